@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/Task.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <utility>
+
+/// One HTTP request. Answers never come from a cache.
+struct HttpRequest
+{
+    enum class Method { Get, Post };
+
+    explicit HttpRequest(QUrl address)
+        : url(std::move(address))
+    {
+    }
+
+    QUrl url;
+    Method method = Method::Get;
+    /// Sent as a bearer token when not empty.
+    QString accessToken;
+    /// Further attempts after one that brought no answer at all.
+    int retries = 0;
+    /// A longer body fails the request.
+    qint64 maxBytes = 16 * 1024 * 1024;
+    /// Bytes of the body so far, and in all (-1 while unknown). Starts over with each attempt.
+    std::function<void(qint64 received, qint64 total)> onProgress;
+};
+
+/// The outcome of a request: the server's whole answer, or the reason why there is none.
+struct HttpResponse
+{
+    /// 0 when no whole answer arrived.
+    int status = 0;
+    QByteArray body;
+    /// Why no answer arrived. Holds no address, so it may be logged.
+    QString error;
+
+    bool IsAnswered() const { return status != 0; }
+    bool IsSuccess() const { return status >= 200 && status < 300; }
+};
+
+/// Fetches over HTTP. Failures are results, not exceptions; dropping the awaiting flow aborts the request.
+class Http
+{
+public:
+    virtual ~Http() = default;
+
+    virtual Task<HttpResponse> Fetch(HttpRequest request) = 0;
+};
