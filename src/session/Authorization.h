@@ -1,0 +1,99 @@
+#pragma once
+
+#include "core/Scope.h"
+#include "wire/Json.h"
+
+#include <QAnyStringView>
+#include <QDateTime>
+#include <QJsonArray>
+#include <QObject>
+#include <QUrl>
+
+class CPrefs;
+class Clock;
+class Http;
+class HubChannel;
+class KeySets;
+class Message;
+class Platform;
+class PlayerInfo;
+class Router;
+struct Settings;
+
+namespace Classes {
+struct ApiMode;
+}
+
+/// The one connection to the game server: fetches the configuration, opens the hub, starts the
+/// handshake, feeds the router and sends requests. It never reconnects by itself.
+class Authorization : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// How far a connection has come.
+    enum class Step { FetchingConfiguration, Connecting, Redirected, Connected, CheckingServer };
+    enum class Failure { ConfigurationUnreachable, ConfigurationRefused, HubLost };
+
+    struct Parts
+    {
+        const Settings& settings;
+        Platform& platform;
+        Http& http;
+        HubChannel& hub;
+        KeySets& keys;
+        CPrefs& store;
+        Router& router;
+        PlayerInfo& player;
+    };
+
+    explicit Authorization(const Parts& parts);
+    ~Authorization() override;
+
+    /// Starts a connection from scratch.
+    void OnConnectButton();
+    /// Ends the connection; messages that have not been handled yet are dropped.
+    void CloseConnection();
+    bool IsConnected() const { return m_isConnected; }
+
+    /// Fire and forget: `Send("JoinAlliance", {connection.Personal(id)})`. Lost while the hub is down.
+    void Send(QAnyStringView method, const QJsonArray& arguments = {});
+
+    /// An argument enciphered under the named key set. Throws WireError while that set is missing.
+    QString Personal(const QString& text) const;
+    QString GameRoom(const QString& text) const;
+
+    /// The JSON of a record or list, enciphered under the Personal key set.
+    template <typename Record>
+    QString PersonalJson(const Record& record) const
+    {
+        return Personal(Json::Write(record));
+    }
+
+    /// Asks for the support page, which opens in the browser; once until the answer has come.
+    void OpenSupport();
+
+signals:
+    void progressed(Authorization::Step step);
+    void failed(Authorization::Failure failure);
+    /// The configuration announces maintenance until `end`; no hub is opened.
+    void underMaintenance(const QDateTime& end);
+    /// The connection ended, for whatever reason: no pending request will be answered.
+    void closed();
+    void supportRequested();
+
+private:
+    Task<> Connect();
+    bool ChooseHub(const Classes::ApiMode& mode);
+    void StartHandshake();
+    void OnHubLost(const QString& reason);
+    void OnSupportAddress(const Message& message);
+
+    Parts m_parts;
+    QUrl m_hubAddress;
+    bool m_isConnected = false;
+    bool m_isSupportOpen = false;
+    /// Receives the hub's events for the current connection; dropping it drops those still queued.
+    std::unique_ptr<QObject> m_link;
+    Scope m_connecting;
+};

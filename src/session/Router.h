@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QAnyStringView>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class Message;
+
+/// Hands each server message to the handlers registered for its target.
+///
+/// Handlers of one target run in order of registration. The session's own rows are registered
+/// first, so a feature finds the account that came with its message already applied. A handler
+/// that throws ends that message; the next message is handled as usual.
+class Router
+{
+public:
+    using Handler = std::function<void(const Message&)>;
+
+    /// Registers `handler` for as long as `owner` (usually a Scope) lives. Targets match exactly.
+    void On(QAnyStringView target, const QObject& owner, Handler handler);
+
+    void Dispatch(const Message& message);
+
+private:
+    struct Row
+    {
+        QPointer<const QObject> owner;
+        Handler handler;
+    };
+
+    QHash<QString, QList<Row>> m_rows;
+};
