@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSize>
+#include <QStringList>
+#include <QUrl>
+
+class BundleStore;
+class QImage;
+
+/// Resolves asset addresses: a downloaded bundle's file first, built-in art otherwise.
+/// An address is only ever a key, never a path. Safe to use from any thread.
+class Assets
+{
+public:
+    explicit Assets(const BundleStore& bundles);
+
+    /// The downloaded file behind `address`, or an empty string.
+    [[nodiscard]] QString File(const QString& address) const;
+    /// The same as a URL for a model loader; empty when the built-in figure is to be used.
+    [[nodiscard]] QUrl FileUrl(const QString& address) const;
+    /// The picture, fitted into `size` (its natural size when that is empty). Never null.
+    [[nodiscard]] QImage Image(const QString& address, QSize size = {}) const;
+    /// The bytes of a data asset such as a tip file; empty when nothing has that address.
+    [[nodiscard]] QByteArray Data(const QString& address) const;
+
+private:
+    const BundleStore& m_bundles;
+};

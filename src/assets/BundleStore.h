@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/Task.h"
+
+#include <QDir>
+#include <QHash>
+#include <QMutex>
+#include <QObject>
+#include <QStringList>
+#include <QUrl>
+
+class Http;
+
+/// Keeps the downloadable assets on the device, across runs.
+///
+/// The storage address serves `catalog.json`:
+/// `{"Bundles": [{"Address": "...", "File": "...", "Size": 123, "Sha256": "..."}]}`.
+/// Files are stored under their hash, so no name from the server ever reaches the disk.
+class BundleStore : public QObject
+{
+    Q_OBJECT
+
+public:
+    BundleStore(Http& http, const QString& folder, QObject* parent = nullptr);
+
+    void SetStorageAddress(const QString& address);
+
+    /// Fetches the catalogue and drops stored files that it no longer lists. False on any failure.
+    Task<bool> UpdateCatalog();
+    /// The bytes that `Download` would have to fetch.
+    [[nodiscard]] qint64 MissingBytes(const QStringList& addresses) const;
+    /// Fetches, verifies and stores what is missing. False on any failure; finished files are kept.
+    /// An address that the catalogue does not list is left to the built-in art.
+    Task<bool> Download(QStringList addresses);
+
+    /// The stored file of `address`, or an empty string. Safe to call from any thread.
+    [[nodiscard]] QString File(const QString& address) const;
+    /// The stored addresses that begin with `prefix`, sorted.
+    [[nodiscard]] QStringList Addresses(const QString& prefix) const;
+
+signals:
+    void progress(qint64 receivedBytes, qint64 totalBytes);
+
+private:
+    struct Entry
+    {
+        QString file;
+        qint64 size = 0;
+        QString sha256;
+
+        [[nodiscard]] QString StoredName() const;
+    };
+    using Catalog = QHash<QString, Entry>;
+
+    static std::optional<Catalog> Parse(const QByteArray& json);
+    [[nodiscard]] bool IsStored(const Entry& entry) const;
+    [[nodiscard]] QList<Entry> Missing(const QStringList& addresses) const;
+    bool Store(const QString& name, const QByteArray& bytes);
+    void RemoveUnlisted();
+
+    Http& m_http;
+    const QString m_folder;
+    QString m_storage;
+    mutable QMutex m_mutex;
+    Catalog m_catalog;
+};
