@@ -1,0 +1,237 @@
+#include "core/Markup.h"
+
+#include <QColor>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A Unicode non-character stands in for a "<" that must never open a tag.
+constexpr QChar kLiteralBracket{0xFDD0};
+constexpr QChar kIsolate{0x2068};
+constexpr QChar kEndIsolate{0x2069};
+constexpr int kSmallestSize = 12;
+constexpr int kLargestSize = 160;
+
+struct Face
+{
+    QStringView name;
+    int weight;
+    QStringView color;
+};
+
+// In the order of Markup::Fonts, from NEXON on.
+constexpr std::array<Face, 7> kFaces{{{u"NEXON", 800, {}},
+                                      {u"Alata-Outline", 800, {}},
+                                      {u"Alata-Regular", 500, {}},
+                                      {u"LilitaOne", 900, {}},
+                                      {u"PlayGold", 800, u"#f4d487"},
+                                      {u"IranSans", 500, {}},
+                                      {u"IranSans-Outline", 700, {}}}};
+
+constexpr std::u32string_view kSprites =
+    U"😀😂😍😎😉😢😡😱🤔😴🤐😈👍👎👏🙏💪👀💔🔥🌹🎩🔫💀";
+
+bool IsDirectionControl(QChar c)
+{
+    const char16_t code = c.unicode();
+    return (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+}
+
+std::optional<QString> ParseColor(const QString& value)
+{
+    // The pure primaries of these names are hard to read on the dark theme.
+    if (value == u"green")
+        return u"#5ee37a"_s;
+    if (value == u"red")
+        return u"#ff5a5a"_s;
+    // Tags put alpha last, where QColor expects it first; text stays opaque.
+    const QColor color = QColor::fromString(value.startsWith(u'#') ? value.left(value.size() == 5 ? 4 : 7) : value);
+    return color.isValid() ? std::optional(color.name()) : std::nullopt;
+}
+
+/// The tags in force at one point of a text. Each kind nests on its own, so kinds may close in any order.
+class Style
+{
+public:
+    /// False for a tag that is not ours.
+    bool Apply(const QString& name, const QString& value, bool closing)
+    {
+        if (name == u"b")
+            m_bold = std::max(0, m_bold + (closing ? -1 : 1));
+        else if (name == u"font")
+            Nest(m_faces, closing, FindFace(value));
+        else if (name == u"color")
+            Nest(m_colors, closing, ParseColor(value).value_or(m_colors.value(m_colors.size() - 1)));
+        else if (name == u"size")
+            Nest(m_sizes, closing, value.toInt() > 0 ? std::clamp(value.toInt(), kSmallestSize, kLargestSize) : 0);
+        else // voffset lines up the baselines of mixed fonts, which one typeface does not need.
+            return name == u"voffset";
+        return true;
+    }
+
+    QString Css() const
+    {
+        const Face face = m_faces.value(m_faces.size() - 1);
+        QString css;
+        if (const int weight = std::max(face.weight, m_bold ? 800 : 0))
+            css += u"font-weight:%1;"_s.arg(weight);
+        if (const int size = m_sizes.value(m_sizes.size() - 1))
+            css += u"font-size:%1px;"_s.arg(size);
+        const QString color = m_colors.isEmpty() ? face.color.toString() : m_colors.last();
+        if (!color.isEmpty())
+            css += u"color:%1;"_s.arg(color);
+        return css;
+    }
+
+private:
+    static Face FindFace(const QString& name)
+    {
+        const auto found = std::ranges::find(kFaces, QStringView(name), &Face::name);
+        return found == kFaces.end() ? Face{} : *found;
+    }
+
+    template <typename T>
+    static void Nest(QList<T>& stack, bool closing, const T& value)
+    {
+        if (!closing)
+            stack.append(value);
+        else if (!stack.isEmpty())
+            stack.removeLast();
+    }
+
+    QList<Face> m_faces;
+    QList<QString> m_colors;
+    QList<int> m_sizes;
+    int m_bold = 0;
+};
+
+struct Run
+{
+    QString text;
+    QString css;
+};
+
+QList<Run> Parse(const QString& source)
+{
+    static const QRegularExpression tag(uR"re(<(?:(#[0-9a-fA-F]{3,8})|(/?)([a-z]+)(?:="?([^<>"]*)"?)? ?/?)>)re"_s);
+    QList<Run> runs;
+    Style style;
+    const auto add = [&](QString text) {
+        if (text.isEmpty())
+            return;
+        text.replace(kLiteralBracket, u'<');
+        const QString css = style.Css();
+        if (!runs.isEmpty() && runs.last().css == css)
+            runs.last().text += text;
+        else
+            runs.append({text, css});
+    };
+
+    qsizetype position = 0;
+    for (const QRegularExpressionMatch& match : tag.globalMatch(source)) {
+        add(source.mid(position, match.capturedStart() - position));
+        position = match.capturedEnd();
+        const bool bareColor = match.capturedLength(1) > 0;
+        const QString name = bareColor ? u"color"_s : match.captured(3);
+        const QString value = match.captured(bareColor ? 1 : 4);
+        if (name == u"br")
+            add(u"\n"_s);
+        else if (name == u"sprite")
+            add(QString::fromUcs4(&kSprites[value.toUInt() % kSprites.size()], 1));
+        else if (!style.Apply(name, value, match.capturedLength(2) > 0))
+            add(match.captured());
+    }
+    add(source.mid(position));
+    return runs;
+}
+
+QString Span(const QString& text, const QString& css)
+{
+    const QString html = text.toHtmlEscaped().replace(u'\n', u"<br>"_s);
+    return css.isEmpty() || text.isEmpty() ? html : u"<span style=\"%1\">%2</span>"_s.arg(css, html);
+}
+
+} // namespace
+
+Markup::Markup(const QString& text)
+{
+    QString safe = text;
+    safe.removeIf([](QChar c) { return IsDirectionControl(c) || c == u'\r'; });
+    // A paragraph separator would end the isolation early.
+    safe.replace(QChar::ParagraphSeparator, u'\n').replace(u'<', kLiteralBracket);
+    if (!safe.isEmpty())
+        m_source = kIsolate + safe + kEndIsolate;
+}
+
+Markup Markup::FromTags(const QString& tagged)
+{
+    Markup markup;
+    markup.m_source = tagged;
+    return markup;
+}
+
+Markup Markup::Plain(const QString& text)
+{
+    return Markup(text);
+}
+
+Markup Markup::StringFont(const Markup& text, Fonts font, const QString& textColor, const QString& size)
+{
+    const size_t index = size_t(font) - 1;
+    if (index >= kFaces.size())
+        return {};
+    QString source = text.m_source;
+    if (const auto color = ParseColor(textColor))
+        source = u"<color=%1>%2</color>"_s.arg(*color, source);
+    if (!size.isEmpty())
+        source = u"<size=%1>%2</size>"_s.arg(QString::number(size.toInt()), source);
+    return FromTags(u"<font=%1>%2</font>"_s.arg(kFaces[index].name, source));
+}
+
+Markup Markup::StringFont(int number, Fonts font, const QString& textColor, const QString& size)
+{
+    return StringFont(Plain(QString::number(number)), font, textColor, size);
+}
+
+QString Markup::Html() const
+{
+    return Typed(std::numeric_limits<int>::max());
+}
+
+QString Markup::Typed(int count) const
+{
+    QString html;
+    for (const Run& run : Parse(m_source)) {
+        qsizetype shown = 0;
+        for (; shown < run.text.size() && (count > 0 || run.text[shown].isLowSurrogate()); ++shown)
+            count -= IsDirectionControl(run.text[shown]) ? 0 : 1;
+        html += Span(run.text.left(shown), run.css) + Span(run.text.mid(shown), run.css + u"color:transparent;"_s);
+    }
+    return html;
+}
+
+QString Markup::Text() const
+{
+    QString text;
+    for (const Run& run : Parse(m_source))
+        text += run.text;
+    return text.removeIf(IsDirectionControl);
+}
+
+int Markup::Length() const
+{
+    return int(Text().size());
+}
+
+Markup& Markup::operator+=(const Markup& other)
+{
+    m_source += other.m_source;
+    return *this;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+/// Text with the game's tags, and the only thing that a rich label shows.
+/// A bare QString converts as plain text, so tags count only where FromTags says so.
+class Markup
+{
+    Q_GADGET
+    QML_VALUE_TYPE(markup)
+    Q_PROPERTY(QString html READ Html CONSTANT)
+    Q_PROPERTY(QString text READ Text CONSTANT)
+    Q_PROPERTY(int length READ Length CONSTANT)
+    Q_PROPERTY(bool empty READ IsEmpty CONSTANT)
+
+public:
+    /// The faces that tags can name. Each is a weight (and for PlayGold a colour) of the one typeface.
+    enum class Fonts { None, NEXON, AlataOutline, AlataRegular, Lilita, PlayGold, IranSans, IranSansOutLine };
+
+    Markup() = default;
+    /// The same as Plain.
+    Markup(const QString& text);
+
+    /// Our own text. Knows font, color, <#hex>, size, voffset, b, br and sprite, closed or not;
+    /// anything else in angle brackets is shown as it stands.
+    static Markup FromTags(const QString& tagged);
+    /// Text from outside: shown literally, and unable to turn its surroundings around.
+    static Markup Plain(const QString& text);
+    /// Wraps text in a font, and in a colour and size where given. Fonts::None gives nothing.
+    static Markup StringFont(const Markup& text, Fonts font, const QString& textColor = {}, const QString& size = {});
+    static Markup StringFont(int number, Fonts font, const QString& textColor = {}, const QString& size = {});
+
+    /// Qt rich text.
+    QString Html() const;
+    /// Qt rich text in which all after the first `count` characters is transparent, so lines keep their place.
+    Q_INVOKABLE QString Typed(int count) const;
+    /// What a reader sees, without tags or direction marks.
+    QString Text() const;
+    int Length() const;
+    bool IsEmpty() const { return Length() == 0; }
+
+    /// A tag left open on the left runs on into the right.
+    Markup& operator+=(const Markup& other);
+    friend Markup operator+(Markup left, const Markup& right) { return left += right; }
+    friend bool operator==(const Markup& left, const Markup& right) = default;
+
+private:
+    QString m_source;
+};

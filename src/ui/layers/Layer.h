@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/Scope.h"
+#include "ui/Screen.h"
+
+#include <chrono>
+#include <functional>
+
+class LayerStack;
+
+/// A screen that opens over the scene and has a place on the layer stack: see PanelManager and PopupManager.
+/// With a view it is drawn by `Overlays` while shown, in opening order, in any scene. Without one, its owner's
+/// view draws it: `Popup { manager: model.rules }`.
+class Layer : public Screen
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
+    Q_PROPERTY(bool open READ IsOpen NOTIFY stateChanged)
+    Q_PROPERTY(bool shown READ IsShown NOTIFY stateChanged)
+    Q_PROPERTY(int transitionMs READ TransitionMs NOTIFY stateChanged)
+
+public:
+    enum class State { Closed, Opening, Open, Closing };
+    using Action = std::function<void()>;
+
+    ~Layer() override;
+
+    State CurrentState() const { return m_state; }
+    /// Opening or open.
+    bool IsOpen() const { return m_state == State::Opening || m_state == State::Open; }
+    /// On screen, which includes the closing animation.
+    bool IsShown() const { return m_state != State::Closed; }
+    int TransitionMs() const { return int(m_transition.count()); }
+
+    /// The back key, the close button and a tap on the dim. Closes unless overridden.
+    Q_INVOKABLE virtual void OnBackPress();
+    /// The screen's part in "close everything". Closes silently unless overridden.
+    virtual void AutoClose();
+    virtual bool SurvivesCloseAll() const { return false; }
+
+    /// Run once, when the next opening has ended.
+    Action OpenAction;
+    /// Run once, when the next close has ended.
+    Action CloseAction;
+    /// Added to the time for which the back key rests after it reached this layer.
+    std::chrono::milliseconds nextBackPressDelay{0};
+
+signals:
+    void stateChanged();
+    void opened();
+    void closed();
+
+protected:
+    Layer(LayerStack& layers, QUrl view, QObject* parent);
+
+    virtual void Dismiss(bool silence) = 0;
+    void BeginOpen(bool silence);
+    void BeginClose(bool silence, std::chrono::milliseconds duration);
+    LayerStack& Layers() const { return m_layers; }
+
+private:
+    void Transition(State during, std::chrono::milliseconds duration);
+    void Settle();
+
+    LayerStack& m_layers;
+    State m_state = State::Closed;
+    std::chrono::milliseconds m_transition{0};
+    Scope m_timer;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui/layers/Layer.h"
+
+/// A dialog over a dim, or a side drawer. Derive a screen's model from it, or keep one as a member;
+/// the view's root is `Popup { manager: model }` or `Drawer { manager: model }`.
+class PopupManager : public Layer
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
+
+public:
+    explicit PopupManager(LayerStack& layers, QUrl view = {}, QObject* parent = nullptr);
+
+    /// Opens in 0.5 s. Ignored while the popup is opening or closing, except that it takes back a queued close.
+    void Open(bool silence = false);
+    /// Closes in 0.3 s. While the popup is opening, the close waits for the end of that.
+    void Close(bool silence = false);
+
+    void OpenChatRoom() { Open(false); }
+    /// The drawer's close: 0.2 s, or a gentler 0.5 s when silent.
+    void CloseChatRoom(bool silence = false);
+
+protected:
+    void Dismiss(bool silence) override { Close(silence); }
+
+private:
+    void CloseWithin(bool silence, std::chrono::milliseconds duration);
+
+    Action m_queuedClose;
+};

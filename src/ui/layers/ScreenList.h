@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/Screen.h"
+
+#include <QAbstractListModel>
+
+/// Screens in drawing order, for `ScreenStack`. A screen that is destroyed leaves by itself.
+class ScreenList : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
+
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    /// Puts the screen on top; one that is already listed keeps its view.
+    void Add(Screen* screen);
+    void Remove(Screen* screen);
+    const QList<Screen*>& Screens() const { return m_screens; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+private:
+    QList<Screen*> m_screens;
+};
