@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace Dates {
+
+/// Reads "M/d/yyyy h:mm:ss tt" and ISO 8601 with up to seven fraction digits; a time without a zone is local.
+/// Invalid for anything else, which includes the words that stand in for a time, such as "Permanent".
+QDateTime Parse(QStringView text);
+
+/// "3/7/2025 1:05:09 PM" in local time, whatever the device's language.
+QString Format(const QDateTime& time);
+
+/// A day of the Solar Hijri calendar.
+struct SolarDate
+{
+    int year = 0;
+    int month = 0;
+    int day = 0;
+
+    bool operator==(const SolarDate&) const = default;
+};
+
+/// All zero for an invalid date.
+SolarDate ToSolarHijri(QDate date);
+/// "1403/12/30"; empty for an invalid date.
+QString FormatSolarHijri(QDate date);
+
+} // namespace Dates

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+namespace Utility {
+
+/// The Persian ordinal of a day or night, 1 to 20, or the introduction's name for 0. Empty for other numbers.
+QString NumberConverter(int number);
+/// The Persian word for 1 to 12. Empty for other numbers.
+QString PosNumberConverter(int number);
+
+/// Replaces Persian and Arabic digits by ASCII ones. Typed text passes through here before it is checked or sent.
+QString ToLatinDigits(QString text);
+/// Replaces ASCII digits by Persian ones.
+QString ToPersianDigits(QString text);
+/// "1,234,567".
+QString GroupDigits(qint64 number);
+
+/// A size such as "0 B", "1 KB" or "1.5 MB".
+QString GetBytesStr(qint64 bytes);
+/// The fill of a download bar, 0 to 1.
+double DownloadFill(qint64 bytesDone, qint64 bytesInAll);
+
+/// True when there is nothing but ASCII digits, as in an empty text.
+bool IsDigitsOnly(const QString& text);
+/// True when the number starts like a mobile number. Length and digits are the caller's to check.
+bool ValidPhone(const QString& phoneNumber);
+/// Puts `replace` over `length` characters at `index` and spaces the result in groups of 4, 3, 2 and the rest.
+/// `reverse` turns the order of the groups around, for a right-to-left line that does not isolate them.
+QString PhoneStringSecurity(QString phone, int index, int length, const QString& replace, bool reverse);
+
+} // namespace Utility
