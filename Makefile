@@ -1,0 +1,47 @@
+# The front door. CMake does the building; see CMakePresets.json.
+
+SOURCES = $(shell find src tools tests bench cmake -name '*.h' -o -name '*.cpp')
+DISPLAY_LESS = xvfb-run --auto-servernum --server-args='-screen 0 2560x1440x24'
+CTEST = $(DISPLAY_LESS) ctest --output-on-failure --no-tests=error --timeout 900 --parallel $(shell nproc)
+
+.PHONY: build run test tour lint format sanitize bench packages configure clean
+
+build: configure
+	cmake --build build --target vuskhold vuskhold-standin
+
+run: build
+	tools/run.sh $(STANDIN)
+
+test: configure
+	cmake --build build
+	$(CTEST) --test-dir build
+
+tour: configure
+	cmake --build build --target journeys_tests
+	rm -rf build/tour
+	$(CTEST) --test-dir build --label-regex window
+
+lint: configure
+	@clang-format --dry-run --Werror $(SOURCES)
+	cmake --build build --target lint
+
+format: packages
+	@clang-format -i $(SOURCES)
+
+sanitize: packages
+	cmake --preset asan
+	cmake --build build/asan
+	$(CTEST) --test-dir build/asan
+
+bench: configure
+	cmake --build build --target benchmarks vuskhold vuskhold-standin
+	@missed=0; for program in build/bin/bench/*; do $(DISPLAY_LESS) $$program || missed=1; done; exit $$missed
+
+packages:
+	@tools/install-packages.sh
+
+configure: packages
+	@test -f build/build.ninja || cmake --preset release
+
+clean:
+	rm -rf build

@@ -1,0 +1,96 @@
+# One folder is one static library, with its QML module where it has one.
+
+add_custom_target(lint)
+
+# A precompiled header that many targets share.
+function(vuskhold_precompiled_header name header)
+    set(anchor ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+    file(CONFIGURE OUTPUT ${anchor} CONTENT "")
+    add_library(${name} OBJECT ${anchor})
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+    target_link_libraries(${name} PRIVATE Qt6::Core ${ARGN})
+    target_precompile_headers(${name} PRIVATE ${header})
+endfunction()
+
+vuskhold_precompiled_header(common_pch ${CMAKE_CURRENT_LIST_DIR}/Precompiled.h)
+
+# vuskhold_library(<name> [QML_MODULE <uri>] [LINKS <target>...])
+#
+# Takes every .h, .cpp and .qml beneath the current folder, except main.cpp.
+function(vuskhold_library name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "QML_MODULE" "LINKS")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.h *.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    if(NOT sources MATCHES "\\.cpp")
+        list(APPEND sources ${PROJECT_BINARY_DIR}/common_pch.cpp)
+    endif()
+
+    add_library(${name} STATIC ${sources})
+    cmake_path(GET CMAKE_CURRENT_SOURCE_DIR PARENT_PATH includeRoot)
+    target_include_directories(${name} PUBLIC ${includeRoot})
+    target_link_libraries(${name} PUBLIC ${arg_LINKS})
+    target_precompile_headers(${name} REUSE_FROM common_pch)
+
+    # The modules whose types may appear in this one's properties.
+    set(modules "")
+    foreach(link IN LISTS arg_LINKS)
+        get_target_property(linked ${link} VUSKHOLD_MODULES)
+        if(linked)
+            list(APPEND modules ${linked})
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES modules)
+
+    if(arg_QML_MODULE)
+        _vuskhold_qml_module(${name} ${arg_QML_MODULE} "${sources}" "${modules}")
+        list(APPEND modules ${arg_QML_MODULE})
+    endif()
+    set_target_properties(${name} PROPERTIES VUSKHOLD_MODULES "${modules}")
+endfunction()
+
+function(_vuskhold_qml_module name uri sources modules)
+    # Views are flattened to qrc:/<Module/Path>/<File>.qml, so that all of a module's files see each other.
+    file(GLOB_RECURSE views CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.qml)
+    foreach(view IN LISTS views)
+        cmake_path(GET view FILENAME fileName)
+        set_source_files_properties(${view} PROPERTIES QT_RESOURCE_ALIAS ${fileName})
+        file(STRINGS ${view} singleton REGEX "^pragma Singleton")
+        if(singleton)
+            set_source_files_properties(${view} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+        endif()
+    endforeach()
+
+    if(VUSKHOLD_QML_CACHE)
+        set_target_properties(${name} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+    else()
+        set(noCache NO_CACHEGEN)
+    endif()
+    if(views)
+        list(APPEND modules QtQuick)
+    endif()
+    qt_add_qml_module(${name} URI ${uri} VERSION 1.0 RESOURCE_PREFIX / QML_FILES ${views}
+                      DEPENDENCIES QtQml ${modules} NO_LINT NO_IMPORT_SCAN ${noCache})
+    target_precompile_headers(${name}plugin REUSE_FROM common_pch)
+    set_property(GLOBAL APPEND PROPERTY VUSKHOLD_QML_PLUGINS ${name}plugin)
+
+    # The generated registration includes headers by their bare names.
+    list(TRANSFORM sources REPLACE "/[^/]*$" "" OUTPUT_VARIABLE folders)
+    list(REMOVE_DUPLICATES folders)
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_qmltyperegistrations.cpp
+                                PROPERTIES INCLUDE_DIRECTORIES "${folders}")
+
+    string(REPLACE "." "/" path ${uri})
+    set_property(GLOBAL APPEND PROPERTY VUSKHOLD_QML_TYPES ${QT_QML_OUTPUT_DIRECTORY}/${path}/${name}.qmltypes)
+    if(views)
+        get_property(types GLOBAL PROPERTY VUSKHOLD_QML_TYPES)
+        list(TRANSFORM views REPLACE "^.*/" "" OUTPUT_VARIABLE copies)
+        list(TRANSFORM copies PREPEND ${QT_QML_OUTPUT_DIRECTORY}/${path}/)
+        add_custom_command(OUTPUT ${name}.linted
+                           COMMAND Qt6::qmllint -I ${QT_QML_OUTPUT_DIRECTORY} ${copies}
+                           COMMAND ${CMAKE_COMMAND} -E touch ${name}.linted
+                           DEPENDS ${copies} ${types} COMMENT "Linting ${uri}")
+        add_custom_target(${name}_lint DEPENDS ${name}.linted)
+        add_dependencies(${name}_lint ${name})
+        add_dependencies(lint ${name}_lint)
+    endif()
+endfunction()

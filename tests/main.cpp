@@ -1,0 +1,25 @@
+#include "support/Testing.h"
+
+#include <QGuiApplication>
+
+QString SourcePath(const QString& relative)
+{
+    return QStringLiteral(SOURCE_DIR "/") + relative;
+}
+
+QString BuildPath(const QString& relative)
+{
+    return QStringLiteral(BINARY_DIR "/") + relative;
+}
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleMock(&argc, argv);
+
+    // Only the journeys open a window.
+    const bool needsDisplay = QByteArrayView(argv[0]).endsWith("journeys_tests") && !GTEST_FLAG_GET(list_tests);
+    qputenv("QT_QPA_PLATFORM", needsDisplay ? "xcb" : "offscreen");
+
+    const QGuiApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs those of tools/packages.txt that are missing.
+set -euo pipefail
+
+mapfile -t wanted < <(grep -v '^#' "$(dirname "$0")/packages.txt")
+# Node.js often comes from somewhere other than Debian; any will do.
+command -v npm >/dev/null || wanted+=(npm)
+
+missing=()
+installed=$(dpkg-query --show --showformat='${db:Status-Status} ${Package}\n')
+for package in "${wanted[@]}"; do
+    grep -qxF "installed $package" <<<"$installed" || missing+=("$package")
+done
+((${#missing[@]})) || exit 0
+
+echo "Installing Debian packages: ${missing[*]}"
+sudo=()
+((EUID == 0)) || sudo=(sudo)
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq --no-install-recommends "${missing[@]}"
