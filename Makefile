@@ -1,6 +1,6 @@
 # The front door. CMake does the building; see CMakePresets.json.
 
-SOURCES = $(shell find src tools tests bench cmake -name '*.h' -o -name '*.cpp')
+SOURCES = $(shell find src tools tests bench -name '*.h' -o -name '*.cpp')
 DISPLAY_LESS = xvfb-run --auto-servernum --server-args='-screen 0 2560x1440x24'
 CTEST = $(DISPLAY_LESS) ctest --output-on-failure --no-tests=error --timeout 900 --parallel $(shell nproc)
 

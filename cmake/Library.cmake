@@ -2,17 +2,23 @@
 
 add_custom_target(lint)
 
-# A precompiled header that many targets share.
-function(vuskhold_precompiled_header name header)
+# vuskhold_precompiled_header(<name> [HEADERS <header>...] [LINKS <target>...])
+#
+# A precompiled header that many targets share. It names system headers only, so that it caches across checkouts.
+function(vuskhold_precompiled_header name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "HEADERS;LINKS")
     set(anchor ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
     file(CONFIGURE OUTPUT ${anchor} CONTENT "")
     add_library(${name} OBJECT ${anchor})
     set_target_properties(${name} PROPERTIES AUTOMOC OFF)
-    target_link_libraries(${name} PRIVATE Qt6::Core ${ARGN})
-    target_precompile_headers(${name} PRIVATE ${header})
+    target_link_libraries(${name} PRIVATE Qt6::Core ${arg_LINKS})
+    target_precompile_headers(${name} PRIVATE
+        <QDateTime> <QHash> <QJsonArray> <QJsonObject> <QList> <QLoggingCategory> <QMap> <QObject> <QPointer> <QSet>
+        <QString> <QUrl> <QVariant> <algorithm> <chrono> <coroutine> <functional> <map> <memory> <optional> <ranges>
+        <vector> ${arg_HEADERS})
 endfunction()
 
-vuskhold_precompiled_header(common_pch ${CMAKE_CURRENT_LIST_DIR}/Precompiled.h)
+vuskhold_precompiled_header(common_pch)
 
 # vuskhold_library(<name> [QML_MODULE <uri>] [LINKS <target>...])
 #
