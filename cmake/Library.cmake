@@ -12,10 +12,7 @@ function(vuskhold_precompiled_header name)
     add_library(${name} OBJECT ${anchor})
     set_target_properties(${name} PROPERTIES AUTOMOC OFF)
     target_link_libraries(${name} PRIVATE Qt6::Core ${arg_LINKS})
-    target_precompile_headers(${name} PRIVATE
-        <QDateTime> <QHash> <QJsonArray> <QJsonObject> <QList> <QLoggingCategory> <QMap> <QObject> <QPointer> <QSet>
-        <QString> <QUrl> <QVariant> <algorithm> <chrono> <coroutine> <functional> <map> <memory> <optional> <ranges>
-        <vector> ${arg_HEADERS})
+    target_precompile_headers(${name} PRIVATE <QtCore> <coroutine> <deque> <ranges> <span> ${arg_HEADERS})
 endfunction()
 
 vuskhold_precompiled_header(common_pch)
