@@ -1,0 +1,62 @@
+#pragma once
+
+#include "table/TableProfile.h"
+#include "wire/Enums.h"
+#include "wire/records/Roles.h"
+#include "wire/records/Table.h"
+
+#include <QObject>
+#include <QtQmlIntegration>
+
+/// The facts of the running game that are not tied to a seat.
+class GameState : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by the table")
+    Q_PROPERTY(QString spectatorText READ SpectatorText NOTIFY spectatorTextChanged)
+    Q_PROPERTY(bool topRightPanel READ TopRightPanel NOTIFY topRightPanelChanged)
+    Q_PROPERTY(bool micMuted READ IsMicMuted NOTIFY micMutedChanged)
+
+public:
+    QString GameId;
+    int DayNumber = 0;
+    QList<Classes::Roles> Roles;
+    QList<Classes::LastCards> LastCards;
+    /// The roles that the latest inquiry reported as out of the game.
+    QList<Classes::Roles> DieHardReport;
+    /// Unknown to those who rejoin or watch.
+    std::optional<Enums::LobbyType> lobbyType;
+    /// Whether this client sits in a referee's place.
+    bool isReferee = false;
+    /// The latest state of the referees' orders.
+    Classes::GameReferee GameRefereeData;
+    /// A challenge was accepted during the running talk turn.
+    bool nextTalkIsChallenge = false;
+
+    /// The entry of `Roles` with this English name, or null.
+    const Classes::Roles* FindRole(const QString& nameEn) const;
+
+    /// The spectator counter, as the server words it.
+    const QString& SpectatorText() const { return m_spectatorText; }
+    void SetSpectator(const QString& text);
+
+    /// Whether the corner with the spectator counter and the exit button is shown.
+    bool TopRightPanel() const { return m_topRightPanel; }
+    void ShowTopRightPanel();
+
+    bool IsMicMuted() const { return m_isMicMuted; }
+    void ChangeMicStateIcon(bool isMuted);
+
+signals:
+    /// Everybody is seated and the facts above are known.
+    void joined(JoinKind kind);
+    void spectatorTextChanged();
+    void topRightPanelChanged();
+    void micMutedChanged();
+
+private:
+    QString m_spectatorText;
+    bool m_topRightPanel = false;
+    bool m_isMicMuted = true;
+};

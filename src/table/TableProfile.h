@@ -1,0 +1,74 @@
+#pragma once
+
+#include "table/hud/PhaseIcon.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class TableEvent;
+
+/// The four ways to come to a table.
+enum class JoinKind { Player, Rejoin, Spectator, Referee };
+
+/// Where a value stands in a payload. Item 0 means that the event does not carry it.
+struct PayloadPlace
+{
+    int item = 0;
+    /// Counted from 0 among the item's comma-separated fields; -1 for the whole item.
+    int field = -1;
+
+    explicit operator bool() const { return item > 0; }
+};
+
+/// The payload of one set-up event.
+struct JoinLayout
+{
+    PayloadPlace players = {};
+    PayloadPlace roles = {};
+    PayloadPlace lastCards = {};
+    PayloadPlace gameId = {};
+    PayloadPlace dayNumber = {};
+    PayloadPlace spectators = {};
+    PayloadPlace state = {};
+    PayloadPlace lobbyType = {};
+    PayloadPlace timeOfDay = {};
+    PayloadPlace referees = {};
+    /// The state numbers whose night is the half-day sleep.
+    QList<int> halfDayStates = {14, 15};
+    /// Reads what only this scenario's payload carries.
+    std::function<void(const TableEvent&)> readExtras = {};
+};
+
+/// All that the shared table needs to know about a scenario.
+struct TableProfile
+{
+    /// The state numbers up to and including `last` that no earlier range has taken.
+    struct IconRange
+    {
+        int last;
+        std::optional<PhaseIcon> icon;
+    };
+
+    QString hubMethod = {};
+
+    /// The layout whose size is the number of players, else the first.
+    QList<int> seatLayouts = {};
+
+    JoinLayout firstSetup = {};
+    JoinLayout rejoin = {};
+    JoinLayout spectator = {};
+    JoinLayout referee = {};
+
+    /// Ascending.
+    QList<IconRange> stateIcons = {};
+    /// The table buttons that a player gets once the role card has been shown.
+    QStringList tableButtons = {};
+    bool refereeMayLeaveFriendlyGame = true;
+
+    int SeatCount(qsizetype players) const;
+    const JoinLayout& Layout(JoinKind kind) const;
+    std::optional<PhaseIcon> IconOf(int state) const;
+};

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "table/events/Scheduler.h"
+#include "table/events/TableEvent.h"
+
+#include <QHash>
+
+#include <memory>
+#include <type_traits>
+
+/// The optional steps around a handler, in the order in which they run.
+struct EventHooks
+{
+    /// False drops the event before it touches the running turn.
+    std::function<bool(const TableEvent&)> gate = {};
+    /// On arrival, while the previous turn may still be running.
+    std::function<void()> before = {};
+    /// Only when the event finds a turn running, right after cancelling it.
+    std::function<void()> onInterrupt = {};
+    /// When the previous turn has ended, right before the handler.
+    std::function<void()> afterHandOver = {};
+};
+
+/// The table's events as data: one row for each name. Unknown names are ignored.
+class EventTable
+{
+public:
+    EventTable();
+
+    /// Adds the row `name`, or replaces it. `handler` is any of
+    ///
+    ///     void(const TableEvent&)      Task<>(TableEvent)      Task<>(TableEvent, CancelToken)
+    ///
+    /// and may be a capturing coroutine lambda: the table keeps it alive while it runs.
+    template <typename Handler>
+    void On(const QString& name, Dispatch mode, Handler handler, EventHooks hooks = {})
+    {
+        Add(name, {mode, Adapt(std::move(handler)), std::move(hooks)});
+    }
+
+    /// The same for a member function: `On(u"TalkingTurn"_s, Dispatch::Turn, this, &DayTalk::TalkTurn)`.
+    /// It may also take no argument at all.
+    template <typename Owner, typename Result, typename... Arguments>
+    void On(const QString& name, Dispatch mode, Owner* owner, Result (Owner::*method)(Arguments...),
+            EventHooks hooks = {})
+    {
+        const auto call = [owner, method](Arguments... arguments) { return (owner->*method)(arguments...); };
+        On(name, mode, call, std::move(hooks));
+    }
+
+    void Omit(const QString& name) { m_rows.remove(name); }
+    QStringList Names() const { return m_rows.keys(); }
+
+    void Handle(const TableEvent& event);
+
+    /// Ends the running turn as an AfterTurn event would, then calls `then`.
+    void EndTurn(std::function<void()> then);
+    bool IsTurnRunning() const { return m_scheduler->IsTurnRunning(); }
+
+    /// For a controller with other rules than HandOverScheduler's; call it before the first event.
+    void SetScheduler(std::unique_ptr<Scheduler> scheduler);
+    /// Forgets the rows and drops the flows.
+    void Clear();
+
+private:
+    using Flow = std::function<Task<>(TableEvent, CancelToken)>;
+
+    struct Row
+    {
+        Dispatch mode;
+        Flow flow;
+        EventHooks hooks;
+    };
+
+    template <typename Handler>
+    static Flow Adapt(Handler handler)
+    {
+        if constexpr (std::is_invocable_v<Handler&, TableEvent, CancelToken>) {
+            return handler;
+        } else if constexpr (std::is_invocable_v<Handler&>) {
+            return Adapt([handler](const TableEvent&) { return handler(); });
+        } else if constexpr (std::is_void_v<std::invoke_result_t<Handler&, TableEvent>>) {
+            return FromCall(std::move(handler));
+        } else {
+            return [handler](TableEvent event, CancelToken) { return handler(std::move(event)); };
+        }
+    }
+
+    static Flow FromCall(std::function<void(const TableEvent&)> call);
+    static Task<> Run(std::shared_ptr<const Row> row, TableEvent event, CancelToken token);
+    void Add(const QString& name, Row row);
+
+    QHash<QString, std::shared_ptr<const Row>> m_rows;
+    std::unique_ptr<Scheduler> m_scheduler;
+};

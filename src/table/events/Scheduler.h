@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/Cancel.h"
+#include "core/Task.h"
+
+#include <functional>
+
+/// How an event stands to the turn that is running.
+enum class Dispatch {
+    /// Ends the running turn, waits for its end step, then becomes the running turn.
+    Turn,
+    /// Ends the running turn and waits for it likewise, but is no turn itself: nothing cancels it.
+    AfterTurn,
+    /// Runs at once and leaves the turn alone.
+    Beside,
+    /// Runs at once, then ends the running turn.
+    BesideThenEndTurn,
+};
+
+/// Decides when the handlers of table events run. A handler that throws is logged and counts as ended.
+class Scheduler
+{
+public:
+    struct Job
+    {
+        Dispatch mode = Dispatch::Beside;
+        /// The token is cancelled when a turn should end; it never is for the other modes.
+        std::function<Task<>(CancelToken)> run;
+        /// Called right after this job has cancelled a running turn.
+        std::function<void()> onInterrupt;
+    };
+
+    virtual ~Scheduler() = default;
+
+    virtual void Submit(Job job) = 0;
+    virtual bool IsTurnRunning() const = 0;
+    /// Drops every flow and every job that still waits.
+    virtual void Clear() = 0;
+};

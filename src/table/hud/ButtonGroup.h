@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/Literals.h"
+#include "table/hud/TableButton.h"
+
+#include <QQmlListProperty>
+
+/// The names of the buttons that every table has.
+namespace ButtonName {
+// In TableContext::workerButtons.
+inline const QString kTalk = u"talkButton"_s;
+inline const QString kVote = u"voteButton"_s;
+inline const QString kSkip = u"skipButton"_s;
+inline const QString kChallenge = u"challengeButton"_s;
+inline const QString kReactions = u"reactionsButton"_s;
+// In TableContext::buttons.
+inline const QString kOwnRole = u"ownRoleButton"_s;
+inline const QString kMenu = u"menuButton"_s;
+inline const QString kRoles = u"rolesButton"_s;
+inline const QString kDeathReport = u"deathReportButton"_s;
+inline const QString kLastCard = u"lastCardButton"_s;
+inline const QString kExit = u"exitGameButton"_s;
+// In TableContext::refereeButtons.
+inline const QString kRefereeTalk = u"refereeTalkButton"_s;
+inline const QString kRefereePause = u"refereePauseButton"_s;
+inline const QString kRefereeSkip = u"refereeSkipButton"_s;
+} // namespace ButtonName
+
+/// Buttons that stand together, by name. A scenario may add its own.
+class ButtonGroup : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by the table")
+    /// Shown or not, in the order in which they were added.
+    Q_PROPERTY(QQmlListProperty<TableButton> all READ List NOTIFY added)
+
+public:
+    explicit ButtonGroup(Clock& clock);
+
+    /// A new button is hidden.
+    TableButton& Add(const QString& name, const QUrl& icon, const QString& caption);
+    /// The button must exist.
+    TableButton& operator[](const QString& name) const;
+    Q_INVOKABLE TableButton* Find(const QString& name) const;
+
+    void HideAll();
+
+signals:
+    void added();
+
+private:
+    QQmlListProperty<TableButton> List() { return {this, &m_buttons}; }
+
+    Clock& m_clock;
+    QList<TableButton*> m_buttons;
+};

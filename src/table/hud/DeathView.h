@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/Scope.h"
+
+#include <QtQmlIntegration>
+
+class Clock;
+class DataSound;
+
+/// What the local player sees on dying: a grey table and the dead popup.
+class DeathView : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by the table")
+    /// The colour goes at once and comes back over four seconds.
+    Q_PROPERTY(bool grey READ IsGrey NOTIFY changed)
+    Q_PROPERTY(bool popupShown READ IsPopupShown NOTIFY changed)
+
+public:
+    DeathView(Clock& clock, DataSound& sounds);
+
+    bool IsGrey() const { return m_isGrey; }
+    bool IsPopupShown() const { return m_isPopupShown; }
+
+    void ShowDeadPopup();
+    /// Takes popup and grey away without a sound.
+    void Dismiss();
+
+    // The popup's two buttons.
+    Q_INVOKABLE void AcceptWatchingContinueGame();
+    Q_INVOKABLE void ExitGameLikeLoser();
+
+signals:
+    void changed();
+    void exitRequested();
+
+private:
+    Clock& m_clock;
+    DataSound& m_sounds;
+    bool m_isGrey = false;
+    bool m_isPopupShown = false;
+    Scope m_timer;
+};

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/Markup.h"
+#include "core/Scope.h"
+
+#include <QUrl>
+#include <QtQmlIntegration>
+
+#include <chrono>
+#include <functional>
+
+class Clock;
+
+/// A button of the table, described fully enough that the view can draw one it has never heard of.
+class TableButton : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by its group")
+    /// Also the view's objectName.
+    Q_PROPERTY(QString name READ Name CONSTANT)
+    Q_PROPERTY(QUrl icon READ Icon NOTIFY faceChanged)
+    Q_PROPERTY(Markup caption READ Caption NOTIFY faceChanged)
+    /// A number in its corner, or empty.
+    Q_PROPERTY(QString count READ Count NOTIFY faceChanged)
+    Q_PROPERTY(bool shown READ IsShown NOTIFY stateChanged)
+    /// Shown, enabled and not cooling down.
+    Q_PROPERTY(bool usable READ IsUsable NOTIFY stateChanged)
+    /// The dimming mask, from 1 down to 0.
+    Q_PROPERTY(double coolDown READ CoolDownLeft NOTIFY stateChanged)
+
+public:
+    using Action = std::function<void()>;
+
+    TableButton(QString name, Clock& clock, QObject* parent);
+
+    const QString& Name() const { return m_name; }
+    const QUrl& Icon() const { return m_icon; }
+    const Markup& Caption() const { return m_caption; }
+    const QString& Count() const { return m_count; }
+    void SetIcon(const QUrl& icon);
+    void SetCaption(const Markup& caption);
+    void SetCount(int count);
+
+    bool IsShown() const { return m_isShown; }
+    bool IsUsable() const { return m_isShown && m_isEnabled && m_coolDown <= 0; }
+    double CoolDownLeft() const { return m_coolDown; }
+
+    /// What a press does, until it is set again.
+    void SetAction(Action action);
+    void Show(bool isEnabled = true);
+    void Hide();
+    void SetEnabled(bool isEnabled);
+    void CoolDown(std::chrono::milliseconds time);
+
+    /// Does nothing unless the button is usable.
+    Q_INVOKABLE void Press();
+
+signals:
+    void faceChanged();
+    void stateChanged();
+
+private:
+    Task<> RunCoolDown(std::chrono::milliseconds time);
+
+    const QString m_name;
+    Clock& m_clock;
+    QUrl m_icon;
+    Markup m_caption;
+    QString m_count;
+    Action m_action;
+    bool m_isShown = false;
+    bool m_isEnabled = true;
+    double m_coolDown = 0;
+    Scope m_cooling;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/Scope.h"
+
+#include <QUrl>
+#include <QtQmlIntegration>
+
+class Clock;
+
+/// The base of everything that pops up over the table. The table's view loads `view` while the panel
+/// is `visible`, with the panel as its `model`, and lets it take taps only while it is `open`.
+class TablePanel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by the table")
+    Q_PROPERTY(QUrl view READ View CONSTANT)
+    Q_PROPERTY(bool open READ IsOpen NOTIFY stateChanged)
+    /// Open, or still closing.
+    Q_PROPERTY(bool visible READ IsVisible NOTIFY stateChanged)
+
+public:
+    /// How long a closing panel stays on screen.
+    static constexpr std::chrono::milliseconds kClosingTime{500};
+
+    const QUrl& View() const { return m_view; }
+    bool IsOpen() const { return m_isOpen; }
+    bool IsVisible() const { return m_isVisible; }
+
+    /// Cancels a pending close.
+    void Open();
+    /// Harmless on a panel that is not open.
+    Q_INVOKABLE void Close();
+
+signals:
+    void stateChanged();
+
+protected:
+    TablePanel(Clock& clock, QUrl view);
+
+    /// Called by every Open, before the panel shows.
+    virtual void OnOpening() {}
+    /// Called once the closing time is over; not when Open came first.
+    virtual void OnClosed() {}
+
+private:
+    Clock& m_panelClock;
+    const QUrl m_view;
+    bool m_isOpen = false;
+    bool m_isVisible = false;
+    Scope m_closing;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <algorithm>
+#include <optional>
+
+class TableContext;
+
+/// What the day's lists say about the local player's right to ask for a challenge.
+struct ChallengeOffer
+{
+    int availableChallenges = 0;
+    bool isSilence = false;
+};
+
+/// Nothing unless both lists have an entry for `tag`.
+template <typename Talker, typename Allowance>
+std::optional<ChallengeOffer> FindChallengeOffer(const QString& tag, const QList<Talker>& talkers,
+                                                 const QList<Allowance>& allowances)
+{
+    const auto talker = std::ranges::find(talkers, tag, &Talker::UserTag);
+    const auto allowance = std::ranges::find(allowances, tag, &Allowance::UserTag);
+    if (talker == talkers.end() || allowance == allowances.end())
+        return std::nullopt;
+    return ChallengeOffer{allowance->AvailableChallenges, talker->IsSilence};
+}
+
+/// Shows the own-talk indicator and, with a `skipAction`, the skip button that sends it.
+void SetupTalkerButtons(TableContext& table, const QString& skipAction = {});
+
+/// Gives a living player the reactions button and, with an offer, the challenge button.
+void SetupListenerButtons(TableContext& table, std::optional<ChallengeOffer> offer = std::nullopt);
