@@ -10,7 +10,7 @@ class Random;
 class Announcer
 {
 public:
-    Announcer(Mixer& mixer, ClipLibrary& clips, Clock& clock, Random& random);
+    Announcer(Mixer& mixer, ClipLibrary& clips, Random& random);
 
     /// Starts the clip and returns its length.
     std::chrono::milliseconds Play(const QString& key);
@@ -26,9 +26,10 @@ public:
     Task<> FadeOut();
 
 private:
+    Mixer::Voice Start(const ClipPtr& clip);
+
     Mixer& m_mixer;
     ClipLibrary& m_clips;
-    Clock& m_clock;
     Random& m_random;
     Mixer::Voice m_voice = 0;
 };

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "assets/Assets.h"
 #include "audio/Clip.h"
 
 #include <QHash>
 #include <QStringList>
-
-class BundleStore;
 
 /// Finds clips: a bundle's WAV file first, a synthesised one otherwise.
 class ClipLibrary
@@ -16,7 +15,7 @@ public:
     /// The effect of that name (a bundle's "Sounds/Effects/<name>"); null for an unknown one.
     ClipPtr Effect(const QString& name);
     /// The recording of an announcer key, or a soft cue. Never null.
-    ClipPtr Announcement(const QString& key);
+    [[nodiscard]] ClipPtr Announcement(const QString& key) const;
     /// The music track at `address`; null when it cannot be loaded.
     [[nodiscard]] ClipPtr Track(const QString& address) const;
     /// A bundle's recording; null when there is none.
@@ -24,9 +23,8 @@ public:
 
     /// The keys listed in the bundle's "Announcer/Data".
     [[nodiscard]] QStringList AnnouncerKeys() const;
-    [[nodiscard]] static QStringList BuiltInTracks();
 
 private:
-    const BundleStore& m_bundles;
-    QHash<QString, ClipPtr> m_synthesised;
+    Assets m_assets;
+    QHash<std::pair<QString, QString>, ClipPtr> m_effects;
 };

@@ -2,6 +2,7 @@
 
 #include "audio/Clip.h"
 #include "core/Scope.h"
+#include "core/Task.h"
 
 #include <QMutex>
 #include <QObject>
@@ -42,6 +43,11 @@ public:
     /// Moves a voice's own level linearly to `level`, replacing any fade under way.
     void Fade(Voice voice, float level, std::chrono::milliseconds duration);
 
+    /// Ends when the voice has run out or was stopped.
+    Task<> Finished(Voice voice);
+    /// Fades a voice to silence and stops it; ends at once when it is not playing.
+    Task<> FadeOut(Voice voice, std::chrono::milliseconds duration);
+
     [[nodiscard]] bool IsPlaying(Voice voice) const;
     /// The names of the clips that are playing on `channel`, oldest first.
     [[nodiscard]] QStringList Playing(Channel channel) const;
@@ -73,6 +79,9 @@ private:
         std::size_t position = 0;
         /// Over for the game, though the device may still be playing its tail.
         bool ended = false;
+
+        /// False once the clip has no samples left.
+        bool MixInto(std::span<float> block, float gain);
     };
 
     void End(Voice voice, bool cut);

@@ -12,7 +12,7 @@ class Random;
 class MusicPlayer
 {
 public:
-    MusicPlayer(Mixer& mixer, ClipLibrary& clips, Clock& clock, Random& random);
+    MusicPlayer(Mixer& mixer, ClipLibrary& clips, Random& random);
 
     /// Starts afresh with the music among `soundAddresses` (the bundle group "Sounds"), or with
     /// the built-in tracks when the group has none.
@@ -28,7 +28,6 @@ private:
 
     Mixer& m_mixer;
     ClipLibrary& m_clips;
-    Clock& m_clock;
     Random& m_random;
     Mixer::Voice m_voice = 0;
     Scope m_scope;
