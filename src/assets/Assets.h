@@ -21,6 +21,8 @@ public:
     [[nodiscard]] QUrl FileUrl(const QString& address) const;
     /// The picture, fitted into `size` (its natural size when that is empty). Never null.
     [[nodiscard]] QImage Image(const QString& address, QSize size = {}) const;
+    /// False when `Image` would only give the fallback picture.
+    [[nodiscard]] bool HasImage(const QString& address) const;
     /// The bytes of a data asset such as a tip file; empty when nothing has that address.
     [[nodiscard]] QByteArray Data(const QString& address) const;
 

@@ -35,8 +35,6 @@ public:
 
     /// The stored file of `address`, or an empty string. Safe to call from any thread.
     [[nodiscard]] QString File(const QString& address) const;
-    /// The stored addresses that begin with `prefix`, sorted.
-    [[nodiscard]] QStringList Addresses(const QString& prefix) const;
 
 signals:
     void progress(qint64 receivedBytes, qint64 totalBytes);

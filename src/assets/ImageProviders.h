@@ -8,6 +8,6 @@ class QQmlEngine;
 /// Needs a QGuiApplication; calling it again does nothing.
 void InstallFonts();
 
-/// Installs the fonts and the `icon`, `asset` and `remote` image providers.
+/// Installs the fonts and the `icon`, `asset`, `texture` and `profile` image providers.
 /// `assets` and `remote` must outlive the engine.
 void InstallImageProviders(QQmlEngine& engine, const Assets& assets, QobCore& remote);

@@ -1,6 +1,7 @@
 #include "audio/Mixer.h"
 
 #include "audio/AudioOutput.h"
+#include "core/Await.h"
 #include "core/Clock.h"
 
 #include <algorithm>

@@ -1,0 +1,52 @@
+#include "assets/Assets.h"
+
+#include "assets/Addresses.h"
+#include "assets/BundleStore.h"
+#include "assets/Pictures.h"
+#include "assets/art/BuiltInArt.h"
+#include "core/Literals.h"
+
+#include <QFile>
+
+namespace {
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return !path.isEmpty() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+Assets::Assets(const BundleStore& bundles)
+    : m_bundles(bundles)
+{
+}
+
+QString Assets::File(const QString& address) const
+{
+    return m_bundles.File(address);
+}
+
+QUrl Assets::FileUrl(const QString& address) const
+{
+    return QUrl::fromLocalFile(File(address));
+}
+
+QImage Assets::Image(const QString& address, QSize size) const
+{
+    const QImage downloaded = DecodePicture(ReadFile(File(address)), size);
+    return downloaded.isNull() ? BuiltInArt::Draw(address, size) : downloaded;
+}
+
+bool Assets::HasImage(const QString& address) const
+{
+    return !File(address).isEmpty() || BuiltInArt::Has(address);
+}
+
+QByteArray Assets::Data(const QString& address) const
+{
+    if (const QString file = File(address); !file.isEmpty())
+        return ReadFile(file);
+    return StaysUnderRoot(address) ? ReadFile(u":/assets/data/"_s + address) : QByteArray();
+}

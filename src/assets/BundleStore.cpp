@@ -1,0 +1,157 @@
+#include "assets/BundleStore.h"
+
+#include "assets/Addresses.h"
+#include "core/Literals.h"
+#include "net/Http.h"
+
+#include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <numeric>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcBundles, "vuskhold.assets.bundles")
+
+constexpr int kRetries = 2;
+constexpr qint64 kLargestFile = 256 * 1024 * 1024;
+const QString kCatalogName = u"catalog.json"_s;
+
+} // namespace
+
+QString BundleStore::Entry::StoredName() const
+{
+    // Model loaders tell the format by the suffix.
+    static const QRegularExpression suffix(u"\\.[A-Za-z0-9]{1,8}\\z"_s);
+    return sha256 + suffix.match(file).captured();
+}
+
+BundleStore::BundleStore(Http& http, const QString& folder, QObject* parent)
+    : QObject(parent), m_http(http), m_folder(QDir(folder).absolutePath() + u'/')
+{
+    QFile saved(m_folder + kCatalogName);
+    if (saved.open(QIODevice::ReadOnly))
+        m_catalog = Parse(saved.readAll()).value_or(Catalog());
+}
+
+void BundleStore::SetStorageAddress(const QString& address)
+{
+    m_storage = address.endsWith(u'/') ? address : QString(address + u'/');
+}
+
+std::optional<BundleStore::Catalog> BundleStore::Parse(const QByteArray& json)
+{
+    static const QRegularExpression hash(u"\\A[0-9a-f]{64}\\z"_s);
+    const QJsonValue bundles = QJsonDocument::fromJson(json).object().value(u"Bundles");
+    if (!bundles.isArray())
+        return std::nullopt;
+
+    Catalog catalog;
+    for (const QJsonValue item : bundles.toArray()) {
+        const Entry entry{item[u"File"].toString(), item[u"Size"].toInteger(-1), item[u"Sha256"].toString().toLower()};
+        if (!StaysUnderRoot(entry.file) || entry.size < 0 || entry.size > kLargestFile || !hash.match(entry.sha256).hasMatch())
+            return std::nullopt;
+        catalog.insert(item[u"Address"].toString(), entry);
+    }
+    return catalog;
+}
+
+Task<bool> BundleStore::UpdateCatalog()
+{
+    HttpRequest request(UrlUnder(m_storage, kCatalogName));
+    request.retries = kRetries;
+    const HttpResponse response = co_await m_http.Fetch(request);
+    const std::optional<Catalog> catalog = response.IsSuccess() ? Parse(response.body) : std::nullopt;
+    if (!catalog || !Store(kCatalogName, response.body)) {
+        qCInfo(lcBundles) << "No usable catalogue:" << response.status << response.error;
+        co_return false;
+    }
+    {
+        const QMutexLocker lock(&m_mutex);
+        m_catalog = *catalog;
+    }
+    RemoveUnlisted();
+    co_return true;
+}
+
+qint64 BundleStore::MissingBytes(const QStringList& addresses) const
+{
+    const QList<Entry> missing = Missing(addresses);
+    return std::transform_reduce(missing.begin(), missing.end(), qint64(0), std::plus(), std::mem_fn(&Entry::size));
+}
+
+Task<bool> BundleStore::Download(QStringList addresses)
+{
+    const QList<Entry> missing = Missing(addresses);
+    const qint64 total = MissingBytes(addresses);
+    qint64 done = 0;
+    for (const Entry& entry : missing) {
+        HttpRequest request(UrlUnder(m_storage, entry.file));
+        request.retries = kRetries;
+        // Room for an error page, so that its status is what gets logged.
+        request.maxBytes = entry.size + 64 * 1024;
+        request.onProgress = [this, done, total, size = entry.size](qint64 received, qint64) {
+            emit progress(done + std::min(received, size), total);
+        };
+        const HttpResponse response = co_await m_http.Fetch(request);
+
+        const bool isIntact = response.IsSuccess() && response.body.size() == entry.size &&
+                              QCryptographicHash::hash(response.body, QCryptographicHash::Sha256).toHex() == entry.sha256.toLatin1();
+        if (!isIntact || !Store(entry.StoredName(), response.body)) {
+            qCInfo(lcBundles) << "Failed to Download  ERR:" << entry.file << response.status << response.error;
+            co_return false;
+        }
+        done += entry.size;
+        emit progress(done, total);
+    }
+    co_return true;
+}
+
+QString BundleStore::File(const QString& address) const
+{
+    const QMutexLocker lock(&m_mutex);
+    const auto entry = m_catalog.constFind(address);
+    return entry != m_catalog.cend() && IsStored(*entry) ? QString(m_folder + entry->StoredName()) : QString();
+}
+
+bool BundleStore::IsStored(const Entry& entry) const
+{
+    const QFileInfo file(m_folder + entry.StoredName());
+    return file.isFile() && file.size() == entry.size;
+}
+
+QList<BundleStore::Entry> BundleStore::Missing(const QStringList& addresses) const
+{
+    QMap<QString, Entry> missing;
+    for (const QString& address : addresses) {
+        const auto entry = m_catalog.constFind(address);
+        if (entry != m_catalog.cend() && !IsStored(*entry))
+            missing.insert(entry->StoredName(), *entry);
+    }
+    return missing.values();
+}
+
+bool BundleStore::Store(const QString& name, const QByteArray& bytes)
+{
+    QSaveFile file(m_folder + name);
+    return QDir().mkpath(m_folder) && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+void BundleStore::RemoveUnlisted()
+{
+    QSet<QString> listed;
+    for (const Entry& entry : std::as_const(m_catalog))
+        listed.insert(entry.StoredName());
+    // Only what this store could have written, whatever else shares the folder.
+    static const QRegularExpression stored(u"\\A[0-9a-f]{64}"_s);
+    QDir folder(m_folder);
+    for (const QString& name : folder.entryList(QDir::Files).filter(stored)) {
+        if (!listed.contains(name))
+            folder.remove(name);
+    }
+}

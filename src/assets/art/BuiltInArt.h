@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QImage>
+
+/// The pictures that the client draws itself. docs/assets.md lists their addresses.
+namespace BuiltInArt {
+
+/// False when `Draw` has only the fallback for this address.
+bool Has(const QString& address);
+/// The picture fitted into `size`, or at its natural size when that is empty. Safe on any thread.
+QImage Draw(const QString& address, QSize size);
+
+} // namespace BuiltInArt
