@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QObject>
 #include <QUrl>
-#include <QtQml/qqmlregistration.h>
+#include <QtQmlIntegration>
 
 /// Builds the `source` of an Image, from C++ or QML. Every URL made here shows a picture.
 /// Set `sourceSize` on the Image: built-in art is drawn at the size that is asked for.

@@ -32,7 +32,9 @@ QString BundleStore::Entry::StoredName() const
 }
 
 BundleStore::BundleStore(Http& http, const QString& folder, QObject* parent)
-    : QObject(parent), m_http(http), m_folder(QDir(folder).absolutePath() + u'/')
+    : QObject(parent)
+    , m_http(http)
+    , m_folder(QDir(folder).absolutePath() + u'/')
 {
     QFile saved(m_folder + kCatalogName);
     if (saved.open(QIODevice::ReadOnly))
@@ -54,7 +56,8 @@ std::optional<BundleStore::Catalog> BundleStore::Parse(const QByteArray& json)
     Catalog catalog;
     for (const QJsonValue item : bundles.toArray()) {
         const Entry entry{item[u"File"].toString(), item[u"Size"].toInteger(-1), item[u"Sha256"].toString().toLower()};
-        if (!StaysUnderRoot(entry.file) || entry.size < 0 || entry.size > kLargestFile || !hash.match(entry.sha256).hasMatch())
+        if (!StaysUnderRoot(entry.file) || entry.size < 0 || entry.size > kLargestFile ||
+            !hash.match(entry.sha256).hasMatch())
             return std::nullopt;
         catalog.insert(item[u"Address"].toString(), entry);
     }
@@ -100,8 +103,9 @@ Task<bool> BundleStore::Download(QStringList addresses)
         };
         const HttpResponse response = co_await m_http.Fetch(request);
 
-        const bool isIntact = response.IsSuccess() && response.body.size() == entry.size &&
-                              QCryptographicHash::hash(response.body, QCryptographicHash::Sha256).toHex() == entry.sha256.toLatin1();
+        const bool isIntact =
+            response.IsSuccess() && response.body.size() == entry.size &&
+            QCryptographicHash::hash(response.body, QCryptographicHash::Sha256).toHex() == entry.sha256.toLatin1();
         if (!isIntact || !Store(entry.StoredName(), response.body)) {
             qCInfo(lcBundles) << "Failed to Download  ERR:" << entry.file << response.status << response.error;
             co_return false;
@@ -139,7 +143,8 @@ QList<BundleStore::Entry> BundleStore::Missing(const QStringList& addresses) con
 bool BundleStore::Store(const QString& name, const QByteArray& bytes)
 {
     QSaveFile file(m_folder + name);
-    return QDir().mkpath(m_folder) && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return QDir().mkpath(m_folder) && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
+           file.commit();
 }
 
 void BundleStore::RemoveUnlisted()

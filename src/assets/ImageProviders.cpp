@@ -29,7 +29,8 @@ public:
     using Draw = std::function<QImage(const QString& id, QSize size)>;
 
     explicit DrawingProvider(Draw draw)
-        : QQuickImageProvider(Image), m_draw(std::move(draw))
+        : QQuickImageProvider(Image)
+        , m_draw(std::move(draw))
     {
     }
 
@@ -68,7 +69,10 @@ public:
         m_watcher.setFuture(download);
     }
 
-    QQuickTextureFactory* textureFactory() const override { return QQuickTextureFactory::textureFactoryForImage(m_image); }
+    QQuickTextureFactory* textureFactory() const override
+    {
+        return QQuickTextureFactory::textureFactoryForImage(m_image);
+    }
 
 private:
     QFutureWatcher<QByteArray> m_watcher;
@@ -79,7 +83,9 @@ class RemoteProvider final : public QQuickAsyncImageProvider
 {
 public:
     RemoteProvider(const Assets& assets, QobCore& remote, QobCore::ImageType type)
-        : m_assets(assets), m_remote(remote), m_type(type)
+        : m_assets(assets)
+        , m_remote(remote)
+        , m_type(type)
     {
     }
 

@@ -17,7 +17,9 @@ QobCore::Result Failure(const QString& error)
 } // namespace
 
 QobCore::QobCore(Http& http, QObject* parent)
-    : QObject(parent), m_http(http), m_cache(kCacheBytes)
+    : QObject(parent)
+    , m_http(http)
+    , m_cache(kCacheBytes)
 {
 }
 
@@ -53,5 +55,6 @@ Task<QobCore::Result> QobCore::Load(ImageType type, QString imageName)
 
 void QobCore::Fetch(ImageType type, const QString& imageName, std::function<void(const Result&)> done)
 {
-    m_scope.Start([this, type, imageName, done = std::move(done)]() -> Task<> { done(co_await Load(type, imageName)); });
+    m_scope.Start(
+        [this, type, imageName, done = std::move(done)]() -> Task<> { done(co_await Load(type, imageName)); });
 }

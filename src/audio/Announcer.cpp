@@ -4,7 +4,9 @@
 #include "core/Random.h"
 
 Announcer::Announcer(Mixer& mixer, ClipLibrary& clips, Random& random)
-    : m_mixer(mixer), m_clips(clips), m_random(random)
+    : m_mixer(mixer)
+    , m_clips(clips)
+    , m_random(random)
 {
 }
 

@@ -5,7 +5,8 @@
 #include "core/Literals.h"
 
 ChampionVoice::ChampionVoice(Mixer& mixer, ClipLibrary& clips)
-    : m_mixer(mixer), m_clips(clips)
+    : m_mixer(mixer)
+    , m_clips(clips)
 {
 }
 

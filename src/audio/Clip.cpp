@@ -3,7 +3,9 @@
 #include <QThreadPool>
 
 Clip::Clip(QString name, std::chrono::milliseconds duration, std::function<Samples()> produce)
-    : m_name(std::move(name)), m_duration(duration), m_produce(std::move(produce))
+    : m_name(std::move(name))
+    , m_duration(duration)
+    , m_produce(std::move(produce))
 {
 }
 

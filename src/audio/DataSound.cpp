@@ -4,7 +4,10 @@
 #include "core/Clock.h"
 
 DataSound::DataSound(Mixer& mixer, ClipLibrary& clips, Clock& clock, QObject* parent)
-    : QObject(parent), m_mixer(mixer), m_clips(clips), m_clock(clock)
+    : QObject(parent)
+    , m_mixer(mixer)
+    , m_clips(clips)
+    , m_clock(clock)
 {
 }
 

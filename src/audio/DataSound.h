@@ -2,7 +2,7 @@
 
 #include "audio/Mixer.h"
 
-#include <QtQml/qqmlregistration.h>
+#include <QtQmlIntegration>
 
 class ClipLibrary;
 

@@ -20,7 +20,9 @@ float Limit(float sample)
 } // namespace
 
 Mixer::Mixer(Clock& clock, AudioOutput& output, QObject* parent)
-    : QObject(parent), m_clock(clock), m_output(output)
+    : QObject(parent)
+    , m_clock(clock)
+    , m_output(output)
 {
     m_output.Start([this](std::span<float> block) { Render(block); });
 }

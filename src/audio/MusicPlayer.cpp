@@ -17,7 +17,9 @@ constexpr auto kFadeIn = 4000ms;
 } // namespace
 
 MusicPlayer::MusicPlayer(Mixer& mixer, ClipLibrary& clips, Random& random)
-    : m_mixer(mixer), m_clips(clips), m_random(random)
+    : m_mixer(mixer)
+    , m_clips(clips)
+    , m_random(random)
 {
 }
 
@@ -40,7 +42,9 @@ Task<> MusicPlayer::PlaybackSystem(QStringList addresses)
                 continue;
             }
             playedAny = true;
-            m_mixer.Fade(m_voice, 1, std::chrono::round<std::chrono::milliseconds>(kFadeIn * m_mixer.Volume(Mixer::Channel::Music)));
+            m_mixer.Fade(
+                m_voice, 1,
+                std::chrono::round<std::chrono::milliseconds>(kFadeIn * m_mixer.Volume(Mixer::Channel::Music)));
             co_await m_mixer.Finished(m_voice);
         }
     }

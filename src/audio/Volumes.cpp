@@ -14,7 +14,8 @@ constexpr int kFullLevel = 10;
 
 QString Key(Channel channel)
 {
-    static const std::array keys{u"sound_size"_s, u"champion_sound_size"_s, u"announcer_sound_size"_s, u"music_sound_size"_s};
+    static const std::array keys{u"sound_size"_s, u"champion_sound_size"_s, u"announcer_sound_size"_s,
+                                 u"music_sound_size"_s};
     return keys[qToUnderlying(channel)];
 }
 
@@ -27,7 +28,8 @@ double StepsPerUnit(Channel channel)
 } // namespace
 
 Volumes::Volumes(Mixer& mixer, Preferences& preferences)
-    : m_mixer(mixer), m_preferences(preferences)
+    : m_mixer(mixer)
+    , m_preferences(preferences)
 {
     Restore();
 }

@@ -25,7 +25,8 @@ struct Layout
 
     bool IsPlayable() const
     {
-        const bool known = encoding == kPcm ? sampleBytes >= 1 && sampleBytes <= 3 : encoding == kFloat && sampleBytes == 4;
+        const bool known =
+            encoding == kPcm ? sampleBytes >= 1 && sampleBytes <= 3 : encoding == kFloat && sampleBytes == 4;
         return known && channels >= 1 && channels <= 8 && rate >= 4000 && rate <= 192000;
     }
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+// First, because moc cannot parse <concepts> before it has seen the standard library's macros.
+#include <QtGlobal>
+
 #include <coroutine>
 #include <functional>
 #include <memory>

@@ -107,7 +107,8 @@ QHash<QString, Score> MakeEffects()
                                        Chord({Bell, 0.42F, 0.6F, 80, 0.16F}, {0, 6, 13}))},
         {S::TreasureOpening, Room(Run({Pluck, 0, 0.09F, 48, 0.3F}, 0.08F, {0, 1, 2, 4, 5, 7, 9, 11, 12, 14}) +
                                   Notes{{Whoosh, 0.2F, 1, 70, 0.22F, 30}})},
-        {S::TreasureOpened, Hall(Knock(0, 50, 0.5F) + Chord({Pad, 0, 1.3F, 65, 0.16F}, {0, 4, 7, 14}) + Sparkle(0.05F, 89))},
+        {S::TreasureOpened,
+         Hall(Knock(0, 50, 0.5F) + Chord({Pad, 0, 1.3F, 65, 0.16F}, {0, 4, 7, 14}) + Sparkle(0.05F, 89))},
         {S::TextBoomEffect, Hall(Boom(0, 0.7F))},
         {S::Flash, Room({{Whoosh, 0, 0.25F, 100, 0.2F, 14}, {Bell, 0.08F, 0.4F, 98, 0.14F}})},
         {S::Kick, Room(Knock(0, 50, 0.8F))},
@@ -118,15 +119,19 @@ QHash<QString, Score> MakeEffects()
         {S::QueueReadyCheck2, Room(Run({Vibes, 0, 0.3F, 77, 0.3F}, 0.09F, {0, 5}))},
         {S::QueueReadyCheck3, Room(Run({Vibes, 0, 0.45F, 79, 0.28F}, 0.09F, {0, 5, 9}))},
         {S::CountDown, Dry({{Hit, 0, 0.025F, 96, 0.3F}, {Vibes, 0, 0.16F, 81, 0.28F}})},
-        {S::Spawn, Room({{Whoosh, 0, 0.45F, 68, 0.3F, 30}, {Vibes, 0.3F, 0.5F, 74, 0.2F}, {Vibes, 0.3F, 0.5F, 81, 0.16F}})},
+        {S::Spawn,
+         Room({{Whoosh, 0, 0.45F, 68, 0.3F, 30}, {Vibes, 0.3F, 0.5F, 74, 0.2F}, {Vibes, 0.3F, 0.5F, 81, 0.16F}})},
         {S::GoingThroughPortal, Hall({{Whoosh, 0, 1.3F, 58, 0.4F, 40}, {Pad, 0, 1.3F, 50, 0.25F, 24}})},
 
         // The table.
         {S::BirdCal, Hall(Run({Sine, 0, 0.1F, 98, 0.2F, 7}, 0.13F, {0, 1, 0}) +
                           Run({Sine, 0.6F, 0.07F, 106, 0.16F, -6}, 0.075F, {0, -1, 0, -2, -1}))},
-        {S::NightSound, Hall(Chord({Pad, 0, 3, 45, 0.16F}, {0, 7, 15}) + Run({Pad, 0.7F, 0.4F, 69, 0.2F, -2}, 0.55F, {0, -1}) +
-                             Run({Sine, 1.8F, 0.05F, 107, 0.05F}, 0.07F, {0, 0, 0, 0, 0, 0}))},
-        {S::PistolShot, Hall({{Hit, 0, 0.09F, 104, 0.9F, -14}, {Hit, 0, 0.4F, 78, 0.8F, -28}, {Sine, 0, 0.25F, 52, 0.8F, -24},
+        {S::NightSound,
+         Hall(Chord({Pad, 0, 3, 45, 0.16F}, {0, 7, 15}) + Run({Pad, 0.7F, 0.4F, 69, 0.2F, -2}, 0.55F, {0, -1}) +
+              Run({Sine, 1.8F, 0.05F, 107, 0.05F}, 0.07F, {0, 0, 0, 0, 0, 0}))},
+        {S::PistolShot, Hall({{Hit, 0, 0.09F, 104, 0.9F, -14},
+                              {Hit, 0, 0.4F, 78, 0.8F, -28},
+                              {Sine, 0, 0.25F, 52, 0.8F, -24},
                               {Bell, 0.45F, 0.12F, 103, 0.06F}})},
         {S::ThrowingSpear, Room(Notes{{Whoosh, 0, 0.3F, 100, 0.4F, -24}} + Knock(0.26F, 57, 0.5F))},
         {S::Punch4, Dry(Knock(0, 48, 0.75F))},
@@ -136,14 +141,18 @@ QHash<QString, Score> MakeEffects()
         {S::Sweep_03, Room({{Whoosh, 0, 0.5F, 100, 0.35F, -30}})},
         {S::ImpactAliens_05, Hall(Boom(0, 0.6F) + Chord({Bell, 0, 1, 62, 0.18F, -3}, {0, 6, 11}))},
         {S::SkipChaosOn, Room(Clack(0, 70) + Run({Keys, 0.04F, 0.3F, 67, 0.25F}, 0.08F, {0, 7}))},
-        {S::DoctorSpell, Hall(Chord({Pad, 0, 1.4F, 67, 0.13F}, {0, 4, 7}) + Run({Vibes, 0.1F, 0.7F, 79, 0.16F}, 0.12F, {0, 4, 7, 11, 14}))},
-        {S::LecterSpell, Hall(Chord({Pad, 0, 1.4F, 55, 0.15F}, {0, 3, 6}) + Run({Vibes, 0.1F, 0.7F, 74, 0.16F}, 0.14F, {0, 3, 6, 11}))},
+        {S::DoctorSpell, Hall(Chord({Pad, 0, 1.4F, 67, 0.13F}, {0, 4, 7}) +
+                              Run({Vibes, 0.1F, 0.7F, 79, 0.16F}, 0.12F, {0, 4, 7, 11, 14}))},
+        {S::LecterSpell,
+         Hall(Chord({Pad, 0, 1.4F, 55, 0.15F}, {0, 3, 6}) + Run({Vibes, 0.1F, 0.7F, 74, 0.16F}, 0.14F, {0, 3, 6, 11}))},
         {S::GuardSpell, Hall(Knock(0, 50, 0.5F) + Chord({Bell, 0, 1.2F, 67, 0.2F}, {0, 7, 12}))},
         {S::HostageTakerSpell, Hall(Clack(0, 82) + Clack(0.09F, 80) + Clack(0.16F, 84) + Boom(0.3F, 0.45F))},
         {S::NatoSpell, Hall(Run({Bell, 0, 0.5F, 86, 0.18F}, 0.16F, {0, -1, -6}) + Boom(0.5F, 0.5F))},
         {S::RifleSpellPartOne, Room(Clack(0, 66) + Notes{{Whoosh, 0.04F, 0.16F, 94, 0.2F, 6}} + Clack(0.2F, 72))},
-        {S::RifleSpellPartTwo, Hall(Clack(0, 78) + Knock(0.08F, 47, 0.6F) + Chord({Bell, 0.08F, 0.8F, 74, 0.14F}, {0, 7}))},
-        {S::DeadSpellPartOne, Hall(Notes{{Whoosh, 0, 1.2F, 56, 0.3F, 22}} + Chord({Pad, 0, 1.3F, 45, 0.18F}, {0, 6, 13}))},
+        {S::RifleSpellPartTwo,
+         Hall(Clack(0, 78) + Knock(0.08F, 47, 0.6F) + Chord({Bell, 0.08F, 0.8F, 74, 0.14F}, {0, 7}))},
+        {S::DeadSpellPartOne,
+         Hall(Notes{{Whoosh, 0, 1.2F, 56, 0.3F, 22}} + Chord({Pad, 0, 1.3F, 45, 0.18F}, {0, 6, 13}))},
         {S::DeadSpellPartTwo, Hall(Boom(0, 0.55F) + Chord({Bell, 0, 2.2F, 50, 0.28F}, {0, 12, 15}))},
     };
 }
@@ -164,5 +173,6 @@ Score AnnouncerCue(const QString& key)
     const uint number = key.section(u'/', -1).toUInt();
     const float first = kScale[topic % 4];
     const float second = kScale[(number > 0 ? number : topic / 4) % kScale.size()];
-    return {{{Vibes, 0, 0.5F, first, 0.16F}, {Vibes, 0.2F, 0.6F, second, 0.16F}, {Keys, 0, 0.8F, 50, 0.07F}}, 0.4F, 0.2F};
+    return {
+        {{Vibes, 0, 0.5F, first, 0.16F}, {Vibes, 0.2F, 0.6F, second, 0.16F}, {Keys, 0, 0.8F, 50, 0.07F}}, 0.4F, 0.2F};
 }

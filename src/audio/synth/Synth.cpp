@@ -47,13 +47,15 @@ float Wave(Timbre timbre, double phase, float time, float age)
 {
     switch (timbre) {
     case Timbre::Bell:
-        return 0.7F * Sine(phase) + 0.3F * (1 - age) * Sine(phase * 2.76) + 0.15F * std::exp(-9 * age) * Sine(phase * 5.4);
+        return 0.7F * Sine(phase) + 0.3F * (1 - age) * Sine(phase * 2.76) +
+               0.15F * std::exp(-9 * age) * Sine(phase * 5.4);
     case Timbre::Vibes:
         return (Sine(phase) + 0.25F * std::exp(-7 * time) * Sine(phase * 4)) * (0.85F + 0.15F * Sine(time * 4.5));
     case Timbre::Keys:
         return Sine(phase + (0.05F + 0.18F * std::exp(-3 * time)) * Sine(phase));
     case Timbre::Pluck:
-        return 0.7F * Sine(phase) + 0.4F * std::exp(-3 * age) * Sine(phase * 2) + 0.2F * std::exp(-7 * age) * Sine(phase * 3);
+        return 0.7F * Sine(phase) + 0.4F * std::exp(-3 * age) * Sine(phase * 2) +
+               0.2F * std::exp(-7 * age) * Sine(phase * 3);
     case Timbre::Horn: {
         const double sung = phase + 0.09F * std::min(1.F, time * 1.5F) * Sine(time * 5.2);
         return 0.8F * Sine(sung + (0.16F + 0.14F * Sine(age / 2)) * Sine(sung));
