@@ -1,0 +1,253 @@
+#include "support/WindowDriver.h"
+
+#include "support/Testing.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace {
+
+constexpr auto kStep = 50ms;
+/// Real time: only a journey that is stuck ever reaches it.
+constexpr auto kPatience = 90s;
+constexpr qint64 kFrameIntervalWhileWaitingMs = 1500;
+constexpr int kMostSettlingRounds = 12;
+constexpr int kImageLoading = 2;
+
+/// The first visible item beneath `root` that matches, topmost first.
+QQuickItem* FindVisible(QQuickItem* root, const std::function<bool(QQuickItem*)>& matches)
+{
+    const QList<QQuickItem*> children = root->childItems();
+    for (QQuickItem* child : children | std::views::reverse) {
+        if (!child->isVisible() || qFuzzyIsNull(child->opacity()))
+            continue;
+        if (matches(child))
+            return child;
+        if (QQuickItem* found = FindVisible(child, matches))
+            return found;
+    }
+    return nullptr;
+}
+
+/// Changes whenever something visible moves, fades or finishes loading.
+size_t LayoutHash(QQuickItem* root)
+{
+    size_t hash = 0;
+    FindVisible(root, [&](QQuickItem* item) {
+        hash = qHashMulti(hash, item->x(), item->y(), item->width(), item->height(), item->scale(), item->opacity());
+        return false;
+    });
+    return hash;
+}
+
+bool IsLoadingImage(QQuickItem* item)
+{
+    return item->inherits("QQuickImageBase") && item->property("status").toInt() == kImageLoading;
+}
+
+/// Gives sockets, worker threads and animations a moment.
+void Breathe(std::chrono::milliseconds moment)
+{
+    QEventLoop loop;
+    QTimer::singleShot(moment, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QtMessageHandler nextHandler = nullptr;
+
+void TrapQmlWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    const QByteArrayView category(context.category);
+    const bool isFromQml = category == "qml" || category == "js" || category.startsWith("qt.qml") ||
+                           category.startsWith("qt.quick") || text.contains(u".qml"_s) || text.startsWith(u"QQml"_s) ||
+                           text.startsWith(u"QQuick"_s);
+    if (isFromQml && type != QtDebugMsg && type != QtInfoMsg)
+        ADD_FAILURE() << "QML warning: " << text.toStdString();
+    else
+        nextHandler(type, context, text);
+}
+
+} // namespace
+
+WindowDriver::WindowDriver(QQuickWindow& window, ManualClock& clock)
+    : m_window(window)
+    , m_clock(clock)
+{
+    m_sinceFrame.start();
+    m_window.installEventFilter(this);
+    m_window.show();
+    WaitUntil(u"the window"_s, [this] { return m_window.isExposed(); });
+}
+
+QQuickItem* WindowDriver::Find(const QString& name) const
+{
+    const auto named = [](const QString& wanted) {
+        return [wanted](QQuickItem* item) { return item->objectName() == wanted; };
+    };
+    QQuickItem* item = m_window.contentItem();
+    for (const QString& part : name.split(u'/')) {
+        if (item)
+            item = FindVisible(item, named(part));
+    }
+    return item;
+}
+
+bool WindowDriver::ShowsText(const QString& part) const
+{
+    return FindVisible(m_window.contentItem(),
+                       [&](QQuickItem* item) { return item->property("text").toString().contains(part); });
+}
+
+QQuickItem* WindowDriver::WaitFor(const QString& name)
+{
+    WaitUntil(name, [&] { return IsShown(name); });
+    return Find(name);
+}
+
+void WindowDriver::WaitForText(const QString& part)
+{
+    WaitUntil(u"the text "_s + part, [&] { return ShowsText(part); });
+}
+
+void WindowDriver::WaitUntilGone(const QString& name)
+{
+    WaitUntil(name + u" to go"_s, [&] { return !IsShown(name); });
+}
+
+void WindowDriver::WaitUntil(const QString& what, const std::function<bool()>& holds)
+{
+    const QDeadlineTimer deadline(kPatience);
+    while (!holds()) {
+        if (deadline.hasExpired()) {
+            const char* test = testing::UnitTest::GetInstance()->current_test_info()->name();
+            Save(u"FAILED-"_s + QString::fromUtf8(test).replace(u'/', u'-'));
+            throw std::runtime_error("Waited in vain for " + what.toStdString());
+        }
+        Step(kStep);
+    }
+}
+
+void WindowDriver::Pass(Clock::Duration duration)
+{
+    for (; duration > 0ms; duration -= kStep)
+        Step(std::min<Clock::Duration>(duration, kStep));
+}
+
+void WindowDriver::Tap(const QString& name)
+{
+    WaitUntil(name + u" to take a tap"_s, [&] { return TryClick(name); });
+    Breathe(1ms);
+}
+
+void WindowDriver::Type(const QString& name, const QString& text)
+{
+    m_window.requestActivate();
+    Tap(name);
+    QTest::keyClick(&m_window, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&m_window, Qt::Key_Delete);
+    for (const QChar character : text)
+        QTest::sendKeyEvent(QTest::Click, &m_window, Qt::Key_unknown, QString(character), Qt::NoModifier);
+}
+
+void WindowDriver::Press(Qt::Key key)
+{
+    QTest::keyClick(&m_window, key);
+    Breathe(1ms);
+}
+
+void WindowDriver::Resize(QSize size)
+{
+    m_window.resize(size);
+    WaitUntil(u"the new size"_s, [&] { return m_window.contentItem()->size() == size; });
+}
+
+void WindowDriver::Shot(const QString& name)
+{
+    Settle();
+    const QDeadlineTimer deadline(kPatience);
+    while (FindVisible(m_window.contentItem(), IsLoadingImage) && !deadline.hasExpired())
+        Breathe(5ms);
+    Settle();
+    Save(name);
+}
+
+bool WindowDriver::eventFilter(QObject*, QEvent* event)
+{
+    // Software rendering is slow, and nobody watches: draw only now and then.
+    if (event->type() != QEvent::UpdateRequest)
+        return false;
+    if (m_sinceFrame.elapsed() < kFrameIntervalWhileWaitingMs)
+        return true;
+    m_sinceFrame.restart();
+    return false;
+}
+
+void WindowDriver::Step(Clock::Duration duration)
+{
+    m_clock.Advance(duration);
+    Breathe(1ms);
+}
+
+void WindowDriver::Settle()
+{
+    // Some things pulse for ever, hence the limit.
+    std::optional<size_t> previous;
+    for (int round = 0; round < kMostSettlingRounds; ++round) {
+        if (round < 2)
+            m_window.grabWindow(); // Layouts are brought up to date only for a frame.
+        Breathe(20ms);
+        const size_t hash = LayoutHash(m_window.contentItem());
+        if (std::exchange(previous, hash) == hash)
+            break;
+    }
+    m_sinceFrame.restart();
+}
+
+bool WindowDriver::TryClick(const QString& name)
+{
+    const auto findEnabled = [&]() -> QQuickItem* {
+        QQuickItem* item = Find(name);
+        return item && item->isEnabled() ? item : nullptr;
+    };
+    if (!findEnabled())
+        return false;
+
+    Settle();
+    const QPointer item = findEnabled();
+    if (!item)
+        return false;
+
+    const QPoint centre = item->mapToScene(item->boundingRect().center()).toPoint();
+    QTest::mousePress(&m_window, Qt::LeftButton, {}, centre);
+    const QVariant pressed = item ? item->property("pressed") : QVariant();
+    const bool isCovered = pressed.isValid() && !pressed.toBool();
+    // Letting go elsewhere keeps whatever covers the item from being clicked in its place.
+    const QPoint end = isCovered ? QPoint(-1, -1) : centre;
+    if (isCovered)
+        QTest::mouseMove(&m_window, end);
+    QTest::mouseRelease(&m_window, Qt::LeftButton, {}, end);
+    if (isCovered)
+        Pass(250ms);
+    return !isCovered;
+}
+
+void WindowDriver::Save(const QString& name)
+{
+    const QDir folder(BuildPath(u"tour"_s));
+    folder.mkpath(u"."_s);
+    EXPECT_TRUE(m_window.grabWindow().save(folder.filePath(name + u".png"_s), nullptr, 80));
+}
+
+QmlWarningTrap::QmlWarningTrap()
+{
+    nextHandler = qInstallMessageHandler(TrapQmlWarnings);
+}
+
+QmlWarningTrap::~QmlWarningTrap()
+{
+    qInstallMessageHandler(nextHandler);
+}
