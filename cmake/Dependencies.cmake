@@ -9,6 +9,7 @@ find_program(VUSKHOLD_NODE node REQUIRED)
 find_program(VUSKHOLD_NPM npm REQUIRED)
 
 set(CMAKE_AUTOMOC ON)
+set(CMAKE_AUTOMOC_COMPILER_PREDEFINES OFF) # With them moc reads <concepts>, which it cannot parse.
 list(APPEND CMAKE_AUTOMOC_MACRO_NAMES WIRE_RECORD)
 
 set(VUSKHOLD_NODE_MODULES ${PROJECT_BINARY_DIR}/npm/node_modules)

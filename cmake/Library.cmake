@@ -73,7 +73,6 @@ function(_vuskhold_qml_module name uri sources modules)
     endif()
     qt_add_qml_module(${name} URI ${uri} VERSION 1.0 RESOURCE_PREFIX / QML_FILES ${views}
                       DEPENDENCIES QtQml ${modules} NO_LINT NO_IMPORT_SCAN ${noCache})
-    target_precompile_headers(${name}plugin REUSE_FROM common_pch)
     set_property(GLOBAL APPEND PROPERTY VUSKHOLD_QML_PLUGINS ${name}plugin)
 
     # The generated registration includes headers by their bare names.

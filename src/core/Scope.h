@@ -4,7 +4,6 @@
 
 #include <QObject>
 
-#include <concepts>
 #include <vector>
 
 /// Owns running flows. Destroying or clearing it drops them where they stand: their locals are destroyed and
@@ -28,7 +27,7 @@ public:
     }
 
     /// The same for a coroutine lambda, whose captures then live as long as the flow.
-    template <std::invocable Function>
+    template <class Function>
     void Start(Function function)
     {
         Start(Invoke(std::move(function)));
