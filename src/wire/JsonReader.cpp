@@ -1,0 +1,167 @@
+#include "core/Dates.h"
+#include "core/Literals.h"
+#include "wire/Json.h"
+#include "wire/Shape.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QUuid>
+#include <QVariant>
+
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+namespace Json {
+
+namespace {
+
+using Kind = Shape::Kind;
+
+void ReadValue(const QJsonValue& json, const Shape& shape, void* target);
+
+void Require(bool fits, const char* complaint)
+{
+    if (!fits)
+        throw WireError(complaint);
+}
+
+QString TextOf(const QJsonValue& json)
+{
+    Require(json.isString(), "not a text");
+    QString text = json.toString();
+    return text.isNull() ? u""_s : text;
+}
+
+template <typename Integer>
+Integer IntegerOf(const QJsonValue& json)
+{
+    // Qt answers with the fallback for whatever is not a whole 64-bit number.
+    const qint64 number = json.toInteger(0);
+    Require(number != 0 || json.toInteger(1) == 0, "not a whole number");
+    Require(std::in_range<Integer>(number), "out of range");
+    return Integer(number);
+}
+
+template <typename Real>
+Real RealOf(const QJsonValue& json)
+{
+    Require(json.isDouble(), "not a number");
+    Require(std::abs(json.toDouble()) <= std::numeric_limits<Real>::max(), "out of range");
+    return Real(json.toDouble());
+}
+
+/// Any number is taken, so that a member which the server adds does not cost us the whole record.
+int EnumeratorOf(const QJsonValue& json, const QMetaEnum& enumerators)
+{
+    if (!json.isString())
+        return IntegerOf<int>(json);
+    bool known = false;
+    const int number = enumerators.keyToValue(json.toString().toUtf8().constData(), &known);
+    Require(known, "not a member of the enumeration");
+    return number;
+}
+
+QDateTime TimeOf(const QJsonValue& json)
+{
+    const QString text = TextOf(json);
+    if (text.startsWith(kNoTime))
+        return {};
+    QDateTime time = Dates::Parse(text);
+    Require(time.isValid(), "not a time");
+    return time;
+}
+
+QUuid UuidOf(const QJsonValue& json)
+{
+    const QString text = TextOf(json);
+    const QUuid id = QUuid::fromString(text);
+    Require(text.compare(id.toString(QUuid::WithoutBraces), Qt::CaseInsensitive) == 0, "not a GUID");
+    return id;
+}
+
+void ReadList(const QJsonValue& json, const QMetaSequence& sequence, void* list)
+{
+    Require(json.isArray(), "not a list");
+    const Shape& shape = Shape::Of(sequence.valueMetaType());
+    const QJsonArray array = json.toArray();
+    for (const QJsonValue item : array) {
+        QVariant element(shape.type);
+        ReadValue(item, shape, element.data());
+        sequence.addValueAtEnd(list, element.constData());
+    }
+}
+
+void ReadRecord(const QJsonValue& json, const Shape& shape, void* record)
+{
+    Require(json.isObject(), "not a record");
+    const QJsonObject object = json.toObject();
+    for (const Shape::Field& field : shape.fields) {
+        const QJsonValue value = object.value(field.key);
+        if (value.isUndefined())
+            continue;
+        try {
+            ReadValue(value, *field.shape, static_cast<char*>(record) + field.offset);
+        } catch (const WireError& error) {
+            throw WireError(u"%1: %2"_s.arg(field.key, QLatin1String(error.what())));
+        }
+    }
+}
+
+template <typename T>
+void Store(void* target, T value)
+{
+    *static_cast<T*>(target) = std::move(value);
+}
+
+void ReadValue(const QJsonValue& json, const Shape& shape, void* target)
+{
+    const Kind kind = shape.kind;
+    if (json.isNull() && (kind == Kind::Text || kind == Kind::List || kind == Kind::Record))
+        return;
+
+    switch (kind) {
+    case Kind::Text:
+        return Store(target, TextOf(json));
+    case Kind::Bool:
+        Require(json.isBool(), "not true or false");
+        return Store(target, json.toBool());
+    case Kind::Int:
+        return Store(target, IntegerOf<int>(json));
+    case Kind::Long:
+        return Store(target, IntegerOf<qint64>(json));
+    case Kind::Float:
+        return Store(target, RealOf<float>(json));
+    case Kind::Double:
+        return Store(target, RealOf<double>(json));
+    case Kind::DateTime:
+        return Store(target, TimeOf(json));
+    case Kind::Uuid:
+        return Store(target, UuidOf(json));
+    case Kind::Enum: {
+        const int number = EnumeratorOf(json, shape.enumerators);
+        std::memcpy(target, &number, sizeof number);
+        return;
+    }
+    case Kind::List:
+        return ReadList(json, shape.sequence, target);
+    case Kind::Record:
+        return ReadRecord(json, shape, target);
+    }
+}
+
+} // namespace
+
+void ReadInto(const QByteArray& utf8, QMetaType type, void* target)
+{
+    const Shape& shape = Shape::Of(type);
+    // A flag on its own travels as "True" or "False".
+    const QByteArray text = shape.kind == Kind::Bool ? utf8.toLower() : utf8;
+    // Qt parses no bare number or text, so every value is parsed as the only item of a list.
+    const QJsonArray wrapper = QJsonDocument::fromJson('[' + text + ']').array();
+    Require(wrapper.size() == 1, "not JSON");
+    ReadValue(wrapper.first(), shape, target);
+}
+
+} // namespace Json

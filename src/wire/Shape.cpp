@@ -1,0 +1,112 @@
+#include "wire/Shape.h"
+
+#include <QMetaProperty>
+#include <QSequentialIterable>
+#include <QVariant>
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+
+namespace Json {
+
+namespace {
+
+using Kind = Shape::Kind;
+
+[[noreturn]] void Unfit(QMetaType type, const char* why)
+{
+    throw std::logic_error(std::string(type.isValid() ? type.name() : "An unknown type") + why);
+}
+
+std::optional<Kind> PlainKind(QMetaType type)
+{
+    switch (type.id()) {
+    case QMetaType::QString:
+        return Kind::Text;
+    case QMetaType::Bool:
+        return Kind::Bool;
+    case QMetaType::Int:
+        return Kind::Int;
+    case QMetaType::LongLong:
+        return Kind::Long;
+    case QMetaType::Float:
+        return Kind::Float;
+    case QMetaType::Double:
+        return Kind::Double;
+    case QMetaType::QDateTime:
+        return Kind::DateTime;
+    case QMetaType::QUuid:
+        return Kind::Uuid;
+    default:
+        return std::nullopt;
+    }
+}
+
+QMetaEnum EnumeratorsOf(QMetaType type)
+{
+    const QMetaObject* scope = type.metaObject();
+    if (!scope)
+        return {};
+    const QByteArray name(type.name());
+    return scope->enumerator(scope->indexOfEnumerator(name.sliced(name.lastIndexOf(':') + 1).constData()));
+}
+
+qsizetype AlignUp(qsizetype offset, qsizetype alignment)
+{
+    return (offset + alignment - 1) / alignment * alignment;
+}
+
+// A record is its fields and nothing else, so each member's place follows from the sizes before it. Working in place
+// spares a QVariant and a copy for each field, and keeps an empty text apart from a null one, which a property's
+// setter takes for equal.
+std::vector<Shape::Field> FieldsOf(QMetaType type)
+{
+    const QMetaObject& record = *type.metaObject();
+    std::vector<Shape::Field> fields;
+    qsizetype end = 0;
+    for (int i = 0; i < record.propertyCount(); ++i) {
+        const QMetaProperty property = record.property(i);
+        const Shape& shape = Shape::Of(property.metaType());
+        const qsizetype offset = AlignUp(end, shape.type.alignOf());
+        fields.push_back({QLatin1String(property.name()), &shape, offset, !property.isStored()});
+        end = offset + shape.type.sizeOf();
+    }
+    if (record.superClass() || AlignUp(end, type.alignOf()) != type.sizeOf())
+        Unfit(type, " must consist of WIRE_FIELDs only");
+    return fields;
+}
+
+Shape Describe(QMetaType type)
+{
+    Shape shape;
+    shape.type = type;
+    if (const auto plain = PlainKind(type)) {
+        shape.kind = *plain;
+    } else if (type.flags().testFlag(QMetaType::IsEnumeration) && type.sizeOf() == sizeof(int)) {
+        shape.kind = Kind::Enum;
+        shape.enumerators = EnumeratorsOf(type);
+    } else if (type.flags().testFlag(QMetaType::IsGadget)) {
+        shape.kind = Kind::Record;
+        shape.fields = FieldsOf(type);
+    } else if (const QVariant list(type); list.canConvert<QSequentialIterable>()) {
+        shape.kind = Kind::List;
+        shape.sequence = list.value<QSequentialIterable>().metaContainer();
+    } else {
+        Unfit(type, " has no JSON form");
+    }
+    return shape;
+}
+
+} // namespace
+
+const Shape& Shape::Of(QMetaType type)
+{
+    thread_local std::unordered_map<int, Shape> known;
+    if (const auto found = known.find(type.id()); found != known.end())
+        return found->second;
+    return known.emplace(type.id(), Describe(type)).first->second;
+}
+
+} // namespace Json

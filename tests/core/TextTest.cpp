@@ -1,0 +1,66 @@
+#include "core/Text.h"
+#include "core/Base64.h"
+#include "core/Color.h"
+#include "support/Testing.h"
+
+using namespace Utility;
+
+TEST(Text, NumberWordsEndWhereTheirTablesDo)
+{
+    const QStringList ordinals{NumberConverter(-1), NumberConverter(0), NumberConverter(3), NumberConverter(20),
+                               NumberConverter(21)};
+    EXPECT_EQ(ordinals.join(u'|'), u"|معارفه|سوم|بیستم|"_s);
+    const QStringList cardinals{PosNumberConverter(0), PosNumberConverter(1), PosNumberConverter(12),
+                                PosNumberConverter(13)};
+    EXPECT_EQ(cardinals.join(u'|'), u"|یک|دوازده|"_s);
+}
+
+TEST(Text, DigitsConvertBetweenScripts)
+{
+    EXPECT_EQ(ToLatinDigits(u"کد ۰۹۴ ٠٤٩ 7²"_s), u"کد 094 049 7²"_s);
+    EXPECT_EQ(ToPersianDigits(u"روز 109"_s), u"روز ۱۰۹"_s);
+    EXPECT_EQ(GroupDigits(-1234567), u"-1,234,567"_s);
+}
+
+TEST(Text, SizesAndTheDownloadBarKeepTheirUnitsStraight)
+{
+    const std::pair<qint64, QString> cases[] = {{0, u"0 B"_s},       {1023, u"1023 B"_s},    {1024, u"1 KB"_s},
+                                                {1536, u"1.5 KB"_s}, {3LL << 30, u"3 GB"_s}, {1LL << 50, u"1024 TB"_s}};
+    for (const auto& [bytes, text] : cases)
+        EXPECT_EQ(GetBytesStr(bytes), text);
+
+    EXPECT_EQ(DownloadFill(1 << 20, 2 << 20), 0.5);
+    EXPECT_EQ(DownloadFill(512 << 20, 2LL << 30), 0.25);
+    EXPECT_EQ(DownloadFill(9, 3), 1);
+    EXPECT_EQ(DownloadFill(0, 0), 0);
+}
+
+TEST(Text, PhoneNumbersAreCheckedAndMasked)
+{
+    EXPECT_TRUE(IsDigitsOnly({}));
+    EXPECT_TRUE(IsDigitsOnly(u"0912"_s));
+    EXPECT_FALSE(IsDigitsOnly(u"۰۹۱۲"_s));
+    EXPECT_TRUE(ValidPhone(u"09121234567"_s));
+    EXPECT_FALSE(ValidPhone(u"02112345678"_s));
+    EXPECT_FALSE(ValidPhone(u"0"_s));
+
+    EXPECT_EQ(PhoneStringSecurity(u"09121234567"_s, 4, 5, u"*****"_s, false), u"0912 *** ** 67"_s);
+    EXPECT_EQ(PhoneStringSecurity(u"09121234567"_s, 4, 5, u"*****"_s, true), u"67 ** *** 0912"_s);
+    EXPECT_EQ(PhoneStringSecurity({}, 4, 5, u"*****"_s, true), QString());
+}
+
+TEST(Color, AlphaComesLast)
+{
+    EXPECT_EQ(HexToColor(u"#FF000080"_s), QColor(255, 0, 0, 128));
+    EXPECT_EQ(HexToColor(u"0x00ff10"_s), QColor(0, 255, 16));
+    for (const QString& text : {QString(), u"#FFF"_s, u"#GG0000"_s})
+        EXPECT_FALSE(HexToColor(text).isValid());
+}
+
+TEST(Base64, CarriesUtf8AndRefusesWhatIsNotBase64)
+{
+    EXPECT_EQ(EncryptBase64(u"سلام"_s), u"2LPZhNin2YU="_s);
+    EXPECT_EQ(DecryptBase64(u"2LPZ\r\nhNin2YU="_s), u"سلام"_s);
+    for (const QString& text : {u"2LPZhNin2YU"_s, u"2LPZ_Nin2YU="_s, u"2L=ZhNin2YU="_s, u"سلام"_s})
+        EXPECT_FALSE(FromBase64(text)) << text.toStdString();
+}

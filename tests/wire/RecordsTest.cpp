@@ -1,0 +1,86 @@
+#include "support/Testing.h"
+#include "wire/Json.h"
+#include "wire/records/Account.h"
+
+#include <QMetaProperty>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Vuskhold_WirePlugin)
+
+/// Hands a record to QML as a model does.
+class AccountHolder : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(Classes::User user MEMBER user NOTIFY userChanged)
+
+public:
+    Classes::User user;
+
+signals:
+    void userChanged();
+};
+
+TEST(Records, QmlReadsFieldsListsAndEnumerationsAndFollowsChanges)
+{
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQml
+        import Vuskhold.Wire
+        QtObject {
+            required property QtObject model
+            property string text: [model.user.Tag, model.user.Level.Level, model.user.Letters.length,
+                                   model.user.Letters[0].Title, Enums.AgeGroup.None, Enums.LoginMode.None].join()
+        })",
+                      {});
+    AccountHolder holder;
+    holder.user = {.Tag = u"old"_s, .Letters = {{}}};
+    const std::unique_ptr<QObject> view(
+        component.createWithInitialProperties({{u"model"_s, QVariant::fromValue(&holder)}}));
+    ASSERT_TRUE(view) << component.errorString().toStdString();
+
+    holder.user = {.Tag = u"T1"_s, .Level = {.Level = 7}, .Letters = {{.Title = u"Hello"_s}, {}}};
+    emit holder.userChanged();
+    EXPECT_EQ(view->property("text").toString(), u"T1,7,2,Hello,1,0"_s);
+}
+
+TEST(Records, EveryRecordSurvivesARoundTrip)
+{
+    // Loading the module registers every record.
+    QQmlEngine engine;
+    QQmlComponent(&engine).setData("import QtQml\nimport Vuskhold.Wire\nQtObject {}", {});
+
+    int records = 0;
+    for (int id = QMetaType::User + 1; QMetaType::isRegistered(id); ++id) {
+        const QMetaType type(id);
+        if (!type.flags().testFlag(QMetaType::IsGadget) || !QByteArrayView(type.name()).startsWith("Classes::"))
+            continue;
+        // The mapper works on memory, so moc's accessors are the independent witness of where each field lies.
+        QVariant written(type);
+        for (int i = 0; i < type.metaObject()->propertyCount(); ++i) {
+            const QMetaProperty field = type.metaObject()->property(i);
+            if (field.typeId() != QMetaType::Int)
+                continue;
+            Json::ReadInto("{\""_ba + field.name() + "\":77}", type, written.data());
+            EXPECT_EQ(field.readOnGadget(written.constData()).toInt(), 77) << type.name() << ' ' << field.name();
+        }
+        QVariant read(type);
+        Json::ReadInto(Json::WriteFrom(type, written.constData()).toUtf8(), type, read.data());
+        EXPECT_TRUE(read == written) << type.name();
+        ++records;
+    }
+    EXPECT_GT(records, 100);
+}
+
+TEST(Records, AStrangerHasTheLowestAllianceRank)
+{
+    using Enums::AllyRank;
+    const Classes::AllianceClass alliance{
+        .Members = {{.UserTag = u"boss"_s, .Rank = AllyRank::R5}, {.UserTag = u"me"_s, .Rank = AllyRank::R3}}};
+    EXPECT_EQ(Utility::GetAllianceRank(alliance, u"me"_s), AllyRank::R3);
+    EXPECT_EQ(Utility::GetAllianceRank(alliance, u"stranger"_s), AllyRank::R1);
+}
+
+#include "RecordsTest.moc"
