@@ -4,13 +4,11 @@
 #include "wire/Json.h"
 
 #include <QAnyStringView>
-#include <QDateTime>
 #include <QJsonArray>
 #include <QObject>
 #include <QUrl>
 
 class CPrefs;
-class Clock;
 class Http;
 class HubChannel;
 class KeySets;
@@ -22,7 +20,8 @@ struct Settings;
 
 namespace Classes {
 struct ApiMode;
-}
+struct LogRegData;
+} // namespace Classes
 
 /// The one connection to the game server: fetches the configuration, opens the hub, starts the
 /// handshake, feeds the router and sends requests. It never reconnects by itself.
@@ -54,7 +53,7 @@ public:
     void OnConnectButton();
     /// Ends the connection; messages that have not been handled yet are dropped.
     void CloseConnection();
-    bool IsConnected() const { return m_isConnected; }
+    bool IsConnected() const;
 
     /// Fire and forget: `Send("JoinAlliance", {connection.Personal(id)})`. Lost while the hub is down.
     void Send(QAnyStringView method, const QJsonArray& arguments = {});
@@ -70,6 +69,9 @@ public:
         return Personal(Json::Write(record));
     }
 
+    /// Sends a login or registration request, completed with the description of this device.
+    void SendLogin(QAnyStringView method, Classes::LogRegData request);
+
     /// Asks for the support page, which opens in the browser; once until the answer has come.
     void OpenSupport();
 
@@ -77,7 +79,7 @@ signals:
     void progressed(Authorization::Step step);
     void failed(Authorization::Failure failure);
     /// The configuration announces maintenance until `end`; no hub is opened.
-    void underMaintenance(const QDateTime& end);
+    void underMaintenance(const QString& end);
     /// The connection ended, for whatever reason: no pending request will be answered.
     void closed();
     void supportRequested();
@@ -86,14 +88,12 @@ private:
     Task<> Connect();
     bool ChooseHub(const Classes::ApiMode& mode);
     void StartHandshake();
+    void Fail(Failure failure);
     void OnHubLost(const QString& reason);
     void OnSupportAddress(const Message& message);
 
     Parts m_parts;
     QUrl m_hubAddress;
-    bool m_isConnected = false;
     bool m_isSupportOpen = false;
-    /// Receives the hub's events for the current connection; dropping it drops those still queued.
-    std::unique_ptr<QObject> m_link;
     Scope m_connecting;
 };

@@ -29,6 +29,9 @@ private:
     void PlanComeBack();
     void PlanOffers();
     void PlanChests();
+    void PlanUnlocker();
+    /// Zero for a text that is no date.
+    std::chrono::seconds TimeUntil(const QString& dateText) const;
 
     Clock& m_clock;
     Platform& m_platform;

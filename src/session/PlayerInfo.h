@@ -5,10 +5,13 @@
 #include "wire/records/Alliance.h"
 #include "wire/records/Catalogues.h"
 #include "wire/records/Champions.h"
-#include "wire/records/Startup.h"
+#include "wire/records/Connection.h"
+#include "wire/records/GameSettings.h"
+#include "wire/records/Shop.h"
+#include "wire/records/Social.h"
 
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
+#include <QtQmlIntegration>
 
 #include <functional>
 
@@ -28,12 +31,12 @@ class PlayerInfo : public QObject
     Q_PROPERTY(bool adm READ adm NOTIFY admChanged)
 
 public:
-    using GameScenarioEnum = ::GameScenarioEnum;
-    using PlayerState = ::PlayerState;
-    using LoginMode = ::LoginMode;
-    using LobbyType = ::LobbyType;
-    using VoiceService = ::VoiceServiceType;
-    using AgeGroup = ::AgeGroup;
+    using GameScenarioEnum = Enums::GameScenarioEnum;
+    using PlayerState = Enums::PlayerState;
+    using LoginMode = Enums::LoginMode;
+    using LobbyType = Enums::LobbyType;
+    using VoiceService = Enums::VoiceService;
+    using AgeGroup = Enums::AgeGroup;
 
     /// The signed-in account.
     const Classes::User& u() const { return m_account; }
@@ -48,7 +51,7 @@ public:
     void SetMyAlliance(Classes::AllianceClass alliance);
     void EditAlliance(const std::function<void(Classes::AllianceClass&)>& edit);
     /// The player's own rank; R1 when he is not among the members.
-    AllyRank GetAllianceRank() const;
+    Enums::AllyRank GetAllianceRank() const;
 
     const Classes::ActiveChampClass& ActiveChamp() const { return m_activeChamp; }
     /// Takes champion and theme from the account: the active ones, else the first owned, else a default.
@@ -90,6 +93,8 @@ public:
     void SetScenariosData(QList<Classes::ScenariosData> scenarios);
 
     const QList<Classes::BundlesData>& BundlesData() const { return m_bundles; }
+    /// The addresses of one group: a champion's, or "Sounds".
+    QStringList BundleGroup(const QString& groupName) const;
     void SetBundlesData(QList<Classes::BundlesData> bundles) { m_bundles = std::move(bundles); }
 
     /// Base addresses of remote pictures, still enciphered under the Personal key set.

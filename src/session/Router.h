@@ -22,6 +22,8 @@ public:
 
     /// Registers `handler` for as long as `owner` (usually a Scope) lives. Targets match exactly.
     void On(QAnyStringView target, const QObject& owner, Handler handler);
+    /// As On(), but runs behind every handler that On() registers, earlier or later.
+    void After(QAnyStringView target, const QObject& owner, Handler handler);
 
     void Dispatch(const Message& message);
 
@@ -31,6 +33,10 @@ private:
         QPointer<const QObject> owner;
         Handler handler;
     };
+    using Table = QHash<QString, QList<Row>>;
 
-    QHash<QString, QList<Row>> m_rows;
+    static void Add(Table& table, QAnyStringView target, Row row);
+
+    Table m_rows;
+    Table m_closingRows;
 };

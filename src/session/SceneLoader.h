@@ -26,8 +26,8 @@ public:
     virtual void LoadMenuScene(const QList<Classes::OverallRewards>& rewards) = 0;
 
     /// Like LoadGameScene, but signs in to voice and joins the game's channel first.
-    virtual void LoadRankedGame(GameScenarioEnum scenario, bool isReconnect) = 0;
-    virtual void LoadGameScene(GameScenarioEnum scenario, bool isReconnect) = 0;
-    virtual void SpectatorLoadGameScene(GameScenarioEnum scenario) = 0;
-    virtual void RefereeLoadGameScene(GameScenarioEnum scenario, bool isReconnect) = 0;
+    virtual void LoadRankedGame(Enums::GameScenarioEnum scenario, bool isReconnect) = 0;
+    virtual void LoadGameScene(Enums::GameScenarioEnum scenario, bool isReconnect) = 0;
+    virtual void SpectatorLoadGameScene(Enums::GameScenarioEnum scenario) = 0;
+    virtual void RefereeLoadGameScene(Enums::GameScenarioEnum scenario, bool isReconnect) = 0;
 };

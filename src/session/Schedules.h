@@ -41,13 +41,13 @@ signals:
 private:
     std::optional<std::chrono::seconds> PlanEnergy(const QDateTime& time);
     std::optional<std::chrono::seconds> PlanChatBan(const QDateTime& time);
-    void CheckAfter(std::chrono::milliseconds delay);
+    void CheckOverdue();
 
     Clock& m_clock;
     Authorization& m_connection;
     PlayerInfo& m_player;
     LocalNotifications& m_notifications;
     std::optional<std::chrono::milliseconds> m_rechargeEnd;
-    std::optional<std::chrono::milliseconds> m_lastOverdueCheck;
+    std::chrono::milliseconds m_nextOverdueCheck{0};
     Scope m_countdown;
 };

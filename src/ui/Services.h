@@ -2,6 +2,7 @@
 
 class Assets;
 class Authorization;
+class BundleStore;
 class CPrefs;
 class Clock;
 class DataSound;
@@ -9,11 +10,13 @@ class ErrorPanel;
 class ErrorPopup;
 class Http;
 class KeySets;
+class LayerStack;
 class LocalNotifications;
 class PanelSceneLoading;
 class Platform;
 class PlayerInfo;
 class Preferences;
+class QobCore;
 class Random;
 class Router;
 class SceneLoader;
@@ -21,6 +24,7 @@ class Schedules;
 class ToastController;
 class VoiceManager;
 class WaitingController;
+struct Audio;
 struct Settings;
 
 /// The services that live for the whole run, as the scenes receive them. Client owns them all.
@@ -42,10 +46,14 @@ struct Services
     LocalNotifications& notifications;
     SceneLoader& scenes;
 
+    BundleStore& bundles;
     Assets& assets;
+    QobCore& remoteImages;
+    Audio& audio;
     DataSound& sounds;
     VoiceManager& voice;
 
+    LayerStack& layers;
     ToastController& toasts;
     ErrorPopup& errorPopup;
     ErrorPanel& errorPanel;

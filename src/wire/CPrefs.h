@@ -1,7 +1,5 @@
 #pragma once
 
-#include "wire/records/Voice.h"
-
 #include <QByteArray>
 #include <QString>
 
@@ -19,11 +17,6 @@ public:
     /// A null text when nothing readable is stored.
     QString Get(const QString& name) const;
     void Delete(const QString& name);
-
-    /// The voice settings of the last handshake; in memory only.
-    Classes::VoiceService VoiceService;
-    /// The push-message token, once the messaging service has reported one; in memory only.
-    QString Ntf;
 
 private:
     QString PathOf(const QString& name) const;
