@@ -1,7 +1,8 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 /// Text with the game's tags, and the only thing that a rich label shows.
 /// A bare QString converts as plain text, so tags count only where FromTags says so.

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "ui/feedback/ScenarioTips.h"
+
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
 
 class Assets;
 class DataSound;
@@ -22,14 +23,6 @@ class PanelSceneLoading : public QObject
     Q_PROPERTY(QString tipIcon READ TipIcon NOTIFY changed)
 
 public:
-    struct Tip
-    {
-        QString details;
-        /// A bundle's tip may have the address of a picture; a built-in one has an icon.
-        QString image;
-        QString icon;
-    };
-
     PanelSceneLoading(Assets& assets, DataSound& sound, Random& random, QObject* parent = nullptr);
 
     void Open(const QString& message);
@@ -51,7 +44,6 @@ signals:
     void changed();
 
 private:
-    QList<Tip> LoadTips(const QString& name) const;
     void Turn(int step);
 
     Assets& m_assets;

@@ -13,7 +13,6 @@ class ToastController : public QObject
     QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(bool showing READ IsShowing NOTIFY showingChanged)
     Q_PROPERTY(Type type READ LastType NOTIFY added)
-    Q_PROPERTY(Markup message READ LastMessage NOTIFY added)
 
 public:
     enum class Type { LowLevelError, HighLevelError, Warning, Successful };
@@ -26,7 +25,7 @@ public:
 
     bool IsShowing() const { return m_showing; }
     Type LastType() const { return m_type; }
-    Markup LastMessage() const { return m_message; }
+    Q_INVOKABLE Markup LastMessage() const { return m_message; }
 
 signals:
     void added();

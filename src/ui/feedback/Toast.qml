@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick.Layouts
+
+Card {
+    id: root
+
+    property int type
+    property alias markup: label.markup
+    property bool up: false
+    readonly property color accent: type === ToastController.Successful ? Theme.green
+                                  : type === ToastController.Warning ? Theme.amber : Theme.red
+
+    anchors.horizontalCenter: parent.horizontalCenter
+    y: up ? 150 : 110
+    width: row.implicitWidth + 2 * Theme.gap + Theme.gapSmall
+    height: row.implicitHeight + 36
+    visible: opacity > 0
+    opacity: up ? 1 : 0
+    tone: type === ToastController.HighLevelError ? Theme.velvet : Qt.tint(Theme.surface, Theme.alpha(accent, 0.16))
+    border { width: 3; color: accent }
+
+    Behavior on opacity { NumberAnimation { duration: Theme.slow } }
+    Behavior on y { NumberAnimation { duration: Theme.slow; easing.type: Easing.OutCubic } }
+
+    Halo { spread: 44; drop: 10 }
+
+    RowLayout {
+        id: row
+
+        anchors { left: parent.left; margins: Theme.gap; verticalCenter: parent.verticalCenter }
+        spacing: Theme.gap
+
+        Rectangle {
+            implicitWidth: 64
+            implicitHeight: 64
+            radius: 32
+            color: root.accent
+
+            Icon {
+                anchors.centerIn: parent
+                name: root.type === ToastController.Successful ? "check"
+                    : root.type === ToastController.Warning ? "info" : "close"
+                size: 40
+                color: Theme.textOn(root.accent)
+            }
+        }
+
+        RichLabel { id: label; Layout.maximumWidth: 1300 }
+    }
+}

@@ -1,0 +1,24 @@
+import QtQuick
+
+// Two toasts take turns, so that the old one can fade while the new one comes in.
+Item {
+    id: root
+
+    required property ToastController model
+    property Toast current: first
+
+    anchors.fill: parent
+
+    Toast { id: first; up: root.model.showing && root.current === first }
+    Toast { id: second; up: root.model.showing && root.current === second }
+
+    Connections {
+        target: root.model
+
+        function onAdded() {
+            root.current = root.current === first ? second : first
+            root.current.type = root.model.type
+            root.current.markup = root.model.LastMessage()
+        }
+    }
+}

@@ -1,0 +1,67 @@
+import QtQuick
+
+Item {
+    id: root
+
+    required property WaitingController model
+
+    anchors.fill: parent
+
+    Rectangle {
+        objectName: "waiting"
+        anchors.fill: parent
+        visible: root.model.busy
+        opacity: root.model.busy ? 1 : 0
+        color: Theme.dim
+
+        // A quick answer then shows no more than a flicker of the dim.
+        Behavior on opacity { NumberAnimation { duration: Theme.normal } }
+
+        InputShield {}
+        Glow { anchors.centerIn: spinner; width: 460; height: 460; color: Theme.amber; opacity: 0.3 }
+        Spinner { id: spinner; anchors.centerIn: parent; anchors.verticalCenterOffset: -50; size: 150 }
+
+        Label {
+            anchors { top: spinner.bottom; topMargin: Theme.gapLarge; horizontalCenter: parent.horizontalCenter }
+            text: root.model.details
+            size: Theme.fontLarge
+            bold: true
+        }
+    }
+
+    Card {
+        id: sign
+
+        objectName: "poorNetwork"
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 170 }
+        width: row.width + 2 * Theme.gapLarge
+        height: 110
+        tone: Theme.velvet
+        visible: scale > 0
+        scale: root.model.poorNetwork ? 1 : 0
+
+        Behavior on scale { NumberAnimation { duration: Theme.slow; easing.type: Easing.OutBack } }
+
+        Row {
+            id: row
+
+            anchors.centerIn: parent
+            spacing: Theme.gap
+
+            Icon {
+                name: "aerial-signal"
+                size: 64
+
+                SequentialAnimation on opacity {
+                    running: sign.visible
+                    loops: Animation.Infinite
+
+                    NumberAnimation { to: 0.2; duration: 1000 }
+                    NumberAnimation { to: 1; duration: 1000 }
+                }
+            }
+
+            Label { height: 64; text: "اتصال اینترنت ضعیف است"; bold: true }
+        }
+    }
+}

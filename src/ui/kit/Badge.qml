@@ -1,0 +1,29 @@
+import QtQuick
+
+// A red counter that hides at zero.
+Rectangle {
+    id: root
+
+    property int count
+    property color tone: Theme.red
+
+    visible: count > 0
+    implicitWidth: Math.max(42, label.implicitWidth + 20)
+    implicitHeight: 42
+    radius: height / 2
+    color: Qt.lighter(tone, 1.15)
+    border { width: 2.5; color: Theme.gold }
+    onCountChanged: pop.restart()
+
+    Label {
+        id: label
+
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: 2
+        text: root.count > 99 ? "99+" : root.count
+        size: Theme.fontTiny + 2
+        bold: true
+    }
+
+    NumberAnimation on scale { id: pop; from: 1.4; to: 1; duration: Theme.normal; easing.type: Easing.OutBack }
+}

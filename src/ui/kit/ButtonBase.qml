@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Templates as T
+
+// Anything that can be tapped: dips under the finger and springs back. It has no look of its own.
+T.AbstractButton {
+    id: root
+
+    // Silent unless set, since most models play their own sound.
+    property string sound
+
+    implicitWidth: Math.max(implicitBackgroundWidth, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight, implicitContentHeight + topPadding + bottomPadding)
+    hoverEnabled: true
+    focusPolicy: Qt.NoFocus
+    Accessible.name: text
+    onClicked: Kit.Play(sound)
+
+    states: State {
+        name: "down"
+        when: root.down
+
+        PropertyChanges { root.scale: 0.95 }
+    }
+    transitions: [
+        Transition {
+            to: "down"
+
+            NumberAnimation { property: "scale"; duration: 100; easing.type: Easing.OutCubic }
+        },
+        Transition {
+            from: "down"
+
+            NumberAnimation { property: "scale"; duration: 400; easing.type: Easing.OutElastic }
+        }
+    ]
+}

@@ -1,0 +1,33 @@
+import QtQuick
+
+// A small pill that states a fact: a level, a capacity, a state.
+Rectangle {
+    id: root
+
+    property string text
+    property string iconName
+    property color tone: Theme.gold
+
+    implicitWidth: row.implicitWidth + 36
+    implicitHeight: 50
+    radius: height / 2
+    color: Qt.tint(Theme.alpha(Theme.night, 0.85), Theme.alpha(tone, 0.14))
+    border { width: 1.5; color: Theme.alpha(tone, 0.55) }
+
+    Row {
+        id: row
+
+        anchors.centerIn: parent
+        spacing: 8
+
+        Icon {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: name !== ""
+            name: root.iconName
+            size: 30
+            color: root.tone
+        }
+
+        Label { text: root.text; size: Theme.fontSmall; bold: true; color: root.tone }
+    }
+}

@@ -1,0 +1,50 @@
+import QtQuick
+
+// A round button with a glyph, a count badge, and `text` as a caption beneath it.
+ButtonBase {
+    id: root
+
+    property string iconName
+    property color tone: Theme.plum
+    property color iconColor: Theme.textOn(tone) === Theme.ink ? Theme.ink : Theme.gold
+    property real size: Theme.touch
+    property int badge: 0
+
+    implicitWidth: size
+    implicitHeight: size + (text ? caption.height - 4 : 0)
+
+    ButtonFace {
+        id: face
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: root.size
+        height: root.size
+        radius: width / 2
+        tone: root.enabled ? root.tone : Theme.grey
+        lit: root.hovered || root.checked
+
+        Icon {
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: -3
+            name: root.iconName
+            size: root.size * 0.54
+            color: root.enabled ? root.iconColor : Theme.textMuted
+        }
+
+        Badge {
+            anchors { top: parent.top; left: parent.left; margins: -6 }
+            count: root.badge
+        }
+    }
+
+    Label {
+        id: caption
+
+        anchors { top: face.bottom; horizontalCenter: parent.horizontalCenter }
+        text: root.text
+        size: Theme.fontSmall
+        bold: true
+        style: Text.Outline
+        styleColor: Theme.night
+    }
+}

@@ -1,0 +1,57 @@
+import QtQuick
+import QtQuick.Templates as T
+
+// One line of text. Report it to the model in `onTextEdited`.
+T.TextField {
+    id: root
+
+    // InputFilter.Any, .Digits or .Name.
+    property alias filter: cleaner.kind
+    // Shows the length against `maximumLength`.
+    property bool counted: false
+    property string iconName
+    property bool invalid: false
+
+    implicitWidth: 560
+    implicitHeight: Theme.touch
+    leftPadding: counted ? 110 : 28
+    rightPadding: iconName ? 88 : 28
+    color: Theme.text
+    selectionColor: Theme.goldDeep
+    selectedTextColor: Theme.text
+    font { family: Theme.family; pixelSize: Theme.fontBody + 2; weight: Font.Medium }
+    horizontalAlignment: TextInput.AlignLeft
+    verticalAlignment: TextInput.AlignVCenter
+    inputMethodHints: filter === InputFilter.Digits ? Qt.ImhDigitsOnly : Qt.ImhNone
+    validator: InputFilter { id: cleaner }
+
+    background: Card {
+        sunken: true
+        border.color: root.invalid ? Theme.danger : root.activeFocus ? Theme.gold : Theme.line
+
+        Icon {
+            anchors { left: parent.left; margins: 26; verticalCenter: parent.verticalCenter }
+            name: root.iconName
+            size: 42
+            color: root.activeFocus ? Theme.gold : Theme.textFaint
+        }
+
+        Label {
+            x: root.leftPadding
+            width: root.width - root.leftPadding - root.rightPadding
+            height: parent.height
+            visible: root.length === 0 && root.preeditText === ""
+            text: root.placeholderText
+            horizontalAlignment: root.horizontalAlignment
+            color: Theme.textFaint
+        }
+
+        Label {
+            anchors { right: parent.right; margins: 24; verticalCenter: parent.verticalCenter }
+            visible: root.counted
+            text: root.length + "/" + root.maximumLength
+            size: Theme.fontSmall
+            color: Theme.textMuted
+        }
+    }
+}

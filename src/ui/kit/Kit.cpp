@@ -1,0 +1,49 @@
+#include "ui/kit/Kit.h"
+
+#include "audio/DataSound.h"
+#include "core/Clock.h"
+#include "core/Literals.h"
+#include "ui/kit/DecorProvider.h"
+
+#include <QLocale>
+#include <QQmlEngine>
+
+Kit* Kit::create(QQmlEngine* engine, QJSEngine*)
+{
+    engine->addImageProvider(u"decor"_s, new DecorProvider);
+    return new Kit;
+}
+
+void Kit::SetShell(Shell* shell)
+{
+    m_shell = shell;
+    emit shellChanged();
+}
+
+qreal Kit::Pace() const
+{
+    return m_shell ? m_shell->layers.Time().Pace() : 1;
+}
+
+void Kit::Play(const QString& sound)
+{
+    if (m_shell && !sound.isEmpty())
+        m_shell->layers.Sound().PlaySound(sound);
+}
+
+QUrl Kit::Decor(const QString& name, const QColor& color)
+{
+    return QUrl(u"image://decor/%1/%2"_s.arg(name, color.name().mid(1)));
+}
+
+QString Kit::TimeText(int seconds, bool withHours)
+{
+    seconds = std::max(seconds, 0);
+    const QString minutes = QString::asprintf("%02d:%02d", seconds / 60 % 60, seconds % 60);
+    return withHours || seconds >= 3600 ? QString::asprintf("%02d:", seconds / 3600) + minutes : minutes;
+}
+
+QString Kit::Grouped(int number)
+{
+    return QLocale(QLocale::English).toString(number);
+}

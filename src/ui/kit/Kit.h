@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ui/Shell.h"
+
+#include <QColor>
+#include <QPointer>
+#include <QSizeF>
+
+class QJSEngine;
+class QQmlEngine;
+
+/// What widgets need of the client. There is one for each QML engine; `Overlays` hands it the shell.
+class Kit : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(Shell* shell READ CurrentShell WRITE SetShell NOTIFY shellChanged)
+    /// How much faster than real time the client's clock runs.
+    Q_PROPERTY(qreal pace READ Pace NOTIFY shellChanged)
+    /// Device pixels to a design unit, kept by `Stage`.
+    Q_PROPERTY(qreal pixelRatio MEMBER m_pixelRatio NOTIFY pixelRatioChanged)
+
+public:
+    static Kit* create(QQmlEngine* engine, QJSEngine*);
+
+    Shell* CurrentShell() const { return m_shell; }
+    void SetShell(Shell* shell);
+    qreal Pace() const;
+
+    Q_INVOKABLE void Play(const QString& sound);
+    /// A picture of DecorProvider.
+    Q_INVOKABLE static QUrl Decor(const QString& name, const QColor& color = Qt::white);
+    Q_INVOKABLE static Markup Plain(const QString& text) { return Markup::Plain(text); }
+    /// For our own texts only.
+    Q_INVOKABLE static Markup Tags(const QString& tagged) { return Markup::FromTags(tagged); }
+    Q_INVOKABLE static QSize Pixels(QSizeF size, qreal ratio) { return (size * ratio).toSize(); }
+    /// "mm:ss", or "hh:mm:ss" from an hour up or when asked for.
+    Q_INVOKABLE static QString TimeText(int seconds, bool withHours = false);
+    /// "1,234,567".
+    Q_INVOKABLE static QString Grouped(int number);
+
+signals:
+    void shellChanged();
+    void pixelRatioChanged();
+
+private:
+    Kit() = default;
+
+    QPointer<Shell> m_shell;
+    qreal m_pixelRatio = 1;
+};

@@ -1,0 +1,22 @@
+import QtQuick
+import QtQuick.Templates as T
+
+// A ListView with a scroll bar and with loading and empty states.
+ListView {
+    id: root
+
+    property alias loading: placeholder.loading
+    property alias emptyText: placeholder.text
+    property alias emptyIcon: placeholder.iconName
+
+    clip: true
+    spacing: Theme.gapSmall
+    T.ScrollBar.vertical: ScrollBar {}
+
+    ListState {
+        id: placeholder
+
+        parent: root
+        visible: root.count === 0
+    }
+}

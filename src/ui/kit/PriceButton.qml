@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Layouts
+
+// A buy button. It can be tapped in all three looks, so that the model can say what is wrong.
+ButtonBase {
+    id: root
+
+    enum Look { Normal, Disabled, LowCurrency }
+
+    property int look: PriceButton.Normal
+    property string price
+    // Empty hides the price.
+    property string currency
+    property color tone: Theme.amber
+    readonly property bool greyed: look === PriceButton.Disabled || !enabled
+
+    implicitWidth: Math.max(260, row.implicitWidth + 44)
+
+    background: ButtonFace {
+        implicitHeight: Theme.touch
+        tone: root.greyed ? Theme.grey : root.tone
+        lit: root.hovered
+    }
+
+    RowLayout {
+        id: row
+
+        anchors { fill: parent; leftMargin: 22; rightMargin: 22; bottomMargin: 6 }
+        spacing: Theme.gap
+
+        Label {
+            Layout.fillWidth: true
+            visible: text !== ""
+            text: root.text
+            bold: true
+            centered: true
+            color: root.greyed ? Theme.textMuted : Theme.textOn(root.tone)
+        }
+
+        Rectangle {
+            Layout.alignment: Qt.AlignCenter
+            visible: root.currency !== ""
+            implicitWidth: tag.implicitWidth + 30
+            implicitHeight: 60
+            radius: Theme.radiusSmall
+            color: Theme.alpha(Theme.night, 0.8)
+
+            Row {
+                id: tag
+
+                anchors.centerIn: parent
+                spacing: 8
+
+                Label {
+                    height: 46
+                    text: root.price
+                    bold: true
+                    color: root.look === PriceButton.LowCurrency ? Theme.danger : Theme.text
+                }
+
+                CurrencyIcon { currency: root.currency; size: 46 }
+            }
+        }
+    }
+}

@@ -1,0 +1,15 @@
+import QtQuick
+
+// Shows a Markup: a model's property, `Kit.Tags(ours)` or `Kit.Plain(text)`.
+Label {
+    property var markup: Kit.Plain("")
+    // The share of the characters that shows.
+    property real progress: 1
+    readonly property int typed: Math.ceil(progress * markup.length)
+
+    // The leading mark keeps the paragraph right to left whatever it starts with.
+    text: "\u200f" + markup.Typed(typed)
+    textFormat: Text.RichText
+    wrapMode: Text.Wrap
+    elide: Text.ElideNone
+}

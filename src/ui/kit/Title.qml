@@ -1,0 +1,11 @@
+import QtQuick
+
+// A heading in gold.
+Label {
+    size: Theme.fontTitle
+    centered: true
+    color: Theme.gold
+    font.weight: Font.Black
+    style: Text.Raised
+    styleColor: Theme.night
+}

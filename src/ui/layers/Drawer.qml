@@ -1,0 +1,66 @@
+import QtQuick
+
+// A sheet that slides in from the left edge, with its children in the area below the title.
+LayerView {
+    id: root
+
+    default property alias content: body.data
+    property real sheetWidth: 900
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.dim
+
+        MouseArea {
+            objectName: root.objectName + ".dim"
+            anchors.fill: parent
+            enabled: root.closable
+            onClicked: root.dismiss()
+        }
+    }
+
+    Frame {
+        // The far corners stay off screen.
+        x: root.raised ? -60 : -width
+        y: -60
+        width: root.sheetWidth + 60
+        height: root.height + 120
+
+        Behavior on x {
+            NumberAnimation {
+                duration: root.manager ? Theme.paced(root.manager.transitionMs) : Theme.slow
+                easing.type: Easing.OutQuad
+            }
+        }
+
+        InputShield {}
+
+        Title {
+            id: heading
+
+            x: 60
+            y: 84
+            width: root.sheetWidth
+            height: root.title ? Theme.touch : 0
+            text: root.title
+        }
+
+        Item {
+            id: body
+
+            x: 60 + Theme.gapLarge
+            y: heading.y + heading.height + Theme.gapSmall
+            width: root.sheetWidth - 2 * Theme.gapLarge
+            height: root.height + 60 - Theme.gap - y
+        }
+
+        IconButton {
+            anchors { horizontalCenter: parent.left; verticalCenter: parent.verticalCenter }
+            objectName: root.objectName + ".close"
+            visible: root.closable
+            iconName: "close"
+            tone: Theme.red
+            onClicked: root.dismiss()
+        }
+    }
+}

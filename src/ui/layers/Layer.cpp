@@ -1,0 +1,71 @@
+#include "ui/layers/Layer.h"
+
+#include "audio/DataSound.h"
+#include "core/Clock.h"
+#include "core/Literals.h"
+#include "ui/layers/LayerStack.h"
+
+#include <QPointer>
+
+Layer::Layer(LayerStack& layers, QUrl view, QObject* parent)
+    : Screen(std::move(view), parent)
+    , m_layers(layers)
+{
+}
+
+Layer::~Layer()
+{
+    Retire();
+    m_layers.Forget(*this);
+}
+
+void Layer::OnBackPress()
+{
+    Dismiss(false);
+}
+
+void Layer::AutoClose()
+{
+    Dismiss(true);
+}
+
+void Layer::BeginOpen(bool silence)
+{
+    if (!silence)
+        m_layers.Sound().PlaySound(DataSound::ButtonClick);
+    Transition(State::Opening, 500ms);
+}
+
+void Layer::BeginClose(bool silence, std::chrono::milliseconds duration)
+{
+    if (!silence)
+        m_layers.Sound().PlaySound(DataSound::ButtonClose);
+    Transition(State::Closing, duration);
+}
+
+void Layer::Transition(State during, std::chrono::milliseconds duration)
+{
+    m_state = during;
+    m_transition = duration;
+    m_timer.Clear();
+    m_layers.Time().After(m_timer, duration, [this] { Settle(); });
+    m_layers.Update(*this);
+    emit stateChanged();
+}
+
+void Layer::Settle()
+{
+    const bool opening = m_state == State::Opening;
+    m_state = opening ? State::Open : State::Closed;
+    const Action action = std::exchange(opening ? OpenAction : CloseAction, {});
+    m_layers.Update(*this);
+    emit stateChanged();
+
+    const QPointer alive(this);
+    if (action)
+        action();
+    if (alive && opening)
+        emit opened();
+    else if (alive)
+        emit closed();
+}

@@ -1,0 +1,42 @@
+#include "ui/layers/ScreenList.h"
+
+void ScreenList::Add(Screen* screen)
+{
+    const int count = rowCount();
+    const int row = int(m_screens.indexOf(screen));
+    if (row < 0) {
+        beginInsertRows({}, count, count);
+        m_screens.append(screen);
+        endInsertRows();
+        connect(screen, &Screen::retired, this, [this, screen] { Remove(screen); });
+    } else if (beginMoveRows({}, row, row, {}, count)) {
+        m_screens.move(row, count - 1);
+        endMoveRows();
+    }
+}
+
+void ScreenList::Remove(Screen* screen)
+{
+    const int row = int(m_screens.indexOf(screen));
+    if (row < 0)
+        return;
+    screen->disconnect(this);
+    beginRemoveRows({}, row, row);
+    m_screens.removeAt(row);
+    endRemoveRows();
+}
+
+int ScreenList::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_screens.size());
+}
+
+QVariant ScreenList::data(const QModelIndex& index, int) const
+{
+    return QVariant::fromValue(m_screens.value(index.row()));
+}
+
+QHash<int, QByteArray> ScreenList::roleNames() const
+{
+    return {{Qt::UserRole, "entry"}};
+}

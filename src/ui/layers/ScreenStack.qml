@@ -1,0 +1,18 @@
+import QtQuick
+
+// Draws a list of screens, the last one on top.
+Item {
+    property alias screens: repeater.model
+
+    anchors.fill: parent
+
+    Repeater {
+        id: repeater
+
+        ScreenHost {
+            required property ScreenModel entry
+
+            screen: entry
+        }
+    }
+}
