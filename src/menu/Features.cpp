@@ -1,0 +1,3 @@
+#include "menu/UIController.h"
+
+void InstallFeatures([[maybe_unused]] UIController& hub) {}

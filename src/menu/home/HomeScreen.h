@@ -1,0 +1,73 @@
+#pragma once
+
+#include "menu/MenuScreen.h"
+#include "menu/home/LevelBar.h"
+#include "menu/home/SubMenuNotif.h"
+
+#include <QPointF>
+
+#include <map>
+
+struct Services;
+
+/// What the home screen shows, apart from the status bar.
+class HomeScreen : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by the menu")
+    Q_PROPERTY(QString name READ Name NOTIFY accountChanged)
+    Q_PROPERTY(QString picture READ Picture NOTIFY accountChanged)
+    Q_PROPERTY(QString frame READ Frame NOTIFY accountChanged)
+    Q_PROPERTY(bool chatLocked READ IsChatLocked NOTIFY accountChanged)
+    Q_PROPERTY(QString champion READ Champion NOTIFY championChanged)
+    Q_PROPERTY(QString championTheme READ ChampionTheme NOTIFY championChanged)
+    Q_PROPERTY(bool staffMode READ IsStaffMode NOTIFY staffModeChanged)
+    Q_PROPERTY(LevelBar* levelBar READ Bar CONSTANT)
+    Q_PROPERTY(bool levelUpWait READ IsLevelUpWait NOTIFY levelUpWaitChanged)
+    Q_PROPERTY(QVariantList supplyThumbs READ SupplyThumbs NOTIFY supplyThumbsChanged)
+    /// The centre of the play button on the stage, told by the view: where a game's rewards fly from.
+    Q_PROPERTY(QPointF playPosition MEMBER playPosition NOTIFY playPositionChanged)
+
+public:
+    HomeScreen(Services& services, QObject* parent);
+
+    /// The badge on a screen's button. Those of the chat and the live games are kept by their screens.
+    Q_INVOKABLE SubMenuNotif* Badge(MenuScreen::Id id);
+    void UpdateNotice();
+    void SetupSupplyThumbnail();
+    /// The overlay that holds the player while a level-up is checked and played.
+    void SetLevelUpWait(bool waiting);
+
+    QString Name() const;
+    QString Picture() const;
+    QString Frame() const;
+    bool IsChatLocked() const;
+    QString Champion() const;
+    QString ChampionTheme() const;
+    bool IsStaffMode() const;
+    LevelBar* Bar() { return &m_levelBar; }
+    bool IsLevelUpWait() const { return m_levelUpWait; }
+    /// Classes::SupplyBanners records.
+    QVariantList SupplyThumbs() const { return m_supplyThumbs; }
+
+    QPointF playPosition;
+
+signals:
+    void accountChanged();
+    void championChanged();
+    void staffModeChanged();
+    void levelUpWaitChanged();
+    void supplyThumbsChanged();
+    void playPositionChanged();
+    /// The bar has played a level-up; the level-up screen presents it.
+    void levelUpPlayed(int oldLevel, const QList<Classes::Levels>& levels, const QStringList& unlockedChampions,
+                       int oldMaxLife);
+
+private:
+    Services& m_services;
+    LevelBar m_levelBar;
+    std::map<MenuScreen::Id, SubMenuNotif> m_badges;
+    QVariantList m_supplyThumbs;
+    bool m_levelUpWait = false;
+};

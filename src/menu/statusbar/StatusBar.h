@@ -1,0 +1,78 @@
+#pragma once
+
+#include "menu/statusbar/Counter.h"
+#include "ui/Screen.h"
+
+struct Services;
+
+/// The currency counters and the energy timer. They show their own values, not the account's, so that
+/// rewards can be seen to arrive. As a Screen it is the copy that floats above the layers while lifted.
+class StatusBar : public Screen
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by the menu")
+    Q_PROPERTY(Counter* coin READ Coin CONSTANT)
+    Q_PROPERTY(Counter* gem READ Gem CONSTANT)
+    Q_PROPERTY(Counter* life READ Life CONSTANT)
+    Q_PROPERTY(Counter* trophy READ Trophy CONSTANT)
+    Q_PROPERTY(int maxLife READ MaxLife NOTIFY maxLifeChanged)
+    Q_PROPERTY(bool lifted READ IsLifted NOTIFY liftedChanged)
+    Q_PROPERTY(bool recharging READ IsRecharging NOTIFY rechargeChanged)
+    Q_PROPERTY(int rechargeSeconds READ RechargeSeconds NOTIFY rechargeChanged)
+    Q_PROPERTY(bool rechargeInfoOpen READ IsRechargeInfoOpen NOTIFY rechargeChanged)
+
+public:
+    using Duration = Clock::Duration;
+
+    StatusBar(Services& services, QObject* parent);
+
+    Counter* Coin() { return &m_coin; }
+    Counter* Gem() { return &m_gem; }
+    Counter* Life() { return &m_life; }
+    Counter* Trophy() { return &m_trophy; }
+    /// The counter of "Coin", "Gem", "Life" or "Trophy"; null for any other reward.
+    Q_INVOKABLE Counter* CounterOf(const QString& currency);
+
+    /// Counts to a total, with the bar lifted meanwhile. For a difference use `CounterOf(...)->CountBy`.
+    void CounterTot(Counter& counter, int newValue, Duration duration);
+    /// Counts whatever differs to the account's value.
+    void CountToAccount(Duration duration);
+    /// Lifts the bar above the panels and popups, where it takes no touches, or lowers it.
+    void OnLayers(bool isOnLayer);
+
+    void StartRechargeTimer(int totalSeconds);
+    void EndRechargeLife();
+    Q_INVOKABLE void EnergyTimerButton();
+
+    int MaxLife() const;
+    bool IsLifted() const { return m_lifted; }
+    bool IsRecharging() const { return m_recharging; }
+    int RechargeSeconds() const { return m_rechargeSeconds; }
+    bool IsRechargeInfoOpen() const { return m_rechargeInfoOpen; }
+
+signals:
+    void maxLifeChanged();
+    void liftedChanged();
+    void rechargeChanged();
+    /// The timer ran out: one energy is to fly in.
+    void energyRecharged();
+
+private:
+    Task<> Recharge(int totalSeconds);
+    Task<> ShowRechargeInfo();
+
+    Services& m_services;
+    Counter m_coin;
+    Counter m_gem;
+    Counter m_life;
+    Counter m_trophy;
+    Duration m_liftedUntil{};
+    bool m_lifted = false;
+    bool m_recharging = false;
+    bool m_rechargeInfoOpen = false;
+    int m_rechargeSeconds = 0;
+    Scope m_lowering;
+    Scope m_recharge;
+    Scope m_rechargeInfo;
+};
