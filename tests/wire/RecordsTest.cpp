@@ -28,11 +28,21 @@ TEST(Records, QmlReadsFieldsListsAndEnumerationsAndFollowsChanges)
     QQmlComponent component(&engine);
     component.setData(R"(
         import QtQml
+        import QtQml.Models
         import Vuskhold.Wire
         QtObject {
+            id: root
             required property QtObject model
             property string text: [model.user.Tag, model.user.Level.Level, model.user.Letters.length,
                                    model.user.Letters[0].Title, Enums.AgeGroup.None, Enums.LoginMode.None].join()
+            property string lastRow
+            property Instantiator rows: Instantiator {
+                model: root.model.user.Letters
+                QtObject {
+                    required property var modelData
+                    Component.onCompleted: root.lastRow = modelData.Title
+                }
+            }
         })",
                       {});
     AccountHolder holder;
@@ -41,9 +51,10 @@ TEST(Records, QmlReadsFieldsListsAndEnumerationsAndFollowsChanges)
         component.createWithInitialProperties({{u"model"_s, QVariant::fromValue(&holder)}}));
     ASSERT_TRUE(view) << component.errorString().toStdString();
 
-    holder.user = {.Tag = u"T1"_s, .Level = {.Level = 7}, .Letters = {{.Title = u"Hello"_s}, {}}};
+    holder.user = {.Tag = u"T1"_s, .Level = {.Level = 7}, .Letters = {{.Title = u"Hello"_s}, {.Title = u"Bye"_s}}};
     emit holder.userChanged();
     EXPECT_EQ(view->property("text").toString(), u"T1,7,2,Hello,1,0"_s);
+    EXPECT_EQ(view->property("lastRow").toString(), u"Bye"_s);
 }
 
 TEST(Records, EveryRecordSurvivesARoundTrip)
