@@ -2,10 +2,10 @@
 
 namespace Utility {
 
-std::optional<QByteArray> FromBase64(const QString& base64)
+namespace {
+
+std::optional<QByteArray> Decode(QByteArray text)
 {
-    QByteArray text = base64.toLatin1();
-    text.removeIf([](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
     // Qt would accept a text whose padding is missing, and so a truncated one.
     if (text.size() % 4 != 0)
         return std::nullopt;
@@ -13,6 +13,16 @@ std::optional<QByteArray> FromBase64(const QString& base64)
     if (!result)
         return std::nullopt;
     return std::move(result.decoded);
+}
+
+} // namespace
+
+std::optional<QByteArray> FromBase64(const QString& base64)
+{
+    // Every hub argument passes through here, and hardly any has white space to look for.
+    if (auto bytes = Decode(base64.toLatin1()))
+        return bytes;
+    return Decode(base64.toLatin1().simplified().replace(" ", ""));
 }
 
 QString EncryptBase64(const QString& plainText)
