@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <array>
+#include <cstdint>
+
+namespace Voice {
+
+inline constexpr int kSampleRate = 48000;
+inline constexpr int kFrameMs = 20;
+inline constexpr int kFrameSamples = kSampleRate * kFrameMs / 1000;
+inline constexpr int kMaxEncodedBytes = 400;
+
+/// 20 ms of mono sound.
+using AudioFrame = std::array<std::int16_t, kFrameSamples>;
+
+/// One encoded frame of someone's speech.
+struct SpeechFrame
+{
+    /// Counts captured frames, sent or not, so a pause keeps its length.
+    quint32 Sequence = 0;
+    /// The speaker falls silent after this frame.
+    bool IsLast = false;
+    QByteArray Opus;
+
+    bool operator==(const SpeechFrame &) const = default;
+};
+
+} // namespace Voice

@@ -1,0 +1,102 @@
+#include "voice/audio/AudioPipeline.h"
+
+#include "voice/audio/AudioDevice.h"
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+namespace Voice {
+
+namespace {
+
+/// Keeps a device that never says "enough" from starving the network.
+constexpr int kMaxFramesPerPump = 10;
+
+} // namespace
+
+AudioPipeline::AudioPipeline(AudioDevice &device, const Mutes &mutes)
+    : m_device(device)
+{
+    m_device.SetPlaying(true);
+    SetMutes(mutes);
+}
+
+AudioPipeline::~AudioPipeline()
+{
+    m_device.SetCapturing(false);
+    m_device.SetPlaying(false);
+}
+
+void AudioPipeline::SetMutes(const Mutes &mutes)
+{
+    if (mutes.microphone != m_mutes.microphone) {
+        m_device.SetCapturing(!mutes.microphone);
+        m_capture.Interrupt();
+    }
+    m_mutes = mutes;
+    for (auto &[id, speaker] : m_speakers) {
+        if (!m_mutes.CanHear(speaker.tag))
+            speaker.stream.Stop();
+    }
+    ReportSpeaking();
+}
+
+void AudioPipeline::AddSpeaker(quint32 id, const QString &tag)
+{
+    if (m_speakers.size() < kMaxSpeakers)
+        m_speakers[id].tag = tag;
+}
+
+void AudioPipeline::RemoveSpeaker(quint32 id)
+{
+    m_speakers.erase(id);
+}
+
+void AudioPipeline::Receive(quint32 id, const SpeechFrame &frame)
+{
+    const auto found = m_speakers.find(id);
+    if (found != m_speakers.end() && m_mutes.CanHear(found->second.tag))
+        found->second.stream.Put(frame);
+}
+
+void AudioPipeline::Pump()
+{
+    AudioFrame frame;
+    for (int i = 0; i < kMaxFramesPerPump && !m_mutes.microphone && m_device.Read(frame); ++i) {
+        if (const auto speech = m_capture.Process(frame))
+            emit captured(*speech);
+    }
+    for (int i = 0; i < kMaxFramesPerPump && m_device.WantsFrame(); ++i) {
+        frame = Mix();
+        m_device.Write(frame);
+        m_capture.NotePlayed(frame);
+    }
+    ReportSpeaking();
+}
+
+AudioFrame AudioPipeline::Mix()
+{
+    std::array<int, kFrameSamples> sum{};
+    AudioFrame frame;
+    for (auto &[id, speaker] : m_speakers) {
+        if (speaker.stream.Pull(frame))
+            std::ranges::transform(sum, frame, sum.begin(), std::plus{});
+    }
+    std::ranges::transform(sum, frame.begin(), [](int sample) {
+        return static_cast<std::int16_t>(std::clamp(sample, INT16_MIN, INT16_MAX));
+    });
+    return frame;
+}
+
+void AudioPipeline::ReportSpeaking()
+{
+    if (std::exchange(m_selfReported, m_capture.IsSpeaking()) != m_capture.IsSpeaking())
+        emit selfSpeakingChanged(m_selfReported);
+    for (auto &[id, speaker] : m_speakers) {
+        if (std::exchange(speaker.reported, speaker.stream.IsSpeaking()) != speaker.stream.IsSpeaking())
+            emit speakingChanged(speaker.tag, speaker.reported);
+    }
+}
+
+} // namespace Voice

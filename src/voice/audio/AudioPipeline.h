@@ -1,0 +1,58 @@
+#pragma once
+
+#include "voice/Mutes.h"
+#include "voice/audio/CaptureChain.h"
+#include "voice/audio/SpeakerStream.h"
+
+#include <QObject>
+
+#include <map>
+
+namespace Voice {
+
+class AudioDevice;
+
+/// The sound of one stay in a channel: the microphone out as packets, everyone else's packets mixed to
+/// the speaker. It holds the speaker while it lives, and the microphone only while that is not muted.
+class AudioPipeline : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr std::size_t kMaxSpeakers = 128;
+
+    AudioPipeline(AudioDevice &device, const Mutes &mutes);
+    ~AudioPipeline() override;
+
+    void SetMutes(const Mutes &mutes);
+    void AddSpeaker(quint32 id, const QString &tag);
+    void RemoveSpeaker(quint32 id);
+    void Receive(quint32 id, const SpeechFrame &frame);
+
+    /// Moves as much sound as the device has ready, and as much as it has room for.
+    void Pump();
+
+signals:
+    void captured(const Voice::SpeechFrame &frame);
+    void selfSpeakingChanged(bool speaking);
+    void speakingChanged(const QString &tag, bool speaking);
+
+private:
+    struct Speaker
+    {
+        QString tag;
+        SpeakerStream stream;
+        bool reported = false;
+    };
+
+    AudioFrame Mix();
+    void ReportSpeaking();
+
+    AudioDevice &m_device;
+    Mutes m_mutes;
+    CaptureChain m_capture;
+    std::map<quint32, Speaker> m_speakers;
+    bool m_selfReported = false;
+};
+
+} // namespace Voice

@@ -1,0 +1,101 @@
+#include "voice/audio/CaptureChain.h"
+
+#include <opus.h>
+#include <speex/speex_echo.h>
+#include <speex/speex_preprocess.h>
+
+#include <numeric>
+
+namespace Voice {
+
+namespace {
+
+/// The denoiser delays the sound by one block, so it works on half frames.
+constexpr int kBlockSamples = kFrameSamples / 2;
+constexpr int kEchoTailSamples = kSampleRate / 5;
+/// A longer queue would make the reference later than the echo it has to explain.
+constexpr std::size_t kMaxPlayedFrames = 3;
+constexpr int kBitRate = 32000;
+constexpr int kComplexity = 5;
+constexpr int kExpectedLossPercent = 10;
+/// About -44 dBFS, after noise suppression.
+constexpr double kGateLevel = 200;
+/// Carries the gate over the pauses between words.
+constexpr int kHoldFrames = 400 / kFrameMs;
+
+bool IsLoud(const AudioFrame &frame)
+{
+    const double energy = std::inner_product(frame.begin(), frame.end(), frame.begin(), 0.0);
+    return energy > kGateLevel * kGateLevel * kFrameSamples;
+}
+
+} // namespace
+
+CaptureChain::CaptureChain()
+    : m_echo(speex_echo_state_init(kBlockSamples, kEchoTailSamples), speex_echo_state_destroy)
+    , m_denoiser(speex_preprocess_state_init(kBlockSamples, kSampleRate), speex_preprocess_state_destroy)
+    , m_encoder(opus_encoder_create(kSampleRate, 1, OPUS_APPLICATION_VOIP, nullptr), opus_encoder_destroy)
+{
+    Q_CHECK_PTR(m_encoder.get());
+    int sampleRate = kSampleRate;
+    speex_echo_ctl(m_echo.get(), SPEEX_ECHO_SET_SAMPLING_RATE, &sampleRate);
+    speex_preprocess_ctl(m_denoiser.get(), SPEEX_PREPROCESS_SET_ECHO_STATE, m_echo.get());
+    opus_encoder_ctl(m_encoder.get(), OPUS_SET_BITRATE(kBitRate));
+    opus_encoder_ctl(m_encoder.get(), OPUS_SET_COMPLEXITY(kComplexity));
+    opus_encoder_ctl(m_encoder.get(), OPUS_SET_SIGNAL(OPUS_SIGNAL_VOICE));
+    opus_encoder_ctl(m_encoder.get(), OPUS_SET_PACKET_LOSS_PERC(kExpectedLossPercent));
+}
+
+void CaptureChain::NotePlayed(const AudioFrame &frame)
+{
+    m_played.push_back(frame);
+    if (m_played.size() > kMaxPlayedFrames)
+        m_played.pop_front();
+}
+
+std::optional<SpeechFrame> CaptureChain::Process(const AudioFrame &captured)
+{
+    const AudioFrame clean = Clean(captured);
+    const quint32 sequence = m_sequence++;
+    if (IsLoud(clean))
+        m_holdFrames = kHoldFrames;
+    else if (IsSpeaking())
+        --m_holdFrames;
+    else
+        return std::nullopt;
+
+    QByteArray opus(kMaxEncodedBytes, Qt::Uninitialized);
+    const int size = opus_encode(m_encoder.get(), clean.data(), kFrameSamples,
+                                 reinterpret_cast<unsigned char *>(opus.data()), kMaxEncodedBytes);
+    if (size <= 0)
+        return std::nullopt;
+    opus.truncate(size);
+    return SpeechFrame{sequence, !IsSpeaking(), opus};
+}
+
+void CaptureChain::Interrupt()
+{
+    m_played.clear();
+    // Pushes the last half frame out of the denoiser, or it would open the next sentence.
+    Clean(AudioFrame{});
+    opus_encoder_ctl(m_encoder.get(), OPUS_RESET_STATE);
+    m_holdFrames = 0;
+}
+
+AudioFrame CaptureChain::Clean(const AudioFrame &captured)
+{
+    AudioFrame played{};
+    if (!m_played.empty()) {
+        played = m_played.front();
+        m_played.pop_front();
+    }
+
+    AudioFrame clean;
+    for (int offset = 0; offset < kFrameSamples; offset += kBlockSamples) {
+        speex_echo_cancellation(m_echo.get(), &captured[offset], &played[offset], &clean[offset]);
+        speex_preprocess_run(m_denoiser.get(), &clean[offset]);
+    }
+    return clean;
+}
+
+} // namespace Voice

@@ -1,0 +1,159 @@
+#include "voice/link/PacketHost.h"
+
+#include <QHostAddress>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <QtEndian>
+
+#include <enet/enet.h>
+
+#include <algorithm>
+
+using namespace std::chrono_literals;
+
+namespace Voice {
+
+namespace {
+
+enum Channel : enet_uint8 { Records, Audio, ChannelCount };
+
+/// Resends and pings need a turn even when nothing arrives.
+constexpr auto kServiceInterval = 20ms;
+constexpr enet_uint32 kPingIntervalMs = 250;
+constexpr enet_uint32 kMinTimeoutMs = 8000;
+constexpr enet_uint32 kMaxTimeoutMs = 12000;
+constexpr std::size_t kMaxWaitingBytes = 64 * 1024;
+/// Keeps a flood from starving the rest of the thread.
+constexpr int kMaxEventsPerTurn = 512;
+
+ENetHost *CreateHost(const ENetAddress *address, int maxPeers)
+{
+    static const bool initialized = enet_initialize() == 0;
+    return initialized ? enet_host_create(address, maxPeers, ChannelCount, 0, 0) : nullptr;
+}
+
+ENetAddress ToEnet(const QHostAddress &address, quint16 port)
+{
+    return {qToBigEndian(address.toIPv4Address()), port};
+}
+
+Channel ChannelOf(const Packet &packet)
+{
+    return std::holds_alternative<Speech>(packet) ? Audio : Records;
+}
+
+void Tune(ENetPeer *peer)
+{
+    enet_peer_ping_interval(peer, kPingIntervalMs);
+    enet_peer_timeout(peer, 0, kMinTimeoutMs, kMaxTimeoutMs);
+    // Left alone, ENet answers an uneven round trip by dropping unreliable packets: our speech.
+    enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_SCALE, 0);
+}
+
+} // namespace
+
+std::unique_ptr<PacketHost> PacketHost::Listen(const QHostAddress &address, quint16 port, int maxPeers)
+{
+    const ENetAddress local = ToEnet(address, port);
+    ENetHost *host = CreateHost(&local, maxPeers);
+    return std::unique_ptr<PacketHost>(host ? new PacketHost(host) : nullptr);
+}
+
+std::unique_ptr<PacketHost> PacketHost::Connect(const QHostAddress &address, quint16 port)
+{
+    ENetHost *host = CreateHost(nullptr, 1);
+    if (!host)
+        return nullptr;
+
+    std::unique_ptr<PacketHost> client(new PacketHost(host));
+    const ENetAddress remote = ToEnet(address, port);
+    if (!enet_host_connect(host, &remote, ChannelCount, 0))
+        return nullptr;
+    enet_host_flush(host);
+    return client;
+}
+
+PacketHost::PacketHost(ENetHost *host)
+    : m_host(host)
+    , m_readable(std::make_unique<QSocketNotifier>(host->socket, QSocketNotifier::Read))
+{
+    m_host->maximumPacketSize = kMaxPacketBytes;
+    m_host->maximumWaitingData = kMaxWaitingBytes;
+
+    connect(m_readable.get(), &QSocketNotifier::activated, this, &PacketHost::Service);
+    auto *timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &PacketHost::Service);
+    timer->start(kServiceInterval);
+}
+
+PacketHost::~PacketHost()
+{
+    m_readable.reset();
+    for (std::size_t peer = 0; peer < m_host->peerCount; ++peer)
+        enet_peer_disconnect_now(&m_host->peers[peer], 0);
+    enet_host_destroy(m_host);
+}
+
+quint16 PacketHost::Port() const
+{
+    return m_host->address.port;
+}
+
+void PacketHost::Send(PeerId peer, const Packet &packet)
+{
+    const QByteArray bytes = Encode(packet);
+    if (bytes.isEmpty())
+        return;
+
+    const Channel channel = ChannelOf(packet);
+    const enet_uint32 flags = channel == Audio ? ENET_PACKET_FLAG_UNSEQUENCED : ENET_PACKET_FLAG_RELIABLE;
+    ENetPacket *outgoing = enet_packet_create(bytes.constData(), bytes.size(), flags);
+    if (outgoing && enet_peer_send(Peer(peer), channel, outgoing) < 0)
+        enet_packet_destroy(outgoing);
+    enet_host_flush(m_host);
+}
+
+void PacketHost::Disconnect(PeerId peer)
+{
+    enet_peer_disconnect_later(Peer(peer), 0);
+}
+
+ConnectionQuality PacketHost::Quality(PeerId peer) const
+{
+    const ENetPeer *link = Peer(peer);
+    if (link->state != ENET_PEER_STATE_CONNECTED)
+        return ConnectionQuality::Estimating;
+
+    // The round trip is only measured by answers, so a link gone quiet is judged by its silence.
+    const auto silence = static_cast<qint32>(m_host->serviceTime - link->lastReceiveTime);
+    const auto overdue = std::chrono::milliseconds(silence) - 4 * std::chrono::milliseconds(kPingIntervalMs);
+    return RateConnection(std::max(std::chrono::milliseconds(link->roundTripTime), overdue),
+                          double(link->packetLoss) / double(ENET_PEER_PACKET_LOSS_SCALE));
+}
+
+ENetPeer *PacketHost::Peer(PeerId peer) const
+{
+    return &m_host->peers[peer];
+}
+
+void PacketHost::Service()
+{
+    ENetEvent event;
+    for (int i = 0; i < kMaxEventsPerTurn && enet_host_service(m_host, &event, 0) > 0; ++i) {
+        const auto peer = static_cast<PeerId>(event.peer - m_host->peers);
+        if (event.type == ENET_EVENT_TYPE_CONNECT) {
+            Tune(event.peer);
+            emit connected(peer);
+        } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
+            emit disconnected(peer);
+        } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+            const auto packet = Decode(QByteArray::fromRawData(reinterpret_cast<const char *>(event.packet->data),
+                                                               static_cast<qsizetype>(event.packet->dataLength)));
+            enet_packet_destroy(event.packet);
+            if (packet && ChannelOf(*packet) == event.channelID)
+                emit received(peer, *packet);
+        }
+    }
+}
+
+} // namespace Voice
