@@ -1,12 +1,15 @@
 #pragma once
 
-#include "core/Task.h"
+#include "core/Scope.h"
+#include "voice/VoiceBackend.h"
+#include "voice/VoiceRoster.h"
 
 #include <QObject>
 #include <QString>
 
 #include <chrono>
-#include <memory>
+
+class Message;
 
 /// The one entry point to voice chat. It forwards to the back-end that the server chose, and knows no
 /// screen: rooms and tables follow `IsSpeaking` and `IsMicMuted`, and the application shows the notices.
@@ -17,6 +20,7 @@ class VoiceManager : public QObject
     Q_OBJECT
 
 public:
+    VoiceManager(const Voice::Context& context, const Voice::BackendFactory& makeBackends);
     ~VoiceManager() override;
 
     /// Starts the back-end; once for each sign-in.
@@ -29,7 +33,7 @@ public:
     bool IsLoggedIn() const;
     /// Cancels a running login and ends the voice service.
     void CancelLogin();
-    /// Leaves the channel and signs out. Never reported as a lost link.
+    /// Leaves the channel and signs out; a running login answers false. Never reported as a lost link.
     void EndVoiceService();
 
     /// Joins the channel named by the game id, leaving any other. False when the join failed.
@@ -77,4 +81,26 @@ signals:
     void rejoinReady(bool isReferee);
     /// Offer to call `ReConnectFromFirst` again, or to quit.
     void rejoinFailed(bool isReferee);
+
+private:
+    Voice::VoiceBackend& Backend() const;
+    void Follow(Voice::VoiceBackend& backend);
+    void OnLoggedInChanged();
+    void OnParticipantAdded(const QString& playerName);
+    void OnChannelLost();
+    void OnServiceLost();
+    void OnEndGameController(const Message& message);
+
+    Task<> RejoinGame(bool isReferee);
+    Task<> RebuildLink();
+    void SignOut();
+    void GiveUp(const QString& details);
+
+    const Voice::Context m_context;
+    const Voice::Backends m_backends;
+    Voice::VoiceRoster m_roster;
+    CancelSource m_loginCts;
+    bool m_isGameFinished = false;
+    Scope m_recovery;
+    Scope m_lossReport;
 };

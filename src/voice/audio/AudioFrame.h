@@ -11,6 +11,8 @@ inline constexpr int kSampleRate = 48000;
 inline constexpr int kFrameMs = 20;
 inline constexpr int kFrameSamples = kSampleRate * kFrameMs / 1000;
 inline constexpr int kMaxEncodedBytes = 400;
+/// In one channel, spectators included.
+inline constexpr int kMaxParticipants = 256;
 
 /// 20 ms of mono sound.
 using AudioFrame = std::array<std::int16_t, kFrameSamples>;

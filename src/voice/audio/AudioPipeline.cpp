@@ -44,7 +44,7 @@ void AudioPipeline::SetMutes(const Mutes &mutes)
 
 void AudioPipeline::AddSpeaker(quint32 id, const QString &tag)
 {
-    if (m_speakers.size() < kMaxSpeakers)
+    if (std::ssize(m_speakers) < kMaxParticipants)
         m_speakers[id].tag = tag;
 }
 

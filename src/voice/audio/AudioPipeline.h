@@ -19,8 +19,6 @@ class AudioPipeline : public QObject
     Q_OBJECT
 
 public:
-    static constexpr std::size_t kMaxSpeakers = 128;
-
     AudioPipeline(AudioDevice &device, const Mutes &mutes);
     ~AudioPipeline() override;
 
