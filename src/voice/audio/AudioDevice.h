@@ -4,6 +4,9 @@
 
 namespace Voice {
 
+/// How much a real speaker queues: every frame more is 20 ms of delay.
+inline constexpr int kSpeakerBufferFrames = 2;
+
 /// A microphone and a speaker. They set the pace of the pipeline, which polls them from the voice thread;
 /// no call may block.
 class AudioDevice

@@ -15,7 +15,6 @@ namespace Voice {
 namespace {
 
 constexpr qsizetype kFrameBytes = sizeof(AudioFrame);
-constexpr qsizetype kSpeakerBufferFrames = 3;
 /// After a stall, older sound than this would only arrive as delay.
 constexpr qsizetype kMaxBacklogFrames = 10;
 

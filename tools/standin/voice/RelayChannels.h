@@ -1,0 +1,50 @@
+#pragma once
+
+#include "voice/link/PacketHost.h"
+#include "voice/link/VoiceToken.h"
+
+#include <QMap>
+
+namespace Standin {
+
+/// The rules of the voice relay: who is admitted, who is in which channel, and whose speech goes where.
+class RelayChannels : public QObject
+{
+    Q_OBJECT
+
+public:
+    RelayChannels(std::unique_ptr<Voice::PacketHost> host, Voice::TokenIssuer issuer);
+
+signals:
+    void joined(const QString& tag, const QString& channel);
+
+private:
+    using PeerId = Voice::PacketHost::PeerId;
+
+    /// An authenticated connection.
+    struct Member
+    {
+        QString tag;
+        /// Empty outside a channel.
+        QString channel;
+        quint32 speakerId = 0;
+    };
+
+    void Receive(PeerId peer, const Voice::Packet& packet);
+    void Authenticate(PeerId peer, const QString& token);
+    void Answer(PeerId peer, Voice::ChannelRequest request);
+    void Forward(PeerId peer, Voice::Speech speech);
+    void Join(PeerId peer, const QString& channel);
+    void Leave(PeerId peer);
+    void Remove(PeerId peer);
+    /// Tells `listener` that `subject` is, or no longer is, in the channel.
+    void Announce(PeerId listener, PeerId subject, bool isPresent);
+    QList<PeerId> OthersWith(PeerId peer) const;
+
+    const std::unique_ptr<Voice::PacketHost> m_host;
+    const Voice::TokenIssuer m_issuer;
+    QMap<PeerId, Member> m_members;
+    quint32 m_lastSpeakerId = 0;
+};
+
+} // namespace Standin

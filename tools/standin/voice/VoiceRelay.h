@@ -1,0 +1,42 @@
+#pragma once
+
+#include "voice/link/VoiceToken.h"
+
+#include <QThread>
+
+#include <memory>
+
+namespace Standin {
+
+class RelayChannels;
+
+/// A voice server on a loopback UDP port. It has a thread of its own, so speech does not wait for the game.
+class VoiceRelay : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// Admits whoever brings a token of this issuer.
+    explicit VoiceRelay(Voice::TokenIssuer issuer);
+    ~VoiceRelay() override;
+
+    /// Takes any free port the first time, and the same one after a `Stop`.
+    bool Start();
+    /// Cuts every connection and frees the port.
+    void Stop();
+    quint16 Port() const { return m_port; }
+
+signals:
+    void joined(const QString& tag, const QString& channel);
+
+private:
+    void OnRelayThread(const std::function<void()>& work);
+
+    const Voice::TokenIssuer m_issuer;
+    quint16 m_port = 0;
+    QThread m_thread;
+    QObject m_resident;
+    std::unique_ptr<RelayChannels> m_channels;
+};
+
+} // namespace Standin
