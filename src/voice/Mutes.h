@@ -13,8 +13,8 @@ struct Mutes
     /// Tags of the participants who are silenced for this listener.
     QSet<QString> participants;
 
-    bool CanHear(const QString &tag) const { return !speaker && !participants.contains(tag); }
-    bool operator==(const Mutes &) const = default;
+    bool CanHear(const QString& tag) const { return !speaker && !participants.contains(tag); }
+    bool operator==(const Mutes&) const = default;
 };
 
 } // namespace Voice

@@ -14,7 +14,8 @@ BackendFactory NetworkBackends(AudioDevice& device)
         const auto link = std::make_shared<ThreadedLink>(device);
         return Backends{
             .own = std::make_shared<ZunVoiceCtr>(context, link),
-            .hosted = std::make_shared<HostedVoiceCtr>(context, std::make_unique<LinkHostedService>(context.clock, link)),
+            .hosted =
+                std::make_shared<HostedVoiceCtr>(context, std::make_unique<LinkHostedService>(context.clock, link)),
         };
     };
 }

@@ -7,8 +7,6 @@
 #include <QObject>
 #include <QString>
 
-#include <chrono>
-
 class Message;
 
 /// The one entry point to voice chat. It forwards to the back-end that the server chose, and knows no

@@ -1,7 +1,7 @@
+#include "voice/audio/AudioPipeline.h"
 #include "core/Random.h"
 #include "support/Sound.h"
 #include "support/Testing.h"
-#include "voice/audio/AudioPipeline.h"
 
 using namespace Voice;
 using testing::ElementsAre;

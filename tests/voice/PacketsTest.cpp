@@ -1,6 +1,6 @@
+#include "voice/link/Packets.h"
 #include "core/Random.h"
 #include "support/Testing.h"
-#include "voice/link/Packets.h"
 #include "voice/link/VoiceToken.h"
 
 using namespace Voice;

@@ -17,12 +17,12 @@ public:
     /// Opens or releases the microphone. Sound from before it was opened is never delivered.
     virtual void SetCapturing(bool capturing) = 0;
     /// Takes the next captured frame, if a whole one is ready.
-    virtual bool Read(AudioFrame &frame) = 0;
+    virtual bool Read(AudioFrame& frame) = 0;
 
     virtual void SetPlaying(bool playing) = 0;
     /// Whether the speaker has room for another frame.
     virtual bool WantsFrame() = 0;
-    virtual void Write(const AudioFrame &frame) = 0;
+    virtual void Write(const AudioFrame& frame) = 0;
 };
 
 } // namespace Voice

@@ -26,7 +26,7 @@ struct SpeechFrame
     bool IsLast = false;
     QByteArray Opus;
 
-    bool operator==(const SpeechFrame &) const = default;
+    bool operator==(const SpeechFrame&) const = default;
 };
 
 } // namespace Voice

@@ -15,7 +15,7 @@ constexpr int kMaxFramesPerPump = 10;
 
 } // namespace
 
-AudioPipeline::AudioPipeline(AudioDevice &device, const Mutes &mutes)
+AudioPipeline::AudioPipeline(AudioDevice& device, const Mutes& mutes)
     : m_device(device)
 {
     m_device.SetPlaying(true);
@@ -28,21 +28,21 @@ AudioPipeline::~AudioPipeline()
     m_device.SetPlaying(false);
 }
 
-void AudioPipeline::SetMutes(const Mutes &mutes)
+void AudioPipeline::SetMutes(const Mutes& mutes)
 {
     if (mutes.microphone != m_mutes.microphone) {
         m_device.SetCapturing(!mutes.microphone);
         m_capture.Interrupt();
     }
     m_mutes = mutes;
-    for (auto &[id, speaker] : m_speakers) {
+    for (auto& [id, speaker] : m_speakers) {
         if (!m_mutes.CanHear(speaker.tag))
             speaker.stream.Stop();
     }
     ReportSpeaking();
 }
 
-void AudioPipeline::AddSpeaker(quint32 id, const QString &tag)
+void AudioPipeline::AddSpeaker(quint32 id, const QString& tag)
 {
     if (std::ssize(m_speakers) < kMaxParticipants)
         m_speakers[id].tag = tag;
@@ -53,7 +53,7 @@ void AudioPipeline::RemoveSpeaker(quint32 id)
     m_speakers.erase(id);
 }
 
-void AudioPipeline::Receive(quint32 id, const SpeechFrame &frame)
+void AudioPipeline::Receive(quint32 id, const SpeechFrame& frame)
 {
     const auto found = m_speakers.find(id);
     if (found != m_speakers.end() && m_mutes.CanHear(found->second.tag))
@@ -79,7 +79,7 @@ AudioFrame AudioPipeline::Mix()
 {
     std::array<int, kFrameSamples> sum{};
     AudioFrame frame;
-    for (auto &[id, speaker] : m_speakers) {
+    for (auto& [id, speaker] : m_speakers) {
         if (speaker.stream.Pull(frame))
             std::ranges::transform(sum, frame, sum.begin(), std::plus{});
     }
@@ -93,7 +93,7 @@ void AudioPipeline::ReportSpeaking()
 {
     if (std::exchange(m_selfReported, m_capture.IsSpeaking()) != m_capture.IsSpeaking())
         emit selfSpeakingChanged(m_selfReported);
-    for (auto &[id, speaker] : m_speakers) {
+    for (auto& [id, speaker] : m_speakers) {
         if (std::exchange(speaker.reported, speaker.stream.IsSpeaking()) != speaker.stream.IsSpeaking())
             emit speakingChanged(speaker.tag, speaker.reported);
     }

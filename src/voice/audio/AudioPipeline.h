@@ -19,21 +19,21 @@ class AudioPipeline : public QObject
     Q_OBJECT
 
 public:
-    AudioPipeline(AudioDevice &device, const Mutes &mutes);
+    AudioPipeline(AudioDevice& device, const Mutes& mutes);
     ~AudioPipeline() override;
 
-    void SetMutes(const Mutes &mutes);
-    void AddSpeaker(quint32 id, const QString &tag);
+    void SetMutes(const Mutes& mutes);
+    void AddSpeaker(quint32 id, const QString& tag);
     void RemoveSpeaker(quint32 id);
-    void Receive(quint32 id, const SpeechFrame &frame);
+    void Receive(quint32 id, const SpeechFrame& frame);
 
     /// Moves as much sound as the device has ready, and as much as it has room for.
     void Pump();
 
 signals:
-    void captured(const Voice::SpeechFrame &frame);
+    void captured(const Voice::SpeechFrame& frame);
     void selfSpeakingChanged(bool speaking);
-    void speakingChanged(const QString &tag, bool speaking);
+    void speakingChanged(const QString& tag, bool speaking);
 
 private:
     struct Speaker
@@ -46,7 +46,7 @@ private:
     AudioFrame Mix();
     void ReportSpeaking();
 
-    AudioDevice &m_device;
+    AudioDevice& m_device;
     Mutes m_mutes;
     CaptureChain m_capture;
     std::map<quint32, Speaker> m_speakers;

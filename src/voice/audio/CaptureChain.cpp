@@ -23,7 +23,7 @@ constexpr double kGateLevel = 200;
 /// Carries the gate over the pauses between words.
 constexpr int kHoldFrames = 400 / kFrameMs;
 
-bool IsLoud(const AudioFrame &frame)
+bool IsLoud(const AudioFrame& frame)
 {
     const double energy = std::inner_product(frame.begin(), frame.end(), frame.begin(), 0.0);
     return energy > kGateLevel * kGateLevel * kFrameSamples;
@@ -46,14 +46,14 @@ CaptureChain::CaptureChain()
     opus_encoder_ctl(m_encoder.get(), OPUS_SET_PACKET_LOSS_PERC(kExpectedLossPercent));
 }
 
-void CaptureChain::NotePlayed(const AudioFrame &frame)
+void CaptureChain::NotePlayed(const AudioFrame& frame)
 {
     m_played.push_back(frame);
     if (m_played.size() > kMaxPlayedFrames)
         m_played.pop_front();
 }
 
-std::optional<SpeechFrame> CaptureChain::Process(const AudioFrame &captured)
+std::optional<SpeechFrame> CaptureChain::Process(const AudioFrame& captured)
 {
     const AudioFrame clean = Clean(captured);
     const quint32 sequence = m_sequence++;
@@ -66,7 +66,7 @@ std::optional<SpeechFrame> CaptureChain::Process(const AudioFrame &captured)
 
     QByteArray opus(kMaxEncodedBytes, Qt::Uninitialized);
     const int size = opus_encode(m_encoder.get(), clean.data(), kFrameSamples,
-                                 reinterpret_cast<unsigned char *>(opus.data()), kMaxEncodedBytes);
+                                 reinterpret_cast<unsigned char*>(opus.data()), kMaxEncodedBytes);
     if (size <= 0)
         return std::nullopt;
     opus.truncate(size);
@@ -82,7 +82,7 @@ void CaptureChain::Interrupt()
     m_holdFrames = 0;
 }
 
-AudioFrame CaptureChain::Clean(const AudioFrame &captured)
+AudioFrame CaptureChain::Clean(const AudioFrame& captured)
 {
     AudioFrame played{};
     if (!m_played.empty()) {

@@ -19,20 +19,20 @@ public:
     CaptureChain();
 
     /// Tells the echo canceller what the speaker is about to play.
-    void NotePlayed(const AudioFrame &frame);
+    void NotePlayed(const AudioFrame& frame);
     /// The packet for this frame, or nothing while the gate is shut.
-    std::optional<SpeechFrame> Process(const AudioFrame &captured);
+    std::optional<SpeechFrame> Process(const AudioFrame& captured);
     /// Shuts the gate and forgets the sound in flight, for when the microphone is muted.
     void Interrupt();
 
     bool IsSpeaking() const { return m_holdFrames > 0; }
 
 private:
-    AudioFrame Clean(const AudioFrame &captured);
+    AudioFrame Clean(const AudioFrame& captured);
 
-    std::unique_ptr<SpeexEchoState_, void (*)(SpeexEchoState_ *)> m_echo;
-    std::unique_ptr<SpeexPreprocessState_, void (*)(SpeexPreprocessState_ *)> m_denoiser;
-    std::unique_ptr<OpusEncoder, void (*)(OpusEncoder *)> m_encoder;
+    std::unique_ptr<SpeexEchoState_, void (*)(SpeexEchoState_*)> m_echo;
+    std::unique_ptr<SpeexPreprocessState_, void (*)(SpeexPreprocessState_*)> m_denoiser;
+    std::unique_ptr<OpusEncoder, void (*)(OpusEncoder*)> m_encoder;
     std::deque<AudioFrame> m_played;
     quint32 m_sequence = 0;
     int m_holdFrames = 0;

@@ -21,14 +21,14 @@ SpeakerStream::SpeakerStream()
     Q_CHECK_PTR(m_decoder.get());
 }
 
-void SpeakerStream::Put(const SpeechFrame &frame)
+void SpeakerStream::Put(const SpeechFrame& frame)
 {
     // A straggler from a finished sentence must not start a new one.
     if (!m_speaking && m_finishedAt && frame.Sequence <= *m_finishedAt)
         return;
 
     JitterBufferPacket packet{};
-    packet.data = const_cast<char *>(frame.Opus.constData()); // Copied, never written.
+    packet.data = const_cast<char*>(frame.Opus.constData()); // Copied, never written.
     packet.len = static_cast<spx_uint32_t>(frame.Opus.size());
     packet.timestamp = frame.Sequence * kFrameSamples;
     packet.span = kFrameSamples;
@@ -38,20 +38,20 @@ void SpeakerStream::Put(const SpeechFrame &frame)
     m_speaking = true;
 }
 
-bool SpeakerStream::Pull(AudioFrame &frame)
+bool SpeakerStream::Pull(AudioFrame& frame)
 {
     if (!m_speaking)
         return false;
 
     std::array<unsigned char, kMaxEncodedBytes> opus;
     JitterBufferPacket packet{};
-    packet.data = reinterpret_cast<char *>(opus.data());
+    packet.data = reinterpret_cast<char*>(opus.data());
     packet.len = opus.size();
     spx_int32_t offset = 0;
     const bool arrived = jitter_buffer_get(m_buffer.get(), &packet, kFrameSamples, &offset) == JITTER_BUFFER_OK;
     jitter_buffer_tick(m_buffer.get());
 
-    const auto decode = [&](const unsigned char *data, opus_int32 size) {
+    const auto decode = [&](const unsigned char* data, opus_int32 size) {
         return opus_decode(m_decoder.get(), data, size, frame.data(), kFrameSamples, 0) == kFrameSamples;
     };
     if (arrived && decode(opus.data(), static_cast<opus_int32>(packet.len))) {

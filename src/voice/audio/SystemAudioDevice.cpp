@@ -54,7 +54,7 @@ void SystemAudioDevice::SetCapturing(bool capturing)
         qCInfo(lcVoice) << "No microphone; nothing will be sent";
 }
 
-bool SystemAudioDevice::Read(AudioFrame &frame)
+bool SystemAudioDevice::Read(AudioFrame& frame)
 {
     if (!m_input || m_source->state() == QAudio::StoppedState)
         return false;
@@ -100,10 +100,10 @@ bool SystemAudioDevice::WantsFrame()
     return m_playedMs <= now;
 }
 
-void SystemAudioDevice::Write(const AudioFrame &frame)
+void SystemAudioDevice::Write(const AudioFrame& frame)
 {
     if (HasSpeaker())
-        m_output->write(reinterpret_cast<const char *>(frame.data()), kFrameBytes);
+        m_output->write(reinterpret_cast<const char*>(frame.data()), kFrameBytes);
     else
         m_playedMs += kFrameMs;
 }

@@ -21,20 +21,20 @@ public:
     ~SystemAudioDevice() override;
 
     void SetCapturing(bool capturing) override;
-    bool Read(AudioFrame &frame) override;
+    bool Read(AudioFrame& frame) override;
     void SetPlaying(bool playing) override;
     bool WantsFrame() override;
-    void Write(const AudioFrame &frame) override;
+    void Write(const AudioFrame& frame) override;
 
 private:
     bool HasSpeaker() const;
 
     std::unique_ptr<QAudioSource> m_source;
-    QIODevice *m_input = nullptr;
+    QIODevice* m_input = nullptr;
     QByteArray m_captured;
 
     std::unique_ptr<QAudioSink> m_sink;
-    QIODevice *m_output = nullptr;
+    QIODevice* m_output = nullptr;
     QElapsedTimer m_playingSince;
     qint64 m_playedMs = 0;
 };

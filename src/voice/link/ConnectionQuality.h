@@ -1,6 +1,6 @@
 #pragma once
 
-#include <chrono>
+#include "core/Literals.h"
 
 namespace Voice {
 
@@ -9,7 +9,6 @@ enum class ConnectionQuality { Estimating, Poor, Fair, Good, Excellent };
 /// Rates a link by its round trip and the share (0 to 1) of packets that it loses.
 constexpr ConnectionQuality RateConnection(std::chrono::milliseconds roundTrip, double loss)
 {
-    using namespace std::chrono_literals;
     if (roundTrip <= 120ms && loss <= 0.02)
         return ConnectionQuality::Excellent;
     if (roundTrip <= 400ms && loss <= 0.15)

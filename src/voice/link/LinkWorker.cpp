@@ -17,7 +17,7 @@ constexpr auto kQualityInterval = 2s;
 
 } // namespace
 
-LinkWorker::LinkWorker(AudioDevice &device)
+LinkWorker::LinkWorker(AudioDevice& device)
     : m_device(device)
 {
     m_pumpTimer.setTimerType(Qt::PreciseTimer);
@@ -26,7 +26,7 @@ LinkWorker::LinkWorker(AudioDevice &device)
 
 LinkWorker::~LinkWorker() = default;
 
-void LinkWorker::Open(const QString &host, quint16 port, const QString &token)
+void LinkWorker::Open(const QString& host, quint16 port, const QString& token)
 {
     Close();
     if (const QHostAddress address(host); !address.isNull()) {
@@ -37,7 +37,7 @@ void LinkWorker::Open(const QString &host, quint16 port, const QString &token)
     }
     m_lookup = std::make_unique<QObject>();
     QHostInfo::lookupHost(host, m_lookup.get(),
-                          [this, port, token](const QHostInfo &server) { ConnectTo(server, port, token); });
+                          [this, port, token](const QHostInfo& server) { ConnectTo(server, port, token); });
 }
 
 void LinkWorker::Close()
@@ -49,7 +49,7 @@ void LinkWorker::Close()
     m_host.reset();
 }
 
-void LinkWorker::Send(const Packet &packet)
+void LinkWorker::Send(const Packet& packet)
 {
     if (m_host)
         m_host->Send(PacketHost::kServer, packet);
@@ -61,14 +61,14 @@ void LinkWorker::LeaveRoom()
     m_pipeline.reset();
 }
 
-void LinkWorker::SetMutes(const Mutes &mutes)
+void LinkWorker::SetMutes(const Mutes& mutes)
 {
     m_mutes = mutes;
     if (m_pipeline)
         m_pipeline->SetMutes(mutes);
 }
 
-void LinkWorker::ConnectTo(const QHostInfo &server, quint16 port, const QString &token)
+void LinkWorker::ConnectTo(const QHostInfo& server, quint16 port, const QString& token)
 {
     const QList<QHostAddress> addresses = server.addresses();
     const auto address = std::ranges::find(addresses, QAbstractSocket::IPv4Protocol, &QHostAddress::protocol);
@@ -84,7 +84,7 @@ void LinkWorker::ConnectTo(const QHostInfo &server, quint16 port, const QString 
         Send(AuthRequestMessage{token});
         m_qualityTimer.start(kQualityInterval);
     });
-    connect(m_host.get(), &PacketHost::received, this, [this](int, const Packet &packet) { Receive(packet); });
+    connect(m_host.get(), &PacketHost::received, this, [this](int, const Packet& packet) { Receive(packet); });
     connect(m_host.get(), &PacketHost::disconnected, this, [this] {
         LeaveRoom();
         m_qualityTimer.stop();
@@ -92,19 +92,19 @@ void LinkWorker::ConnectTo(const QHostInfo &server, quint16 port, const QString 
     });
 }
 
-void LinkWorker::Receive(const Packet &packet)
+void LinkWorker::Receive(const Packet& packet)
 {
-    if (const auto *speech = std::get_if<Speech>(&packet)) {
+    if (const auto* speech = std::get_if<Speech>(&packet)) {
         if (m_pipeline)
             m_pipeline->Receive(speech->SpeakerId, speech->Frame);
         return;
     }
-    if (const auto *presence = std::get_if<Presence>(&packet))
+    if (const auto* presence = std::get_if<Presence>(&packet))
         Follow(*presence);
     emit received(packet);
 }
 
-void LinkWorker::Follow(const Presence &presence)
+void LinkWorker::Follow(const Presence& presence)
 {
     if (presence.IsSelf) {
         LeaveRoom();
@@ -117,11 +117,11 @@ void LinkWorker::Follow(const Presence &presence)
     }
 }
 
-void LinkWorker::EnterRoom(const Presence &self)
+void LinkWorker::EnterRoom(const Presence& self)
 {
     m_pipeline = std::make_unique<AudioPipeline>(m_device, m_mutes);
-    AudioPipeline *pipeline = m_pipeline.get();
-    connect(pipeline, &AudioPipeline::captured, this, [this](const SpeechFrame &frame) { Send(Speech{0, frame}); });
+    AudioPipeline* pipeline = m_pipeline.get();
+    connect(pipeline, &AudioPipeline::captured, this, [this](const SpeechFrame& frame) { Send(Speech{0, frame}); });
     connect(pipeline, &AudioPipeline::speakingChanged, this, &VoiceLink::speakingChanged);
     connect(pipeline, &AudioPipeline::selfSpeakingChanged, this,
             [this, tag = self.UserTag](bool speaking) { emit speakingChanged(tag, speaking); });

@@ -20,23 +20,23 @@ class LinkWorker final : public VoiceLink
     Q_OBJECT
 
 public:
-    explicit LinkWorker(AudioDevice &device);
+    explicit LinkWorker(AudioDevice& device);
     ~LinkWorker() override;
 
-    void Open(const QString &host, quint16 port, const QString &token) override;
+    void Open(const QString& host, quint16 port, const QString& token) override;
     void Close() override;
-    void Send(const Packet &packet) override;
+    void Send(const Packet& packet) override;
     void LeaveRoom() override;
-    void SetMutes(const Mutes &mutes) override;
+    void SetMutes(const Mutes& mutes) override;
 
 private:
-    void ConnectTo(const QHostInfo &server, quint16 port, const QString &token);
-    void Receive(const Packet &packet);
-    void Follow(const Presence &presence);
-    void EnterRoom(const Presence &self);
+    void ConnectTo(const QHostInfo& server, quint16 port, const QString& token);
+    void Receive(const Packet& packet);
+    void Follow(const Presence& presence);
+    void EnterRoom(const Presence& self);
     void RateLink();
 
-    AudioDevice &m_device;
+    AudioDevice& m_device;
     Mutes m_mutes;
     /// Lives as long as the look-up of the server's address is wanted.
     std::unique_ptr<QObject> m_lookup;

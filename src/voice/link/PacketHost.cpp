@@ -26,23 +26,23 @@ constexpr std::size_t kMaxWaitingBytes = 64 * 1024;
 /// Keeps a flood from starving the rest of the thread.
 constexpr int kMaxEventsPerTurn = 512;
 
-ENetHost *CreateHost(const ENetAddress *address, int maxPeers)
+ENetHost* CreateHost(const ENetAddress* address, int maxPeers)
 {
     static const bool initialized = enet_initialize() == 0;
     return initialized ? enet_host_create(address, maxPeers, ChannelCount, 0, 0) : nullptr;
 }
 
-ENetAddress ToEnet(const QHostAddress &address, quint16 port)
+ENetAddress ToEnet(const QHostAddress& address, quint16 port)
 {
     return {qToBigEndian(address.toIPv4Address()), port};
 }
 
-Channel ChannelOf(const Packet &packet)
+Channel ChannelOf(const Packet& packet)
 {
     return std::holds_alternative<Speech>(packet) ? Audio : Records;
 }
 
-void Tune(ENetPeer *peer)
+void Tune(ENetPeer* peer)
 {
     enet_peer_ping_interval(peer, kPingIntervalMs);
     enet_peer_timeout(peer, 0, kMinTimeoutMs, kMaxTimeoutMs);
@@ -52,16 +52,16 @@ void Tune(ENetPeer *peer)
 
 } // namespace
 
-std::unique_ptr<PacketHost> PacketHost::Listen(const QHostAddress &address, quint16 port, int maxPeers)
+std::unique_ptr<PacketHost> PacketHost::Listen(const QHostAddress& address, quint16 port, int maxPeers)
 {
     const ENetAddress local = ToEnet(address, port);
-    ENetHost *host = CreateHost(&local, maxPeers);
+    ENetHost* host = CreateHost(&local, maxPeers);
     return std::unique_ptr<PacketHost>(host ? new PacketHost(host) : nullptr);
 }
 
-std::unique_ptr<PacketHost> PacketHost::Connect(const QHostAddress &address, quint16 port)
+std::unique_ptr<PacketHost> PacketHost::Connect(const QHostAddress& address, quint16 port)
 {
-    ENetHost *host = CreateHost(nullptr, 1);
+    ENetHost* host = CreateHost(nullptr, 1);
     if (!host)
         return nullptr;
 
@@ -73,7 +73,7 @@ std::unique_ptr<PacketHost> PacketHost::Connect(const QHostAddress &address, qui
     return client;
 }
 
-PacketHost::PacketHost(ENetHost *host)
+PacketHost::PacketHost(ENetHost* host)
     : m_host(host)
     , m_readable(std::make_unique<QSocketNotifier>(host->socket, QSocketNotifier::Read))
 {
@@ -81,7 +81,7 @@ PacketHost::PacketHost(ENetHost *host)
     m_host->maximumWaitingData = kMaxWaitingBytes;
 
     connect(m_readable.get(), &QSocketNotifier::activated, this, &PacketHost::Service);
-    auto *timer = new QTimer(this);
+    auto* timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, &PacketHost::Service);
     timer->start(kServiceInterval);
 }
@@ -99,7 +99,7 @@ quint16 PacketHost::Port() const
     return m_host->address.port;
 }
 
-void PacketHost::Send(PeerId peer, const Packet &packet)
+void PacketHost::Send(PeerId peer, const Packet& packet)
 {
     const QByteArray bytes = Encode(packet);
     if (bytes.isEmpty())
@@ -107,7 +107,7 @@ void PacketHost::Send(PeerId peer, const Packet &packet)
 
     const Channel channel = ChannelOf(packet);
     const enet_uint32 flags = channel == Audio ? ENET_PACKET_FLAG_UNSEQUENCED : ENET_PACKET_FLAG_RELIABLE;
-    ENetPacket *outgoing = enet_packet_create(bytes.constData(), bytes.size(), flags);
+    ENetPacket* outgoing = enet_packet_create(bytes.constData(), bytes.size(), flags);
     if (outgoing && enet_peer_send(Peer(peer), channel, outgoing) < 0)
         enet_packet_destroy(outgoing);
     enet_host_flush(m_host);
@@ -120,7 +120,7 @@ void PacketHost::Disconnect(PeerId peer)
 
 ConnectionQuality PacketHost::Quality(PeerId peer) const
 {
-    const ENetPeer *link = Peer(peer);
+    const ENetPeer* link = Peer(peer);
     if (link->state != ENET_PEER_STATE_CONNECTED)
         return ConnectionQuality::Estimating;
 
@@ -131,7 +131,7 @@ ConnectionQuality PacketHost::Quality(PeerId peer) const
                           double(link->packetLoss) / double(ENET_PEER_PACKET_LOSS_SCALE));
 }
 
-ENetPeer *PacketHost::Peer(PeerId peer) const
+ENetPeer* PacketHost::Peer(PeerId peer) const
 {
     return &m_host->peers[peer];
 }
@@ -147,7 +147,7 @@ void PacketHost::Service()
         } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
             emit disconnected(peer);
         } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-            const auto packet = Decode(QByteArray::fromRawData(reinterpret_cast<const char *>(event.packet->data),
+            const auto packet = Decode(QByteArray::fromRawData(reinterpret_cast<const char*>(event.packet->data),
                                                                static_cast<qsizetype>(event.packet->dataLength)));
             enet_packet_destroy(event.packet);
             if (packet && ChannelOf(*packet) == event.channelID)

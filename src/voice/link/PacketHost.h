@@ -25,9 +25,9 @@ public:
     using PeerId = int;
 
     /// A server. Port 0 picks a free one; null when the port cannot be bound.
-    static std::unique_ptr<PacketHost> Listen(const QHostAddress &address, quint16 port, int maxPeers);
+    static std::unique_ptr<PacketHost> Listen(const QHostAddress& address, quint16 port, int maxPeers);
     /// A client, whose only peer is `kServer`; null when there is no socket to be had.
-    static std::unique_ptr<PacketHost> Connect(const QHostAddress &address, quint16 port);
+    static std::unique_ptr<PacketHost> Connect(const QHostAddress& address, quint16 port);
     static constexpr PeerId kServer = 0;
 
     /// Tells every peer that the connection is over.
@@ -35,22 +35,22 @@ public:
 
     quint16 Port() const;
     /// Speech goes unreliably and unordered, everything else reliably and in order.
-    void Send(PeerId peer, const Packet &packet);
+    void Send(PeerId peer, const Packet& packet);
     /// Closes the connection once what was sent has arrived.
     void Disconnect(PeerId peer);
     ConnectionQuality Quality(PeerId peer) const;
 
 signals:
     void connected(int peer);
-    void received(int peer, const Voice::Packet &packet);
+    void received(int peer, const Voice::Packet& packet);
     void disconnected(int peer);
 
 private:
-    explicit PacketHost(_ENetHost *host);
-    _ENetPeer *Peer(PeerId peer) const;
+    explicit PacketHost(_ENetHost* host);
+    _ENetPeer* Peer(PeerId peer) const;
     void Service();
 
-    _ENetHost *m_host;
+    _ENetHost* m_host;
     std::unique_ptr<QSocketNotifier> m_readable;
 };
 

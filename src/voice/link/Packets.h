@@ -18,7 +18,7 @@ struct AuthRequestMessage
 {
     QString authToken;
 
-    bool operator==(const AuthRequestMessage &) const = default;
+    bool operator==(const AuthRequestMessage&) const = default;
 };
 
 struct AuthResponseMessage
@@ -29,7 +29,7 @@ struct AuthResponseMessage
     quint8 code = 0;
     QString message;
 
-    bool operator==(const AuthResponseMessage &) const = default;
+    bool operator==(const AuthResponseMessage&) const = default;
 };
 
 /// Asks to enter or leave a channel; the server answers in the same form.
@@ -45,7 +45,7 @@ struct ChannelRequest
     QString UserTag;
     QString Response;
 
-    bool operator==(const ChannelRequest &) const = default;
+    bool operator==(const ChannelRequest&) const = default;
 };
 
 /// A server may send this; the client has no use for it.
@@ -55,7 +55,7 @@ struct MuteStateChanged
     QString Channel;
     bool State = false;
 
-    bool operator==(const MuteStateChanged &) const = default;
+    bool operator==(const MuteStateChanged&) const = default;
 };
 
 /// Someone, perhaps the receiver, has entered or left the receiver's channel.
@@ -68,7 +68,7 @@ struct Presence
     bool IsPresent = false;
     bool IsSelf = false;
 
-    bool operator==(const Presence &) const = default;
+    bool operator==(const Presence&) const = default;
 };
 
 struct Speech
@@ -77,15 +77,16 @@ struct Speech
     quint32 SpeakerId = 0;
     SpeechFrame Frame;
 
-    bool operator==(const Speech &) const = default;
+    bool operator==(const Speech&) const = default;
 };
 
 /// A packet's first byte is its position in this list, counted from 1: append only.
-using Packet = std::variant<AuthRequestMessage, AuthResponseMessage, ChannelRequest, MuteStateChanged, Presence, Speech>;
+using Packet =
+    std::variant<AuthRequestMessage, AuthResponseMessage, ChannelRequest, MuteStateChanged, Presence, Speech>;
 
 /// Empty when the packet would not fit in `kMaxPacketBytes`.
 QByteArray Encode(Packet packet);
 /// Nothing unless the bytes are exactly one well-formed packet.
-std::optional<Packet> Decode(const QByteArray &bytes);
+std::optional<Packet> Decode(const QByteArray& bytes);
 
 } // namespace Voice

@@ -4,14 +4,14 @@
 
 namespace Voice {
 
-template<typename Function>
+template <typename Function>
 void ThreadedLink::Post(Function function)
 {
     if (m_worker)
         QMetaObject::invokeMethod(m_worker, [worker = m_worker, function] { function(*worker); });
 }
 
-template<typename... Args>
+template <typename... Args>
 void ThreadedLink::Forward(void (VoiceLink::*signal)(Args...))
 {
     connect(m_worker, signal, this, [this, signal, epoch = m_epoch](Args... args) {
@@ -20,7 +20,7 @@ void ThreadedLink::Forward(void (VoiceLink::*signal)(Args...))
     });
 }
 
-ThreadedLink::ThreadedLink(AudioDevice &device)
+ThreadedLink::ThreadedLink(AudioDevice& device)
     : m_device(device)
 {
     m_thread.setObjectName(QStringLiteral("voice"));
@@ -33,7 +33,7 @@ ThreadedLink::~ThreadedLink()
     m_thread.wait();
 }
 
-void ThreadedLink::Open(const QString &host, quint16 port, const QString &token)
+void ThreadedLink::Open(const QString& host, quint16 port, const QString& token)
 {
     Close();
     m_thread.start(QThread::TimeCriticalPriority);
@@ -44,7 +44,7 @@ void ThreadedLink::Open(const QString &host, quint16 port, const QString &token)
     Forward(&VoiceLink::speakingChanged);
     Forward(&VoiceLink::qualityChanged);
     SetMutes(m_mutes);
-    Post([host, port, token](LinkWorker &worker) { worker.Open(host, port, token); });
+    Post([host, port, token](LinkWorker& worker) { worker.Open(host, port, token); });
 }
 
 void ThreadedLink::Close()
@@ -52,25 +52,25 @@ void ThreadedLink::Close()
     if (!m_worker)
         return;
     // Deletion may come late, and the next worker needs the device before that.
-    Post([](LinkWorker &worker) { worker.Close(); });
+    Post([](LinkWorker& worker) { worker.Close(); });
     std::exchange(m_worker, nullptr)->deleteLater();
     ++m_epoch;
 }
 
-void ThreadedLink::Send(const Packet &packet)
+void ThreadedLink::Send(const Packet& packet)
 {
-    Post([packet](LinkWorker &worker) { worker.Send(packet); });
+    Post([packet](LinkWorker& worker) { worker.Send(packet); });
 }
 
 void ThreadedLink::LeaveRoom()
 {
-    Post([](LinkWorker &worker) { worker.LeaveRoom(); });
+    Post([](LinkWorker& worker) { worker.LeaveRoom(); });
 }
 
-void ThreadedLink::SetMutes(const Mutes &mutes)
+void ThreadedLink::SetMutes(const Mutes& mutes)
 {
     m_mutes = mutes;
-    Post([mutes](LinkWorker &worker) { worker.SetMutes(mutes); });
+    Post([mutes](LinkWorker& worker) { worker.SetMutes(mutes); });
 }
 
 } // namespace Voice

@@ -18,26 +18,26 @@ class ThreadedLink final : public VoiceLink
     Q_OBJECT
 
 public:
-    explicit ThreadedLink(AudioDevice &device);
+    explicit ThreadedLink(AudioDevice& device);
     ~ThreadedLink() override;
 
-    void Open(const QString &host, quint16 port, const QString &token) override;
+    void Open(const QString& host, quint16 port, const QString& token) override;
     void Close() override;
-    void Send(const Packet &packet) override;
+    void Send(const Packet& packet) override;
     void LeaveRoom() override;
-    void SetMutes(const Mutes &mutes) override;
+    void SetMutes(const Mutes& mutes) override;
 
 private:
-    template<typename Function>
+    template <typename Function>
     void Post(Function function);
-    template<typename... Args>
+    template <typename... Args>
     void Forward(void (VoiceLink::*signal)(Args...));
 
-    AudioDevice &m_device;
+    AudioDevice& m_device;
     Mutes m_mutes;
     QThread m_thread;
     /// One for each connection, so that what an old one still has to say reaches nobody.
-    LinkWorker *m_worker = nullptr;
+    LinkWorker* m_worker = nullptr;
     quint64 m_epoch = 0;
 };
 

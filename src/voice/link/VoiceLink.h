@@ -15,18 +15,18 @@ class VoiceLink : public QObject
 
 public:
     /// Connects and presents the token, in place of any earlier connection.
-    virtual void Open(const QString &host, quint16 port, const QString &token) = 0;
+    virtual void Open(const QString& host, quint16 port, const QString& token) = 0;
     /// Ends the connection without `closed`; nothing more is heard from it.
     virtual void Close() = 0;
-    virtual void Send(const Packet &packet) = 0;
+    virtual void Send(const Packet& packet) = 0;
     /// Stops talking and listening at once. They start when the server announces this client in a channel.
     virtual void LeaveRoom() = 0;
-    virtual void SetMutes(const Mutes &mutes) = 0;
+    virtual void SetMutes(const Mutes& mutes) = 0;
 
 signals:
-    void received(const Voice::Packet &packet);
+    void received(const Voice::Packet& packet);
     void closed();
-    void speakingChanged(const QString &tag, bool speaking);
+    void speakingChanged(const QString& tag, bool speaking);
     void qualityChanged(Voice::ConnectionQuality quality);
 };
 

@@ -15,9 +15,9 @@ struct TokenIssuer
     QByteArray key;
 
     /// A JSON Web Token (HS256) for this player, good for a few minutes from `now`.
-    QString Sign(const QString &playerId, const QString &tag, const QDateTime &now) const;
+    QString Sign(const QString& playerId, const QString& tag, const QDateTime& now) const;
     /// The tag in a token that this issuer signed and that has not expired.
-    std::optional<QString> Verify(const QString &token, const QDateTime &now) const;
+    std::optional<QString> Verify(const QString& token, const QDateTime& now) const;
 };
 
 } // namespace Voice
