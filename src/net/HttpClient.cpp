@@ -1,0 +1,168 @@
+#include "net/HttpClient.h"
+
+#include "core/Clock.h"
+#include "core/Completion.h"
+#include "core/Literals.h"
+#include "core/Scope.h"
+#include "net/WaitForQuiet.h"
+
+#include <QMetaEnum>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+
+namespace {
+
+/// What one round trip came to.
+struct Outcome
+{
+    HttpResponse response;
+    /// Where the answer sends the request on to, if anywhere.
+    QUrl redirect;
+    bool worthRetrying = false;
+};
+
+Outcome Failure(const QString& error, bool worthRetrying = false)
+{
+    return {.response = {.status = 0, .body = {}, .error = error}, .redirect = {}, .worthRetrying = worthRetrying};
+}
+
+QNetworkReply* StartReply(QNetworkAccessManager& network, const HttpRequest& request)
+{
+    QNetworkRequest outgoing(request.url);
+    outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    outgoing.setRawHeader("Cache-Control", "no-cache");
+    if (!request.accessToken.isEmpty())
+        outgoing.setRawHeader("Authorization", "Bearer " + request.accessToken.toLatin1());
+    if (request.method == HttpRequest::Method::Get)
+        return network.get(outgoing);
+    outgoing.setHeader(QNetworkRequest::ContentTypeHeader, "text/plain; charset=UTF-8");
+    return network.post(outgoing, QByteArray());
+}
+
+/// One request on the wire; destroying it aborts the request.
+class RoundTrip : public QObject
+{
+public:
+    RoundTrip(QNetworkAccessManager& network, Clock& clock, const HttpRequest& request)
+        : m_clock(clock)
+        , m_request(request)
+        , m_reply(StartReply(network, request))
+        , m_lastHeard(clock.Elapsed())
+    {
+        connect(m_reply, &QNetworkReply::readyRead, this, &RoundTrip::OnData);
+        connect(m_reply, &QNetworkReply::finished, this, &RoundTrip::OnFinished);
+        m_watchdog.Start(FailWhenStalled());
+    }
+
+    ~RoundTrip() override
+    {
+        if (!m_reply)
+            return;
+        m_reply->disconnect(this);
+        m_reply->abort();
+        m_reply->deleteLater();
+    }
+
+    Completion<Outcome> outcome;
+
+private:
+    Task<> FailWhenStalled()
+    {
+        co_await WaitForQuiet(m_clock, m_lastHeard, HttpClient::kStallTimeout);
+        Finish(Failure(u"The request timed out"_s));
+    }
+
+    int Status() const { return m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); }
+
+    void OnData()
+    {
+        m_lastHeard = m_clock.Elapsed();
+        m_body += m_reply->readAll();
+        const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+        const qint64 total = length.isValid() ? length.toLongLong() : -1;
+        if (std::max<qint64>(m_body.size(), total) > m_request.maxBytes) {
+            Finish(Failure(u"The answer is too large"_s));
+        } else if (const auto onProgress = m_request.onProgress; onProgress && Status() / 100 == 2) {
+            // A copy, because the callback may drop the flow that owns this object.
+            onProgress(m_body.size(), total);
+        }
+    }
+
+    void OnFinished()
+    {
+        // Qt also calls an error status an error; only the codes below these two mean that the line itself broke.
+        const QNetworkReply::NetworkError error = m_reply->error();
+        const bool broke = error != QNetworkReply::NoError &&
+                           (error < QNetworkReply::ContentAccessDenied || error == QNetworkReply::ProtocolFailure);
+        if (broke || Status() == 0) {
+            // The error's name and not its text, which quotes the address.
+            const char* const name = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error);
+            Finish(Failure(QString::fromLatin1(name), error != QNetworkReply::SslHandshakeFailedError));
+            return;
+        }
+        Finish({.response = {.status = Status(), .body = m_body, .error = {}},
+                .redirect = m_reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl()});
+    }
+
+    void Finish(Outcome result)
+    {
+        m_reply->disconnect(this);
+        outcome.Set(std::move(result));
+    }
+
+    Clock& m_clock;
+    const HttpRequest& m_request;
+    QPointer<QNetworkReply> m_reply;
+    QByteArray m_body;
+    std::chrono::milliseconds m_lastHeard;
+    Scope m_watchdog;
+};
+
+bool IsSameOrigin(const QUrl& a, const QUrl& b)
+{
+    return a.scheme() == b.scheme() && a.host() == b.host() && a.port() == b.port();
+}
+
+/// One attempt. Redirects are followed here, and not by Qt, to vet each address and keep the token at home.
+Task<Outcome> Attempt(QNetworkAccessManager& network, Clock& clock, TransportPolicy policy, HttpRequest request)
+{
+    for (int redirects = 0; redirects <= HttpClient::kMaxRedirects; ++redirects) {
+        if (!policy.Allows(request.url))
+            co_return Failure(u"The address is not secure"_s);
+
+        RoundTrip trip(network, clock, request);
+        const Outcome outcome = *co_await trip.outcome.Wait();
+        if (outcome.redirect.isEmpty())
+            co_return outcome;
+
+        const QUrl next = request.url.resolved(outcome.redirect);
+        if (!IsSameOrigin(request.url, next))
+            request.accessToken.clear();
+        if (outcome.response.status == 303)
+            request.method = HttpRequest::Method::Get;
+        request.url = next;
+    }
+    co_return Failure(u"Too many redirects"_s);
+}
+
+} // namespace
+
+HttpClient::HttpClient(Clock& clock, TransportPolicy policy)
+    : m_clock(clock)
+    , m_policy(policy)
+    , m_network(std::make_unique<QNetworkAccessManager>())
+{
+}
+
+HttpClient::~HttpClient() = default;
+
+Task<HttpResponse> HttpClient::Fetch(HttpRequest request)
+{
+    for (int retriesLeft = request.retries;; --retriesLeft) {
+        const Outcome outcome = co_await Attempt(*m_network, m_clock, m_policy, request);
+        if (!outcome.worthRetrying || retriesLeft <= 0)
+            co_return outcome.response;
+        co_await m_clock.Wait(kRetryDelay);
+    }
+}

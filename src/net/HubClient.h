@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/Scope.h"
+#include "net/HubChannel.h"
+#include "net/HubProtocol.h"
+#include "net/TransportPolicy.h"
+#include "net/TurnQueue.h"
+
+#include <chrono>
+
+class Clock;
+class Http;
+class QWebSocket;
+struct HubEndpoint;
+
+struct HubOptions
+{
+    /// For the whole attempt: negotiation, socket and handshake.
+    std::chrono::milliseconds connectTimeout = std::chrono::seconds(15);
+    /// A ping goes out when nothing else has for this long.
+    std::chrono::milliseconds pingInterval = std::chrono::seconds(5);
+    /// The connection counts as lost when nothing has come in for this long.
+    std::chrono::milliseconds pingTimeout = std::chrono::seconds(30);
+    int maxRedirects = 200;
+    qsizetype maxRecordBytes = 16 * 1024 * 1024;
+};
+
+/// A SignalR client: the JSON hub protocol over a WebSocket.
+class HubClient : public HubChannel
+{
+    Q_OBJECT
+
+public:
+    HubClient(Http& http, Clock& clock, TransportPolicy policy = {}, HubOptions options = {},
+              QObject* parent = nullptr);
+    ~HubClient() override;
+
+    void Open(const QUrl& url) override;
+    void Close() override;
+    void Send(const QString& target, const QJsonArray& arguments) override;
+    bool IsConnected() const override { return m_connected; }
+
+private:
+    Task<> Connect(QUrl url);
+    Task<> PingWhenIdle();
+    Task<> FailWhenSilent();
+    void OpenSocket(const HubEndpoint& endpoint);
+    void Write(const QJsonObject& record);
+
+    void OnFrame(const QByteArray& frame);
+    void OnHandshakeAnswer(const QJsonObject& answer);
+    void OnRecord(const QJsonObject& record);
+    void OnSocketClosed();
+
+    /// Ends the connection and tells the owner, behind the messages still waiting. No `error` means a clean close.
+    void End(const QString& error);
+    void Disconnect();
+
+    Http& m_http;
+    Clock& m_clock;
+    const TransportPolicy m_policy;
+    const HubOptions m_options;
+
+    QWebSocket* m_socket = nullptr;
+    HubProtocol::RecordReader m_reader;
+    bool m_connected = false;
+    std::chrono::milliseconds m_lastSent{};
+    std::chrono::milliseconds m_lastHeard{};
+    TurnQueue m_signals;
+    Scope m_flows;
+};

@@ -1,0 +1,78 @@
+#include "net/HubProtocol.h"
+
+#include "core/Literals.h"
+
+#include <QJsonDocument>
+
+namespace HubProtocol {
+
+namespace {
+
+constexpr char kSeparator = '\x1e';
+
+QJsonObject WithError(QJsonObject record, const QString& error)
+{
+    if (!error.isEmpty())
+        record.insert(u"error", error);
+    return record;
+}
+
+} // namespace
+
+QString Encode(const QJsonObject& record)
+{
+    return QString::fromUtf8(QJsonDocument(record).toJson(QJsonDocument::Compact) + kSeparator);
+}
+
+QJsonObject Handshake()
+{
+    return {{u"protocol"_s, u"json"_s}, {u"version"_s, 1}};
+}
+
+QJsonObject Invocation(const QString& target, const QJsonArray& arguments)
+{
+    return {{u"type"_s, kInvocation}, {u"target"_s, target}, {u"arguments"_s, arguments}};
+}
+
+QJsonObject Completion(const QJsonValue& invocationId, const QString& error)
+{
+    return WithError({{u"type"_s, kCompletion}, {u"invocationId"_s, invocationId}}, error);
+}
+
+QJsonObject Ping()
+{
+    return {{u"type"_s, kPing}};
+}
+
+QJsonObject Close(const QString& error)
+{
+    return WithError({{u"type"_s, kClose}}, error);
+}
+
+void RecordReader::Append(const QByteArray& frame)
+{
+    m_buffer.remove(0, std::exchange(m_start, 0));
+    m_buffer.append(frame);
+}
+
+std::optional<QJsonObject> RecordReader::Next()
+{
+    if (!m_error.isEmpty())
+        return std::nullopt;
+
+    const qsizetype end = m_buffer.indexOf(kSeparator, m_start);
+    const qsizetype length = (end < 0 ? m_buffer.size() : end) - m_start;
+    if (length > m_maxRecordBytes)
+        m_error = u"A record is too long"_s;
+    if (end < 0 || !m_error.isEmpty())
+        return std::nullopt;
+
+    const QJsonDocument document = QJsonDocument::fromJson(m_buffer.sliced(m_start, length));
+    m_start = end + 1;
+    if (document.isObject())
+        return document.object();
+    m_error = u"A record is not a JSON object"_s;
+    return std::nullopt;
+}
+
+} // namespace HubProtocol

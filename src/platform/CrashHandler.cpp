@@ -1,0 +1,65 @@
+#include "platform/CrashHandler.h"
+
+#include "core/Literals.h"
+#include "platform/Platform.h"
+
+#include <QLoggingCategory>
+
+#include <atomic>
+#include <exception>
+
+namespace {
+
+// The process-wide hooks take plain functions, which can reach their state only here.
+std::atomic<Platform*> reporter;
+std::atomic<QtMessageHandler> previousLogger;
+std::atomic<std::terminate_handler> previousTerminate;
+
+void OnLogMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    Platform* const platform = reporter;
+    if (platform && (type == QtCriticalMsg || type == QtFatalMsg))
+        platform->LogCrashLine(u"[LOG] "_s + message);
+    else if (const QtMessageHandler logger = previousLogger)
+        logger(type, context, message);
+}
+
+QString Describe(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& exception) {
+        return QString::fromUtf8(exception.what());
+    } catch (...) {
+        return u"unknown exception"_s;
+    }
+}
+
+void OnTerminate()
+{
+    Platform* const platform = reporter;
+    if (const std::exception_ptr error = std::current_exception(); platform && error) {
+        platform->LogCrashLine(u"Unhandled Exception"_s);
+        platform->ReportException(Describe(error));
+    }
+    previousTerminate.load()();
+}
+
+} // namespace
+
+CrashHandler::CrashHandler(Platform& platform)
+{
+    Q_ASSERT(!reporter);
+    reporter = &platform;
+    previousLogger = qInstallMessageHandler(OnLogMessage);
+    previousTerminate = std::set_terminate(OnTerminate);
+    QLoggingCategory::setFilterRules(u"*.debug=false"_s);
+}
+
+CrashHandler::~CrashHandler()
+{
+    QLoggingCategory::setFilterRules({});
+    std::set_terminate(previousTerminate);
+    qInstallMessageHandler(previousLogger);
+    reporter = nullptr;
+}

@@ -1,0 +1,123 @@
+#include "platform/DesktopPlatform.h"
+
+#include "core/Clock.h"
+#include "core/Literals.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QSaveFile>
+#include <QSysInfo>
+#include <QUuid>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcPlatform, "vuskhold.platform", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcNotification, "vuskhold.notification", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcAnalytics, "vuskhold.analytics", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcCrash, "vuskhold.crash", QtInfoMsg)
+
+/// The id alone signs a player in, so only the owner may read it.
+QString LoadOrCreateDeviceId(const QDir& folder)
+{
+    const QString path = folder.filePath(u"device-id"_s);
+    if (QFile stored(path); stored.open(QIODevice::ReadOnly)) {
+        if (const QByteArray id = stored.readAll().trimmed(); !id.isEmpty())
+            return QString::fromLatin1(id);
+    }
+
+    const QByteArray id = QUuid::createUuid().toByteArray(QUuid::Id128);
+    QSaveFile file(path);
+    const bool saved = folder.mkpath(folder.absolutePath()) && file.open(QIODevice::WriteOnly) &&
+                       file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) && file.write(id) == id.size() &&
+                       file.commit();
+    if (!saved)
+        qCWarning(lcPlatform) << "The device id cannot be stored and lasts for this run only:" << file.errorString();
+    return QString::fromLatin1(id);
+}
+
+} // namespace
+
+DesktopPlatform::DesktopPlatform(Clock& clock, const QString& dataFolder, QObject* parent)
+    : Platform(parent)
+    , m_clock(clock)
+    , m_device{LoadOrCreateDeviceId(dataFolder), u"Desktop "_s + QSysInfo::currentCpuArchitecture(),
+               QSysInfo::prettyProductName()}
+{
+    if (const auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        m_state = QGuiApplication::applicationState();
+        connect(application, &QGuiApplication::applicationStateChanged, this, &DesktopPlatform::OnApplicationState);
+    }
+}
+
+void DesktopPlatform::KeepScreenAwake()
+{
+    // A blanked monitor does not stop a desktop program, so the user's power settings are left alone.
+}
+
+void DesktopPlatform::Quit()
+{
+    // Queued, so that it also works before the event loop has started.
+    QMetaObject::invokeMethod(
+        this, [] { QCoreApplication::exit(); }, Qt::QueuedConnection);
+}
+
+void DesktopPlatform::RequestPermission(Permission permission)
+{
+    const auto grant = [this, permission] { emit permissionAnswered(permission, PermissionStatus::Allowed); };
+    QMetaObject::invokeMethod(this, grant, Qt::QueuedConnection);
+}
+
+void DesktopPlatform::CopyToClipboard(const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void DesktopPlatform::RegisterNotificationChannel(const NotificationChannel& channel)
+{
+    qCDebug(lcNotification) << "Channel" << channel.id;
+}
+
+void DesktopPlatform::ScheduleNotification(const Notification& notification)
+{
+    CancelNotification(notification.id);
+    m_clock.After(m_reminders[notification.id], notification.delay, [this, notification] {
+        if (notification.foreground || m_state != Qt::ApplicationActive)
+            qCInfo(lcNotification).noquote() << notification.title << '-' << notification.text;
+    });
+}
+
+void DesktopPlatform::SetUserId(const QString&)
+{
+    // The id may be the device id, which is a credential; a local log has only one user anyway.
+    qCDebug(lcAnalytics) << "User identified";
+}
+
+void DesktopPlatform::LogEvent(const QString& name)
+{
+    qCInfo(lcAnalytics).noquote() << name;
+}
+
+void DesktopPlatform::LogCrashLine(const QString& line)
+{
+    qCInfo(lcCrash).noquote() << line;
+}
+
+void DesktopPlatform::ReportException(const QString& description)
+{
+    qCInfo(lcCrash).noquote() << "Exception:" << description;
+}
+
+bool DesktopPlatform::Launch(const QUrl& url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
+void DesktopPlatform::OnApplicationState(Qt::ApplicationState state)
+{
+    const bool wasSuspended = std::exchange(m_state, state) == Qt::ApplicationSuspended;
+    if (const bool suspended = state == Qt::ApplicationSuspended; suspended != wasSuspended)
+        emit suspendedChanged(suspended);
+}
