@@ -5,45 +5,22 @@
 
 #include <QClipboard>
 #include <QDesktopServices>
-#include <QDir>
 #include <QGuiApplication>
 #include <QLoggingCategory>
-#include <QSaveFile>
 #include <QSysInfo>
-#include <QUuid>
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcPlatform, "vuskhold.platform", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcNotification, "vuskhold.notification", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcAnalytics, "vuskhold.analytics", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcCrash, "vuskhold.crash", QtInfoMsg)
 
-/// The id alone signs a player in, so only the owner may read it.
-QString LoadOrCreateDeviceId(const QDir& folder)
-{
-    const QString path = folder.filePath(u"device-id"_s);
-    if (QFile stored(path); stored.open(QIODevice::ReadOnly)) {
-        if (const QByteArray id = stored.readAll().trimmed(); !id.isEmpty())
-            return QString::fromLatin1(id);
-    }
-
-    const QByteArray id = QUuid::createUuid().toByteArray(QUuid::Id128);
-    QSaveFile file(path);
-    const bool saved = folder.mkpath(folder.absolutePath()) && file.open(QIODevice::WriteOnly) &&
-                       file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) && file.write(id) == id.size() &&
-                       file.commit();
-    if (!saved)
-        qCWarning(lcPlatform) << "The device id cannot be stored and lasts for this run only:" << file.errorString();
-    return QString::fromLatin1(id);
-}
-
 } // namespace
 
-DesktopPlatform::DesktopPlatform(Clock& clock, const QString& dataFolder, QObject* parent)
+DesktopPlatform::DesktopPlatform(Clock& clock, const QString& deviceId, QObject* parent)
     : Platform(parent)
     , m_clock(clock)
-    , m_device{LoadOrCreateDeviceId(dataFolder), u"Desktop "_s + QSysInfo::currentCpuArchitecture(),
+    , m_device{deviceId, u"Desktop "_s + QSysInfo::currentCpuArchitecture(),
                QSysInfo::prettyProductName()}
 {
     if (const auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {

@@ -14,8 +14,7 @@ class DesktopPlatform : public Platform
     Q_OBJECT
 
 public:
-    /// The device id is kept in `dataFolder`, so clients with different folders are different devices.
-    DesktopPlatform(Clock& clock, const QString& dataFolder, QObject* parent = nullptr);
+    DesktopPlatform(Clock& clock, const QString& deviceId, QObject* parent = nullptr);
 
     DeviceInfo Device() const override { return m_device; }
     void KeepScreenAwake() override;

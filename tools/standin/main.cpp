@@ -1,0 +1,62 @@
+#include "core/Literals.h"
+#include "core/SystemClock.h"
+#include "standin/Features.h"
+#include "standin/Server.h"
+#include "standin/SocketFront.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QRandomGenerator>
+#include <QTextStream>
+
+namespace {
+
+void Print(const QString& line)
+{
+    QTextStream(stdout) << line << Qt::endl;
+}
+
+int Fail(const QString& reason)
+{
+    QTextStream(stderr) << QCoreApplication::applicationName() << ": " << reason << Qt::endl;
+    return EXIT_FAILURE;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+
+    const QCommandLineOption portOption(u"port"_s, u"The loopback port; 0 takes any free one (default 5080)."_s,
+                                        u"number"_s, u"5080"_s);
+    const QCommandLineOption seedOption(u"seed"_s, u"Makes names, codes and games repeatable (default: random)."_s,
+                                        u"number"_s, QString::number(QRandomGenerator::global()->generate()));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(u"A local Vuskhold server for development. It keeps everything in memory."_s);
+    parser.addHelpOption();
+    parser.addOptions({portOption, seedOption});
+    parser.process(application);
+
+    bool valid = false;
+    const quint16 port = parser.value(portOption).toUShort(&valid);
+    if (!valid)
+        return Fail(u"--port takes a number from 0 to 65535"_s);
+    const quint32 seed = parser.value(seedOption).toUInt(&valid);
+    if (!valid)
+        return Fail(u"--seed takes a number from 0 to 4294967295"_s);
+    if (!parser.positionalArguments().isEmpty())
+        return Fail(u"unexpected argument '%1'"_s.arg(parser.positionalArguments().first()));
+
+    SystemClock clock;
+    Standin::Server server(clock, seed);
+    Standin::SocketFront front(server);
+    if (!front.Listen(port))
+        return Fail(u"cannot listen on port %1: %2"_s.arg(port).arg(front.ErrorText()));
+
+    // Scripts read the address from the first line.
+    Print(u"Listening on "_s + front.Address().toString());
+    QObject::connect(&server, &Standin::Server::announced, Print);
+    Standin::InstallFeatures(server);
+    return QCoreApplication::exec();
+}
