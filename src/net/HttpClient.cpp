@@ -1,7 +1,7 @@
 #include "net/HttpClient.h"
 
 #include "core/Clock.h"
-#include "core/Completion.h"
+#include "core/Await.h"
 #include "core/Literals.h"
 #include "core/Scope.h"
 #include "net/WaitForQuiet.h"
@@ -108,7 +108,8 @@ private:
     void Finish(Outcome result)
     {
         m_reply->disconnect(this);
-        outcome.Set(std::move(result));
+        // A copy, because the waiter goes on at once and destroys this object.
+        Completion(outcome).Set(std::move(result));
     }
 
     Clock& m_clock;

@@ -9,5 +9,5 @@
 inline Task<> WaitForQuiet(Clock& clock, const std::chrono::milliseconds& lastActivity, std::chrono::milliseconds span)
 {
     while (clock.Elapsed() < lastActivity + span)
-        co_await clock.Wait(lastActivity + span - clock.Elapsed());
+        co_await clock.WaitUntil(lastActivity + span);
 }

@@ -1,0 +1,26 @@
+#include "standin/Features.h"
+
+#include "standin/Server.h"
+#include "standin/content/Catalogue.h"
+#include "standin/content/Downloads.h"
+#include "standin/home/Home.h"
+#include "standin/signin/Accounts.h"
+#include "standin/signin/Handshake.h"
+#include "standin/signin/Login.h"
+#include "standin/signin/OneTimeCodes.h"
+
+namespace Standin {
+
+void InstallFeatures(Server& server)
+{
+    // A feature's constructor may Get() those above it.
+    server.Install<Catalogue>();
+    server.Install<Downloads>();
+    server.Install<Accounts>();
+    server.Install<Handshake>();
+    server.Install<OneTimeCodes>();
+    server.Install<Login>();
+    server.Install<Home>();
+}
+
+} // namespace Standin

@@ -1,0 +1,85 @@
+#include "standin/content/Catalogue.h"
+
+#include "core/Literals.h"
+#include "standin/content/ChampionRoster.h"
+#include "standin/content/DefaultSettings.h"
+#include "standin/content/Pictures.h"
+#include "standin/content/Rewards.h"
+
+namespace Standin {
+
+namespace {
+
+QList<Classes::Leagues> Leagues()
+{
+    const auto prize = [](int coins, int gems) {
+        return QList{Reward(Currency::Coin, coins), Reward(Currency::Gem, gems)};
+    };
+    return {{u"Bronze"_s, u"برنز"_s, 0, 199, prize(100, 2)},
+            {u"Silver"_s, u"نقره"_s, 200, 499, prize(250, 5)},
+            {u"Gold"_s, u"طلا"_s, 500, 999, prize(500, 10)},
+            {u"Platinum"_s, u"پلاتین"_s, 1000, 1799, prize(1000, 20)},
+            {u"Diamond"_s, u"الماس"_s, 1800, 2999, prize(2000, 40)},
+            {u"Legend"_s, u"افسانه"_s, 3000, 99999, prize(5000, 100)}};
+}
+
+QList<Classes::Frames> Frames()
+{
+    const QStringList days{u"7"_s, u"30"_s};
+    return {{u"1"_s, u"Default"_s, u"ساده"_s, u"Free"_s},
+            {u"2"_s, u"Silver"_s, u"نقره‌ای"_s, u"Sale"_s, days, {u"Coin,400"_s, u"Coin,1200"_s}},
+            {u"3"_s, u"Golden"_s, u"طلایی"_s, u"Sale"_s, days, {u"Gem,15"_s, u"Gem,45"_s}},
+            {u"4"_s, u"Ruby"_s, u"یاقوتی"_s, u"Event"_s}};
+}
+
+QList<Classes::PurchasableAvatars> Avatars()
+{
+    QList<Classes::PurchasableAvatars> avatars;
+    for (const QString& stem : {u"normal_male_"_s, u"normal_female_"_s}) {
+        for (int number = 1; number <= Catalogue::kAvatarsPerGender; ++number) {
+            const QString name = stem + QString::number(number);
+            avatars.append({.Id = name, .NameEn = name, .Cost = 100, .CostType = u"Coin"_s, .RequiredLevel = 1});
+        }
+    }
+    return avatars;
+}
+
+QList<Classes::Treasures> Treasures()
+{
+    return {{u"1"_s, u"WoodenTreasure"_s, u"چوبی"_s, 1, {Reward(Currency::Coin, 80)}},
+            {u"2"_s, u"SilverTreasure"_s, u"نقره‌ای"_s, 3, {Reward(Currency::Coin, 200), Reward(Currency::Gem, 2)}},
+            {u"3"_s, u"GoldenTreasure"_s, u"طلایی"_s, 8, {Reward(Currency::Coin, 600), Reward(Currency::Gem, 8)}}};
+}
+
+} // namespace
+
+Catalogue::Catalogue(Server&)
+    : settings(DefaultSettings())
+    , additional{.AvatarFrames = Frames(),
+                 .ChatFrames = Frames(),
+                 .Leagues = Leagues(),
+                 .Avatars = Avatars(),
+                 .Treasures = Treasures()}
+    , champions(ChampionRoster())
+{
+}
+
+const Classes::Leagues& Catalogue::LeagueOf(int trophies) const
+{
+    const QList<Classes::Leagues>& leagues = additional.Leagues;
+    const auto found = std::ranges::find_if(leagues, [=](const auto& league) { return trophies <= league.EndRange; });
+    return found == leagues.end() ? leagues.last() : *found;
+}
+
+Classes::Levels Catalogue::Level(int level)
+{
+    Classes::OverallRewards coins = Reward(Currency::Coin, 100 * level);
+    coins.ImageType = u"Url"_s;
+    coins.Image = Pictures::kCoinStackName;
+    return {.Id = QString::number(level),
+            .Level = level,
+            .MaxDecimal = 50 + 50 * level,
+            .Rewards = {.RewardsList = {coins, Reward(Currency::Gem, 5)}, .MaxLife = 5 + level / 5}};
+}
+
+} // namespace Standin

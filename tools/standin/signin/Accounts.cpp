@@ -1,0 +1,150 @@
+#include "standin/signin/Accounts.h"
+
+#include "core/Literals.h"
+#include "standin/Server.h"
+#include "standin/content/Catalogue.h"
+#include "standin/content/Pictures.h"
+#include "standin/home/Progress.h"
+
+#include <QUuid>
+
+namespace Standin {
+
+namespace {
+
+const QString kPermanent = u"Permanent"_s;
+const QString kPlainLook = u"Default"_s;
+constexpr int kTreasureSpaces = 4;
+constexpr int kOpenTreasureSpaces = 3;
+
+Classes::ChampionDetails StartingChampion(const Classes::Champions& champion)
+{
+    Classes::ChampionDetails details{.Position = champion.Position,
+                                     .NameEN = champion.NameEN,
+                                     .Status = u"Collected"_s,
+                                     .State = u"Active"_s,
+                                     .Side = champion.Side,
+                                     .Rank = champion.Rank,
+                                     .Level = 1,
+                                     .CollectedThemes = {{kPlainLook, u"Enable"_s, kPermanent}}};
+    for (const auto& reaction : champion.ReActions)
+        details.CollectedReAction.append({reaction.NameEn, reaction.Cost > 0 ? 10 : 0});
+    return details;
+}
+
+QList<Classes::TreasuresSpace> EmptyShelf()
+{
+    QList<Classes::TreasuresSpace> shelf;
+    for (int space = 0; space < kTreasureSpaces; ++space) {
+        shelf.append({.Space = space,
+                      .Type = space < kOpenTreasureSpaces ? u"Open"_s : u"Locked"_s,
+                      .IsEmpty = true,
+                      .EndOpeningTime = u"NotStarted"_s,
+                      .UnlockPrice = 50});
+    }
+    return shelf;
+}
+
+void SetLevel(Classes::User& user, int level)
+{
+    const Classes::Levels step = Catalogue::Level(level);
+    user.Level = {.Level = level, .MaxDecimal = step.MaxDecimal};
+    user.Lifes = {step.Rewards.MaxLife, step.Rewards.MaxLife, u"None"_s};
+}
+
+} // namespace
+
+Accounts::Accounts(Server& server)
+    : m_server(server)
+    , m_catalogue(server.Get<Catalogue>())
+{
+    CreateVeteran();
+    emit server.announced(u"An account to try the sign-in by code: "_s + kVeteranPhone);
+}
+
+Classes::User& Accounts::Create(const QString& gender, int birthYear)
+{
+    const auto champion = std::ranges::find(m_catalogue.champions, gender, &Classes::Champions::Gender);
+    if (champion == m_catalogue.champions.end())
+        throw std::invalid_argument("No champion has that gender");
+
+    Classes::User user{
+        .Id = QUuid::createUuid().toString(QUuid::Id128),
+        .Uname = UnusedName(gender == u"Male"),
+        .Phone = u""_s,
+        .Password = NewSecret(),
+        .Tag = UnusedTag(),
+        .Gender = gender,
+        .AgeYear = birthYear,
+        .FreeName = true,
+        .Rank = u"Gamer"_s,
+        .Alliance = {.AllianceId = u""_s, .FirstJoin = true},
+        .Coin = 500,
+        .Gem = 20,
+        .TreasuresSpace = EmptyShelf(),
+        .Character = champion->NameEN,
+        .Champions = {StartingChampion(*champion)},
+        .ProfilePicture = u"normal_%1_%2,null"_s.arg(gender.toLower())
+                              .arg(m_server.random.Between(1, Catalogue::kAvatarsPerGender)),
+        .Frames = {kPlainLook, kPlainLook, {{kPlainLook, kPermanent}}, {{kPlainLook, kPermanent}}}};
+    SetLevel(user, 1);
+    AddTrophies(user, m_catalogue, 0);
+    return m_users.emplace_back(std::move(user));
+}
+
+Classes::User* Accounts::ByPassword(const QString& phone, const QString& password)
+{
+    Classes::User* const user = ByPhone(phone);
+    return user && user->Password == password ? user : nullptr;
+}
+
+Classes::User* Accounts::Find(QString Classes::User::*field, const QString& value)
+{
+    const auto found = std::ranges::find(m_users, value, field);
+    return value.isEmpty() || found == m_users.end() ? nullptr : &*found;
+}
+
+QString Accounts::UnusedName(bool isMale)
+{
+    static const QStringList men = u"آرش بهرام پویا سامان کیان نیما فرهاد مهران امید سینا رامین شایان"_s.split(u' ');
+    static const QStringList women = u"آوا باران ترانه رها سارا نگار یاسمن الهام غزل مینا نازنین هستی"_s.split(u' ');
+
+    QStringList names = isMale ? men : women;
+    m_server.random.Shuffle(names);
+    const auto unused = std::ranges::find_if(names, [this](auto& name) { return !Find(&Classes::User::Uname, name); });
+    return unused != names.end() ? *unused : names.first() + QString::number(m_users.size());
+}
+
+QString Accounts::UnusedTag()
+{
+    QString tag;
+    do {
+        tag = u'#' + QString::number(m_server.random.Between(0x100000, 0xFFFFFF), 16).toUpper();
+    } while (ByTag(tag));
+    return tag;
+}
+
+void Accounts::CreateVeteran()
+{
+    Classes::User& user = Create(u"Male"_s, 1370);
+    user.Uname = u"شبگرد"_s;
+    user.Phone = kVeteranPhone;
+    user.Did = QUuid::createUuid().toString(QUuid::Id128);
+    user.ProfilePicture = u"normal_male_1,"_s + Pictures::kPortraitName;
+    user.Frames.ActiveAvatarFrame = u"Golden"_s;
+    user.Frames.CollectedAvatarFrame.append({u"Golden"_s, kPermanent});
+    user.Coin = 12450;
+    user.Gem = 185;
+    user.GameStatistics = {.TotalPlay = 96,
+                           .TotalPlayInCity = 66,
+                           .TotalPlayInMafia = 30,
+                           .WinInMafia = 19,
+                           .WinInCity = 38,
+                           .CleanSheetInMafia = 4,
+                           .CleanSheetInCity = 6};
+    SetLevel(user, 12);
+    user.Level.Decimal = 410;
+    AddTrophies(user, m_catalogue, 840);
+}
+
+} // namespace Standin

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "wire/records/Account.h"
+
+#include <QObject>
+
+#include <deque>
+
+namespace Standin {
+
+class Catalogue;
+class Server;
+
+/// The players that the server knows, for as long as it runs. A reference to an account stays valid.
+class Accounts : public QObject
+{
+public:
+    /// The number of a seasoned account that exists from the start, so that signing in by code can be tried.
+    static inline const QString kVeteranPhone = QStringLiteral("09120000001");
+
+    explicit Accounts(Server& server);
+
+    /// A fresh account with a name of its own and the first champion of its gender, bound to no device.
+    /// `gender` is "Male" or "Female"; the year is Solar Hijri.
+    Classes::User& Create(const QString& gender, int birthYear = 1378);
+
+    /// Each gives null when no account matches, as for an empty text.
+    Classes::User* ByTag(const QString& tag) { return Find(&Classes::User::Tag, tag); }
+    Classes::User* ByDevice(const QString& deviceId) { return Find(&Classes::User::Did, deviceId); }
+    Classes::User* ByPhone(const QString& phone) { return Find(&Classes::User::Phone, phone); }
+    Classes::User* ByPassword(const QString& phone, const QString& password);
+
+private:
+    Classes::User* Find(QString Classes::User::*field, const QString& value);
+    QString UnusedName(bool isMale);
+    QString UnusedTag();
+    void CreateVeteran();
+
+    Server& m_server;
+    const Catalogue& m_catalogue;
+    std::deque<Classes::User> m_users;
+};
+
+} // namespace Standin
