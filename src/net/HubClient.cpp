@@ -79,7 +79,7 @@ Task<> HubClient::FailWhenSilent()
 void HubClient::OpenSocket(const HubEndpoint& endpoint)
 {
     m_reader = HubProtocol::RecordReader(m_options.maxRecordBytes);
-    m_socket = new QWebSocket({}, QWebSocketProtocol::VersionLatest, this);
+    m_socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
     m_socket->setMaxAllowedIncomingMessageSize(m_options.maxRecordBytes);
     m_socket->setMaxAllowedIncomingFrameSize(m_options.maxRecordBytes);
 

@@ -28,8 +28,8 @@ int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
 
-    const QCommandLineOption portOption(u"port"_s, u"The loopback port; 0 takes any free one (default 5080)."_s,
-                                        u"number"_s, u"5080"_s);
+    const QCommandLineOption portOption(u"port"_s, u"The loopback port; 0 takes any free one (default 7780)."_s,
+                                        u"number"_s, u"7780"_s);
     const QCommandLineOption seedOption(u"seed"_s, u"Makes names, codes and games repeatable (default: random)."_s,
                                         u"number"_s, QString::number(QRandomGenerator::global()->generate()));
     QCommandLineParser parser;

@@ -28,19 +28,19 @@ QList<Entry> Entries()
         {u"Kaveh"_s, u"کاوه"_s, male, citizen, 1, u"آهنگر محله که دروغ را از صدای آدم‌ها می‌شناسد."_s},
         {u"Sohrab"_s, u"سهراب"_s, male, mafia, 3, u"صاحب باشگاه شبانه؛ هیچ‌کس او را بدون لبخند ندیده است."_s},
         {u"Dariush"_s, u"داریوش"_s, male, citizen, 6, u"بازپرس بازنشسته‌ای که آخرین پرونده‌اش هنوز باز است."_s},
-        {u"Babak"_s, u"بابک"_s, male, mafia, 10, u"کم حرف می‌زند و هرگز بدهی کسی را فراموش نمی‌کند."_s},
+        {u"Shahrokh"_s, u"شاهرخ"_s, male, mafia, 10, u"کم حرف می‌زند و هرگز بدهی کسی را فراموش نمی‌کند."_s},
         {u"Shirin"_s, u"شیرین"_s, female, citizen, 1, u"خبرنگاری که همیشه یک قدم از پلیس جلوتر است."_s},
-        {u"Roxana"_s, u"رکسانا"_s, female, mafia, 3, u"وارث خانواده‌ای که نیمی از شهر به آن بدهکار است."_s},
+        {u"Leila"_s, u"لیلا"_s, female, mafia, 3, u"وارث خانواده‌ای که نیمی از شهر به آن بدهکار است."_s},
         {u"Mahtab"_s, u"مهتاب"_s, female, citizen, 6, u"پزشک کشیک شب؛ رازهای زیادی را بخیه زده است."_s},
-        {u"Parisa"_s, u"پریسا"_s, female, mafia, 10, u"خواننده‌ای که هر ترانه‌اش پیغامی برای کسی است."_s},
+        {u"Roya"_s, u"رویا"_s, female, mafia, 10, u"خواننده‌ای که هر ترانه‌اش پیغامی برای کسی است."_s},
     };
 }
 
 QList<Classes::PurchasableChampionsComponent> Themes()
 {
     return {{u"Default"_s, u"معمولی"_s, 0, u"Coin"_s, u"Level"_s, 1},
-            {u"Noir"_s, u"شبانه"_s, 1500, u"Coin"_s, u"Level"_s, 2},
-            {u"Royal"_s, u"سلطنتی"_s, 60, u"Gem"_s, u"Level"_s, 4}};
+            {u"Midnight"_s, u"شبانه"_s, 1500, u"Coin"_s, u"Level"_s, 2},
+            {u"Gold"_s, u"زرین"_s, 60, u"Gem"_s, u"Level"_s, 4}};
 }
 
 QList<Classes::PurchasableChampionsComponent> Reactions()
@@ -49,7 +49,7 @@ QList<Classes::PurchasableChampionsComponent> Reactions()
         return Classes::PurchasableChampionsComponent{name, nameFa, cost, u"Coin"_s, u"Level"_s, 1};
     };
     return {reaction(u"Sitting Like"_s, u"موافقم"_s, 0), reaction(u"Sitting Dislike"_s, u"مخالفم"_s, 0),
-            reaction(u"Sitting Clap"_s, u"تشویق"_s, 50), reaction(u"Sitting Laughing"_s, u"خنده"_s, 50),
+            reaction(u"Sitting Clap"_s, u"تشویق"_s, 50), reaction(u"Sitting Laugh"_s, u"خنده"_s, 50),
             reaction(u"Sitting Angry"_s, u"عصبانی"_s, 50)};
 }
 
