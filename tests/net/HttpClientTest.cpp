@@ -1,0 +1,228 @@
+#include "net/HttpClient.h"
+#include "core/Clock.h"
+#include "standin/web/WebServer.h"
+#include "support/Eventually.h"
+#include "support/Testing.h"
+
+#include <QPointer>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslServer>
+#include <QTcpSocket>
+
+using Standin::WebRequest;
+using Standin::WebServer;
+
+namespace {
+
+void Redirect(QTcpSocket& socket, const QString& location)
+{
+    socket.write("HTTP/1.1 307 Moved\r\nLocation: " + location.toUtf8() + "\r\nContent-Length: 0\r\n\r\n");
+    socket.disconnectFromHost();
+}
+
+/// A server whose answers the test writes; while `answer` is unset, requests are left hanging.
+struct ScriptedSite : WebServer
+{
+    ScriptedSite()
+    {
+        EXPECT_TRUE(Listen());
+        connect(this, &WebServer::requested, this, [this](const WebRequest& request, QTcpSocket& socket) {
+            requests.append(request);
+            client = &socket;
+            if (answer)
+                answer(socket);
+        });
+    }
+
+    std::function<void(QTcpSocket&)> answer;
+    QList<WebRequest> requests;
+    QPointer<QTcpSocket> client;
+};
+
+class HttpClientTest : public testing::Test
+{
+protected:
+    HttpResponse Fetch() { return Pending(http.Fetch(request)).Result(); }
+
+    /// Starts an answer of ten bytes, and waits until the client has the first four.
+    void SendFirstBytes()
+    {
+        ASSERT_TRUE(Eventually([this] { return site.client; }));
+        site.client->write("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n0123");
+        ASSERT_TRUE(Eventually([this] { return progress.size() == 1; }));
+    }
+
+    void SetUp() override
+    {
+        request.onProgress = [this](qint64 received, qint64 total) { progress.append({received, total}); };
+    }
+
+    ManualClock clock;
+    ScriptedSite site;
+    HttpClient http{clock};
+    HttpRequest request{QUrl(site.Address().toString() + u"/secret-path")};
+    QList<std::pair<qint64, qint64>> progress;
+};
+
+} // namespace
+
+TEST(TransportPolicy, AllowsPlainHttpOnlyToThisMachine)
+{
+    struct Case
+    {
+        const char* url;
+        bool byDefault;
+        bool whenInsecure;
+    };
+    for (const Case& c : {Case{"https://example.org", true, true},
+                          {"http://127.0.0.1:7780", true, true},
+                          {"http://[::1]/", true, true},
+                          {"http://LOCALHOST/", true, true},
+                          {"http://example.org", false, true},
+                          {"http://192.168.1.2", false, true},
+                          {"http://localhost.example.org", false, true},
+                          {"http://127.0.0.1@example.org", false, true},
+                          {"file:///etc/passwd", false, false},
+                          {"file://localhost/etc/passwd", false, false},
+                          {"", false, false}}) {
+        const QUrl url(QString::fromLatin1(c.url));
+        EXPECT_EQ(TransportPolicy{}.Allows(url), c.byDefault) << c.url;
+        EXPECT_EQ(TransportPolicy{.allowInsecure = true}.Allows(url), c.whenInsecure) << c.url;
+    }
+}
+
+TEST_F(HttpClientTest, ReportsBytesAsTheyArrive)
+{
+    Pending fetch(http.Fetch(request));
+    SendFirstBytes();
+    site.client->write("456789");
+
+    const HttpResponse response = fetch.Result();
+    EXPECT_TRUE(response.IsSuccess());
+    EXPECT_EQ(response.body, "0123456789");
+    EXPECT_THAT(progress, testing::ElementsAre(testing::Pair(4, 10), testing::Pair(10, 10)));
+}
+
+TEST_F(HttpClientTest, AnErrorStatusIsAnAnswerAndIsNotRetried)
+{
+    request.retries = 3;
+    for (const int status : {401, 404, 503}) {
+        site.requests.clear();
+        site.answer = [=](QTcpSocket& socket) { WebServer::Reply(socket, {status, "text/plain", "no"}); };
+        EXPECT_EQ(Fetch().status, status);
+        EXPECT_EQ(site.requests.size(), 1);
+    }
+}
+
+TEST_F(HttpClientTest, RetriesAnAnswerThatBreaksOffAndThenGivesUp)
+{
+    // Time moves only between connections, to end the pause before the next attempt.
+    const auto fetch = [this] {
+        Pending pending(http.Fetch(request));
+        EXPECT_TRUE(Eventually([&] {
+            if (!site.client && !site.requests.isEmpty())
+                clock.Advance(HttpClient::kRetryDelay);
+            return pending.IsDone();
+        }));
+        return pending.Result();
+    };
+    int failuresLeft = 2;
+    site.answer = [&](QTcpSocket& socket) {
+        socket.write("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 5\r\n\r\n");
+        socket.write(failuresLeft-- > 0 ? "wh" : "whole");
+        socket.disconnectFromHost();
+    };
+    request.retries = 2;
+    EXPECT_EQ(fetch().body, "whole");
+
+    failuresLeft = 3;
+    const HttpResponse response = fetch();
+    EXPECT_FALSE(response.IsAnswered());
+    EXPECT_EQ(site.requests.size(), 6);
+    EXPECT_FALSE(response.error.isEmpty());
+    EXPECT_FALSE(response.error.contains(u"secret-path"));
+}
+
+TEST_F(HttpClientTest, ASlowAnswerGoesOnButAStalledOneFails)
+{
+    request.retries = 3;
+    Pending fetch(http.Fetch(request));
+    clock.Advance(HttpClient::kStallTimeout - 1s);
+    SendFirstBytes();
+    clock.Advance(HttpClient::kStallTimeout - 1s);
+    EXPECT_FALSE(fetch.IsDone());
+
+    clock.Advance(1s);
+    ASSERT_TRUE(fetch.IsDone());
+    EXPECT_FALSE(fetch.Result().IsAnswered());
+}
+
+TEST_F(HttpClientTest, DroppingTheFlowAbortsTheRequest)
+{
+    {
+        const Pending fetch(http.Fetch(request));
+        SendFirstBytes();
+    }
+    EXPECT_TRUE(Eventually([&] { return !site.client; }));
+}
+
+TEST_F(HttpClientTest, RefusesABodyOverTheLimitWhetherAnnouncedOrNot)
+{
+    request.maxBytes = 5;
+    request.retries = 3;
+    for (const char* head : {"HTTP/1.1 200 OK\r\nContent-Length: 600\r\n\r\n0", "HTTP/1.1 200 OK\r\n\r\n012345"}) {
+        site.answer = [=](QTcpSocket& socket) { socket.write(head); };
+        EXPECT_EQ(Fetch().error, u"The answer is too large"_s) << head;
+    }
+}
+
+TEST_F(HttpClientTest, FollowsRedirectsButKeepsTheTokenAtHome)
+{
+    ScriptedSite other;
+    other.answer = [](QTcpSocket& socket) { WebServer::Reply(socket, {200, "text/plain", "moved"}); };
+    site.answer = [&](QTcpSocket& socket) {
+        Redirect(socket, site.requests.size() == 1 ? u"/next"_s : other.Address().toString());
+    };
+    request.method = HttpRequest::Method::Post;
+    request.accessToken = u"token"_s;
+
+    EXPECT_EQ(Fetch().body, "moved");
+    EXPECT_EQ(site.requests.last().url.path(), u"/next"_s);
+    EXPECT_EQ(site.requests.last().headers.value("authorization"), "Bearer token");
+    EXPECT_EQ(other.requests.last().method, "POST");
+    EXPECT_FALSE(other.requests.last().headers.contains("authorization"));
+}
+
+TEST_F(HttpClientTest, RefusesUnsafeAndEndlessRedirects)
+{
+    for (const auto& [location, error] : {std::pair{u"http://example.invalid/"_s, u"The address is not secure"_s},
+                                          {u"file:///etc/passwd"_s, u"The address is not secure"_s},
+                                          {u"/again"_s, u"Too many redirects"_s}}) {
+        site.answer = [&](QTcpSocket& socket) { Redirect(socket, location); };
+        EXPECT_EQ(Fetch().error, error);
+    }
+}
+
+TEST_F(HttpClientTest, RefusesACertificateThatNobodyVouchesFor)
+{
+    QProcess openssl;
+    openssl.startCommand(u"openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout - "
+                         "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1"_s);
+    ASSERT_TRUE(openssl.waitForFinished(-1));
+    const QByteArray pem = openssl.readAllStandardOutput();
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setLocalCertificate(QSslCertificate(pem));
+    configuration.setPrivateKey(QSslKey(pem, QSsl::Ec));
+    ASSERT_FALSE(configuration.privateKey().isNull());
+
+    QSslServer server;
+    server.setSslConfiguration(configuration);
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    QObject::connect(&server, &QSslServer::pendingConnectionAvailable,
+                     [&] { WebServer::Reply(*server.nextPendingConnection(), {200, "text/plain", "forged"}); });
+    request.url = QUrl(u"https://127.0.0.1:%1/"_s.arg(server.serverPort()));
+
+    EXPECT_EQ(Fetch().error, u"SslHandshakeFailedError"_s);
+}

@@ -1,0 +1,354 @@
+#include "net/HubClient.h"
+#include "core/Clock.h"
+#include "net/HttpClient.h"
+#include "standin/web/WebServer.h"
+#include "support/Eventually.h"
+#include "support/HubRecorder.h"
+#include "support/Testing.h"
+
+#include <QPointer>
+#include <QWebSocket>
+
+using Standin::WebAnswer;
+using Standin::WebRequest;
+using Standin::WebServer;
+using testing::ElementsAre;
+
+namespace {
+
+const QByteArray kWebSockets = R"("availableTransports":[{"transport":"WebSockets","transferFormats":["Text"]}])";
+const QByteArray kOffer =
+    R"({"negotiateVersion":1,"connectionId":"public","connectionToken":"a+b/c==",)" + kWebSockets + '}';
+
+/// In these tests '|' stands for the byte that ends a record.
+QString Framed(QString records)
+{
+    return records.replace(u'|', u'\x1e');
+}
+
+/// The client against a server whose every byte the test writes.
+class HubClientTest : public testing::Test, protected QObject
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(web.Listen());
+        connect(&web, &WebServer::requested, this, [this](const WebRequest& request, QTcpSocket& client) {
+            requests.append(request);
+            if (request.WantsWebSocket() && acceptsSockets)
+                web.Upgrade(client);
+            else if (request.WantsWebSocket())
+                WebServer::Reply(client, {401});
+            else if (answers.isEmpty())
+                hanging = &client;
+            else
+                WebServer::Reply(client, answers.size() > 1 ? answers.takeFirst() : answers.first());
+        });
+        connect(&web, &WebServer::upgraded, this, [this](QWebSocket* accepted) {
+            socket.reset(accepted);
+            connect(accepted, &QWebSocket::textMessageReceived, this,
+                    [this](QString frame) { frames << frame.replace(u'\x1e', u'|'); });
+        });
+    }
+
+    void Open(const QString& path = u"/hub"_s)
+    {
+        seen.events.clear();
+        requests.clear();
+        frames.clear();
+        hub.Open(QUrl(web.Address().toString() + path));
+    }
+
+    void OpenUpToTheHandshake(const QString& path = u"/hub"_s)
+    {
+        Open(path);
+        ASSERT_TRUE(Eventually([this] { return !frames.isEmpty(); }));
+        ASSERT_EQ(frames.takeFirst(), uR"({"protocol":"json","version":1}|)"_s);
+    }
+
+    void Connect(const QString& path = u"/hub"_s)
+    {
+        OpenUpToTheHandshake(path);
+        Say(u"{}|"_s);
+        Await(u"connected"_s);
+    }
+
+    void Say(const QString& records) { socket->sendTextMessage(Framed(records)); }
+    void Await(const QString& event) { ASSERT_TRUE(Eventually([&] { return seen.Saw(event); })); }
+
+    /// Lets everything that the client could still report come out: the socket's end, and every time-out.
+    void RunDry()
+    {
+        ASSERT_TRUE(Eventually([this] { return !socket || socket->state() == QAbstractSocket::UnconnectedState; }));
+        clock.Advance(5min);
+    }
+
+    /// What the client has sent so far. A last request marks the end.
+    QStringList TakeFrames()
+    {
+        hub.Send(u"Marker"_s, {});
+        EXPECT_TRUE(Eventually([this] { return !frames.isEmpty() && frames.last().contains(u"Marker"); }));
+        frames.removeLast();
+        return std::exchange(frames, {});
+    }
+
+    ManualClock clock;
+    WebServer web;
+    /// The answers to negotiate; the last one is repeated.
+    QList<WebAnswer> answers{{200, {}, kOffer}};
+    bool acceptsSockets = true;
+    QList<WebRequest> requests;
+    QPointer<QTcpSocket> hanging;
+    QStringList frames;
+    std::unique_ptr<QWebSocket> socket;
+
+    HttpClient http{clock};
+    HubClient hub{http, clock, {}, {.maxRecordBytes = 1000}};
+    HubRecorder seen{hub};
+};
+
+} // namespace
+
+TEST_F(HubClientTest, KeepsTheAddressAndEscapesTheConnectionToken)
+{
+    Connect(u"/hub/k+/y=?room=a%2Bb"_s);
+
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_EQ(requests[0].method, "POST");
+    EXPECT_EQ(requests[0].url.toEncoded(), "/hub/k+/y=/negotiate?room=a%2Bb&negotiateVersion=1");
+    EXPECT_EQ(requests[1].url.toEncoded(), "/hub/k+/y=?room=a%2Bb&id=a%2Bb%2Fc%3D%3D");
+    EXPECT_FALSE(requests[1].headers.contains("authorization"));
+}
+
+TEST_F(HubClientTest, UsesTheConnectionIdWithAnOlderServer)
+{
+    answers = {{200, {}, R"({"connectionId":"old",)" + kWebSockets + '}'}};
+    Connect();
+    EXPECT_EQ(requests.last().url.toEncoded(), "/hub?id=old");
+}
+
+TEST_F(HubClientTest, PresentsARedirectsTokenFromThenOn)
+{
+    const QByteArray elsewhere = web.Address().toEncoded() + "/other/?node=2";
+    answers.prepend({200, {}, R"({"url":")" + elsewhere + R"(","accessToken":"t+k/n="})"});
+    Connect();
+
+    EXPECT_THAT(seen.events, ElementsAre(u"redirected"_s, u"connected"_s));
+    ASSERT_EQ(requests.size(), 3);
+    EXPECT_EQ(requests[1].url.toEncoded(), "/other/negotiate?node=2&negotiateVersion=1");
+    EXPECT_EQ(requests[1].headers.value("authorization"), "Bearer t+k/n=");
+    EXPECT_EQ(requests[2].url.path(), u"/other/"_s);
+    EXPECT_EQ(requests[2].headers.value("authorization"), "Bearer t+k/n=");
+}
+
+TEST_F(HubClientTest, ABadNegotiationFailsOnceAndGoesNoFurther)
+{
+    const QList<std::pair<WebAnswer, QString>> cases{
+        {{500, {}, kOffer}, u"500"_s},
+        {{202, {}, kOffer}, u"202"_s},
+        {{200, {}, R"({"error":"Full house"})"}, u"Full house"_s},
+        {{200, {}, "<html>"}, u"no WebSocket"_s},
+        {{200, {}, QByteArray(kOffer).replace("WebSockets", "LongPolling")}, u"no WebSocket"_s},
+        {{200, {}, QByteArray(kOffer).replace("Text", "Binary")}, u"no WebSocket"_s},
+        {{200, {}, '{' + kWebSockets + '}'}, u"no connection"_s},
+        {{200, {}, R"({"url":"http://example.invalid/secret","accessToken":"secret"})"}, u"not secure"_s},
+        {{200, {}, R"({"url":"/secret","accessToken":"secret\r\nX-Admin: 1"})"}, u"malformed"_s},
+    };
+    for (const auto& [answer, reason] : cases) {
+        SCOPED_TRACE(answer.body.constData());
+        answers = {answer};
+        Open(u"/secret"_s);
+        Await(u"failed"_s);
+        RunDry();
+
+        EXPECT_EQ(seen.events.count(u"failed"_s), 1);
+        EXPECT_TRUE(seen.error.contains(reason)) << seen.error.toStdString();
+        EXPECT_FALSE(seen.error.contains(u"secret"));
+        EXPECT_EQ(requests.size(), 1);
+    }
+}
+
+TEST_F(HubClientTest, RedirectsWithoutEndFailAtTheLimit)
+{
+    answers = {{200, {}, R"({"url":")" + web.Address().toEncoded() + R"(/hub"})"}};
+    Open();
+    Await(u"failed"_s);
+    EXPECT_EQ(seen.events.count(u"redirected"_s), 200);
+    EXPECT_EQ(requests.size(), 201);
+}
+
+TEST_F(HubClientTest, ARefusedSocketOrHandshakeFailsOnce)
+{
+    acceptsSockets = false;
+    Open();
+    Await(u"failed"_s);
+    RunDry();
+    EXPECT_THAT(seen.events, ElementsAre(u"failed"_s));
+
+    acceptsSockets = true;
+    for (const QString& answer : {uR"({"error":"No"}|{}|)"_s, uR"({"type":6}|)"_s, u"hello|"_s, u""_s}) {
+        SCOPED_TRACE(answer.toStdString());
+        OpenUpToTheHandshake();
+        Say(answer);
+        socket->close();
+        Await(u"failed"_s);
+        RunDry();
+        EXPECT_THAT(seen.events, ElementsAre(u"failed"_s));
+    }
+}
+
+TEST_F(HubClientTest, TheWholeAttemptHasFifteenSeconds)
+{
+    answers.clear();
+    Open();
+    ASSERT_TRUE(Eventually([&] { return hanging; }));
+    clock.Advance(10s);
+    WebServer::Reply(*hanging, {200, {}, kOffer});
+    ASSERT_TRUE(Eventually([&] { return !frames.isEmpty(); }));
+
+    clock.Advance(4999ms);
+    EXPECT_THAT(seen.events, ElementsAre());
+    clock.Advance(1ms);
+    Await(u"failed"_s);
+}
+
+TEST_F(HubClientTest, NothingArrivesFromAnAttemptThatWasClosed)
+{
+    OpenUpToTheHandshake();
+    Say(uR"({}|{"type":1,"target":"Late","arguments":[]}|)"_s);
+    socket->flush();
+    hub.Close();
+    RunDry();
+    EXPECT_THAT(seen.events, ElementsAre());
+
+    answers.clear();
+    Open();
+    ASSERT_TRUE(Eventually([&] { return hanging; }));
+    hub.Close();
+    ASSERT_TRUE(Eventually([&] { return !hanging; }));
+    RunDry();
+    EXPECT_THAT(seen.events, ElementsAre());
+    EXPECT_EQ(requests.size(), 1);
+}
+
+TEST_F(HubClientTest, ReadsRecordsWhereverTheFramesEnd)
+{
+    OpenUpToTheHandshake();
+    Say(uR"({}|{"type":6}|{"type":1,"target":"First","arguments":["سلام",7,null],"headers":{},"new":1}|{"ty)"_s);
+    Say(uR"(pe":3,"invocationId":"1"}|{"type":99}|{"type":1,"tar)"_s);
+    Say(uR"(get":"Second","arguments":[]})"_s);
+    socket->sendBinaryMessage("\x1e");
+    Await(u"Second"_s);
+
+    EXPECT_THAT(seen.events, ElementsAre(u"connected"_s, u"First"_s, u"Second"_s));
+    EXPECT_EQ(seen.arguments[u"First"_s], (QJsonArray{u"سلام"_s, 7, QJsonValue::Null}));
+}
+
+TEST_F(HubClientTest, SendsOnlyWhileConnectedAndDeclinesToReturnResults)
+{
+    OpenUpToTheHandshake();
+    hub.Send(u"TooEarly"_s, {});
+    Say(uR"({}|{"type":1,"invocationId":"9","target":"Ask","arguments":[]}|)"_s);
+    Await(u"Ask"_s);
+    hub.Send(u"Leave"_s, {u"a+b"_s, 3});
+    hub.Close();
+    hub.Send(u"TooLate"_s, {});
+    RunDry();
+
+    EXPECT_THAT(frames, ElementsAre(uR"({"error":"The client returns no results","invocationId":"9","type":3}|)"_s,
+                                    uR"({"arguments":["a+b",3],"target":"Leave","type":1}|)"_s));
+}
+
+TEST_F(HubClientTest, AnEndComesBehindEarlierMessagesAndBeforeNoOther)
+{
+    const QList<std::pair<QString, QString>> cases{
+        {uR"({"type":7}|)"_s, u"closed"_s},
+        {uR"({"type":7,"error":"Kicked","allowReconnect":true}|)"_s, u"failed"_s},
+        {u"not json|"_s, u"failed"_s},
+        {u"[1]|"_s, u"failed"_s},
+        {uR"({"target":"Untyped"}|)"_s, u"failed"_s},
+    };
+    for (const auto& [ending, event] : cases) {
+        SCOPED_TRACE(ending.toStdString());
+        Connect();
+        Say(uR"({"type":1,"target":"Before","arguments":[]}|)"_s + ending +
+            uR"({"type":1,"target":"After","arguments":[]}|)");
+        Await(event);
+        RunDry();
+        EXPECT_THAT(seen.events, ElementsAre(u"connected"_s, u"Before"_s, event));
+        EXPECT_FALSE(hub.IsConnected());
+    }
+}
+
+TEST_F(HubClientTest, ABrokenLineOrAnEndlessRecordEndsTheConnectionOnce)
+{
+    Connect();
+    Say(QString(600, u' '));
+    Say(QString(600, u' '));
+    Await(u"failed"_s);
+
+    Connect();
+    socket->abort();
+    ASSERT_TRUE(Eventually([&] { return seen.events.size() > 1; }));
+    RunDry();
+    EXPECT_THAT(seen.events, ElementsAre(u"connected"_s, u"failed"_s));
+}
+
+TEST_F(HubClientTest, AHandlerThatClosesGetsNoFurtherMessage)
+{
+    Connect();
+    connect(&hub, &HubChannel::message, this, [this] { hub.Close(); });
+    Say(uR"({"type":1,"target":"Odl","arguments":[]}|{"type":1,"target":"More","arguments":[]}|{"type":7}|)"_s);
+    Await(u"Odl"_s);
+    RunDry();
+    EXPECT_THAT(seen.events, ElementsAre(u"connected"_s, u"Odl"_s));
+}
+
+TEST_F(HubClientTest, PingsOnlyWhenIdle)
+{
+    Connect();
+    for (int request = 0; request < 2; ++request) {
+        clock.Advance(4s);
+        EXPECT_THAT(TakeFrames(), ElementsAre());
+    }
+    clock.Advance(10s);
+    EXPECT_THAT(TakeFrames(), ElementsAre(uR"({"type":6}|)"_s, uR"({"type":6}|)"_s));
+}
+
+TEST_F(HubClientTest, StaysUpOnPingsAloneAndFailsAfterThirtySilentSeconds)
+{
+    Connect();
+    // A pong comes back only once the client has read what was sent before it.
+    int pongs = 0;
+    connect(socket.get(), &QWebSocket::pong, this, [&] { ++pongs; });
+    for (int ping = 1; ping <= 3; ++ping) {
+        clock.Advance(29s);
+        Say(uR"({"type":6}|)"_s);
+        socket->ping();
+        ASSERT_TRUE(Eventually([&] { return pongs == ping; }));
+    }
+    clock.Advance(29999ms);
+    EXPECT_TRUE(hub.IsConnected());
+
+    clock.Advance(1ms);
+    Await(u"failed"_s);
+    EXPECT_THAT(seen.events, ElementsAre(u"connected"_s, u"failed"_s));
+}
+
+TEST(TurnQueue, RunsOneItemPerTurnAndMayBeDestroyedByOne)
+{
+    auto queue = std::make_unique<TurnQueue>();
+    QList<int> done;
+    queue->Post([&] { done << 1; });
+    queue->Post([&] {
+        queue.reset();
+        done << 2;
+    });
+    queue->Post([&] { done << 3; });
+
+    QCoreApplication::sendPostedEvents();
+    EXPECT_THAT(done, ElementsAre(1));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_THAT(done, ElementsAre(1, 2));
+}
