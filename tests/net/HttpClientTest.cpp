@@ -62,7 +62,7 @@ protected:
     ManualClock clock;
     ScriptedSite site;
     HttpClient http{clock};
-    HttpRequest request{QUrl(site.Address().toString() + u"/secret-path")};
+    HttpRequest request{QUrl(site.Address().toString() + u"/secret-path"_s)};
     QList<std::pair<qint64, qint64>> progress;
 };
 

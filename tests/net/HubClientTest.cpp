@@ -272,7 +272,7 @@ TEST_F(HubClientTest, AnEndComesBehindEarlierMessagesAndBeforeNoOther)
         SCOPED_TRACE(ending.toStdString());
         Connect();
         Say(uR"({"type":1,"target":"Before","arguments":[]}|)"_s + ending +
-            uR"({"type":1,"target":"After","arguments":[]}|)");
+            uR"({"type":1,"target":"After","arguments":[]}|)"_s);
         Await(event);
         RunDry();
         EXPECT_THAT(seen.events, ElementsAre(u"connected"_s, u"Before"_s, event));

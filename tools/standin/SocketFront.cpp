@@ -70,7 +70,7 @@ WebAnswer SocketFront::Answer(const WebRequest& request)
         return m_server.site.Get(path);
     if (request.method != "POST")
         return {405};
-    if (path == kGamePath + u"/negotiate")
+    if (path == kGamePath + u"/negotiate"_s)
         return OfferConnection(request);
     if (path.startsWith(Site::kHubPath) && path.endsWith(u"/negotiate"))
         return Redirect();

@@ -15,7 +15,7 @@ namespace Standin {
 Downloads::Downloads(Server& server)
     : m_server(server)
 {
-    server.site.Publish(kStoragePath + u"catalog.json", "application/json", [this] { return BundleCatalogue(); });
+    server.site.Publish(kStoragePath + u"catalog.json"_s, "application/json", [this] { return BundleCatalogue(); });
     server.site.Publish(kTexturePath + Pictures::kCoinStackName, "image/png", Pictures::CoinStack);
     server.site.Publish(kProfilePath + Pictures::kPortraitName, "image/png", Pictures::Portrait);
     AddBundle(u"LoadingPages"_s, Pictures::kSkylineAddress, u"skyline.png"_s, Pictures::Skyline);
