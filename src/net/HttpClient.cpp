@@ -1,7 +1,7 @@
 #include "net/HttpClient.h"
 
-#include "core/Clock.h"
 #include "core/Await.h"
+#include "core/Clock.h"
 #include "core/Literals.h"
 #include "core/Scope.h"
 #include "net/WaitForQuiet.h"

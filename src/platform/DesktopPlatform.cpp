@@ -20,8 +20,7 @@ Q_LOGGING_CATEGORY(lcCrash, "vuskhold.crash", QtInfoMsg)
 DesktopPlatform::DesktopPlatform(Clock& clock, const QString& deviceId, QObject* parent)
     : Platform(parent)
     , m_clock(clock)
-    , m_device{deviceId, u"Desktop "_s + QSysInfo::currentCpuArchitecture(),
-               QSysInfo::prettyProductName()}
+    , m_device{deviceId, u"Desktop "_s + QSysInfo::currentCpuArchitecture(), QSysInfo::prettyProductName()}
 {
     if (const auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         m_state = QGuiApplication::applicationState();

@@ -220,8 +220,9 @@ TEST_F(HttpClientTest, RefusesACertificateThatNobodyVouchesFor)
     QSslServer server;
     server.setSslConfiguration(configuration);
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
-    QObject::connect(&server, &QSslServer::pendingConnectionAvailable,
-                     [&] { WebServer::Reply(*server.nextPendingConnection(), {200, "text/plain", "forged"}); });
+    QObject::connect(&server, &QSslServer::pendingConnectionAvailable, [&] {
+        WebServer::Reply(*server.nextPendingConnection(), {200, "text/plain", "forged"});
+    });
     request.url = QUrl(u"https://127.0.0.1:%1/"_s.arg(server.serverPort()));
 
     EXPECT_EQ(Fetch().error, u"SslHandshakeFailedError"_s);

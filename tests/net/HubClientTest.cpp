@@ -74,7 +74,10 @@ protected:
     }
 
     void Say(const QString& records) { socket->sendTextMessage(Framed(records)); }
-    void Await(const QString& event) { ASSERT_TRUE(Eventually([&] { return seen.Saw(event); })); }
+    void Await(const QString& event)
+    {
+        ASSERT_TRUE(Eventually([&] { return seen.Saw(event); }));
+    }
 
     /// Lets everything that the client could still report come out: the socket's end, and every time-out.
     void RunDry()

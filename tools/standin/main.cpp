@@ -1,5 +1,5 @@
-#include "core/Literals.h"
 #include "core/Clock.h"
+#include "core/Literals.h"
 #include "standin/Features.h"
 #include "standin/Server.h"
 #include "standin/SocketFront.h"

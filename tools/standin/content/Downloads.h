@@ -35,7 +35,8 @@ public:
 
     explicit Downloads(Server& server);
 
-    void AddBundle(const QString& group, const QString& address, const QString& file, std::function<QByteArray()> content);
+    void AddBundle(const QString& group, const QString& address, const QString& file,
+                   std::function<QByteArray()> content);
 
     /// Set by the feature that runs the games; asked with the player's tag.
     std::function<std::optional<RunningGame>(const QString& tag)> findRunningGame;

@@ -84,8 +84,8 @@ Classes::User& Accounts::Create(const QString& gender, int birthYear)
         .TreasuresSpace = EmptyShelf(),
         .Character = champion->NameEN,
         .Champions = {StartingChampion(*champion)},
-        .ProfilePicture = u"normal_%1_%2,null"_s.arg(gender.toLower())
-                              .arg(m_server.random.Between(1, Catalogue::kAvatarsPerGender)),
+        .ProfilePicture =
+            u"normal_%1_%2,null"_s.arg(gender.toLower()).arg(m_server.random.Between(1, Catalogue::kAvatarsPerGender)),
         .Frames = {kPlainLook, kPlainLook, {{kPlainLook, kPermanent}}, {{kPlainLook, kPermanent}}}};
     SetLevel(user, 1);
     AddTrophies(user, m_catalogue, 0);

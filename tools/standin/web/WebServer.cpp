@@ -2,9 +2,6 @@
 
 #include "core/Literals.h"
 
-#include <QTcpSocket>
-#include <QWebSocket>
-
 namespace Standin {
 
 namespace {

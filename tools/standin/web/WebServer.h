@@ -3,6 +3,8 @@
 #include "standin/Site.h"
 
 #include <QTcpServer>
+#include <QTcpSocket>
+#include <QWebSocket>
 #include <QWebSocketServer>
 
 namespace Standin {
