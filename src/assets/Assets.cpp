@@ -36,7 +36,9 @@ QUrl Assets::FileUrl(const QString& address) const
 QImage Assets::Image(const QString& address, QSize size) const
 {
     const QImage downloaded = DecodePicture(ReadFile(File(address)), size);
-    return downloaded.isNull() ? BuiltInArt::Draw(address, size) : downloaded;
+    if (!downloaded.isNull())
+        return downloaded;
+    return BuiltInArt::Draw(address, size, [this](const QString& part) { return DecodePicture(ReadFile(File(part)), {}); });
 }
 
 bool Assets::HasImage(const QString& address) const

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "assets/BundleStore.h"
+#include "core/Literals.h"
+#include "core/Scope.h"
+#include "net/Http.h"
+
+#include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+/// The result of a task that never really waits.
+template <class T>
+T Immediately(Task<T> task)
+{
+    std::optional<T> result;
+    Scope scope;
+    scope.Start([&]() -> Task<> { result = co_await task; });
+    return result.value();
+}
+
+/// A file server that answers at once, and a bundle store that downloads from it.
+class FakeStorage final : public Http
+{
+public:
+    FakeStorage() { store.SetStorageAddress(kAddress); }
+
+    /// Serves `bytes` and lists them in the catalogue.
+    void Publish(const QString& address, const QString& file, const QByteArray& bytes)
+    {
+        const QByteArray hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+        m_catalog[address] = QJsonObject{{u"Address"_s, address}, {u"File"_s, file}, {u"Size"_s, bytes.size()}, {u"Sha256"_s, QString(hash)}};
+        QJsonArray bundles;
+        for (const QJsonObject& entry : std::as_const(m_catalog))
+            bundles.append(entry);
+        Serve(file, bytes);
+        Serve(u"catalog.json"_s, QJsonDocument(QJsonObject{{u"Bundles"_s, bundles}}).toJson());
+    }
+
+    void Serve(const QString& file, const QByteArray& bytes) { m_files[kAddress + u'/' + file] = bytes; }
+
+    /// Publishes an asset and downloads it into `store`.
+    bool Install(const QString& address, const QByteArray& bytes)
+    {
+        Publish(address, address, bytes);
+        return Immediately(store.UpdateCatalog()) && Immediately(store.Download({address}));
+    }
+
+    Task<HttpResponse> Fetch(HttpRequest request) override
+    {
+        const QString url = request.url.toString();
+        requested.append(url);
+        HttpResponse response;
+        response.status = m_files.contains(url) ? 200 : 404;
+        response.body = m_files.value(url);
+        if (request.onProgress)
+            request.onProgress(response.body.size() / 2, response.body.size());
+        co_return response;
+    }
+
+    static inline const QString kAddress = u"https://storage.test/bundles"_s;
+    QStringList requested;
+    QTemporaryDir folder;
+    BundleStore store{*this, folder.path()};
+
+private:
+    QMap<QString, QJsonObject> m_catalog;
+    QHash<QString, QByteArray> m_files;
+};
