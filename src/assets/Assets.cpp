@@ -38,7 +38,8 @@ QImage Assets::Image(const QString& address, QSize size) const
     const QImage downloaded = DecodePicture(ReadFile(File(address)), size);
     if (!downloaded.isNull())
         return downloaded;
-    return BuiltInArt::Draw(address, size, [this](const QString& part) { return DecodePicture(ReadFile(File(part)), {}); });
+    return BuiltInArt::Draw(address, size,
+                            [this](const QString& part) { return DecodePicture(ReadFile(File(part)), {}); });
 }
 
 bool Assets::HasImage(const QString& address) const

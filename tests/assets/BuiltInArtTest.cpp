@@ -25,27 +25,45 @@ QStringList Each(const QString& pattern, const QString& names)
 
 std::vector<Sheet> Sheets()
 {
-    const QString roles = u"GodFather MafiaDoctor SimpleMafia Nato HostageTaker CitizenDoctor Detective DieHard Professional Psychiatrist Mayor SimpleCitizen Guard RifleMan Ranger"_s;
+    const QString roles =
+        u"GodFather MafiaDoctor SimpleMafia Nato HostageTaker CitizenDoctor Detective DieHard Professional Psychiatrist Mayor SimpleCitizen Guard RifleMan Ranger"_s;
     const QString moves = u"Insomnia BeautifulMind GreenPath RedCarpet Lie13 FinalShot GreenTick RedCross"_s;
     const QString leagues = u"Bronze Silver Gold Platinum Diamond Legend"_s;
     return {
-        {"role-cards", {300, 440}, 6, Each(u"GameCard/Role/%1/Card"_s, roles + u" Newcomer"_s) + Each(u"GameCard/%1"_s, u"Mafia Citizen"_s)},
-        {"move-cards", {300, 440}, 5, Each(u"GameCard/LastCard/%1/Card"_s, moves) + Each(u"GameCard/%1"_s, u"LastMove Back"_s)},
-        {"emblems", {140, 140}, 13,
+        {"role-cards",
+         {300, 440},
+         6,
+         Each(u"GameCard/Role/%1/Card"_s, roles + u" Newcomer"_s) + Each(u"GameCard/%1"_s, u"Mafia Citizen"_s)},
+        {"move-cards",
+         {300, 440},
+         5,
+         Each(u"GameCard/LastCard/%1/Card"_s, moves) + Each(u"GameCard/%1"_s, u"LastMove Back"_s)},
+        {"emblems",
+         {140, 140},
+         13,
          Each(u"GameCard/Role/%1/Icon"_s, roles) + Each(u"Phase/%1"_s, u"Day Talk Defence Night Supervisor"_s) +
-             Each(u"ReAction/Sitting %1"_s, u"Like Dislike ItsMe Challenge Ok Deal Silence Clap Laugh Angry Think Other"_s) +
+             Each(u"ReAction/Sitting %1"_s,
+                  u"Like Dislike ItsMe Challenge Ok Deal Silence Clap Laugh Angry Think Other"_s) +
              Each(u"Leagues/%1"_s, leagues) + Each(u"Leagues/%1Cup"_s, leagues) +
-             Each(u"Rewards/Icon/%1"_s, u"Coin Gem Life Trophy Xp WoodenKey SilverKey GoldenKey NotFound GoldenTreasure/Open"_s) +
+             Each(u"Rewards/Icon/%1"_s,
+                  u"Coin Gem Life Trophy Xp WoodenKey SilverKey GoldenKey NotFound GoldenTreasure/Open"_s) +
              Each(u"Rewards/Icon/%1Treasure"_s, u"Wooden Silver Golden Legendary Coin"_s) +
              Each(u"Shop/%1"_s, u"CoinShop/Pack1 CoinShop/Pack6 GemShop/Pack3 LifeShop/Pack4"_s) +
-             Each(u"Rewards/Frame/%1"_s, u"Golden Blue Purple Other"_s) + Each(u"Frames/%1"_s, u"Default Silver Golden Ruby"_s) +
-             Each(u"Alliance/Badge/%1"_s, u"1 2 3 4"_s) + Each(u"%1"_s, u"GameCard/Num/2 Logo Anything/Else"_s)},
-        {"portraits", {220, 264}, 8,
-         Each(u"Avatars/normal_male_%1"_s, u"1 2 3 4 5 6 7 8"_s) + Each(u"Avatars/normal_female_%1"_s, u"1 2 3 4 5 6 7"_s) +
-             Each(u"%1"_s, u"Avatars/unknown"_s) + Each(u"%1/Card/Main"_s, u"Shahrokh Shirin Roya Golnar"_s) +
+             Each(u"Rewards/Frame/%1"_s, u"Golden Blue Purple Other"_s) +
+             Each(u"Frames/%1"_s, u"Default Silver Golden Ruby"_s) + Each(u"Alliance/Badge/%1"_s, u"1 2 3 4"_s) +
+             Each(u"%1"_s, u"GameCard/Num/2 Logo Anything/Else"_s)},
+        {"portraits",
+         {220, 264},
+         8,
+         Each(u"Avatars/normal_male_%1"_s, u"1 2 3 4 5 6 7 8"_s) +
+             Each(u"Avatars/normal_female_%1"_s, u"1 2 3 4 5 6 7"_s) + Each(u"%1"_s, u"Avatars/unknown"_s) +
+             Each(u"%1/Card/Main"_s, u"Shahrokh Shirin Roya Golnar"_s) +
              Each(u"HalfBody/%1"_s, u"Kaveh_Crimson Leila_Gold Mahtab_Ivory Nader_Default"_s)},
-        {"scenery", {640, 360}, 3,
-         Each(u"Scenarios/%1"_s, u"Classic_Light MaskOfTruth Ranger Ranger_Dark"_s) + Each(u"Backgrounds/%1"_s, u"City Night"_s)},
+        {"scenery",
+         {640, 360},
+         3,
+         Each(u"Scenarios/%1"_s, u"Classic_Light MaskOfTruth Ranger Ranger_Dark"_s) +
+             Each(u"Backgrounds/%1"_s, u"City Night"_s)},
     };
 }
 
@@ -73,7 +91,8 @@ TEST(BuiltInArt, EveryAddressHasAPictureOfItsOwn)
 
     for (const auto& [name, cell, columns, addresses] : Sheets()) {
         const QSize pitch = cell + QSize(12, 12);
-        QImage sheet(pitch.width() * columns, pitch.height() * int((addresses.size() + columns - 1) / columns), QImage::Format_RGB32);
+        QImage sheet(pitch.width() * columns, pitch.height() * int((addresses.size() + columns - 1) / columns),
+                     QImage::Format_RGB32);
         sheet.fill(0x1E1224);
         QPainter painter(&sheet);
         QList<QImage> drawn;

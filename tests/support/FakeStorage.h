@@ -31,7 +31,8 @@ public:
     void Publish(const QString& address, const QString& file, const QByteArray& bytes)
     {
         const QByteArray hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
-        m_catalog[address] = QJsonObject{{u"Address"_s, address}, {u"File"_s, file}, {u"Size"_s, bytes.size()}, {u"Sha256"_s, QString(hash)}};
+        m_catalog[address] = QJsonObject{
+            {u"Address"_s, address}, {u"File"_s, file}, {u"Size"_s, bytes.size()}, {u"Sha256"_s, QString(hash)}};
         QJsonArray bundles;
         for (const QJsonObject& entry : std::as_const(m_catalog))
             bundles.append(entry);

@@ -30,7 +30,8 @@ std::optional<Subject> Find(const QString& address)
     struct Route
     {
         Route(const QString& expression, QSize size, void (*draw)(Canvas&, const QString&))
-            : pattern(QRegularExpression::anchoredPattern(expression)), subject{size, draw, {}}
+            : pattern(QRegularExpression::anchoredPattern(expression))
+            , subject{size, draw, {}}
         {
         }
 
@@ -47,7 +48,8 @@ std::optional<Subject> Find(const QString& address)
         {card + u"/Icon"_s, kSquare, Cards::Icon},
         {u"GameCard/Num/(\\d+)"_s, kSquare, Cards::Count},
         {u"GameCard/(Back|Mafia|Citizen|LastMove)"_s, kCard, Cards::Back},
-        {u"(?:Rewards/Icon/|Buttons/Info_|Buttons/Currency_)(Coin|Gem|Life|Trophy|Xp|\\w*Key|\\w*Treasure(?:/Open)?)"_s, kSquare, Treasure::Item},
+        {u"(?:Rewards/Icon/|Buttons/Info_|Buttons/Currency_)(Coin|Gem|Life|Trophy|Xp|\\w*Key|\\w*Treasure(?:/Open)?)"_s,
+         kSquare, Treasure::Item},
         {u"Shop/((?:Coin|Gem|Life)Shop/Pack\\d+)"_s, kSquare, Treasure::Pack},
         {u"Rewards/Frame/(.*)"_s, kSquare, Treasure::Tile},
         {u"Phase/(.+)"_s, kSquare, Emblems::Phase},

@@ -43,7 +43,11 @@ QBrush Metal(const QColor& color)
 {
     QLinearGradient gradient(0.2, 0, 0.8, 1);
     gradient.setCoordinateMode(QGradient::ObjectMode);
-    gradient.setStops({{0, Lit(color, 0.75F)}, {0.4, color}, {0.62, color.darker(150)}, {0.82, Lit(color, 0.2F)}, {1, color.darker(170)}});
+    gradient.setStops({{0, Lit(color, 0.75F)},
+                       {0.4, color},
+                       {0.62, color.darker(150)},
+                       {0.82, Lit(color, 0.2F)},
+                       {1, color.darker(170)}});
     return gradient;
 }
 
@@ -66,7 +70,9 @@ QPolygonF Star(QPointF centre, qreal outerRadius, qreal innerRadius, int points)
 }
 
 Canvas::Canvas(QImage& image, QSize natural, Downloads downloads)
-    : QPainter(&image), m_bounds({0, 0}, natural), m_downloads(std::move(downloads))
+    : QPainter(&image)
+    , m_bounds({0, 0}, natural)
+    , m_downloads(std::move(downloads))
 {
     setRenderHints(Antialiasing | TextAntialiasing | SmoothPixmapTransform);
     setLayoutDirection(Qt::RightToLeft);
@@ -178,11 +184,6 @@ bool Canvas::Downloaded(const QString& address, const QRectF& rect)
 void Canvas::Disc(QPointF centre, qreal radius, const QBrush& brush)
 {
     Plate(Square(centre, 2 * radius), radius, brush);
-}
-
-void Canvas::Ring(QPointF centre, qreal radius, qreal width, const QBrush& brush)
-{
-    Outline(Square(centre, 2 * radius), radius, width, brush);
 }
 
 void Canvas::Shape(const QPolygonF& polygon, const QBrush& brush)

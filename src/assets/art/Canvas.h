@@ -60,7 +60,6 @@ public:
     bool Downloaded(const QString& address, const QRectF& rect);
 
     void Disc(QPointF centre, qreal radius, const QBrush& brush);
-    void Ring(QPointF centre, qreal radius, qreal width, const QBrush& brush);
     void Shape(const QPolygonF& polygon, const QBrush& brush);
     void Plate(const QRectF& rect, qreal radius, const QBrush& brush);
     void Outline(const QRectF& rect, qreal radius, qreal width, const QBrush& brush);

@@ -68,8 +68,12 @@ void DrawRibbon(Canvas& canvas, const QRectF& rect, const QColor& color)
 {
     const auto shape = [](const QRectF& r) {
         const qreal tip = r.height() * 0.32;
-        return QPolygonF({{r.left(), r.center().y()}, {r.left() + tip, r.top()}, {r.right() - tip, r.top()},
-                          {r.right(), r.center().y()}, {r.right() - tip, r.bottom()}, {r.left() + tip, r.bottom()}});
+        return QPolygonF({{r.left(), r.center().y()},
+                          {r.left() + tip, r.top()},
+                          {r.right() - tip, r.top()},
+                          {r.right(), r.center().y()},
+                          {r.right() - tip, r.bottom()},
+                          {r.left() + tip, r.bottom()}});
     };
     QLinearGradient cloth(rect.topLeft(), rect.bottomLeft());
     cloth.setStops({{0, Shaded(color, 0.25F)}, {1, Shaded(color, 0.7F)}});

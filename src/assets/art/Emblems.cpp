@@ -37,7 +37,8 @@ Rank RankOf(const QString& name)
         {u"Diamond", 0x9AD4FF, Ink::kBlue, 5},
         {u"Legend", 0xF6CC5C, 0x7432A8, 6},
     }};
-    const auto known = std::ranges::find_if(kRanks, [&](const Rank& rank) { return name.contains(rank.word, Qt::CaseInsensitive); });
+    const auto known =
+        std::ranges::find_if(kRanks, [&](const Rank& rank) { return name.contains(rank.word, Qt::CaseInsensitive); });
     if (known != kRanks.end())
         return *known;
     return name.isEmpty() ? kRanks.front() : kRanks[1 + StableHash(name) % (kRanks.size() - 1)];
@@ -98,8 +99,10 @@ void DrawMotif(Canvas& canvas, const Motif& motif)
 void Emblems::Phase(Canvas& canvas, const QString& name)
 {
     static const QHash<QString, Motif> phases{
-        {u"Day"_s, {Ink::kAmber, u"sun"_s}},      {u"Talk"_s, {Ink::kGreen, u"mic"_s}},
-        {u"Defence"_s, {Ink::kRed, u"scales"_s}}, {u"Night"_s, {Ink::kBlue, u"moon"_s}},
+        {u"Day"_s, {Ink::kAmber, u"sun"_s}},
+        {u"Talk"_s, {Ink::kGreen, u"mic"_s}},
+        {u"Defence"_s, {Ink::kRed, u"scales"_s}},
+        {u"Night"_s, {Ink::kBlue, u"crescent"_s}},
     };
     DrawMotif(canvas, phases.value(name, {Ink::kPlum, u"whistle"_s}));
 }
@@ -107,11 +110,11 @@ void Emblems::Phase(Canvas& canvas, const QString& name)
 void Emblems::Reaction(Canvas& canvas, const QString& name)
 {
     static const QHash<QString, Motif> reactions{
-        {u"Like"_s, {Ink::kGreen, u"thumb-up"_s}},     {u"Dislike"_s, {Ink::kRed, u"thumb-down"_s}},
-        {u"ItsMe"_s, {Ink::kBlue, u"hand"_s}},         {u"Challenge"_s, {Ink::kAmber, u"crossed-swords"_s}},
-        {u"Ok"_s, {Ink::kTeal, u"hand-ok"_s}},         {u"Deal"_s, {Ink::kGreen, u"shaking-hands"_s}},
-        {u"Silence"_s, {Ink::kPlum, u"silence"_s}},    {u"Clap"_s, {Ink::kAmber, u"high-five"_s}},
-        {u"Laugh"_s, {Ink::kTeal, u"drama-masks"_s}},  {u"Angry"_s, {Ink::kRed, u"angry-eyes"_s}},
+        {u"Like"_s, {Ink::kGreen, u"thumb-up"_s}},    {u"Dislike"_s, {Ink::kRed, u"thumb-down"_s}},
+        {u"ItsMe"_s, {Ink::kBlue, u"hand"_s}},        {u"Challenge"_s, {Ink::kAmber, u"crossed-swords"_s}},
+        {u"Ok"_s, {Ink::kTeal, u"hand-ok"_s}},        {u"Deal"_s, {Ink::kGreen, u"shaking-hands"_s}},
+        {u"Silence"_s, {Ink::kPlum, u"mute"_s}},      {u"Clap"_s, {Ink::kAmber, u"high-five"_s}},
+        {u"Laugh"_s, {Ink::kTeal, u"drama-masks"_s}}, {u"Angry"_s, {Ink::kRed, u"angry-eyes"_s}},
         {u"Think"_s, {Ink::kBlue, u"think"_s}},
     };
     DrawMotif(canvas, reactions.value(name.section(u' ', -1), {ColorFor(name).rgb(), u"sparkles"_s}));
@@ -135,30 +138,37 @@ void Emblems::LeagueCup(Canvas& canvas, const QString& name)
 
 void Emblems::Badge(Canvas& canvas, const QString& name)
 {
-    static const QStringList charges{u"lion"_s,  u"wolf-head"_s, u"eagle-emblem"_s, u"raven"_s, u"rose"_s,  u"fox-head"_s,
-                                     u"cobra"_s, u"bull"_s,      u"owl"_s,          u"crown"_s, u"revolver"_s};
+    static const QStringList charges{u"lion"_s, u"wolf-head"_s, u"eagle-emblem"_s, u"raven"_s,
+                                     u"rose"_s, u"fox-head"_s,  u"cobra"_s,        u"bull"_s,
+                                     u"owl"_s,  u"crown"_s,     u"revolver"_s};
     const quint32 roll = StableHash(name) >> 8;
-    DrawArms(canvas, {28, 6, 200, 244}, {ColorFor(name).rgb(), charges[roll % charges.size()]}, roll % 3 ? Ink::kGold : Ink::kSilver);
+    DrawArms(canvas, {28, 6, 200, 244}, {ColorFor(name).rgb(), charges[roll % charges.size()]},
+             roll % 3 ? Ink::kGold : Ink::kSilver);
 }
 
 void Emblems::Frame(Canvas& canvas, const QString& name)
 {
-    constexpr qreal kRadius = 112;
+    constexpr qreal kCorner = 28;
     const Rank rank = RankOf(name);
-    const QPointF centre = canvas.Bounds().center();
+    const QRectF rim = Inset(canvas.Bounds(), 21);
+    const qreal width = rank.grade == 0 ? 12 : 18;
+    canvas.Outline(rim, kCorner, width + 5, Shaded(rank.metal, 0.8F));
+    canvas.Outline(rim, kCorner, width, Metal(rank.metal));
+    if (rank.grade == 0)
+        return;
+
+    canvas.Outline(rim, kCorner, 3, Shaded(rank.enamel, 0.2F));
+    const auto jewel = [&](QPointF at, qreal radius) {
+        canvas.Shape(Star(at, radius + 3, radius * 0.66 + 2, 4), Shaded(rank.metal, 0.8F));
+        canvas.Shape(Star(at, radius, radius * 0.66, 4), Metal(rank.metal));
+        canvas.Disc(at, radius * 0.44, Metal(rank.enamel));
+    };
+    const QRectF corners = Inset(rim, 7);
+    for (const QPointF corner : {corners.topLeft(), corners.topRight(), corners.bottomLeft(), corners.bottomRight()})
+        jewel(corner, 22);
     if (rank.grade >= 3) {
-        QPainterPath spikes;
-        spikes.addPolygon(Star(centre, 128, 116, 8 * rank.grade));
-        spikes.addEllipse(centre, kRadius, kRadius);
-        canvas.fillPath(spikes, Metal(rank.metal));
-    }
-    const qreal width = rank.grade == 0 ? 9 : 14;
-    canvas.Ring(centre, kRadius, width + 5, Shaded(rank.metal, 0.8F));
-    canvas.Ring(centre, kRadius, width, Metal(rank.metal));
-    for (int i = 0; rank.grade > 0 && i < 4; ++i) {
-        const QPointF at = centre + QLineF::fromPolar(kRadius, 45 + 90 * i).p2();
-        canvas.Shape(Star(at, 22, 13, 4), Metal(rank.metal));
-        canvas.Disc(at, 9, Metal(rank.enamel));
+        jewel({rim.center().x(), rim.top()}, 18);
+        jewel({rim.center().x(), rim.bottom()}, 18);
     }
 }
 
@@ -175,5 +185,6 @@ void Emblems::Fallback(Canvas& canvas, const QString& address)
 {
     const QRectF bounds = canvas.Bounds();
     canvas.Shape(Star(bounds.center(), 126, 106, 16), Metal(Ink::kGold));
-    canvas.Medallion(Inset(bounds, 20), ColorFor(address), Ink::kGold, address.startsWith(u"Rewards/") ? u"present"_s : u"spades"_s);
+    canvas.Medallion(Inset(bounds, 20), ColorFor(address), Ink::kGold,
+                     address.startsWith(u"Rewards/") ? u"present"_s : u"spades"_s);
 }

@@ -12,7 +12,7 @@ void League(Canvas& canvas, const QString& name);
 void LeagueCup(Canvas& canvas, const QString& name);
 /// An alliance's coat of arms, chosen by its name.
 void Badge(Canvas& canvas, const QString& name);
-/// A ring to lay over a round avatar of the same size.
+/// A rim with a clear middle, to lay over an avatar.
 void Frame(Canvas& canvas, const QString& name);
 void Logo(Canvas& canvas, const QString&);
 /// For an address that nothing else answers.

@@ -90,7 +90,8 @@ Sitter AvatarSitter(const QString& name)
 void Portraits::Bust(Canvas& canvas, const Sitter& sitter, const QRectF& rect)
 {
     const Look& look = sitter.look;
-    const Canvas::Palette palette{{"skin", look.skin}, {"hair", look.hairColour}, {"cloth", look.cloth}, {"accent", look.accent}};
+    const Canvas::Palette palette{
+        {"skin", look.skin}, {"hair", look.hairColour}, {"cloth", look.cloth}, {"accent", look.accent}};
     const qreal girth = rect.width() * (look.build - 0.5) * 0.06;
     canvas.Layers(u"portrait"_s, LayersOf(look) + sitter.props, palette, rect.adjusted(-girth, 0, girth, 0));
 }

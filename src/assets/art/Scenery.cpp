@@ -22,7 +22,8 @@ void DrawSky(Canvas& canvas, const QColor& haze, QPointF moon, Random& random)
     }
     canvas.Glow(moon, 360, Faded(Lit(haze, 0.6F), 0.5F));
     canvas.Disc(moon, 84, Lit(haze, 0.86F));
-    for (const auto& [offset, radius] : {std::pair{QPointF(-28, -24), 17}, {{30, 14}, 23}, {{-18, 42}, 10}, {{22, -44}, 8}})
+    for (const auto& [offset, radius] :
+         {std::pair{QPointF(-28, -24), 17}, {{30, 14}, 23}, {{-18, 42}, 10}, {{22, -44}, 8}})
         canvas.Disc(moon + offset, radius, Faded(haze, 0.09F));
 
     QLinearGradient beam(0, sky.bottom(), 0, 0);

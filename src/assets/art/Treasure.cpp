@@ -81,9 +81,9 @@ void Treasure::Pack(Canvas& canvas, const QString& name)
 void Treasure::Tile(Canvas& canvas, const QString& colorName)
 {
     static const QHash<QString, QRgb> colors{
-        {u"Golden"_s, Ink::kAmber}, {u"Yellow"_s, Ink::kAmber}, {u"Blue"_s, Ink::kBlue}, {u"Purple"_s, 0x7432A8},
-        {u"Green"_s, Ink::kGreen},  {u"Red"_s, Ink::kRed},      {u"Brown"_s, 0x7E4C2A},  {u"Silver"_s, 0x66728A},
-        {u"Gray"_s, 0x66728A},
+        {u"Golden"_s, Ink::kAmber}, {u"Yellow"_s, Ink::kAmber}, {u"Blue"_s, Ink::kBlue},
+        {u"Purple"_s, 0x7432A8},    {u"Green"_s, Ink::kGreen},  {u"Red"_s, Ink::kRed},
+        {u"Brown"_s, 0x7E4C2A},     {u"Silver"_s, 0x66728A},    {u"Gray"_s, 0x66728A},
     };
     const QColor color = colors.value(colorName, Ink::kPlum);
     const QRectF tile = Inset(canvas.Bounds(), 6);
