@@ -174,7 +174,7 @@ void HubClient::Disconnect()
     if (QWebSocket* const socket = std::exchange(m_socket, nullptr)) {
         qCDebug(lcHub) << "Transport(WebSocket) event: Closed";
         socket->disconnect(this);
-        if (socket->state() == QAbstractSocket::ConnectedState)
+        if (socket->isValid())
             socket->close();
         // Later, because this may run inside one of the socket's own signals.
         socket->deleteLater();

@@ -46,6 +46,8 @@ Peer* Server::PeerOf(const QString& tag) const
 
 void Server::SignIn(Peer& peer, Classes::User& user, const QString& deviceId)
 {
+    if (peer.m_user == &user)
+        return;
     SignOut(peer);
     for (Peer* const earlier : QList<Peer*>(m_peers)) {
         if (earlier->m_user != &user)
