@@ -22,7 +22,10 @@ protected:
     void SetUp() override { ASSERT_TRUE(front.Listen()); }
 
     QUrl At(const QString& path) const { return server.site.AddressOf(path); }
-    void Await(const QString& event) { ASSERT_TRUE(Eventually([&] { return seen.Saw(event); })); }
+    void Await(const QString& event)
+    {
+        ASSERT_TRUE(Eventually([&] { return seen.Saw(event); }));
+    }
 
     void Connect()
     {
@@ -125,8 +128,8 @@ TEST(StandinProgram, ABadOptionOrATakenPortGivesOneLineAndAFailure)
 {
     Standin::WebServer taken;
     ASSERT_TRUE(taken.Listen());
-    for (const QString& option : {u"--port=70000"_s, u"--seed=many"_s, u"--colour"_s, u"stray"_s,
-                                  u"--port=%1"_s.arg(taken.Address().port())}) {
+    for (const QString& option :
+         {u"--port=70000"_s, u"--seed=many"_s, u"--colour"_s, u"stray"_s, u"--port=%1"_s.arg(taken.Address().port())}) {
         SCOPED_TRACE(option.toStdString());
         QProcess standin;
         standin.start(BuildPath(u"bin/vuskhold-standin"_s), {option});
