@@ -1,0 +1,70 @@
+#include "app/Client.h"
+#include "app/MainWindow.h"
+#include "audio/SpeakerOutput.h"
+#include "core/Clock.h"
+#include "core/Random.h"
+#include "core/Settings.h"
+#include "net/HttpClient.h"
+#include "net/HubClient.h"
+#include "platform/CloudServicesManager.h"
+#include "platform/CrashHandler.h"
+#include "platform/DesktopPlatform.h"
+#include "voice/NetworkBackends.h"
+#include "voice/audio/SystemAudioDevice.h"
+
+#include <QGuiApplication>
+#include <QProcessEnvironment>
+#include <QQuickWindow>
+
+#include <cstdio>
+#include <span>
+
+namespace {
+
+int Run(const Settings& settings)
+{
+    SystemClock clock;
+    Random random;
+    DesktopPlatform platform(clock, settings.deviceId);
+    const CrashHandler crashHandler(platform);
+    CloudServicesManager::Start(platform);
+
+    const TransportPolicy policy{settings.allowInsecure};
+    HttpClient http(clock, policy);
+    HubClient hub(http, clock, policy);
+    SpeakerOutput speaker;
+    Voice::SystemAudioDevice voiceDevice;
+
+    Client client({settings, clock, clock, random, platform, http, hub, speaker, Voice::NetworkBackends(voiceDevice)});
+    MainWindow window(client);
+    window.Window().show();
+    client.Start();
+    return QGuiApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication::setApplicationName(u"Vuskhold"_s);
+
+    // Read before the application exists, so that help and errors need no display.
+    QStringList arguments;
+    for (const char* argument : std::span(argv, argc))
+        arguments.append(QString::fromLocal8Bit(argument));
+
+    std::optional<Settings> settings;
+    try {
+        settings = Settings::Load(arguments, QProcessEnvironment::systemEnvironment());
+    } catch (const SettingsError& error) {
+        std::fprintf(stderr, "vuskhold: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+    if (!settings) {
+        std::fputs(qPrintable(Settings::Help()), stdout);
+        return EXIT_SUCCESS;
+    }
+
+    const QGuiApplication application(argc, argv);
+    return Run(*settings);
+}

@@ -1,0 +1,30 @@
+import QtQuick
+import Vuskhold.Ui
+
+Column {
+    spacing: -18
+
+    Picture {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 380
+        height: 380
+        address: "Logo"
+    }
+
+    Title {
+        anchors.horizontalCenter: parent.horizontalCenter
+        height: 180
+        text: "VUSKHOLD"
+        size: 132
+        font.letterSpacing: 10
+    }
+
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: Theme.gap
+
+        Divider { anchors.verticalCenter: parent.verticalCenter; width: 180 }
+        Label { text: "EMBER FOLK"; font.letterSpacing: 14; bold: true }
+        Divider { anchors.verticalCenter: parent.verticalCenter; width: 180 }
+    }
+}

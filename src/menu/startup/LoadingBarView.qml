@@ -1,0 +1,47 @@
+import QtQuick
+import Vuskhold.Ui
+
+Column {
+    id: root
+
+    required property LoadingBar model
+
+    objectName: "startup.bar"
+    spacing: Theme.gapSmall
+
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: Theme.gap
+
+        Label { text: root.model.text; color: Theme.moon; size: Theme.fontBody + 2; bold: true }
+        Label {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: text !== ""
+            text: root.model.bytes
+            color: Theme.gold
+        }
+    }
+
+    ProgressBar {
+        id: bar
+
+        width: 860
+        height: 34
+        Component.onCompleted: value = root.model.fill
+
+        Halo { color: Theme.amber; opacity: 0.35 }
+    }
+
+    NumberAnimation { id: glide; target: bar; property: "value" }
+
+    Connections {
+        target: root.model
+
+        function onMoved(fill: real, milliseconds: int) {
+            glide.stop()
+            glide.to = fill
+            glide.duration = milliseconds / Kit.pace
+            glide.start()
+        }
+    }
+}

@@ -1,0 +1,241 @@
+#include "menu/startup/LobbyBridgePanel.h"
+
+#include "assets/Art.h"
+#include "assets/BundleStore.h"
+#include "core/Await.h"
+#include "core/Clock.h"
+#include "core/Settings.h"
+#include "menu/startup/LoginRefusal.h"
+#include "menu/startup/StartupNotices.h"
+#include "session/Authorization.h"
+#include "session/PlayerInfo.h"
+#include "session/Router.h"
+#include "session/SavedLogin.h"
+#include "session/SessionRows.h"
+#include "ui/Services.h"
+#include "wire/Message.h"
+#include "wire/records/Reply.h"
+
+using Step = Authorization::Step;
+
+namespace {
+
+constexpr auto kSplashTime = 2s;
+constexpr auto kBeat = 500ms;
+
+void ShowStep(LoadingBar& bar, Step step)
+{
+    switch (step) {
+    case Step::FetchingConfiguration:
+        return bar.FirstInItBundleBar(u"برقراری ارتباط"_s, 0);
+    case Step::Connecting:
+    case Step::Redirected:
+        return bar.InitLoadingBar(u"در حال اتصال"_s, step == Step::Connecting ? 1 : 2);
+    case Step::Connected:
+        return bar.InitLoadingBar(u"احراز هویت"_s, 4);
+    case Step::CheckingServer:
+        return bar.InitLoadingBar(u"در حال بررسی اطلاعات"_s, 5);
+    }
+}
+
+} // namespace
+
+LobbyBridgePanel::LobbyBridgePanel(Services& services)
+    : Screen(ViewAt(u"menu/startup/LobbyBridgeView.qml"))
+    , m_services(services)
+    , m_loginForm(services)
+    , m_registerForm(services)
+    , m_bundleCheck(services, m_bar)
+{
+    services.router.On("ResultCheckServer", *this, [this](const Message& message) { OnCheckServer(message); });
+    services.router.On("ResultGetUser", *this,
+                       [this](const Message& message) { ResultGetUser(message.Personal<Classes::CallBackResult>(0)); });
+    connect(&m_registerForm, &RegisterForm::submitted, this, [this] { SetFooter(Footer::Bar); });
+    FollowConnection();
+}
+
+void LobbyBridgePanel::StartGame()
+{
+    m_services.clock.After(m_splashTimer, kSplashTime, [this] {
+        m_isSplashShown = false;
+        emit changed();
+    });
+    m_services.connection.OnConnectButton();
+}
+
+void LobbyBridgePanel::OpenSupport()
+{
+    m_services.connection.OpenSupport();
+}
+
+QString LobbyBridgePanel::VersionText() const
+{
+    return u"Version : "_s + m_services.settings.appVersion;
+}
+
+void LobbyBridgePanel::FollowConnection()
+{
+    const Authorization* connection = &m_services.connection;
+    connect(connection, &Authorization::progressed, this, [this](Step step) { ShowStep(m_bar, step); });
+    connect(connection, &Authorization::closed, this, [this] { m_flow.Clear(); });
+    connect(connection, &Authorization::underMaintenance, this, [this](const QString& end) {
+        SetFooter(Footer::Empty);
+        auto notice = StartupNotices::Maintenance(m_services, end, u" دقیقه بعد می باشد"_s);
+        notice.isSilence = true;
+        m_services.errorPopup.Insist(notice);
+    });
+}
+
+void LobbyBridgePanel::OnCheckServer(const Message& message)
+{
+    const auto verdict = message.Personal<Classes::CallBackResult>(0);
+    const auto settings = message.Personal<Classes::GameSettingsClass>(1);
+    m_services.bundles.SetStorageAddress(message.Personal(SessionRows::IsRefusal(verdict.Result) ? 4 : 6));
+    if (!m_services.bundles.File(settings.ActiveLoadingPage).isEmpty()) {
+        m_loadingPage = Art::Asset(settings.ActiveLoadingPage);
+        emit changed();
+    }
+
+    // At once, or a server that hangs up behind its refusal would have it replaced by the connection-error page.
+    if (StartupNotices::ForVerdict(m_services, verdict, settings))
+        m_services.connection.CloseConnection();
+    m_flow.Restart(ResultCheckServer(verdict, settings));
+}
+
+Task<> LobbyBridgePanel::ResultCheckServer(Classes::CallBackResult verdict, Classes::GameSettingsClass settings)
+{
+    co_await ReplayConnectionSteps();
+    const bool mayGoOn = co_await PassVersionGate(settings, verdict.Result == u"Update");
+    if (!mayGoOn)
+        co_return;
+
+    if (const auto notice = StartupNotices::ForVerdict(m_services, verdict, settings)) {
+        SetFooter(Footer::Empty);
+        m_services.errorPopup.Insist(*notice);
+        co_return;
+    }
+
+    m_services.player.SetGameSettings(settings);
+    m_services.player.SetToday(verdict.Data3);
+    // Also for an automatic login, which may fail and bring the forms after all.
+    m_loginForm.SetTextRoles(settings.Roles);
+    m_registerForm.SetTextRoles(settings.Roles);
+
+    if (verdict.Result == u"LogOrReg") {
+        SavedLogin::Forget(m_services.store);
+        co_await RestoreButtons();
+    } else if (verdict.Result == u"AutoLoginWithPp" || verdict.Result == u"LoginWithDid") {
+        StartLogin(verdict.Result);
+    }
+}
+
+// The real steps usually pass unseen behind the splash.
+Task<> LobbyBridgePanel::ReplayConnectionSteps()
+{
+    ShowStep(m_bar, Step::FetchingConfiguration);
+    const auto isSplashGone = [this] { return !m_isSplashShown; };
+    co_await Until(this, &LobbyBridgePanel::changed, isSplashGone);
+
+    static constexpr Step kSteps[] = {Step::Redirected, Step::Connected, Step::CheckingServer};
+    for (const Step step : kSteps) {
+        ShowStep(m_bar, step);
+        co_await m_services.clock.Wait(kBeat);
+    }
+}
+
+Task<bool> LobbyBridgePanel::PassVersionGate(Classes::GameSettingsClass settings, bool isUpdateForced)
+{
+    using StartupNotices::VersionState;
+    const VersionState state = StartupNotices::CheckVersion(settings.GameVersion, m_services.settings.versionCode);
+    if (state == VersionState::Refused) {
+        m_services.errorPopup.Insist(StartupNotices::InvalidVersion(m_services));
+        co_return false;
+    }
+    if (state == VersionState::Outdated && !isUpdateForced) {
+        const Completion<> declined;
+        auto offer = StartupNotices::OptionalUpdate(m_services, settings);
+        offer.cancelAction = [declined] { declined.Set(); };
+        m_services.errorPopup.Insist(offer);
+        co_await declined.Wait();
+    }
+    co_return true;
+}
+
+void LobbyBridgePanel::StartLogin(const QString& verdict)
+{
+    m_bar.InitLoadingBar(u"در حال ورود به اکانت"_s, 8);
+    Classes::LogRegData request;
+    request.RequestType = verdict;
+    if (verdict == u"AutoLoginWithPp")
+        request.LoginData = SavedLogin::Read(m_services.store);
+    m_services.connection.SendLogin("CheckPlayers", request);
+}
+
+void LobbyBridgePanel::ResultGetUser(const Classes::CallBackResult& answer)
+{
+    if (answer.Result == u"Logged") {
+        m_isSupportShown = true;
+        emit changed();
+        m_flow.Restart(FinishLogin(answer.Data));
+        return;
+    }
+
+    // Whatever the word, the player gets the form and the buttons back.
+    m_loginForm.RefreshOtpView();
+    if (const auto refusal = LoginRefusal::For(answer.Result)) {
+        m_services.toasts.AddToast(refusal->type, refusal->text);
+        if (refusal->remedy == LoginRefusal::Remedy::CloseForm)
+            m_loginForm.Close(true);
+        else if (refusal->remedy == LoginRefusal::Remedy::AskPhoneAgain)
+            m_loginForm.BackToPhone();
+        else if (refusal->remedy == LoginRefusal::Remedy::ForgetSavedLogin)
+            SavedLogin::Forget(m_services.store);
+    }
+    if (m_footer != Footer::Buttons)
+        m_flow.Restart(RestoreButtons());
+}
+
+Task<> LobbyBridgePanel::FinishLogin(QString requestType)
+{
+    const bool isByCode = requestType == u"LoginWithOtp";
+    const bool isByPhone = isByCode || requestType == u"AutoLoginWithPp";
+    const bool isNewAccount = requestType == u"Register";
+    if (!isByPhone && !isNewAccount && requestType != u"LoginWithDid")
+        co_return;
+
+    PlayerInfo& player = m_services.player;
+    player.SetLoginMode(isByPhone ? PlayerInfo::LoginMode::PhoneNumber : PlayerInfo::LoginMode::Device);
+    if (isByCode) {
+        SavedLogin::Write(m_services.store, player.u().Phone, player.u().Password);
+        SetFooter(Footer::Empty);
+        m_loginForm.Close(true);
+        const auto isFormGone = [this] { return !m_loginForm.IsShown(); };
+        co_await Until(&m_loginForm, &Layer::stateChanged, isFormGone);
+        SetFooter(Footer::Bar);
+        co_await m_services.clock.Wait(kBeat);
+    }
+
+    m_bar.InitLoadingBar(isNewAccount ? u"حساب جدید ساخته شد"_s : u"ورود به اکانت موفقیت آمیز"_s, 10);
+    co_await m_services.clock.Wait(1s);
+    m_bundleCheck.Request();
+}
+
+Task<> LobbyBridgePanel::RestoreButtons()
+{
+    SetFooter(Footer::Empty);
+    co_await m_services.clock.Wait(kBeat);
+    ShowStep(m_bar, Step::CheckingServer);
+    SetFooter(Footer::Buttons);
+}
+
+void LobbyBridgePanel::OpenForm(SignInForm& form)
+{
+    if (m_footer == Footer::Buttons && !m_loginForm.IsShown() && !m_registerForm.IsShown())
+        form.Open();
+}
+
+void LobbyBridgePanel::SetFooter(Footer footer)
+{
+    m_footer = footer;
+    emit changed();
+}

@@ -1,0 +1,219 @@
+#include "menu/startup/LoginForm.h"
+
+#include "audio/DataSound.h"
+#include "core/Clock.h"
+#include "core/Dates.h"
+#include "core/Text.h"
+#include "session/Authorization.h"
+#include "session/Router.h"
+#include "ui/Services.h"
+#include "wire/CPrefs.h"
+#include "wire/Message.h"
+#include "wire/records/Connection.h"
+#include "wire/records/Reply.h"
+
+using std::chrono::duration_cast;
+using std::chrono::seconds;
+using Toast = ToastController::Type;
+
+namespace {
+
+const QString kLatestOtpSend = u"latestOtpSend"_s;
+constexpr qsizetype kPhoneLength = 11;
+constexpr qsizetype kCodeLength = 6;
+constexpr seconds kNewPhonePause = 60s;
+constexpr seconds kResendPause = 120s;
+
+/// What is wrong with the number; empty when nothing is.
+QString PhoneFault(const QString& phone)
+{
+    const bool isDigits = Utility::IsDigitsOnly(phone);
+    if (isDigits && phone.size() != kPhoneLength)
+        return u"شماره موبایل خود را به صورت کامل وارد کنید"_s;
+    return isDigits && Utility::ValidPhone(phone) ? QString() : u"شماره موبایل وارد شده صحیح نیست"_s;
+}
+
+} // namespace
+
+LoginForm::LoginForm(Services& services)
+    : SignInForm(services, ViewAt(u"menu/startup/LoginFormView.qml"), {u"ورود با شماره همراه"_s, u"احزار هویت"_s})
+{
+    services.router.On("ResultSendOtpLogin", *this, [this](const Message& message) {
+        EndRequest();
+        ResultOtpSend(message.Personal<Classes::CallBackResult>(0));
+    });
+    connect(&services.connection, &Authorization::closed, this, &LoginForm::EndRequest);
+}
+
+void LoginForm::SubmitPhone()
+{
+    if (!CanRequestCode() || !TakeTap(PhoneStep))
+        return;
+    m_services.sounds.PlaySound(DataSound::ButtonClick);
+
+    const auto since = SinceLastRequest();
+    if (const QString fault = PhoneFault(m_phone); !fault.isEmpty()) {
+        Refuse(Toast::LowLevelError, fault);
+    } else if (since && *since < kNewPhonePause - 1s) {
+        const auto left = int(duration_cast<seconds>(kNewPhonePause - *since).count());
+        Refuse(Toast::Warning, Markup::FromTags(u"تا "_s) + Markup::StringFont(left, Markup::Fonts::PlayGold) +
+                                   Markup::FromTags(u" ثانیه بعد، امکان ارسال درخواست جدید وجود ندارد"_s));
+    } else {
+        RequestCode(m_phone);
+    }
+}
+
+void LoginForm::SubmitCode()
+{
+    if (!TakeTap(CodeStep))
+        return;
+    m_services.sounds.PlaySound(DataSound::ButtonClose);
+    if (m_code.size() != kCodeLength || !Utility::IsDigitsOnly(m_code)) {
+        Refuse(Toast::Warning, u"کد احراز هویت وارد شده صحیح نیست"_s);
+        return;
+    }
+
+    Classes::LogRegData request;
+    request.RequestType = u"LoginWithOtp"_s;
+    request.LoginData.Phone = m_sentTo;
+    request.LoginData.OtpCode = m_code;
+    m_services.connection.SendLogin("CheckPlayers", request);
+}
+
+void LoginForm::ReSendOtp()
+{
+    if (!CanRequestCode() || CurrentStep() != CodeStep)
+        return;
+    m_services.sounds.PlaySound(DataSound::ButtonClick);
+
+    if (const auto since = SinceLastRequest(); since && *since < kResendPause) {
+        m_countdown.Restart(CountDown(std::chrono::ceil<seconds>(kResendPause - *since)));
+        return;
+    }
+    SetCode({});
+    RememberRequestTime();
+    RequestCode(m_sentTo);
+}
+
+void LoginForm::BackToPhone()
+{
+    if (CurrentStep() != CodeStep || IsLeavingStep())
+        return;
+    m_services.sounds.PlaySound(DataSound::ButtonClose);
+    GoTo(PhoneStep);
+}
+
+void LoginForm::RefreshOtpView()
+{
+    SetCode({});
+    SetTakesInput(true);
+}
+
+void LoginForm::SetPhone(const QString& phone)
+{
+    m_phone = Utility::ToLatinDigits(phone);
+    emit entriesChanged();
+}
+
+void LoginForm::SetCode(const QString& code)
+{
+    m_code = Utility::ToLatinDigits(code);
+    emit entriesChanged();
+}
+
+Markup LoginForm::CodeHint() const
+{
+    return Markup::FromTags(u"کد شش رقمی ارسال شده به "_s) + Markup::StringFont(m_phone, Markup::Fonts::PlayGold) +
+           Markup::FromTags(u" را وارد کنید"_s);
+}
+
+QString LoginForm::SubmitCaption() const
+{
+    return WithCountdown(u"تایید شماره همراه"_s);
+}
+
+QString LoginForm::ResendCaption() const
+{
+    return WithCountdown(u"ارسال مجدد کد"_s);
+}
+
+void LoginForm::ClearEntries()
+{
+    SetPhone({});
+    SetCode({});
+}
+
+void LoginForm::RequestCode(const QString& phone)
+{
+    Classes::LogRegData request;
+    request.RequestType = u"SendOtpLogin"_s;
+    request.LoginData.Phone = phone;
+    m_services.connection.SendLogin("SendOtpLogin", request);
+
+    m_answerPending = m_services.waiting.Hold(u"لطفا منتظر بمانید"_s);
+    emit countdownChanged();
+}
+
+void LoginForm::ResultOtpSend(const Classes::CallBackResult& answer)
+{
+    const auto giveUp = [this](Toast type, const QString& reason) {
+        m_services.store.Delete(kLatestOtpSend);
+        m_services.toasts.AddToast(type, reason);
+        Close();
+    };
+
+    if (answer.Result == u"OtpSend") {
+        m_sentTo = answer.Data;
+        m_services.toasts.AddToast(Toast::Successful, Markup::FromTags(u"کد اعتبارسنجی ورود به حساب، برای شماره "_s) +
+                                                          Markup::StringFont(m_phone, Markup::Fonts::PlayGold) +
+                                                          Markup::FromTags(u" ارسال شد"_s));
+        RememberRequestTime();
+        m_countdown.Restart(CountDown(kResendPause));
+        if (CurrentStep() == PhoneStep)
+            GoTo(CodeStep);
+    } else if (answer.Result == u"OtpLimitToday") {
+        giveUp(Toast::Warning, u"محدودیت ارسال پیامک روزانه فعال شده است"_s);
+    } else if (answer.Result == u"OtpBan") {
+        giveUp(Toast::LowLevelError, u"امکان ارسال پیامک برای شما وجود ندارد"_s);
+    } else if (answer.Result == u"NeedRegister") {
+        Refuse(Toast::Warning, u"حساب کاربری با شماره موبایل وارد شده پیدا نشد"_s);
+    } else if (answer.Result == u"InvalidPhone") {
+        Refuse(Toast::LowLevelError, u"هیچ حسابی با این شماره ثبت نشده"_s);
+    }
+}
+
+void LoginForm::EndRequest()
+{
+    m_answerPending.reset();
+    SetTakesInput(true);
+    emit countdownChanged();
+}
+
+void LoginForm::RememberRequestTime()
+{
+    m_services.store.Set(kLatestOtpSend, Dates::Format(m_services.clock.Now()));
+}
+
+std::optional<std::chrono::milliseconds> LoginForm::SinceLastRequest() const
+{
+    const QDateTime time = Dates::Parse(m_services.store.Get(kLatestOtpSend));
+    if (!time.isValid())
+        return std::nullopt;
+    return std::chrono::milliseconds(time.msecsTo(m_services.clock.Now()));
+}
+
+Task<> LoginForm::CountDown(seconds from)
+{
+    const auto end = m_services.clock.Elapsed() + from;
+    for (seconds left = from; left >= 0s; --left) {
+        if (left != from)
+            co_await m_services.clock.WaitUntil(end - left);
+        m_secondsLeft = int(left.count());
+        emit countdownChanged();
+    }
+}
+
+QString LoginForm::WithCountdown(const QString& caption) const
+{
+    return m_secondsLeft > 0 ? u"%1  (%2)"_s.arg(caption).arg(m_secondsLeft) : caption;
+}

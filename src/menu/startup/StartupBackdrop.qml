@@ -1,0 +1,74 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Particles
+import Vuskhold.Ui
+
+// The city at night and its people, or the server's own page. It settles from a slight zoom once revealed.
+Item {
+    id: root
+
+    property url loadingPage
+    property bool revealed
+    readonly property bool hasPage: String(loadingPage) !== ""
+
+    component Figure: Picture {
+        anchors.bottom: parent.bottom
+        width: height * 400 / 480
+        visible: !root.hasPage
+    }
+
+    clip: true
+
+    Item {
+        anchors.fill: parent
+        scale: root.revealed ? 1 : 1.05
+
+        Behavior on scale { NumberAnimation { duration: Theme.paced(1500) } }
+
+        Picture {
+            anchors.fill: parent
+            visible: !root.hasPage
+            address: "Backgrounds/City"
+            fillMode: Image.PreserveAspectCrop
+        }
+        Picture {
+            anchors.fill: parent
+            source: root.loadingPage
+            fillMode: Image.PreserveAspectCrop
+        }
+
+        Figure { anchors { left: parent.left; leftMargin: 230 } height: 560; address: "HalfBody/Shirin_Crimson" }
+        Figure { anchors { left: parent.left; leftMargin: -90 } height: 700; address: "HalfBody/Shahrokh_Default" }
+        Figure { anchors { right: parent.right; rightMargin: 230 } height: 560; address: "HalfBody/Leila_Emerald" }
+        Figure { anchors { right: parent.right; rightMargin: -90 } height: 700; address: "HalfBody/Kaveh_Default" }
+    }
+
+    Rectangle {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: 440
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.alpha(Theme.night, 0) }
+            GradientStop { position: 1; color: Theme.night }
+        }
+    }
+
+    ParticleSystem {
+        anchors.fill: parent
+        running: root.revealed
+
+        ImageParticle { source: Kit.Decor("glow", Theme.amber) }
+
+        Emitter {
+            y: parent.height
+            width: parent.width
+            startTime: lifeSpan
+            emitRate: 9
+            lifeSpan: 7000
+            size: 26
+            sizeVariation: 14
+            endSize: 6
+            velocity: PointDirection { y: -110; yVariation: 50; xVariation: 30 }
+        }
+    }
+}

@@ -1,0 +1,66 @@
+#include "support/Journey.h"
+
+#include "core/Preferences.h"
+#include "standin/Features.h"
+#include "standin/signin/Accounts.h"
+#include "ui/feedback/PanelSceneLoading.h"
+
+JourneyClient::JourneyClient(Settings chosen, ManualClock& clock)
+    : settings(std::move(chosen))
+    , client({settings, clock, networkClock, random, platform, http, hub, audioOutput, voice.Factory()})
+{
+}
+
+Gamer::Gamer(Settings chosen, ManualClock& clock)
+    : JourneyClient(std::move(chosen), clock)
+    , WindowDriver(window.Window(), clock)
+{
+    platform.device.id = settings.deviceId;
+    client.Start();
+}
+
+Journey::Journey()
+{
+    Standin::InstallFeatures(server);
+    if (!front.Listen())
+        throw std::runtime_error(front.ErrorText().toStdString());
+}
+
+Gamer& Journey::Launch(const QString& phone)
+{
+    std::unique_ptr<Gamer>& gamer = m_gamers[phone];
+    gamer.reset();
+    gamer = std::make_unique<Gamer>(SettingsOf(phone), clock);
+    return *gamer;
+}
+
+Gamer& Journey::LaunchToHome(const QString& phone)
+{
+    Gamer& gamer = Launch(phone);
+    auto& accounts = server.Get<Standin::Accounts>();
+    const QString device = gamer.platform.Device().id;
+    if (!accounts.ByDevice(device))
+        accounts.Create(u"Male"_s).Did = device;
+    gamer.services.preferences.SetInt(u"Version[%1]"_s.arg(gamer.settings.appVersion), 1);
+
+    gamer.WaitUntil(u"the menu"_s, [&] {
+        return gamer.services.player.playerState() == Enums::PlayerState::InLobby &&
+               !gamer.services.sceneLoading.IsActive();
+    });
+    return gamer;
+}
+
+Standin::Peer& Journey::PeerOf(const Gamer& gamer) const
+{
+    Standin::Peer* peer = server.PeerOf(gamer.Tag());
+    if (!peer)
+        throw std::runtime_error("The player is not signed in");
+    return *peer;
+}
+
+Settings Journey::SettingsOf(const QString& phone) const
+{
+    Settings settings = Settings::ForDataDir(m_phones.filePath(phone));
+    settings.server = front.Address();
+    return settings;
+}
