@@ -1,9 +1,9 @@
 #pragma once
 
 #include "menu/MenuScreen.h"
+#include "menu/home/ExitPopup.h"
 #include "ui/Screen.h"
 #include "ui/Services.h"
-#include "ui/layers/PopupManager.h"
 #include "ui/layers/ScreenList.h"
 
 #include <QMap>
@@ -31,8 +31,8 @@ class UIController : public Screen
     Q_PROPERTY(HomeScreen* home READ HomePointer CONSTANT)
     Q_PROPERTY(StatusBar* statusBar READ StatusPointer CONSTANT)
     Q_PROPERTY(ScreenList* docked READ Docked CONSTANT)
-    Q_PROPERTY(PopupManager* exitPopup READ ExitPopup CONSTANT)
-    Q_PROPERTY(QList<int> registered READ Registered NOTIFY registryChanged)
+    /// By MenuScreen::Id.
+    Q_PROPERTY(QList<bool> registered READ Registered NOTIFY registryChanged)
 
 public:
     explicit UIController(Services& clientServices, QObject* parent = nullptr);
@@ -90,7 +90,6 @@ public:
     Q_INVOKABLE void Open_UserInfo();
     /// A tap on anyone's avatar.
     Q_INVOKABLE void GetPlayerInfo(const QString& userTag);
-    Q_INVOKABLE void ExitGame();
 
 signals:
     void registryChanged();
@@ -102,19 +101,18 @@ private:
         Layer* layer = nullptr;
     };
 
-    void OnSuspended();
+    void DisconnectFromRoom();
     HomeScreen* HomePointer() const { return m_home.get(); }
     StatusBar* StatusPointer() const { return m_statusBar.get(); }
-    PopupManager* ExitPopup() { return &m_exitPopup; }
-    QList<int> Registered() const;
+    QList<bool> Registered() const;
 
     QMap<MenuScreen::Id, Entry> m_screens;
     ScreenList m_docked;
-    PopupManager m_exitPopup;
+    ExitPopup m_exitPopup;
     std::unique_ptr<StatusBar> m_statusBar;
     std::unique_ptr<HomeScreen> m_home;
-    std::vector<std::unique_ptr<QObject>> m_features;
     std::unique_ptr<HomeFlows> m_flows;
+    std::vector<std::unique_ptr<QObject>> m_features;
     std::shared_ptr<void> m_profileWait;
     bool m_roomOpen = false;
     bool m_inQueue = false;

@@ -22,6 +22,7 @@ class HomeScreen : public QObject
     Q_PROPERTY(bool chatLocked READ IsChatLocked NOTIFY accountChanged)
     Q_PROPERTY(QString champion READ Champion NOTIFY championChanged)
     Q_PROPERTY(QString championTheme READ ChampionTheme NOTIFY championChanged)
+    Q_PROPERTY(QString championTitle READ ChampionTitle NOTIFY championChanged)
     Q_PROPERTY(bool staffMode READ IsStaffMode NOTIFY staffModeChanged)
     Q_PROPERTY(LevelBar* levelBar READ Bar CONSTANT)
     Q_PROPERTY(bool levelUpWait READ IsLevelUpWait NOTIFY levelUpWaitChanged)
@@ -45,6 +46,7 @@ public:
     bool IsChatLocked() const;
     QString Champion() const;
     QString ChampionTheme() const;
+    QString ChampionTitle() const;
     bool IsStaffMode() const;
     LevelBar* Bar() { return &m_levelBar; }
     bool IsLevelUpWait() const { return m_levelUpWait; }

@@ -7,12 +7,14 @@ Item {
     property string iconName
     property color tone: Theme.purple
     property real size: 200
+    property bool glowing: true
 
     implicitWidth: size
     implicitHeight: size
 
     Glow {
         anchors.centerIn: parent
+        visible: root.glowing
         width: root.size * 2.2
         height: width
         color: root.tone

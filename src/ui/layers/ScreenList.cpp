@@ -5,14 +5,19 @@ void ScreenList::Add(Screen* screen)
     const int count = rowCount();
     const int row = int(m_screens.indexOf(screen));
     if (row < 0) {
-        beginInsertRows({}, count, count);
-        m_screens.append(screen);
-        endInsertRows();
-        connect(screen, &Screen::retired, this, [this, screen] { Remove(screen); });
+        Insert(count, screen);
     } else if (beginMoveRows({}, row, row, {}, count)) {
         m_screens.move(row, count - 1);
         endMoveRows();
     }
+}
+
+void ScreenList::Insert(int row, Screen* screen)
+{
+    beginInsertRows({}, row, row);
+    m_screens.insert(row, screen);
+    endInsertRows();
+    connect(screen, &Screen::retired, this, [this, screen] { Remove(screen); });
 }
 
 void ScreenList::Remove(Screen* screen)

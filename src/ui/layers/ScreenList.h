@@ -16,6 +16,8 @@ public:
 
     /// Puts the screen on top; one that is already listed keeps its view.
     void Add(Screen* screen);
+    /// Puts a screen that is not listed yet at the bottom.
+    void AddBeneath(Screen* screen) { Insert(0, screen); }
     void Remove(Screen* screen);
     const QList<Screen*>& Screens() const { return m_screens; }
 
@@ -24,5 +26,7 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
 private:
+    void Insert(int row, Screen* screen);
+
     QList<Screen*> m_screens;
 };

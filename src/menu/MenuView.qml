@@ -1,0 +1,21 @@
+import QtQuick
+import Vuskhold.Ui
+
+Item {
+    id: root
+
+    required property UIController model
+
+    objectName: "menu"
+
+    HomeView { hub: root.model }
+    ScreenStack { screens: root.model.docked }
+
+    // Leaves the experience bar in plain view while it plays.
+    InputShield {
+        objectName: "levelUpWait"
+        visible: root.model.home.levelUpWait
+    }
+
+    StaffGlow { visible: root.model.home.staffMode }
+}

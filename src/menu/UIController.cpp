@@ -1,0 +1,145 @@
+#include "menu/UIController.h"
+
+#include "audio/DataSound.h"
+#include "menu/home/HomeFlows.h"
+#include "menu/home/HomeScreen.h"
+#include "menu/statusbar/StatusBar.h"
+#include "platform/Platform.h"
+#include "session/Authorization.h"
+#include "session/PlayerInfo.h"
+#include "session/Router.h"
+#include "ui/feedback/ErrorPanel.h"
+#include "ui/feedback/ErrorPopup.h"
+#include "ui/feedback/ToastController.h"
+#include "ui/feedback/WaitingController.h"
+#include "ui/layers/LayerStack.h"
+#include "voice/VoiceManager.h"
+
+#include <QMetaEnum>
+
+UIController::UIController(Services& clientServices, QObject* parent)
+    : Screen(ViewAt(u"menu/MenuView.qml"), parent)
+    , services(clientServices)
+    , m_exitPopup(services.layers, services.platform, this)
+    , m_statusBar(std::make_unique<StatusBar>(services, this))
+    , m_home(std::make_unique<HomeScreen>(services, this))
+    , m_flows(std::make_unique<HomeFlows>(*this))
+{
+    connect(&services.platform, &Platform::suspendedChanged, this, [this](bool suspended) {
+        if (suspended && m_roomOpen)
+            DisconnectFromRoom();
+    });
+    connect(&services.connection, &Authorization::closed, this, [this] { m_profileWait.reset(); });
+    services.router.On("GetOtherPlayerInfo", *this, [this](const Message&) { m_profileWait.reset(); });
+    InstallFeatures(*this);
+}
+
+UIController::~UIController()
+{
+    Retire();
+    m_flows.reset();
+    m_screens.clear();
+    while (!m_features.empty())
+        m_features.pop_back();
+    SetRoomOpen(false);
+}
+
+void UIController::Register(MenuScreen::Id id, std::function<void()> open, Layer* layer)
+{
+    m_screens.insert(id, {std::move(open), layer});
+    emit registryChanged();
+}
+
+bool UIController::IsShown(MenuScreen::Id id) const
+{
+    const Layer* layer = m_screens.value(id).layer;
+    return layer && layer->IsShown();
+}
+
+void UIController::Open(MenuScreen::Id id)
+{
+    if (const auto open = m_screens.value(id).open)
+        open();
+}
+
+QList<bool> UIController::Registered() const
+{
+    QList<bool> registered(QMetaEnum::fromType<MenuScreen::Id>().keyCount());
+    for (const MenuScreen::Id id : m_screens.keys())
+        registered[id] = true;
+    return registered;
+}
+
+void UIController::FirstUpdate()
+{
+    m_flows->FirstUpdate();
+}
+
+void UIController::UpdateMenuAfterGame(const QList<Classes::OverallRewards>& rewardsList)
+{
+    m_flows->UpdateMenuAfterGame(rewardsList);
+}
+
+void UIController::UpdateNotice()
+{
+    m_home->UpdateNotice();
+}
+
+void UIController::SetRoomOpen(bool open)
+{
+    m_roomOpen = open;
+    services.layers.SetBackEnabled(!open);
+}
+
+void UIController::JoinRankedMatchButton()
+{
+    if (m_roomOpen || m_inQueue) {
+        services.sounds.PlaySound(DataSound::ButtonClick);
+        services.toasts.AddToast(ToastController::Type::Warning,
+                                 m_roomOpen
+                                     ? u"زمانی که در لابی بازی دوستانه هستید، نمی توانید وارد بازی امتیازی شوید"_s
+                                     : u"در حال جستجوی بازیکن برای بازی امتیازی"_s);
+        return;
+    }
+    Open(MenuScreen::ScenarioSelector);
+}
+
+void UIController::ButtonAlliance()
+{
+    const bool isMember = !services.player.u().Alliance.AllianceId.isEmpty();
+    Open(isMember ? MenuScreen::Alliance : MenuScreen::CreateOrJoinAlliance);
+}
+
+void UIController::ButtonChat()
+{
+    if (!m_home->IsChatLocked()) {
+        Open(MenuScreen::Chat);
+        return;
+    }
+    const Markup level = Markup::StringFont(services.player.GameConfig().RqLvChatRoom, Markup::Fonts::PlayGold);
+    services.toasts.AddToast(ToastController::Type::Warning,
+                             u"دسترسی به اتاق گفتگو در سطح "_s + level + u" آزاد میشه"_s);
+}
+
+void UIController::Open_UserInfo()
+{
+    Open(MenuScreen::Account);
+}
+
+void UIController::GetPlayerInfo(const QString& userTag)
+{
+    if (userTag == services.player.u().Tag) {
+        Open_UserInfo();
+    } else if (!userTag.isEmpty() && IsRegistered(MenuScreen::Profile)) {
+        m_profileWait = services.waiting.Hold(u"چند لحظه صبر کنید..."_s);
+        services.connection.Send("GetOtherPlayerInfo", {services.connection.Personal(userTag)});
+    }
+}
+
+void UIController::DisconnectFromRoom()
+{
+    services.voice.EndVoiceService();
+    services.connection.CloseConnection();
+    services.errorPanel.SetUpError(u"خطای شبکه"_s,
+                                   u"نیاز به اتصال مجدد، زمانی که در لابی هستید، از مینیمایز کردن بازی خودداری کنید"_s);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/Scope.h"
+#include "wire/records/Catalogues.h"
+#include "wire/records/Rewards.h"
+
+class Message;
+class UIController;
+struct Services;
+
+/// The sequences that fill the home screen: after login, after a game, and on a level-up.
+class HomeFlows
+{
+public:
+    explicit HomeFlows(UIController& hub);
+
+    void FirstUpdate();
+    void UpdateMenuAfterGame(const QList<Classes::OverallRewards>& rewards);
+
+private:
+    Task<> StartUp();
+    Task<> AfterGame(QList<Classes::OverallRewards> rewards);
+    Task<> PlayLevelUp(int oldLevel, QList<Classes::Levels> levels, QStringList unlockedChampions, int oldMaxLife);
+    /// Until no start-up popup is in the way of the next.
+    Task<> WaitForQuiet();
+
+    void FlyRewards(const QList<Classes::OverallRewards>& rewards);
+    void Greet();
+    void RequestChat();
+    void SetUpNotifications();
+    void ShowWhatsNew();
+    void OfferRating();
+    bool IsLevelFull() const;
+    void CheckLevelUp();
+    void OnPanelClosed();
+    void OnLevelUpAnswer(const Message& message);
+
+    UIController& m_hub;
+    Services& m_services;
+    Scope m_levelFlow;
+    Scope m_flow;
+};

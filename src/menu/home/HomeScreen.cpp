@@ -1,0 +1,118 @@
+#include "menu/home/HomeScreen.h"
+
+#include "core/Dates.h"
+#include "menu/home/Notices.h"
+#include "session/PlayerInfo.h"
+#include "ui/Services.h"
+#include "wire/CPrefs.h"
+#include "wire/WireError.h"
+
+#include <QLoggingCategory>
+
+namespace {
+Q_LOGGING_CATEGORY(lcHome, "vuskhold.menu.home")
+}
+
+HomeScreen::HomeScreen(Services& services, QObject* parent)
+    : QObject(parent)
+    , m_services(services)
+    , m_levelBar(services.clock, services.sounds)
+{
+    PlayerInfo* player = &services.player;
+    connect(player, &PlayerInfo::accountChanged, this, &HomeScreen::accountChanged);
+    connect(player, &PlayerInfo::accountChanged, this, &HomeScreen::UpdateNotice);
+    connect(player, &PlayerInfo::shopDataChanged, this, &HomeScreen::UpdateNotice);
+    connect(player, &PlayerInfo::shopDataChanged, this, &HomeScreen::SetupSupplyThumbnail);
+    connect(player, &PlayerInfo::activeChampChanged, this, &HomeScreen::championChanged);
+    connect(player, &PlayerInfo::admChanged, this, &HomeScreen::staffModeChanged);
+
+    m_levelBar.Show(player->u().Level);
+    UpdateNotice();
+    SetupSupplyThumbnail();
+}
+
+SubMenuNotif* HomeScreen::Badge(MenuScreen::Id id)
+{
+    SubMenuNotif& badge = m_badges[id];
+    // With a parent, QML does not take the badge for its own.
+    badge.setParent(this);
+    return &badge;
+}
+
+void HomeScreen::UpdateNotice()
+{
+    const PlayerInfo& player = m_services.player;
+    const Classes::User& u = player.u();
+    const auto update = [this](MenuScreen::Id id, auto count) {
+        try {
+            Badge(id)->Activate(count());
+        } catch (const WireError& error) {
+            qCWarning(lcHome) << "Cannot count for" << id << error.what();
+        }
+    };
+    update(MenuScreen::Letters, [&] { return Notices::Letters(u); });
+    update(MenuScreen::Social, [&] { return int(u.Relationships.FriendRequestReceived.size()); });
+    update(MenuScreen::News, [&] { return Notices::News(player.GameNews(), m_services.store.Get(u"StoredNews"_s)); });
+    update(MenuScreen::History, [&] { return Notices::History(u, m_services.store.Get(u"StoredPlayHistory"_s)); });
+    update(MenuScreen::Treasures, [&] { return Notices::Treasures(u, m_services.clock.Now()); });
+    update(MenuScreen::Shop, [&] { return Notices::Shop(u, player.ShopData(), player.Today()); });
+}
+
+void HomeScreen::SetupSupplyThumbnail()
+{
+    m_supplyThumbs.clear();
+    for (const Classes::SupplyBanners& banner : m_services.player.ShopData().SupplyBanners) {
+        const bool over = banner.Purchased || m_services.clock.Now().secsTo(Dates::Parse(banner.ExpireDate)) < 5;
+        if (!banner.Expiry || !over)
+            m_supplyThumbs.append(QVariant::fromValue(banner));
+    }
+    emit supplyThumbsChanged();
+}
+
+void HomeScreen::SetLevelUpWait(bool waiting)
+{
+    if (std::exchange(m_levelUpWait, waiting) != waiting)
+        emit levelUpWaitChanged();
+}
+
+QString HomeScreen::Name() const
+{
+    return m_services.player.u().Uname;
+}
+
+QString HomeScreen::Picture() const
+{
+    return m_services.player.u().ProfilePicture;
+}
+
+QString HomeScreen::Frame() const
+{
+    return m_services.player.u().Frames.ActiveAvatarFrame;
+}
+
+bool HomeScreen::IsChatLocked() const
+{
+    const PlayerInfo& player = m_services.player;
+    return player.u().Level.Level < player.GameConfig().RqLvChatRoom && !player.tmd();
+}
+
+QString HomeScreen::Champion() const
+{
+    return m_services.player.ActiveChamp().ChName;
+}
+
+QString HomeScreen::ChampionTheme() const
+{
+    return m_services.player.ActiveChamp().ChTheme;
+}
+
+QString HomeScreen::ChampionTitle() const
+{
+    const Classes::Champions* entry = m_services.player.CharacterEntry();
+    return entry ? entry->NameFA : QString();
+}
+
+bool HomeScreen::IsStaffMode() const
+{
+    return m_services.player.adm();
+}

@@ -1,0 +1,57 @@
+#include "menu/home/LevelBar.h"
+
+#include "audio/DataSound.h"
+
+namespace {
+constexpr Clock::Duration kSlide = 2s;
+constexpr auto kTick = 25ms;
+} // namespace
+
+LevelBar::LevelBar(Clock& clock, DataSound& sounds)
+    : m_clock(clock)
+    , m_sounds(sounds)
+{
+}
+
+void LevelBar::Show(const Classes::LevelDetails& details)
+{
+    m_shown = details;
+    emit changed();
+}
+
+Task<> LevelBar::LevelSliderMove(int experience)
+{
+    const auto start = m_clock.Elapsed();
+    double value = m_shown.Decimal;
+    for (double share = 0; share < 1;) {
+        co_await m_clock.Wait(kTick);
+        share = std::min(1.0, double((m_clock.Elapsed() - start).count()) / kSlide.count());
+        value += share * (experience - value);
+        m_shown.Decimal = qRound(value);
+        emit changed();
+    }
+}
+
+Task<> LevelBar::LevelSliderMove(int oldLevel, QList<Classes::Levels> levels, Classes::LevelDetails reached)
+{
+    m_shown.Level = oldLevel;
+    while (m_shown.Level < reached.Level) {
+        if (m_shown.Decimal < m_shown.MaxDecimal)
+            co_await LevelSliderMove(m_shown.MaxDecimal);
+        for (int flash = 0; flash < 3; ++flash) {
+            m_sounds.PlaySound(DataSound::Flash);
+            emit flashed();
+            co_await m_clock.Wait(flash < 2 ? 850ms : 500ms);
+        }
+
+        const int level = m_shown.Level + 1;
+        const auto entry = std::ranges::find(levels, level, &Classes::Levels::Level);
+        m_sounds.PlaySound(DataSound::Kick);
+        Show({level, 0, entry != levels.end() ? entry->MaxDecimal : reached.MaxDecimal});
+        emit levelGained();
+    }
+    if (m_shown.Level == reached.Level)
+        co_await LevelSliderMove(reached.Decimal);
+    Show(reached);
+    co_await m_clock.Wait(1s);
+}

@@ -1,0 +1,77 @@
+import QtQuick
+import Vuskhold.Ui
+
+// A wide, illustrated button for a way to play; there once its screen has registered.
+ButtonBase {
+    id: root
+
+    required property UIController hub
+    required property int screenId
+    property string iconName
+    property string subtitle
+    property color tone
+    property bool primary: false
+    readonly property color captionColor: Theme.textOn(tone)
+
+    visible: hub.registered[screenId]
+    implicitWidth: 500
+    implicitHeight: primary ? 196 : 136
+
+    background: ButtonFace {
+        radius: Theme.radiusLarge - 6
+        tone: root.tone
+        lit: root.hovered
+
+        Halo { visible: !root.primary; drop: 10 }
+
+        Halo {
+            visible: root.primary
+            color: root.tone
+            spread: 52
+
+            SequentialAnimation on opacity {
+                running: root.primary && root.visible
+                loops: Animation.Infinite
+
+                NumberAnimation { to: 0.45; duration: 1400; easing.type: Easing.InOutSine }
+                NumberAnimation { to: 1; duration: 1400; easing.type: Easing.InOutSine }
+            }
+        }
+    }
+
+    Emblem {
+        id: emblem
+
+        anchors { left: parent.left; margins: 20; verticalCenter: parent.verticalCenter; verticalCenterOffset: -3 }
+        iconName: root.iconName
+        tone: root.primary ? Theme.red : root.tone
+        size: root.height * 0.72
+        glowing: false
+    }
+
+    Column {
+        anchors { left: emblem.right; right: parent.right; margins: 20; verticalCenter: emblem.verticalCenter }
+        spacing: -10
+
+        Label {
+            width: parent.width
+            text: root.text
+            size: root.primary ? 54 : Theme.fontLarge
+            font.weight: Font.Black
+            color: root.captionColor
+        }
+
+        Label {
+            width: parent.width
+            text: root.subtitle
+            size: root.primary ? Theme.fontSmall + 2 : Theme.fontSmall - 2
+            color: root.captionColor
+            opacity: 0.8
+        }
+    }
+
+    Badge {
+        anchors { top: parent.top; left: parent.left; margins: -10 }
+        count: root.hub.home.Badge(root.screenId).count
+    }
+}

@@ -1,0 +1,69 @@
+#include "menu/home/Notices.h"
+
+#include "core/Dates.h"
+#include "core/Literals.h"
+#include "wire/Json.h"
+
+namespace {
+
+template <typename Items, typename Key>
+int CountUnseen(const Items& items, const QString& stored, Key key)
+{
+    const QStringList seen = stored.isEmpty() ? QStringList() : Utility::DeserializeObject<QStringList>(stored, true);
+    return int(std::ranges::count_if(items, [&](const auto& item) { return !seen.contains(key(item)); }));
+}
+
+bool IsWeeklyRewardDue(const QList<Classes::URewardWeek>& days, const QString& today)
+{
+    bool anyLeft = false;
+    QString lastReceived;
+    for (const Classes::URewardWeek& day : days) {
+        if (day.ReceivedData.isEmpty())
+            anyLeft = true;
+        else
+            lastReceived = day.ReceivedData;
+    }
+    return anyLeft && (lastReceived.isEmpty() || Dates::Parse(lastReceived).msecsTo(Dates::Parse(today)) > 0);
+}
+
+} // namespace
+
+int Notices::Letters(const Classes::User& u)
+{
+    return int(std::ranges::count(u.Letters, false, &Classes::Letters::Read));
+}
+
+int Notices::News(const QList<Classes::NewsClass>& news, const QString& seen)
+{
+    return CountUnseen(news, seen, [](const Classes::NewsClass& item) { return item.Id; });
+}
+
+int Notices::History(const Classes::User& u, const QString& seen)
+{
+    return CountUnseen(u.PlayHistories, seen, [](const Classes::PlayHistory& game) -> QString {
+        return game.GameStartTime + u'|' + game.GameEndTime;
+    });
+}
+
+int Notices::Treasures(const Classes::User& u, const QDateTime& now)
+{
+    int chests = 0;
+    bool anyStarted = false;
+    bool anyReady = false;
+    for (const Classes::TreasuresSpace& space : u.TreasuresSpace) {
+        if (space.IsEmpty)
+            continue;
+        ++chests;
+        const QDateTime end = Dates::Parse(space.EndOpeningTime);
+        anyStarted |= end.isValid();
+        anyReady |= end.isValid() && now >= end.addSecs(1);
+    }
+    return !anyStarted || anyReady ? chests : 0;
+}
+
+int Notices::Shop(const Classes::User& u, const Classes::UserShopData& shop, const QString& today)
+{
+    const auto free = std::ranges::find(shop.SupplyProducts, u"Free"_s, &Classes::SupplyProducts::CurrencyType);
+    return (IsWeeklyRewardDue(u.URewardWeek, today) ? 1 : 0) +
+           (free != shop.SupplyProducts.end() ? free->Available : 0);
+}

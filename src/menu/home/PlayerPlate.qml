@@ -1,0 +1,105 @@
+import QtQuick
+import Vuskhold.Ui
+
+// The player's avatar, name, level and experience.
+Item {
+    id: root
+
+    required property HomeScreen home
+    readonly property LevelBar bar: home.levelBar
+
+    signal avatarTapped
+
+    implicitWidth: 590
+    implicitHeight: 156
+
+    Card {
+        anchors { fill: parent; topMargin: 12; bottomMargin: 12; leftMargin: 40 }
+        tone: Theme.surface
+        border.color: Theme.goldDeep
+
+        Halo { drop: 8 }
+    }
+
+    ButtonBase {
+        id: portrait
+
+        objectName: "home.avatar"
+        anchors.left: parent.left
+        width: parent.height
+        height: width
+        onClicked: root.avatarTapped()
+
+        Avatar { picture: root.home.picture; frame: root.home.frame; size: portrait.width }
+    }
+
+    Label {
+        objectName: "home.name"
+        anchors { left: portrait.right; right: parent.right; margins: Theme.gap; top: parent.top; topMargin: 18 }
+        text: root.home.name
+        size: Theme.fontLarge - 2
+        bold: true
+    }
+
+    ProgressBar {
+        id: experience
+
+        objectName: "home.experience"
+        anchors { left: badge.horizontalCenter; right: parent.right; rightMargin: Theme.gap }
+        anchors.verticalCenter: badge.verticalCenter
+        value: root.bar.value
+        maximum: root.bar.maximum
+        text: root.bar.value + "/" + root.bar.maximum
+        tone: Theme.blue
+    }
+
+    Glow {
+        id: flare
+
+        anchors.centerIn: badge
+        width: 360
+        height: 360
+        opacity: 0
+    }
+
+    LevelBadge {
+        id: badge
+
+        anchors { left: portrait.right; leftMargin: 16; bottom: parent.bottom; bottomMargin: 20 }
+        level: root.bar.level
+        size: 62
+    }
+
+    SequentialAnimation {
+        id: flash
+
+        NumberAnimation { target: experience; property: "fillOpacity"; to: 0.1; duration: Theme.paced(400) }
+        NumberAnimation { target: experience; property: "fillOpacity"; to: 1; duration: Theme.paced(400) }
+    }
+
+    ParallelAnimation {
+        id: kick
+
+        NumberAnimation { target: flare; property: "opacity"; from: 1; to: 0; duration: Theme.paced(1200) }
+        NumberAnimation {
+            target: badge
+            property: "scale"
+            from: 2.4
+            to: 1
+            duration: Theme.slow
+            easing.type: Easing.OutBack
+        }
+    }
+
+    Connections {
+        target: root.bar
+
+        function onFlashed() {
+            flash.restart()
+        }
+
+        function onLevelGained() {
+            kick.restart()
+        }
+    }
+}

@@ -1,0 +1,36 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Vuskhold.Ui
+
+// Two slowly breathing bars that remind staff that their mode is on.
+Item {
+    id: root
+
+    objectName: "staffMode"
+    anchors.fill: parent
+
+    Repeater {
+        model: 2
+
+        Rectangle {
+            required property int index
+
+            y: index * (root.height - height)
+            width: root.width
+            height: 60
+            rotation: index * 180
+            gradient: Gradient {
+                GradientStop { position: 0; color: Theme.danger }
+                GradientStop { position: 1; color: Theme.alpha(Theme.danger, 0) }
+            }
+        }
+    }
+
+    SequentialAnimation on opacity {
+        running: root.visible
+        loops: Animation.Infinite
+
+        NumberAnimation { from: 0.8; to: 0.2; duration: 4000 }
+        NumberAnimation { to: 0.8; duration: 4000 }
+    }
+}

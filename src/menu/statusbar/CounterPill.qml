@@ -1,0 +1,70 @@
+import QtQuick
+import Vuskhold.Ui
+
+// One counter of the status bar.
+Item {
+    id: root
+
+    required property Counter counter
+    required property string currency
+    property string text: Kit.Grouped(counter.value)
+    property string suffix
+    property real pulse: 1.2
+    // The bar's offset on the stage.
+    required property point origin
+
+    objectName: "status." + currency
+    implicitWidth: 236
+    implicitHeight: 84
+
+    Binding {
+        target: root.counter
+        property: "position"
+        value: Qt.point(root.origin.x + root.x + icon.x + icon.width / 2, root.origin.y + root.height / 2)
+        restoreMode: Binding.RestoreNone
+    }
+
+    Card {
+        anchors { fill: parent; margins: 10; leftMargin: 30; rightMargin: 0 }
+        radius: height / 2
+        sunken: true
+        border.color: root.counter.counting ? Theme.gold : Theme.goldDeep
+    }
+
+    CurrencyIcon {
+        id: icon
+
+        anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+        currency: root.currency
+        size: 80
+    }
+
+    Item {
+        anchors { left: icon.right; right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+
+        Row {
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: 3
+            scale: Math.min(1, parent.width / width)
+            LayoutMirroring.enabled: false
+
+            Label { id: amount; text: root.text; bold: true }
+
+            Label {
+                anchors.baseline: amount.baseline
+                text: root.suffix
+                size: 25
+                color: Theme.textMuted
+            }
+        }
+
+        SequentialAnimation on scale {
+            running: root.counter.counting
+            loops: Animation.Infinite
+            alwaysRunToEnd: true
+
+            NumberAnimation { from: 1; to: root.pulse; duration: 200; easing.type: Easing.InOutQuad }
+            NumberAnimation { to: 1; duration: 200; easing.type: Easing.InOutQuad }
+        }
+    }
+}

@@ -1,0 +1,12 @@
+import QtQuick
+
+// The status bar while it floats above the layers, where it takes no touches.
+Item {
+    id: root
+
+    required property StatusBar model
+
+    enabled: false
+
+    StatusBarView { model: root.model }
+}

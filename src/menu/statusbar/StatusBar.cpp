@@ -1,0 +1,124 @@
+#include "menu/statusbar/StatusBar.h"
+
+#include "audio/DataSound.h"
+#include "session/PlayerInfo.h"
+#include "session/Schedules.h"
+#include "ui/Services.h"
+#include "ui/layers/LayerStack.h"
+
+StatusBar::StatusBar(Services& services, QObject* parent)
+    : Screen(ViewAt(u"menu/statusbar/LiftedStatusBar.qml"), parent)
+    , m_services(services)
+    , m_coin(services.clock)
+    , m_gem(services.clock)
+    , m_life(services.clock)
+    , m_trophy(services.clock)
+{
+    // With a parent, the counters that CounterOf hands to QML are not taken for its own.
+    for (Counter* counter : {&m_coin, &m_gem, &m_life, &m_trophy})
+        counter->setParent(this);
+
+    connect(&services.player, &PlayerInfo::accountChanged, this, &StatusBar::maxLifeChanged);
+    connect(&services.schedules, &Schedules::rechargeStarted, this, &StatusBar::StartRechargeTimer);
+    connect(&services.schedules, &Schedules::rechargeEnded, this, &StatusBar::EndRechargeLife);
+    if (const auto left = services.schedules.RechargeLeft())
+        StartRechargeTimer(int(left->count()));
+}
+
+Counter* StatusBar::CounterOf(const QString& currency)
+{
+    if (currency == u"Coin")
+        return &m_coin;
+    if (currency == u"Gem")
+        return &m_gem;
+    if (currency == u"Life")
+        return &m_life;
+    return currency == u"Trophy" ? &m_trophy : nullptr;
+}
+
+void StatusBar::CounterTot(Counter& counter, int newValue, Duration duration)
+{
+    counter.CountTo(newValue, duration);
+    const Duration end = m_services.clock.Elapsed() + duration;
+    if (duration <= 0ms || end <= m_liftedUntil)
+        return;
+    m_liftedUntil = end;
+    OnLayers(true);
+    m_lowering.Clear();
+    m_services.clock.After(m_lowering, duration, [this] { OnLayers(false); });
+}
+
+void StatusBar::CountToAccount(Duration duration)
+{
+    const Classes::User& u = m_services.player.u();
+    const std::pair<Counter*, int> totals[] = {
+        {&m_trophy, u.Cup.CurrentCup}, {&m_gem, u.Gem}, {&m_coin, u.Coin}, {&m_life, u.Lifes.Life}};
+    for (const auto& [counter, total] : totals) {
+        if (counter->Target() != total)
+            counter->CountTo(total, duration);
+    }
+}
+
+void StatusBar::OnLayers(bool isOnLayer)
+{
+    if (std::exchange(m_lifted, isOnLayer) == isOnLayer)
+        return;
+    ScreenList& floating = *m_services.layers.Floating();
+    if (isOnLayer)
+        floating.AddBeneath(this);
+    else
+        floating.Remove(this);
+    emit liftedChanged();
+}
+
+void StatusBar::StartRechargeTimer(int totalSeconds)
+{
+    m_recharging = true;
+    m_recharge.Restart(Recharge(totalSeconds));
+}
+
+void StatusBar::EndRechargeLife()
+{
+    m_recharge.Clear();
+    m_recharging = false;
+    emit rechargeChanged();
+}
+
+void StatusBar::EnergyTimerButton()
+{
+    if (!m_rechargeInfo.IsBusy())
+        m_rechargeInfo.Start(ShowRechargeInfo());
+}
+
+int StatusBar::MaxLife() const
+{
+    return m_services.player.u().Lifes.MaxLife;
+}
+
+Task<> StatusBar::Recharge(int totalSeconds)
+{
+    Clock& clock = m_services.clock;
+    const Duration end = clock.Elapsed() + std::chrono::seconds(totalSeconds);
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::seconds>(end - clock.Elapsed());
+        m_rechargeSeconds = std::max(0, int(left.count()));
+        emit rechargeChanged();
+        if (m_rechargeSeconds == 0)
+            break;
+        co_await clock.WaitUntil(end - left + 1s);
+    }
+    // An overdue timer is planned again with every answer of the server, and brings no energy each time.
+    if (totalSeconds > 0)
+        emit energyRecharged();
+}
+
+Task<> StatusBar::ShowRechargeInfo()
+{
+    m_services.sounds.PlaySound(DataSound::ButtonClick);
+    m_rechargeInfoOpen = true;
+    emit rechargeChanged();
+    co_await m_services.clock.Wait(3s);
+    m_rechargeInfoOpen = false;
+    emit rechargeChanged();
+    co_await m_services.clock.Wait(500ms);
+}

@@ -1,0 +1,93 @@
+import QtQuick
+import Vuskhold.Ui
+
+// The counters, in the top left corner of a parent that fills the stage.
+Item {
+    id: root
+
+    required property StatusBar model
+    readonly property point origin: Qt.point(x, y)
+
+    x: Theme.margin + (parent.width - 1920) * 0.12
+    y: 30
+    width: row.width
+    height: row.height
+
+    Row {
+        id: row
+
+        spacing: Theme.gap
+
+        CounterPill {
+            counter: root.model.trophy
+            currency: "Trophy"
+            origin: root.origin
+            text: counter.value
+            pulse: 1.1
+            implicitWidth: 210
+        }
+
+        CounterPill {
+            id: energy
+
+            counter: root.model.life
+            currency: "Life"
+            origin: root.origin
+            text: counter.value
+            suffix: "/" + root.model.maxLife
+            implicitWidth: 220
+        }
+
+        CounterPill { counter: root.model.gem; currency: "Gem"; origin: root.origin }
+        CounterPill { counter: root.model.coin; currency: "Coin"; origin: root.origin; implicitWidth: 260 }
+    }
+
+    ButtonBase {
+        id: timer
+
+        objectName: "status.timer"
+        x: energy.x - 14
+        width: energy.width
+        height: energy.height + 20
+        visible: root.model.recharging
+        onClicked: root.model.EnergyTimerButton()
+
+        Emblem {
+            anchors { right: parent.right; bottom: parent.bottom }
+            iconName: "stopwatch"
+            size: 54
+            glowing: false
+
+            SequentialAnimation on rotation {
+                running: timer.visible
+                loops: Animation.Infinite
+
+                NumberAnimation { to: 10; duration: 700; easing.type: Easing.InOutSine }
+                NumberAnimation { to: -10; duration: 700; easing.type: Easing.InOutSine }
+            }
+        }
+    }
+
+    Card {
+        objectName: "status.rechargeInfo"
+        x: energy.x + (energy.width - width) / 2
+        y: timer.height + 8
+        width: info.implicitWidth + 2 * Theme.gap
+        height: 76
+        highlighted: true
+        transformOrigin: Item.Top
+        visible: scale > 0
+        scale: root.model.rechargeInfoOpen ? 1 : 0
+
+        Behavior on scale { NumberAnimation { duration: Theme.slow; easing.type: Easing.OutBack } }
+
+        RichLabel {
+            id: info
+
+            anchors.centerIn: parent
+            size: Theme.fontSmall + 2
+            markup: Kit.Tags("<font=PlayGold>\u2066+1\u2069</font> انرژی پس از : <font=PlayGold>"
+                             + Kit.TimeText(root.model.rechargeSeconds, true) + "</font>")
+        }
+    }
+}
