@@ -11,6 +11,9 @@ Markup Number(int number);
 /// Our own words around such a number: `WithNumber(u"بازیکن شماره "_s, 7, u" اعدام شد"_s)`.
 Markup WithNumber(const QString& before, int number, const QString& after = {});
 
+/// The same for a number that the server sends as text.
+Markup WithNumber(const QString& before, const QString& number, const QString& after = {});
+
 /// "بازیکن شماره 7", and whatever follows.
 Markup PlayerNumber(int position, const QString& after = {});
 

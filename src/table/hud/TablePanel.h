@@ -40,6 +40,8 @@ protected:
 
     /// Called by every Open, before the panel shows.
     virtual void OnOpening() {}
+    /// Called by every Close, even of a panel that is not open.
+    virtual void OnClosing() {}
     /// Called once the closing time is over; not when Open came first.
     virtual void OnClosed() {}
 

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "core/Literals.h"
+#include "core/Markup.h"
+
+#include <QList>
+
+namespace Classes {
+struct Roles;
+}
+
+/// One entry of a picker's second list: a role to guess, a lie to tell.
+struct PickerOption
+{
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString text MEMBER text CONSTANT)
+    Q_PROPERTY(QString picture MEMBER picture CONSTANT)
+
+public:
+    /// What is sent.
+    QString value = {};
+    /// Plain text.
+    QString text = {};
+    /// An asset address; an option without one gets a wide row.
+    QString picture = {};
+
+    /// Each role under its Persian name; its English name is sent.
+    static QList<PickerOption> FromRoles(const QList<Classes::Roles>& roles);
+    /// Each text as it stands; its index is sent.
+    static QList<PickerOption> FromTexts(const QStringList& texts);
+};
+
+/// One way to answer a picker. It is usable once all that it sends has been picked.
+struct PickerButton
+{
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString name MEMBER name CONSTANT)
+    Q_PROPERTY(QString caption MEMBER caption CONSTANT)
+    Q_PROPERTY(bool isMain READ IsMain CONSTANT)
+    Q_PROPERTY(bool isPlain READ IsPlain CONSTANT)
+
+public:
+    enum class Sends { Nothing, Seats, Tags, Option, SeatAndOption };
+
+    static inline const QString kConfirm = u"confirm"_s;
+
+    /// The table action.
+    QString action = {};
+    Sends sends = Sends::Seats;
+    QString name = kConfirm;
+    QString caption = u"تایید"_s;
+    /// How long after the picker has appeared the button stays off. A second or more is counted down on it.
+    std::chrono::milliseconds lockedFor = {};
+
+    bool IsMain() const { return name == kConfirm; }
+    bool IsPlain() const { return sends == Sends::Nothing; }
+};
+
+/// What a picker does with the table's crosshair.
+struct PickerAim
+{
+    /// Each pick moves the crosshair, and the answer waits for it to arrive. Otherwise it is only shown.
+    bool followsPick = true;
+    std::chrono::milliseconds travel = 2s;
+    /// Sent with the seat at each pick, so that others can watch.
+    QString liveAction = {};
+    /// The crosshair goes when the picker has closed.
+    bool clearsOnClose = false;
+};
+
+/// One showing of a SeatPicker.
+struct PickerDescription
+{
+    /// The name of the role or card, over `title`.
+    QString heading = {};
+    /// The asset address of a card's face: see RoleCardArt.
+    QString card = {};
+    /// The instruction.
+    Markup title = {};
+
+    /// Seat numbers, offered as they come.
+    QList<int> seats = {};
+    /// Beyond it, a pick drops the oldest.
+    int maxPicks = 1;
+    QList<PickerOption> options = {};
+    QList<PickerButton> buttons = {};
+
+    std::optional<PickerAim> aim = {};
+    /// The answer leaves when the picker has closed, or at once if something closes or reopens it meanwhile.
+    bool sendsWhenClosed = false;
+};
+
+/// "GameCard/Role/<role>/Card".
+QString RoleCardArt(const QString& role);
+
+/// The plain picker of a role: its name and card, `title`, and a confirm button that sends `action` with the seat.
+PickerDescription RolePicker(const QString& role, const Markup& title, const QList<int>& seats, const QString& action);

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "table/GameState.h"
+#include "table/hud/PanelRegistry.h"
+#include "table/hud/TableButton.h"
+#include "table/panels/PickerDescription.h"
+#include "table/seats/ClassicPlayerCtr.h"
+
+class TableContext;
+
+/// The panel through which a player makes a choice: seats, an option from a list, both, or just a button.
+/// It sends one answer for each showing, and closes itself.
+///
+/// In the view, the tiles are "<name>.seat<number>" and "<name>.option<index>", the buttons "<name>.<button>".
+class SeatPicker : public TablePanel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by the table")
+    Q_PROPERTY(QString heading READ Heading NOTIFY described)
+    Q_PROPERTY(QString card READ Card NOTIFY described)
+    Q_PROPERTY(Markup title READ Title NOTIFY described)
+    Q_PROPERTY(QList<int> seats READ Seats NOTIFY described)
+    Q_PROPERTY(QVariantList options READ OptionList NOTIFY described)
+    Q_PROPERTY(QVariantList buttons READ ButtonList NOTIFY described)
+    /// A pick is a target for the gun.
+    Q_PROPERTY(bool aims READ Aims NOTIFY described)
+    /// Oldest first.
+    Q_PROPERTY(QList<int> pickedSeats READ PickedSeats NOTIFY choiceChanged)
+    /// An index into `options`, or -1.
+    Q_PROPERTY(int pickedOption READ PickedOption NOTIFY choiceChanged)
+    /// The names of the buttons that can be pressed now.
+    Q_PROPERTY(QStringList usableButtons READ UsableButtons NOTIFY choiceChanged)
+    /// By button name, the number that a locked button shows.
+    Q_PROPERTY(QVariantMap countdowns READ Countdowns NOTIFY choiceChanged)
+    /// The picker lies over the table's microphone button, so its view shows that too.
+    Q_PROPERTY(TableButton* talkButton READ TalkButton CONSTANT)
+    Q_PROPERTY(GameState* game READ Game CONSTANT)
+
+public:
+    explicit SeatPicker(TableContext& table);
+
+    /// The table's picker of this name, which the first to ask builds. Ask while the module is built.
+    static SeatPicker& Named(TableContext& table, const QString& name, PanelGroup group = PanelGroup::Role);
+
+    /// Starts afresh, whatever state the picker is in.
+    void Show(PickerDescription description);
+
+    const QString& Heading() const { return m_description.heading; }
+    const QString& Card() const { return m_description.card; }
+    const Markup& Title() const { return m_description.title; }
+    const QList<int>& Seats() const { return m_description.seats; }
+    const QList<int>& PickedSeats() const { return m_pickedSeats; }
+    int PickedOption() const { return m_pickedOption; }
+    QStringList UsableButtons() const;
+    QVariantMap Countdowns() const;
+
+    /// Null when nobody sits there.
+    Q_INVOKABLE ClassicPlayerCtr* PlayerAt(int seat) const;
+
+    Q_INVOKABLE void PickSeat(int seat);
+    Q_INVOKABLE void PickOption(int index);
+    /// Does nothing unless the button is usable.
+    Q_INVOKABLE void Press(const QString& buttonName);
+
+signals:
+    void described();
+    void choiceChanged();
+
+private:
+    struct Answer
+    {
+        QString action;
+        QStringList parameters;
+    };
+
+    void OnClosing() override;
+    void OnClosed() override;
+
+    Task<> Unlock(QString buttonName, std::chrono::milliseconds left);
+    void AimAt(int seat);
+    bool IsUsable(const PickerButton& button) const;
+    QStringList Parameters(PickerButton::Sends sends) const;
+    void SendAnswer();
+
+    QVariantList OptionList() const;
+    QVariantList ButtonList() const;
+    bool Aims() const { return m_description.aim.has_value(); }
+    TableButton* TalkButton() const;
+    GameState* Game() const;
+
+    TableContext& m_table;
+    PickerDescription m_description;
+    QList<int> m_pickedSeats;
+    int m_pickedOption = -1;
+    bool m_isAimUnderWay = false;
+    /// By button name, the time for which it is still off.
+    QHash<QString, std::chrono::milliseconds> m_locks;
+    std::optional<Answer> m_unsent;
+    Scope m_unlocking;
+    Scope m_aiming;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/Cancel.h"
+#include "core/Task.h"
+#include "wire/records/Table.h"
+
+class ClassicPlayerCtr;
+class TableContext;
+class TableEvent;
+
+/// A seated player who was voted out draws a last-move card.
+struct LastCardDraw
+{
+    QString selector;
+    int cardCount = 0;
+    Classes::TurnTimeData time;
+};
+
+/// The vote that sends a defender out of the game: by day, or with closed eyes in the half-day sleep.
+class ExitVote
+{
+public:
+    /// Runs a draw from its board line to its end step, as the rest of the count's turn.
+    using DrawLastCard = std::function<Task<>(LastCardDraw, CancelToken)>;
+
+    ExitVote(TableContext& table, DrawLastCard drawLastCard);
+
+private:
+    Task<> SecondVotingInDay(TableEvent event, CancelToken token);
+    Task<> CountingSecondVoteInDay(TableEvent event, CancelToken token);
+
+    Task<> GoingHalfDaySleep();
+    Task<> SecondVotingInNight(TableEvent event, CancelToken token);
+    Task<> EndHalfDaySleep();
+    Task<> CountingSecondVoteInNight(TableEvent event, CancelToken token);
+
+    Task<> CallVoteFor(const ClassicPlayerCtr& defender);
+
+    TableContext& m_table;
+    const DrawLastCard m_drawLastCard;
+};

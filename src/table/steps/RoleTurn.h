@@ -1,0 +1,34 @@
+#pragma once
+
+#include "table/panels/PickerDescription.h"
+#include "table/steps/Countdown.h"
+
+class SeatPicker;
+
+/// One role wakes at night. Everybody gets board, clip and timer; the rest is for its living holder alone.
+struct RoleTurn
+{
+    QString holder = {};
+    Classes::TurnTimeData time = {};
+    QString title = {};
+    QString question = {};
+    QString wakeUpClip = {};
+    /// A toast for the holder, or empty.
+    Markup warning = {};
+    PickerDescription choice = {};
+};
+
+/// However the turn ends, the picker is closed and the holder's light is off.
+Task<TurnEnd> RunRoleTurn(TableContext& table, SeatPicker& picker, RoleTurn turn, CancelToken token);
+
+/// The server has taken a role's answer: the picker closes, the board thanks, and the own light goes out.
+/// The turn's countdown goes on.
+void FinishRoleWork(TableContext& table, SeatPicker& picker);
+
+/// The board after a role's answer, under another title than the thanks if one is given.
+void WriteAwaitingDawn(TableContext& table, const QString& title = u"متشکرم!"_s);
+
+/// The warning of a role whose ability runs out; `usesLeft` is the server's text.
+Markup UsesLeftWarning(const QString& usesLeft);
+/// The warning of a doctor, who may save himself only while his own seat is among `seats`.
+Markup SaveWarning(const TableContext& table, const QList<int>& seats, const QString& withoutSelf);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/Task.h"
+#include "wire/records/Table.h"
+
+class ClassicPlayerCtr;
+class TableContext;
+
+/// Nothing happens for a tag that is not seated.
+void SetSeatLight(TableContext& table, const QString& tag, bool isOn);
+void SwitchSeatLightsOff(TableContext& table);
+
+/// Lights the living members' seats and lets this client hear them; a member gets the microphone too.
+void OpenTeamVoice(TableContext& table, const QStringList& team);
+/// Mutes everybody, and takes away every light, the members' speaker icons and the turn's buttons.
+void CloseTeamVoice(TableContext& table, const QStringList& team);
+
+/// The seated mafia, for a viewer who is one of them; nobody for anyone else.
+QList<ClassicPlayerCtr*> KnownMafia(const TableContext& table);
+
+/// The table goes dark for the first time, and the mafia see each other. The countdown runs on afterwards.
+Task<> BeginIntroductionNight(TableContext& table, Classes::TurnTimeData time);
+/// The first day breaks; the mafia's lights go out and their red names stay.
+Task<> EndIntroductionNight(TableContext& table);

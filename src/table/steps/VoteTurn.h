@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/Markup.h"
+#include "table/steps/Countdown.h"
+
+/// The gesture of a vote, and of a mafia member who shows himself.
+inline const QString kRaisedHand = QStringLiteral("Sitting ItsMe");
+
+/// One vote on one player.
+struct VoteTurn
+{
+    /// What the vote button sends, with the target's tag.
+    QString action = {};
+    QString target = {};
+    Classes::TurnTimeData time = {};
+    /// False keeps the button from a player who would otherwise get it.
+    bool mayVote = true;
+    /// With eyes closed the server announces no hands, so the voter raises his own.
+    bool isSecret = false;
+};
+
+/// Offers the vote button to a living player other than the target, once, and counts down.
+Task<TurnEnd> RunVoteTurn(TableContext& table, VoteTurn turn, CancelToken token);
+
+/// Writes and speaks a number of votes.
+Task<> AnnounceVotes(TableContext& table, int count);
+/// "3 رأی".
+Markup VotesText(int count);
+/// The announcer's clip of a number of votes.
+QString VotesClip(int count);
