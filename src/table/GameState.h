@@ -45,6 +45,10 @@ public:
     bool TopRightPanel() const { return m_topRightPanel; }
     void ShowTopRightPanel();
 
+    /// The player is leaving or the game is over: see TableContext::ClearControls.
+    bool AreControlsCleared() const { return m_areControlsCleared; }
+    void MarkControlsCleared();
+
     bool IsMicMuted() const { return m_isMicMuted; }
     void ChangeMicStateIcon(bool isMuted);
 
@@ -53,10 +57,12 @@ signals:
     void joined(JoinKind kind);
     void spectatorTextChanged();
     void topRightPanelChanged();
+    void controlsCleared();
     void micMutedChanged();
 
 private:
     QString m_spectatorText;
     bool m_topRightPanel = false;
+    bool m_areControlsCleared = false;
     bool m_isMicMuted = true;
 };

@@ -84,12 +84,10 @@ public:
     /// Takes every button and panel away for good, as leaving and the end of the game do. The phase
     /// board and the panels of the Overlay group stay.
     void ClearControls();
-    bool AreControlsCleared() const { return m_areControlsCleared; }
 
     /// Drops every flow while all that they refer to is still there.
     void Shutdown();
 
 private:
     std::chrono::milliseconds m_serverTimeOffset{};
-    bool m_areControlsCleared = false;
 };

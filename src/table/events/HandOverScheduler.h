@@ -18,7 +18,7 @@ public:
 
 private:
     void HandOver();
-    Task<> RunTurn(Job job, CancelToken token);
+    Task<> RunTurn(Task<> turn);
 
     std::deque<Job> m_waiting;
     CancelSource m_turn;

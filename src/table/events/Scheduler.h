@@ -24,7 +24,8 @@ public:
     struct Job
     {
         Dispatch mode = Dispatch::Beside;
-        /// The token is cancelled when a turn should end; it never is for the other modes.
+        /// Makes the flow, which must not depend on the job. Its token is cancelled when a turn should
+        /// end, and never in the other modes.
         std::function<Task<>(CancelToken)> run;
         /// Called right after this job has cancelled a running turn.
         std::function<void()> onInterrupt;

@@ -44,6 +44,8 @@ public:
     TableButton& operator[](const QString& name) const;
     Q_INVOKABLE TableButton* Find(const QString& name) const;
 
+    const QList<TableButton*>& All() const { return m_buttons; }
+
     void HideAll();
 
 signals:

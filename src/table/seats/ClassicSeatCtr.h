@@ -4,7 +4,6 @@
 #include "wire/records/Roles.h"
 
 #include <chrono>
-#include <memory>
 
 /// One seat of the table, with its light, its speaker icon and its badges. It may be empty.
 class ClassicSeatCtr : public QObject
@@ -46,12 +45,12 @@ public:
     int SofaSize() const { return m_place.sofaSize; }
     bool IsLeftSide() const { return m_place.leftSide; }
 
-    ClassicPlayerCtr* Player() const { return m_player.get(); }
+    ClassicPlayerCtr* Player() const { return m_player; }
     /// Once, before the seat is published.
     ClassicPlayerCtr& Occupy(const Classes::GamePlayerData& record, bool isSelf);
 
     bool IsLit() const { return m_isLit; }
-    bool HasSpeaker() const;
+    bool HasSpeaker() const { return m_speaker && !(m_player && m_player->IsShownDead()); }
     bool IsSpeaking() const { return m_isSpeaking; }
     bool HasSilence() const { return m_silence; }
     bool HasDefence() const { return m_defence; }
@@ -111,6 +110,6 @@ private:
     bool m_isChallengeAcceptable = false;
     QStringList m_effects;
     Classes::Roles m_revealed;
-    std::unique_ptr<ClassicPlayerCtr> m_player;
+    ClassicPlayerCtr* m_player = nullptr;
     Scope m_timers;
 };

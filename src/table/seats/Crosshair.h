@@ -42,6 +42,8 @@ signals:
     void arrived();
 
 private:
+    void FlyTo(ClassicSeatCtr* target, std::chrono::milliseconds travel, std::function<void()> then);
+
     Clock& m_clock;
     bool m_isShown = false;
     bool m_isSettled = false;

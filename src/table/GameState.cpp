@@ -1,0 +1,31 @@
+#include "table/GameState.h"
+
+const Classes::Roles* GameState::FindRole(const QString& nameEn) const
+{
+    const auto role = std::ranges::find(Roles, nameEn, &Classes::Roles::NameEn);
+    return role == Roles.end() ? nullptr : &*role;
+}
+
+void GameState::SetSpectator(const QString& text)
+{
+    m_spectatorText = text;
+    emit spectatorTextChanged();
+}
+
+void GameState::ShowTopRightPanel()
+{
+    m_topRightPanel = true;
+    emit topRightPanelChanged();
+}
+
+void GameState::MarkControlsCleared()
+{
+    m_areControlsCleared = true;
+    emit controlsCleared();
+}
+
+void GameState::ChangeMicStateIcon(bool isMuted)
+{
+    m_isMicMuted = isMuted;
+    emit micMutedChanged();
+}

@@ -1,0 +1,27 @@
+#include "table/TableProfile.h"
+
+int TableProfile::SeatCount(qsizetype players) const
+{
+    return seatLayouts.contains(players) ? int(players) : seatLayouts.value(0);
+}
+
+const JoinLayout& TableProfile::Layout(JoinKind kind) const
+{
+    switch (kind) {
+    case JoinKind::Player:
+        return firstSetup;
+    case JoinKind::Rejoin:
+        return rejoin;
+    case JoinKind::Spectator:
+        return spectator;
+    case JoinKind::Referee:
+        return referee;
+    }
+    Q_UNREACHABLE();
+}
+
+std::optional<PhaseIcon> TableProfile::IconOf(int state) const
+{
+    const auto range = std::ranges::lower_bound(stateIcons, state, {}, &IconRange::last);
+    return range == stateIcons.end() ? std::nullopt : range->icon;
+}

@@ -1,0 +1,18 @@
+#include "table/TableText.h"
+
+#include "core/Literals.h"
+
+Markup TableText::Number(int number)
+{
+    return Markup::StringFont(number, Markup::Fonts::AlataOutline);
+}
+
+Markup TableText::WithNumber(const QString& before, int number, const QString& after)
+{
+    return Markup::FromTags(before) + Number(number) + Markup::FromTags(after);
+}
+
+Markup TableText::PlayerNumber(int position, const QString& after)
+{
+    return WithNumber(u"بازیکن شماره "_s, position, after);
+}

@@ -1,0 +1,63 @@
+#include "table/events/EventTable.h"
+
+#include "table/events/HandOverScheduler.h"
+
+namespace {
+
+Task<> Call(std::function<void()> call)
+{
+    call();
+    co_return;
+}
+
+} // namespace
+
+EventTable::EventTable()
+    : m_scheduler(std::make_unique<HandOverScheduler>())
+{
+}
+
+void EventTable::Handle(const TableEvent& event)
+{
+    const std::shared_ptr<const Row> row = m_rows.value(event.Name());
+    if (!row || (row->hooks.gate && !row->hooks.gate(event)))
+        return;
+
+    if (row->hooks.before)
+        row->hooks.before();
+    const auto run = [row, event](CancelToken token) { return Run(row, event, std::move(token)); };
+    m_scheduler->Submit({row->mode, run, row->hooks.onInterrupt});
+}
+
+void EventTable::EndTurn(std::function<void()> then)
+{
+    m_scheduler->Submit({Dispatch::AfterTurn, [then](CancelToken) { return Call(then); }, {}});
+}
+
+void EventTable::SetScheduler(std::unique_ptr<Scheduler> scheduler)
+{
+    m_scheduler = std::move(scheduler);
+}
+
+void EventTable::Clear()
+{
+    m_rows.clear();
+    m_scheduler->Clear();
+}
+
+EventTable::Flow EventTable::FromCall(std::function<void(const TableEvent&)> call)
+{
+    return [call](TableEvent event, CancelToken) { return Call(std::bind_front(call, std::move(event))); };
+}
+
+Task<> EventTable::Run(std::shared_ptr<const Row> row, TableEvent event, CancelToken token)
+{
+    if (row->hooks.afterHandOver)
+        row->hooks.afterHandOver();
+    co_await row->flow(event, token);
+}
+
+void EventTable::Add(const QString& name, Row row)
+{
+    m_rows.insert(name, std::make_shared<const Row>(std::move(row)));
+}

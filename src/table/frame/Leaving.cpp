@@ -1,0 +1,38 @@
+#include "table/frame/Leaving.h"
+
+#include "audio/DataSound.h"
+#include "session/SceneLoader.h"
+#include "table/TableContext.h"
+#include "voice/VoiceManager.h"
+#include "wire/records/Rewards.h"
+
+Leaving::Leaving(TableContext& table)
+    : m_table(table)
+{
+    table.buttons[ButtonName::kExit].SetAction([this] { ExitGameLikeLoser(); });
+    connect(&table.deathView, &DeathView::exitRequested, this, &Leaving::ExitGameLikeLoser);
+    table.events.On(u"SilentQuit"_s, Dispatch::Beside, this, &Leaving::SilentQuit);
+}
+
+void Leaving::ExitGameLikeLoser()
+{
+    if (std::exchange(m_isLeaving, true))
+        return;
+
+    m_table.sounds.PlaySound(DataSound::ButtonClick);
+    m_table.buttons[ButtonName::kExit].SetEnabled(false);
+    m_table.deathView.Dismiss();
+    m_table.ResetHeadTimer();
+    m_table.events.EndTurn([this] {
+        m_table.ClearControls();
+        m_table.board.Hide();
+        m_table.Send(u"QuitGame"_s);
+        m_table.voice.EndVoiceService();
+    });
+}
+
+void Leaving::SilentQuit()
+{
+    m_table.voice.EndVoiceService();
+    m_table.services.scenes.LoadMenuScene({});
+}

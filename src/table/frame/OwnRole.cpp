@@ -1,0 +1,103 @@
+#include "table/frame/OwnRole.h"
+
+#include "audio/DataSound.h"
+#include "core/Clock.h"
+#include "table/TableContext.h"
+#include "table/frame/TableButtons.h"
+#include "table/frame/TableSetup.h"
+#include "ui/feedback/PanelSceneLoading.h"
+
+namespace {
+
+constexpr auto kDealDelay = 2s;
+constexpr auto kButtonFadeTime = 500ms;
+
+} // namespace
+
+OwnRole::OwnRole(TableContext& table)
+    : m_table(table)
+{
+    table.events.On(u"InitSelfPlayer"_s, Dispatch::Beside,
+                    [this](const TableEvent& event) { InitSelfPlayer(event, true); });
+    table.events.On(u"ReconnectedCompletion"_s, Dispatch::Beside,
+                    [this](const TableEvent& event) { InitSelfPlayer(event, false); });
+    table.buttons[ButtonName::kOwnRole].SetAction([this] { ShowOwnRole(); });
+    QObject::connect(&table.game, &GameState::controlsCleared, &m_reveal, [this] { m_reveal.Clear(); });
+}
+
+void OwnRole::InitSelfPlayer(const TableEvent& event, bool showCard)
+{
+    Classes::GamePlayerData record;
+    try {
+        record = event.Read<Classes::GamePlayerData>(1);
+    } catch (const WireError& error) {
+        FailSetup(m_table, error);
+        return;
+    }
+
+    m_table.workerButtons[ButtonName::kChallenge].SetCount(record.Champion.UsageChallenge);
+    m_table.services.sceneLoading.Close();
+    ClassicPlayerCtr* self = m_table.seating.Self();
+    if (!self) {
+        ShowTableButtons(m_table, {}, true);
+        return;
+    }
+
+    self->SetRole(record.Side, record.Role);
+    if (showCard) {
+        m_reveal.Restart(Deal());
+        return;
+    }
+    ShowRoleButton(true);
+    ShowControls();
+    m_table.Send(u"GetCurrentGameState"_s);
+}
+
+void OwnRole::ShowOwnRole()
+{
+    m_table.sounds.PlaySound(DataSound::ButtonClick);
+    m_reveal.Start(RotateOwnRoleCard());
+}
+
+Task<> OwnRole::Deal()
+{
+    m_table.board.WritingOnBoard(u"در حال تقسیم"_s, u"کارت نقش"_s);
+    m_table.icons.ResetTimerState(true);
+    co_await m_table.clock.Wait(kDealDelay);
+    co_await RotateOwnRoleCard();
+    ShowControls();
+}
+
+Task<> OwnRole::RotateOwnRoleCard()
+{
+    const Classes::GamePlayerData self = m_table.seating.Self()->PlayerData();
+    const Classes::Roles* role = m_table.game.FindRole(self.Role);
+
+    if (role && (self.Side == u"Mafia" || self.Side == u"Citizen")) {
+        Classes::Roles card = *role;
+        card.Side = self.Side;
+        m_table.buttons[ButtonName::kOwnRole].Hide();
+        co_await m_table.clock.Wait(kButtonFadeTime);
+        co_await m_table.roleCard.Fly(card);
+        ShowRoleButton(false);
+        co_await m_table.clock.Wait(kButtonFadeTime);
+    }
+    ShowRoleButton(true);
+}
+
+void OwnRole::ShowRoleButton(bool isEnabled)
+{
+    const QString& key = m_table.seating.Self()->PlayerData().Role;
+    const Classes::Roles* role = m_table.game.FindRole(key);
+
+    TableButton& button = m_table.buttons[ButtonName::kOwnRole];
+    button.SetCaption(Markup::FromTags(u"<color=#ffffff>نقش شما : </color><color=#d3f85a>"_s) +
+                      Markup::Plain(role ? role->NameFa : key) + Markup::FromTags(u"</color>"_s));
+    button.Show(isEnabled);
+}
+
+void OwnRole::ShowControls()
+{
+    // One who rejoins dead has had no dead popup, and needs the way out.
+    ShowTableButtons(m_table, m_table.profile.tableButtons, !m_table.seating.SelfAlive());
+}

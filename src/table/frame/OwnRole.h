@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/Scope.h"
+
+class TableContext;
+class TableEvent;
+
+/// The local player's role: its deal, the role button, and the controls that come after the card.
+class OwnRole
+{
+public:
+    explicit OwnRole(TableContext& table);
+
+private:
+    void InitSelfPlayer(const TableEvent& event, bool showCard);
+    void ShowOwnRole();
+    Task<> Deal();
+    Task<> RotateOwnRoleCard();
+    void ShowRoleButton(bool isEnabled);
+    void ShowControls();
+
+    TableContext& m_table;
+    Scope m_reveal;
+};

@@ -1,0 +1,72 @@
+#include "table/frame/Presence.h"
+
+#include "table/TableContext.h"
+#include "ui/feedback/ToastController.h"
+#include "voice/VoiceManager.h"
+
+Presence::Presence(TableContext& table)
+    : m_table(table)
+{
+    EventTable& events = table.events;
+    events.On(u"PlayerDisconnected"_s, Dispatch::Beside,
+              [this](const TableEvent& event) { SetPlayerConnected(event.Text(1), false); });
+    events.On(u"PlayerReconnected"_s, Dispatch::Beside,
+              [this](const TableEvent& event) { SetPlayerConnected(event.Text(1), true); });
+    events.On(u"LeaverKicked"_s, Dispatch::Beside, this, &Presence::LeaverKicked);
+    events.On(u"ReportPlayerResult"_s, Dispatch::Beside, this, &Presence::CallBackReportPlayer);
+
+    events.On(u"RefereeJoinedGame"_s, Dispatch::Beside, [&table](const TableEvent& event) {
+        table.seating.SeatReferee(event.Read<Classes::RefereePlayerData>(1));
+    });
+    events.On(u"RefereeDisconnected"_s, Dispatch::Beside,
+              [this](const TableEvent& event) { SetRefereeConnected(event.Text(1), false); });
+    events.On(u"RefereeReconnected"_s, Dispatch::Beside,
+              [this](const TableEvent& event) { SetRefereeConnected(event.Text(1), true); });
+    events.On(u"RefereeLeaved"_s, Dispatch::Beside, this, &Presence::RefereeLeaved);
+
+    connect(&table.voice, &VoiceManager::speakingChanged, &table.seating, &Seating::OnPlayerSpeechDetected);
+}
+
+void Presence::SetPlayerConnected(const QString& tag, bool isConnected)
+{
+    if (ClassicPlayerCtr* player = m_table.seating.Find(tag))
+        player->Edit([isConnected](Classes::GamePlayerData& record) { record.IsConnect = isConnected; });
+    if (!isConnected)
+        m_table.voice.DestroyRosterObject(tag);
+}
+
+void Presence::SetRefereeConnected(const QString& tag, bool isConnected)
+{
+    if (RefereeSeatCtr* place = m_table.seating.FindReferee(tag))
+        place->SetDisconnect(!isConnected);
+    if (!isConnected)
+        m_table.voice.DestroyRosterObject(tag);
+}
+
+void Presence::LeaverKicked(const TableEvent& event)
+{
+    if (ClassicPlayerCtr* player = m_table.seating.Find(event.Text(1)))
+        player->SetDead(true);
+}
+
+void Presence::RefereeLeaved(const TableEvent& event)
+{
+    const QString tag = event.Text(1);
+    if (RefereeSeatCtr* place = m_table.seating.FindReferee(tag)) {
+        place->Vacate();
+        m_table.voice.DestroyRosterObject(tag);
+    }
+}
+
+void Presence::CallBackReportPlayer(const TableEvent& event)
+{
+    using enum ToastController::Type;
+    static const QHash<QString, std::pair<ToastController::Type, QString>> kToasts{
+        {u"Submitted"_s, {Successful, u"گزارش شما ثبت شد و به زودی بررسی می شود"_s}},
+        {u"Duplicate"_s, {Warning, u"گزارش شما قبلا ثبت شده"_s}},
+        {u"WrongLeaveReport"_s, {Warning, u"کاربر گزارش شده باید حداقل دو دقیقه خارج از بازی باشد"_s}},
+        {u"CantFindTarget"_s, {LowLevelError, u"مشکلی به وجود اومده... دوباره امتحان کنید"_s}},
+    };
+    if (const auto toast = kToasts.find(event.Text(1)); toast != kToasts.end())
+        m_table.toasts.AddToast(toast->first, toast->second);
+}

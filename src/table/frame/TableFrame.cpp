@@ -1,0 +1,14 @@
+#include "table/frame/TableFrame.h"
+
+#include "table/TableContext.h"
+
+TableFrame::TableFrame(TableContext& table, TableProfile profile)
+    : m_setup(table)
+    , m_ownRole(table)
+    , m_presence(table)
+    , m_talkControls(table)
+    , m_refereeOrders(table)
+    , m_leaving(table)
+{
+    table.profile = std::move(profile);
+}

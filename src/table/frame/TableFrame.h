@@ -1,0 +1,23 @@
+#pragma once
+
+#include "table/frame/Leaving.h"
+#include "table/frame/OwnRole.h"
+#include "table/frame/Presence.h"
+#include "table/frame/RefereeOrders.h"
+#include "table/frame/TableSetup.h"
+#include "table/frame/TalkControls.h"
+
+/// What happens at every table, whatever is played there. A mode controller builds it first.
+class TableFrame
+{
+public:
+    TableFrame(TableContext& table, TableProfile profile);
+
+private:
+    TableSetup m_setup;
+    OwnRole m_ownRole;
+    Presence m_presence;
+    TalkControls m_talkControls;
+    RefereeOrders m_refereeOrders;
+    Leaving m_leaving;
+};

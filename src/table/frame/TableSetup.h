@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/Task.h"
+#include "table/frame/TableSnapshot.h"
+
+class TableContext;
+
+/// Builds the table for whoever joins it, and keeps the game's facts current.
+class TableSetup
+{
+public:
+    explicit TableSetup(TableContext& table);
+
+    /// The one set-up for players, rejoining players, spectators and referees.
+    Task<> Join(JoinKind kind, TableSnapshot snapshot);
+
+private:
+    void OnJoinEvent(const QString& name, JoinKind kind);
+    void SeatEverybody(JoinKind kind, const TableSnapshot& snapshot);
+    void RestorePhase(JoinKind kind, TableSnapshot::Phase phase);
+    bool NeedsVoiceChannel(JoinKind kind) const;
+    void Report(JoinKind kind);
+
+    void InitMafiaPlayers(const TableEvent& event);
+    void RefreshData(const TableEvent& event);
+
+    TableContext& m_table;
+};
+
+/// Gives up on a table that cannot be built: the connection-error page takes the cover's place.
+void FailSetup(TableContext& table, const std::exception& error);

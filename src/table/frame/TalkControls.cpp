@@ -1,0 +1,185 @@
+#include "table/frame/TalkControls.h"
+
+#include "assets/Art.h"
+#include "audio/Announcer.h"
+#include "audio/DataSound.h"
+#include "session/PlayerInfo.h"
+#include "table/TableContext.h"
+#include "table/TableText.h"
+#include "table/steps/SpeakingTurn.h"
+#include "ui/feedback/ToastController.h"
+#include "voice/VoiceManager.h"
+
+using enum ToastController::Type;
+
+namespace {
+
+constexpr auto kCoolDownTime = 5s;
+const QString kChargeLow = u"شارژ ری اکشن کافی نیست!"_s;
+
+} // namespace
+
+TalkControls::TalkControls(TableContext& table)
+    : m_table(table)
+{
+    EventTable& events = table.events;
+    events.On(u"RequestChallenge"_s, Dispatch::Beside, this, &TalkControls::ReceiveChallengeRq);
+    events.On(u"AcceptedChallenge"_s, Dispatch::Beside, this, &TalkControls::ConfirmedChallengeRq);
+    events.On(u"SendReActionResult"_s, Dispatch::Beside, this, &TalkControls::ReactionResult);
+    events.On(u"SkippedTalkingTurn"_s, Dispatch::AfterTurn, this, &TalkControls::SkippedTalkingTurn);
+    events.On(u"SkippedDefenseTurn"_s, Dispatch::AfterTurn, this, &TalkControls::SkippedDefenseTurn);
+
+    table.workerButtons[ButtonName::kChallenge].SetAction([this] { SendChallengeRequest(); });
+    table.workerButtons[ButtonName::kReactions].SetAction([this] { OpenReActionsPanel(); });
+    connect(&table.seating, &Seating::challengeAccepted, this, &TalkControls::AcceptChallenge);
+    connect(&table.reactions, &ReActionsPanel::chosen, this, &TalkControls::SendReAction);
+    connect(&table.reactions, &ReActionsPanel::chargeLow, this,
+            [&table] { table.toasts.AddToast(LowLevelError, kChargeLow); });
+    WireMicrophone();
+}
+
+void TalkControls::WireMicrophone()
+{
+    const std::array buttons{&m_table.workerButtons[ButtonName::kTalk],
+                             &m_table.refereeButtons[ButtonName::kRefereeTalk]};
+    const auto showState = [this, buttons](bool isMuted) {
+        m_table.game.ChangeMicStateIcon(isMuted);
+        for (TableButton* button : buttons)
+            button->SetIcon(Art::Icon(isMuted ? u"mic-off"_s : u"mic"_s));
+    };
+
+    for (TableButton* button : buttons)
+        button->SetAction([this] { m_table.voice.ToggleMicrophone(); });
+    connect(&m_table.voice, &VoiceManager::micMutedChanged, this, showState);
+    showState(m_table.voice.IsMicMuted());
+}
+
+void TalkControls::SendChallengeRequest()
+{
+    TableButton& button = m_table.workerButtons[ButtonName::kChallenge];
+    button.SetEnabled(false);
+    m_table.sounds.PlaySound(DataSound::ButtonClick);
+
+    const ClassicPlayerCtr* self = m_table.seating.Self();
+    if (!self)
+        return;
+    if (self->PlayerData().Champion.UsageChallenge < 1) {
+        m_table.toasts.AddToast(Warning, u"به سقف درخواست چالش رسیدی!"_s);
+        return;
+    }
+    button.Hide();
+    CoolDown();
+    m_table.Send(u"ChallengeRequest"_s);
+}
+
+void TalkControls::AcceptChallenge(const QString& challengerTag)
+{
+    for (ClassicSeatCtr* seat : m_table.seating.Seats())
+        seat->LockChallenge();
+    m_table.Send(u"AcceptChallenge"_s, {challengerTag});
+}
+
+void TalkControls::ReceiveChallengeRq(const TableEvent& event)
+{
+    const ClassicPlayerCtr* self = m_table.seating.Self();
+    if (const ClassicPlayerCtr* requester = m_table.seating.Find(event.Text(1)))
+        requester->Seat().RequestChallenge(true, self && self->PlayerData().IsTalking);
+}
+
+void TalkControls::ConfirmedChallengeRq(const TableEvent& event)
+{
+    TableButton& button = m_table.workerButtons[ButtonName::kChallenge];
+    ClassicPlayerCtr* challenger = m_table.seating.Find(event.Text(1));
+    m_table.game.nextTalkIsChallenge = true;
+    button.Hide();
+    if (!challenger)
+        return;
+
+    challenger->Seat().ConfirmChallenge();
+    for (ClassicSeatCtr* seat : m_table.seating.Seats()) {
+        if (!seat->HasConfirmedChallenge())
+            seat->RequestChallenge(false);
+    }
+
+    if (challenger->IsSelf()) {
+        m_table.toasts.AddToast(Successful, u"چالش شما پذیرفته شد"_s);
+        challenger->Edit([](Classes::GamePlayerData& record) {
+            record.Champion.UsageChallenge = std::max(record.Champion.UsageChallenge, 1) - 1;
+        });
+        button.SetCount(challenger->PlayerData().Champion.UsageChallenge);
+    } else {
+        m_table.toasts.AddToast(
+            Warning, TableText::WithNumber(u"چالش بازیکن شماره "_s, challenger->Position(), u" پذیرفته شد"_s));
+    }
+}
+
+void TalkControls::OpenReActionsPanel()
+{
+    m_table.sounds.PlaySound(DataSound::ButtonClick);
+    if (m_table.reactions.IsOpen())
+        m_table.reactions.Close();
+    else
+        m_table.reactions.Open();
+}
+
+void TalkControls::SendReAction(const QString& reActName)
+{
+    m_table.sounds.PlaySound(DataSound::ButtonClick);
+    CoolDown();
+    m_table.Send(u"SendReAction"_s, {reActName});
+}
+
+void TalkControls::ReactionResult(const TableEvent& event)
+{
+    const QString result = event.Text(1);
+    if (result == u"ReceiveReaction") {
+        const auto senderAndName = event.Read<QStringList>(2);
+        if (ClassicPlayerCtr* sender = m_table.seating.Find(senderAndName.value(0)))
+            sender->AsyncPlayReAction(senderAndName.value(1));
+    } else if (result == u"Successful") {
+        m_table.services.player.UpdateData(event.Read<Classes::User>(2));
+    } else if (result == u"Error") {
+        m_table.toasts.AddToast(LowLevelError, u"مشکلی به وجود اومده... دوباره امتحان کن"_s);
+    } else if (result == u"ChargeLow") {
+        m_table.toasts.AddToast(Warning, kChargeLow);
+    }
+}
+
+void TalkControls::CoolDown()
+{
+    m_table.reactions.Close();
+    m_table.workerButtons[ButtonName::kChallenge].CoolDown(kCoolDownTime);
+    m_table.workerButtons[ButtonName::kReactions].CoolDown(kCoolDownTime);
+}
+
+void TalkControls::SkippedTalkingTurn(const TableEvent& event)
+{
+    ThankTalker(m_table, event.Flag(3));
+    ShowSkip(event.Text(1), event.Flag(2), u"نوبت صحبت"_s);
+}
+
+void TalkControls::SkippedDefenseTurn(const TableEvent& event)
+{
+    // The two flags stand the other way round than in a skipped talk.
+    m_table.announcer.Play(event.Flag(2) ? u"Announcer/ThankYou"_s : u"Announcer/ThankYou/Next"_s);
+    ShowSkip(event.Text(1), event.Flag(3), u"نوبت دفاع"_s);
+}
+
+void TalkControls::ShowSkip(const QString& tag, bool isDisconnected, const QString& turnName)
+{
+    const ClassicPlayerCtr* player = m_table.seating.Find(tag);
+    if (!player)
+        return;
+
+    player->Seat().SkipTurn();
+    Markup text;
+    if (isDisconnected) {
+        text = TableText::WithNumber(u"ارتباط بازیکن شماره "_s, player->Position(),
+                                     u" قطع شده و %1ش خودکار رد شد!"_s.arg(turnName));
+    } else if (player->IsSelf()) {
+        text = u"%1ت رو رد کردی"_s.arg(turnName);
+    } else {
+        text = TableText::PlayerNumber(player->Position(), u" %1ش رو رد کرد!"_s.arg(turnName));
+    }
+    m_table.toasts.AddToast(Warning, text);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+
+class TableContext;
+class TableEvent;
+
+/// What listeners and the talker can do during a turn: the microphone, challenges and reactions,
+/// and the notices of turns that were skipped.
+class TalkControls : public QObject
+{
+public:
+    explicit TalkControls(TableContext& table);
+
+private:
+    void WireMicrophone();
+
+    void SendChallengeRequest();
+    void AcceptChallenge(const QString& challengerTag);
+    void ReceiveChallengeRq(const TableEvent& event);
+    void ConfirmedChallengeRq(const TableEvent& event);
+
+    void OpenReActionsPanel();
+    void SendReAction(const QString& reActName);
+    void ReactionResult(const TableEvent& event);
+    void CoolDown();
+
+    void SkippedTalkingTurn(const TableEvent& event);
+    void SkippedDefenseTurn(const TableEvent& event);
+    void ShowSkip(const QString& tag, bool isDisconnected, const QString& turnName);
+
+    TableContext& m_table;
+};

@@ -1,0 +1,44 @@
+#include "table/hud/DeathView.h"
+
+#include "audio/DataSound.h"
+#include "core/Clock.h"
+
+DeathView::DeathView(Clock& clock, DataSound& sounds)
+    : m_clock(clock)
+    , m_sounds(sounds)
+{
+}
+
+void DeathView::ShowDeadPopup()
+{
+    m_isGrey = true;
+    emit changed();
+
+    m_timer.Clear();
+    m_clock.After(m_timer, 1s, [this] {
+        m_isPopupShown = true;
+        emit changed();
+    });
+}
+
+void DeathView::Dismiss()
+{
+    m_timer.Clear();
+    m_isGrey = false;
+    m_isPopupShown = false;
+    emit changed();
+}
+
+void DeathView::AcceptWatchingContinueGame()
+{
+    if (!m_isPopupShown)
+        return;
+    m_sounds.PlaySound(DataSound::ButtonClick);
+    Dismiss();
+}
+
+void DeathView::ExitGameLikeLoser()
+{
+    if (m_isPopupShown)
+        emit exitRequested();
+}

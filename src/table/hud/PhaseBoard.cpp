@@ -1,0 +1,47 @@
+#include "table/hud/PhaseBoard.h"
+
+#include "core/Clock.h"
+
+PhaseBoard::PhaseBoard(Clock& clock)
+    : m_clock(clock)
+{
+}
+
+void PhaseBoard::WritingOnBoard(const Markup& title, const Markup& detail, std::chrono::milliseconds titleTime,
+                                std::chrono::milliseconds detailTime)
+{
+    m_typing.Clear();
+    m_titleTyped = 0;
+    m_detailTyped = 0;
+    emit typed();
+    m_title = title;
+    m_detail = detail;
+    emit written();
+
+    m_typing.Start([this, titleTime, detailTime]() -> Task<> {
+        co_await Type(m_titleTyped, m_title.Length(), titleTime);
+        co_await Type(m_detailTyped, m_detail.Length(), detailTime);
+    });
+}
+
+void PhaseBoard::Clear()
+{
+    WritingOnBoard({});
+}
+
+void PhaseBoard::Hide()
+{
+    m_isShown = false;
+    emit shownChanged();
+}
+
+Task<> PhaseBoard::Type(int& typedCount, int length, std::chrono::milliseconds time)
+{
+    const auto start = m_clock.Elapsed();
+    while (typedCount < length) {
+        if (time > 0ms)
+            co_await m_clock.WaitUntil(start + time * (typedCount + 1) / length);
+        ++typedCount;
+        emit typed();
+    }
+}

@@ -1,0 +1,113 @@
+#include "table/seats/Seating.h"
+
+namespace {
+
+constexpr int kRefereePlaces = 2;
+
+template <typename T, typename Predicate>
+T* FirstWhere(const QList<T*>& items, Predicate matches)
+{
+    const auto found = std::ranges::find_if(items, matches);
+    return found == items.end() ? nullptr : *found;
+}
+
+} // namespace
+
+Seating::Seating(Clock& clock)
+    : m_clock(clock)
+{
+    for (int number = 1; number <= kRefereePlaces; ++number)
+        m_refereePlaces.append(new RefereeSeatCtr(number, clock, this));
+}
+
+void Seating::SeatPlayers(int seatCount, const QList<Classes::GamePlayerData>& players, const QString& selfTag)
+{
+    if (!m_seats.isEmpty()) {
+        Refresh(players);
+        return;
+    }
+
+    for (const SeatPlace& place : MakeSeatLayout(seatCount)) {
+        auto* seat = new ClassicSeatCtr(place, m_clock, this);
+        connect(seat, &ClassicSeatCtr::challengeAccepted, this, &Seating::challengeAccepted);
+        connect(seat, &ClassicSeatCtr::profileRequested, this, &Seating::profileRequested);
+        m_seats.append(seat);
+    }
+    for (const Classes::GamePlayerData& record : players) {
+        if (m_players.size() < m_seats.size() && !Find(record.Tag))
+            m_players.append(&m_seats[m_players.size()]->Occupy(record, record.Tag == selfTag));
+    }
+    emit seatsChanged();
+}
+
+void Seating::Refresh(const QList<Classes::GamePlayerData>& players)
+{
+    for (const Classes::GamePlayerData& fresh : players) {
+        ClassicPlayerCtr* player = Find(fresh.Tag);
+        if (!player)
+            continue;
+        player->Edit([&fresh](Classes::GamePlayerData& record) {
+            record.Uname = fresh.Uname;
+            record.Champion = fresh.Champion;
+            record.Position = fresh.Position;
+            record.IsAlive = fresh.IsAlive;
+            record.IsConnect = fresh.IsConnect;
+            record.IsTalking = fresh.IsTalking;
+        });
+    }
+}
+
+RefereeSeatCtr* Seating::SeatReferee(const Classes::RefereePlayerData& referee)
+{
+    RefereeSeatCtr* place = FirstWhere(
+        m_refereePlaces, [&referee](const RefereeSeatCtr* seat) { return seat->RefereeNumber() == referee.Position; });
+    if (referee.IsGhost || !place)
+        return nullptr;
+
+    if (RefereeSeatCtr* previous = FindReferee(referee.UserTag); previous && previous != place)
+        previous->Vacate();
+    place->Occupy(referee);
+    return place;
+}
+
+ClassicPlayerCtr* Seating::Find(const QString& tag) const
+{
+    return FirstWhere(m_players, [&tag](const ClassicPlayerCtr* player) { return player->Tag() == tag; });
+}
+
+ClassicPlayerCtr* Seating::AtPosition(int position) const
+{
+    return FirstWhere(m_players, [position](const ClassicPlayerCtr* player) { return player->Position() == position; });
+}
+
+ClassicPlayerCtr* Seating::Self() const
+{
+    return FirstWhere(m_players, &ClassicPlayerCtr::IsSelf);
+}
+
+RefereeSeatCtr* Seating::FindReferee(const QString& tag) const
+{
+    return FirstWhere(m_refereePlaces, [&tag](const RefereeSeatCtr* place) {
+        return place->IsOccupied() && place->PlayerData().UserTag == tag;
+    });
+}
+
+bool Seating::SelfAlive() const
+{
+    const ClassicPlayerCtr* self = Self();
+    return self && self->IsAlive();
+}
+
+int Seating::SelfPosition() const
+{
+    const ClassicPlayerCtr* self = Self();
+    return self ? self->Position() : 0;
+}
+
+void Seating::OnPlayerSpeechDetected(const QString& tag, bool isSpeaking)
+{
+    if (const ClassicPlayerCtr* player = Find(tag))
+        player->Seat().SetSpeaking(isSpeaking);
+    else if (RefereeSeatCtr* place = FindReferee(tag))
+        place->SetSpeaking(isSpeaking);
+}

@@ -1,0 +1,40 @@
+#include "table/steps/SeatSteps.h"
+
+#include "audio/DataSound.h"
+#include "table/TableContext.h"
+
+void PlaySeatEffect(TableContext& table, const QString& tag, const QString& effect, const QString& sound,
+                    std::chrono::milliseconds duration)
+{
+    if (const ClassicPlayerCtr* player = table.seating.Find(tag)) {
+        player->Seat().ShowEffect(effect, duration);
+        table.sounds.PlaySound(sound);
+    }
+}
+
+void Shoot(TableContext& table, ClassicPlayerCtr& shooter, const ClassicPlayerCtr& target, Blood blood)
+{
+    shooter.Shooting(target, [&table, blood] {
+        table.sounds.PlaySound(DataSound::PistolShot);
+        if (blood == Blood::Shown)
+            table.cross.Hit();
+    });
+}
+
+void MarkDead(TableContext& table, ClassicPlayerCtr& player)
+{
+    player.SetDead(true);
+    if (player.IsSelf() && !table.game.AreControlsCleared()) {
+        table.buttons[ButtonName::kExit].Show();
+        table.deathView.ShowDeadPopup();
+    }
+}
+
+void Revive(TableContext& table, ClassicPlayerCtr& player)
+{
+    player.SetDead(false);
+    if (player.IsSelf()) {
+        table.buttons[ButtonName::kExit].SetEnabled(false);
+        table.deathView.Dismiss();
+    }
+}

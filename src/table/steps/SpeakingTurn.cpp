@@ -1,0 +1,70 @@
+#include "table/steps/SpeakingTurn.h"
+
+#include "audio/Announcer.h"
+#include "table/TableContext.h"
+#include "table/TableText.h"
+#include "voice/VoiceManager.h"
+
+#include <QScopeGuard>
+
+namespace {
+
+void GiveFloor(TableContext& table, const SpeakingTurn& turn, ClassicPlayerCtr& talker)
+{
+    talker.Seat().SetSpeaker(true);
+    talker.SetPose(ClassicPlayerCtr::Pose::Standing);
+    talker.SetTalking(true);
+    WriteSpeakingBoard(table, turn);
+
+    if (talker.IsSelf()) {
+        table.voice.ChangeSelfMicState(false);
+        SetupTalkerButtons(table, turn.skipAction);
+        return;
+    }
+    table.voice.ChangeSelfSpeakerState(false);
+    table.voice.ChangeLocalMuteState(turn.talker, false);
+    if (turn.listenerButtons)
+        SetupListenerButtons(table, turn.challenge);
+}
+
+} // namespace
+
+Task<TurnEnd> RunSpeakingTurn(TableContext& table, SpeakingTurn turn, CancelToken token)
+{
+    const auto end = qScopeGuard([&] { EndTalkTurn(table, turn.talker); });
+    if (ClassicPlayerCtr* talker = table.seating.Find(turn.talker); talker && !token.IsCancelled())
+        GiveFloor(table, turn, *talker);
+    co_return co_await Countdown(table, turn.time, token);
+}
+
+void WriteSpeakingBoard(TableContext& table, const SpeakingTurn& turn)
+{
+    const ClassicPlayerCtr* talker = table.seating.Find(turn.talker);
+    if (!talker)
+        return;
+    if (talker->IsSelf())
+        table.board.WritingOnBoard(turn.ownTitle);
+    else
+        table.board.WritingOnBoard(turn.othersTitle, TableText::PlayerNumber(talker->Position()));
+}
+
+void EndTalkTurn(TableContext& table, const QString& talkerTag)
+{
+    table.HideWorkerButtons();
+    table.ResetHeadTimer();
+    if (ClassicPlayerCtr* talker = table.seating.Find(talkerTag)) {
+        talker->SetTalking(false);
+        talker->Seat().SetSpeaker(false);
+        talker->SetPose(ClassicPlayerCtr::Pose::Sitting);
+        table.voice.ChangeLocalMuteState(talkerTag, true);
+    }
+    table.MuteSelf();
+    for (ClassicSeatCtr* seat : table.seating.Seats())
+        seat->RequestChallenge(false);
+}
+
+void ThankTalker(TableContext& table, bool isLast)
+{
+    const bool isChallengeNext = std::exchange(table.game.nextTalkIsChallenge, false);
+    table.announcer.Play(isLast && !isChallengeNext ? u"Announcer/ThankYou"_s : u"Announcer/ThankYou/Next"_s);
+}
