@@ -17,6 +17,13 @@ endfunction()
 
 vuskhold_precompiled_header(common_pch)
 
+# AUTOMOC runs again for a changed source or CMake file, but not for a new source. So the list becomes a CMake file.
+function(vuskhold_track_sources name sources)
+    set(list ${CMAKE_CURRENT_BINARY_DIR}/${name}_sources.cmake)
+    file(CONFIGURE OUTPUT ${list} CONTENT "# ${sources}\n")
+    include(${list})
+endfunction()
+
 # vuskhold_library(<name> [QML_MODULE <uri>] [LINKS <target>...])
 #
 # Takes every .h, .cpp and .qml beneath the current folder, except main.cpp.
@@ -29,6 +36,7 @@ function(vuskhold_library name)
     endif()
 
     add_library(${name} STATIC ${sources})
+    vuskhold_track_sources(${name} "${sources}")
     cmake_path(GET CMAKE_CURRENT_SOURCE_DIR PARENT_PATH includeRoot)
     target_include_directories(${name} PUBLIC ${includeRoot})
     target_link_libraries(${name} PUBLIC ${arg_LINKS})
