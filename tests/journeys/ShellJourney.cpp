@@ -1,0 +1,109 @@
+#include "menu/UIController.h"
+#include "menu/home/HomeScreen.h"
+#include "menu/statusbar/StatusBar.h"
+#include "session/SceneLoader.h"
+#include "support/Journey.h"
+#include "ui/Shell.h"
+#include "ui/layers/PanelManager.h"
+
+#include <QMetaEnum>
+#include <QQuickItem>
+
+namespace {
+
+class ShellJourney : public Journey, public testing::WithParamInterface<QSize>
+{
+protected:
+    ShellJourney() { gamer.Resize(GetParam()); }
+
+    void Shot(const QString& name) { gamer.Shot(u"%1-%2"_s.arg(name).arg(GetParam().width())); }
+
+    Gamer& gamer = LaunchToHome();
+    Services& services = gamer.services;
+    UIController& hub = *qobject_cast<UIController*>(gamer.client.Scene());
+};
+
+TEST_P(ShellJourney, HomeHasRoomForEveryButtonAndAsksBeforeLeaving)
+{
+    Shot(u"home"_s);
+
+    QList<MenuScreen::Id> opened;
+    for (int value = 0; value < QMetaEnum::fromType<MenuScreen::Id>().keyCount(); ++value) {
+        const auto id = MenuScreen::Id(value);
+        hub.Register(id, [&opened, id] { opened << id; });
+    }
+    hub.Status().StartRechargeTimer(3725);
+    gamer.Tap(u"status.timer"_s);
+    gamer.WaitForText(u"01:02:0"_s);
+    Shot(u"home-every-button"_s);
+    for (const QString& button : {u"home.shop"_s, u"home.news"_s, u"home.avatar"_s, u"home.play"_s})
+        gamer.Tap(button);
+    EXPECT_THAT(opened, testing::ElementsAre(MenuScreen::Shop, MenuScreen::News, MenuScreen::Account,
+                                             MenuScreen::ScenarioSelector));
+
+    gamer.Press(Qt::Key_Escape);
+    gamer.WaitFor(u"exit"_s);
+    Shot(u"exit-popup"_s);
+    gamer.Tap(u"exit.stay"_s);
+    gamer.WaitUntilGone(u"exit"_s);
+    EXPECT_EQ(gamer.platform.quitCount, 0);
+    gamer.Press(Qt::Key_Escape);
+    gamer.Tap(u"exit.quit"_s);
+    EXPECT_EQ(gamer.platform.quitCount, 1);
+}
+
+TEST_P(ShellJourney, NoticesShowOverTheScene)
+{
+    bool confirmed = false;
+    services.errorPopup.SetupConfirmPopupWithSa(
+        u"تعمیر و نگهداری"_s,
+        u"<b>Reza</b>"_s + Markup::FromTags(u" عزیز، سرور بازی در حال بروزرسانی است.<br>تا پایان آن "_s) +
+            Markup::StringFont(15, Markup::Fonts::PlayGold) + u" دقیقه مانده است."_s,
+        {}, [&confirmed] { confirmed = true; });
+    services.toasts.AddToast(ToastController::Type::Successful, u"عملیات با موفقیت انجام شد"_s);
+    gamer.WaitForText(u"دقیقه مانده"_s);
+    Shot(u"confirm-popup-and-toast"_s);
+    gamer.Tap(u"errorPopup.confirm"_s);
+    EXPECT_TRUE(confirmed);
+    gamer.WaitUntilGone(u"errorPopup"_s);
+
+    services.waiting.Activate(u"لطفا منتظر بمانید"_s);
+    services.toasts.AddToast(ToastController::Type::Warning, u"در حال جستجوی بازیکن برای بازی امتیازی"_s);
+    Shot(u"waiting"_s);
+    services.waiting.DeActive();
+    gamer.Pass(4s);
+
+    services.sceneLoading.Open(u"در حال آماده سازی بازی..."_s);
+    services.sceneLoading.Setup(u"Classic"_s);
+    const QString firstTip = services.sceneLoading.TipText();
+    gamer.Tap(u"sceneLoading.next"_s);
+    EXPECT_FALSE(gamer.ShowsText(firstTip));
+    Shot(u"loading-cover"_s);
+
+    front.CutConnections();
+    gamer.WaitFor(u"errorPanel"_s);
+    Shot(u"error-page"_s);
+}
+
+TEST_P(ShellJourney, TheKitsWidgetsTakeInput)
+{
+    PanelManager gallery(services.layers, QUrl::fromLocalFile(SourcePath(u"tests/journeys/KitGallery.qml"_s)));
+    gallery.Open();
+    gamer.Tap(u"tabs.1"_s);
+    EXPECT_EQ(gamer.Find(u"tabs"_s)->property("current"), 1);
+    gamer.Type(u"name"_s, u"ab-c ۷"_s);
+    EXPECT_TRUE(gamer.ShowsText(u"abc7"_s) && gamer.ShowsText(u"4/10"_s));
+    Shot(u"kit"_s);
+
+    gamer.Tap(u"openDrawer"_s);
+    Shot(u"kit-drawer"_s);
+    gamer.Tap(u"drawer.close"_s);
+    gamer.WaitUntilGone(u"drawer"_s);
+    gamer.Press(Qt::Key_Escape);
+    gamer.WaitUntilGone(u"gallery"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ShellJourney, testing::Values(QSize(1280, 720), QSize(2400, 1080)),
+                         [](const auto& run) { return std::to_string(run.param.width()); });
+
+} // namespace

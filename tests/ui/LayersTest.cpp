@@ -1,0 +1,116 @@
+#include "support/ClientFixture.h"
+#include "ui/Shell.h"
+#include "ui/layers/PanelManager.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Layers : public ClientFixture
+{
+protected:
+    LayerStack& stack = services.layers;
+    PanelManager panel{stack, QUrl(u"qrc:/Page.qml"_s)};
+    PopupManager popup{stack, QUrl(u"qrc:/Dialog.qml"_s)};
+};
+
+TEST_F(Layers, EachScreenHasOneEntryAndRemovesItsOwn)
+{
+    panel.Open();
+    popup.Open();
+    panel.Open();
+    EXPECT_THAT(stack.OpenLayers(), ElementsAre(&popup, &panel));
+    EXPECT_THAT(stack.Drawn()->Screens(), ElementsAre(&popup, &panel));
+
+    clock.Advance(500ms);
+    EXPECT_TRUE(stack.IsCovered());
+    popup.Close();
+    popup.Close();
+    EXPECT_THAT(stack.OpenLayers(), ElementsAre(&panel));
+    EXPECT_EQ(stack.Drawn()->rowCount(), 2) << "still fading out";
+    clock.Advance(300ms);
+    EXPECT_THAT(stack.Drawn()->Screens(), ElementsAre(&panel));
+
+    panel.CloseFullScreen();
+    EXPECT_FALSE(stack.IsCovered());
+}
+
+TEST_F(Layers, ADestroyedLayerLeavesNothingBehind)
+{
+    auto page = std::make_unique<PanelManager>(stack, QUrl(u"qrc:/Page.qml"_s));
+    page->Open();
+    clock.Advance(500ms);
+    page.reset();
+    EXPECT_THAT(stack.OpenLayers(), IsEmpty());
+    EXPECT_THAT(stack.Drawn()->Screens(), IsEmpty());
+    EXPECT_FALSE(stack.IsCovered());
+}
+
+TEST_F(Layers, APopupClosedWhileOpeningClosesAfterwardsAndRunsEachActionOnce)
+{
+    QStringList steps;
+    popup.OpenAction = [&] { steps << u"opened"_s; };
+    popup.CloseAction = [&] { steps << u"closed"_s; };
+    popup.Open();
+    popup.Close();
+    clock.Advance(499ms);
+    EXPECT_TRUE(popup.IsOpen());
+
+    clock.Advance(1ms);
+    popup.Open();
+    EXPECT_FALSE(popup.IsOpen()) << "a closing popup stays closed";
+    clock.Advance(300ms);
+    EXPECT_FALSE(popup.IsShown());
+
+    popup.Open();
+    clock.Advance(1s);
+    EXPECT_TRUE(popup.IsOpen());
+    EXPECT_THAT(steps, ElementsAre(u"opened"_s, u"closed"_s));
+}
+
+TEST_F(Layers, TheBackKeyRestsBetweenPressesEvenWhenALayerRefuses)
+{
+    struct Stubborn : PopupManager
+    {
+        using PopupManager::PopupManager;
+        void OnBackPress() override { ++presses; }
+        int presses = 0;
+    } stubborn{stack};
+    stubborn.Open();
+    panel.Open();
+    panel.nextBackPressDelay = 200ms;
+
+    stack.Back();
+    EXPECT_FALSE(panel.IsOpen());
+    clock.Advance(699ms);
+    stack.Back();
+    EXPECT_EQ(stubborn.presses, 0);
+
+    for (int press = 1; press <= 2; ++press) {
+        clock.Advance(500ms);
+        stack.Back();
+        EXPECT_EQ(stubborn.presses, press);
+    }
+}
+
+TEST_F(Layers, CloseAllSparesTheExceptionAndTheErrorPopup)
+{
+    Scope flow;
+    popup.Open();
+    flow.Start(stack.CloseAllPanels(&panel, 1));
+    EXPECT_FALSE(flow.IsBusy());
+
+    panel.Open();
+    services.errorPopup.SetUpErrorPopup(u"title"_s, u"text"_s);
+    clock.Advance(500ms);
+    EXPECT_TRUE(popup.IsOpen());
+    flow.Start(stack.CloseAllPanels(&panel, 1));
+    EXPECT_THAT(stack.OpenLayers(), ElementsAre(&panel, &services.errorPopup));
+    clock.Advance(499ms);
+    EXPECT_TRUE(flow.IsBusy());
+    clock.Advance(1ms);
+    EXPECT_FALSE(flow.IsBusy());
+}
+
+} // namespace
