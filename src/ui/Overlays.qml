@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Vuskhold.Ui
 
 // Everything that lies over the scene, bottom first, and the back key.
 Item {

@@ -1,4 +1,5 @@
 import QtQuick
+import Vuskhold.Ui
 
 // Shows a screen's view, with the screen as its `model`.
 Loader {

@@ -27,7 +27,8 @@ protected:
     /// Registers a screen that only notes that it was opened.
     void Spy(MenuScreen::Id id, Layer* layer = nullptr)
     {
-        Hub().Register(id, [this, id] { opened << id; }, layer);
+        Hub().Register(
+            id, [this, id] { opened << id; }, layer);
     }
 
     void ClosePanel()
@@ -39,9 +40,10 @@ protected:
 
     void AnswerLevelUp(const char* result)
     {
-        Receive("ResultCheckLevelUp", {Personal(result), Personal(account),
-                                       Personal(R"([{"Level": 6, "MaxDecimal": 150}, {"Level": 7, "MaxDecimal": 220}])"),
-                                       Personal(R"(["Sohrab"])")});
+        Receive("ResultCheckLevelUp",
+                {Personal(result), Personal(account),
+                 Personal(R"([{"Level": 6, "MaxDecimal": 150}, {"Level": 7, "MaxDecimal": 220}])"),
+                 Personal(R"(["Sohrab"])")});
     }
 
     void ReturnFromGame(const QList<std::pair<QString, QString>>& lines)
@@ -69,7 +71,8 @@ TEST_F(Home, StartUpPopupsWaitForEachOther)
     EXPECT_THAT(SentMethods(), testing::IsSupersetOf({u"CheckLevelUp"_s, u"GetLastLobbyMessages"_s}));
 
     PopupManager referral(services.layers);
-    Hub().Register(MenuScreen::Referral, [&referral] { referral.Open(); }, &referral);
+    Hub().Register(
+        MenuScreen::Referral, [&referral] { referral.Open(); }, &referral);
     Spy(MenuScreen::HomeTutorial);
     Spy(MenuScreen::Offers);
     clock.Advance(5s);

@@ -9,7 +9,8 @@ class Feedback : public ClientFixture
 protected:
     void Ask(const QString& title, bool autoClose = true)
     {
-        popup.SetupConfirmPopupWithSa(title, u"text"_s, {}, [this] { ++confirms; }, [this] { ++cancels; }, autoClose);
+        popup.SetupConfirmPopupWithSa(
+            title, u"text"_s, {}, [this] { ++confirms; }, [this] { ++cancels; }, autoClose);
     }
 
     ErrorPopup& popup = services.errorPopup;

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Particles
+import Vuskhold.Menu
 import Vuskhold.Ui
 
 // Specks drifting up through the lamplight.

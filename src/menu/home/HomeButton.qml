@@ -1,4 +1,5 @@
 import QtQuick
+import Vuskhold.Menu
 import Vuskhold.Ui
 
 // A round button that is there once its screen has registered.

@@ -1,4 +1,5 @@
 import QtQuick
+import Vuskhold.Menu
 import Vuskhold.Ui
 
 // A wide, illustrated button for a way to play; there once its screen has registered.

@@ -1,4 +1,5 @@
 import QtQuick
+import Vuskhold.Menu
 
 // The status bar while it floats above the layers, where it takes no touches.
 Item {

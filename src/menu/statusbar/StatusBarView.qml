@@ -1,4 +1,5 @@
 import QtQuick
+import Vuskhold.Menu
 import Vuskhold.Ui
 
 // The counters, in the top left corner of a parent that fills the stage.

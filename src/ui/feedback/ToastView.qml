@@ -1,4 +1,5 @@
 import QtQuick
+import Vuskhold.Ui
 
 // Two toasts take turns, so that the old one can fade while the new one comes in.
 Item {

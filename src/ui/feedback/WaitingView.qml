@@ -1,4 +1,5 @@
 import QtQuick
+import Vuskhold.Ui
 
 Item {
     id: root

@@ -1,5 +1,6 @@
 import QtQuick
 import Vuskhold.Assets
+import Vuskhold.Ui
 
 // A player's picture in his frame.
 Item {

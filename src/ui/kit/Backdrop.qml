@@ -1,4 +1,5 @@
 import QtQuick
+import Vuskhold.Ui
 
 // The room behind a screen: patterned wall, or with `club` the curtain and the lit alcove.
 Image {

@@ -1,4 +1,5 @@
 import QtQuick
+import Vuskhold.Ui
 
 // A red counter that hides at zero.
 Rectangle {

@@ -1,4 +1,5 @@
 import QtQuick
+import Vuskhold.Ui
 
 // A caption, an icon or both on a coloured key. Amber is for a screen's main action.
 ButtonBase {

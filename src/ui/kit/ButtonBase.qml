@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Vuskhold.Ui
 
 // Anything that can be tapped: dips under the finger and springs back. It has no look of its own.
 T.AbstractButton {

@@ -1,4 +1,5 @@
 import QtQuick
+import Vuskhold.Ui
 
 // The glossy key under a button's caption.
 Rectangle {

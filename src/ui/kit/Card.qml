@@ -1,4 +1,5 @@
 import QtQuick
+import Vuskhold.Ui
 
 // A raised plate for rows, tiles and groups. `highlighted` gilds it; `sunken` makes it a well.
 Rectangle {

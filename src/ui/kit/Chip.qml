@@ -1,4 +1,5 @@
 import QtQuick
+import Vuskhold.Ui
 
 // A small pill that states a fact: a level, a capacity, a state.
 Rectangle {

@@ -1,4 +1,5 @@
 import QtQuick
+import Vuskhold.Ui
 
 // The time that a model says is left.
 Label {

@@ -1,4 +1,5 @@
 import QtQuick
+import Vuskhold.Ui
 
 // "Coin", "Gem", "Life" or "Trophy".
 Picture {

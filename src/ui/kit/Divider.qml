@@ -1,4 +1,5 @@
 import QtQuick
+import Vuskhold.Ui
 
 // A gold rule that fades out at both ends.
 Item {

@@ -1,4 +1,5 @@
 import QtQuick
+import Vuskhold.Ui
 
 // A large glyph on a lit medallion, to head a page or a dialog.
 Item {

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Vuskhold.Ui
 
 // A large plate in a double gold line with studded corners: the body of dialogs.
 Rectangle {

@@ -1,4 +1,5 @@
 import QtQuick
+import Vuskhold.Ui
 
 // A soft round light.
 Image {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Vuskhold.Ui
 
 // A GridView with a scroll bar and with loading and empty states.
 GridView {

@@ -1,4 +1,5 @@
 import QtQuick
+import Vuskhold.Ui
 
 // A shadow, or with a colour a glow, around and behind its parent.
 BorderImage {

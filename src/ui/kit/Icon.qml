@@ -1,5 +1,6 @@
 import QtQuick
 import Vuskhold.Assets
+import Vuskhold.Ui
 
 // A glyph by its name in assets/icons.txt.
 Item {

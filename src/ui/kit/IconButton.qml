@@ -1,4 +1,5 @@
 import QtQuick
+import Vuskhold.Ui
 
 // A round button with a glyph, a count badge, and `text` as a caption beneath it.
 ButtonBase {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Vuskhold.Ui
 
 // One line of text. Report it to the model in `onTextEdited`.
 T.TextField {

@@ -1,4 +1,5 @@
 import QtQuick
+import Vuskhold.Ui
 
 // Keeps taps, hovering and the wheel from what lies beneath.
 MouseArea {

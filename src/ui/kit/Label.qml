@@ -1,4 +1,5 @@
 import QtQuick
+import Vuskhold.Ui
 
 // Plain text. The stage is mirrored, so AlignLeft is the start of the line.
 Text {

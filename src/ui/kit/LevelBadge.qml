@@ -1,4 +1,5 @@
 import QtQuick
+import Vuskhold.Ui
 
 // A level number on a gold-rimmed diamond.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Vuskhold.Ui
 
 // A ListView with a scroll bar and with loading and empty states.
 ListView {

@@ -1,4 +1,5 @@
 import QtQuick
+import Vuskhold.Ui
 
 // What a list shows in place of rows: a spinner, or an icon and a line of text.
 Column {

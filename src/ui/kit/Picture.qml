@@ -1,5 +1,6 @@
 import QtQuick
 import Vuskhold.Assets
+import Vuskhold.Ui
 
 // An image drawn at the screen's resolution: an asset by `address`, or any `source`. Give it a size.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Vuskhold.Ui
 
 // A buy button. It can be tapped in all three looks, so that the model can say what is wrong.
 ButtonBase {

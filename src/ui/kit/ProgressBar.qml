@@ -1,4 +1,5 @@
 import QtQuick
+import Vuskhold.Ui
 
 // A bar that fills from the start of the line, with an optional text on it.
 Rectangle {

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
+import Vuskhold.Ui
 
 // One choice of a few. The model owns `current`; each choice is named "<objectName>.<index>".
 GridLayout {

@@ -1,4 +1,5 @@
 import QtQuick
+import Vuskhold.Ui
 
 // A slowly turning sunburst, for behind a prize.
 Image {

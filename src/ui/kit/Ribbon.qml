@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
+import Vuskhold.Ui
 
 // A title on a banner with pointed ends.
 Shape {

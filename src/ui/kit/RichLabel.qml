@@ -1,4 +1,5 @@
 import QtQuick
+import Vuskhold.Ui
 
 // Shows a Markup: a model's property, `Kit.Tags(ours)` or `Kit.Plain(text)`.
 Label {

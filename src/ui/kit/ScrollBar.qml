@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Vuskhold.Ui
 
 // A thin gold thumb, for `T.ScrollBar.vertical`.
 T.ScrollBar {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Vuskhold.Ui
 
 // Bind `value` to the model and report in `onMoved`.
 T.Slider {

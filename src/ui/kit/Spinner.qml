@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Vuskhold.Ui
 
 // A revolver's cylinder, turning once a second.
 Item {

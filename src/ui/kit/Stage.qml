@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import Vuskhold.Ui
 
 // The design space: 1080 high, 1920 to 2520 wide, right to left, scaled to fit its parent.
 Item {

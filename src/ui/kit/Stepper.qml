@@ -1,4 +1,5 @@
 import QtQuick
+import Vuskhold.Ui
 
 // A value between a minus and a plus, named "<objectName>.minus" and ".plus". The model owns the value.
 Card {

@@ -1,4 +1,5 @@
 import QtQuick
+import Vuskhold.Ui
 
 // A small gold diamond.
 Rectangle {

@@ -1,4 +1,5 @@
 import QtQuick
+import Vuskhold.Ui
 
 // On or off, with `text` before it. Bind `checked` to the model and flip the model in `onClicked`.
 ButtonBase {

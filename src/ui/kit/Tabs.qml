@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
+import Vuskhold.Ui
 
 // A row of tabs. The model owns `current`; each tab is named "<objectName>.<index>".
 Card {

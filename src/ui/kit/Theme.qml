@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Vuskhold.Ui
 
 // Colours, type, spacing and time. Sizes are in design units: the stage is 1080 high.
 QtObject {

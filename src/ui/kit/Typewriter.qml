@@ -1,4 +1,5 @@
 import QtQuick
+import Vuskhold.Ui
 
 // A rich label that types out each new text in `duration` milliseconds.
 RichLabel {

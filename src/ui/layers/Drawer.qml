@@ -1,4 +1,5 @@
 import QtQuick
+import Vuskhold.Ui
 
 // A sheet that slides in from the left edge, with its children in the area below the title.
 LayerView {

@@ -1,4 +1,5 @@
 import QtQuick
+import Vuskhold.Ui
 
 // What Panel, Popup and Drawer share: they follow a manager, or without one the `open` property.
 Item {

@@ -1,4 +1,5 @@
 import QtQuick
+import Vuskhold.Ui
 
 // A full-screen page: a header with the title and the back button, and its children in the area below.
 LayerView {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Vuskhold.Ui
 
 // A dialog over a dim. Its children form a ColumnLayout, and the box is as high as they need.
 LayerView {

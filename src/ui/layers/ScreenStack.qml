@@ -1,4 +1,5 @@
 import QtQuick
+import Vuskhold.Ui
 
 // Draws a list of screens, the last one on top.
 Item {
