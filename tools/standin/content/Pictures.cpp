@@ -39,7 +39,7 @@ QColor Faded(QColor color, int alpha)
 void DrawSky(QPainter& painter, Random& random)
 {
     QLinearGradient sky(0, 0, 0, kPageSize.height());
-    sky.setStops({{0, kInk}, {0.45, QColor(0x2B, 0x12, 0x33)}, {0.8, QColor(0x7A, 0x1F, 0x35)}});
+    sky.setStops({{0, kInk}, {0.3, QColor(0x2B, 0x12, 0x33)}, {0.64, QColor(0x8E, 0x27, 0x3A)}});
     painter.fillRect(QRect({}, kPageSize), sky);
 
     for (int star = 0; star < 160; ++star) {
