@@ -11,7 +11,7 @@ Task<> LogFailure(Task<> task)
     try {
         co_await task;
     } catch (const std::exception& error) {
-        qCWarning(lcFlow) << "A flow failed:" << error.what();
+        qCCritical(lcFlow) << "A flow failed:" << error.what();
     }
 }
 

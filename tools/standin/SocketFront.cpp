@@ -6,6 +6,7 @@
 
 #include <QJsonDocument>
 #include <QUrlQuery>
+#include <QUuid>
 
 namespace Standin {
 
@@ -24,10 +25,10 @@ QString AccessTokenOf(const WebRequest& request)
     return words.first() == "Bearer" ? QString::fromLatin1(words.value(1)) : QString();
 }
 
-/// Reads a bare '+' as a blank, as web servers do, so that a client that fails to escape it is found out.
-QString QueryValue(const QUrl& url, const QString& key)
+/// Safe in a query as it is, because Microsoft's client does not escape it.
+QString NewConnectionToken()
 {
-    return QUrlQuery(url.query(QUrl::FullyEncoded).replace(u'+', u"%20"_s)).queryItemValue(key, QUrl::FullyDecoded);
+    return QUuid::createUuid().toString(QUuid::Id128);
 }
 
 } // namespace
@@ -90,18 +91,18 @@ WebAnswer SocketFront::OfferConnection(const WebRequest& request)
     if (!m_accessTokens.remove(accessToken))
         return {401};
 
-    const QString token = NewSecret(16);
+    const QString token = NewConnectionToken();
     m_connectionTokens.insert(token, accessToken);
     const QJsonObject webSockets{{u"transport"_s, u"WebSockets"_s}, {u"transferFormats"_s, QJsonArray{u"Text"_s}}};
     return JsonAnswer({{u"negotiateVersion"_s, 1},
-                       {u"connectionId"_s, NewSecret(16)},
+                       {u"connectionId"_s, NewConnectionToken()},
                        {u"connectionToken"_s, token},
                        {u"availableTransports"_s, QJsonArray{webSockets}}});
 }
 
 bool SocketFront::Admit(const WebRequest& request)
 {
-    const QString accessToken = m_connectionTokens.take(QueryValue(request.url, u"id"_s));
+    const QString accessToken = m_connectionTokens.take(QUrlQuery(request.url).queryItemValue(u"id"_s));
     return request.url.path() == kGamePath && !accessToken.isEmpty() && accessToken == AccessTokenOf(request);
 }
 
