@@ -46,11 +46,6 @@ ConnectionNotices::ConnectionNotices(Services& services)
     RegisterToasts();
 }
 
-void ConnectionNotices::ShowNetworkError(Services& services)
-{
-    services.errorPanel.SetUpError(kNetworkError, u"از اتصال خود به اینترنت اطمینان حاصل کرده و دوباره تلاش کنید"_s);
-}
-
 void ConnectionNotices::FollowConnection()
 {
     connect(&m_services.connection, &Authorization::failed, this, [this](Failure failure) {
@@ -59,7 +54,7 @@ void ConnectionNotices::FollowConnection()
         if (failure == Failure::ConfigurationUnreachable || (failure == Failure::HubLost && isStartingUp))
             m_services.errorPanel.SetUpError(kNetworkError, ClockOrNetworkAdvice());
         else
-            ShowNetworkError(m_services);
+            m_services.errorPanel.ShowNetworkError();
     });
     connect(&m_services.connection, &Authorization::supportRequested, this,
             [this] { m_services.sounds.PlaySound(DataSound::ButtonClick); });

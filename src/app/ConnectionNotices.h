@@ -11,9 +11,6 @@ class ConnectionNotices : public QObject
 public:
     explicit ConnectionNotices(Services& services);
 
-    /// The page for a failure that only a new connection can mend.
-    static void ShowNetworkError(Services& services);
-
 private:
     void FollowConnection();
     void RegisterDisconnectOrders();

@@ -1,6 +1,5 @@
 #include "app/SceneDirector.h"
 
-#include "app/ConnectionNotices.h"
 #include "audio/Audio.h"
 #include "core/Clock.h"
 #include "menu/UIController.h"
@@ -126,7 +125,7 @@ Task<> SceneDirector::RunLoad(Task<> steps)
     } catch (const std::exception& error) {
         qCWarning(lcScenes) << "A scene could not be loaded:" << error.what();
         m_services.connection.CloseConnection();
-        ConnectionNotices::ShowNetworkError(m_services);
+        m_services.errorPanel.ShowNetworkError();
     }
 }
 

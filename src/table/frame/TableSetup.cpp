@@ -148,7 +148,6 @@ void FailSetup(TableContext& table, const std::exception& error)
 {
     qCWarning(lcTable) << "The table could not be set up:" << error.what();
     table.services.connection.CloseConnection();
-    table.services.errorPanel.SetUpError(u"خطای شبکه"_s,
-                                         u"از اتصال خود به اینترنت اطمینان حاصل کرده و دوباره تلاش کنید"_s);
+    table.services.errorPanel.ShowNetworkError();
     table.services.sceneLoading.Close();
 }

@@ -1,5 +1,6 @@
 #include "ui/feedback/ErrorPanel.h"
 
+#include "core/Literals.h"
 #include "ui/feedback/ErrorPopup.h"
 
 ErrorPanel::ErrorPanel(ErrorPopup& popup, QObject* parent)
@@ -15,6 +16,11 @@ void ErrorPanel::SetUpError(const QString& title, const Markup& details)
         return;
     m_pending = Error{title, details};
     ShowPending();
+}
+
+void ErrorPanel::ShowNetworkError()
+{
+    SetUpError(u"خطای شبکه"_s, u"از اتصال خود به اینترنت اطمینان حاصل کرده و دوباره تلاش کنید"_s);
 }
 
 void ErrorPanel::ReConnect()

@@ -23,6 +23,8 @@ public:
 
     /// Shows the page, or, while the error popup is up, once that closes. The first error wins.
     void SetUpError(const QString& title, const Markup& details);
+    /// The page with the usual advice to check the connection.
+    void ShowNetworkError();
     Q_INVOKABLE void ReConnect();
     /// Hides the page, and forgets one that is waiting.
     void DisErrorPage();
