@@ -1,0 +1,86 @@
+#include "table/steps/Countdown.h"
+
+#include "core/Dates.h"
+#include "support/TableFixture.h"
+
+namespace {
+
+class CountdownTest : public TableFixture
+{
+protected:
+    CountdownTest() { Watch(); }
+
+    void Start(const Classes::TurnTimeData& time, Pulse pulse = Pulse::On)
+    {
+        end.reset();
+        Table().flows.Start([this, time, pulse]() -> Task<> {
+            const CancelToken token = cancel.Token();
+            const TickHook onTick = [this](double fill) { lastFill = fill; };
+            end = co_await Countdown(Table(), time, token, pulse, onTick);
+        });
+    }
+
+    const HeadTimer& Timer() const { return Table().timer; }
+
+    CancelSource cancel;
+    std::optional<TurnEnd> end;
+    double lastFill = -1;
+};
+
+TEST_F(CountdownTest, RunsOnTheServersClockAsItWasAtTheStart)
+{
+    const QDateTime serverNow = clock.Now().addSecs(90);
+    Event("SyncServerTime", Dates::Format(serverNow));
+    Event("SyncServerTime", "soon");
+    Start(TurnFrom(serverNow.addSecs(-30), 60s));
+    EXPECT_DOUBLE_EQ(Timer().Fill(), 0.5);
+
+    Event("SyncServerTime", Dates::Format(serverNow.addSecs(600)));
+    clock.Advance(18s);
+    EXPECT_EQ(Timer().Seconds(), 12);
+    EXPECT_FALSE(Timer().IsPulsing());
+    clock.Advance(100ms);
+    EXPECT_EQ(Timer().Seconds(), 11);
+    EXPECT_TRUE(Timer().IsPulsing());
+
+    clock.Advance(11900ms);
+    EXPECT_EQ(end, TurnEnd::RanOut);
+    EXPECT_EQ(lastFill, 0);
+    EXPECT_FALSE(Timer().IsRunning() || Timer().IsPulsing());
+    EXPECT_EQ(BoardText(), "");
+}
+
+TEST_F(CountdownTest, OddTimesStillEndAtTheDeadline)
+{
+    Start(TurnFrom(clock.Now().addSecs(-40), 30s));
+    EXPECT_EQ(end, TurnEnd::RanOut);
+
+    Classes::TurnTimeData time = Turn(5s);
+    time.Duration = 0;
+    Start(time, Pulse::Off);
+    clock.Advance(4s);
+    EXPECT_TRUE(Timer().IsRunning());
+    EXPECT_EQ(Timer().Fill(), 0);
+    EXPECT_FALSE(Timer().IsPulsing());
+    clock.Advance(1s);
+    EXPECT_EQ(end, TurnEnd::RanOut);
+}
+
+TEST_F(CountdownTest, ANewCountdownReplacesALooseOne)
+{
+    SetupTimer(Table(), Turn(10s));
+    clock.Advance(9s);
+    EXPECT_FALSE(Timer().IsPulsing());
+
+    Table().board.WritingOnBoard(u"نوبت"_s);
+    Start(Turn(60s));
+    clock.Advance(5s);
+    EXPECT_EQ(Timer().Seconds(), 55);
+    EXPECT_EQ(BoardText(), u"نوبت"_s);
+
+    cancel.Cancel();
+    EXPECT_EQ(end, TurnEnd::Interrupted);
+    EXPECT_FALSE(Timer().IsRunning());
+}
+
+} // namespace

@@ -1,0 +1,155 @@
+#include "table/events/EventTable.h"
+
+#include "core/Clock.h"
+#include "support/Testing.h"
+
+#include <QScopeGuard>
+
+using testing::ElementsAre;
+
+namespace {
+
+/// The event table alone, with handlers that write down what happens to them.
+class EventTableTest : public testing::Test
+{
+protected:
+    EventTableTest()
+    {
+        const QString key = QString::fromLatin1(QByteArray(16, 'k').toBase64());
+        m_keys.SetGameRoom(key, key);
+
+        // Ends on a cancel, but takes a second to wind down.
+        events.On(u"Slow"_s, Dispatch::Turn, [this](TableEvent event, CancelToken token) -> Task<> {
+            const auto end = Begin(event);
+            co_await clock.Wait(10s, token);
+            co_await clock.Wait(1s);
+        });
+        events.On(u"Prompt"_s, Dispatch::Turn, [this](TableEvent event, CancelToken token) -> Task<> {
+            const auto end = Begin(event);
+            co_await clock.Wait(10s, token);
+        });
+        events.On(u"Failing"_s, Dispatch::Turn, [this](TableEvent event, CancelToken token) -> Task<> {
+            const auto end = Begin(event);
+            co_await clock.Wait(10s, token);
+            event.Number(9);
+        });
+        events.On(u"After"_s, Dispatch::AfterTurn, [this](TableEvent event) -> Task<> {
+            const auto end = Begin(event);
+            co_await clock.Wait(5s);
+        });
+        events.On(u"Beside"_s, Dispatch::Beside, [this](const TableEvent& event) { log << event.Text(1); });
+        events.On(u"Skip"_s, Dispatch::BesideThenEndTurn, [this](const TableEvent& event) { log << event.Text(1); });
+        events.On(u"Broken"_s, Dispatch::BesideThenEndTurn, [](const TableEvent& event) { event.Number(1); });
+    }
+
+    /// "Slow:a" is the event "Slow" with the item "a".
+    void Feed(const QString& nameAndItem)
+    {
+        QJsonArray arguments;
+        for (const QString& item : nameAndItem.split(u':'))
+            arguments.append(m_keys.Encrypt(item, Utility::Sm::GameRoom));
+        events.Handle(TableEvent(Message(u"GameMapsCtr"_s, arguments, m_keys)));
+    }
+
+private:
+    QScopeGuard<std::function<void()>> Begin(const TableEvent& event)
+    {
+        const QString label = event.Text(1);
+        log << label + u'+';
+        return QScopeGuard<std::function<void()>>([this, label] { log << label + u'-'; });
+    }
+
+    KeySets m_keys;
+
+protected:
+    ManualClock clock;
+    QStringList log;
+    EventTable events;
+};
+
+TEST_F(EventTableTest, ModesOrderOverlappingAndFailingTurns)
+{
+    struct Case
+    {
+        const char* what;
+        /// All arrive at one moment.
+        QString arriving;
+        QString atOnce;
+        QString afterThreeSeconds;
+    };
+    const Case cases[] = {
+        {"a prompt hand-over", u"Prompt:a Prompt:b"_s, u"a+ a- b+"_s, u"a+ a- b+"_s},
+        {"waiting for a slow end", u"Slow:a Prompt:b"_s, u"a+"_s, u"a+ a- b+"_s},
+        {"queued turns all run, one at a time", u"Slow:a Slow:b Prompt:c Prompt:d"_s, u"a+"_s,
+         u"a+ a- b+ b- c+ c- d+"_s},
+        {"beside does not wait", u"Slow:a Prompt:b Beside:c"_s, u"a+ c"_s, u"a+ c a- b+"_s},
+        {"beside does not cancel", u"Prompt:a Beside:b"_s, u"a+ b"_s, u"a+ b"_s},
+        {"after the turn is no turn", u"Slow:a After:b Prompt:c"_s, u"a+"_s, u"a+ a- b+ c+"_s},
+        {"beside, then the end", u"Prompt:a Skip:b"_s, u"a+ b a-"_s, u"a+ b a-"_s},
+        {"no turn to end", u"Skip:a Prompt:b"_s, u"a b+"_s, u"a b+"_s},
+        {"a failing turn hands over", u"Failing:a Prompt:b"_s, u"a+ a- b+"_s, u"a+ a- b+"_s},
+        {"a turn that fails at once", u"Slow:a Prompt Prompt:c"_s, u"a+"_s, u"a+ a- c+"_s},
+        {"a failing skip still ends the turn", u"Prompt:a Broken:x"_s, u"a+ a-"_s, u"a+ a-"_s},
+        {"unknown names", u"Prompt:a prompt:b Nothing:c"_s, u"a+"_s, u"a+"_s},
+    };
+
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        for (const QString& event : test.arriving.split(u' '))
+            Feed(event);
+        EXPECT_EQ(log.join(u' '), test.atOnce);
+        clock.Advance(3s);
+        EXPECT_EQ(log.join(u' '), test.afterThreeSeconds);
+
+        clock.Advance(1min);
+        EXPECT_FALSE(events.IsTurnRunning());
+        log.clear();
+    }
+}
+
+TEST_F(EventTableTest, HooksStandAroundTheHandOver)
+{
+    EventHooks hooks;
+    hooks.gate = [](const TableEvent& event) { return event.Flag(1); };
+    hooks.before = [this] { log << u"before"_s; };
+    hooks.onInterrupt = [this] { log << u"interrupt"_s; };
+    hooks.afterHandOver = [this] { log << u"after"_s; };
+    events.On(
+        u"Hooked"_s, Dispatch::Turn, [this] { log << u"run"_s; }, hooks);
+
+    Feed(u"Hooked:True"_s);
+    EXPECT_THAT(std::exchange(log, {}), ElementsAre("before", "after", "run"));
+
+    Feed(u"Slow:a"_s);
+    Feed(u"Hooked:False"_s);
+    clock.Advance(2s);
+    EXPECT_THAT(std::exchange(log, {}), ElementsAre("a+"));
+
+    Feed(u"Hooked:True"_s);
+    clock.Advance(2s);
+    EXPECT_THAT(log, ElementsAre("before", "interrupt", "a-", "after", "run"));
+}
+
+TEST_F(EventTableTest, ARowCanBeReplacedOrOmittedWhileItRuns)
+{
+    Feed(u"Slow:a"_s);
+    events.On(u"Slow"_s, Dispatch::AfterTurn, [this] { log << u"new"_s; });
+    events.Omit(u"Beside"_s);
+    Feed(u"Beside:b"_s);
+    Feed(u"Slow:c"_s);
+    clock.Advance(1s);
+
+    EXPECT_THAT(log, ElementsAre("a+", "a-", "new"));
+}
+
+TEST_F(EventTableTest, ClearingRunsTheEndStepAndStartsNothingThatWaited)
+{
+    Feed(u"Slow:a"_s);
+    Feed(u"Prompt:b"_s);
+    events.Clear();
+    clock.Advance(1min);
+
+    EXPECT_THAT(log, ElementsAre("a+", "a-"));
+}
+
+} // namespace

@@ -1,0 +1,79 @@
+#include "core/Clock.h"
+#include "support/Testing.h"
+#include "table/hud/PanelRegistry.h"
+#include "table/hud/PhaseBoard.h"
+#include "table/hud/PhaseIcons.h"
+
+namespace {
+
+class CountingPanel : public TablePanel
+{
+public:
+    explicit CountingPanel(Clock& clock)
+        : TablePanel(clock, {})
+    {
+    }
+
+    int closings = 0;
+
+private:
+    void OnClosed() override { ++closings; }
+};
+
+TEST(PhaseBoardTest, TypesOneLineAfterTheOtherAndTheNewestWins)
+{
+    ManualClock clock;
+    PhaseBoard board(clock);
+    const auto typed = [&board] { return std::pair(board.TitleTyped(), board.DetailTyped()); };
+
+    board.WritingOnBoard(Markup::FromTags(u"<b>abcd</b>"_s), u"efghij"_s, 2s, 3s);
+    clock.Advance(1s);
+    EXPECT_EQ(typed(), std::pair(2, 0));
+    clock.Advance(2s);
+    EXPECT_EQ(typed(), std::pair(4, 2));
+
+    board.WritingOnBoard(u"xyz"_s, {}, 0s);
+    EXPECT_EQ(typed(), std::pair(3, 0));
+    clock.Advance(5s);
+    EXPECT_EQ(typed(), std::pair(3, 0));
+}
+
+TEST(PhaseIconsTest, APhaseThatStartsDuringTheBlinkStaysLit)
+{
+    ManualClock clock;
+    PhaseIcons icons(clock);
+
+    icons.ResetTimerState(true);
+    clock.Advance(2500ms);
+    EXPECT_TRUE(icons.IsLit(PhaseIcon::Supervisor));
+    icons.SetTimerState(PhaseIcon::Night);
+    clock.Advance(5s);
+
+    EXPECT_TRUE(icons.IsLit(PhaseIcon::Night));
+    EXPECT_FALSE(icons.IsLit(PhaseIcon::Day) || icons.IsLit(PhaseIcon::Supervisor));
+}
+
+TEST(PanelRegistryTest, GroupsCloseApartAndAShowCancelsAPendingClose)
+{
+    ManualClock clock;
+    PanelRegistry panels;
+    auto& result = panels.Add<CountingPanel>(u"result"_s, PanelGroup::Overlay, clock);
+    auto& picker = panels.Add<CountingPanel>(u"picker"_s, PanelGroup::Role, clock);
+    result.Open();
+    picker.Open();
+
+    panels.Close(PanelGroup::Role);
+    EXPECT_TRUE(result.IsOpen() && !picker.IsOpen() && picker.IsVisible());
+    clock.Advance(300ms);
+    picker.Open();
+    clock.Advance(1s);
+    EXPECT_TRUE(picker.IsVisible());
+
+    picker.Close();
+    picker.Close();
+    clock.Advance(1s);
+    EXPECT_FALSE(picker.IsVisible());
+    EXPECT_EQ(picker.closings, 1);
+}
+
+} // namespace

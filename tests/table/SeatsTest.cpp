@@ -1,0 +1,106 @@
+#include "support/TableFixture.h"
+#include "table/steps/SeatSteps.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Gun = ClassicPlayerCtr::Gun;
+using Pose = ClassicPlayerCtr::Pose;
+
+namespace {
+
+using SeatsTest = TableFixture;
+
+TEST(SeatLayoutTest, EveryCountFillsThreeSofasSymmetrically)
+{
+    for (int count = 1; count <= 15; ++count) {
+        const QList<SeatPlace> places = MakeSeatLayout(count);
+        ASSERT_EQ(places.size(), count);
+        for (int index = 0; index < count; ++index) {
+            const SeatPlace& place = places[index];
+            const SeatPlace& opposite = places[count - 1 - index];
+            EXPECT_EQ(place.sofaGroup, 2 - opposite.sofaGroup) << count;
+            EXPECT_EQ(place.sofaNumber, place.sofaSize - 1 - opposite.sofaNumber) << count;
+        }
+    }
+}
+
+TEST(SeatLayoutTest, TheShooterUsesTheHandOnTheTargetsSide)
+{
+    const std::tuple<SeatPlace, SeatPlace, AimPose> cases[] = {
+        {{1, 2}, {1, 2}, {90, true}},  {{1, 1}, {1, 2}, {90, false}}, {{2, 0}, {0, 1}, {0, true}},
+        {{2, 0}, {1, 1}, {45, true}},  {{1, 0}, {0, 1}, {45, true}},  {{1, 3}, {2, 1}, {45, false}},
+        {{0, 2}, {1, 1}, {45, false}}, {{0, 2}, {2, 1}, {0, false}},
+    };
+    for (const auto& [shooter, target, pose] : cases)
+        EXPECT_EQ(ChooseAim(shooter, target), pose) << shooter.sofaGroup << " at " << target.sofaGroup;
+}
+
+TEST_F(SeatsTest, AShotFiresOnceAndClearsItselfAway)
+{
+    SitAt(1);
+    Crosshair& cross = Table().cross;
+    cross.AimAt(Player(7), 2s);
+    clock.Advance(1500ms);
+    cross.AimAt(Player(8), 1s);
+    Shoot(Table(), Player(1), Player(8));
+    clock.Advance(900ms);
+    EXPECT_FALSE(cross.IsSettled()) << "the first flight no longer counts";
+    EXPECT_EQ(Player(1).GunState(), Gun::Armed);
+
+    clock.Advance(600ms);
+    EXPECT_TRUE(cross.IsHit());
+    EXPECT_EQ(cross.Target(), &Seat(8));
+
+    clock.Advance(5s);
+    EXPECT_THAT(sounds, ElementsAre("Pistol Shot"));
+    EXPECT_EQ(Player(1).GunState(), Gun::Holstered);
+    EXPECT_FALSE(cross.IsShown() || cross.IsHit());
+}
+
+TEST_F(SeatsTest, EffectsLiveTheirOwnTime)
+{
+    SitAt(1);
+    PlaySeatEffect(Table(), Tag(3), SeatEffect::kMafiaDoctor, u"Lecter Spell"_s);
+    PlaySeatEffect(Table(), u"Nobody"_s, SeatEffect::kDead, u"DoctorSpell"_s);
+    clock.Advance(10s);
+    PlaySeatEffect(Table(), Tag(3), SeatEffect::kMafiaDoctor, u"Lecter Spell"_s);
+    clock.Advance(5s);
+    EXPECT_THAT(Seat(3).Effects(), ElementsAre(SeatEffect::kMafiaDoctor));
+    clock.Advance(10s);
+    EXPECT_THAT(Seat(3).Effects(), IsEmpty());
+    EXPECT_THAT(sounds, ElementsAre("Lecter Spell", "Lecter Spell"));
+}
+
+TEST_F(SeatsTest, ADyingPlayerKeepsHisFigureUntilHeIsMarked)
+{
+    SitAt(1);
+    Seat(5).SetDefence(true);
+    Player(5).BeginDying();
+    Player(5).SetPose(Pose::Falling);
+    Player(5).SetPose(Pose::Sitting);
+    EXPECT_FALSE(Player(5).IsAlive() || Player(5).IsShownDead() || Seat(5).HasDefence());
+    EXPECT_EQ(Player(5).CurrentPose(), Pose::Falling);
+
+    MarkDead(Table(), Player(5));
+    EXPECT_TRUE(Player(5).IsShownDead());
+    EXPECT_FALSE(Table().deathView.IsGrey());
+    Revive(Table(), Player(5));
+    EXPECT_EQ(Player(5).CurrentPose(), Pose::Sitting);
+}
+
+TEST_F(SeatsTest, OnlyTheLivingShowADisconnect)
+{
+    SitAt(1);
+    Seat(5).SetSilence(true);
+    Event("PlayerDisconnected", Tag(5));
+    Event("PlayerDisconnected", Tag(6));
+    EXPECT_TRUE(Player(5).IsShownDisconnected());
+
+    Event("PlayerReconnected", Tag(6));
+    Event("LeaverKicked", Tag(5));
+    Event("LeaverKicked", "Nobody");
+    EXPECT_TRUE(Player(5).IsShownDead());
+    EXPECT_FALSE(Player(5).IsShownDisconnected() || Seat(5).HasSilence() || Player(6).IsShownDisconnected());
+}
+
+} // namespace
