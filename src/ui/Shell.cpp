@@ -4,6 +4,7 @@
 
 Shell::Shell(Clock& clock, Random& random, Assets& assets, DataSound& sound, QObject* parent)
     : QObject(parent)
+    , assets(assets)
     , layers(clock, sound)
     , toasts(clock)
     , errorPopup(layers)

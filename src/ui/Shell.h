@@ -26,6 +26,7 @@ public:
     /// The back key.
     Q_INVOKABLE void Back();
 
+    const Assets& assets;
     LayerStack layers;
     ToastController toasts;
     WaitingController waiting;

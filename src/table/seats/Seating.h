@@ -30,6 +30,7 @@ public:
 
     int SeatCount() const { return int(m_seats.size()); }
     const QList<ClassicSeatCtr*>& Seats() const { return m_seats; }
+    Q_INVOKABLE int IndexOf(ClassicSeatCtr* seat) const { return int(m_seats.indexOf(seat)); }
     /// In seating order.
     const QList<ClassicPlayerCtr*>& AllPlayers() const { return m_players; }
     const QList<RefereeSeatCtr*>& RefereePlaces() const { return m_refereePlaces; }

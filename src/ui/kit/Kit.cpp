@@ -1,5 +1,6 @@
 #include "ui/kit/Kit.h"
 
+#include "assets/Assets.h"
 #include "audio/DataSound.h"
 #include "core/Clock.h"
 #include "core/Literals.h"
@@ -29,6 +30,11 @@ void Kit::Play(const QString& sound)
 {
     if (m_shell && !sound.isEmpty())
         m_shell->layers.Sound().PlaySound(sound);
+}
+
+QUrl Kit::AssetFile(const QString& address) const
+{
+    return m_shell ? m_shell->assets.FileUrl(address) : QUrl();
 }
 
 QUrl Kit::Decor(const QString& name, const QColor& color)

@@ -29,6 +29,8 @@ public:
     qreal Pace() const;
 
     Q_INVOKABLE void Play(const QString& sound);
+    /// The downloaded file behind an asset address; empty when there is none.
+    Q_INVOKABLE QUrl AssetFile(const QString& address) const;
     /// A picture of DecorProvider.
     Q_INVOKABLE static QUrl Decor(const QString& name, const QColor& color = Qt::white);
     Q_INVOKABLE static Markup Plain(const QString& text) { return Markup::Plain(text); }

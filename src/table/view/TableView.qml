@@ -1,0 +1,56 @@
+import QtQuick
+import Vuskhold.Table
+
+// The table scene: the room, what floats over its seats, the controls and the panels, from back to front.
+Item {
+    id: root
+
+    required property GameMapsCtr model
+
+    objectName: "table"
+
+    RoomView {
+        anchors.fill: parent
+        seating: root.model.seating
+        night: root.model.lights.night
+        grey: root.model.deathView.grey
+    }
+
+    SeatOverlay {
+        anchors.fill: parent
+        seating: root.model.seating
+    }
+
+    CrosshairView {
+        anchors.fill: parent
+        model: root.model.cross
+        seating: root.model.seating
+    }
+
+    TableHud {
+        id: hud
+
+        anchors.fill: parent
+        model: root.model
+    }
+
+    ServerReActView {
+        anchors { centerIn: parent; verticalCenterOffset: 150 }
+        model: root.model.serverReAct
+    }
+
+    PanelHost {
+        anchors.fill: parent
+        panels: root.model.panels
+    }
+
+    OwnRoleCardView {
+        anchors.fill: parent
+        model: root.model.roleCard
+        home: hud.roleCardHome
+    }
+
+    DeadPopup {
+        model: root.model.deathView
+    }
+}

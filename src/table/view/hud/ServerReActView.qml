@@ -1,0 +1,29 @@
+import QtQuick
+import Vuskhold.Table
+import Vuskhold.Ui
+
+// The big sign over the middle of the table: the handcuffs, or an inquiry's answer.
+Pop {
+    id: root
+
+    required property ServerReAct model
+    readonly property bool positive: model.reaction === "Positive"
+    readonly property bool negative: model.reaction === "Negative"
+
+    objectName: "serverReAct"
+    shown: model.shown
+    width: 300
+    height: width
+
+    Rays {
+        anchors.centerIn: parent
+        width: 720
+        height: width
+    }
+
+    Emblem {
+        size: root.width
+        iconName: root.positive ? "thumb-up" : root.negative ? "thumb-down" : "handcuffs"
+        tone: root.positive ? Theme.green : root.negative ? Theme.red : Theme.blue
+    }
+}

@@ -1,0 +1,87 @@
+import QtQuick
+import Vuskhold.Table
+import Vuskhold.Ui
+
+// A round key with a caption beneath, for any TableButton.
+Pop {
+    id: root
+
+    required property TableButton button
+    property real size: Theme.touch
+    property color tone: Theme.plum
+
+    shown: button.shown
+    width: Math.max(size, caption.implicitWidth) + Theme.gap
+    height: size + 40
+
+    ButtonBase {
+        objectName: root.button.name
+        anchors.fill: parent
+        enabled: root.button.usable
+        text: root.button.caption.text
+        onClicked: root.button.Press()
+
+        ButtonFace {
+            id: face
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: root.size
+            height: root.size
+            radius: width / 2
+            tone: root.button.usable || !root.shown ? root.tone : Theme.grey
+
+            Picture {
+                anchors { centerIn: parent; verticalCenterOffset: -3 }
+                width: root.size * (String(source).startsWith("image://icon") ? 0.56 : 0.74)
+                height: width
+                source: root.button.icon
+                opacity: root.button.usable ? 1 : 0.55
+            }
+
+            // The cool-down drains like a glass.
+            Item {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: parent.height * root.button.coolDown
+                visible: height > 0
+                clip: true
+
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    width: face.width
+                    height: face.height
+                    radius: face.radius
+                    color: Theme.dim
+                }
+            }
+
+            Rectangle {
+                anchors { top: parent.top; left: parent.left; margins: -4 }
+                visible: root.button.count !== ""
+                width: 46
+                height: width
+                radius: width / 2
+                color: Theme.night
+                border { width: 2.5; color: Theme.gold }
+
+                Label {
+                    anchors { centerIn: parent; verticalCenterOffset: 3 }
+                    text: root.button.count
+                    size: Theme.fontSmall + 2
+                    bold: true
+                }
+            }
+        }
+
+        Label {
+            id: caption
+
+            anchors { top: face.bottom; horizontalCenter: parent.horizontalCenter }
+            text: root.button.caption.text
+            size: Theme.fontSmall
+            bold: true
+            style: Text.Outline
+            styleColor: Theme.night
+        }
+    }
+}

@@ -1,0 +1,126 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Vuskhold.Table
+import Vuskhold.Ui
+
+// The boards along the top and the buttons along the bottom. The stage is mirrored: `left` is the screen's right.
+Item {
+    id: root
+
+    required property GameMapsCtr model
+    readonly property TableButton ownRole: model.buttons.Find("ownRoleButton")
+    readonly property TableButton exit: model.buttons.Find("exitGameButton")
+    // Where the own role card rests.
+    readonly property point roleCardHome: Qt.point(roleButton.x + roleButton.width - 56, roleButton.y + roleButton.height / 2)
+
+    PhaseBoardView {
+        anchors { top: parent.top; horizontalCenter: parent.horizontalCenter }
+        board: root.model.board
+        icons: root.model.icons
+        timer: root.model.timer
+    }
+
+    DayBoard {
+        anchors { top: parent.top; right: parent.right; margins: Theme.gap }
+        model: root.model.lights
+    }
+
+    Row {
+        anchors { top: parent.top; left: parent.left; margins: Theme.gap }
+        spacing: Theme.gapSmall
+        visible: opacity > 0
+        opacity: root.model.game.topRightPanel ? 1 : 0
+
+        Behavior on opacity { NumberAnimation { duration: Theme.paced(1000) } }
+
+        Button {
+            objectName: root.exit.name
+            visible: root.exit.shown
+            enabled: root.exit.usable
+            width: 190
+            height: 80
+            text: root.exit.caption.text
+            size: Theme.fontSmall + 2
+            iconName: "exit-door"
+            tone: Theme.red
+            onClicked: root.exit.Press()
+        }
+
+        Chip {
+            objectName: "spectatorCount"
+            y: 12
+            text: root.model.game.spectatorText || "0"
+            iconName: "eye"
+        }
+    }
+
+    Row {
+        anchors { bottom: parent.bottom; right: parent.right; margins: Theme.gap; bottomMargin: Theme.gapSmall }
+        layoutDirection: Qt.RightToLeft
+
+        Repeater {
+            model: root.model.buttons.all
+
+            TableButtonView {
+                required property int index
+                required property TableButton modelData
+
+                button: modelData
+                shown: button.shown && button !== root.ownRole && button !== root.exit
+                duration: Theme.paced(600 + 200 * index)
+            }
+        }
+    }
+
+    OwnRoleButton {
+        id: roleButton
+
+        anchors { bottom: parent.bottom; left: parent.left; margins: Theme.gap }
+        button: root.ownRole
+    }
+
+    Row {
+        anchors { bottom: parent.bottom; left: parent.left; margins: Theme.gap; bottomMargin: Theme.gapSmall }
+
+        Repeater {
+            model: root.model.refereeButtons.all
+
+            TableButtonView {
+                required property TableButton modelData
+
+                button: modelData
+                size: 112
+                tone: Theme.blue
+            }
+        }
+    }
+
+    Row {
+        id: turnButtons
+
+        anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter; bottomMargin: Theme.gapSmall }
+        spacing: Theme.gap
+
+        Repeater {
+            model: root.model.workerButtons.all
+
+            TableButtonView {
+                required property TableButton modelData
+
+                button: modelData
+                size: 132
+                tone: ({
+                    "talkButton": root.model.game.micMuted ? Theme.red : Theme.green,
+                    "voteButton": Theme.red,
+                    "skipButton": Theme.blue,
+                    "challengeButton": Theme.velvet
+                })[button.name] ?? Theme.purple
+            }
+        }
+    }
+
+    ReActionsView {
+        anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter; bottomMargin: 200 }
+        model: root.model.reactions
+    }
+}

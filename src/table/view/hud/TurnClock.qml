@@ -1,0 +1,74 @@
+import QtQuick
+import QtQuick.Shapes
+import Vuskhold.Table
+import Vuskhold.Ui
+
+// The seconds that are left of the turn, inside a ring that runs down.
+Pop {
+    id: root
+
+    required property HeadTimer model
+    property color tone: model.pulsing ? Theme.timeShort : Theme.text
+
+    objectName: "turnClock"
+    shown: model.running
+    duration: Theme.normal
+    width: 140
+    height: width
+
+    Behavior on tone { ColorAnimation { duration: Theme.paced(root.model.pulsing ? 2000 : 1000) } }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: width / 2
+        color: Theme.night
+        border { width: 3; color: Theme.gold }
+
+        Rectangle {
+            anchors { fill: parent; margins: 9 }
+            radius: width / 2
+            color: Theme.well
+            border { width: 12; color: Theme.raised }
+        }
+    }
+
+    Shape {
+        anchors.fill: parent
+        visible: root.model.running
+        layer { enabled: true; samples: 4; smooth: true }
+
+        ShapePath {
+            fillColor: "transparent"
+            strokeColor: root.model.pulsing ? Theme.danger : Theme.amber
+            strokeWidth: 12
+
+            PathAngleArc {
+                centerX: root.width / 2
+                centerY: centerX
+                radiusX: centerX - 15
+                radiusY: radiusX
+                startAngle: -90
+                // In whole degrees: finer steps cannot be seen, and each one redraws the screen.
+                sweepAngle: Math.round(360 * root.model.fill)
+            }
+        }
+    }
+
+    Label {
+        objectName: "turnClock.seconds"
+        anchors { centerIn: parent; verticalCenterOffset: 5 }
+        text: root.model.seconds
+        size: root.model.seconds > 99 ? Theme.fontLarge : Theme.fontTitle + 6
+        font.weight: Font.Black
+        color: root.tone
+
+        SequentialAnimation on scale {
+            running: root.model.pulsing
+            alwaysRunToEnd: true
+            loops: Animation.Infinite
+
+            NumberAnimation { to: 1.2; duration: 1045; easing.type: Easing.InOutSine }
+            NumberAnimation { to: 1; duration: 1045; easing.type: Easing.InOutSine }
+        }
+    }
+}

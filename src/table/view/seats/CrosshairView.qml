@@ -1,0 +1,106 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Vuskhold.Table
+import Vuskhold.Ui
+
+// The shooter's crosshair, and the blood of a hit over the whole screen.
+Item {
+    id: root
+
+    required property Crosshair model
+    required property Seating seating
+    readonly property point aim: model.target
+        ? RoomLayout.Project(RoomLayout.BodyPoint(seating.IndexOf(model.target), seating.seatCount, 1.28, 0),
+                             Qt.size(width, height))
+        : Qt.point(width / 2, height / 2)
+    readonly property bool hit: model.hit
+    property real sway
+
+    onHitChanged: if (hit) bleeding.restart()
+
+    NumberAnimation on sway {
+        running: root.model.settled
+        from: 0
+        to: 2 * Math.PI
+        duration: 5000
+        loops: Animation.Infinite
+    }
+
+    Item {
+        id: blood
+
+        anchors.fill: parent
+        visible: root.hit && opacity > 0
+
+        NumberAnimation on opacity { id: bleeding; running: false; from: 1; to: 0; duration: Theme.paced(3000) }
+
+        Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                GradientStop { position: 0; color: Theme.alpha(Theme.velvet, 0.85) }
+                GradientStop { position: 0.45; color: Theme.alpha(Theme.red, 0.12) }
+                GradientStop { position: 1; color: Theme.alpha(Theme.velvet, 0.85) }
+            }
+        }
+
+        Repeater {
+            model: 16
+
+            Rectangle {
+                required property int index
+                readonly property real distance: 26 + index * index * 0.75
+
+                x: cross.x + distance * Math.cos(index * 2.4) - width / 2
+                y: cross.y + distance * Math.sin(index * 2.4) - height / 2
+                width: 46 - 2.4 * index
+                height: width * 0.7
+                radius: height / 2
+                rotation: index * 137.5
+                antialiasing: true
+                color: Theme.red
+            }
+        }
+    }
+
+    Item {
+        id: cross
+
+        objectName: "crosshair"
+        x: root.aim.x
+        y: root.aim.y
+        visible: opacity > 0
+        opacity: root.model.shown ? 1 : 0
+
+        Behavior on x { NumberAnimation { duration: Theme.paced(root.model.travelMs); easing.type: Easing.OutQuad } }
+        Behavior on y { NumberAnimation { duration: Theme.paced(root.model.travelMs); easing.type: Easing.OutQuad } }
+        Behavior on opacity { NumberAnimation { duration: root.model.shown ? Theme.fast : Theme.paced(2000) } }
+
+        Rectangle {
+            id: ring
+
+            x: 9 * Math.sin(2 * root.sway) - width / 2
+            y: 7 * Math.sin(3 * root.sway) - height / 2
+            width: 136
+            height: width
+            radius: width / 2
+            rotation: root.hit ? 45 : 0
+            color: Theme.alpha(Theme.red, 0.16)
+            border { width: 5; color: Theme.danger }
+
+            Repeater {
+                model: 4
+
+                Item {
+                    required property int index
+
+                    anchors.centerIn: parent
+                    rotation: 90 * index
+
+                    Rectangle { x: -2.5; y: -88; width: 5; height: 58; radius: 2; antialiasing: true; color: Theme.text }
+                }
+            }
+
+            Stud { anchors.centerIn: parent; width: root.hit ? 26 : 10; color: Theme.danger }
+        }
+    }
+}

@@ -1,0 +1,128 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Vuskhold.Table
+import Vuskhold.Ui
+
+// Everything that is shown of one seated player: name and bubbles over the head, states on the table in front.
+Item {
+    id: root
+
+    required property ClassicSeatCtr seat
+    required property int index
+    required property int count
+    required property size view
+
+    readonly property ClassicPlayerCtr player: seat.player
+    property real standing: player.pose === ClassicPlayerCtr.Standing && !player.dead ? 1 : 0
+    readonly property point head: RoomLayout.Project(RoomLayout.BodyPoint(index, count, 2.02, standing), view)
+    readonly property point chest: RoomLayout.Project(RoomLayout.BodyPoint(index, count, 1.3, 0), view)
+    readonly property point hands: RoomLayout.Project(RoomLayout.BodyPoint(index, count, 0.72, 1.0), view)
+    // From -1 at the left end of the table to 1 at the right. The ends lean outwards, clear of the faces behind.
+    readonly property real side: count > 1 ? 2 * index / (count - 1) - 1 : 0
+
+    objectName: "seat" + player.position
+
+    Behavior on standing { NumberAnimation { duration: Theme.paced(900); easing.type: Easing.InOutQuad } }
+
+    Repeater {
+        model: root.seat.effects
+
+        SeatSpell {
+            required property string modelData
+
+            x: root.chest.x
+            y: root.chest.y
+            name: modelData
+        }
+    }
+
+    SeatBadge {
+        objectName: root.objectName + ".dead"
+        x: root.chest.x - width / 2
+        y: root.chest.y - height / 2 - 14
+        size: 84
+        shown: root.player.dead
+        iconName: "death-skull"
+        tone: Theme.grey
+    }
+
+    Row {
+        x: root.hands.x - width / 2
+        y: root.hands.y - 22
+        spacing: -4
+
+        SeatBadge {
+            objectName: root.objectName + ".disconnect"
+            shown: root.player.disconnected
+            iconName: "unplugged"
+            tone: Theme.red
+        }
+        SeatBadge {
+            objectName: root.objectName + ".silence"
+            shown: root.seat.silence
+            iconName: "silence"
+            tone: Theme.purple
+        }
+        SeatBadge {
+            objectName: root.objectName + ".defence"
+            shown: root.seat.defence
+            iconName: "scales"
+            tone: Theme.amber
+        }
+        SeatBadge {
+            objectName: root.objectName + ".gun"
+            shown: root.seat.gunUp
+            iconName: "revolver"
+            tone: Theme.velvet
+        }
+        SeatBadge {
+            objectName: root.objectName + ".skip"
+            shown: root.seat.skip
+            iconName: "previous-button"
+            tone: Theme.blue
+        }
+    }
+
+    RolePlate {
+        objectName: root.objectName + ".role"
+        x: root.hands.x - width / 2
+        y: root.hands.y - height / 2 + 4
+        seat: root.seat
+    }
+
+    NamePlate {
+        id: plate
+
+        objectName: root.objectName + ".name"
+        x: root.head.x - width / 2 + 34 * root.side * Math.abs(root.side)
+        y: root.head.y - height
+        text: root.player.name
+        number: root.player.position
+        own: root.player.isSelf
+        teammate: root.player.teammate
+        dead: root.player.dead
+        speaker: root.seat.speaker
+        speaking: root.seat.speaking
+        onClicked: root.seat.OpenUserInfoPanel()
+    }
+
+    Row {
+        x: plate.x + (plate.width - width) / 2
+        y: plate.y - 84
+        spacing: -10
+
+        SeatBubble {
+            objectName: root.objectName + ".challenge"
+            shown: root.seat.requestedChallenge
+            reaction: "Sitting Challenge"
+            inviting: root.seat.challengeAcceptable
+            confirmed: root.seat.confirmedChallenge
+            onTapped: root.seat.AcceptChallenge()
+        }
+        SeatBubble {
+            objectName: root.objectName + ".reaction"
+            shown: root.player.reaction !== ""
+            reaction: root.player.reaction
+        }
+    }
+}
