@@ -15,7 +15,8 @@ MainWindow::MainWindow(Client& client)
 
     QQmlComponent component(m_engine.get(), QUrl(u"qrc:/Vuskhold/App/Main.qml"_s));
     const QVariantMap properties{{u"client"_s, QVariant::fromValue(&client)}};
-    m_window.reset(qobject_cast<QQuickWindow*>(component.createWithInitialProperties(properties)));
+    if (component.isReady())
+        m_window.reset(qobject_cast<QQuickWindow*>(component.createWithInitialProperties(properties)));
     if (!m_window)
         throw std::runtime_error(component.errorString().trimmed().toStdString());
 }

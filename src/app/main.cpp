@@ -21,7 +21,7 @@
 
 namespace {
 
-int Run(const Settings& settings)
+int Play(const Settings& settings)
 {
     SystemClock clock;
     Random random;
@@ -45,26 +45,22 @@ int Run(const Settings& settings)
 } // namespace
 
 int main(int argc, char** argv)
-{
+try {
     QCoreApplication::setApplicationName(u"Vuskhold"_s);
 
     // Read before the application exists, so that help and errors need no display.
     QStringList arguments;
     for (const char* argument : std::span(argv, argc))
         arguments.append(QString::fromLocal8Bit(argument));
-
-    std::optional<Settings> settings;
-    try {
-        settings = Settings::Load(arguments, QProcessEnvironment::systemEnvironment());
-    } catch (const SettingsError& error) {
-        std::fprintf(stderr, "vuskhold: %s\n", error.what());
-        return EXIT_FAILURE;
-    }
+    const std::optional<Settings> settings = Settings::Load(arguments, QProcessEnvironment::systemEnvironment());
     if (!settings) {
         std::fputs(qPrintable(Settings::Help()), stdout);
         return EXIT_SUCCESS;
     }
 
     const QGuiApplication application(argc, argv);
-    return Run(*settings);
+    return Play(*settings);
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "vuskhold: %s\n", error.what());
+    return EXIT_FAILURE;
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Vuskhold.Menu
 import Vuskhold.Ui
 
 // One step of a sign-in form; it shows while the form is at `step`.

@@ -1,4 +1,5 @@
 import QtQuick
+import Vuskhold.Menu
 import Vuskhold.Ui
 
 Column {

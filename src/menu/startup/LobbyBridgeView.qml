@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Vuskhold.Menu
 import Vuskhold.Ui
 
 Item {

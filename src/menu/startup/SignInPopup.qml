@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
+import Vuskhold.Menu
 import Vuskhold.Ui
 
 // The frame of both forms, with their first step: the rules. Its `steps` are the FormSteps that follow.
