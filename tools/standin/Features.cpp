@@ -3,6 +3,7 @@
 #include "standin/Server.h"
 #include "standin/content/Catalogue.h"
 #include "standin/content/Downloads.h"
+#include "standin/game/Games.h"
 #include "standin/home/Home.h"
 #include "standin/signin/Accounts.h"
 #include "standin/signin/Handshake.h"
@@ -21,6 +22,7 @@ void InstallFeatures(Server& server)
     server.Install<OneTimeCodes>();
     server.Install<Login>();
     server.Install<Home>();
+    server.Install<Games>();
 }
 
 } // namespace Standin
