@@ -21,19 +21,20 @@ Item {
     ScreenStack { screens: root.shell.layers.drawn }
     ScreenStack { screens: root.shell.layers.floating }
 
-    Loader {
-        anchors.fill: parent
-        active: root.shell.loading.active
-        sourceComponent: LoadingView { model: root.shell.loading }
+    // Repeaters, because the Loader of Qt 6.4 cannot instantiate a bound component.
+    Repeater {
+        model: root.shell.loading.active ? 1 : 0
+
+        LoadingView { model: root.shell.loading }
     }
 
     ErrorPopupView { model: root.shell.errorPopup }
     WaitingView { model: root.shell.waiting }
 
-    Loader {
-        anchors.fill: parent
-        active: root.shell.errorPanel.active
-        sourceComponent: ErrorPanelView { model: root.shell.errorPanel }
+    Repeater {
+        model: root.shell.errorPanel.active ? 1 : 0
+
+        ErrorPanelView { model: root.shell.errorPanel }
     }
 
     ToastView { model: root.shell.toasts }

@@ -155,6 +155,9 @@ void WindowDriver::Type(const QString& name, const QString& text)
 
 void WindowDriver::Press(Qt::Key key)
 {
+    // Shortcuts need an active window, and no window manager is there to make it so.
+    m_window.requestActivate();
+    WaitUntil(u"the keyboard"_s, [this] { return m_window.isActive(); });
     QTest::keyClick(&m_window, key);
     Breathe(1ms);
 }

@@ -35,6 +35,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 620
             height: 112
+            topPadding: 12
             filter: InputFilter.Digits
             horizontalAlignment: TextInput.AlignHCenter
             font { pixelSize: Theme.fontTitle; weight: Font.Bold; letterSpacing: 8 }

@@ -43,6 +43,7 @@ Popup {
                         width: ListView.view.width
                         leftPadding: Theme.gap
                         rightPadding: Theme.gap
+                        lineHeight: 1.12
                         markup: modelData
                     }
                 }

@@ -1,10 +1,9 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Particles
 import Vuskhold.Ui
 
-// The city at night and its people, or the server's own page. It settles from a slight zoom once revealed.
+// The town's people before the city at night, or before the server's own page. It settles from a slight zoom
+// once revealed.
 Item {
     id: root
 
@@ -15,7 +14,6 @@ Item {
     component Figure: Picture {
         anchors.bottom: parent.bottom
         width: height * 400 / 480
-        visible: !root.hasPage
     }
 
     clip: true
@@ -38,37 +36,37 @@ Item {
             fillMode: Image.PreserveAspectCrop
         }
 
-        Figure { anchors { left: parent.left; leftMargin: 230 } height: 560; address: "HalfBody/Shirin_Crimson" }
-        Figure { anchors { left: parent.left; leftMargin: -90 } height: 700; address: "HalfBody/Shahrokh_Default" }
-        Figure { anchors { right: parent.right; rightMargin: 230 } height: 560; address: "HalfBody/Leila_Emerald" }
-        Figure { anchors { right: parent.right; rightMargin: -90 } height: 700; address: "HalfBody/Kaveh_Default" }
+        ParticleSystem {
+            anchors.fill: parent
+            running: root.revealed
+
+            ImageParticle { source: Kit.Decor("glow", Theme.amber) }
+
+            Emitter {
+                y: parent.height
+                width: parent.width
+                startTime: lifeSpan
+                emitRate: 9
+                lifeSpan: 7000
+                size: 20
+                sizeVariation: 10
+                endSize: 6
+                velocity: PointDirection { y: -110; yVariation: 50; xVariation: 30 }
+            }
+        }
+
+        Figure { anchors { left: parent.left; leftMargin: 200 } height: 510; address: "HalfBody/Shirin_Crimson" }
+        Figure { anchors { left: parent.left; leftMargin: -120 } height: 680; address: "HalfBody/Shahrokh_Default" }
+        Figure { anchors { right: parent.right; rightMargin: 190 } height: 510; address: "HalfBody/Leila_Emerald" }
+        Figure { anchors { right: parent.right; rightMargin: -120 } height: 680; address: "HalfBody/Kaveh_Default" }
     }
 
     Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        height: 440
+        height: 380
         gradient: Gradient {
             GradientStop { position: 0; color: Theme.alpha(Theme.night, 0) }
             GradientStop { position: 1; color: Theme.night }
-        }
-    }
-
-    ParticleSystem {
-        anchors.fill: parent
-        running: root.revealed
-
-        ImageParticle { source: Kit.Decor("glow", Theme.amber) }
-
-        Emitter {
-            y: parent.height
-            width: parent.width
-            startTime: lifeSpan
-            emitRate: 9
-            lifeSpan: 7000
-            size: 26
-            sizeVariation: 14
-            endSize: 6
-            velocity: PointDirection { y: -110; yVariation: 50; xVariation: 30 }
         }
     }
 }
