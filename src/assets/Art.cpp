@@ -28,6 +28,12 @@ QUrl Art::Texture(const QString& name)
     return QUrl::fromEncoded("image://texture/" + Escape(name) + '?' + Escape(name));
 }
 
+QUrl Art::Reward(const QString& imageType, const QString& image)
+{
+    const QByteArray root = imageType == u"Bundle" ? "image://asset/" : "image://texture/";
+    return QUrl::fromEncoded(root + Escape(image) + "?Rewards/Icon/NotFound");
+}
+
 QUrl Art::Avatar(const QString& profilePicture)
 {
     const QString builtIn = u"Avatars/"_s + profilePicture.section(u',', 0, 0);

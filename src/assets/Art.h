@@ -22,6 +22,8 @@ public:
     Q_INVOKABLE static QUrl Icon(const QString& name, const QColor& color = Qt::white);
     /// A picture under the server's texture address (shop items, banners, rewards).
     Q_INVOKABLE static QUrl Texture(const QString& name);
+    /// A reward's picture: an asset when `imageType` is "Bundle", else a texture; a gift box when it is missing.
+    Q_INVOKABLE static QUrl Reward(const QString& imageType, const QString& image);
     /// A player's picture from its "<built-in avatar>,<uploaded image or null>" form.
     Q_INVOKABLE static QUrl Avatar(const QString& profilePicture);
 };

@@ -16,7 +16,7 @@
 
 namespace {
 
-/// An image id is "<name>?<argument>", both percent-encoded.
+/// An image id is "<name>?<argument>", both percent-encoded. The argument is a colour or a fallback address.
 QString Field(const QString& id, int index)
 {
     return QUrl::fromPercentEncoding(id.section(u'?', index, index).toUtf8());
@@ -123,7 +123,10 @@ void InstallFonts()
 void InstallImageProviders(QQmlEngine& engine, const Assets& assets, QobCore& remote)
 {
     InstallFonts();
-    const auto drawAsset = [&assets](const QString& id, QSize size) { return assets.Image(Field(id, 0), size); };
+    const auto drawAsset = [&assets](const QString& id, QSize size) {
+        const bool fallsBack = !Field(id, 1).isEmpty() && !assets.HasImage(Field(id, 0));
+        return assets.Image(Field(id, fallsBack ? 1 : 0), size);
+    };
     engine.addImageProvider(u"icon"_s, new DrawingProvider(DrawIcon));
     engine.addImageProvider(u"asset"_s, new DrawingProvider(drawAsset));
     engine.addImageProvider(u"texture"_s, new RemoteProvider(assets, remote, QobCore::ImageType::Texture));

@@ -1,0 +1,103 @@
+#include "menu/prompts/RatingController.h"
+
+#include "audio/DataSound.h"
+#include "core/Clock.h"
+#include "core/Dates.h"
+#include "core/Settings.h"
+#include "menu/UIController.h"
+#include "platform/Platform.h"
+#include "session/PlayerInfo.h"
+#include "ui/feedback/ToastController.h"
+#include "wire/CPrefs.h"
+
+namespace {
+
+const QString kAnswerKey = u"MarketRating"_s;
+const QString kRated = u"True"_s;
+constexpr int kStarCount = 5;
+constexpr int kStarsForTheStore = 3;
+
+bool WonLastTwo(const Classes::User& user)
+{
+    const auto& games = user.PlayHistories;
+    return games.size() >= 2 && games.last().Type == u"Win" && games[games.size() - 2].Type == u"Win";
+}
+
+} // namespace
+
+RatingController::RatingController(UIController& hub)
+    : PopupManager(hub.services.layers, ViewAt(u"menu/prompts/RatingView.qml")), m_services(hub.services)
+{
+}
+
+void RatingController::OfferIfDue()
+{
+    const QString answer = m_services.store.Get(kAnswerKey);
+    const QDateTime notBefore = Dates::Parse(answer.section(u'$', 1));
+    const bool isPostponed = notBefore.isValid() && m_services.clock.Now() < notBefore;
+    if (answer.section(u'$', 0, 0) != kRated && !isPostponed && WonLastTwo(m_services.player.u()))
+        OpenPanel();
+}
+
+void RatingController::OpenPanel()
+{
+    // The greeting leaves the stars unlit, so an earlier choice must not count unseen.
+    m_stars = 0;
+    SetGreeting(false);
+    Open();
+    m_greetingFlow.Restart(Greet());
+}
+
+Task<> RatingController::Greet()
+{
+    co_await m_services.clock.Wait(500ms);
+    SetGreeting(true);
+    co_await m_services.clock.Wait(2800ms);
+    SetGreeting(false);
+}
+
+void RatingController::SetGreeting(bool greeting)
+{
+    m_greeting = greeting;
+    emit starsChanged();
+}
+
+void RatingController::SelectStar(int index)
+{
+    m_services.sounds.PlaySound(DataSound::ButtonClick);
+    m_greetingFlow.Clear();
+    m_stars = std::clamp(index + 1, 1, kStarCount);
+    SetGreeting(false);
+}
+
+void RatingController::SubmitRating()
+{
+    using Toast = ToastController::Type;
+    m_services.sounds.PlaySound(DataSound::ButtonClick);
+    if (m_stars == 0) {
+        m_services.toasts.AddToast(Toast::Warning, u"از ستاره ها برا نشون دادن امتیازت استفاده کن"_s);
+        return;
+    }
+
+    const Settings& settings = m_services.settings;
+    const QUrl commentPage(u"%1://comment?id=%2"_s.arg(settings.storeScheme, settings.packageId));
+    if (m_stars < kStarsForTheStore) {
+        m_services.toasts.AddToast(Toast::Successful, u"بابت امتیازدهی از شما متشکریم"_s);
+    } else if (!m_services.platform.OpenStorePage(commentPage, settings.storeScheme)) {
+        m_services.toasts.AddToast(Toast::Warning, u"برنامه مایکت روی دستگاه شما نصب و یا بروز نیست"_s);
+        return;
+    }
+    StoreAnswer(kRated, m_services.clock.Now());
+    Close(true);
+}
+
+void RatingController::RememberLater()
+{
+    StoreAnswer(u"Later"_s, m_services.clock.Now().addDays(1));
+    Close();
+}
+
+void RatingController::StoreAnswer(const QString& answer, const QDateTime& time)
+{
+    m_services.store.Set(kAnswerKey, answer + u'$' + Dates::Format(time));
+}

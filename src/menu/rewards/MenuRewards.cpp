@@ -1,0 +1,46 @@
+#include "menu/rewards/MenuRewards.h"
+
+#include "menu/UIController.h"
+#include "menu/home/HomeScreen.h"
+#include "menu/statusbar/StatusBar.h"
+
+MenuRewards::MenuRewards(UIController& hub)
+    : m_hub(hub)
+    , m_bursts(hub.services.layers, hub.services.random, hub.services.assets, std::bind_front(&MenuRewards::TargetOf, this), this)
+    , m_claimable(hub.services.layers, m_bursts, this)
+    , m_currencyLow(hub.services.layers, this)
+{
+    StatusBar& status = hub.Status();
+    connect(&m_bursts, &RewardBursts::launched, this, [&status](const QString& type) {
+        if (status.CounterOf(type) && type != u"Trophy")
+            status.OnLayers(true);
+    });
+    connect(&m_bursts, &RewardBursts::reached, this, [&status](const QString& type, int value, Clock::Duration duration) {
+        if (Counter* counter = status.CounterOf(type))
+            counter->CountBy(value, duration);
+    });
+    connect(&m_bursts, &RewardBursts::landed, this, [&status] { status.OnLayers(false); });
+    connect(&status, &StatusBar::energyRecharged, this, &MenuRewards::FlyRechargedEnergy);
+
+    const auto followShop = [this] { m_currencyLow.SetShopAvailable(m_hub.IsRegistered(MenuScreen::Shop)); };
+    connect(&hub, &UIController::registryChanged, this, followShop);
+    followShop();
+    connect(&m_currencyLow, &CurrencyLow::shopRequested, this, [&hub] { hub.Open(MenuScreen::Shop); });
+}
+
+QPointF MenuRewards::TargetOf(const QString& type) const
+{
+    if (const Counter* counter = m_hub.Status().CounterOf(type))
+        return counter->position;
+    return {0, 540};
+}
+
+void MenuRewards::FlyRechargedEnergy()
+{
+    Classes::OverallRewards energy;
+    energy.RewardName = u"Life"_s;
+    energy.Value = u"1"_s;
+    energy.ImageType = u"Bundle"_s;
+    energy.Image = u"Rewards/Icon/Life"_s;
+    m_bursts.DoBurst(m_hub.Home().playPosition, {energy}, RewardBursts::Occasion::Recharge);
+}

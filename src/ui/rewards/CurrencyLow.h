@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ui/layers/PopupManager.h"
+
+/// Tells the player that he is short of coins, gems or energy, and offers the shop.
+class CurrencyLow : public PopupManager
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
+    Q_PROPERTY(QString currency READ Currency NOTIFY contentChanged)
+    Q_PROPERTY(QString title READ Title NOTIFY contentChanged)
+    Q_PROPERTY(QString detail READ Detail NOTIFY contentChanged)
+    Q_PROPERTY(bool shopAvailable READ IsShopAvailable NOTIFY contentChanged)
+
+public:
+    explicit CurrencyLow(LayerStack& layers, QObject* parent = nullptr);
+
+    /// `type` is "Coin", "Gem" or "Life"; any other shows nothing. `confirmAction` runs after the shop was asked for.
+    void ShowLowCurrency(const QString& type, Action confirmAction = {});
+    /// Without a shop the button only closes the popup.
+    void SetShopAvailable(bool available);
+
+    Q_INVOKABLE void Confirm();
+
+    QString Currency() const { return m_currency; }
+    QString Title() const;
+    QString Detail() const;
+    bool IsShopAvailable() const { return m_shopAvailable; }
+
+signals:
+    void contentChanged();
+    void shopRequested(int tab);
+
+private:
+    QString m_currency;
+    Action m_confirmAction;
+    bool m_confirmed = false;
+    bool m_shopAvailable = false;
+};

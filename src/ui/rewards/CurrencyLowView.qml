@@ -1,0 +1,57 @@
+import QtQuick
+import QtQuick.Layouts
+
+Popup {
+    id: root
+
+    required property CurrencyLow model
+
+    objectName: "currencyLow"
+    manager: model
+    title: model.title
+    boxWidth: 960
+
+    Picture {
+        Layout.alignment: Qt.AlignHCenter
+        implicitWidth: 300
+        implicitHeight: 300
+        address: "Shop/" + root.model.currency + "Shop/Pack4"
+
+        Rays { anchors.centerIn: parent; z: -1; width: 460; height: 460 }
+    }
+
+    Label {
+        Layout.fillWidth: true
+        text: root.model.detail
+        wrapMode: Text.Wrap
+        centered: true
+    }
+
+    Item {
+        Layout.alignment: Qt.AlignHCenter
+        implicitWidth: confirm.width
+        implicitHeight: confirm.height
+
+        SequentialAnimation on scale {
+            running: root.model.open && root.model.shopAvailable
+            loops: Animation.Infinite
+
+            PauseAnimation { duration: 2000 }
+            SequentialAnimation {
+                loops: 3
+
+                NumberAnimation { to: 1.1; duration: 500; easing.type: Easing.OutCubic }
+                NumberAnimation { to: 1; duration: 500; easing.type: Easing.OutCubic }
+            }
+        }
+
+        Button {
+            id: confirm
+
+            objectName: "currencyLow.confirm"
+            width: 380
+            text: root.model.shopAvailable ? "فروشگاه" : "باشه"
+            onClicked: root.model.Confirm()
+        }
+    }
+}

@@ -1,0 +1,50 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+
+Item {
+    id: root
+
+    required property RewardBursts model
+
+    objectName: "rewardBursts"
+
+    Repeater {
+        model: root.model.particles
+
+        Item {
+            id: flier
+
+            required property rewardParticle modelData
+            // Runs from 0 to 1 while the icon pulses on its target.
+            readonly property real pulse: Math.max(0, (root.model.now - modelData.arrival) / 200)
+            readonly property point at: modelData.At(root.model.now)
+
+            visible: root.model.now >= modelData.departure && pulse < 1
+
+            Repeater {
+                model: 5
+
+                Glow {
+                    required property int index
+                    readonly property point at: flier.modelData.At(root.model.now - 26 * index)
+
+                    x: at.x - width / 2
+                    y: at.y - height / 2
+                    width: 150 - 22 * index
+                    height: width
+                    color: flier.modelData.trail
+                    opacity: 0.8 - 0.12 * index
+                }
+            }
+
+            Picture {
+                x: flier.at.x - width / 2
+                y: flier.at.y - height / 2
+                width: 76
+                height: 76
+                source: flier.modelData.picture
+                scale: 1 + 0.2 * Math.sin(Math.PI * flier.pulse)
+            }
+        }
+    }
+}

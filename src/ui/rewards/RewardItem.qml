@@ -1,0 +1,102 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Vuskhold.Assets
+
+// One reward line as a tile. It pops in when `shown` turns true.
+Item {
+    id: root
+
+    // A Classes::OverallRewards.
+    required property var reward
+    property real size: 220
+    property bool shown: true
+    readonly property bool full: reward.Label === "FullSpace"
+
+    objectName: "reward." + reward.RewardName
+    implicitWidth: size
+    implicitHeight: size + name.height
+    opacity: shown ? 1 : 0
+    scale: shown ? 1 : 1.5
+
+    Behavior on opacity { NumberAnimation { duration: Theme.fast } }
+    Behavior on scale { NumberAnimation { duration: Theme.normal; easing.type: Easing.InOutBack } }
+
+    Rays {
+        anchors.centerIn: frame
+        visible: root.reward.Focus
+        width: root.size * 1.9
+        height: width
+        opacity: 0.8
+    }
+
+    Picture {
+        id: frame
+
+        width: root.size
+        height: root.size
+        address: "Rewards/Frame/" + root.reward.FrameColor
+
+        Halo { drop: 8 }
+
+        Picture {
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; margins: root.size * 0.1 }
+            width: root.size * 0.62
+            height: width
+            source: Art.Reward(root.reward.ImageType, root.reward.Image)
+        }
+
+        Label {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: root.size * 0.04 }
+            height: root.size * 0.26
+            // Isolated, so that a sign stays on the left of its number.
+            text: "\u2066" + root.reward.Value + "\u2069"
+            size: root.size * 0.2
+            bold: true
+            centered: true
+            style: Text.Outline
+            styleColor: Theme.night
+        }
+
+        Rectangle {
+            anchors { fill: parent; margins: root.size * 0.005 }
+            visible: root.full
+            radius: root.size * 0.15
+            color: Theme.alpha(Qt.darker(Theme.grey), 0.75)
+        }
+
+        Chip {
+            anchors.centerIn: parent
+            visible: root.full
+            text: "ظرفیت پر"
+            tone: Theme.danger
+
+            SequentialAnimation on opacity {
+                running: root.full && root.visible
+                loops: Animation.Infinite
+
+                NumberAnimation { to: 0; duration: 1000; easing.type: Easing.InOutQuad }
+                NumberAnimation { to: 1; duration: 1000; easing.type: Easing.InOutQuad }
+            }
+        }
+
+        Chip {
+            anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top }
+            visible: root.reward.Label === "Special"
+            text: "ویژه"
+            iconName: "star"
+        }
+    }
+
+    Label {
+        id: name
+
+        anchors { horizontalCenter: parent.horizontalCenter; top: frame.bottom }
+        width: root.size + Theme.gapSmall
+        height: root.size * 0.26
+        text: root.reward.RewardNameFa
+        size: Math.max(Theme.fontTiny, root.size * 0.135)
+        fontSizeMode: Text.HorizontalFit
+        centered: true
+        color: root.full ? Theme.textFaint : Theme.gold
+    }
+}
