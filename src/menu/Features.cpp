@@ -1,3 +1,13 @@
 #include "menu/UIController.h"
+#include "menu/prompts/NewChanges.h"
+#include "menu/prompts/PermissionController.h"
+#include "menu/prompts/RatingController.h"
+#include "menu/rewards/MenuRewards.h"
 
-void InstallFeatures([[maybe_unused]] UIController& hub) {}
+void InstallFeatures(UIController& hub)
+{
+    hub.Add<MenuRewards>();
+    hub.Add<PermissionController>();
+    hub.Add<RatingController>();
+    hub.Add<NewChanges>();
+}

@@ -3,6 +3,7 @@
 #include "audio/DataSound.h"
 #include "menu/home/HomeFlows.h"
 #include "menu/home/HomeScreen.h"
+#include "menu/prompts/PermissionController.h"
 #include "menu/statusbar/StatusBar.h"
 #include "platform/Platform.h"
 #include "session/Authorization.h"
@@ -101,7 +102,8 @@ void UIController::JoinRankedMatchButton()
                                      : u"در حال جستجوی بازیکن برای بازی امتیازی"_s);
         return;
     }
-    Open(MenuScreen::ScenarioSelector);
+    if (Find<PermissionController>()->EnsureVoicePermissions(true))
+        Open(MenuScreen::ScenarioSelector);
 }
 
 void UIController::ButtonAlliance()

@@ -1,14 +1,14 @@
 #include "menu/home/HomeFlows.h"
 
 #include "audio/Audio.h"
-#include "core/Dates.h"
 #include "core/Preferences.h"
 #include "core/Random.h"
-#include "core/Settings.h"
 #include "menu/UIController.h"
 #include "menu/home/HomeScreen.h"
+#include "menu/prompts/NewChanges.h"
+#include "menu/prompts/PermissionController.h"
+#include "menu/prompts/RatingController.h"
 #include "menu/statusbar/StatusBar.h"
-#include "platform/Platform.h"
 #include "session/Authorization.h"
 #include "session/LocalNotifications.h"
 #include "session/PlayerInfo.h"
@@ -16,7 +16,7 @@
 #include "ui/feedback/ErrorPopup.h"
 #include "ui/feedback/PanelSceneLoading.h"
 #include "ui/layers/LayerStack.h"
-#include "wire/CPrefs.h"
+#include "ui/rewards/RewardBursts.h"
 #include "wire/Message.h"
 
 #include <QScopeGuard>
@@ -64,7 +64,7 @@ Task<> HomeFlows::StartUp()
         SetUpNotifications();
     co_await WaitForQuiet();
 
-    ShowWhatsNew();
+    m_hub.Find<NewChanges>()->ShowIfUnseen();
     co_await WaitForQuiet();
 
     if (player.u().Level.Level < player.ServerReferralData().MaxRegisterLevel && preferences.GetInt(u"Referral"_s) == 0)
@@ -94,25 +94,17 @@ Task<> HomeFlows::AfterGame(QList<Classes::OverallRewards> rewards)
     RequestChat();
     m_services.connection.Send("UpdateDataAfterGame");
 
-    FlyRewards(rewards);
+    RewardBursts& bursts = *m_hub.Find<RewardBursts>();
+    bursts.DoBurst(m_hub.Home().playPosition, rewards, RewardBursts::Occasion::AfterGame);
     m_services.sceneLoading.Close();
-    if (!rewards.isEmpty())
-        co_await m_services.clock.Wait(rewards.size() * 3s + 1s);
+    co_await bursts.Settled();
     status.CountToAccount(500ms);
-}
-
-void HomeFlows::FlyRewards(const QList<Classes::OverallRewards>& rewards)
-{
-    for (const Classes::OverallRewards& reward : rewards) {
-        if (Counter* counter = m_hub.Status().CounterOf(reward.RewardName))
-            counter->CountBy(reward.Value.toInt(), 3s);
-    }
 }
 
 Task<> HomeFlows::WaitForQuiet()
 {
     while (m_hub.Home().IsLevelUpWait() || m_services.errorPopup.IsShown() || m_hub.IsShown(MenuScreen::LevelUp) ||
-           m_hub.IsShown(MenuScreen::Referral))
+           m_hub.IsShown(MenuScreen::Referral) || m_hub.Find<NewChanges>()->IsShown())
         co_await m_services.clock.Wait(500ms);
 }
 
@@ -132,13 +124,12 @@ void HomeFlows::RequestChat()
 
 void HomeFlows::SetUpNotifications()
 {
-    if (m_services.platform.HasPermission(Platform::Permission::Notifications))
+    PermissionController& permissions = *m_hub.Find<PermissionController>();
+    if (permissions.IsNotifPermissionGranted())
         m_services.notifications.SetupNotifications();
+    else
+        permissions.AskNotifPermissions();
 }
-
-void HomeFlows::ShowWhatsNew() {}
-
-void HomeFlows::OfferRating() {}
 
 bool HomeFlows::IsLevelFull() const
 {
@@ -169,7 +160,7 @@ void HomeFlows::OnLevelUpAnswer(const Message& message)
     // Not even an unreadable answer may leave the overlay up.
     auto release = qScopeGuard([this] { m_hub.Home().SetLevelUpWait(false); });
     if (message.Personal(0) != u"Successful") {
-        OfferRating();
+        m_hub.Find<RatingController>()->OfferIfDue();
         return;
     }
     const Classes::User& before = m_services.player.PreviousAccount();

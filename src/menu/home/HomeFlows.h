@@ -24,12 +24,9 @@ private:
     /// Until no start-up popup is in the way of the next.
     Task<> WaitForQuiet();
 
-    void FlyRewards(const QList<Classes::OverallRewards>& rewards);
     void Greet();
     void RequestChat();
     void SetUpNotifications();
-    void ShowWhatsNew();
-    void OfferRating();
     bool IsLevelFull() const;
     void CheckLevelUp();
     void OnPanelClosed();

@@ -29,6 +29,8 @@ class HomeScreen : public QObject
     Q_PROPERTY(QVariantList supplyThumbs READ SupplyThumbs NOTIFY supplyThumbsChanged)
     /// The centre of the play button on the stage, told by the view: where a game's rewards fly from.
     Q_PROPERTY(QPointF playPosition MEMBER playPosition NOTIFY playPositionChanged)
+    /// The same for the row with the treasure and guide buttons: where rewards without a counter fly to.
+    Q_PROPERTY(QPointF stashPosition MEMBER stashPosition NOTIFY stashPositionChanged)
 
 public:
     HomeScreen(Services& services, QObject* parent);
@@ -54,6 +56,7 @@ public:
     QVariantList SupplyThumbs() const { return m_supplyThumbs; }
 
     QPointF playPosition;
+    QPointF stashPosition;
 
 signals:
     void accountChanged();
@@ -62,6 +65,7 @@ signals:
     void levelUpWaitChanged();
     void supplyThumbsChanged();
     void playPositionChanged();
+    void stashPositionChanged();
     /// The bar has played a level-up; the level-up screen presents it.
     void levelUpPlayed(int oldLevel, const QList<Classes::Levels>& levels, const QStringList& unlockedChampions,
                        int oldMaxLife);

@@ -33,6 +33,17 @@ bool PermissionController::IsNotifPermissionGranted() const
     return m_platform.HasPermission(Permission::Notifications);
 }
 
+bool PermissionController::EnsureVoicePermissions(bool isRanked)
+{
+    if (IsMicPermissionGranted())
+        return true;
+    m_hub.services.errorPopup.SetupConfirmPopupWithSa(
+        u"درخواست دسترسی"_s,
+        u"گفتگو با دیگر بازیکنان در بازی به روش صوتی می باشد، بنابراین نیازست به بازی دسترسی های مورد نیاز که در ادامه درخواست می کند را بدهید، در غیر اینصورت امکان ورود به بازی را نخواهید داشت."_s,
+        u"تایید"_s, Guarded(this, [this, isRanked] { AskForPermissions(isRanked); }));
+    return false;
+}
+
 void PermissionController::AskForPermissions(bool isRanked)
 {
     m_isRanked = isRanked;

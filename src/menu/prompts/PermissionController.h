@@ -18,6 +18,8 @@ public:
     bool IsMicPermissionGranted() const;
     bool IsNotifPermissionGranted() const;
 
+    /// True when voice chat has what it needs. Otherwise explains, and asks once the player agrees.
+    bool EnsureVoicePermissions(bool isRanked);
     /// Asks for what voice chat lacks, then opens the ranked picker or the friendly lobbies. A refusal ends it.
     void AskForPermissions(bool isRanked);
     /// Explains why, then asks the system however the explanation was dismissed.

@@ -14,6 +14,7 @@ namespace {
 
 const QString kAnswerKey = u"MarketRating"_s;
 const QString kRated = u"True"_s;
+const QString kPackageId = u"ir.vuskhold.game"_s;
 constexpr int kStarCount = 5;
 constexpr int kStarsForTheStore = 3;
 
@@ -80,7 +81,7 @@ void RatingController::SubmitRating()
     }
 
     const Settings& settings = m_services.settings;
-    const QUrl commentPage(u"%1://comment?id=%2"_s.arg(settings.storeScheme, settings.packageId));
+    const QUrl commentPage(u"%1://comment?id=%2"_s.arg(settings.storeScheme, kPackageId));
     if (m_stars < kStarsForTheStore) {
         m_services.toasts.AddToast(Toast::Successful, u"بابت امتیازدهی از شما متشکریم"_s);
     } else if (!m_services.platform.OpenStorePage(commentPage, settings.storeScheme)) {

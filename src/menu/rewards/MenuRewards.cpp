@@ -32,7 +32,7 @@ QPointF MenuRewards::TargetOf(const QString& type) const
 {
     if (const Counter* counter = m_hub.Status().CounterOf(type))
         return counter->position;
-    return {0, 540};
+    return m_hub.Home().stashPosition;
 }
 
 void MenuRewards::FlyRechargedEnergy()

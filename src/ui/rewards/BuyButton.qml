@@ -1,4 +1,5 @@
 import QtQuick
+import Vuskhold.Ui
 
 // A PriceButton that a ButtonController drives.
 PriceButton {

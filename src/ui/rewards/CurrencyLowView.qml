@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Vuskhold.Ui
 
 Popup {
     id: root

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Vuskhold.Assets
+import Vuskhold.Ui
 
 // One reward line as a tile. It pops in when `shown` turns true.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Vuskhold.Ui
 
 // A labelled slider for one volume. The slider is named "<objectName>.slider".
 RowLayout {

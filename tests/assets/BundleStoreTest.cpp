@@ -1,0 +1,92 @@
+#include "assets/Assets.h"
+#include "support/FakeStorage.h"
+#include "support/Testing.h"
+
+using testing::ElementsAre;
+
+class Bundles : public testing::Test
+{
+protected:
+    QStringList StoredFiles() const { return QDir(storage.folder.path()).entryList(QDir::Files); }
+
+    FakeStorage storage;
+    BundleStore& store = storage.store;
+    Assets assets{store};
+};
+
+TEST_F(Bundles, DownloadsWhatIsMissingWithByteProgressAndKeepsItAcrossRuns)
+{
+    ASSERT_TRUE(storage.Install(u"Old"_s, "already here"));
+    storage.Publish(u"A"_s, u"a.bin"_s, QByteArray(100, 'a'));
+    storage.Publish(u"SameAsA"_s, u"a.bin"_s, QByteArray(100, 'a'));
+    storage.Publish(u"Kaveh/Default"_s, u"models/b b.glb"_s, QByteArray(100, 'b'));
+    storage.Publish(u"Unwanted"_s, u"c.bin"_s, "c");
+    const QStringList wanted{u"Old"_s, u"A"_s, u"SameAsA"_s, u"Kaveh/Default"_s, u"BuiltIn"_s};
+    ASSERT_TRUE(Immediately(store.UpdateCatalog()));
+    EXPECT_EQ(store.MissingBytes(wanted), 200);
+
+    QList<qint64> steps;
+    QObject::connect(&store, &BundleStore::progress, [&](qint64 received, qint64 total) {
+        steps << received;
+        EXPECT_EQ(total, 200);
+    });
+    ASSERT_TRUE(Immediately(store.Download(wanted)));
+    EXPECT_THAT(steps, ElementsAre(50, 100, 150, 200));
+
+    const BundleStore nextRun(storage, storage.folder.path());
+    EXPECT_EQ(nextRun.MissingBytes(wanted), 0);
+    EXPECT_EQ(Assets(nextRun).Data(u"SameAsA"_s), QByteArray(100, 'a'));
+    EXPECT_TRUE(Assets(nextRun).FileUrl(u"Kaveh/Default"_s).path().endsWith(u".glb"));
+    EXPECT_TRUE(Assets(nextRun).FileUrl(u"Unwanted"_s).isEmpty());
+}
+
+TEST_F(Bundles, AFileThatIsNotWhatTheCatalogueSaysIsNeverStored)
+{
+    storage.Publish(u"A"_s, u"a.bin"_s, "right");
+    ASSERT_TRUE(Immediately(store.UpdateCatalog()));
+    for (const char* served : {"wrong", "righ", "right and more", ""}) {
+        storage.Serve(u"a.bin"_s, served);
+        EXPECT_FALSE(Immediately(store.Download({u"A"_s}))) << served;
+        EXPECT_THAT(StoredFiles(), ElementsAre(u"catalog.json"_s));
+    }
+    storage.Serve(u"a.bin"_s, "right");
+    EXPECT_TRUE(Immediately(store.Download({u"A"_s})));
+}
+
+TEST_F(Bundles, ABadCatalogueFailsAndLeavesTheLastOneInForce)
+{
+    EXPECT_FALSE(Immediately(store.UpdateCatalog())) << "not found";
+    ASSERT_TRUE(storage.Install(u"A"_s, "kept"));
+
+    const QString entry = uR"({"Bundles":[{"Address":"A","File":"%1","Size":%2,"Sha256":"%3"}]})"_s;
+    const QString hash(64, u'a');
+    for (const QString& catalog : {u"<html>"_s, u"{}"_s, entry.arg(u"../up", u"1", hash), entry.arg(u"a", u"-1", hash),
+                                   entry.arg(u"a", u"1", u"../../etc/passwd")}) {
+        storage.Serve(u"catalog.json"_s, catalog.toUtf8());
+        EXPECT_FALSE(Immediately(store.UpdateCatalog())) << qPrintable(catalog);
+        EXPECT_EQ(assets.Data(u"A"_s), "kept");
+    }
+}
+
+TEST_F(Bundles, FilesThatTheCatalogueDropsAreRemoved)
+{
+    ASSERT_TRUE(storage.Install(u"A"_s, "first"));
+    ASSERT_TRUE(storage.Install(u"A"_s, "second"));
+    EXPECT_EQ(assets.Data(u"A"_s), "second");
+    EXPECT_EQ(StoredFiles().size(), 2);
+
+    storage.Serve(u"catalog.json"_s, R"({"Bundles":[]})");
+    EXPECT_TRUE(Immediately(store.UpdateCatalog()));
+    EXPECT_TRUE(Immediately(store.Download({u"A"_s})));
+    EXPECT_THAT(StoredFiles(), ElementsAre(u"catalog.json"_s));
+}
+
+TEST_F(Bundles, AnAddressNeverLeavesItsRoot)
+{
+    ASSERT_TRUE(QFile::exists(u":/assets/data/../icons.json"_s));
+    EXPECT_TRUE(assets.Data(u"../icons.json"_s).isEmpty());
+
+    storage.Publish(u"../../escape"_s, u"a.bin"_s, "x");
+    ASSERT_TRUE(Immediately(store.UpdateCatalog()) && Immediately(store.Download({u"../../escape"_s})));
+    EXPECT_EQ(QFileInfo(assets.File(u"../../escape"_s)).canonicalPath(), QDir(storage.folder.path()).canonicalPath());
+}
