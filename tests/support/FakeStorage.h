@@ -45,7 +45,7 @@ public:
     /// Publishes an asset and downloads it into `store`.
     bool Install(const QString& address, const QByteArray& bytes)
     {
-        Publish(address, address, bytes);
+        Publish(address, QString::number(m_files.size()), bytes);
         return Immediately(store.UpdateCatalog()) && Immediately(store.Download({address}));
     }
 

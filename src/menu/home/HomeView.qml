@@ -179,6 +179,12 @@ Item {
         value: Qt.point(root.edge + 250, root.height - Theme.margin - 98)
     }
 
+    Binding {
+        target: root.home
+        property: "stashPosition"
+        value: Qt.point(root.width - root.edge - 66, root.height / 2)
+    }
+
     Row {
         anchors { right: modes.right; top: parent.top; topMargin: 150 }
         spacing: Theme.gapSmall + 4

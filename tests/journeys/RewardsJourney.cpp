@@ -1,0 +1,74 @@
+#include "menu/UIController.h"
+#include "menu/prompts/NewChanges.h"
+#include "menu/prompts/RatingController.h"
+#include "menu/statusbar/StatusBar.h"
+#include "support/Journey.h"
+#include "support/Reward.h"
+#include "ui/rewards/ClaimableRewards.h"
+#include "ui/rewards/CurrencyLow.h"
+
+namespace {
+
+UIController& MenuOf(Gamer& gamer)
+{
+    return *qobject_cast<UIController*>(gamer.client.Scene());
+}
+
+Classes::OverallRewards Tile(const QString& name, const QString& value, const QString& nameFa, const QString& color)
+{
+    Classes::OverallRewards reward = Reward(name, value);
+    reward.RewardNameFa = nameFa;
+    reward.FrameColor = color;
+    return reward;
+}
+
+} // namespace
+
+TEST_F(Journey, RewardsAreCollectedIntoTheCounters)
+{
+    Gamer& gamer = LaunchToHome();
+    UIController& menu = MenuOf(gamer);
+    const int coins = gamer.services.player.u().Coin;
+    QList rewards{Tile(u"Coin"_s, u"250"_s, u"سکه"_s, u"Golden"_s), Tile(u"Gem"_s, u"12"_s, u"الماس"_s, u"Blue"_s),
+                  Tile(u"GoldenTreasure"_s, u"1"_s, u"صندوقچه طلایی"_s, u"Red"_s), Tile(u"Life"_s, u"2"_s, u"انرژی"_s, u"Purple"_s),
+                  Tile(u"Surprise"_s, u"1"_s, u"هدیه"_s, u"Green"_s)};
+    rewards[1].Focus = true;
+    rewards[2].Label = u"Special"_s;
+    rewards[3].Label = u"FullSpace"_s;
+    rewards[3].Burst = false;
+    rewards[4].ImageType = u"Url"_s;
+
+    menu.Find<ClaimableRewards>()->ShowRewards(rewards, u"جوایز قابل دریافت"_s);
+    gamer.Pass(2s);
+    gamer.Shot("rewards");
+    gamer.Tap("rewards.collect");
+    gamer.Pass(1100ms);
+    gamer.Shot("rewards-flying");
+    gamer.WaitUntil(u"the coins"_s, [&] { return menu.Status().Coin()->Value() == coins + 250; });
+    gamer.WaitUntilGone("rewardBursts");
+
+    menu.Find<CurrencyLow>()->ShowLowCurrency(u"Gem"_s);
+    gamer.Pass(1s);
+    gamer.Shot("currency-low");
+    gamer.Tap("currencyLow.confirm");
+    gamer.WaitUntilGone("currencyLow");
+}
+
+TEST_F(Journey, WhatIsNewAndTheRatingPrompt)
+{
+    Gamer& gamer = LaunchToHome();
+    UIController& menu = MenuOf(gamer);
+    menu.Find<NewChanges>()->OpenPanel(gamer.services.player.NewVersionChanges().first());
+    gamer.Pass(1s);
+    gamer.Shot("whats-new");
+    gamer.Tap("newChanges.confirm");
+    gamer.WaitUntilGone("newChanges");
+
+    menu.Find<RatingController>()->OpenPanel();
+    gamer.Tap("rating.star3");
+    gamer.Pass(1s);
+    gamer.Shot("rating");
+    gamer.Tap("rating.submit");
+    gamer.WaitUntilGone("rating");
+    EXPECT_EQ(gamer.platform.openedUrls.size(), 1);
+}
