@@ -46,7 +46,8 @@ protected:
         auto* provider = static_cast<QQuickImageProvider*>(engine.imageProvider(url.host()));
         if (provider->imageType() == QQuickImageProvider::Image)
             return provider->requestImage(id, nullptr, size);
-        const std::unique_ptr<QQuickImageResponse> response(static_cast<QQuickAsyncImageProvider*>(provider)->requestImageResponse(id, size));
+        const std::unique_ptr<QQuickImageResponse> response(
+            static_cast<QQuickAsyncImageProvider*>(provider)->requestImageResponse(id, size));
         EXPECT_TRUE(QSignalSpy(response.get(), &QQuickImageResponse::finished).wait(60'000));
         return std::unique_ptr<QQuickTextureFactory>(response->textureFactory())->image();
     }
@@ -97,7 +98,9 @@ TEST_F(Images, RemotePicturesComeFromTheirOwnBaseOnceAndFallBack)
 
 TEST_F(Images, ANameFromOutsideCannotLeaveTheImageBase)
 {
-    const auto load = [this](const QString& name) { return Immediately(remote.Load(QobCore::ImageType::Texture, name)); };
+    const auto load = [this](const QString& name) {
+        return Immediately(remote.Load(QobCore::ImageType::Texture, name));
+    };
     for (const QString& name : {u""_s, u"../profiles/me.png"_s, u"a/../../b"_s, u"..\\b"_s})
         EXPECT_FALSE(load(name).error.isEmpty());
     EXPECT_TRUE(storage.requested.isEmpty());
@@ -105,5 +108,6 @@ TEST_F(Images, ANameFromOutsideCannotLeaveTheImageBase)
     load(u"%2e%2e/a?b#c"_s);
     remote.SetBaseAddresses(u"https://images.test"_s, {});
     load(u".evil.test/a"_s);
-    EXPECT_THAT(storage.requested, ElementsAre(FakeStorage::kAddress + u"/textures/%252e%252e/a%3Fb%23c"_s, u"https://images.test/.evil.test/a"_s));
+    EXPECT_THAT(storage.requested, ElementsAre(FakeStorage::kAddress + u"/textures/%252e%252e/a%3Fb%23c"_s,
+                                               u"https://images.test/.evil.test/a"_s));
 }

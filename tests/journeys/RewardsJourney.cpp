@@ -30,8 +30,8 @@ TEST_F(Journey, RewardsAreCollectedIntoTheCounters)
     UIController& menu = MenuOf(gamer);
     const int coins = gamer.services.player.u().Coin;
     QList rewards{Tile(u"Coin"_s, u"250"_s, u"سکه"_s, u"Golden"_s), Tile(u"Gem"_s, u"12"_s, u"الماس"_s, u"Blue"_s),
-                  Tile(u"GoldenTreasure"_s, u"1"_s, u"صندوقچه طلایی"_s, u"Red"_s), Tile(u"Life"_s, u"2"_s, u"انرژی"_s, u"Purple"_s),
-                  Tile(u"Surprise"_s, u"1"_s, u"هدیه"_s, u"Green"_s)};
+                  Tile(u"GoldenTreasure"_s, u"1"_s, u"صندوقچه طلایی"_s, u"Red"_s),
+                  Tile(u"Life"_s, u"2"_s, u"انرژی"_s, u"Purple"_s), Tile(u"Surprise"_s, u"1"_s, u"هدیه"_s, u"Green"_s)};
     rewards[1].Focus = true;
     rewards[2].Label = u"Special"_s;
     rewards[3].Label = u"FullSpace"_s;

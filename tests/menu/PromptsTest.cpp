@@ -36,7 +36,7 @@ protected:
     bool IsRatingOffered()
     {
         clock.Advance(1s);
-        Receive("ResultCheckLevelUp", {Personal(u"NotEnough"_s)});
+        Receive("ResultCheckLevelUp", {Personal(u"NotEnough"_s), Personal(account)});
         clock.Advance(1s);
         return Get<RatingController>().IsOpen();
     }

@@ -23,7 +23,8 @@ protected:
         EnterMenu();
         clock.Advance(2s);
         menu = SceneAs<UIController>();
-        QObject::connect(&services.audio.mixer, &Mixer::started, menu, [this](auto, const QString& name) { sounds << name; });
+        QObject::connect(&services.audio.mixer, &Mixer::started, menu,
+                         [this](auto, const QString& name) { sounds << name; });
     }
 
     ClaimableRewards& Popup() { return *menu->Find<ClaimableRewards>(); }
@@ -70,7 +71,8 @@ TEST_F(Rewards, TilesAppearInTurnAndAreCollectedOnceIntoTheCounters)
 
 TEST_F(Rewards, AValueThatCannotFlyDoesNotLockTheScreen)
 {
-    Popup().ShowRewards({Reward(u"Coin"_s, u"0"_s), Reward(u"Frame"_s, u"Golden"_s), Reward(u"Trophy"_s, u"-4"_s)}, {}, confirm);
+    Popup().ShowRewards({Reward(u"Coin"_s, u"0"_s), Reward(u"Frame"_s, u"Golden"_s), Reward(u"Trophy"_s, u"-4"_s)}, {},
+                        confirm);
     clock.Advance(1s);
     services.layers.Back();
     EXPECT_EQ(confirmed, 1);
@@ -82,7 +84,8 @@ TEST_F(Rewards, AValueThatCannotFlyDoesNotLockTheScreen)
 
 TEST_F(Rewards, TheConfirmActionMayShowTheNextRewards)
 {
-    Popup().ShowRewards({Reward(u"Coin"_s, u"1"_s)}, {}, [this] { Popup().ShowRewards({Reward(u"Gem"_s, u"1"_s)}, u"بعدی"_s, confirm); });
+    Popup().ShowRewards({Reward(u"Coin"_s, u"1"_s)}, {},
+                        [this] { Popup().ShowRewards({Reward(u"Gem"_s, u"1"_s)}, u"بعدی"_s, confirm); });
     clock.Advance(1s);
     Popup().Collect();
     clock.Advance(1s);
@@ -100,9 +103,9 @@ TEST_F(Rewards, EachTypeFliesInItsOwnWay)
         int icons;
         bool liftsTheBar;
     } cases[] = {
-        {u"Trophy"_s, u"30"_s, 10, false},    {u"Life"_s, u"1"_s, 1, true},
-        {u"Life"_s, u"5"_s, 5, true},         {u"GoldenTreasure"_s, u"4"_s, 2, false},
-        {u"SilverKey"_s, u"4"_s, 4, false},   {u"Unlisted"_s, u"2000000000"_s, 20, false},
+        {u"Trophy"_s, u"30"_s, 10, false},  {u"Life"_s, u"1"_s, 1, true},
+        {u"Life"_s, u"5"_s, 5, true},       {u"GoldenTreasure"_s, u"4"_s, 2, false},
+        {u"SilverKey"_s, u"4"_s, 4, false}, {u"Unlisted"_s, u"2000000000"_s, 20, false},
     };
     for (const auto& [type, value, icons, liftsTheBar] : cases) {
         SCOPED_TRACE(qPrintable(type));

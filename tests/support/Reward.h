@@ -6,5 +6,9 @@
 /// A reward line with its built-in picture, marked to fly.
 inline Classes::OverallRewards Reward(const QString& name, const QString& value)
 {
-    return {.RewardName = name, .ImageType = u"Bundle"_s, .Image = u"Rewards/Icon/"_s + name, .Value = value, .Burst = true};
+    return {.RewardName = name,
+            .ImageType = u"Bundle"_s,
+            .Image = u"Rewards/Icon/"_s + name,
+            .Value = value,
+            .Burst = true};
 }

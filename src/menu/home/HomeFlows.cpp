@@ -96,6 +96,11 @@ Task<> HomeFlows::AfterGame(QList<Classes::OverallRewards> rewards)
 
     RewardBursts& bursts = *m_hub.Find<RewardBursts>();
     bursts.DoBurst(m_hub.Home().playPosition, rewards, RewardBursts::Occasion::AfterGame);
+    // A loss does not fly, but is still seen to be taken.
+    for (const Classes::OverallRewards& reward : rewards) {
+        if (Counter* counter = status.CounterOf(reward.RewardName); counter && reward.Value.toInt() < 0)
+            counter->CountBy(reward.Value.toInt(), 3s);
+    }
     m_services.sceneLoading.Close();
     co_await bursts.Settled();
     status.CountToAccount(500ms);

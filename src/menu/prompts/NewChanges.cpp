@@ -7,7 +7,8 @@
 #include "session/PlayerInfo.h"
 
 NewChanges::NewChanges(UIController& hub)
-    : PopupManager(hub.services.layers, ViewAt(u"menu/prompts/NewChangesView.qml")), m_services(hub.services)
+    : PopupManager(hub.services.layers, ViewAt(u"menu/prompts/NewChangesView.qml"))
+    , m_services(hub.services)
 {
     connect(this, &Layer::closed, this, &NewChanges::MarkSeen);
 }
@@ -17,7 +18,8 @@ void NewChanges::ShowIfUnseen()
     if (m_services.preferences.GetInt(SeenKey()) != 0)
         return;
     const auto& versions = m_services.player.NewVersionChanges();
-    const auto notes = std::ranges::find(versions, m_services.settings.appVersion, &Classes::VersionChanges::GameVersion);
+    const auto notes =
+        std::ranges::find(versions, m_services.settings.appVersion, &Classes::VersionChanges::GameVersion);
     if (notes != versions.end() && !notes->ChangedItems.isEmpty())
         OpenPanel(*notes);
     else

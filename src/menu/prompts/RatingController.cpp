@@ -27,7 +27,8 @@ bool WonLastTwo(const Classes::User& user)
 } // namespace
 
 RatingController::RatingController(UIController& hub)
-    : PopupManager(hub.services.layers, ViewAt(u"menu/prompts/RatingView.qml")), m_services(hub.services)
+    : PopupManager(hub.services.layers, ViewAt(u"menu/prompts/RatingView.qml"))
+    , m_services(hub.services)
 {
 }
 

@@ -6,7 +6,8 @@
 
 MenuRewards::MenuRewards(UIController& hub)
     : m_hub(hub)
-    , m_bursts(hub.services.layers, hub.services.random, hub.services.assets, std::bind_front(&MenuRewards::TargetOf, this), this)
+    , m_bursts(hub.services.layers, hub.services.random, hub.services.assets,
+               std::bind_front(&MenuRewards::TargetOf, this), this)
     , m_claimable(hub.services.layers, m_bursts, this)
     , m_currencyLow(hub.services.layers, this)
 {
@@ -15,10 +16,11 @@ MenuRewards::MenuRewards(UIController& hub)
         if (status.CounterOf(type) && type != u"Trophy")
             status.OnLayers(true);
     });
-    connect(&m_bursts, &RewardBursts::reached, this, [&status](const QString& type, int value, Clock::Duration duration) {
-        if (Counter* counter = status.CounterOf(type))
-            counter->CountBy(value, duration);
-    });
+    connect(&m_bursts, &RewardBursts::reached, this,
+            [&status](const QString& type, int value, Clock::Duration duration) {
+                if (Counter* counter = status.CounterOf(type))
+                    counter->CountBy(value, duration);
+            });
     connect(&m_bursts, &RewardBursts::landed, this, [&status] { status.OnLayers(false); });
     connect(&status, &StatusBar::energyRecharged, this, &MenuRewards::FlyRechargedEnergy);
 

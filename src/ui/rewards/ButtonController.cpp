@@ -3,7 +3,8 @@
 #include "ui/feedback/ToastController.h"
 
 ButtonController::ButtonController(ToastController& toasts, QObject* parent)
-    : QObject(parent), m_toasts(toasts)
+    : QObject(parent)
+    , m_toasts(toasts)
 {
 }
 
@@ -13,18 +14,23 @@ void ButtonController::InitButton(ButtonColors normalBtn, ButtonColors lowBtn)
     m_lowCurrencyColor = lowBtn;
 }
 
-void ButtonController::SetActiveButton(Action action, const QString& textName, const QString& textValue, const QString& currencyType, bool secondType)
+void ButtonController::SetActiveButton(Action action, const QString& textName, const QString& textValue,
+                                       const QString& currencyType, bool secondType)
 {
-    Show({Look::Normal, secondType ? m_lowCurrencyColor : m_normalColor, textName, textValue, currencyType, std::move(action)});
+    Show({Look::Normal, secondType ? m_lowCurrencyColor : m_normalColor, textName, textValue, currencyType,
+          std::move(action)});
 }
 
-void ButtonController::SetDisableButton(const QString& textName, const QString& toastMessage, bool needShowCurrency, const QString& textValue, const QString& currencyType)
+void ButtonController::SetDisableButton(const QString& textName, const QString& toastMessage, bool needShowCurrency,
+                                        const QString& textValue, const QString& currencyType)
 {
     const auto explain = [this, toastMessage] { m_toasts.AddToast(ToastController::Type::Warning, toastMessage, 2); };
-    Show({Look::Disabled, ButtonColors::Gray, textName, textValue, needShowCurrency ? currencyType : QString(), explain});
+    Show({Look::Disabled, ButtonColors::Gray, textName, textValue, needShowCurrency ? currencyType : QString(),
+          explain});
 }
 
-void ButtonController::SetLowCurrencyButton(Action action, const QString& textName, const QString& textValue, const QString& currencyType)
+void ButtonController::SetLowCurrencyButton(Action action, const QString& textName, const QString& textValue,
+                                            const QString& currencyType)
 {
     Show({Look::LowCurrency, m_lowCurrencyColor, textName, textValue, currencyType, std::move(action)});
 }

@@ -40,7 +40,8 @@ public:
     /// A tap only shows `toastMessage`.
     void SetDisableButton(const QString& textName, const QString& toastMessage, bool needShowCurrency = false,
                           const QString& textValue = {}, const QString& currencyType = {});
-    void SetLowCurrencyButton(Action action, const QString& textName, const QString& textValue, const QString& currencyType);
+    void SetLowCurrencyButton(Action action, const QString& textName, const QString& textValue,
+                              const QString& currencyType);
 
     Q_INVOKABLE void Click();
 

@@ -7,11 +7,13 @@
 #include "ui/rewards/RewardBursts.h"
 
 ClaimableRewards::ClaimableRewards(LayerStack& layers, RewardBursts& bursts, QObject* parent)
-    : PopupManager(layers, ViewAt(u"ui/rewards/ClaimableRewardsView.qml"), parent), m_bursts(bursts)
+    : PopupManager(layers, ViewAt(u"ui/rewards/ClaimableRewardsView.qml"), parent)
+    , m_bursts(bursts)
 {
 }
 
-void ClaimableRewards::ShowRewards(const QList<Classes::OverallRewards>& rewards, const QString& newTitle, Action confirmAction)
+void ClaimableRewards::ShowRewards(const QList<Classes::OverallRewards>& rewards, const QString& newTitle,
+                                   Action confirmAction)
 {
     m_flow.Restart(Present(rewards, newTitle.isEmpty() ? u"جایزه های شما"_s : newTitle, std::move(confirmAction)));
 }

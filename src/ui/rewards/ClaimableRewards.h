@@ -24,7 +24,8 @@ public:
     ClaimableRewards(LayerStack& layers, RewardBursts& bursts, QObject* parent = nullptr);
 
     /// An empty `newTitle` gives the usual one. `confirmAction` runs when the rewards are collected.
-    void ShowRewards(const QList<Classes::OverallRewards>& rewards, const QString& newTitle = {}, Action confirmAction = {});
+    void ShowRewards(const QList<Classes::OverallRewards>& rewards, const QString& newTitle = {},
+                     Action confirmAction = {});
 
     Q_INVOKABLE void Collect();
     /// The rewards are the player's already, so leaving the popup collects them.

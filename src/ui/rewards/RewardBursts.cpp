@@ -77,7 +77,11 @@ QPointF RewardParticle::At(int time) const
 }
 
 RewardBursts::RewardBursts(LayerStack& layers, Random& random, const Assets& assets, TargetOf targetOf, QObject* parent)
-    : Screen(ViewAt(u"ui/rewards/RewardBurstsView.qml"), parent), m_layers(layers), m_random(random), m_assets(assets), m_targetOf(std::move(targetOf))
+    : Screen(ViewAt(u"ui/rewards/RewardBurstsView.qml"), parent)
+    , m_layers(layers)
+    , m_random(random)
+    , m_assets(assets)
+    , m_targetOf(std::move(targetOf))
 {
 }
 
@@ -113,7 +117,8 @@ void RewardBursts::Launch(QPointF origin, const Classes::OverallRewards& line, i
     Clock::Duration first = Clock::Duration::max();
     for (int i = 0; i < emitter.count; ++i) {
         const auto delay = emitter.duration * i / emitter.count;
-        const auto due = delay + Clock::Duration(m_random.Between(int(flight.shortest.count()), int(flight.longest.count())));
+        const auto due =
+            delay + Clock::Duration(m_random.Between(int(flight.shortest.count()), int(flight.longest.count())));
         const int speed = emitter.isHeavy ? 1 : m_random.Between(1, flight.maxCurve);
         const QPointF scatter = QLineF::fromPolar(110 + 34 * speed, m_random.Between(-10, 190)).p2();
         m_particles.append({Art::Reward(line.ImageType, line.Image), emitter.trail, now + int(delay.count()),
@@ -129,7 +134,8 @@ void RewardBursts::Launch(QPointF origin, const Classes::OverallRewards& line, i
         });
     }
     m_settledAt = std::max(m_settledAt, clock.Elapsed() + first + flight.longest);
-    clock.After(m_arrivals, first, [this, type, value, duration = flight.longest] { emit reached(type, value, duration); });
+    clock.After(m_arrivals, first,
+                [this, type, value, duration = flight.longest] { emit reached(type, value, duration); });
     emit launched(type);
 }
 

@@ -58,7 +58,8 @@ public:
     /// The place on the stage that keeps a type of reward.
     using TargetOf = std::function<QPointF(const QString& type)>;
 
-    RewardBursts(LayerStack& layers, Random& random, const Assets& assets, TargetOf targetOf, QObject* parent = nullptr);
+    RewardBursts(LayerStack& layers, Random& random, const Assets& assets, TargetOf targetOf,
+                 QObject* parent = nullptr);
 
     /// Sends the lines off from `origin`. One whose value is not a positive number stays behind.
     /// False when nothing flies.

@@ -5,7 +5,10 @@
 #include <QtMath>
 
 VolumeBar::VolumeBar(Volumes& volumes, Mixer::Channel channel, QObject* parent)
-    : QObject(parent), m_volumes(volumes), m_channel(channel), m_value(qCeil(volumes.StoredLevel(channel)))
+    : QObject(parent)
+    , m_volumes(volumes)
+    , m_channel(channel)
+    , m_value(qCeil(volumes.StoredLevel(channel)))
 {
 }
 
