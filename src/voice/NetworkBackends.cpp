@@ -9,9 +9,13 @@ namespace Voice {
 
 BackendFactory NetworkBackends(AudioDevice& device)
 {
-    return [&device](const Context& context) {
-        // One link, so that only one thread ever touches the device.
-        const auto link = std::make_shared<ThreadedLink>(device);
+    // One link for both, so that only one thread ever touches the device.
+    return NetworkBackends(std::make_shared<ThreadedLink>(device));
+}
+
+BackendFactory NetworkBackends(std::shared_ptr<VoiceLink> link)
+{
+    return [link](const Context& context) {
         return Backends{
             .own = std::make_shared<ZunVoiceCtr>(context, link),
             .hosted =

@@ -10,7 +10,7 @@
 namespace Voice {
 
 /// The hosted service over our own link, with a sign-in token that the client signs itself.
-class LinkHostedService final : public HostedService
+class LinkHostedService : public HostedService
 {
     Q_OBJECT
 
