@@ -2,16 +2,6 @@
 
 #include <QGuiApplication>
 
-QString SourcePath(const QString& relative)
-{
-    return QStringLiteral(SOURCE_DIR "/") + relative;
-}
-
-QString BuildPath(const QString& relative)
-{
-    return QStringLiteral(BINARY_DIR "/") + relative;
-}
-
 int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);

@@ -9,6 +9,7 @@
 #include "standin/signin/Handshake.h"
 #include "standin/signin/Login.h"
 #include "standin/signin/OneTimeCodes.h"
+#include "standin/voice/VoiceServer.h"
 
 namespace Standin {
 
@@ -17,6 +18,7 @@ void InstallFeatures(Server& server)
     // A feature's constructor may Get() those above it.
     server.Install<Catalogue>();
     server.Install<Downloads>();
+    server.Install<VoiceServer>();
     server.Install<Accounts>();
     server.Install<Handshake>();
     server.Install<OneTimeCodes>();

@@ -3,6 +3,7 @@
 #include "standin/Features.h"
 #include "standin/Server.h"
 #include "standin/SocketFront.h"
+#include "standin/voice/VoiceServer.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -32,10 +33,12 @@ int main(int argc, char* argv[])
                                         u"number"_s, u"7780"_s);
     const QCommandLineOption seedOption(u"seed"_s, u"Makes names, codes and games repeatable (default: random)."_s,
                                         u"number"_s, QString::number(QRandomGenerator::global()->generate()));
+    const QCommandLineOption hostedVoiceOption(u"hosted-voice"_s, u"Makes clients use the hosted voice back-end."_s);
     QCommandLineParser parser;
     parser.setApplicationDescription(u"A local Vuskhold server for development. It keeps everything in memory."_s);
     parser.addHelpOption();
     parser.addOptions({portOption, seedOption});
+    parser.addOption(hostedVoiceOption);
     parser.process(application);
 
     bool valid = false;
@@ -58,5 +61,7 @@ int main(int argc, char* argv[])
     Print(u"Listening on "_s + front.Address().toString());
     QObject::connect(&server, &Standin::Server::announced, Print);
     Standin::InstallFeatures(server);
+    if (parser.isSet(hostedVoiceOption))
+        server.Get<Standin::VoiceServer>().UseHostedService();
     return QCoreApplication::exec();
 }

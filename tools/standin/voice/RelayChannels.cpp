@@ -88,8 +88,9 @@ void RelayChannels::Leave(PeerId peer)
 {
     if (m_members[peer].channel.isEmpty())
         return;
-    for (const PeerId listener : OthersWith(peer) << peer)
-        Announce(listener, peer, false);
+    Announce(peer, peer, false);
+    for (const PeerId other : OthersWith(peer))
+        Announce(other, peer, false);
     m_members[peer].channel.clear();
 }
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "standin/voice/VoiceRelay.h"
+
+#include <QHash>
+
+class Message;
+
+namespace Standin {
+
+class Peer;
+class Server;
+
+/// Voice for both back-ends: runs the relay, names it in the settings, hands out tokens and answers a client
+/// that has lost its link.
+class VoiceServer : public QObject
+{
+public:
+    explicit VoiceServer(Server& server);
+
+    /// Clients that connect from now on sign their own tokens, and are given the key for it.
+    void UseHostedService();
+    VoiceRelay& Relay() { return m_relay; }
+
+private:
+    void SendToken(Peer& peer, const Message& request);
+    void OrderRecovery(Peer& peer, const Message& request);
+
+    Server& m_server;
+    const Voice::TokenIssuer m_issuer;
+    VoiceRelay m_relay{m_issuer};
+    /// The channel each player joined last, which is their game or room.
+    QHash<QString, QString> m_channels;
+};
+
+} // namespace Standin
