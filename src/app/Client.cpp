@@ -2,6 +2,7 @@
 
 #include "app/ConnectionNotices.h"
 #include "app/SceneDirector.h"
+#include "app/VoiceNotices.h"
 #include "assets/Assets.h"
 #include "assets/BundleStore.h"
 #include "assets/ImageProviders.h"
@@ -81,6 +82,7 @@ struct Client::Graph
     };
 
     ConnectionNotices connectionNotices{services};
+    VoiceNotices voiceNotices{services};
 };
 
 Client::Client(const Parts& parts)

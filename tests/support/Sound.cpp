@@ -48,10 +48,11 @@ void SteppedAudioDevice::Listen()
         ++m_wanted;
 }
 
-bool SteppedAudioDevice::IsIdle() const
+void SteppedAudioDevice::WaitUntilIdle()
 {
     const QMutexLocker lock(&m_mutex);
-    return m_said.isEmpty() && m_wanted == 0;
+    while (!m_said.isEmpty() || m_wanted > 0)
+        m_moved.wait(&m_mutex);
 }
 
 bool SteppedAudioDevice::IsCapturing() const
@@ -71,6 +72,7 @@ void SteppedAudioDevice::SetCapturing(bool capturing)
     const QMutexLocker lock(&m_mutex);
     m_isCapturing = capturing;
     m_said.clear();
+    m_moved.wakeAll();
 }
 
 bool SteppedAudioDevice::Read(AudioFrame& frame)
@@ -79,6 +81,7 @@ bool SteppedAudioDevice::Read(AudioFrame& frame)
     if (m_said.isEmpty())
         return false;
     frame = m_said.takeFirst();
+    m_moved.wakeAll();
     return true;
 }
 
@@ -87,6 +90,7 @@ void SteppedAudioDevice::SetPlaying(bool playing)
     const QMutexLocker lock(&m_mutex);
     m_isPlaying = playing;
     m_wanted = 0;
+    m_moved.wakeAll();
 }
 
 bool SteppedAudioDevice::WantsFrame()
@@ -100,4 +104,5 @@ void SteppedAudioDevice::Write(const AudioFrame& frame)
     const QMutexLocker lock(&m_mutex);
     m_played << frame;
     --m_wanted;
+    m_moved.wakeAll();
 }

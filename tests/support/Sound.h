@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QMutex>
+#include <QWaitCondition>
 
 #include <span>
 
@@ -29,8 +30,8 @@ public:
     void Say(const Voice::AudioFrame& frame);
     /// Lets the speaker play one more frame.
     void Listen();
-    /// Whether all that was said and asked for has been dealt with.
-    bool IsIdle() const;
+    /// Blocks until the voice thread has dealt with all that was said and asked for.
+    void WaitUntilIdle();
     bool IsCapturing() const;
     /// What has been played since the last call.
     QList<Voice::AudioFrame> TakePlayed();
@@ -43,6 +44,7 @@ public:
 
 private:
     mutable QMutex m_mutex;
+    QWaitCondition m_moved;
     bool m_isCapturing = false;
     bool m_isPlaying = false;
     int m_wanted = 0;

@@ -7,9 +7,9 @@ void WaitingController::Activate(const QString& message, bool weakNetwork)
     Set(weakNetwork ? Mode::PoorNetwork : Mode::Busy, weakNetwork ? QString() : message);
 }
 
-WaitingController::Guard WaitingController::Hold(const QString& message)
+WaitingController::Guard WaitingController::Hold(const QString& message, bool weakNetwork)
 {
-    Activate(message);
+    Activate(message, weakNetwork);
     return Guard(this, [self = QPointer(this), epoch = m_epoch](void*) {
         if (self && self->m_epoch == epoch)
             self->DeActive();

@@ -24,7 +24,7 @@ public:
     /// Stays until DeActive, or until the error popup or page opens.
     void Activate(const QString& message, bool weakNetwork = false);
     /// Activate with an owner.
-    [[nodiscard]] Guard Hold(const QString& message);
+    [[nodiscard]] Guard Hold(const QString& message, bool weakNetwork = false);
     void DeActive();
 
     bool IsBusy() const { return m_mode == Mode::Busy; }

@@ -76,6 +76,7 @@ void SystemAudioDevice::SetPlaying(bool playing)
 {
     m_output = nullptr;
     m_sink.reset();
+    m_unwritten.clear();
     if (!playing)
         return;
 
@@ -92,8 +93,10 @@ void SystemAudioDevice::SetPlaying(bool playing)
 
 bool SystemAudioDevice::WantsFrame()
 {
-    if (HasSpeaker())
-        return m_sink->bytesFree() >= kFrameBytes;
+    if (HasSpeaker()) {
+        Flush();
+        return m_unwritten.isEmpty() && m_sink->bytesFree() > 0;
+    }
 
     const qint64 now = m_playingSince.elapsed();
     m_playedMs = std::max<qint64>(m_playedMs, now - kMaxBacklogFrames * kFrameMs);
@@ -102,10 +105,17 @@ bool SystemAudioDevice::WantsFrame()
 
 void SystemAudioDevice::Write(const AudioFrame& frame)
 {
-    if (HasSpeaker())
-        m_output->write(reinterpret_cast<const char*>(frame.data()), kFrameBytes);
-    else
-        m_playedMs += kFrameMs;
+    m_playedMs += kFrameMs;
+    if (HasSpeaker()) {
+        m_unwritten.append(reinterpret_cast<const char*>(frame.data()), kFrameBytes);
+        Flush();
+    }
+}
+
+void SystemAudioDevice::Flush()
+{
+    if (const qsizetype size = std::min(m_unwritten.size(), m_sink->bytesFree()); size > 0)
+        m_unwritten.remove(0, std::max<qint64>(m_output->write(m_unwritten.constData(), size), 0));
 }
 
 bool SystemAudioDevice::HasSpeaker() const

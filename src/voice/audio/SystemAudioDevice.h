@@ -27,6 +27,7 @@ public:
     void Write(const AudioFrame& frame) override;
 
 private:
+    void Flush();
     bool HasSpeaker() const;
 
     std::unique_ptr<QAudioSource> m_source;
@@ -35,6 +36,8 @@ private:
 
     std::unique_ptr<QAudioSink> m_sink;
     QIODevice* m_output = nullptr;
+    /// A sound server does not start until its buffer is full, which need not be a whole number of frames.
+    QByteArray m_unwritten;
     QElapsedTimer m_playingSince;
     qint64 m_playedMs = 0;
 };
