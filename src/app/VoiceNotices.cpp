@@ -13,9 +13,8 @@ VoiceNotices::VoiceNotices(Services& services)
     : m_services(services)
 {
     const VoiceManager* voice = &services.voice;
-    connect(voice, &VoiceManager::waitingStarted, this, [this](const QString& text, bool weakNetwork) {
-        m_waiting = m_services.waiting.Hold(text, weakNetwork);
-    });
+    connect(voice, &VoiceManager::waitingStarted, this,
+            [this](const QString& text, bool weakNetwork) { m_waiting = m_services.waiting.Hold(text, weakNetwork); });
     connect(voice, &VoiceManager::waitingEnded, this, [this] { m_waiting.reset(); });
     connect(voice, &VoiceManager::connectionFailed, this,
             [this](const QString& title, const QString& details) { m_services.errorPanel.SetUpError(title, details); });
@@ -40,8 +39,9 @@ void VoiceNotices::OfferRejoin(bool isReferee)
     // Insisted on: without it the player would be left on the start-up screen with nothing to tap.
     m_services.errorPopup.Insist({
         .title = u"خطای اتصال به سرویس صوتی!"_s,
-        .details = u"شما یک بازی ناتمام و در حال اجرا دارید، اما به دلیل خطای اتصال به سرویس صوتی، امکان بازگرداندن شما "
-                   "به بازی میسر نبود. از کلید زیر برای تلاش دوباره استفاده کنید"_s,
+        .details =
+            u"شما یک بازی ناتمام و در حال اجرا دارید، اما به دلیل خطای اتصال به سرویس صوتی، امکان بازگرداندن شما "
+            "به بازی میسر نبود. از کلید زیر برای تلاش دوباره استفاده کنید"_s,
         .btnTitle = u"تلاش مجدد"_s,
         .confirmAction = [&voice = m_services.voice, isReferee] { voice.ReConnectFromFirst(isReferee); },
         .cancelAction = [&platform = m_services.platform] { platform.Quit(); },

@@ -36,7 +36,11 @@ VoiceManager::VoiceManager(const Voice::Context& context, const Voice::BackendFa
     m_context.router.On(kEndGameController, *this, [this](const Message& message) { OnEndGameController(message); });
 }
 
-VoiceManager::~VoiceManager() = default;
+VoiceManager::~VoiceManager()
+{
+    // A dropped login still reports back, so it has to go while the members are whole.
+    m_recovery.Clear();
+}
 
 void VoiceManager::Init()
 {

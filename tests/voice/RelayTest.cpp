@@ -1,6 +1,6 @@
 #include "standin/voice/VoiceRelay.h"
-#include "support/Testing.h"
 #include "support/Eventually.h"
+#include "support/Testing.h"
 #include "voice/link/PacketHost.h"
 
 #include <QUdpSocket>
