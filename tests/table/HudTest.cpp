@@ -1,8 +1,5 @@
-#include "core/Clock.h"
-#include "support/Testing.h"
-#include "table/hud/PanelRegistry.h"
-#include "table/hud/PhaseBoard.h"
-#include "table/hud/PhaseIcons.h"
+#include "support/TableFixture.h"
+#include "table/frame/TableButtons.h"
 
 namespace {
 
@@ -74,6 +71,19 @@ TEST(PanelRegistryTest, GroupsCloseApartAndAShowCancelsAPendingClose)
     clock.Advance(1s);
     EXPECT_FALSE(picker.IsVisible());
     EXPECT_EQ(picker.closings, 1);
+}
+
+using TableButtonsTest = ClientFixture;
+
+TEST_F(TableButtonsTest, AButtonOpensItsPanelAndIsHiddenWithoutOne)
+{
+    TableContext table(services);
+    const auto& roles = table.panels.Add<CountingPanel>(PanelName::kRoles, PanelGroup::Card, clock);
+    ShowTableButtons(table, {ButtonName::kMenu, ButtonName::kRoles}, false);
+    table.buttons[ButtonName::kRoles].Press();
+
+    EXPECT_TRUE(roles.IsOpen());
+    EXPECT_FALSE(table.buttons[ButtonName::kMenu].IsShown());
 }
 
 } // namespace

@@ -88,6 +88,19 @@ TEST_F(SeatsTest, ADyingPlayerKeepsHisFigureUntilHeIsMarked)
     EXPECT_EQ(Player(5).CurrentPose(), Pose::Sitting);
 }
 
+TEST_F(SeatsTest, ADeathIsActedAfterARefreshButNotByAKickedLeaver)
+{
+    SitAt(1);
+    game.Seat(5).IsAlive = false;
+    Event("RefreshData", game.PublicPlayers(), game.gameId, 2);
+    Event("LeaverKicked", Tag(6));
+    Player(5).BeginDying();
+    Player(6).BeginDying();
+
+    EXPECT_FALSE(Player(5).IsShownDead());
+    EXPECT_TRUE(Player(6).IsShownDead());
+}
+
 TEST_F(SeatsTest, OnlyTheLivingShowADisconnect)
 {
     SitAt(1);

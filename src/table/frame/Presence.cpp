@@ -1,5 +1,6 @@
 #include "table/frame/Presence.h"
 
+#include "audio/DataSound.h"
 #include "table/TableContext.h"
 #include "ui/feedback/ToastController.h"
 #include "voice/VoiceManager.h"
@@ -25,6 +26,8 @@ Presence::Presence(TableContext& table)
     events.On(u"RefereeLeaved"_s, Dispatch::Beside, this, &Presence::RefereeLeaved);
 
     connect(&table.voice, &VoiceManager::speakingChanged, &table.seating, &Seating::OnPlayerSpeechDetected);
+    connect(&table.seating, &Seating::profileRequested, this,
+            [&table] { table.sounds.PlaySound(DataSound::ButtonClick); });
 }
 
 void Presence::SetPlayerConnected(const QString& tag, bool isConnected)

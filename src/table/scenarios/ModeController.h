@@ -13,5 +13,5 @@ public:
     virtual ~ModeController() = default;
 };
 
-/// Null for a scenario that this client cannot play.
+/// Throws std::invalid_argument for a scenario that this client cannot play.
 std::unique_ptr<ModeController> CreateModeController(Enums::GameScenarioEnum scenario, TableContext& table);

@@ -20,6 +20,7 @@ ClassicPlayerCtr::ClassicPlayerCtr(Classes::GamePlayerData record, bool isSelf, 
     , m_isSelf(isSelf)
     , m_seat(seat)
     , m_clock(clock)
+    , m_isBuried(!m_record.IsAlive)
 {
 }
 
@@ -28,6 +29,7 @@ void ClassicPlayerCtr::Edit(const std::function<void(Classes::GamePlayerData&)>&
     const bool wasAlive = IsAlive();
     edit(m_record);
     if (IsAlive() && !wasAlive) {
+        m_isBuried = false;
         SetPose(Pose::Sitting);
     } else if (!IsAlive() && wasAlive) {
         m_seat.SetSilence(false);
@@ -64,14 +66,15 @@ void ClassicPlayerCtr::SetPose(Pose pose)
 
 void ClassicPlayerCtr::BeginDying()
 {
-    // The server's refresh may have marked him dead a moment ago; he still gets his last scene.
-    m_isDying = true;
+    // One whom a refresh has just reported dead still gets his last scene; a kicked leaver stays gone.
+    m_isDying = !m_isBuried;
     Edit([](Classes::GamePlayerData& record) { record.IsAlive = false; });
 }
 
 void ClassicPlayerCtr::SetDead(bool isDead)
 {
     m_isDying = false;
+    m_isBuried = isDead;
     m_seat.SetSpeaker(false);
     Edit([isDead](Classes::GamePlayerData& record) { record.IsAlive = !isDead; });
 }

@@ -105,6 +105,8 @@ private:
     Clock& m_clock;
     bool m_isTeammate = false;
     bool m_isDying = false;
+    /// Dead in everybody's sight, rather than only by the latest record.
+    bool m_isBuried;
     Pose m_pose = Pose::Sitting;
     QString m_reaction;
     QString m_gesture;
