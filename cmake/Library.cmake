@@ -2,6 +2,10 @@
 
 add_custom_target(lint)
 
+# The libraries never leave the build folder, so they need not hold copies of their objects.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcsT <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
+
 # vuskhold_precompiled_header(<name> [HEADERS <header>...] [LINKS <target>...])
 #
 # A precompiled header that many targets share. It names system headers only, so that it caches across checkouts.

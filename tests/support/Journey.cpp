@@ -26,6 +26,8 @@ Journey::Journey()
         throw std::runtime_error(front.ErrorText().toStdString());
 }
 
+Journey::~Journey() = default;
+
 Gamer& Journey::Launch(const QString& phone)
 {
     std::unique_ptr<Gamer>& gamer = m_gamers[phone];

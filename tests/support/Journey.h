@@ -53,6 +53,7 @@ class Journey : public testing::Test
 {
 protected:
     Journey();
+    ~Journey() override;
 
     /// Starts the game on the named phone. Starting it there again is a restart: the earlier Gamer is gone.
     Gamer& Launch(const QString& phone = u"first"_s);

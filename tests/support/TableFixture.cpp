@@ -25,6 +25,8 @@ TableFixture::TableFixture()
                      });
 }
 
+TableFixture::~TableFixture() = default;
+
 void TableFixture::SitAt(int seat)
 {
     game.Seat(seat).Tag = account.Tag;

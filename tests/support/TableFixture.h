@@ -15,6 +15,7 @@ class TableFixture : public ClientFixture
 {
 protected:
     TableFixture();
+    ~TableFixture() override;
 
     /// Joins `game` on this seat, waits until the role card has gone, and forgets what was sent and played.
     void SitAt(int seat);
