@@ -47,6 +47,8 @@ ClientFixture::ClientFixture(const Voice::BackendFactory& voiceBackends)
     })"_s);
 }
 
+ClientFixture::~ClientFixture() = default;
+
 void ClientFixture::Connect()
 {
     services.connection.OnConnectButton();

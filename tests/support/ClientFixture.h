@@ -26,6 +26,7 @@ class ClientFixture : public testing::Test
 protected:
     /// Voice runs on `voice` unless other back-ends are given.
     explicit ClientFixture(const Voice::BackendFactory& voiceBackends = {});
+    ~ClientFixture() override;
 
     /// Connects and delivers the key sets (the GameRoom set too), without any scene. Forgets the requests so far.
     void Connect();
