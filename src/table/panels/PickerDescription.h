@@ -97,3 +97,5 @@ QString RoleCardArt(const QString& role);
 
 /// The plain picker of a role: its name and card, `title`, and a confirm button that sends `action` with the seat.
 PickerDescription RolePicker(const QString& role, const Markup& title, const QList<int>& seats, const QString& action);
+/// The same for a doctor of either side.
+PickerDescription SavePicker(const QString& role, const QList<int>& seats, const QString& action);

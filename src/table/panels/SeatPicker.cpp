@@ -1,0 +1,229 @@
+#include "table/panels/SeatPicker.h"
+
+#include "audio/DataSound.h"
+#include "core/Clock.h"
+#include "table/TableContext.h"
+#include "ui/Screen.h"
+
+using Sends = PickerButton::Sends;
+
+namespace {
+
+constexpr auto kOpeningTime = 500ms;
+
+template <typename T>
+QVariantList ToVariants(const QList<T>& items)
+{
+    QVariantList variants;
+    for (const T& item : items)
+        variants.append(QVariant::fromValue(item));
+    return variants;
+}
+
+} // namespace
+
+SeatPicker::SeatPicker(TableContext& table)
+    : TablePanel(table.clock, Screen::ViewAt(u"table/panels/SeatPickerView.qml"))
+    , m_table(table)
+{
+}
+
+SeatPicker& SeatPicker::Named(TableContext& table, const QString& name, PanelGroup group)
+{
+    return table.panels.Ensure<SeatPicker>(name, group, table);
+}
+
+void SeatPicker::Show(PickerDescription description)
+{
+    if (m_table.game.AreControlsCleared())
+        return;
+
+    SendAnswer();
+    m_unlocking.Clear();
+    m_aiming.Clear();
+    m_description = std::move(description);
+    m_pickedSeats.clear();
+    m_pickedOption = -1;
+    m_isAimUnderWay = false;
+    m_locks.clear();
+
+    for (const PickerButton& button : std::as_const(m_description.buttons)) {
+        if (button.lockedFor > 0ms)
+            m_unlocking.Start(Unlock(button.name, button.lockedFor));
+    }
+    if (Aims())
+        m_table.clock.After(m_aiming, kOpeningTime, [this] { m_table.cross.Show(); });
+
+    emit described();
+    Open();
+    emit choiceChanged();
+}
+
+QStringList SeatPicker::UsableButtons() const
+{
+    QStringList names;
+    for (const PickerButton& button : m_description.buttons) {
+        if (IsUsable(button))
+            names.append(button.name);
+    }
+    return names;
+}
+
+QVariantMap SeatPicker::Countdowns() const
+{
+    QVariantMap numbers;
+    for (const auto& [name, left] : m_locks.asKeyValueRange()) {
+        if (left >= 1s)
+            numbers[name] = int(left / 1s) - 1;
+    }
+    return numbers;
+}
+
+ClassicPlayerCtr* SeatPicker::PlayerAt(int seat) const
+{
+    return m_table.seating.AtPosition(seat);
+}
+
+void SeatPicker::PickSeat(int seat)
+{
+    if (!IsOpen() || !Seats().contains(seat))
+        return;
+
+    m_table.sounds.PlaySound(DataSound::ButtonClick);
+    // Among several picks a second tap takes one back; a single pick stays.
+    const bool wasPicked = m_pickedSeats.removeOne(seat);
+    if (!wasPicked || m_description.maxPicks == 1)
+        m_pickedSeats.append(seat);
+    if (m_pickedSeats.size() > std::max(m_description.maxPicks, 0))
+        m_pickedSeats.removeFirst();
+
+    if (Aims() && m_description.aim->followsPick)
+        AimAt(seat);
+    emit choiceChanged();
+}
+
+void SeatPicker::PickOption(int index)
+{
+    if (!IsOpen() || index < 0 || index >= m_description.options.size())
+        return;
+
+    m_table.sounds.PlaySound(DataSound::ButtonClick);
+    m_pickedOption = index;
+    emit choiceChanged();
+}
+
+void SeatPicker::Press(const QString& buttonName)
+{
+    const auto button = std::ranges::find(std::as_const(m_description.buttons), buttonName, &PickerButton::name);
+    if (!IsOpen() || button == m_description.buttons.cend() || !IsUsable(*button))
+        return;
+
+    m_table.sounds.PlaySound(DataSound::ButtonClick);
+    Close();
+    m_unsent = Answer{button->action, Parameters(button->sends)};
+    if (!m_description.sendsWhenClosed)
+        SendAnswer();
+}
+
+void SeatPicker::OnClosing()
+{
+    m_unlocking.Clear();
+    m_aiming.Clear();
+    SendAnswer();
+}
+
+void SeatPicker::OnClosed()
+{
+    SendAnswer();
+    if (Aims() && m_description.aim->clearsOnClose)
+        m_table.cross.Clear();
+}
+
+Task<> SeatPicker::Unlock(QString buttonName, std::chrono::milliseconds left)
+{
+    for (; left > 0ms; left -= 1s) {
+        m_locks[buttonName] = left;
+        emit choiceChanged();
+        co_await m_table.clock.Wait(std::min<std::chrono::milliseconds>(left, 1s));
+    }
+    m_locks.remove(buttonName);
+    emit choiceChanged();
+}
+
+void SeatPicker::AimAt(int seat)
+{
+    const PickerAim& aim = *m_description.aim;
+    if (const ClassicPlayerCtr* target = PlayerAt(seat))
+        m_table.cross.AimAt(*target, aim.travel);
+    if (!aim.liveAction.isEmpty())
+        m_table.Send(aim.liveAction, {QString::number(seat)});
+
+    // Timed here, since a shot elsewhere may take the crosshair away before it arrives.
+    m_isAimUnderWay = true;
+    m_aiming.Clear();
+    m_table.clock.After(m_aiming, aim.travel, [this] {
+        m_isAimUnderWay = false;
+        emit choiceChanged();
+    });
+}
+
+bool SeatPicker::IsUsable(const PickerButton& button) const
+{
+    if (m_locks.contains(button.name))
+        return false;
+
+    const bool hasSeat = !m_pickedSeats.isEmpty() && !m_isAimUnderWay;
+    const bool hasOption = m_pickedOption >= 0;
+    switch (button.sends) {
+    case Sends::Nothing:
+        return true;
+    case Sends::Seats:
+    case Sends::Tags:
+        return hasSeat;
+    case Sends::Option:
+        return hasOption;
+    case Sends::SeatAndOption:
+        return hasSeat && hasOption;
+    }
+    return false;
+}
+
+QStringList SeatPicker::Parameters(Sends sends) const
+{
+    QStringList parameters;
+    for (const int seat : m_pickedSeats) {
+        if (sends == Sends::Seats || sends == Sends::SeatAndOption)
+            parameters.append(QString::number(seat));
+        else if (const ClassicPlayerCtr* player = PlayerAt(seat); player && sends == Sends::Tags)
+            parameters.append(player->Tag());
+    }
+    if (sends == Sends::Option || sends == Sends::SeatAndOption)
+        parameters.append(m_description.options[m_pickedOption].value);
+    return parameters;
+}
+
+void SeatPicker::SendAnswer()
+{
+    if (const std::optional<Answer> answer = std::exchange(m_unsent, std::nullopt))
+        m_table.Send(answer->action, answer->parameters);
+}
+
+QVariantList SeatPicker::OptionList() const
+{
+    return ToVariants(m_description.options);
+}
+
+QVariantList SeatPicker::ButtonList() const
+{
+    return ToVariants(m_description.buttons);
+}
+
+TableButton* SeatPicker::TalkButton() const
+{
+    return &m_table.workerButtons[ButtonName::kTalk];
+}
+
+GameState* SeatPicker::Game() const
+{
+    return &m_table.game;
+}

@@ -1,0 +1,133 @@
+#include "table/phases/ExitVote.h"
+
+#include "audio/Announcer.h"
+#include "table/TableContext.h"
+#include "table/TableText.h"
+#include "table/steps/Death.h"
+#include "table/steps/Narration.h"
+#include "table/steps/TeamSteps.h"
+#include "table/steps/VoteTurn.h"
+
+using Classes::TurnTimeData;
+using Pose = ClassicPlayerCtr::Pose;
+
+ExitVote::ExitVote(TableContext& table, DrawLastCard drawLastCard)
+    : m_table(table)
+    , m_drawLastCard(std::move(drawLastCard))
+{
+    EventTable& events = table.events;
+    events.On(u"SecondVotingInDay"_s, Dispatch::Turn, this, &ExitVote::SecondVotingInDay);
+    events.On(u"CountingSecondVoteInDay"_s, Dispatch::Turn, this, &ExitVote::CountingSecondVoteInDay);
+    events.On(u"GoingHalfDaySleep"_s, Dispatch::Turn, this, &ExitVote::GoingHalfDaySleep);
+    events.On(u"SecondVotingInNight"_s, Dispatch::Turn, this, &ExitVote::SecondVotingInNight);
+    events.On(u"EndHalfDaySleep"_s, Dispatch::Turn, this, &ExitVote::EndHalfDaySleep);
+    events.On(u"CountingSecondVoteInNight"_s, Dispatch::Turn, this, &ExitVote::CountingSecondVoteInNight);
+}
+
+Task<> ExitVote::SecondVotingInDay(TableEvent event, CancelToken token)
+{
+    const VoteTurn turn{
+        .action = u"SecondVotingToPlayerInDay"_s, .target = event.Text(1), .time = event.Read<TurnTimeData>(2)};
+
+    if (ClassicPlayerCtr* defender = m_table.seating.Find(turn.target)) {
+        m_table.board.WritingOnBoard(u"میریم برای رأی خروج"_s, {}, 2s);
+        co_await m_table.announcer.PlayAsync(u"Announcer/Vote/Going"_s);
+        co_await CallVoteFor(*defender);
+        defender->SetPose(Pose::Standing);
+    }
+    co_await RunVoteTurn(m_table, turn, token);
+}
+
+Task<> ExitVote::CallVoteFor(const ClassicPlayerCtr& defender)
+{
+    m_table.board.WritingOnBoard(u"رأی خروج برای"_s, TableText::PlayerNumber(defender.Position()));
+    co_await m_table.announcer.PlayAsync(u"Announcer/Vote/For"_s);
+    m_table.announcer.Play(NumberClip(defender.Position()));
+}
+
+Task<> ExitVote::CountingSecondVoteInDay(TableEvent event, CancelToken token)
+{
+    const QString result = event.Text(2);
+    ClassicPlayerCtr* defender = m_table.seating.Find(event.Text(3));
+
+    co_await AnnounceVotes(m_table, event.Number(1));
+    if (!defender)
+        co_return;
+
+    if (result == u"ReadyToGoingNight") {
+        m_table.board.WritingOnBoard(TableText::PlayerNumber(defender->Position()), u"از بازی خارج نمیشه"_s);
+        defender->SetPose(Pose::Sitting);
+        defender->Seat().SetDefence(false);
+        SayThankYou(m_table);
+    } else if (result == u"SelectLastCard") {
+        const LastCardDraw draw{defender->Tag(), event.Number(4), event.Read<TurnTimeData>(5)};
+        co_await m_drawLastCard(draw, token);
+    } else if (result == u"Dc") {
+        RemovePlayer(m_table, defender->Tag());
+    }
+}
+
+Task<> ExitVote::GoingHalfDaySleep()
+{
+    m_table.ResetHeadTimer();
+    m_table.HideWorkerButtons();
+    m_table.MuteEveryone();
+    for (ClassicPlayerCtr* player : m_table.seating.AllPlayers()) {
+        player->Seat().RequestChallenge(false);
+        player->SetPose(Pose::Sitting);
+    }
+
+    WriteHalfDayBoard(m_table);
+    co_await m_table.announcer.PlayAsync(m_table.announcer.Variant(u"Announcer/EyeClose/HalfDay"_s));
+    m_table.lights.GoingNight(LightController::HalfDayStatus());
+}
+
+Task<> ExitVote::SecondVotingInNight(TableEvent event, CancelToken token)
+{
+    const VoteTurn turn{.action = u"SecondVotingToPlayerInNight"_s,
+                        .target = event.Text(1),
+                        .time = event.Read<TurnTimeData>(3),
+                        .mayVote = event.Read<QStringList>(2).contains(m_table.SelfTag()),
+                        .isSecret = true};
+
+    if (const ClassicPlayerCtr* defender = m_table.seating.Find(turn.target))
+        co_await CallVoteFor(*defender);
+    SetSeatLight(m_table, turn.target, true);
+    co_await RunVoteTurn(m_table, turn, token);
+    SetSeatLight(m_table, turn.target, false);
+}
+
+Task<> ExitVote::EndHalfDaySleep()
+{
+    m_table.HideWorkerButtons();
+    m_table.ResetHeadTimer();
+    SwitchSeatLightsOff(m_table);
+
+    co_await m_table.announcer.PlayAsync(u"Announcer/ItsDay"_s);
+    m_table.lights.GoingDay(LightController::DayStatus(m_table.game.DayNumber));
+    m_table.board.WritingOnBoard(u"میریم برای شمارش رأی ها"_s);
+}
+
+Task<> ExitVote::CountingSecondVoteInNight(TableEvent event, CancelToken token)
+{
+    const auto regular = [](int number) { return Markup::StringFont(number, Markup::Fonts::AlataRegular); };
+
+    const auto counts = event.Read<QStringList>(1);
+    for (const QString& count : counts) {
+        if (token.IsCancelled())
+            break;
+
+        bool hasSeat = false;
+        bool hasVotes = false;
+        const int seat = count.section(u',', 0, 0).toInt(&hasSeat);
+        const int votes = count.section(u',', 1, 1).toInt(&hasVotes);
+        if (!hasSeat || !hasVotes)
+            continue;
+
+        m_table.board.WritingOnBoard(Markup::FromTags(u"بازیکن شماره "_s) + regular(seat),
+                                     regular(votes) + Markup::FromTags(u" رأی"_s), 1500ms, 1500ms);
+        co_await m_table.announcer.PlayAsync(NumberClip(seat));
+        co_await m_table.announcer.PlayAsync(VotesClip(votes));
+        m_table.board.Clear();
+    }
+}

@@ -1,0 +1,91 @@
+#include "table/phases/FirstVote.h"
+
+#include "audio/Announcer.h"
+#include "table/TableContext.h"
+#include "table/TableText.h"
+#include "table/steps/Narration.h"
+#include "table/steps/VoteTurn.h"
+#include "ui/feedback/ToastController.h"
+
+using Pose = ClassicPlayerCtr::Pose;
+
+FirstVote::FirstVote(TableContext& table)
+    : m_table(table)
+{
+    EventTable& events = table.events;
+    events.On(u"GoingFirstVoting"_s, Dispatch::AfterTurn, this, &FirstVote::GoingFirstVoting);
+    events.On(u"FirstVotingFor"_s, Dispatch::Turn, this, &FirstVote::VotingFor);
+    events.On(u"AnnouncementPlayerVoted"_s, Dispatch::Beside, this, &FirstVote::AnnouncementPlayerVoted);
+    events.On(u"CountingFirstVote"_s, Dispatch::Turn, this, &FirstVote::CountingFirstVote);
+    events.On(u"AnnouncementDayCard"_s, Dispatch::Beside, this, &FirstVote::AnnouncementDayCard);
+}
+
+void FirstVote::GoingFirstVoting()
+{
+    m_table.HideWorkerButtons();
+    m_table.announcer.Play(u"Announcer/Vote/Going"_s);
+    m_table.board.WritingOnBoard(u"میریم برای رأی گیری"_s, {}, 2s);
+}
+
+Task<> FirstVote::VotingFor(TableEvent event, CancelToken token)
+{
+    const VoteTurn turn{
+        .action = u"FirstVotingToPlayer"_s, .target = event.Text(1), .time = event.Read<Classes::TurnTimeData>(2)};
+
+    ClassicPlayerCtr* accused = m_table.seating.Find(turn.target);
+    if (accused) {
+        m_table.board.WritingOnBoard(u"رأی گیری برای"_s, TableText::PlayerNumber(accused->Position()));
+        co_await m_table.announcer.PlayAsync(NumberClip(accused->Position()));
+        m_table.announcer.Play(u"Announcer/Please/Standup"_s);
+        accused->SetPose(Pose::Standing);
+    }
+    co_await RunVoteTurn(m_table, turn, token);
+    if (accused)
+        accused->SetPose(Pose::Sitting);
+}
+
+void FirstVote::AnnouncementPlayerVoted(const TableEvent& event)
+{
+    if (ClassicPlayerCtr* voter = m_table.seating.Find(event.Text(1)))
+        voter->AsyncPlayReAction(kRaisedHand);
+}
+
+Task<> FirstVote::CountingFirstVote(TableEvent event)
+{
+    const int count = event.Number(1);
+    const bool mustDefend = event.Text(2) == u"NeedDefend";
+    const ClassicPlayerCtr* accused = m_table.seating.Find(event.Text(3));
+
+    co_await AnnounceVotes(m_table, count);
+    if (accused && mustDefend) {
+        accused->Seat().SetDefence(true);
+        m_table.board.WritingOnBoard(VotesText(count),
+                                     TableText::WithNumber(u"شماره "_s, accused->Position(), u" میره به دفاع"_s), 0s);
+        m_table.announcer.Play(u"Announcer/Vote/Going/Defend"_s);
+    } else if (accused) {
+        SayThankYou(m_table);
+    }
+}
+
+void FirstVote::AnnouncementDayCard(const TableEvent& event)
+{
+    m_table.buttons[ButtonName::kLastCard].Hide();
+    if (TablePanel* spentCard = m_table.panels.Find(PanelName::kActiveLastCard))
+        spentCard->Close();
+
+    const QString card = event.Text(1);
+    const ClassicPlayerCtr* player = m_table.seating.Find(event.Text(2));
+    if (!player)
+        return;
+
+    const auto announce = [this, player](const QString& name, const QString& effect) {
+        m_table.toasts.AddToast(ToastController::Type::Warning,
+                                TableText::WithNumber(name + u" : بازیکن شماره "_s, player->Position(), effect));
+    };
+    if (card == u"GreenPath") {
+        announce(u"مسیر سبز"_s, u" تحت هیچ شرایطی به دفاعیه نمیره"_s);
+    } else if (card == u"RedCarpet") {
+        player->Seat().SetDefence(true);
+        announce(u"فرش قرمز"_s, u" بدون رأی گیری به دفاعیه میره"_s);
+    }
+}

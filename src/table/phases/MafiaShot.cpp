@@ -1,0 +1,41 @@
+#include "table/phases/MafiaShot.h"
+
+#include "table/TableContext.h"
+#include "table/panels/SeatPicker.h"
+#include "table/steps/SeatSteps.h"
+#include "ui/feedback/ToastController.h"
+
+MafiaShot::MafiaShot(TableContext& table)
+    : m_table(table)
+    , m_picker(SeatPicker::Named(table, u"godFather"_s))
+{
+    table.events.On(u"GodFatherSelectedTarget"_s, Dispatch::Beside, this, &MafiaShot::GodFatherSelectedTarget);
+}
+
+PickerDescription MafiaShot::ShotPicker(const QString& role, const QList<int>& seats)
+{
+    PickerDescription picker = RolePicker(role, u"شماره بازیکنی که میخوای بهش شلیک کنی انتخاب کن و کلید تایید رو بزن"_s,
+                                          seats, u"GodFatherSelectShotTarget"_s);
+    picker.heading = u"شلیک مافیا"_s;
+    picker.aim = PickerAim{};
+    picker.sendsWhenClosed = true;
+    return picker;
+}
+
+void MafiaShot::GodFatherSelectedTarget(const TableEvent& event)
+{
+    static const QHash<QString, QString> kStandIns{{u"MafiaDoctor"_s, u"شلیک به دست دکتر لکتر"_s},
+                                                   {u"SimpleMafia"_s, u"شلیک به دست مافیا ساده"_s}};
+
+    m_picker.Close();
+    m_table.board.WritingOnBoard(u"نوبت تیم مافیا"_s, u"شلیک تایید شد"_s, 0s);
+    ClassicPlayerCtr* shooter = m_table.seating.Find(event.Text(1));
+    const ClassicPlayerCtr* target = m_table.seating.Find(event.Text(2));
+    if (!shooter || !target)
+        return;
+
+    if (const QString note = kStandIns.value(shooter->PlayerData().Role); !note.isEmpty())
+        m_table.toasts.AddToast(ToastController::Type::Successful, note);
+    m_table.cross.AimAt(*target, 1s);
+    Shoot(m_table, *shooter, *target);
+}

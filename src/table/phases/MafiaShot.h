@@ -1,0 +1,24 @@
+#pragma once
+
+#include "table/panels/PickerDescription.h"
+
+class SeatPicker;
+class TableContext;
+class TableEvent;
+
+/// The mafia's shot, once the server has confirmed it, and the picker that a scenario's mafia turn opens for it.
+class MafiaShot
+{
+public:
+    explicit MafiaShot(TableContext& table);
+
+    SeatPicker& Picker() const { return m_picker; }
+    /// The shooter's picker under the card of `role`, for a scenario to add to.
+    static PickerDescription ShotPicker(const QString& role, const QList<int>& seats);
+
+private:
+    void GodFatherSelectedTarget(const TableEvent& event);
+
+    TableContext& m_table;
+    SeatPicker& m_picker;
+};

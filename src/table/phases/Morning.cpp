@@ -1,0 +1,73 @@
+#include "table/phases/Morning.h"
+
+#include "audio/Announcer.h"
+#include "core/Clock.h"
+#include "core/Text.h"
+#include "table/TableContext.h"
+#include "table/TableText.h"
+#include "table/steps/Death.h"
+#include "table/steps/Narration.h"
+#include "ui/feedback/ToastController.h"
+
+namespace {
+
+/// "شماره 3 و 7".
+Markup SeatList(const QList<int>& seats)
+{
+    Markup text = Markup::FromTags(u"شماره "_s);
+    for (qsizetype i = 0; i < seats.size(); ++i)
+        text += TableText::WithNumber(i == 0 ? QString() : u" و "_s, seats[i]);
+    return text;
+}
+
+} // namespace
+
+Morning::Morning(TableContext& table)
+    : m_table(table)
+{
+    table.events.On(u"GoingNextDay"_s, Dispatch::AfterTurn, this, &Morning::GoingNextDay);
+    table.events.On(u"AnnounceDeads"_s, Dispatch::Beside, this, &Morning::AnnounceDeads);
+}
+
+Task<> Morning::GoingNextDay(TableEvent event)
+{
+    const int day = event.Number(1);
+    m_table.game.DayNumber = day;
+    m_table.board.WritingOnBoard(u"سه ، دو ، یک"_s, u"روز میشه"_s, 1500ms, 1500ms);
+    m_table.announcer.Play(m_table.announcer.Variant(u"Announcer/ItsDay/Listen"_s));
+    co_await m_table.clock.Wait(3s);
+
+    m_table.lights.GoingDay(LightController::DayStatus(day));
+    m_table.icons.SetTimerState(PhaseIcon::Day);
+    m_table.board.WritingOnBoard(u"اعلام وقایع شب"_s, {}, 1500ms);
+}
+
+Task<> Morning::AnnounceDeads(TableEvent event)
+{
+    const QString lastNight = u"در شبی که گذشت"_s;
+    m_table.announcer.Stop();
+    const int count = event.Number(1);
+    if (count < 1) {
+        m_table.board.WritingOnBoard(lastNight, u"هیچ کشته ای نداشتیم!"_s, 1500ms, 1500ms);
+        m_table.announcer.Play(u"Announcer/NoOne/"_s + event.Text(2));
+        co_return;
+    }
+
+    const auto tags = event.Read<QStringList>(2);
+    m_table.board.WritingOnBoard(lastNight, u"%1 کشته داشتیم"_s.arg(Utility::PosNumberConverter(count)), 1500ms, 1500ms);
+    co_await m_table.announcer.PlayAsync(u"Announcer/Death/%1"_s.arg(count));
+
+    QList<int> seats;
+    for (const QString& tag : tags) {
+        if (const ClassicPlayerCtr* player = m_table.seating.Find(tag))
+            seats.append(player->Position());
+    }
+    m_table.board.WritingOnBoard(u"خداحافظی می کنیم با"_s, SeatList(seats), 1s, count * 2s + 2s);
+    co_await m_table.announcer.PlayAsync(u"Announcer/Death/Bye"_s);
+    for (const int seat : std::as_const(seats))
+        co_await m_table.announcer.PlayAsync(NumberClip(seat));
+
+    m_table.flows.Start(KillPlayer(m_table, tags, true));
+    if (tags.contains(m_table.SelfTag()))
+        m_table.toasts.AddToast(ToastController::Type::Warning, u"شما در فاز شب کشته شدید"_s);
+}

@@ -1,0 +1,54 @@
+#include "table/phases/NightFrame.h"
+
+#include "audio/Announcer.h"
+#include "table/TableContext.h"
+#include "table/steps/Countdown.h"
+
+NightFrame::NightFrame(TableContext& table)
+    : m_table(table)
+{
+    EventTable& events = table.events;
+    events.On(u"GoingNight"_s, Dispatch::AfterTurn, this, &NightFrame::GoingNight);
+    events.On(u"NightPhase"_s, Dispatch::Turn, this, &NightFrame::NightPhase);
+    events.On(u"FinishingNightPhase"_s, Dispatch::Turn, this, &NightFrame::FinishingNightPhase);
+    events.On(u"SkipNight"_s, Dispatch::AfterTurn, this, &NightFrame::SkipNight);
+}
+
+Task<> NightFrame::GoingNight()
+{
+    m_table.ResetHeadTimer();
+    for (ClassicSeatCtr* seat : m_table.seating.Seats()) {
+        seat->SetDefence(false);
+        seat->SetSilence(false);
+    }
+    m_table.MuteEveryone();
+
+    m_table.board.WritingOnBoard(u"همه چشم هارو ببندید!"_s, u"شب میشه"_s, 1500ms);
+    co_await m_table.announcer.PlayAsync(u"Announcer/ItsNight"_s);
+    m_table.lights.GoingNight(LightController::NightStatus(m_table.game.DayNumber));
+    m_table.icons.SetTimerState(PhaseIcon::Night);
+}
+
+Task<> NightFrame::NightPhase(TableEvent event, CancelToken token)
+{
+    const auto time = event.Read<Classes::TurnTimeData>(1);
+    m_table.board.WritingOnBoard(u"فاز شب"_s, u"لطفا منتظر بمانید"_s, 1s, 1500ms);
+    co_await Countdown(m_table, time, token);
+}
+
+Task<> NightFrame::FinishingNightPhase(TableEvent event, CancelToken token)
+{
+    const auto time = event.Read<Classes::TurnTimeData>(1);
+    m_table.board.WritingOnBoard(u"پایان شب"_s, u"تکمیل عملیات های شب"_s, 1s, 1500ms);
+    m_table.cross.Clear();
+    co_await Countdown(m_table, time, token, Pulse::Off);
+}
+
+void NightFrame::SkipNight(const TableEvent& event)
+{
+    m_table.ResetHeadTimer();
+    m_table.HideWorkerButtons();
+    m_table.icons.SetTimerState(PhaseIcon::Day);
+    m_table.game.DayNumber = event.Number(1);
+    m_table.lights.SetStatus(LightController::DayStatus(m_table.game.DayNumber));
+}

@@ -1,0 +1,104 @@
+#include "table/scenarios/classic/DieHard.h"
+
+#include "audio/Announcer.h"
+#include "table/TableContext.h"
+#include "table/TableText.h"
+#include "table/panels/DieHardReportPanel.h"
+#include "table/panels/SeatPicker.h"
+#include "table/steps/RoleTurn.h"
+
+using Classes::AnnounceRoles;
+
+namespace {
+
+PickerDescription InquiryPicker(const QString& inquiriesLeft)
+{
+    const auto button = [](const QString& action, const QString& name, const QString& caption) {
+        // Off while the picker springs up, so that a stray tap spends nothing.
+        return PickerButton{action, PickerButton::Sends::Nothing, name, caption, 500ms};
+    };
+
+    PickerDescription picker =
+        RolePicker(u"DieHard"_s, TableText::WithNumber(u"تعداد استعلام های باقی مانده : "_s, inquiriesLeft), {}, {});
+    picker.buttons = {button(u"EventDieHardAcceptReport"_s, PickerButton::kConfirm, u"استعلام می گیرم"_s),
+                      button(u"EventDieHardRejectReport"_s, u"decline"_s, u"استعلام نمی گیرم"_s)};
+    return picker;
+}
+
+/// One line for each role, the citizens first.
+QList<AnnounceRoles> Summarise(const QList<Classes::Roles>& report)
+{
+    QList<AnnounceRoles> lines;
+    for (const Classes::Roles& role : report) {
+        auto line = std::ranges::find(lines, role.NameEn, &AnnounceRoles::NameEn);
+        if (line == lines.end()) {
+            line = lines.emplace(lines.end());
+            line->NameEn = role.NameEn;
+            line->Side = role.Side;
+        }
+        ++line->PersonCount;
+    }
+    std::ranges::stable_sort(lines, std::less(), &AnnounceRoles::Side);
+    return lines;
+}
+
+} // namespace
+
+DieHard::DieHard(TableContext& table)
+    : m_table(table)
+    , m_picker(SeatPicker::Named(table, u"dieHard"_s))
+    , m_report(table.panels.Add<DieHardReportPanel>(PanelName::kDeathReport, PanelGroup::Other, table))
+{
+    table.events.On(u"DieHardTurn"_s, Dispatch::Turn, this, &DieHard::DieHardTurn);
+    table.events.On(u"DieHardWorkDone"_s, Dispatch::Beside, this, &DieHard::DieHardWorkDone);
+    table.events.On(u"AnnounceDieHardWork"_s, Dispatch::Beside, this, &DieHard::AnnounceDieHardWork);
+}
+
+Task<> DieHard::DieHardTurn(TableEvent event, CancelToken token)
+{
+    const QString inquiriesLeft = event.Text(2);
+    const RoleTurn turn{.holder = event.Text(1),
+                        .time = event.Read<Classes::TurnTimeData>(3),
+                        .title = u"نوبت جان سخت"_s,
+                        .question = u"استعلام وضعیت میخوای؟"_s,
+                        .wakeUpClip = u"Announcer/DieHard/WakeUp"_s,
+                        .warning = UsesLeftWarning(inquiriesLeft),
+                        .choice = InquiryPicker(inquiriesLeft)};
+    co_await RunRoleTurn(m_table, m_picker, turn, token);
+}
+
+void DieHard::DieHardWorkDone()
+{
+    FinishRoleWork(m_table, m_picker);
+}
+
+Task<> DieHard::AnnounceDieHardWork(TableEvent event)
+{
+    Announcer& announcer = m_table.announcer;
+    announcer.Stop();
+    if (!event.Flag(1))
+        co_return;
+    if (event.Number(2) > 0)
+        m_table.game.DieHardReport = event.Read<QList<Classes::Roles>>(3);
+
+    m_table.board.WritingOnBoard(u"جان سخت"_s, u"استعلام گرفت"_s);
+    co_await announcer.PlayAsync(u"Announcer/DieHard/Inquired"_s);
+
+    const QList<Classes::Roles> report = m_table.game.DieHardReport;
+    if (report.isEmpty()) {
+        announcer.Play(u"Announcer/NoOne/Left"_s);
+        co_return;
+    }
+
+    const bool isSingle = report.size() == 1;
+    QStringList clips = isSingle ? QStringList{u"Announcer/OnlyOne"_s} : QStringList();
+    for (const AnnounceRoles& line : Summarise(report))
+        clips.append(u"Announcer/%1/%2"_s.arg(line.NameEn, QString::number(line.PersonCount)));
+    clips.append(isSingle ? u"Announcer/GetOut"_s : u"Announcer/GetsOut"_s);
+
+    if (!m_table.game.AreControlsCleared())
+        m_report.Open();
+    for (const QString& clip : std::as_const(clips))
+        co_await announcer.PlayAsync(clip);
+    m_report.Close();
+}

@@ -1,0 +1,62 @@
+#include "table/scenarios/classic/Professional.h"
+
+#include "table/TableContext.h"
+#include "table/panels/SeatPicker.h"
+#include "table/steps/RoleTurn.h"
+#include "table/steps/SeatSteps.h"
+
+namespace {
+
+PickerDescription ProfessionalPicker(const QList<int>& seats)
+{
+    PickerDescription picker =
+        RolePicker(u"Professional"_s, u"شماره بازیکنی که میخوای بهش شلیک کنی انتخاب کن و کلید تایید رو بزن"_s, seats,
+                   u"ProfessionalSelectShotTarget"_s);
+    picker.buttons.append({.action = u"ProfessionalCancelShot"_s,
+                           .sends = PickerButton::Sends::Nothing,
+                           .name = u"decline"_s,
+                           .caption = u"شلیک نمی کنم"_s,
+                           .lockedFor = 6s});
+    picker.aim = PickerAim{};
+    picker.sendsWhenClosed = true;
+    return picker;
+}
+
+} // namespace
+
+Professional::Professional(TableContext& table)
+    : m_table(table)
+    , m_picker(SeatPicker::Named(table, u"professional"_s))
+{
+    table.events.On(u"ProfessionalTurn"_s, Dispatch::Turn, this, &Professional::ProfessionalTurn);
+    table.events.On(u"ProfessionalWorkDone"_s, Dispatch::Beside, this, &Professional::ProfessionalWorkDone);
+}
+
+Task<> Professional::ProfessionalTurn(TableEvent event, CancelToken token)
+{
+    const RoleTurn turn{.holder = event.Text(1),
+                        .time = event.Read<Classes::TurnTimeData>(3),
+                        .title = u"نوبت حرفه ای"_s,
+                        .question = u"آیا شلیک میکنی؟"_s,
+                        .wakeUpClip = u"Announcer/Professional/WakeUp"_s,
+                        .warning = u"اگر کسی که شات میکنی از تیم مافیا نباشه، خودت کشته میشی"_s,
+                        .choice = ProfessionalPicker(event.Read<QList<int>>(2))};
+    co_await RunRoleTurn(m_table, m_picker, turn, token);
+}
+
+void Professional::ProfessionalWorkDone(const TableEvent& event)
+{
+    m_picker.Close();
+    if (!event.Flag(1)) {
+        WriteAwaitingDawn(m_table);
+        return;
+    }
+
+    WriteAwaitingDawn(m_table, u"شلیک انجام شد!"_s);
+    ClassicPlayerCtr* self = m_table.seating.Self();
+    const ClassicPlayerCtr* target = m_table.seating.Find(event.Text(2));
+    if (self && target) {
+        Shoot(m_table, *self, *target);
+        self->Seat().SetupLight(false);
+    }
+}

@@ -1,0 +1,78 @@
+#include "table/scenarios/classic/Psychiatrist.h"
+
+#include "audio/Announcer.h"
+#include "audio/DataSound.h"
+#include "table/TableContext.h"
+#include "table/TableText.h"
+#include "table/panels/SeatPicker.h"
+#include "table/steps/Narration.h"
+#include "table/steps/RoleTurn.h"
+#include "table/steps/SeatSteps.h"
+
+namespace {
+
+PickerDescription SilencePicker(const QList<int>& seats)
+{
+    PickerDescription picker =
+        RolePicker(u"Psychiatrist"_s, u"شماره بازیکنی که میخوای فردا ساکت باشه رو انتخاب کن و کلید تایید رو بزن"_s, seats,
+                   u"EventPsychiatristTreat"_s);
+    picker.buttons.append({.action = u"EventPsychiatristDoNothing"_s,
+                           .sends = PickerButton::Sends::Nothing,
+                           .name = u"decline"_s,
+                           .caption = u"کسی رو ساکت نمی کنم"_s});
+    return picker;
+}
+
+} // namespace
+
+Psychiatrist::Psychiatrist(TableContext& table)
+    : m_table(table)
+    , m_picker(SeatPicker::Named(table, u"psychiatrist"_s))
+{
+    EventTable& events = table.events;
+    events.On(u"PsychiatristTurn"_s, Dispatch::Turn, this, &Psychiatrist::PsychiatristTurn);
+    events.On(u"PsychiatristWorkDone"_s, Dispatch::Beside, this, &Psychiatrist::PsychiatristWorkDone);
+    events.On(u"AnnouncePsychiatristWork"_s, Dispatch::Beside, this, &Psychiatrist::AnnouncePsychiatristWork);
+}
+
+Task<> Psychiatrist::PsychiatristTurn(TableEvent event, CancelToken token)
+{
+    const RoleTurn turn{.holder = event.Text(1),
+                        .time = event.Read<Classes::TurnTimeData>(4),
+                        .title = u"نوبت روانپزشک"_s,
+                        .question = u"کسی را ساکت میکنی؟"_s,
+                        .wakeUpClip = u"Announcer/Psychiatrist/WakeUp"_s,
+                        .warning = UsesLeftWarning(event.Text(3)),
+                        .choice = SilencePicker(event.Read<QList<int>>(2))};
+    co_await RunRoleTurn(m_table, m_picker, turn, token);
+}
+
+void Psychiatrist::PsychiatristWorkDone(const TableEvent& event)
+{
+    FinishRoleWork(m_table, m_picker);
+    if (event.Flag(1))
+        PlaySeatEffect(m_table, event.Text(2), SeatEffect::kPsychiatrist, DataSound::LecterSpell);
+}
+
+Task<> Psychiatrist::AnnouncePsychiatristWork(TableEvent event)
+{
+    m_table.announcer.Stop();
+    if (m_table.lights.IsNight())
+        m_table.lights.GoingDay(LightController::DayStatus(m_table.game.DayNumber));
+
+    if (!event.Flag(1)) {
+        m_table.board.WritingOnBoard(u"روانپزشک"_s, u"کسی رو ساکت نکرد"_s, 1500ms, 1500ms);
+        m_table.announcer.Play(u"Announcer/Psychiatrist/Decided/None"_s);
+        co_return;
+    }
+
+    const ClassicPlayerCtr* silenced = m_table.seating.Find(event.Text(2));
+    if (!silenced)
+        co_return;
+    m_table.board.WritingOnBoard(u"روان پزشک تصمیم گرفت"_s,
+                                 TableText::WithNumber(u"امروز شماره "_s, silenced->Position(), u" ساکت باشه"_s), 2s, 2s);
+    co_await m_table.announcer.PlayAsync(u"Announcer/Psychiatrist/Decided"_s);
+    co_await m_table.announcer.PlayAsync(NumberClip(silenced->Position()));
+    m_table.announcer.Play(u"Announcer/Today/BeQuiet"_s);
+    silenced->Seat().SetSilence(true);
+}

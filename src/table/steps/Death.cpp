@@ -1,0 +1,84 @@
+#include "table/steps/Death.h"
+
+#include "audio/Announcer.h"
+#include "audio/DataSound.h"
+#include "core/Clock.h"
+#include "table/TableContext.h"
+#include "table/TableText.h"
+#include "table/steps/Narration.h"
+#include "table/steps/SeatSteps.h"
+
+using Pose = ClassicPlayerCtr::Pose;
+using Victims = QList<ClassicPlayerCtr*>;
+
+namespace {
+
+constexpr auto kSpellRise = 4s;
+constexpr auto kSpellStrike = 500ms;
+
+/// A referee may bring a player back at any moment of the scene.
+Victims StillDying(Victims victims)
+{
+    victims.removeIf([](const ClassicPlayerCtr* victim) { return !victim->IsDying(); });
+    return victims;
+}
+
+void Fall(const Victims& victims)
+{
+    for (ClassicPlayerCtr* victim : StillDying(victims))
+        victim->SetPose(Pose::Falling);
+}
+
+Task<> AnnounceExecution(TableContext& table, ClassicPlayerCtr& victim)
+{
+    co_await table.announcer.PlayAsync(u"Announcer/Death/Bye"_s);
+    Fall({&victim});
+    if (victim.IsSelf())
+        table.board.WritingOnBoard(u"اعضای شهر شما را"_s, u"اعدام کردند"_s);
+    else
+        table.board.WritingOnBoard(TableText::PlayerNumber(victim.Position()), u"اعدام شد"_s);
+    co_await table.announcer.PlayAsync(NumberClip(victim.Position()));
+}
+
+Task<> Vanish(TableContext& table, Victims victims, std::chrono::milliseconds afterglow)
+{
+    for (const ClassicPlayerCtr* victim : StillDying(victims))
+        victim->Seat().ShowEffect(SeatEffect::kDead, kSpellRise + kSpellStrike + afterglow);
+    table.sounds.PlaySound(DataSound::DeadSpellPartOne);
+    co_await table.clock.Wait(kSpellRise);
+    table.sounds.PlaySound(DataSound::DeadSpellPartTwo);
+    co_await table.clock.Wait(kSpellStrike);
+
+    for (ClassicPlayerCtr* victim : StillDying(victims))
+        MarkDead(table, *victim);
+    co_await table.clock.Wait(afterglow);
+}
+
+} // namespace
+
+Task<> KillPlayer(TableContext& table, QStringList playerTags, bool isSilence)
+{
+    Victims victims;
+    for (const QString& tag : std::as_const(playerTags)) {
+        if (ClassicPlayerCtr* victim = table.seating.Find(tag)) {
+            victim->BeginDying();
+            victim->SetPose(Pose::Standing);
+            victims.append(victim);
+        }
+    }
+    if (victims.isEmpty())
+        co_return;
+
+    const bool isAlone = playerTags.size() == 1;
+    if (isAlone && !isSilence)
+        co_await AnnounceExecution(table, *victims.first());
+    else
+        Fall(victims);
+    co_await table.clock.Wait(isAlone ? 2500ms : 6000ms);
+    co_await Vanish(table, victims, isAlone ? 1s : 4s);
+}
+
+void RemovePlayer(TableContext& table, const QString& tag, bool isSilence)
+{
+    table.flows.Start(KillPlayer(table, {tag}, isSilence));
+}

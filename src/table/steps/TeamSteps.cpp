@@ -1,0 +1,85 @@
+#include "table/steps/TeamSteps.h"
+
+#include "audio/Announcer.h"
+#include "core/Clock.h"
+#include "table/TableContext.h"
+#include "table/steps/Countdown.h"
+#include "table/steps/TalkButtons.h"
+#include "voice/VoiceManager.h"
+
+void SetSeatLight(TableContext& table, const QString& tag, bool isOn)
+{
+    if (const ClassicPlayerCtr* player = table.seating.Find(tag))
+        player->Seat().SetupLight(isOn);
+}
+
+void SwitchSeatLightsOff(TableContext& table)
+{
+    for (ClassicSeatCtr* seat : table.seating.Seats())
+        seat->SetupLight(false);
+}
+
+void OpenTeamVoice(TableContext& table, const QStringList& team)
+{
+    table.voice.ChangeSelfSpeakerState(false);
+    for (const QString& tag : team) {
+        const ClassicPlayerCtr* member = table.seating.Find(tag);
+        if (!member || !member->IsAlive())
+            continue;
+
+        member->Seat().SetupLight(true);
+        member->Seat().SetSpeaker(true);
+        table.voice.ChangeLocalMuteState(tag, false);
+        if (member->IsSelf()) {
+            table.voice.ChangeSelfMicState(false);
+            SetupTalkerButtons(table);
+        }
+    }
+}
+
+void CloseTeamVoice(TableContext& table, const QStringList& team)
+{
+    table.HideWorkerButtons();
+    table.MuteEveryone();
+    SwitchSeatLightsOff(table);
+    for (const QString& tag : team) {
+        if (const ClassicPlayerCtr* member = table.seating.Find(tag))
+            member->Seat().SetSpeaker(false);
+    }
+}
+
+QList<ClassicPlayerCtr*> KnownMafia(const TableContext& table)
+{
+    QList<ClassicPlayerCtr*> mafia = table.seating.AllPlayers();
+    mafia.removeIf([](const ClassicPlayerCtr* player) { return player->PlayerData().Side != u"Mafia"; });
+    return mafia.contains(table.seating.Self()) ? mafia : QList<ClassicPlayerCtr*>();
+}
+
+Task<> BeginIntroductionNight(TableContext& table, Classes::TurnTimeData time)
+{
+    const QString name = LightController::NightStatus(0);
+    table.ResetHeadTimer();
+    SetupTimer(table, time);
+    co_await table.announcer.PlayAsync(u"Announcer/EyeClose/Introduction"_s);
+
+    table.lights.GoingNight(name);
+    table.icons.SetTimerState(PhaseIcon::Night);
+    co_await table.clock.Wait(2s);
+
+    table.board.WritingOnBoard(name, u"تیم مافیا بیدار بشه"_s, 0s, 2s);
+    table.announcer.Play(u"Announcer/Mafia/WakeUp"_s);
+    for (ClassicPlayerCtr* member : KnownMafia(table)) {
+        member->Seat().SetupLight(true);
+        member->MarkTeammate();
+    }
+}
+
+Task<> EndIntroductionNight(TableContext& table)
+{
+    table.board.WritingOnBoard(u"پایان شب معارفه"_s, {}, 0s);
+    co_await table.announcer.PlayAsync(u"Announcer/ItsDay"_s);
+
+    SwitchSeatLightsOff(table);
+    table.icons.SetTimerState(PhaseIcon::Day);
+    table.lights.GoingDay(LightController::DayStatus(1));
+}

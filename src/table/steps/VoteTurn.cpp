@@ -1,0 +1,49 @@
+#include "table/steps/VoteTurn.h"
+
+#include "audio/Announcer.h"
+#include "audio/DataSound.h"
+#include "table/TableContext.h"
+#include "table/TableText.h"
+
+#include <QScopeGuard>
+
+namespace {
+
+void SetupVoteButton(TableContext& table, TableButton& button, const VoteTurn& turn)
+{
+    button.SetAction([&table, &button, turn] {
+        button.Hide();
+        table.sounds.PlaySound(DataSound::ButtonClick);
+        table.Send(turn.action, {turn.target});
+        if (turn.isSecret)
+            table.seating.Self()->AsyncPlayReAction(kRaisedHand);
+    });
+    button.Show();
+}
+
+} // namespace
+
+Task<TurnEnd> RunVoteTurn(TableContext& table, VoteTurn turn, CancelToken token)
+{
+    TableButton& button = table.workerButtons[ButtonName::kVote];
+    const auto end = qScopeGuard([&button] { button.Hide(); });
+    if (turn.mayVote && table.seating.SelfAlive() && !table.IsSelf(turn.target))
+        SetupVoteButton(table, button, turn);
+    co_return co_await Countdown(table, turn.time, token);
+}
+
+Task<> AnnounceVotes(TableContext& table, int count)
+{
+    table.board.WritingOnBoard(VotesText(count));
+    co_await table.announcer.PlayAsync(VotesClip(count));
+}
+
+Markup VotesText(int count)
+{
+    return TableText::WithNumber({}, count, u" رأی"_s);
+}
+
+QString VotesClip(int count)
+{
+    return u"Announcer/Vote/%1"_s.arg(count);
+}
