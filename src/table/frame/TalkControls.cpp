@@ -1,7 +1,7 @@
 #include "table/frame/TalkControls.h"
 
 #include "assets/Art.h"
-#include "audio/Announcer.h"
+#include "table/steps/Narration.h"
 #include "audio/DataSound.h"
 #include "session/PlayerInfo.h"
 #include "table/TableContext.h"
@@ -161,7 +161,7 @@ void TalkControls::SkippedTalkingTurn(const TableEvent& event)
 void TalkControls::SkippedDefenseTurn(const TableEvent& event)
 {
     // The two flags stand the other way round than in a skipped talk.
-    m_table.announcer.Play(event.Flag(2) ? u"Announcer/ThankYou"_s : u"Announcer/ThankYou/Next"_s);
+    SayThankYou(m_table, !event.Flag(2));
     ShowSkip(event.Text(1), event.Flag(3), u"نوبت دفاع"_s);
 }
 

@@ -10,6 +10,7 @@ namespace PanelName {
 inline const QString kMenu = u"menu"_s;
 inline const QString kRoles = u"roles"_s;
 inline const QString kDeathReport = u"deathReport"_s;
+inline const QString kActiveLastCard = u"activeLastCard"_s;
 } // namespace PanelName
 
 /// From the bottom layer to the top one. Leaving and the end of the game close all but Overlay.

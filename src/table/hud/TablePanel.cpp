@@ -19,6 +19,7 @@ void TablePanel::Open()
 
 void TablePanel::Close()
 {
+    OnClosing();
     if (!std::exchange(m_isOpen, false))
         return;
 

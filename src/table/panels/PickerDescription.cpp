@@ -37,3 +37,12 @@ PickerDescription SavePicker(const QString& role, const QList<int>& seats, const
 {
     return RolePicker(role, u"شماره بازیکنی که میخوای امشب نجاتش بدی رو انتخاب کن و کلید تایید رو بزن"_s, seats, action);
 }
+
+PickerDescription GunPicker(const QString& role, const QList<int>& seats, const QString& action)
+{
+    PickerDescription picker =
+        RolePicker(role, u"شماره بازیکنی که میخوای بهش شلیک کنی انتخاب کن و کلید تایید رو بزن"_s, seats, action);
+    picker.aim = PickerAim{};
+    picker.sendsWhenClosed = true;
+    return picker;
+}

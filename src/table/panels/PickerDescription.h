@@ -99,3 +99,5 @@ QString RoleCardArt(const QString& role);
 PickerDescription RolePicker(const QString& role, const Markup& title, const QList<int>& seats, const QString& action);
 /// The same for a doctor of either side.
 PickerDescription SavePicker(const QString& role, const QList<int>& seats, const QString& action);
+/// The same for a shot: the crosshair follows the pick, and the answer leaves when the picker has closed.
+PickerDescription GunPicker(const QString& role, const QList<int>& seats, const QString& action);

@@ -12,13 +12,15 @@ MafiaShot::MafiaShot(TableContext& table)
     table.events.On(u"GodFatherSelectedTarget"_s, Dispatch::Beside, this, &MafiaShot::GodFatherSelectedTarget);
 }
 
+Message MafiaShot::Briefing(const TableEvent& event) const
+{
+    return {event.Name(), QJsonArray::fromStringList(event.Read<QStringList>(1)), m_table.services.keys};
+}
+
 PickerDescription MafiaShot::ShotPicker(const QString& role, const QList<int>& seats)
 {
-    PickerDescription picker = RolePicker(role, u"شماره بازیکنی که میخوای بهش شلیک کنی انتخاب کن و کلید تایید رو بزن"_s,
-                                          seats, u"GodFatherSelectShotTarget"_s);
+    PickerDescription picker = GunPicker(role, seats, u"GodFatherSelectShotTarget"_s);
     picker.heading = u"شلیک مافیا"_s;
-    picker.aim = PickerAim{};
-    picker.sendsWhenClosed = true;
     return picker;
 }
 

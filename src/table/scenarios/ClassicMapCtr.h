@@ -2,6 +2,19 @@
 
 #include "table/frame/TableFrame.h"
 #include "table/scenarios/ModeController.h"
+#include "table/phases/CitizenDoctor.h"
+#include "table/phases/DayTalk.h"
+#include "table/phases/Detective.h"
+#include "table/phases/ExitVote.h"
+#include "table/phases/FirstVote.h"
+#include "table/phases/Morning.h"
+#include "table/phases/NightFrame.h"
+#include "table/scenarios/classic/DieHard.h"
+#include "table/scenarios/classic/IntroductionNight.h"
+#include "table/scenarios/classic/MafiaTeam.h"
+#include "table/scenarios/classic/Mayor.h"
+#include "table/scenarios/classic/Professional.h"
+#include "table/scenarios/classic/Psychiatrist.h"
 
 /// The Classic scenario: its profile, and the modules that make up its game.
 class ClassicMapCtr final : public ModeController
@@ -11,4 +24,17 @@ public:
 
 private:
     TableFrame m_frame;
+    IntroductionNight m_introductionNight;
+    DayTalk m_dayTalk;
+    FirstVote m_firstVote;
+    ExitVote m_exitVote;
+    Mayor m_mayor;
+    NightFrame m_nightFrame;
+    MafiaTeam m_mafiaTeam;
+    CitizenDoctor m_citizenDoctor;
+    Detective m_detective;
+    Professional m_professional;
+    Psychiatrist m_psychiatrist;
+    DieHard m_dieHard;
+    Morning m_morning;
 };

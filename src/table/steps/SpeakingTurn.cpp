@@ -1,6 +1,6 @@
 #include "table/steps/SpeakingTurn.h"
 
-#include "audio/Announcer.h"
+#include "table/steps/Narration.h"
 #include "table/TableContext.h"
 #include "table/TableText.h"
 #include "voice/VoiceManager.h"
@@ -66,5 +66,5 @@ void EndTalkTurn(TableContext& table, const QString& talkerTag)
 void ThankTalker(TableContext& table, bool isLast)
 {
     const bool isChallengeNext = std::exchange(table.game.nextTalkIsChallenge, false);
-    table.announcer.Play(isLast && !isChallengeNext ? u"Announcer/ThankYou"_s : u"Announcer/ThankYou/Next"_s);
+    SayThankYou(table, !isLast || isChallengeNext);
 }

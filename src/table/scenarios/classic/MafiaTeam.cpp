@@ -44,9 +44,9 @@ MafiaTeam::MafiaTeam(TableContext& table)
     table.events.On(u"MafiaDrSelectedTarget"_s, Dispatch::Beside, this, &MafiaTeam::MafiaDrSelectedTarget);
 }
 
-MafiaTeam::Night MafiaTeam::Decode(const TableEvent& event)
+MafiaTeam::Night MafiaTeam::Decode(const TableEvent& event) const
 {
-    const Message items = event.Envelope().Nested(1, Utility::Sm::GameRoom);
+    const Message items = m_shot.Briefing(event);
     return {.hasShot = items.GameRoom(0) == u"True",
             .shooter = items.GameRoom(1),
             .team = items.GameRoom<QStringList>(2),

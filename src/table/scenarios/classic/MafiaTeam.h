@@ -17,7 +17,7 @@ private:
     void GodFatherAimed(const TableEvent& event);
     void MafiaDrSelectedTarget(const TableEvent& event);
 
-    static Night Decode(const TableEvent& event);
+    Night Decode(const TableEvent& event) const;
     bool IsLivingDoctor(const Night& night) const;
     void OfferShot(const Night& night);
     /// False when there is nobody left to save.

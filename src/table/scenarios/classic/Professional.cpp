@@ -9,16 +9,12 @@ namespace {
 
 PickerDescription ProfessionalPicker(const QList<int>& seats)
 {
-    PickerDescription picker =
-        RolePicker(u"Professional"_s, u"شماره بازیکنی که میخوای بهش شلیک کنی انتخاب کن و کلید تایید رو بزن"_s, seats,
-                   u"ProfessionalSelectShotTarget"_s);
+    PickerDescription picker = GunPicker(u"Professional"_s, seats, u"ProfessionalSelectShotTarget"_s);
     picker.buttons.append({.action = u"ProfessionalCancelShot"_s,
                            .sends = PickerButton::Sends::Nothing,
                            .name = u"decline"_s,
                            .caption = u"شلیک نمی کنم"_s,
                            .lockedFor = 6s});
-    picker.aim = PickerAim{};
-    picker.sendsWhenClosed = true;
     return picker;
 }
 
