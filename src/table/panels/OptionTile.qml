@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Layouts
+import Vuskhold.Ui
+
+// One option of a picker: a role with its medallion, or a line of text with a radio mark.
+ButtonBase {
+    id: root
+
+    property string picture
+    property bool picked
+
+    implicitWidth: row.implicitWidth + 2 * row.anchors.margins + Theme.gapSmall
+    implicitHeight: Math.max(84, row.implicitHeight + 2 * row.anchors.margins)
+
+    Card {
+        anchors.fill: parent
+        highlighted: root.picked
+        tone: root.picked ? Theme.goldDeep : root.hovered ? Theme.line : Theme.plum
+    }
+
+    RowLayout {
+        id: row
+
+        anchors { fill: parent; margins: 10 }
+        spacing: Theme.gapSmall
+
+        Picture {
+            visible: address !== ""
+            address: root.picture
+            implicitWidth: 64
+            implicitHeight: 64
+        }
+
+        Rectangle {
+            Layout.margins: 10
+            visible: root.picture === ""
+            implicitWidth: 44
+            implicitHeight: 44
+            radius: 22
+            color: root.picked ? Theme.green : Theme.well
+            border { width: 2.5; color: Theme.gold }
+
+            Icon { anchors.centerIn: parent; visible: root.picked; name: "check"; size: 30; color: Theme.text }
+        }
+
+        Label {
+            Layout.fillWidth: true
+            text: root.text
+            size: Theme.fontSmall + 2
+            bold: true
+            wrapMode: root.picture ? Text.NoWrap : Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+        }
+    }
+}

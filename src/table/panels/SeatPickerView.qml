@@ -1,0 +1,149 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Vuskhold.Table
+import Vuskhold.Ui
+
+// A tray that rises from the bottom edge, within a thumb's reach, and leaves board, timer and targets in view.
+Item {
+    id: root
+
+    required property SeatPicker model
+    readonly property string name: model.objectName
+    readonly property int seatCount: model.seats.length
+    readonly property real padding: 36
+    // Tiles shrink before they wrap, down to a fingertip.
+    readonly property real tileWidth: Math.max(Theme.touch, Math.min(150, rowWidth / seatCount - Theme.gapSmall))
+    readonly property real rowWidth: width - 2 * (Theme.gap + padding) - card.width - Theme.gap + Theme.gapSmall
+    property bool completed: false
+    property real entrance: model.open && completed ? 1 : 0
+
+    objectName: name
+    Component.onCompleted: completed = true
+
+    Behavior on entrance { NumberAnimation { duration: Theme.slow; easing.type: Easing.OutBack; easing.overshoot: 0.8 } }
+
+    Frame {
+        id: tray
+
+        // The frame's lower edge stays below the screen's.
+        readonly property real hidden: 60
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: root.height + 120 - (height - hidden + 120) * root.entrance
+        width: Math.min(root.width - 2 * Theme.gap,
+                        Math.max(1700, 2 * root.padding + card.width + Theme.gap + root.seatCount * (root.tileWidth + Theme.gapSmall)))
+        height: body.implicitHeight + 2 * Theme.gap + hidden
+        tone: root.model.aims ? Theme.velvet : Theme.raised
+
+        InputShield {}
+
+        Picture {
+            id: card
+
+            anchors { left: parent.left; leftMargin: root.padding - 8; bottom: parent.bottom; bottomMargin: tray.hidden + Theme.gap }
+            width: root.model.card ? 216 : 0
+            height: 316
+            address: root.model.card
+            rotation: 3
+            antialiasing: true
+
+            Halo { visible: card.width > 0; color: Theme.amber; opacity: 0.45 }
+        }
+
+        ColumnLayout {
+            id: body
+
+            anchors { left: card.right; leftMargin: Theme.gap + 8; right: parent.right; rightMargin: root.padding; top: parent.top; topMargin: Theme.gap }
+            spacing: Theme.gapSmall + 4
+
+            RowLayout {
+                Layout.preferredHeight: root.seatCount + root.model.options.length > 0 ? -1 : 170
+                spacing: Theme.gapSmall + 4
+
+                Column {
+                    Layout.fillWidth: true
+                    spacing: -6
+
+                    Title { width: parent.width; text: root.model.heading; size: Theme.fontLarge; centered: false }
+                    RichLabel { width: parent.width; markup: root.model.title; size: Theme.fontSmall + 2 }
+                }
+
+                Repeater {
+                    // The main button comes last, in the corner.
+                    model: Array.from(root.model.buttons).reverse()
+
+                    Button {
+                        required property var modelData
+                        readonly property var countdown: root.model.countdowns[modelData.name]
+
+                        objectName: root.name + "." + modelData.name
+                        text: modelData.caption + (countdown === undefined ? "" : " (" + countdown + ")")
+                        size: Theme.fontBody
+                        tone: modelData.isMain ? Theme.amber : modelData.isPlain ? Theme.purple : Theme.red
+                        glowing: modelData.isMain
+                        enabled: root.model.usableButtons.includes(modelData.name)
+                        onClicked: root.model.Press(modelData.name)
+                    }
+                }
+            }
+
+            Flow {
+                Layout.alignment: Qt.AlignHCenter
+                Layout.preferredWidth: Math.min(body.width + 1, root.seatCount * (root.tileWidth + spacing) - spacing + 1)
+                visible: root.seatCount > 0
+                spacing: Theme.gapSmall
+
+                Repeater {
+                    model: root.model.seats
+
+                    SeatTile {
+                        required property int modelData
+
+                        objectName: root.name + ".seat" + modelData
+                        width: root.tileWidth
+                        seat: modelData
+                        player: root.model.PlayerAt(modelData)
+                        picked: root.model.pickedSeats.includes(modelData)
+                        aimed: root.model.aims
+                        onClicked: root.model.PickSeat(modelData)
+                    }
+                }
+            }
+
+            Flow {
+                id: options
+
+                Layout.fillWidth: true
+                visible: root.model.options.length > 0
+                spacing: Theme.gapSmall
+
+                Repeater {
+                    model: root.model.options
+
+                    OptionTile {
+                        required property int index
+                        required property var modelData
+
+                        objectName: root.name + ".option" + index
+                        width: picture ? implicitWidth : options.width
+                        text: modelData.text
+                        picture: modelData.picture
+                        picked: root.model.pickedOption === index
+                        onClicked: root.model.PickOption(index)
+                    }
+                }
+            }
+        }
+
+        IconButton {
+            objectName: root.name + ".microphone"
+            anchors { right: parent.right; rightMargin: root.padding; bottom: parent.top; bottomMargin: Theme.gapSmall }
+            visible: root.model.talkButton.shown
+            iconName: root.model.game.micMuted ? "mic-off" : "mic"
+            iconColor: Theme.text
+            tone: root.model.game.micMuted ? Theme.red : Theme.green
+            onClicked: root.model.talkButton.Press()
+        }
+    }
+}
