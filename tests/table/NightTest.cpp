@@ -12,8 +12,12 @@ protected:
     /// Seat 1 shoots, and seat 2 is the doctor.
     void MafiaTurn(bool hasShot = true, bool isResent = false, const QList<int>& patients = {1, 2, 3})
     {
-        const QStringList briefing{GameRoom(hasShot ? "True" : "False"), GameRoom(Tag(1)), GameRoom(Tags({1, 2, 3})),
-                                   GameRoom(QList{4, 5, 6}),             GameRoom(Tag(2)), GameRoom(patients)};
+        const QStringList briefing{GameRoom(hasShot ? "True" : "False"),
+                                   GameRoom(Tag(1)),
+                                   GameRoom(Tags({1, 2, 3})),
+                                   GameRoom(QList{4, 5, 6}),
+                                   GameRoom(Tag(2)),
+                                   GameRoom(patients)};
         Event("MafiaTurn", briefing, Turn(25s), isResent);
     }
 
@@ -104,7 +108,8 @@ TEST_F(Night, EachRoleAnswersThroughItsOwnPicker)
         QString button;
         QString action;
     } cases[] = {
-        {PlainEvent("CitizenDoctorTurn", self, seats, time), "citizenDoctor", u"confirm"_s, u"EventCitizenDrTreat(9)"_s},
+        {PlainEvent("CitizenDoctorTurn", self, seats, time), "citizenDoctor", u"confirm"_s,
+         u"EventCitizenDrTreat(9)"_s},
         {PlainEvent("DetectiveTurn", self, seats, time), "detective", u"confirm"_s, u"EventDetectiveQuery(9)"_s},
         {professional, "professional", u"confirm"_s, u"ProfessionalSelectShotTarget(9)"_s},
         {professional, "professional", u"decline"_s, u"ProfessionalCancelShot"_s},

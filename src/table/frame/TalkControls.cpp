@@ -1,11 +1,11 @@
 #include "table/frame/TalkControls.h"
 
 #include "assets/Art.h"
-#include "table/steps/Narration.h"
 #include "audio/DataSound.h"
 #include "session/PlayerInfo.h"
 #include "table/TableContext.h"
 #include "table/TableText.h"
+#include "table/steps/Narration.h"
 #include "table/steps/SpeakingTurn.h"
 #include "ui/feedback/ToastController.h"
 #include "voice/VoiceManager.h"

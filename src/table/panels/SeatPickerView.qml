@@ -15,6 +15,7 @@ Item {
     // Tiles shrink before they wrap, down to a fingertip.
     readonly property real tileWidth: Math.max(Theme.touch, Math.min(150, rowWidth / seatCount - Theme.gapSmall))
     readonly property real rowWidth: width - 2 * (Theme.gap + padding) - card.width - Theme.gap + Theme.gapSmall
+    readonly property var picked: model.pickedSeats
     property bool completed: false
     property real entrance: model.open && completed ? 1 : 0
 
@@ -104,7 +105,7 @@ Item {
                         width: root.tileWidth
                         seat: modelData
                         player: root.model.PlayerAt(modelData)
-                        picked: root.model.pickedSeats.includes(modelData)
+                        picked: root.picked.includes(modelData)
                         aimed: root.model.aims
                         onClicked: root.model.PickSeat(modelData)
                     }

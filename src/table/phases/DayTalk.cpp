@@ -62,7 +62,8 @@ void DayTalk::OpenDay()
 Task<> DayTalk::AnnounceTalkers(int first, int last, CancelToken token)
 {
     co_await AnnounceTalker(u"سر صحبت "_s, u"Announcer/Talk/Start"_s, first);
-    if (co_await m_table.clock.Wait(500ms, token))
+    const bool goesOn = co_await m_table.clock.Wait(500ms, token);
+    if (goesOn)
         co_await AnnounceTalker(u"انتهای صحبت "_s, u"Announcer/Talk/End"_s, last);
 }
 

@@ -28,7 +28,8 @@ Task<> Detective::DetectiveTurn(TableEvent event, CancelToken token)
                         .title = u"نوبت کارآگاه"_s,
                         .question = u"استعلام کی رو میخوای؟"_s,
                         .wakeUpClip = u"Announcer/Detective/WakeUp"_s,
-                        .choice = RolePicker(u"Detective"_s, title, event.Read<QList<int>>(2), u"EventDetectiveQuery"_s)};
+                        .choice =
+                            RolePicker(u"Detective"_s, title, event.Read<QList<int>>(2), u"EventDetectiveQuery"_s)};
     co_await RunRoleTurn(m_table, m_picker, turn, token);
 }
 

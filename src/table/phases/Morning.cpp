@@ -54,7 +54,8 @@ Task<> Morning::AnnounceDeads(TableEvent event)
     }
 
     const auto tags = event.Read<QStringList>(2);
-    m_table.board.WritingOnBoard(lastNight, u"%1 کشته داشتیم"_s.arg(Utility::PosNumberConverter(count)), 1500ms, 1500ms);
+    m_table.board.WritingOnBoard(lastNight, u"%1 کشته داشتیم"_s.arg(Utility::PosNumberConverter(count)), 1500ms,
+                                 1500ms);
     co_await m_table.announcer.PlayAsync(u"Announcer/Death/%1"_s.arg(count));
 
     QList<int> seats;

@@ -9,7 +9,9 @@ ClassicMapCtr::ClassicMapCtr(TableContext& table)
     , m_introductionNight(table)
     , m_dayTalk(table)
     , m_firstVote(table)
-    , m_exitVote(table, [&table](LastCardDraw draw, CancelToken token) -> Task<> { co_await Countdown(table, draw.time, token); })
+    , m_exitVote(
+          table,
+          [&table](LastCardDraw draw, CancelToken token) -> Task<> { co_await Countdown(table, draw.time, token); })
     , m_mayor(table)
     , m_nightFrame(table)
     , m_mafiaTeam(table)

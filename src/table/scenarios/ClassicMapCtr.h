@@ -1,7 +1,6 @@
 #pragma once
 
 #include "table/frame/TableFrame.h"
-#include "table/scenarios/ModeController.h"
 #include "table/phases/CitizenDoctor.h"
 #include "table/phases/DayTalk.h"
 #include "table/phases/Detective.h"
@@ -9,6 +8,7 @@
 #include "table/phases/FirstVote.h"
 #include "table/phases/Morning.h"
 #include "table/phases/NightFrame.h"
+#include "table/scenarios/ModeController.h"
 #include "table/scenarios/classic/DieHard.h"
 #include "table/scenarios/classic/IntroductionNight.h"
 #include "table/scenarios/classic/MafiaTeam.h"

@@ -1,8 +1,8 @@
 #include "table/steps/SpeakingTurn.h"
 
-#include "table/steps/Narration.h"
 #include "table/TableContext.h"
 #include "table/TableText.h"
+#include "table/steps/Narration.h"
 #include "voice/VoiceManager.h"
 
 #include <QScopeGuard>

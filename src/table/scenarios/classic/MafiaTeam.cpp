@@ -68,7 +68,8 @@ Task<> MafiaTeam::MafiaTurn(TableEvent event, CancelToken token)
 
     m_table.board.WritingOnBoard(kTitle, night.hasShot ? u"کی رو شات می کنید؟"_s : u"فقط مشورت"_s, 1500ms, 1500ms);
     if (!night.isResent)
-        m_table.announcer.Play(night.hasShot ? u"Announcer/Mafia/WakeUp/Shoot"_s : u"Announcer/Mafia/WakeUp/Consultation"_s);
+        m_table.announcer.Play(night.hasShot ? u"Announcer/Mafia/WakeUp/Shoot"_s
+                                             : u"Announcer/Mafia/WakeUp/Consultation"_s);
     OpenTeamVoice(m_table, night.team);
 
     bool isSaveDecided = IsLivingDoctor(night) && (night.isResent || !night.hasShot);

@@ -19,8 +19,7 @@ PickerDescription MayorPicker(const QList<int>& seats)
 {
     using enum PickerButton::Sends;
 
-    PickerDescription picker =
-        RolePicker(u"Mayor"_s, u"برای خروج مستقیم، شماره بازیکن رو انتخاب کن"_s, seats, {});
+    PickerDescription picker = RolePicker(u"Mayor"_s, u"برای خروج مستقیم، شماره بازیکن رو انتخاب کن"_s, seats, {});
     picker.buttons = {{u"EventMayorWantKickPlayer"_s, Tags, PickerButton::kConfirm, u"رأی خروج"_s},
                       {u"EventMayorWantCancelVoting"_s, Nothing, u"cancelVoting"_s, u"لغو رأی گیری"_s},
                       {u"EventMayorDoNothing"_s, Nothing, u"decline"_s, u"کاری نمی کنم"_s}};

@@ -14,8 +14,8 @@ namespace {
 PickerDescription SilencePicker(const QList<int>& seats)
 {
     PickerDescription picker =
-        RolePicker(u"Psychiatrist"_s, u"شماره بازیکنی که میخوای فردا ساکت باشه رو انتخاب کن و کلید تایید رو بزن"_s, seats,
-                   u"EventPsychiatristTreat"_s);
+        RolePicker(u"Psychiatrist"_s, u"شماره بازیکنی که میخوای فردا ساکت باشه رو انتخاب کن و کلید تایید رو بزن"_s,
+                   seats, u"EventPsychiatristTreat"_s);
     picker.buttons.append({.action = u"EventPsychiatristDoNothing"_s,
                            .sends = PickerButton::Sends::Nothing,
                            .name = u"decline"_s,
@@ -70,7 +70,8 @@ Task<> Psychiatrist::AnnouncePsychiatristWork(TableEvent event)
     if (!silenced)
         co_return;
     m_table.board.WritingOnBoard(u"روان پزشک تصمیم گرفت"_s,
-                                 TableText::WithNumber(u"امروز شماره "_s, silenced->Position(), u" ساکت باشه"_s), 2s, 2s);
+                                 TableText::WithNumber(u"امروز شماره "_s, silenced->Position(), u" ساکت باشه"_s), 2s,
+                                 2s);
     co_await m_table.announcer.PlayAsync(u"Announcer/Psychiatrist/Decided"_s);
     co_await m_table.announcer.PlayAsync(NumberClip(silenced->Position()));
     m_table.announcer.Play(u"Announcer/Today/BeQuiet"_s);
