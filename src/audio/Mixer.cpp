@@ -9,6 +9,9 @@
 
 namespace {
 
+/// A cut is a fade of 5 ms, which does not click.
+constexpr float kCutStep = 200.F / kSampleRate;
+
 /// Rounds off peaks instead of clipping them: the announcer's boost goes well over full scale.
 float Limit(float sample)
 {
@@ -72,10 +75,15 @@ void Mixer::End(Voice voice, bool cut)
     const auto found = m_tracks.find(voice);
     if (found == m_tracks.end())
         return;
-    const bool wasPlaying = !std::exchange(found->second.ended, true);
+    Track& track = found->second;
+    const bool wasPlaying = !std::exchange(track.ended, true);
     // The device runs a little behind the clock, so a clip that it has begun may ring out.
-    if (cut || found->second.position == 0)
+    if (track.position == 0) {
         m_tracks.erase(found);
+    } else if (cut) {
+        track.targetLevel = 0;
+        track.levelStep = kCutStep;
+    }
     lock.unlock();
     if (wasPlaying)
         emit ended(voice);
@@ -85,7 +93,7 @@ void Mixer::Fade(Voice voice, float level, std::chrono::milliseconds duration)
 {
     const QMutexLocker lock(&m_mutex);
     const auto found = m_tracks.find(voice);
-    if (found == m_tracks.end())
+    if (found == m_tracks.end() || found->second.ended)
         return;
     Track& track = found->second;
     const float samples = std::max(1.F, std::chrono::duration<float>(duration).count() * kSampleRate);
@@ -163,7 +171,7 @@ bool Mixer::Track::MixInto(std::span<float> block, float gain)
         level += std::clamp(targetLevel - level, -levelStep, levelStep);
         out += (*samples)[position++] * level * gain;
     }
-    return true;
+    return level > 0 || targetLevel > 0;
 }
 
 void Mixer::Render(std::span<float> block)

@@ -80,7 +80,7 @@ private:
         /// Over for the game, though the device may still be playing its tail.
         bool ended = false;
 
-        /// False once the clip has no samples left.
+        /// False once there is nothing more to be heard.
         bool MixInto(std::span<float> block, float gain);
     };
 

@@ -1,11 +1,14 @@
+#include "audio/Audio.h"
 #include "menu/UIController.h"
 #include "menu/prompts/NewChanges.h"
 #include "menu/prompts/RatingController.h"
 #include "menu/statusbar/StatusBar.h"
 #include "support/Journey.h"
 #include "support/Reward.h"
+#include "ui/rewards/ButtonController.h"
 #include "ui/rewards/ClaimableRewards.h"
 #include "ui/rewards/CurrencyLow.h"
+#include "ui/volume/VolumeBar.h"
 
 namespace {
 
@@ -21,6 +24,33 @@ Classes::OverallRewards Tile(const QString& name, const QString& value, const QS
     reward.FrameColor = color;
     return reward;
 }
+
+class ControlsPage : public PopupManager
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantMap controls READ Controls CONSTANT)
+
+public:
+    explicit ControlsPage(Services& services)
+        : PopupManager(services.layers, QUrl::fromLocalFile(SourcePath(u"tests/journeys/ControlsPage.qml"_s)))
+        , music(services.audio.volumes, Mixer::Channel::Music)
+        , announcer(services.audio.volumes, Mixer::Channel::Announcer)
+        , buy(services.toasts)
+    {
+    }
+    ~ControlsPage() override { Retire(); }
+
+    QVariantMap Controls()
+    {
+        return {{u"music"_s, QVariant::fromValue(&music)},
+                {u"announcer"_s, QVariant::fromValue(&announcer)},
+                {u"buy"_s, QVariant::fromValue(&buy)}};
+    }
+
+    VolumeBar music;
+    VolumeBar announcer;
+    ButtonController buy;
+};
 
 } // namespace
 
@@ -72,3 +102,21 @@ TEST_F(Journey, WhatIsNewAndTheRatingPrompt)
     gamer.WaitUntilGone("rating");
     EXPECT_EQ(gamer.platform.openedUrls.size(), 1);
 }
+
+TEST_F(Journey, VolumeBarsAndTheBuyButtonTakeTaps)
+{
+    Gamer& gamer = LaunchToHome();
+    ControlsPage page(gamer.services);
+    page.announcer.Change(11);
+    page.buy.InitButton(ButtonController::ButtonColors::Purple, ButtonController::ButtonColors::Purple);
+    page.buy.SetLowCurrencyButton([&] { page.Close(); }, u"خرید"_s, u"120"_s, u"Gem"_s);
+    page.Open();
+    gamer.Tap("music.slider");
+    gamer.Shot("volume-bars");
+    gamer.Tap("buy");
+    gamer.WaitUntilGone("buy");
+    gamer.WaitUntil(u"the stored volume"_s,
+                    [&] { return gamer.services.audio.volumes.StoredLevel(Mixer::Channel::Music) == 5; });
+}
+
+#include "RewardsJourney.moc"

@@ -75,7 +75,7 @@ Item {
                 running: root.full && root.visible
                 loops: Animation.Infinite
 
-                NumberAnimation { to: 0; duration: 1000; easing.type: Easing.InOutQuad }
+                NumberAnimation { to: 0.35; duration: 1000; easing.type: Easing.InOutQuad }
                 NumberAnimation { to: 1; duration: 1000; easing.type: Easing.InOutQuad }
             }
         }
