@@ -57,7 +57,7 @@ TEST_P(ShellJourney, NoticesShowOverTheScene)
     bool confirmed = false;
     services.errorPopup.SetupConfirmPopupWithSa(
         u"تعمیر و نگهداری"_s,
-        u"<b>Reza</b>"_s + Markup::FromTags(u" عزیز، سرور بازی در حال بروزرسانی است.<br>تا پایان آن "_s) +
+        u"Reza"_s + Markup::FromTags(u" عزیز، سرور بازی در حال بروزرسانی است.<br>تا پایان آن "_s) +
             Markup::StringFont(15, Markup::Fonts::PlayGold) + u" دقیقه مانده است."_s,
         {}, [&confirmed] { confirmed = true; });
     services.toasts.AddToast(ToastController::Type::Successful, u"عملیات با موفقیت انجام شد"_s);

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Particles
-import Vuskhold.Menu
 import Vuskhold.Ui
 
 // Specks drifting up through the lamplight.

@@ -17,10 +17,20 @@ Item {
 
     Backdrop { club: true }
 
+    ChampionStage {
+        objectName: "home.champion"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 170
+        width: 540
+        height: 810
+        champion: root.home.champion
+        theme: root.home.championTheme
+    }
+
     Dust { anchors.centerIn: parent; width: 900; height: 760 }
 
     Ribbon {
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; margins: 26 }
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; margins: 14 }
         visible: text !== ""
         text: root.home.championTitle
         tone: Theme.plum
@@ -36,10 +46,9 @@ Item {
     }
 
     Grid {
-        anchors { left: plate.left; leftMargin: Theme.gapSmall; top: plate.bottom; topMargin: Theme.gap }
-        rows: 4
-        flow: Grid.TopToBottom
-        rowSpacing: 14
+        anchors { left: plate.left; leftMargin: Theme.gapSmall; top: plate.bottom; topMargin: Theme.gapLarge }
+        columns: 3
+        rowSpacing: Theme.gap
         columnSpacing: 44
 
         HomeButton {
@@ -134,7 +143,7 @@ Item {
             text: "سناریوها"
             subtitle: "نقش‌ها و قوانین هر بازی"
             iconName: "scroll-unfurled"
-            tone: Theme.plum
+            tone: Qt.darker(Theme.plum, 1.15)
             onClicked: root.hub.Open(screenId)
         }
 
@@ -145,7 +154,7 @@ Item {
             text: "پخش زنده"
             subtitle: "تماشای بازی‌های در جریان"
             iconName: "tv"
-            tone: Qt.darker(Theme.blue, 1.45)
+            tone: Qt.darker(Theme.blue, 2.2)
             onClicked: root.hub.Open(screenId)
         }
 
@@ -156,7 +165,7 @@ Item {
             text: "بازی دوستانه"
             subtitle: "میز خودتان را بچینید"
             iconName: "round-table"
-            tone: Qt.darker(Theme.green, 1.3)
+            tone: Theme.felt
             onClicked: root.hub.Open(screenId)
         }
 

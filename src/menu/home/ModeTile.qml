@@ -40,6 +40,21 @@ ButtonBase {
         }
     }
 
+    Rectangle {
+        anchors { fill: parent; margins: 8; bottomMargin: 15 }
+        radius: Theme.radius - 2
+        color: "transparent"
+        border { width: 1.5; color: Theme.alpha(root.primary ? Theme.ink : Theme.gold, 0.25) }
+    }
+
+    Icon {
+        anchors { right: parent.right; margins: 18; verticalCenter: emblem.verticalCenter }
+        visible: !root.primary
+        name: "forward"
+        size: 36
+        opacity: 0.7
+    }
+
     Emblem {
         id: emblem
 

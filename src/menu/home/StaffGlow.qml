@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Vuskhold.Menu
 import Vuskhold.Ui
 
 // Two slowly breathing bars that remind staff that their mode is on.

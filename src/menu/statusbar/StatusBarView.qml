@@ -87,6 +87,7 @@ Item {
 
             anchors.centerIn: parent
             size: Theme.fontSmall + 2
+            wrapMode: Text.NoWrap
             markup: Kit.Tags("<font=PlayGold>\u2066+1\u2069</font> انرژی پس از : <font=PlayGold>"
                              + Kit.TimeText(root.model.rechargeSeconds, true) + "</font>")
         }

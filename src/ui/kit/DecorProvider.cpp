@@ -72,7 +72,7 @@ void Curtain(QPainter& painter, const QColor& velvet)
 {
     for (int x = 0; x < kWidth; ++x) {
         const double fold = 0.5 + 0.5 * std::sin(x * 0.105 + 1.7 * std::sin(x * 0.031) + std::sin(x * 0.013));
-        painter.fillRect(x, 0, 1, kFloor, velvet.darker(int(260 - 160 * fold * fold)));
+        painter.fillRect(x, 0, 1, kFloor, velvet.darker(int(215 - 140 * fold * fold)));
     }
     Fade(painter, Box({0, 0, kWidth, kFloor}), Faded(0x0B0510, 0.75), Faded(0x0B0510, 0.2));
 }
@@ -148,7 +148,7 @@ void Atmosphere(QPainter& painter)
         Light(painter, centre, radius, radius, i % 3 ? kGold : QColor(0xFF6A7A), 1.1 / radius);
     }
     QRadialGradient vignette(kWidth / 2.0, kHeight / 2.0, kWidth * 0.56);
-    vignette.setStops({{0.3, Qt::transparent}, {1, Faded(0x07030B, 0.85)}});
+    vignette.setStops({{0.3, Qt::transparent}, {1, Faded(0x07030B, 0.78)}});
     painter.fillRect(0, 0, kWidth, kHeight, vignette);
 }
 
@@ -172,10 +172,32 @@ QImage Backdrop(bool club, const QColor& tint)
     return image;
 }
 
+/// A banner whose middle stretches.
+QImage Ribbon(const QColor& tone)
+{
+    QImage image(128, 92, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath banner;
+    banner.addPolygon(QPolygonF({{3, 46}, {38, 3}, {90, 3}, {125, 46}, {90, 89}, {38, 89}}));
+    banner.closeSubpath();
+    Fade(painter, banner, tone, tone.darker(210));
+    painter.strokePath(banner, QPen(kGold, 3));
+    for (const double x : {44.0, 84.0}) {
+        QPainterPath stud;
+        stud.addPolygon(QPolygonF({{x - 7, 46}, {x, 39}, {x + 7, 46}, {x, 53}}));
+        painter.fillPath(stud, kGold);
+    }
+    return image;
+}
+
 QImage Paint(QStringView name, const QColor& color)
 {
     if (name == u"club" || name == u"wall")
         return Backdrop(name == u"club", color);
+    if (name == u"ribbon")
+        return Ribbon(color);
     if (name == u"halo") // A nine-patch: solid in the middle, gone at the border.
         return Stencil(128, color, [](double x, double y) { return SmoothStep(1 - std::hypot(x, y)); });
     if (name == u"rays") {

@@ -3,7 +3,7 @@
 #include <QQuickImageProvider>
 
 /// Paints the kit's soft shapes once, so that no frame needs a blur or a shader:
-/// `image://decor/<glow|halo|rays|club|wall>/<rrggbb>`.
+/// `image://decor/<glow|halo|rays|ribbon|club|wall>/<rrggbb>`.
 class DecorProvider : public QQuickImageProvider
 {
 public:

@@ -45,7 +45,5 @@ ButtonBase {
         text: root.text
         size: Theme.fontSmall
         bold: true
-        style: Text.Outline
-        styleColor: Theme.night
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import Vuskhold.Ui
 
 // Keeps taps, hovering and the wheel from what lies beneath.
 MouseArea {

@@ -2,6 +2,7 @@ import QtQuick
 import Vuskhold.Ui
 
 // Shows a Markup: a model's property, `Kit.Tags(ours)` or `Kit.Plain(text)`.
+// Give it a width, or `wrapMode: Text.NoWrap`: without either it wraps at the width of its first text.
 Label {
     property var markup: Kit.Plain("")
     // The share of the characters that shows.

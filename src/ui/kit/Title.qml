@@ -7,6 +7,4 @@ Label {
     centered: true
     color: Theme.gold
     font.weight: Font.Black
-    style: Text.Raised
-    styleColor: Theme.night
 }
