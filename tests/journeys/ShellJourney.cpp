@@ -45,7 +45,8 @@ TEST_P(ShellJourney, HomeHasRoomForEveryButtonAndAsksBeforeLeaving)
     gamer.WaitFor(u"exit"_s);
     Shot(u"exit-popup"_s);
     gamer.Tap(u"exit.stay"_s);
-    gamer.WaitUntilGone(u"exit"_s);
+    gamer.Pass(1s);
+    EXPECT_FALSE(gamer.IsShown(u"exit"_s));
     EXPECT_EQ(gamer.platform.quitCount, 0);
     gamer.Press(Qt::Key_Escape);
     gamer.Tap(u"exit.quit"_s);

@@ -274,7 +274,7 @@ TEST_F(Home, CountsAddUpAndTheBarStaysLiftedForTheLongest)
     EXPECT_FALSE(Status().IsLifted());
 }
 
-TEST_F(Home, TheRechargeTimerBringsOneEnergy)
+TEST_F(Home, EnergyIsCountedOnceWithOrWithoutItsTimer)
 {
     account.Lifes.Life = 2;
     EnterMenu();
@@ -285,6 +285,11 @@ TEST_F(Home, TheRechargeTimerBringsOneEnergy)
     EXPECT_EQ(Status().Life()->Value(), 2);
     clock.Advance(10s);
     EXPECT_EQ(Status().Life()->Value(), 3);
+
+    account.Lifes.Life = 5;
+    Receive("UserSchedules", {Personal(account), Personal(Dates::Format(clock.Now())), Personal("3/21/2026")});
+    clock.Advance(1s);
+    EXPECT_EQ(Status().Life()->Value(), 5);
 }
 
 TEST(Notices, TreasuresCountUnlessOneIsStillOpening)

@@ -16,6 +16,7 @@ Item {
     anchors.fill: parent
 
     Backdrop { club: true }
+    Dust { anchors.centerIn: parent; width: 900; height: 760 }
 
     ChampionStage {
         objectName: "home.champion"
@@ -26,8 +27,6 @@ Item {
         champion: root.home.champion
         theme: root.home.championTheme
     }
-
-    Dust { anchors.centerIn: parent; width: 900; height: 760 }
 
     Ribbon {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; margins: 14 }
@@ -191,7 +190,7 @@ Item {
     Binding {
         target: root.home
         property: "stashPosition"
-        value: Qt.point(root.width - root.edge - 66, root.height / 2)
+        value: Qt.point(root.width - root.edge - 370, 274)
     }
 
     Row {

@@ -2,6 +2,7 @@
 
 #include "audio/DataSound.h"
 #include "session/PlayerInfo.h"
+#include "session/Router.h"
 #include "session/Schedules.h"
 #include "ui/Services.h"
 #include "ui/layers/LayerStack.h"
@@ -21,6 +22,7 @@ StatusBar::StatusBar(Services& services, QObject* parent)
     connect(&services.player, &PlayerInfo::accountChanged, this, &StatusBar::maxLifeChanged);
     connect(&services.schedules, &Schedules::rechargeStarted, this, &StatusBar::StartRechargeTimer);
     connect(&services.schedules, &Schedules::rechargeEnded, this, &StatusBar::EndRechargeLife);
+    services.router.On("UserSchedules", *this, [this](const Message&) { CountUnannouncedEnergy(); });
     if (const auto left = services.schedules.RechargeLeft())
         StartRechargeTimer(int(left->count()));
 }
@@ -107,9 +109,17 @@ Task<> StatusBar::Recharge(int totalSeconds)
             break;
         co_await clock.WaitUntil(end - left + 1s);
     }
-    // An overdue timer is planned again with every answer of the server, and brings no energy each time.
-    if (totalSeconds > 0)
-        emit energyRecharged();
+    ++m_energyAhead;
+    emit energyRecharged();
+}
+
+void StatusBar::CountUnannouncedEnergy()
+{
+    // What was recharged while the game was closed comes with no timer.
+    const PlayerInfo& player = m_services.player;
+    m_energyAhead -= std::max(0, player.u().Lifes.Life - player.PreviousAccount().Lifes.Life);
+    if (m_energyAhead < 0)
+        m_life.CountBy(-std::exchange(m_energyAhead, 0), 1s);
 }
 
 Task<> StatusBar::ShowRechargeInfo()

@@ -61,6 +61,7 @@ signals:
 private:
     Task<> Recharge(int totalSeconds);
     Task<> ShowRechargeInfo();
+    void CountUnannouncedEnergy();
 
     Services& m_services;
     Counter m_coin;
@@ -72,6 +73,8 @@ private:
     bool m_recharging = false;
     bool m_rechargeInfoOpen = false;
     int m_rechargeSeconds = 0;
+    /// Energy that the timer has brought and the server has yet to credit.
+    int m_energyAhead = 0;
     Scope m_lowering;
     Scope m_recharge;
     Scope m_rechargeInfo;
