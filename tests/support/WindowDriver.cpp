@@ -224,7 +224,7 @@ bool WindowDriver::TryClick(const QString& name)
     if (!item)
         return false;
 
-    const QPoint centre = item->mapToScene(item->boundingRect().center()).toPoint();
+    const QPoint centre = item->mapToScene({item->width() / 2, item->height() / 2}).toPoint();
     QTest::mousePress(&m_window, Qt::LeftButton, {}, centre);
     const QVariant pressed = item ? item->property("pressed") : QVariant();
     const bool isCovered = pressed.isValid() && !pressed.toBool();

@@ -23,19 +23,17 @@ ButtonBase {
         tone: root.tone
         lit: root.hovered
 
-        Halo { visible: !root.primary; drop: 10 }
-
         Halo {
-            visible: root.primary
-            color: root.tone
-            spread: 52
+            color: root.primary ? root.tone : Theme.shadow
+            spread: 44
+            drop: root.primary ? 0 : 10
 
             SequentialAnimation on opacity {
                 running: root.primary && root.visible
                 loops: Animation.Infinite
 
-                NumberAnimation { to: 0.45; duration: 1400; easing.type: Easing.InOutSine }
-                NumberAnimation { to: 1; duration: 1400; easing.type: Easing.InOutSine }
+                NumberAnimation { to: 0.3; duration: 1400; easing.type: Easing.InOutSine }
+                NumberAnimation { to: 0.8; duration: 1400; easing.type: Easing.InOutSine }
             }
         }
     }

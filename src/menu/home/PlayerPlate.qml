@@ -16,6 +16,7 @@ Item {
 
     Card {
         anchors { fill: parent; topMargin: 12; bottomMargin: 12; leftMargin: 40 }
+        tone: Theme.surface
         border.color: Theme.goldDeep
 
         Halo { drop: 8 }

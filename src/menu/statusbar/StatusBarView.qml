@@ -47,7 +47,7 @@ Item {
         id: timer
 
         objectName: "status.timer"
-        x: energy.x - 14
+        x: energy.x - 6
         width: energy.width
         height: energy.height + 20
         visible: root.model.recharging

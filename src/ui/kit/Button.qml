@@ -21,8 +21,8 @@ ButtonBase {
         Halo {
             visible: root.glowing && root.enabled
             color: root.tone
-            spread: 44
-            opacity: 0.8
+            spread: 40
+            opacity: 0.55
         }
     }
 

@@ -17,9 +17,9 @@ Rectangle {
         GradientStop { position: 1; color: root.sunken ? root.tone : Qt.darker(root.tone, 1.6) }
     }
 
+    // Faded out rather than hidden: Qt draws any further halo over a parent that has a hidden one.
     Halo {
-        visible: root.highlighted
         color: Theme.amber
-        opacity: 0.6
+        opacity: root.highlighted ? 0.6 : 0
     }
 }

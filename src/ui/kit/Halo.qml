@@ -8,6 +8,7 @@ BorderImage {
     property real drop: 0
 
     z: -1
+    opacity: 0.7
     anchors.centerIn: parent
     anchors.verticalCenterOffset: drop
     width: Math.max(128, parent.width + 2 * spread)

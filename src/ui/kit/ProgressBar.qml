@@ -38,7 +38,14 @@ Rectangle {
         text: root.text
         size: Math.min(Theme.fontSmall, root.height * 0.68)
         bold: true
-        style: Text.Outline
-        styleColor: Theme.night
+
+        Glow {
+            z: -1
+            anchors.centerIn: parent
+            width: parent.width * 2.4
+            height: root.height * 1.2
+            color: Theme.night
+            opacity: 0.8
+        }
     }
 }
