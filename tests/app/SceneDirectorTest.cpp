@@ -1,3 +1,5 @@
+#include "menu/UIController.h"
+#include "menu/statusbar/StatusBar.h"
 #include "session/SceneLoader.h"
 #include "support/ClientFixture.h"
 #include "ui/Shell.h"
@@ -120,6 +122,18 @@ TEST_F(SceneDirectorTest, TheTableOutlivesItsOwnCallToLeave)
     EXPECT_TRUE(player.GameId().isEmpty());
     EXPECT_EQ(player.playerState(), PlayerInfo::PlayerState::InLobby);
     EXPECT_FALSE(services.sceneLoading.IsActive());
+}
+
+TEST_F(SceneDirectorTest, RewardsThatFoundNoSpaceDoNotReachTheMenu)
+{
+    services.scenes.LoadMenuScene({{.RewardName = u"Coin"_s, .Value = u"100"_s, .Label = u"FullSpace"_s},
+                                   {.RewardName = u"Gem"_s, .Value = u"5"_s}});
+    clock.Advance(1s);
+
+    // The counters start from before the rewards that are still to fly in.
+    StatusBar& status = SceneAs<UIController>()->Status();
+    EXPECT_EQ(status.Coin()->Value(), account.Coin);
+    EXPECT_EQ(status.Gem()->Value(), account.Gem - 5);
 }
 
 } // namespace

@@ -77,4 +77,23 @@ TEST_F(BundleCheckTest, ALostConnectionStopsTheHandOver)
     EXPECT_EQ(Active(), Scene::Bridge);
 }
 
+TEST_F(BundleCheckTest, ARunningGameIsRejoinedOnceVoiceIsReady)
+{
+    voice.initSucceeds = false;
+    LogIn();
+    ReceiveList("Successful", "[]",
+                {Personal("g-3"), Personal(gameRoomKey), Personal(gameRoomIv), Personal("1"), Personal("False")});
+    EXPECT_TRUE(services.waiting.IsBusy());
+    clock.Advance(6s);
+    EXPECT_EQ(PopupTitle(), u"عدم اتصال به سرویس صوتی"_s);
+
+    voice.initSucceeds = true;
+    voice.Init();
+    ConfirmPopup();
+    clock.Advance(2s);
+    EXPECT_EQ(Active(), Scene::Table);
+    ASSERT_EQ(Sent("ClassicDecWorks").size(), 1);
+    EXPECT_EQ(Sent("ClassicDecWorks")[0].Personal(0), u"ReconnectingGame"_s);
+}
+
 } // namespace
