@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+
+class MatchFinder;
+class Message;
+class QueueReadyCtr;
+class RankedMatchRoomController;
+class UIController;
+class WaitingMatchController;
+struct Services;
+
+/// Carries the player through the ranked queue: the request and its answers, the finder bar, the ready check, and
+/// the hand-over to the room. Screens ask `hub.IsInQueue()` and `hub.IsRoomOpen()`.
+class PanelMatchMaker : public QObject
+{
+    Q_OBJECT
+
+public:
+    PanelMatchMaker(UIController& hub, RankedMatchRoomController& room);
+
+    /// Remembers the scenario (a `ScenariosData::Index`) and asks for a place in its queue.
+    void JoinQueue(int scenarioIndex);
+    /// The index of the scenario that the player last queued for.
+    static int LastScenario(const Services& services);
+
+private:
+    void CallJoinQueue(const Message& message);
+    void ShowJoinError(const QString& code);
+    void ShowMaintenance(const QString& end, const std::function<void()>& onDismissed);
+    void ReSearchInRooms();
+
+    UIController& m_hub;
+    Services& m_services;
+    RankedMatchRoomController& m_room;
+    MatchFinder* const m_finder;
+    QueueReadyCtr* const m_readyCheck;
+    WaitingMatchController* const m_waitingMatch;
+};
