@@ -16,6 +16,11 @@ Item {
     InputShield {
         objectName: "levelUpWait"
         visible: root.model.home.levelUpWait
+
+        Spinner {
+            anchors { left: parent.left; bottom: parent.bottom; margins: Theme.margin; bottomMargin: 220 }
+            size: 88
+        }
     }
 
     StaffGlow { visible: root.model.home.staffMode }

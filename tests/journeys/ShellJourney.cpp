@@ -1,7 +1,5 @@
 #include "menu/UIController.h"
-#include "menu/home/HomeScreen.h"
 #include "menu/statusbar/StatusBar.h"
-#include "session/SceneLoader.h"
 #include "support/Journey.h"
 #include "ui/Shell.h"
 #include "ui/layers/PanelManager.h"
@@ -81,9 +79,16 @@ TEST_P(ShellJourney, NoticesShowOverTheScene)
     EXPECT_FALSE(gamer.ShowsText(firstTip));
     Shot(u"loading-cover"_s);
 
+    // The scene goes while it still has a popup open and its counters lifted.
+    hub.Find<ExitPopup>()->Open();
+    hub.Status().OnLayers(true);
     front.CutConnections();
     gamer.WaitFor(u"errorPanel"_s);
     Shot(u"error-page"_s);
+    gamer.Tap(u"errorPanel.reconnect"_s);
+    gamer.WaitUntilGone(u"menu"_s);
+    gamer.WaitFor(u"home"_s);
+    EXPECT_THAT(services.layers.OpenLayers(), testing::IsEmpty());
 }
 
 TEST_P(ShellJourney, TheKitsWidgetsTakeInput)

@@ -41,6 +41,7 @@ Item {
 
         anchors { left: parent.left; leftMargin: root.edge; top: parent.top; topMargin: 24 }
         home: root.home
+        enabled: root.hub.registered[MenuScreen.Account]
         onAvatarTapped: root.hub.Open_UserInfo()
     }
 

@@ -8,17 +8,7 @@ LayerView {
     default property alias content: body.data
     property real sheetWidth: 900
 
-    Rectangle {
-        anchors.fill: parent
-        color: Theme.dim
-
-        MouseArea {
-            objectName: root.objectName + ".dim"
-            anchors.fill: parent
-            enabled: root.closable
-            onClicked: root.dismiss()
-        }
-    }
+    Dim { owner: root }
 
     Frame {
         // The far corners stay off screen.

@@ -12,17 +12,7 @@ LayerView {
     property alias spacing: body.spacing
     property color tone: Theme.red
 
-    Rectangle {
-        anchors.fill: parent
-        color: Theme.dim
-
-        MouseArea {
-            objectName: root.objectName + ".dim"
-            anchors.fill: parent
-            enabled: root.closable
-            onClicked: root.dismiss()
-        }
-    }
+    Dim { owner: root }
 
     Frame {
         anchors.centerIn: parent
