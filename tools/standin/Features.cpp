@@ -9,6 +9,7 @@
 #include "standin/signin/Handshake.h"
 #include "standin/signin/Login.h"
 #include "standin/signin/OneTimeCodes.h"
+#include "standin/social/Relations.h"
 #include "standin/voice/VoiceServer.h"
 
 namespace Standin {
@@ -25,6 +26,7 @@ void InstallFeatures(Server& server)
     server.Install<Login>();
     server.Install<Home>();
     server.Install<Games>();
+    server.Install<Relations>();
 }
 
 } // namespace Standin

@@ -5,8 +5,15 @@
 
 #include <QObject>
 
+#include <memory>
+#include <optional>
+#include <vector>
+
+class Message;
+
 namespace Standin {
 
+class Game;
 class Peer;
 class Server;
 
@@ -18,6 +25,11 @@ class Games : public QObject
 public:
     explicit Games(Server& server);
     ~Games() override;
+
+    /// The first connected player of each game gets this role, if the scenario has it.
+    QString humanRole;
+    /// While set, games take their chances from this seed, whatever else the server has drawn.
+    std::optional<quint32> seed;
 
     /// How many play the scenario; 0 for one that cannot be played here.
     static int SeatCount(Enums::GameScenarioEnum scenario);
@@ -37,13 +49,25 @@ public:
     bool AddSpectator(const QString& gameId, Peer& peer);
     bool AddReferee(const QString& gameId, Peer& peer, bool isGhost = false);
 
+    /// Sends a table event whose only item is under the peer's own key set. False when the peer is at no table.
+    bool TellPersonally(Peer& peer, const QString& event, const QString& item) const;
+
 signals:
     /// What Running() gives has changed.
     void changed();
     void finished(const QString& gameId);
 
 private:
+    Game* Find(const QString& gameId) const;
+    Game* TableOf(const QString& tag) const;
+    QString IdleBot(const QStringList& taken);
+    void Receive(Peer& peer, const Message& request);
+    void Remove(const QString& gameId);
+
     Server& m_server;
+    int m_started = 0;
+    QStringList m_bots;
+    std::vector<std::unique_ptr<Game>> m_games;
 };
 
 } // namespace Standin

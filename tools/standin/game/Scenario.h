@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/Task.h"
+#include "wire/Enums.h"
+#include "wire/records/Roles.h"
+
+namespace Standin {
+
+class Game;
+
+/// What sets one kind of game apart from the others.
+struct Scenario
+{
+    Enums::GameScenarioEnum id;
+    QString hubMethod;
+    /// One for each seat.
+    QList<Classes::Roles> roles;
+    QList<Classes::LastCards> lastCards;
+    /// Leads the table from the dealt roles until Game::Winner() is known.
+    Task<> (*play)(Game& game);
+};
+
+} // namespace Standin

@@ -1,0 +1,106 @@
+#include "standin/game/phases/Ending.h"
+
+#include "core/Dates.h"
+#include "standin/Server.h"
+#include "standin/content/Catalogue.h"
+#include "standin/content/Rewards.h"
+#include "standin/home/Progress.h"
+#include "standin/signin/Accounts.h"
+
+#include <QMetaEnum>
+
+namespace Standin {
+
+namespace {
+
+struct Prize
+{
+    int trophies = 0;
+    int experience = 0;
+    int coins = 0;
+};
+
+constexpr Prize kWin{30, 120, 150};
+constexpr Prize kLoss{-15, 40, 30};
+
+template <typename Enumeration>
+QString NameOf(Enumeration value)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<Enumeration>().valueToKey(int(value)));
+}
+
+Classes::CcGameRewards RewardsOf(const Game& game, const Player& player, bool isCleanSheet)
+{
+    const bool hasWon = player.Side == game.Winner();
+    const Prize& prize = hasWon ? kWin : kLoss;
+    const int factor = isCleanSheet ? 2 : 1;
+    Classes::CcGameRewards rewards{.ReceiverTag = player.Tag,
+                                   .Type = hasWon ? u"Win"_s : u"Lose"_s,
+                                   .Trophy = game.order.type == Enums::LobbyType::Ranked ? factor * prize.trophies : 0,
+                                   .Xp = (hasWon ? factor : 1) * prize.experience,
+                                   .RewardsList = {Reward(Currency::Coin, prize.coins)},
+                                   .CleanSheet = isCleanSheet};
+    if (hasWon)
+        rewards.RewardsList.append(Reward(Currency::Gem, 2 * factor));
+    return rewards;
+}
+
+/// Credits the account. A loss of trophies is cut down to what there is to lose.
+void Settle(const Game& game, const Player& player, Classes::CcGameRewards& rewards)
+{
+    Classes::User& user = *game.server.Get<Accounts>().ByTag(player.Tag);
+    rewards.Trophy = std::max(rewards.Trophy, -user.Cup.CurrentCup);
+    AddTrophies(user, game.server.Get<Catalogue>(), rewards.Trophy);
+    user.Level.Decimal += rewards.Xp;
+    const int coinsBefore = user.Coin;
+    for (const Classes::OverallRewards& reward : rewards.RewardsList)
+        Credit(user, reward);
+
+    const bool hasWon = player.Side == game.Winner();
+    Classes::GameStatistics& record = user.GameStatistics;
+    ++record.TotalPlay;
+    ++(player.IsMafia() ? record.TotalPlayInMafia : record.TotalPlayInCity);
+    (player.IsMafia() ? record.WinInMafia : record.WinInCity) += hasWon;
+    (player.IsMafia() ? record.CleanSheetInMafia : record.CleanSheetInCity) += hasWon && rewards.CleanSheet;
+
+    user.PlayHistories.append({.Type = rewards.Type,
+                               .Scenario = NameOf(game.scenario.id),
+                               .GameType = NameOf(game.order.type),
+                               .Champion = player.Champion.ChampName,
+                               .Ratio = rewards.CleanSheet ? 2 : 1,
+                               .Side = player.Side,
+                               .Role = player.Role,
+                               .CollectedCoin = user.Coin - coinsBefore,
+                               .CollectedXp = rewards.Xp,
+                               .CollectedTrophy = rewards.Trophy,
+                               .GameStartTime = Dates::Format(game.startTime),
+                               .GameEndTime = Dates::Format(game.clock.Now())});
+}
+
+} // namespace
+
+Task<> EndGame(Game& game)
+{
+    game.state = GameState::EndGame;
+    const QString winner = game.Winner();
+    const bool isCleanSheet =
+        std::ranges::all_of(game.players, [&](const Player* player) { return player->Side != winner || player->IsAlive; });
+
+    QList<Classes::GamePlayerDataDto> roles;
+    QList<Classes::CcGameRewards> results;
+    Players rewarded;
+    for (Player* player : game.players) {
+        roles.append({player->UserId, player->Uname, player->Tag, player->Position, player->Side, player->Role});
+        if (player->isBot || player->hasLeft)
+            continue;
+        rewarded.append(player);
+        Settle(game, *player, results.emplace_back(RewardsOf(game, *player, isCleanSheet)));
+    }
+
+    game.Tell(Event(u"EndGameAndShowRoles"_s, winner + u"Winner"_s, roles));
+    co_await game.Wait(6s + 500ms * roles.size());
+    game.Tell(Audience::Only(rewarded), Event(u"GameFinishRewards"_s, results));
+    game.Tell(Audience::Except(rewarded), Event(u"SilentQuit"_s));
+}
+
+} // namespace Standin

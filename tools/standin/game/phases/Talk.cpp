@@ -1,0 +1,174 @@
+#include "standin/game/phases/Talk.h"
+
+#include "standin/game/Bots.h"
+#include "standin/game/table/Refereeing.h"
+#include "wire/records/DayEvents.h"
+
+#include <QScopeGuard>
+
+namespace Standin {
+
+namespace {
+
+const QString kSkipTalk = u"SkipMyTalkTurn"_s;
+const QString kSkipDefence = u"SkipDefenseTurn"_s;
+const QString kRequestChallenge = u"ChallengeRequest"_s;
+const QString kAcceptChallenge = u"AcceptChallenge"_s;
+
+constexpr auto kOrderAnnouncementTime = 6s;
+constexpr auto kThanksTime = 1500ms;
+/// A defender is called by number before the microphone opens.
+constexpr auto kDefenceCallTime = 2s;
+
+int ChallengesLeft(const Game& game, const Player& player)
+{
+    return std::min(player.Champion.UsageChallenge, game.order.rules.challengesPerDay - player.challengesToday);
+}
+
+bool MayChallenge(const Game& game, const Player& player)
+{
+    return &player != game.speaker && !player.isSilenced && ChallengesLeft(game, player) > 0;
+}
+
+QList<Classes::ClassicDayTalker> TalkOrder(const Players& order)
+{
+    QList<Classes::ClassicDayTalker> talkers;
+    for (const Player* player : order)
+        talkers.append({player->Position, player->Tag, player->isSilenced});
+    return talkers;
+}
+
+QList<Classes::ClassicAllowedChallenges> AllowedChallenges(const Game& game)
+{
+    QList<Classes::ClassicAllowedChallenges> allowed;
+    for (const Player* player : game.Alive())
+        allowed.append({player->Position, player->Tag, ChallengesLeft(game, *player)});
+    return allowed;
+}
+
+/// Gives the speaker the floor until the guard goes. A bot soon passes it on by `skip`.
+[[nodiscard]] auto GiveFloor(Game& game, Turn& turn, Player& speaker, const QString& skip, Clock::Duration delay = {})
+{
+    const Clock::Duration speech = delay + game.Between(4s, 7s);
+    turn.Plan(speaker, speech, skip);
+    Bots::PlanReactions(game, turn, speaker, speaker.isBot ? speech : 12s);
+    game.speaker = &speaker;
+    return qScopeGuard([&game] { game.speaker = nullptr; });
+}
+
+void PlanChallenges(Game& game, Turn& turn, const Player& talker)
+{
+    for (const Player* listener : game.Alive()) {
+        if (game.random.Chance(talker.isBot ? 0.04 : 0.15))
+            turn.Plan(*listener, game.Between(1s, 3s), kRequestChallenge);
+    }
+}
+
+void TellSkipped(Game& game, const Player& talker, bool isLast)
+{
+    game.Tell(Event(u"SkippedTalkingTurn"_s, talker.Tag, !talker.IsConnect, isLast));
+}
+
+/// Gives the listener whose challenge the talker accepted, if any.
+Task<Player*> Talk(Game& game, Player& talker, Players order, bool isLast)
+{
+    Turn turn(game, game.order.rules.talkTime);
+    const auto floor = GiveFloor(game, turn, talker, kSkipTalk);
+    turn.Show(Event(u"TalkingTurn"_s, talker.Tag, TalkOrder(order), AllowedChallenges(game), turn.Time(), isLast));
+    PlanChallenges(game, turn, talker);
+
+    Players requests;
+    Player* challenger = nullptr;
+    while (talker.IsConnect) {
+        const std::optional<Action> action = co_await turn.Next();
+        if (!action)
+            co_return challenger;
+        if (action->Is(talker, kSkipTalk))
+            break;
+        if (challenger)
+            continue;
+
+        Player* sender = WithTag(game.Alive(), action->sender);
+        if (action->name == kRequestChallenge && sender && MayChallenge(game, *sender) && !requests.contains(sender)) {
+            requests.append(sender);
+            game.Tell(Event(u"RequestChallenge"_s, sender->Tag));
+            if (!sender->isBot || game.random.Chance(0.4))
+                turn.Plan(talker, 800ms, kAcceptChallenge, {sender->Tag});
+        } else if (action->Is(talker, kAcceptChallenge) && WithTag(requests, action->Value())) {
+            challenger = WithTag(requests, action->Value());
+            --challenger->Champion.UsageChallenge;
+            ++challenger->challengesToday;
+            game.Tell(Event(u"AcceptedChallenge"_s, challenger->Tag));
+        }
+    }
+    TellSkipped(game, talker, isLast);
+    co_return challenger;
+}
+
+Task<> Challenge(Game& game, Player& talker, bool isLast)
+{
+    Turn turn(game, game.order.rules.talkTime / 2);
+    const auto floor = GiveFloor(game, turn, talker, kSkipTalk);
+    turn.Show(Event(u"ChallengeTurn"_s, talker.Tag, turn.Time(), isLast));
+    const std::optional<Action> skip = co_await turn.NextFrom(talker, kSkipTalk);
+    if (skip || !talker.IsConnect)
+        TellSkipped(game, talker, isLast);
+}
+
+Task<> Defend(Game& game, Player& defender, bool isLast)
+{
+    Turn turn(game, game.order.rules.defenceTime + kDefenceCallTime);
+    const auto floor = GiveFloor(game, turn, defender, kSkipDefence, 2 * kDefenceCallTime);
+    const auto event = [&](bool isStanding) {
+        return Event(u"DefenseTurn"_s, defender.Tag, turn.Time(), isLast, isStanding);
+    };
+    turn.Show(Audience(), event(false), event(true));
+    const std::optional<Action> skip = co_await turn.NextFrom(defender, kSkipDefence);
+    if (skip || !defender.IsConnect)
+        game.Tell(Event(u"SkippedDefenseTurn"_s, defender.Tag, isLast, !defender.IsConnect));
+}
+
+} // namespace
+
+Task<> HoldTalks(Game& game)
+{
+    game.state = GameState::Talking;
+    Bots::ChooseSuspects(game);
+
+    Players order = game.Alive();
+    std::rotate(order.begin(), order.begin() + 2 * (game.day - 1) % order.size(), order.end());
+    const Players talkers = Without(order, Where(order, &Player::isSilenced));
+    if (game.day == 1)
+        game.Tell(Event(u"IntroductionGoingDay"_s, TalkOrder(order)));
+    else
+        game.Tell(Event(u"AnnouncementTalkTurns"_s, Tags({talkers.first(), talkers.last()})));
+    co_await game.Wait(kOrderAnnouncementTime);
+
+    for (Player* talker : talkers) {
+        co_await AllowPause(game);
+        if (!game.Winner().isEmpty())
+            break;
+        if (!talker->IsAlive)
+            continue;
+
+        const bool isLast = talker == talkers.last();
+        Player* challenger = co_await Talk(game, *talker, order, isLast);
+        co_await game.Wait(kThanksTime);
+        if (challenger) {
+            co_await Challenge(game, *challenger, isLast);
+            co_await game.Wait(kThanksTime);
+        }
+    }
+}
+
+Task<> HoldDefences(Game& game, Players defenders)
+{
+    game.state = GameState::Defence;
+    for (Player* defender : defenders) {
+        co_await AllowPause(game);
+        co_await Defend(game, *defender, defender == defenders.last());
+        co_await game.Wait(kThanksTime);
+    }
+}
+
+} // namespace Standin
