@@ -3,6 +3,7 @@
 #include "standin/Features.h"
 #include "standin/Server.h"
 #include "standin/SocketFront.h"
+#include "standin/game/Games.h"
 #include "standin/voice/VoiceServer.h"
 
 #include <QCommandLineParser>
@@ -34,11 +35,13 @@ int main(int argc, char* argv[])
     const QCommandLineOption seedOption(u"seed"_s, u"Makes names, codes and games repeatable (default: random)."_s,
                                         u"number"_s, QString::number(QRandomGenerator::global()->generate()));
     const QCommandLineOption hostedVoiceOption(u"hosted-voice"_s, u"Makes clients use the hosted voice back-end."_s);
+    const QCommandLineOption roleOption(u"role"_s, u"The role that you are dealt (default: any)."_s, u"name"_s);
+    const QCommandLineOption paceOption(u"pace"_s, u"How fast the bots play, from 0.25 to 4 (default 1)."_s,
+                                        u"number"_s, u"1"_s);
     QCommandLineParser parser;
     parser.setApplicationDescription(u"A local Vuskhold server for development. It keeps everything in memory."_s);
     parser.addHelpOption();
-    parser.addOptions({portOption, seedOption});
-    parser.addOption(hostedVoiceOption);
+    parser.addOptions({portOption, seedOption, roleOption, paceOption, hostedVoiceOption});
     parser.process(application);
 
     bool valid = false;
@@ -48,6 +51,12 @@ int main(int argc, char* argv[])
     const quint32 seed = parser.value(seedOption).toUInt(&valid);
     if (!valid)
         return Fail(u"--seed takes a number from 0 to 4294967295"_s);
+    const double pace = parser.value(paceOption).toDouble();
+    if (!(pace >= 0.25 && pace <= 4))
+        return Fail(u"--pace takes a number from 0.25 to 4"_s);
+    const QStringList roles = Standin::Games::RoleNames();
+    if (parser.isSet(roleOption) && !roles.contains(parser.value(roleOption)))
+        return Fail(u"--role takes one of "_s + roles.join(u", "_s));
     if (!parser.positionalArguments().isEmpty())
         return Fail(u"unexpected argument '%1'"_s.arg(parser.positionalArguments().first()));
 
@@ -61,6 +70,8 @@ int main(int argc, char* argv[])
     Print(u"Listening on "_s + front.Address().toString());
     QObject::connect(&server, &Standin::Server::announced, Print);
     Standin::InstallFeatures(server);
+    server.Get<Standin::Games>().humanRole = parser.value(roleOption);
+    server.Get<Standin::Games>().pace = pace;
     if (parser.isSet(hostedVoiceOption))
         server.Get<Standin::VoiceServer>().UseHostedService();
     return QCoreApplication::exec();

@@ -128,7 +128,7 @@ QStringList Game::Sealed(const Event& event) const
 
 Clock::Duration Game::Between(Clock::Duration shortest, Clock::Duration longest)
 {
-    return Clock::Duration(random.Between(int(shortest.count()), int(longest.count())));
+    return Clock::Duration(qRound(random.Between(int(shortest.count()), int(longest.count())) / pace));
 }
 
 } // namespace Standin

@@ -74,6 +74,9 @@ public:
     const KeyPair keys = KeyPair::Fresh();
     const QDateTime startTime;
 
+    /// How fast the bots think and talk; below 1, time limits grow too. Announcements take what the client needs.
+    double pace = 1;
+
     Players players;
     QList<Attendee> attendees;
     GameState state = GameState::SceneSetup;

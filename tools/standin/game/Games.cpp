@@ -115,6 +115,17 @@ int Games::SeatCount(Enums::GameScenarioEnum scenario)
     return found ? int(found->roles.size()) : 0;
 }
 
+QStringList Games::RoleNames()
+{
+    QStringList names;
+    for (const Scenario* scenario : Scenarios()) {
+        for (const Classes::Roles& role : scenario->roles)
+            names.append(role.NameEn);
+    }
+    names.removeDuplicates();
+    return names;
+}
+
 QString Games::Start(const GameOrder& order)
 {
     const Scenario* scenario = FindScenario(order.scenario);
@@ -132,6 +143,7 @@ QString Games::Start(const GameOrder& order)
     const quint32 chances = seed.value_or(m_server.random.Below(INT_MAX));
     Game& game = *m_games.emplace_back(std::make_unique<Game>(m_server, *scenario, filled, id, chances));
     connect(&game, &Game::changed, this, &Games::changed);
+    game.pace = pace;
     game.DealRoles(humanRole);
 
     for (const QString& tag : game.TagsOf(Kind::Player)) {

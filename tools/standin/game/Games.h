@@ -30,9 +30,13 @@ public:
     QString humanRole;
     /// While set, games take their chances from this seed, whatever else the server has drawn.
     std::optional<quint32> seed;
+    /// See Game::pace.
+    double pace = 1;
 
     /// How many play the scenario; 0 for one that cannot be played here.
     static int SeatCount(Enums::GameScenarioEnum scenario);
+    /// The roles of all scenarios.
+    static QStringList RoleNames();
 
     /// Seats the players and tells those connected to load the table ("StartLoadingRankedGame" or
     /// "StartLoadingGameScene"). Gives the game's id. Charging the entry price is the caller's business.
@@ -40,6 +44,8 @@ public:
     /// A game among bots, which begins at once: something to watch.
     QString StartBotsOnly(Enums::GameScenarioEnum scenario, Enums::LobbyType type = Enums::LobbyType::Ranked);
 
+    /// Null once the game has been decided.
+    Game* Find(const QString& gameId) const;
     /// Oldest first.
     QList<Classes::LiveGamesData> Running() const;
     /// Whether the account plays, watches or referees a game.
@@ -58,7 +64,6 @@ signals:
     void finished(const QString& gameId);
 
 private:
-    Game* Find(const QString& gameId) const;
     Game* TableOf(const QString& tag) const;
     QString IdleBot(const QStringList& taken);
     void Receive(Peer& peer, const Message& request);

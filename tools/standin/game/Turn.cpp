@@ -11,9 +11,11 @@ constexpr auto kGrace = 1s;
 
 Turn::Turn(Game& game, Clock::Duration length)
     : m_game(game)
-    , m_time{game.clock.Now(), game.clock.Now().addMSecs(length.count()), std::chrono::duration<float>(length).count()}
-    , m_deadline(game.clock.Elapsed() + length + kGrace)
 {
+    const Clock::Duration limit(qRound(double(length.count()) / std::min(game.pace, 1.0)));
+    const QDateTime now = game.clock.Now();
+    m_time = {now, now.addMSecs(limit.count()), std::chrono::duration<float>(limit).count()};
+    m_deadline = game.clock.Elapsed() + limit + kGrace;
     game.turn = this;
 }
 

@@ -45,7 +45,7 @@ private:
     void Wake();
 
     Game& m_game;
-    const Classes::TurnTimeData m_time;
+    Classes::TurnTimeData m_time;
     Clock::Duration m_deadline;
     QList<std::pair<Audience, Event>> m_shown;
     std::multimap<Clock::Duration, std::function<void()>> m_agenda;

@@ -1,0 +1,58 @@
+#include "support/Pilot.h"
+
+#include "table/TableContext.h"
+#include "table/panels/SeatPicker.h"
+
+void Pilot::Act(TableContext& table)
+{
+    if (!isActive)
+        return;
+    for (TablePanel* panel : OpenPanels(table)) {
+        if (auto* picker = qobject_cast<SeatPicker*>(panel))
+            Answer(*picker);
+    }
+    if (table.deathView.IsPopupShown())
+        table.deathView.AcceptWatchingContinueGame();
+    if (table.reactions.IsOpen())
+        table.reactions.SendReAction(random.Pick(table.reactions.Entries()).name);
+    for (ClassicSeatCtr* seat : table.seating.Seats()) {
+        if (seat->IsChallengeAcceptable())
+            seat->AcceptChallenge();
+    }
+    MaybePress(table, ButtonName::kVote, 0.03);
+    MaybePress(table, ButtonName::kSkip, 0.05);
+    MaybePress(table, ButtonName::kChallenge, 0.02);
+    MaybePress(table, ButtonName::kReactions, 0.01);
+}
+
+void Pilot::Answer(SeatPicker& picker)
+{
+    const qsizetype options = picker.property("options").toList().size();
+    if (picker.PickedSeats().isEmpty() && !picker.Seats().isEmpty()) {
+        picker.PickSeat(random.Pick(picker.Seats()));
+    } else if (picker.PickedOption() < 0 && options > 0) {
+        picker.PickOption(random.Below(options));
+    } else {
+        const QVariantList buttons = picker.property("buttons").toList();
+        const bool hasFavourite = std::ranges::any_of(
+            buttons, [this](const QVariant& button) { return button.value<PickerButton>().name == favouriteButton; });
+        picker.Press(hasFavourite ? favouriteButton : PickerButton::kConfirm);
+    }
+}
+
+void Pilot::MaybePress(TableContext& table, const QString& button, double chance)
+{
+    if (table.workerButtons[button].IsUsable() && random.Chance(chance))
+        table.workerButtons[button].Press();
+}
+
+QList<TablePanel*> OpenPanels(TableContext& table)
+{
+    auto all = table.panels.property("all").value<QQmlListProperty<TablePanel>>();
+    QList<TablePanel*> open;
+    for (qsizetype index = 0; index < all.count(&all); ++index) {
+        if (TablePanel* panel = all.at(&all, index); panel->IsOpen())
+            open.append(panel);
+    }
+    return open;
+}
