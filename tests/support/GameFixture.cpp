@@ -104,7 +104,8 @@ void Guest::Hear(const QStringList& event)
     const QString& name = event.first();
     const QDateTime end = EndOfTurn(event);
     if (end.isValid()) {
-        const bool isMafiaCouncil = name == u"MafiaTurn" && Table().game.gameScenario == Enums::GameScenarioEnum::Classic;
+        const bool isMafiaCouncil =
+            name == u"MafiaTurn" && services.player.targetScenario() == Enums::GameScenarioEnum::Classic;
         SetFloor(isMafiaCouncil || (speeches.contains(name) && event[1].contains(Tag())) ? end : QDateTime());
     } else if (interruptions.contains(name) || (name == u"RequestedEndChaos" && event[1] == u"True")) {
         SetFloor({});
@@ -187,11 +188,12 @@ void GameFixture::Play(Clock::Duration duration)
 void GameFixture::Step()
 {
     for (const auto& [phone, guest] : m_guests) {
-        guest->CheckMicrophone();
         if (guest->IsAtTable())
             guest->pilot.Act(guest->Table());
     }
     MemoryHub::Settle();
     clock.Advance(kStep);
     MemoryHub::Settle();
+    for (const auto& [phone, guest] : m_guests)
+        guest->CheckMicrophone();
 }

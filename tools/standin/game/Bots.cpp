@@ -10,7 +10,7 @@ namespace Standin::Bots {
 
 namespace {
 
-constexpr double kMafiaTell = 0.15;
+constexpr double kMafiaTell = 0.25;
 constexpr double kReactionChance = 0.2;
 
 double Opinion(const Player& bot, const Player& target)
@@ -105,7 +105,8 @@ bool Dithers(Game& game, const Player& player)
 
 void PlanReactions(Game& game, Turn& turn, const Player& speaker, Clock::Duration span)
 {
-    static const QStringList against{u"Sitting Dislike"_s, u"Sitting Dislike"_s, u"Sitting Angry"_s, u"Sitting Laugh"_s};
+    static const QStringList against{u"Sitting Dislike"_s, u"Sitting Dislike"_s, u"Sitting Angry"_s,
+                                     u"Sitting Laugh"_s};
     static const QStringList inFavour{u"Sitting Like"_s, u"Sitting Like"_s, u"Sitting Clap"_s};
 
     for (const Player* bot : Where(game.Alive(), &Player::isBot)) {

@@ -153,7 +153,10 @@ QString Games::Start(const GameOrder& order)
                   {peer.System(game.keys.key), peer.System(game.keys.iv), peer.System(scenario->id), peer.System(id)});
     }
     // The flow belongs to the game, so the game goes on a later turn.
-    game.Run(Direct(game, [this, id] { QMetaObject::invokeMethod(this, [this, id] { Remove(id); }, Qt::QueuedConnection); }));
+    game.Run(Direct(game, [this, id] {
+        QMetaObject::invokeMethod(
+            this, [this, id] { Remove(id); }, Qt::QueuedConnection);
+    }));
     emit changed();
     return id;
 }

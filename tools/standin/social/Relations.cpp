@@ -77,18 +77,18 @@ void Relations::GetOtherPlayerInfo(Peer& peer, const Message& request)
     if (!user)
         return;
     const Games& games = m_server.Get<Games>();
-    const Classes::OtherUserInfo profile{
-        .UName = user->Uname,
-        .Tag = user->Tag,
-        .Gender = user->Gender,
-        .Level = user->Level,
-        .AvatarFrame = user->Frames.ActiveAvatarFrame,
-        .ProfilePicture = user->ProfilePicture,
-        .Blocks = user->Relationships.Blocks,
-        .Cup = user->Cup,
-        .GameStatistics = user->GameStatistics,
-        .LastTimeOnline = user->LastTimeOnline,
-        .PlayerState = games.IsAtTable(user->Tag) ? Enums::PlayerState::InGame : Enums::PlayerState::Disconnect};
+    const Classes::OtherUserInfo profile{.UName = user->Uname,
+                                         .Tag = user->Tag,
+                                         .Gender = user->Gender,
+                                         .Level = user->Level,
+                                         .AvatarFrame = user->Frames.ActiveAvatarFrame,
+                                         .ProfilePicture = user->ProfilePicture,
+                                         .Blocks = user->Relationships.Blocks,
+                                         .Cup = user->Cup,
+                                         .GameStatistics = user->GameStatistics,
+                                         .LastTimeOnline = user->LastTimeOnline,
+                                         .PlayerState = games.IsAtTable(user->Tag) ? Enums::PlayerState::InGame
+                                                                                   : Enums::PlayerState::Disconnect};
     games.TellPersonally(peer, u"ShowOtherUserInfo"_s, PlainText(profile));
 }
 

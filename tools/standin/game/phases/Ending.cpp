@@ -83,8 +83,8 @@ Task<> EndGame(Game& game)
 {
     game.state = GameState::EndGame;
     const QString winner = game.Winner();
-    const bool isCleanSheet =
-        std::ranges::all_of(game.players, [&](const Player* player) { return player->Side != winner || player->IsAlive; });
+    const bool isCleanSheet = std::ranges::all_of(
+        game.players, [&](const Player* player) { return player->Side != winner || player->IsAlive; });
 
     QList<Classes::GamePlayerDataDto> roles;
     QList<Classes::CcGameRewards> results;

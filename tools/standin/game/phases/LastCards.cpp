@@ -49,7 +49,8 @@ Task<> LayDayCard(Game& game, Player& owner, QString card)
 {
     const Players targets = Without(game.Alive(), {&owner});
     const Player* wished = card == u"RedCarpet" ? Bots::Foe(game, owner, targets) : Bots::Friend(game, owner, targets);
-    const CardChoice choice{Event(card, owner.Tag, Seats(targets)), u"PlayerChose%1Target"_s.arg(card),
+    const CardChoice choice{Event(card, owner.Tag, Seats(targets)),
+                            u"PlayerChose%1Target"_s.arg(card),
                             [&](const Action& action) { return AtSeat(targets, action.Value()); },
                             {QString::number(wished->Position)}};
     const std::optional<Action> chosen = co_await AskCardOwner(game, owner, choice);
@@ -72,7 +73,8 @@ QStringList Lies(Game& game, Player& owner)
 Task<> TellLie(Game& game, Player& owner)
 {
     const QStringList lies = Lies(game, owner);
-    const CardChoice choice{Event(u"Lie13"_s, owner.Tag, lies), u"PlayerChoseLieInLie13"_s,
+    const CardChoice choice{Event(u"Lie13"_s, owner.Tag, lies),
+                            u"PlayerChoseLieInLie13"_s,
                             [&](const Action& action) { return !lies.value(action.Value().toInt()).isEmpty(); },
                             {QString::number(game.random.Below(lies.size()))}};
     const std::optional<Action> chosen = co_await AskCardOwner(game, owner, choice);
