@@ -13,8 +13,7 @@ Item {
     readonly property int seatCount: model.seats.length
     readonly property real padding: 36
     // Tiles shrink before they wrap, down to a fingertip.
-    readonly property real tileWidth: Math.max(Theme.touch, Math.min(150, rowWidth / seatCount - Theme.gapSmall))
-    readonly property real rowWidth: width - 2 * (Theme.gap + padding) - card.width - Theme.gap + Theme.gapSmall
+    readonly property real tileWidth: Math.max(Theme.touch, Math.min(150, (body.width + Theme.gapSmall) / seatCount - Theme.gapSmall))
     readonly property var picked: model.pickedSeats
     property bool completed: false
     property real entrance: model.open && completed ? 1 : 0
@@ -32,8 +31,7 @@ Item {
 
         anchors.horizontalCenter: parent.horizontalCenter
         y: root.height + 120 - (height - hidden + 120) * root.entrance
-        width: Math.min(root.width - 2 * Theme.gap,
-                        Math.max(1700, 2 * root.padding + card.width + Theme.gap + root.seatCount * (root.tileWidth + Theme.gapSmall)))
+        width: root.width - 2 * Theme.gapSmall
         height: body.implicitHeight + 2 * Theme.gap + hidden
         tone: root.model.aims ? Theme.velvet : Theme.raised
 
@@ -56,7 +54,7 @@ Item {
             id: body
 
             anchors { left: card.right; leftMargin: Theme.gap + 8; right: parent.right; rightMargin: root.padding; top: parent.top; topMargin: Theme.gap }
-            spacing: Theme.gapSmall + 4
+            spacing: Theme.gap
 
             RowLayout {
                 Layout.preferredHeight: root.seatCount + root.model.options.length > 0 ? -1 : 170
@@ -92,6 +90,8 @@ Item {
             Flow {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.preferredWidth: Math.min(body.width + 1, root.seatCount * (root.tileWidth + spacing) - spacing + 1)
+                // Left to right, as the seats stand at the table.
+                LayoutMirroring.enabled: false
                 visible: root.seatCount > 0
                 spacing: Theme.gapSmall
 
