@@ -28,6 +28,8 @@ struct GameOrder
     QString creator;
     Enums::AgeGroup ageGroup = Enums::AgeGroup::None;
     HouseRules rules;
+    /// Empty for a fresh one. A game from a room keeps the room's id, which names its voice channel.
+    QString id;
 };
 
 } // namespace Standin

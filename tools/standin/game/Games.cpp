@@ -23,13 +23,6 @@ QList<const Scenario*> Scenarios()
     return {&ClassicScenario()};
 }
 
-const Scenario* FindScenario(Enums::GameScenarioEnum id)
-{
-    const QList<const Scenario*> scenarios = Scenarios();
-    const auto found = std::ranges::find(scenarios, id, &Scenario::id);
-    return found == scenarios.end() ? nullptr : *found;
-}
-
 /// Actions that are answered at any time come first; the rest are the running turn's.
 void Act(Game& game, const Action& action)
 {
@@ -109,6 +102,13 @@ Games::Games(Server& server)
 
 Games::~Games() = default;
 
+const Scenario* Games::FindScenario(Enums::GameScenarioEnum id)
+{
+    const QList<const Scenario*> scenarios = Scenarios();
+    const auto found = std::ranges::find(scenarios, id, &Scenario::id);
+    return found == scenarios.end() ? nullptr : *found;
+}
+
 int Games::SeatCount(Enums::GameScenarioEnum scenario)
 {
     const Scenario* found = FindScenario(scenario);
@@ -139,7 +139,7 @@ QString Games::Start(const GameOrder& order)
             tag = IdleBot(filled.players);
     }
 
-    const QString id = u"game-%1"_s.arg(++m_started);
+    const QString id = order.id.isEmpty() ? u"game-%1"_s.arg(++m_started) : order.id;
     const quint32 chances = seed.value_or(m_server.random.Below(INT_MAX));
     Game& game = *m_games.emplace_back(std::make_unique<Game>(m_server, *scenario, filled, id, chances));
     connect(&game, &Game::changed, this, &Games::changed);

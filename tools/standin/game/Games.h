@@ -16,6 +16,7 @@ namespace Standin {
 class Game;
 class Peer;
 class Server;
+struct Scenario;
 
 /// The running games. Queues and lobbies hand their players over here; the table's requests are answered here.
 class Games : public QObject
@@ -33,6 +34,8 @@ public:
     /// See Game::pace.
     double pace = 1;
 
+    /// Null for a scenario that cannot be played here.
+    static const Scenario* FindScenario(Enums::GameScenarioEnum id);
     /// How many play the scenario; 0 for one that cannot be played here.
     static int SeatCount(Enums::GameScenarioEnum scenario);
     /// The roles of all scenarios.
