@@ -90,9 +90,10 @@ Item {
                 position: RoomLayout.SeatPosition(index, root.seating.seatCount)
                 eulerRotation.y: RoomLayout.SeatYaw(index, root.seating.seatCount)
 
-                Loader3D {
-                    active: place.modelData.player !== null
-                    sourceComponent: SeatFigure {
+                Repeater3D {
+                    model: place.modelData.player ? 1 : 0
+
+                    SeatFigure {
                         seat: place.modelData
                         light: club
                         revolver: revolverMesh
@@ -112,23 +113,19 @@ Item {
         Repeater3D {
             model: root.seating.refereePlaces
 
-            Loader3D {
-                id: dais
-
+            ChampionFigure {
                 required property RefereeSeatCtr modelData
 
-                active: modelData.occupied
+                visible: modelData.occupied
                 position: RoomLayout.RefereePosition(modelData.refereeNumber)
                 eulerRotation.y: RoomLayout.RefereeYaw(modelData.refereeNumber)
-                sourceComponent: ChampionFigure {
-                    light: club
-                    champion: dais.modelData.champName
-                    theme: dais.modelData.champTheme
-                    talking: dais.modelData.speaker
-                    gesture: dais.modelData.orderShown ? "Sitting Ok" : ""
-                    // The lamp hardly reaches the daises.
-                    accent: Qt.vector3d(0.42, 0.32, 0.24).times(talking ? 1.5 : 1 - 0.8 * club.night)
-                }
+                light: club
+                champion: modelData.champName
+                theme: modelData.champTheme
+                talking: modelData.speaker
+                gesture: modelData.orderShown ? "Sitting Ok" : ""
+                // The lamp hardly reaches the daises.
+                accent: Qt.vector3d(0.42, 0.32, 0.24).times(talking ? 1.5 : 1 - 0.8 * club.night)
             }
         }
     }

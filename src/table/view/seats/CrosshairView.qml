@@ -27,8 +27,7 @@ Item {
     }
 
     Item {
-        id: blood
-
+        objectName: "blood"
         anchors.fill: parent
         visible: root.hit && opacity > 0
 

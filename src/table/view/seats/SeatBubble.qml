@@ -61,6 +61,7 @@ Pop {
     }
 
     ButtonBase {
+        objectName: "accept"
         anchors { fill: parent; margins: -8 }
         enabled: root.inviting
         onClicked: root.tapped()

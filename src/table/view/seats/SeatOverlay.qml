@@ -26,20 +26,24 @@ Item {
     Repeater {
         model: root.seating.seats
 
-        Loader {
+        Item {
             id: slot
 
             required property int index
             required property ClassicSeatCtr modelData
 
-            active: modelData.player !== null
             // Whoever has the floor is never covered by a neighbour.
             z: modelData.speaker ? 1 : 0
-            sourceComponent: SeatTag {
-                seat: slot.modelData
-                index: slot.index
-                count: root.seating.seatCount
-                view: root.view
+
+            Repeater {
+                model: slot.modelData.player ? 1 : 0
+
+                SeatTag {
+                    seat: slot.modelData
+                    place: slot.index
+                    count: root.seating.seatCount
+                    view: root.view
+                }
             }
         }
     }

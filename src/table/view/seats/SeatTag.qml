@@ -8,17 +8,17 @@ Item {
     id: root
 
     required property ClassicSeatCtr seat
-    required property int index
+    required property int place
     required property int count
     required property size view
 
     readonly property ClassicPlayerCtr player: seat.player
     property real standing: player.pose === ClassicPlayerCtr.Standing && !player.dead ? 1 : 0
-    readonly property point head: RoomLayout.Project(RoomLayout.BodyPoint(index, count, 2.02, standing), view)
-    readonly property point chest: RoomLayout.Project(RoomLayout.BodyPoint(index, count, 1.3, 0), view)
-    readonly property point hands: RoomLayout.Project(RoomLayout.BodyPoint(index, count, 0.72, 1.0), view)
+    readonly property point head: RoomLayout.Project(RoomLayout.BodyPoint(place, count, 2.02, standing), view)
+    readonly property point chest: RoomLayout.Project(RoomLayout.BodyPoint(place, count, 1.3, 0), view)
+    readonly property point hands: RoomLayout.Project(RoomLayout.BodyPoint(place, count, 0.72, 1.0), view)
     // From -1 at the left end of the table to 1 at the right. The ends lean outwards, clear of the faces behind.
-    readonly property real side: count > 1 ? 2 * index / (count - 1) - 1 : 0
+    readonly property real side: count > 1 ? 2 * place / (count - 1) - 1 : 0
 
     objectName: "seat" + player.position
 
