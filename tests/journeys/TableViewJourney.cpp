@@ -109,7 +109,6 @@ TEST_F(TableViewJourney, ARejoiningPlayerFindsTheNightAndSeesTheShot)
     EXPECT_TRUE(cross.x() > name.left() && cross.x() < name.right() && cross.y() > name.bottom());
 
     gamer.WaitFor(u"blood"_s);
-    gamer.Shot(u"table-shot"_s);
     gamer.WaitUntilGone(u"crosshair"_s);
 }
 

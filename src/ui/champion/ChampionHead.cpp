@@ -37,7 +37,7 @@ public:
         : m_mesh(mesh)
         , m_look(look)
         , m_skull(Skull(look))
-        , m_skin(Paint{look.skin, 0.04F, 0.14F}.Times(0.8F))
+        , m_skin(Paint{look.skin, 0.04F, 0.14F}.Times(0.88F))
         , m_hair{look.hairColour, 0.22F}
     {
     }

@@ -56,7 +56,7 @@ public:
         , m_torso(Torso(look))
         , m_cloth{look.cloth, look.IsWoman() ? 0.3F : 0.05F}
         , m_accent{look.accent, 0.2F}
-        , m_skin(Paint{look.skin, 0.04F, 0.12F}.Times(0.8F))
+        , m_skin(Paint{look.skin, 0.04F, 0.12F}.Times(0.88F))
         , m_hand(look.Has(Look::Gloves) ? (look.IsWoman() ? m_accent : kLeather) : m_skin)
     {
     }

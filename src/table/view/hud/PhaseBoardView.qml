@@ -87,7 +87,7 @@ Item {
         spacing: 10
 
         PhaseLamp { iconName: "sun"; lit: root.icons.day }
-        PhaseLamp { iconName: "conversation"; lit: root.icons.talk }
+        PhaseLamp { iconName: "chat-bubble"; lit: root.icons.talk }
         PhaseLamp { iconName: "whistle"; lit: root.icons.supervisor; tone: Theme.danger }
         PhaseLamp { iconName: "scales"; lit: root.icons.defence }
         PhaseLamp { iconName: "moon"; lit: root.icons.night; tone: Theme.moon }

@@ -12,7 +12,7 @@ namespace {
 constexpr float kTop = RoomLayout::kTableHeight;
 constexpr QVector3D kLyingFlat{-90, 0, 0};
 constexpr QVector3D kPendant{2.02F, 3.2F, -0.3F};
-constexpr QVector3D kCandelabra{1.55F, kTop, 0.1F};
+constexpr QVector3D kCandelabra{1.45F, kTop, 0.15F};
 constexpr std::array<QVector2D, 3> kWicks{{{-0.12F, 0.35F}, {0, 0.41F}, {0.12F, 0.35F}}};
 constexpr Paint kFelt{0x165A40};
 constexpr Paint kInlay{0xB99A50, 0.2F};
@@ -168,7 +168,7 @@ void RoomParts::AddPlaces(MeshBuilder& mesh, int seatCount)
 {
     ForEachSeat(mesh, seatCount, [&](int index) {
         Chair(mesh);
-        Card(mesh, {0.1F, kTop + 0.004F, 0.7F}, float(index * 37 % 40 - 20));
+        Card(mesh, {0.14F, kTop + 0.004F, 0.7F}, float(index * 37 % 40 - 20));
         const QVector3D glass(0.29F, kTop, 0.42F);
         const QRgb drink = index % 3 == 1 ? 0x8C1830 : 0xC8781E;
         mesh.Lathe(glass, {{0.034F, 0}, {0.04F, 0.055F}, {0, 0.055F}}, {drink, 0.6F, 0.3F}, 6);

@@ -22,7 +22,7 @@ QSSGRenderGraphObject* RoomGeometry::updateSpatialNode(QSSGRenderGraphObject* no
         RoomParts::AddFloor(mesh);
         break;
     case Part::Revolver:
-        mesh.Placed({0.03F, 0.025F, 0.62F}, {0, 90, 90}, [&] { ChampionParts::AddRevolver(mesh); });
+        mesh.Placed({-0.03F, 0.03F, -0.62F}, {0, 90, 90}, [&] { ChampionParts::AddRevolver(mesh); });
         break;
     case Part::Shadows:
         RoomParts::AddPlaceShadows(mesh, m_seatCount);

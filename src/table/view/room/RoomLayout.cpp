@@ -99,7 +99,7 @@ QVector3D RoomLayout::BodyPoint(int index, int count, float height, float standi
 
 QVector3D RoomLayout::RefereePosition(int number)
 {
-    return {number % 2 == 1 ? 4.0F : -4.0F, kDaisHeight, -2.55F};
+    return {number % 2 == 1 ? 4.32F : -4.32F, kDaisHeight, -2.8F};
 }
 
 float RoomLayout::RefereeYaw(int number)

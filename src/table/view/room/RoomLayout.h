@@ -23,7 +23,7 @@ public:
     static constexpr float kTableHalfWidth = 3.12F;
     static constexpr float kTableHalfDepth = 1.95F;
     static constexpr float kTableHeight = 0.76F;
-    static constexpr float kDaisHeight = 0.2F;
+    static constexpr float kDaisHeight = 0.65F;
     static constexpr int kRefereePlaces = 2;
 
     static QVector3D CameraPosition();

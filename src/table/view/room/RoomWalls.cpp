@@ -257,7 +257,7 @@ void RoomParts::AddNightSky(MeshBuilder& mesh)
     ForEachBay(mesh, [&](int bay) {
         if (bay != 1)
             return;
-        mesh.Placed({-0.02F, 2.34F, 0.014F}, {90, 0, 0}, [&] { mesh.Lathe({}, {{0.12F, 0}, {0, 0}}, {0xE4EEFF}, 16); });
-        mesh.Placed({-0.02F, 2.34F, 0.018F}, {}, [&] { mesh.Halo({0.42F, 0.42F}, 0x6080B8); });
+        mesh.Placed({0.0F, 2.0F, 0.014F}, {90, 0, 0}, [&] { mesh.Lathe({}, {{0.17F, 0}, {0, 0}}, {0xE4EEFF}, 16); });
+        mesh.Placed({0.0F, 2.0F, 0.018F}, {}, [&] { mesh.Halo({0.42F, 0.42F}, 0x6080B8); });
     });
 }

@@ -43,8 +43,9 @@ Node {
 
     ClubModel {
         visible: !root.armed && !root.player.dead
-        position: Qt.vector3d(-0.2, RoomLayout.tableHeight, 0.6)
-        eulerRotation.y: 55
+        position: Qt.vector3d(-0.16, RoomLayout.tableHeight, 0.74)
+        eulerRotation.y: 140
+        scale: Qt.vector3d(0.85, 0.85, 0.85)
         light: root.light
         rimLight: 0.2
         geometry: root.revolver

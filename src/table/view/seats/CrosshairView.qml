@@ -29,9 +29,10 @@ Item {
     Item {
         objectName: "blood"
         anchors.fill: parent
-        visible: root.hit && opacity > 0
+        visible: root.hit
 
-        NumberAnimation on opacity { id: bleeding; running: false; from: 1; to: 0; duration: Theme.paced(3000) }
+        // A trace stays until the model ends the hit.
+        NumberAnimation on opacity { id: bleeding; running: false; from: 1; to: 0.08; duration: Theme.paced(3000) }
 
         Rectangle {
             anchors.fill: parent

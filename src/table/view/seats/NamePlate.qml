@@ -15,7 +15,7 @@ ButtonBase {
 
     implicitWidth: 140
     implicitHeight: 82
-    opacity: dead ? 0.62 : 1
+    opacity: dead ? 0.8 : 1
 
     Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }

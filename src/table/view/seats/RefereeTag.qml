@@ -2,19 +2,21 @@ import QtQuick
 import Vuskhold.Table
 import Vuskhold.Ui
 
-// The name and badges of a referee; the item's origin is the top of the referee's head.
+// The name and badges of a referee; the item's origin is the referee's face.
 Item {
     id: root
 
     required property RefereeSeatCtr place
+    // Towards the middle of the screen: there is no room above the daises.
+    readonly property int inward: place.refereeNumber % 2 ? -1 : 1
 
     objectName: "referee" + place.refereeNumber
     visible: place.occupied
 
     NamePlate {
         objectName: root.objectName + ".name"
-        x: -width / 2
-        y: -height
+        x: 128 * root.inward - width / 2
+        y: -height + 6
         enabled: false
         text: root.place.name
         speaker: root.place.speaker
@@ -22,8 +24,8 @@ Item {
     }
 
     Column {
-        x: root.place.refereeNumber % 2 ? 50 : -50 - width
-        y: 10
+        x: -78 * root.inward - width / 2
+        y: -60
         width: 72
 
         SeatBadge {

@@ -15,7 +15,7 @@ Item {
         RefereeTag {
             required property RefereeSeatCtr modelData
             readonly property point head: RoomLayout.Project(
-                RoomLayout.RefereePosition(modelData.refereeNumber).plus(Qt.vector3d(0, 2.05, 0)), root.view)
+                RoomLayout.RefereePosition(modelData.refereeNumber).plus(Qt.vector3d(0, 1.7, 0)), root.view)
 
             x: head.x
             y: head.y

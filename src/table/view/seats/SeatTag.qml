@@ -60,7 +60,7 @@ Item {
         SeatBadge {
             objectName: root.objectName + ".silence"
             shown: root.seat.silence
-            iconName: "silence"
+            iconName: "mic-off"
             tone: Theme.purple
         }
         SeatBadge {
