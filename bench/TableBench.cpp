@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "support/TableFixture.h"
 
+#include <QGuiApplication>
 #include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>

@@ -27,6 +27,14 @@ protected:
         }
     }
 
+    void WaitForBoard(const QString& line, const QString& text)
+    {
+        const QQuickItem* label = gamer.WaitFor(line);
+        gamer.WaitUntil(text + u" to be typed"_s, [&] {
+            return label->property("text").toString().contains(text) && label->property("progress") == 1;
+        });
+    }
+
     /// The mean colour of a piece of open felt.
     QColor Felt()
     {
@@ -66,7 +74,7 @@ TEST_F(TableViewJourney, APlayerIsDealtARoleAndTalks)
     Event("ChallengeTurn", Tag(2), Turn(30s), false);
     Event("RequestChallenge", Tag(7));
     Event("RequestChallenge", Tag(10));
-    gamer.WaitForText(u"نوبت چالش شماست"_s);
+    WaitForBoard(u"phaseBoard.title"_s, u"نوبت چالش شماست"_s);
     gamer.Shot(u"table-10-day"_s);
     gamer.Tap(u"seat7.challenge/accept"_s);
     EXPECT_EQ(WaitForAction(u"AcceptChallenge"_s), QStringList{Tag(7)});
@@ -169,7 +177,7 @@ TEST_F(TableViewJourney, ARefereePausesTheGame)
     gamer.Tap(ButtonName::kRefereePause);
     WaitForAction(u"RefereePausePlayOrder"_s);
     Event("RefereeTurn", Classes::GameReferee{}, QStringList{gamer.Tag()}, Turn(120s));
-    gamer.WaitForText(u"توسط تیم نظارت"_s);
+    WaitForBoard(u"phaseBoard.detail"_s, u"توسط تیم نظارت"_s);
     gamer.WaitFor(ButtonName::kRefereeTalk);
     gamer.Shot(u"table-referee"_s);
 }

@@ -32,7 +32,7 @@ Pop {
 
             Picture {
                 anchors { centerIn: parent; verticalCenterOffset: -3 }
-                width: root.size * (String(source).startsWith("image://icon") ? 0.56 : 0.74)
+                width: root.size * (String(source).startsWith("image://icon") ? 0.56 : 0.94)
                 height: width
                 source: root.button.icon
                 opacity: root.button.usable ? 1 : 0.55

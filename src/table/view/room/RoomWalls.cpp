@@ -165,7 +165,7 @@ void Pilaster(MeshBuilder& mesh, bool withSconce)
             return QVector3D(0.15F * v * std::sin(angle), kSconce.y() - 0.16F + v * (0.2F + 0.1F * std::cos(angle)),
                              0.17F + 0.07F * v * std::cos(angle));
         };
-        mesh.Surface(8, 1, shade, {0xFFC880, 0, 0.7F}, [](MeshVertex& vertex, float u, float) {
+        mesh.Surface(8, 1, shade, {0xF0A868, 0, 0.62F}, [](MeshVertex& vertex, float u, float) {
             vertex.glow *= 0.85F + 0.15F * std::cos(u * 4 * kTurn);
         });
         mesh.Ball({0, kSconce.y() - 0.17F, 0.19F}, {0.035F, 0.045F, 0.035F}, kBrass, 5);

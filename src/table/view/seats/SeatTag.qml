@@ -94,7 +94,7 @@ Item {
         id: plate
 
         objectName: root.objectName + ".name"
-        x: root.head.x - width / 2 + 34 * root.side * Math.abs(root.side)
+        x: root.head.x - width / 2 + (34 + 26 * root.standing) * root.side * Math.abs(root.side)
         y: root.head.y - height
         text: root.player.name
         number: root.player.position
