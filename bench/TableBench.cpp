@@ -89,6 +89,9 @@ struct FullTable : TableFixture
         MainWindow window(client);
         Event("ChallengeTurn", Tag(6), Turn(60s), false);
         Measure(window.Window(), [this] { clock.Advance(20ms); });
+        const QColor felt = window.Window().grabWindow().pixelColor(300, 490);
+        if (felt.green() <= felt.red())
+            qFatal("The table was not on screen");
     }
 };
 

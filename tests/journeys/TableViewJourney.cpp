@@ -1,5 +1,8 @@
+#include "assets/BundleStore.h"
+#include "standin/content/Downloads.h"
 #include "support/TableJourney.h"
 #include "table/steps/SeatSteps.h"
+#include "table/view/room/RoomLayout.h"
 #include "ui/feedback/PanelSceneLoading.h"
 
 #include <QQuickItem>
@@ -118,6 +121,19 @@ TEST_F(TableViewJourney, ARejoiningPlayerFindsTheNightAndSeesTheShot)
 
     gamer.WaitFor(u"blood"_s);
     gamer.WaitUntilGone(u"crosshair"_s);
+
+    Table().lights.GoingDay(LightController::DayStatus(3));
+    Player(9).BeginDying();
+    Player(9).SetPose(ClassicPlayerCtr::Pose::Falling);
+    PlaySeatEffect(Table(), Tag(9), SeatEffect::kDead, {});
+    Table().serverReAct.ShowServerReAction(u"HandCuff"_s, 1min);
+    for (int seat = 1; seat <= 12; ++seat)
+        Player(seat).Seat().RevealRole(game.roles.value(seat - 1, game.roles.last()));
+    gamer.WaitFor(u"serverReAct"_s);
+    WaitForFelt(u"daylight"_s, IsGreen);
+    EXPECT_TRUE(gamer.IsShown(u"seat1.role"_s) && gamer.ShowsText(u"پدرخوانده"_s));
+    EXPECT_FALSE(gamer.IsShown(u"seat9.dead"_s)) << "not before his last scene is over";
+    gamer.Shot(u"table-fall-and-roles"_s);
 }
 
 TEST_F(TableViewJourney, ASpectatorSeesEveryBadgeAndLeaves)
@@ -205,6 +221,36 @@ TEST_F(TableViewJourney, AListenerReactsDiesAndKeepsWatching)
     gamer.Tap(u"deadPopup.watch"_s);
     gamer.WaitUntilGone(u"deadPopup"_s);
     WaitForFelt(u"the colour to return"_s, IsGreen);
+}
+
+TEST_F(TableViewJourney, ABundlesModelReplacesTheFigureUnlessItIsBroken)
+{
+    QFile model(SourcePath(u"tests/journeys/MagentaChampion.gltf"_s));
+    ASSERT_TRUE(model.open(QIODevice::ReadOnly));
+    auto& downloads = server.Get<Standin::Downloads>();
+    downloads.AddBundle(u"Sohrab"_s, u"Sohrab/Default"_s, u"sohrab.gltf"_s,
+                        [bytes = model.readAll()] { return bytes; });
+    downloads.AddBundle(u"Roya"_s, u"Roya/Default"_s, u"roya.gltf"_s, [] { return QByteArray("{ broken"); });
+    const QStringList addresses{u"Sohrab/Default"_s, u"Roya/Default"_s};
+    Scope download;
+    download.Start([&]() -> Task<> {
+        co_await gamer.services.bundles.UpdateCatalog();
+        co_await gamer.services.bundles.Download(addresses);
+    });
+    gamer.WaitUntil(u"the bundles"_s, [&] { return !download.IsBusy(); });
+
+    Join(JoinKind::Spectator);
+    ExpectCompleteTable();
+    const auto colourAt = [this](int seat, float height) {
+        const QImage frame = gamer.window.Window().grabWindow();
+        return frame.pixelColor(
+            RoomLayout::Project(RoomLayout::BodyPoint(seat - 1, 10, height, 0), frame.size()).toPoint());
+    };
+    gamer.WaitUntil(u"the bundle's model"_s, [&] {
+        const QColor chest = colourAt(5, 1.25F);
+        return chest.red() > 200 && chest.green() < 80 && chest.blue() > 200;
+    });
+    EXPECT_GT(colourAt(6, 1.65F).green(), 90) << "a face, where an empty chair would be red";
 }
 
 } // namespace

@@ -35,7 +35,7 @@ Item {
     }
 
     ServerReActView {
-        anchors { centerIn: parent; verticalCenterOffset: 150 }
+        anchors { centerIn: parent; verticalCenterOffset: 195 }
         model: root.model.serverReAct
     }
 
