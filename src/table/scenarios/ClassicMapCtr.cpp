@@ -2,16 +2,16 @@
 
 #include "table/TableContext.h"
 #include "table/scenarios/ClassicProfile.h"
-#include "table/steps/Countdown.h"
 
 ClassicMapCtr::ClassicMapCtr(TableContext& table)
     : m_frame(table, ClassicProfile(table.game))
     , m_introductionNight(table)
     , m_dayTalk(table)
     , m_firstVote(table)
-    , m_exitVote(
-          table,
-          [&table](LastCardDraw draw, CancelToken token) -> Task<> { co_await Countdown(table, draw.time, token); })
+    , m_lastMove(table)
+    , m_beautifulMind(table, m_lastMove)
+    , m_finalShot(table)
+    , m_exitVote(table, m_lastMove.Drawer())
     , m_mayor(table)
     , m_nightFrame(table)
     , m_mafiaTeam(table)
@@ -21,5 +21,8 @@ ClassicMapCtr::ClassicMapCtr(TableContext& table)
     , m_psychiatrist(table)
     , m_dieHard(table)
     , m_morning(table)
+    , m_chaos(table, SilenceInChaos::Lifted)
+    , m_deathLottery(table, m_chaos)
+    , m_gameEnd(table)
 {
 }

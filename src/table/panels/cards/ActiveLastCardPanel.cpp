@@ -1,0 +1,74 @@
+#include "table/panels/cards/ActiveLastCardPanel.h"
+
+#include "assets/Art.h"
+#include "audio/DataSound.h"
+#include "core/Clock.h"
+#include "table/TableContext.h"
+#include "ui/Screen.h"
+
+ActiveLastCardPanel::ActiveLastCardPanel(TableContext& table)
+    : TablePanel(table.clock, Screen::ViewAt(u"table/panels/cards/ActiveLastCardView.qml"))
+    , m_table(table)
+{
+    table.buttons[ButtonName::kLastCard].SetAction([this] {
+        if (!IsOpen())
+            Open();
+    });
+}
+
+ActiveLastCardPanel& ActiveLastCardPanel::Of(TableContext& table)
+{
+    return table.panels.Ensure<ActiveLastCardPanel>(PanelName::kActiveLastCard, PanelGroup::Card, table);
+}
+
+void ActiveLastCardPanel::Arm(const QString& cardName, const Markup& details)
+{
+    if (m_table.game.AreControlsCleared())
+        return;
+
+    m_cardName = cardName;
+    m_details = details;
+    emit changed();
+
+    TableButton& button = m_table.buttons[ButtonName::kLastCard];
+    button.SetIcon(Art::Asset(u"GameCard/LastCard/%1/Icon"_s.arg(cardName)));
+    button.Show();
+}
+
+void ActiveLastCardPanel::FinishCardWork()
+{
+    m_table.buttons[ButtonName::kLastCard].Hide();
+    Close();
+}
+
+void ActiveLastCardPanel::ClosePanel()
+{
+    if (!IsOpen() || !m_isClosable)
+        return;
+
+    m_table.sounds.PlaySound(DataSound::ButtonClose);
+    Close();
+}
+
+void ActiveLastCardPanel::OnOpening()
+{
+    m_flip.Restart(Flip());
+}
+
+Task<> ActiveLastCardPanel::Flip()
+{
+    m_isFaceUp = false;
+    m_isClosable = false;
+    emit changed();
+
+    co_await m_table.clock.Wait(1s);
+    if (!IsOpen())
+        co_return;
+    m_table.sounds.PlaySound(DataSound::Sweep_03);
+    m_isFaceUp = true;
+    emit changed();
+
+    co_await m_table.clock.Wait(1s);
+    m_isClosable = true;
+    emit changed();
+}

@@ -1,0 +1,52 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Vuskhold.Table
+import Vuskhold.Ui
+
+// On the felt: a lamp for each request to end the chaos talk.
+Item {
+    id: root
+
+    required property EndTalkingChaosBoard model
+    property bool completed: false
+
+    Component.onCompleted: completed = true
+
+    Pop {
+        objectName: "chaosLamps"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 660
+        width: 500
+        height: 190
+        shown: root.model.open && root.completed
+
+        Frame { anchors.fill: parent }
+
+        Title {
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; margins: Theme.gap - 4 }
+            text: "درخواست پایان صحبت"
+            size: Theme.fontBody
+        }
+
+        Row {
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; margins: Theme.gap + 4 }
+            spacing: Theme.gapLarge
+
+            Repeater {
+                model: root.model.lampCount
+
+                Emblem {
+                    required property int index
+
+                    size: 84
+                    glowing: index < root.model.lit
+                    tone: glowing ? Theme.success : Theme.grey
+                    iconName: glowing ? "check" : ""
+                    scale: root.model.lighting && index === root.model.lit ? 1.3 : 1
+
+                    Behavior on scale { NumberAnimation { duration: Theme.slow; easing.type: Easing.OutBack } }
+                }
+            }
+        }
+    }
+}

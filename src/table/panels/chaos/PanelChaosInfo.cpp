@@ -1,0 +1,35 @@
+#include "table/panels/chaos/PanelChaosInfo.h"
+
+#include "audio/DataSound.h"
+#include "core/Clock.h"
+#include "table/TableContext.h"
+#include "ui/Screen.h"
+
+PanelChaosInfo::PanelChaosInfo(TableContext& table)
+    : TablePanel(table.clock, Screen::ViewAt(u"table/panels/chaos/ChaosInfoView.qml"))
+    , m_table(table)
+{
+}
+
+void PanelChaosInfo::ShowCiPanel(const QString& title, const Markup& details)
+{
+    if (m_table.game.AreControlsCleared())
+        return;
+
+    m_title = title;
+    m_details = details;
+    emit changed();
+    Open();
+
+    m_timer.Clear();
+    m_table.clock.After(m_timer, kReadingTime, [this] { Close(); });
+}
+
+void PanelChaosInfo::CloseButton()
+{
+    if (!IsOpen())
+        return;
+
+    m_table.sounds.PlaySound(DataSound::ButtonClose);
+    Close();
+}

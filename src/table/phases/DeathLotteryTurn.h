@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/Cancel.h"
+#include "core/Task.h"
+#include "wire/records/Table.h"
+
+class ChaosStage;
+class LastCardPanel;
+class TableContext;
+class TableEvent;
+
+/// The draw of death cards that settles a tied vote, or a chaos without agreement. Nothing is sent: the server
+/// has decided every face.
+class DeathLotteryTurn
+{
+public:
+    DeathLotteryTurn(TableContext& table, ChaosStage& chaos);
+
+private:
+    Task<> DeathLottery(TableEvent event, CancelToken token);
+    Task<> EndTimeOfDeathCard(TableEvent event, CancelToken token);
+    Task<> ChaosDeathLottery(TableEvent event, CancelToken token);
+    void EndTimeOfChaosDeathCard();
+
+    Task<> Draw(QList<Classes::DeathLottery> entries, Classes::TurnTimeData time, CancelToken token);
+
+    TableContext& m_table;
+    ChaosStage& m_chaos;
+    LastCardPanel& m_cardTable;
+};

@@ -1,0 +1,100 @@
+#include "table/phases/GameEnd.h"
+
+#include "assets/CardText.h"
+#include "audio/Audio.h"
+#include "core/Clock.h"
+#include "session/Authorization.h"
+#include "session/SceneLoader.h"
+#include "table/TableContext.h"
+#include "table/TableLog.h"
+#include "table/panels/end/EndGamePanel.h"
+#include "voice/VoiceManager.h"
+#include "wire/WireError.h"
+
+GameEnd::GameEnd(TableContext& table)
+    : m_table(table)
+    , m_endScreen(table.panels.Add<EndGamePanel>(u"endGame"_s, PanelGroup::Overlay, table))
+{
+    // The end of the previous game took the announcer's boost off.
+    table.services.audio.volumes.Restore();
+
+    const auto expectReveal = [this] {
+        if (!m_reveal)
+            m_reveal.emplace();
+    };
+    EventTable& events = table.events;
+    events.On(u"EndGameAndShowRoles"_s, Dispatch::AfterTurn, this, &GameEnd::EndGameAndShowRoles,
+              {.before = expectReveal});
+    events.On(u"GameFinishRewards"_s, Dispatch::Beside, this, &GameEnd::GameFinishRewards);
+    events.On(u"SoloRewardAndFinish"_s, Dispatch::Beside, this, &GameEnd::SoloRewardAndFinish);
+}
+
+Task<> GameEnd::EndGameAndShowRoles(TableEvent event)
+{
+    m_table.voice.MarkGameFinished();
+    m_table.services.audio.volumes.DropAnnouncerBoost();
+    m_table.ClearControls();
+    m_table.voice.EndVoiceService();
+
+    try {
+        const auto players = event.Read<QList<Classes::GamePlayerDataDto>>(2);
+        co_await ShowRoles(event.Text(1) == u"MafiaWinner", players);
+    } catch (const WireError& error) {
+        qCWarning(lcTable) << "The roles cannot be shown:" << error.what();
+    }
+    m_reveal->Set();
+}
+
+Task<> GameEnd::ShowRoles(bool hasMafiaWon, QList<Classes::GamePlayerDataDto> players)
+{
+    Announcer& announcer = m_table.announcer;
+    announcer.Play(announcer.Variant(hasMafiaWon ? u"Announcer/Winner/Mafia"_s : u"Announcer/Winner/Citizen"_s));
+    co_await m_table.clock.Wait(1s);
+    m_table.board.WritingOnBoard(hasMafiaWon ? u"مافیاها پیروز شدند"_s : u"شهروندها پیروز شدند"_s);
+    m_table.icons.ResetTimerState(false);
+
+    for (const Classes::GamePlayerDataDto& player : std::as_const(players)) {
+        const ClassicPlayerCtr* seated = m_table.seating.Find(player.Tag);
+        if (!seated)
+            continue;
+
+        const Classes::Roles* role = m_table.game.FindRole(player.Role);
+        seated->Seat().RevealRole({.NameEn = player.Role,
+                                   .NameFa = role ? role->NameFa : CardText::Role(player.Role).name,
+                                   .Side = player.Side});
+        co_await m_table.clock.Wait(500ms);
+    }
+    m_table.board.Hide();
+}
+
+Task<> GameEnd::GameFinishRewards(TableEvent event)
+{
+    const auto results = event.Read<QList<Classes::CcGameRewards>>(1);
+    if (m_reveal)
+        co_await m_reveal->Wait();
+
+    OpenEndScreen();
+    m_table.services.connection.Send("UpdateMyData");
+    co_await m_table.clock.Wait(EndGamePanel::kFadeInTime);
+
+    const auto own = std::ranges::find(results, m_table.SelfTag(), &Classes::CcGameRewards::ReceiverTag);
+    if (own == results.end())
+        m_table.services.scenes.BtmAndReconnect();
+    else if (own->Type == u"Win")
+        m_endScreen.WinnerConfig(*own);
+    else
+        m_endScreen.LoserConfig(*own);
+}
+
+Task<> GameEnd::SoloRewardAndFinish()
+{
+    OpenEndScreen();
+    co_await m_table.clock.Wait(EndGamePanel::kFadeInTime);
+    m_endScreen.LoserLeave();
+}
+
+void GameEnd::OpenEndScreen()
+{
+    m_table.ClearControls();
+    m_endScreen.Open();
+}

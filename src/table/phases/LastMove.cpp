@@ -1,0 +1,255 @@
+#include "table/phases/LastMove.h"
+
+#include "assets/CardText.h"
+#include "audio/Announcer.h"
+#include "core/Text.h"
+#include "table/TableContext.h"
+#include "table/TableText.h"
+#include "table/panels/SeatPicker.h"
+#include "table/panels/cards/ActiveLastCardPanel.h"
+#include "table/panels/cards/LastCardPanel.h"
+#include "table/steps/Countdown.h"
+#include "table/steps/Death.h"
+#include "table/steps/Narration.h"
+#include "ui/feedback/ToastController.h"
+#include "wire/Json.h"
+#include "wire/KeySets.h"
+
+using Pose = ClassicPlayerCtr::Pose;
+using TableText::WithNumber;
+
+namespace {
+
+/// How long the cards of a finished draw wait for the server's verdict.
+constexpr auto kVerdictPatience = 10s;
+
+QString CardClip(const QString& name)
+{
+    return u"Announcer/LastCard/"_s + name;
+}
+
+PickerDescription LiePicker(const CardWork& work)
+{
+    PickerDescription picker =
+        LastCardPicker(work.card, u"دروغی که میخوای به شهر بگی رو انتخاب کن و کلید تایید رو بزن"_s,
+                       u"PlayerChoseLieInLie13"_s, PickerButton::Sends::Option);
+    picker.options = PickerOption::FromTexts(Json::Read<QStringList>(work.data.value(0)));
+    return picker;
+}
+
+} // namespace
+
+CardWork CardWork::From(const TableEvent& event, const TableContext& table)
+{
+    // Each item of the list is enciphered once more.
+    auto items = event.Read<QStringList>(1);
+    for (QString& item : items)
+        item = table.services.keys.Decrypt(item, Utility::Sm::GameRoom);
+    return {items.value(0), items.value(1), items.mid(2), event.Read<Classes::TurnTimeData>(2)};
+}
+
+PickerDescription LastCardPicker(const QString& card, const Markup& title, const QString& action,
+                                 PickerButton::Sends sends)
+{
+    return {.heading = CardText::LastCard(card).name,
+            .card = u"GameCard/LastCard/%1/Card"_s.arg(card),
+            .title = title,
+            .buttons = {{.action = action, .sends = sends}}};
+}
+
+void WriteUnusedCardPenalty(TableContext& table, const ClassicPlayerCtr& owner)
+{
+    if (owner.IsSelf())
+        table.board.WritingOnBoard(u"از کارتت استفاده نکردی"_s, u"و جریمه شدی"_s);
+    else
+        table.board.WritingOnBoard(TableText::PlayerNumber(owner.Position()), u"از کارت استفاده نکرد و جریمه شد"_s);
+}
+
+LastMove::LastMove(TableContext& table)
+    : m_table(table)
+    , m_cardTable(LastCardPanel::Of(table))
+    , m_activeCard(ActiveLastCardPanel::Of(table))
+{
+    EventTable& events = table.events;
+    events.On(u"SelectYourLastCard"_s, Dispatch::Turn, this, &LastMove::SelectYourLastCard);
+    events.On(u"PlayerSelectedLastCard"_s, Dispatch::Turn, this, &LastMove::PlayerSelectedLastCard);
+    events.On(u"PlayerNotSelectCard"_s, Dispatch::Turn, this, &LastMove::PlayerNotSelectCard);
+    events.On(u"PlayerDcNotSelectCard"_s, Dispatch::AfterTurn, this, &LastMove::PlayerDcNotSelectCard);
+    events.On(u"LastCardWorkInDay"_s, Dispatch::Turn, this, &LastMove::LastCardWorkInDay);
+    events.On(u"SelectedLie13"_s, Dispatch::AfterTurn, this, &LastMove::SelectedLie13);
+    events.On(u"PlayerNotChoseCardTarget"_s, Dispatch::AfterTurn, this, &LastMove::PlayerNotChoseCardTarget);
+
+    AddGift({u"GreenPath"_s, u"مسیر سبز"_s, u" تحت هر اتهامی به رأی گیری نخواهد رفت"_s}, u"greenPath"_s);
+    AddGift({u"RedCarpet"_s, u"فرش قرمز"_s, u" مستقیما به دفاعیه خواهد رفت"_s}, u"redCarpet"_s);
+    AddDayCard(u"Lie13"_s, u"دروغ سیزده"_s, u"lie13"_s, LiePicker);
+}
+
+ExitVote::DrawLastCard LastMove::Drawer()
+{
+    return [this](LastCardDraw draw, CancelToken token) { return Draw(std::move(draw), std::move(token), false); };
+}
+
+void LastMove::AddDayCard(const QString& card, const QString& title, const QString& pickerName, Choice choice)
+{
+    m_dayCards[card] = {title, &SeatPicker::Named(m_table, pickerName, PanelGroup::LastCard), std::move(choice)};
+}
+
+void LastMove::AddGift(const Gift& gift, const QString& pickerName)
+{
+    AddDayCard(gift.card, gift.name, pickerName, [gift](const CardWork& work) {
+        PickerDescription picker = LastCardPicker(
+            gift.card, u"شماره بازیکنی که میخوای کارت %1 رو بهش بدی، انتخاب کن و کلید تایید رو بزن"_s.arg(gift.name),
+            u"PlayerChose%1Target"_s.arg(gift.card));
+        picker.seats = Json::Read<QList<int>>(work.data.value(0));
+        return picker;
+    });
+    m_table.events.On(u"Selected%1Target"_s.arg(gift.card), Dispatch::AfterTurn,
+                      [this, gift](const TableEvent& event) { SelectedGiftTarget(gift, event); });
+}
+
+Task<> LastMove::SelectYourLastCard(TableEvent event, CancelToken token)
+{
+    return Draw({event.Text(1), event.Number(2), event.Read<Classes::TurnTimeData>(3)}, std::move(token), true);
+}
+
+Task<> LastMove::Draw(LastCardDraw draw, CancelToken token, bool callsSeat)
+{
+    const ClassicPlayerCtr* selector = m_table.seating.Find(draw.selector);
+    if (!selector) {
+        m_table.ResetHeadTimer();
+        co_return;
+    }
+
+    const Markup byWhom =
+        selector->IsSelf() ? Markup(u"توسط شما"_s) : WithNumber(u"توسط بازیکن شماره "_s, selector->Position());
+    m_table.board.WritingOnBoard(u"انتخاب کارت حرکت آخر"_s, byWhom);
+    if (callsSeat)
+        co_await m_table.announcer.PlayAsync(NumberClip(selector->Position()));
+    m_table.announcer.Play(CardClip(u"Select"_s));
+    m_cardTable.ShowLastCards(selector->IsSelf(), draw.cardCount);
+
+    co_await Countdown(m_table, draw.time, token);
+    m_cardTable.Lock();
+    m_cardTable.CloseAfter(kVerdictPatience);
+}
+
+Task<> LastMove::PlayerSelectedLastCard(TableEvent event)
+{
+    const auto card = event.Read<Classes::ClassicActiveLastCard>(3);
+    if (ClassicPlayerCtr* selector = m_table.seating.Find(event.Text(1))) {
+        co_await m_cardTable.CallBackSelectLastCard(event.Number(2), card);
+        m_table.board.WritingOnBoard(Markup::FromTags(u"انتخاب کارت "_s) + Markup::Plain(card.CardNameFa),
+                                     WithNumber(u"توسط بازیکن شماره "_s, selector->Position()));
+        co_await m_table.announcer.PlayAsync(CardClip(card.CardNameEn));
+        if (card.CardNameEn == u"FinalShot")
+            co_await AnnounceFinalShot(*selector);
+    }
+    m_cardTable.Close();
+}
+
+Task<> LastMove::AnnounceFinalShot(ClassicPlayerCtr& owner)
+{
+    co_await m_table.announcer.PlayAsync(NumberClip(owner.Position()));
+    co_await m_table.announcer.PlayAsync(CardClip(u"FinalShot/Instead"_s));
+
+    const QString night = u"در شب %1 بازیکن شماره "_s.arg(Utility::NumberConverter(m_table.game.DayNumber));
+    m_activeCard.Arm(u"FinalShot"_s, WithNumber(night, owner.Position(), u" به جای مافیا ها، شلیک می کنه."_s));
+    owner.SetPose(Pose::Sitting);
+}
+
+Task<> LastMove::PlayerNotSelectCard(TableEvent event)
+{
+    const ClassicPlayerCtr* selector = m_table.seating.Find(event.Text(1));
+    if (!selector) {
+        m_cardTable.Close();
+        co_return;
+    }
+
+    if (selector->IsSelf())
+        m_table.board.WritingOnBoard(u"کارت انتخاب نکردی و"_s, u"جریمه شدی"_s);
+    else
+        m_table.board.WritingOnBoard(TableText::PlayerNumber(selector->Position()), u"کارت انتخاب نکرد و جریمه شد"_s);
+    co_await m_cardTable.CallBackNotSelectedCard();
+    RemovePlayer(m_table, selector->Tag());
+}
+
+void LastMove::PlayerDcNotSelectCard(const TableEvent& event)
+{
+    m_cardTable.Close();
+    for (ClassicSeatCtr* seat : m_table.seating.Seats())
+        seat->SetDefence(false);
+    RemovePlayer(m_table, event.Text(1));
+}
+
+Task<> LastMove::LastCardWorkInDay(TableEvent event, CancelToken token)
+{
+    m_cardTable.Close();
+    const CardWork work = CardWork::From(event, m_table);
+    const ClassicPlayerCtr* owner = m_table.seating.Find(work.owner);
+    if (!owner)
+        co_return;
+    if (work.card == u"Insomnia") {
+        Insomnia(*owner);
+        co_return;
+    }
+
+    const DayCard card = m_dayCards.value(work.card);
+    if (card.picker && owner->IsSelf()) {
+        m_table.board.WritingOnBoard(u"در انتظار تصمیم شما"_s);
+        card.picker->Show(card.choice(work));
+    } else if (card.picker) {
+        m_table.board.WritingOnBoard(card.title, WithNumber(u"شماره "_s, owner->Position(), u"در حال تصمیم گیری"_s));
+    }
+
+    co_await Countdown(m_table, work.time, token);
+    m_table.panels.Close(PanelGroup::LastCard);
+}
+
+void LastMove::Insomnia(const ClassicPlayerCtr& owner)
+{
+    RemovePlayer(m_table, owner.Tag());
+    for (ClassicSeatCtr* seat : m_table.seating.Seats()) {
+        seat->SetDefence(false);
+        seat->SetSilence(false);
+    }
+    m_table.MuteEveryone();
+}
+
+void LastMove::SelectedGiftTarget(const Gift& gift, const TableEvent& event)
+{
+    const ClassicPlayerCtr* owner = m_table.seating.Find(event.Text(1));
+    const ClassicPlayerCtr* target = m_table.seating.Find(event.Text(2));
+    if (!owner || !target)
+        return;
+
+    const QString day = u"در روز %1 بازیکن شماره "_s.arg(Utility::NumberConverter(event.Number(3)));
+    m_activeCard.Arm(gift.card, WithNumber(day, target->Position(), gift.effect));
+    m_table.toasts.AddToast(
+        ToastController::Type::Warning,
+        WithNumber(u"شماره "_s, owner->Position()) +
+            WithNumber(u" کارت %1 رو جلوی بازیکن شماره "_s.arg(gift.name), target->Position(), u" گذاشت"_s));
+    RemovePlayer(m_table, owner->Tag());
+}
+
+Task<> LastMove::SelectedLie13(TableEvent event)
+{
+    ClassicPlayerCtr* owner = m_table.seating.Find(event.Text(1));
+    if (!owner)
+        co_return;
+
+    owner->SetPose(Pose::Standing);
+    m_table.toasts.AddToast(ToastController::Type::Warning,
+                            WithNumber(u"شماره "_s, owner->Position(), u" میگه : "_s) + Markup::Plain(event.Text(2)));
+    m_table.board.WritingOnBoard(u"تایید میشه"_s);
+    co_await m_table.announcer.PlayAsync(CardClip(u"Lie13/Confirm"_s));
+    RemovePlayer(m_table, owner->Tag());
+}
+
+void LastMove::PlayerNotChoseCardTarget(const TableEvent& event)
+{
+    m_table.panels.Close(PanelGroup::LastCard);
+    if (const ClassicPlayerCtr* owner = m_table.seating.Find(event.Text(1))) {
+        WriteUnusedCardPenalty(m_table, *owner);
+        RemovePlayer(m_table, owner->Tag());
+    }
+}

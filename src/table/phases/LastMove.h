@@ -1,0 +1,81 @@
+#pragma once
+
+#include "table/panels/PickerDescription.h"
+#include "table/phases/ExitVote.h"
+
+#include <QHash>
+
+class ActiveLastCardPanel;
+class LastCardPanel;
+class SeatPicker;
+
+/// A last-move card whose moment has come.
+struct CardWork
+{
+    QString card;
+    QString owner;
+    /// The card's own items, each a JSON text.
+    QStringList data;
+    Classes::TurnTimeData time;
+
+    static CardWork From(const TableEvent& event, const TableContext& table);
+};
+
+/// The plain picker of a last-move card: its name and face, `title`, and a confirm button that sends `action`.
+PickerDescription LastCardPicker(const QString& card, const Markup& title, const QString& action,
+                                 PickerButton::Sends sends = PickerButton::Sends::Seats);
+
+/// The board for an owner who has let his card's time run out.
+void WriteUnusedCardPenalty(TableContext& table, const ClassicPlayerCtr& owner);
+
+/// The card that a player draws as he is voted out: the draw, the reveal, and the cards that work by day.
+class LastMove
+{
+public:
+    /// What a card that works by day asks of its owner.
+    using Choice = std::function<PickerDescription(const CardWork&)>;
+
+    explicit LastMove(TableContext& table);
+
+    /// For ExitVote.
+    ExitVote::DrawLastCard Drawer();
+
+    /// Adds a card that works by day. The others read `title` while its owner chooses in the picker `pickerName`.
+    void AddDayCard(const QString& card, const QString& title, const QString& pickerName, Choice choice);
+
+private:
+    struct DayCard
+    {
+        QString title;
+        SeatPicker* picker = nullptr;
+        Choice choice;
+    };
+
+    /// A card that its owner lays before another player, for a later day.
+    struct Gift
+    {
+        QString card;
+        QString name;
+        QString effect;
+    };
+
+    void AddGift(const Gift& gift, const QString& pickerName);
+
+    Task<> SelectYourLastCard(TableEvent event, CancelToken token);
+    Task<> Draw(LastCardDraw draw, CancelToken token, bool callsSeat);
+    Task<> PlayerSelectedLastCard(TableEvent event);
+    Task<> AnnounceFinalShot(ClassicPlayerCtr& owner);
+    Task<> PlayerNotSelectCard(TableEvent event);
+    void PlayerDcNotSelectCard(const TableEvent& event);
+
+    Task<> LastCardWorkInDay(TableEvent event, CancelToken token);
+    void Insomnia(const ClassicPlayerCtr& owner);
+    void SelectedGiftTarget(const Gift& gift, const TableEvent& event);
+    Task<> SelectedLie13(TableEvent event);
+    void PlayerNotChoseCardTarget(const TableEvent& event);
+
+    TableContext& m_table;
+    LastCardPanel& m_cardTable;
+    ActiveLastCardPanel& m_activeCard;
+    QHash<QString, DayCard> m_dayCards;
+};

@@ -1,0 +1,65 @@
+#include "table/scenarios/classic/BeautifulMind.h"
+
+#include "audio/Announcer.h"
+#include "table/TableContext.h"
+#include "table/TableText.h"
+#include "table/phases/LastMove.h"
+#include "table/steps/Death.h"
+#include "ui/feedback/ToastController.h"
+#include "wire/Json.h"
+
+using Pose = ClassicPlayerCtr::Pose;
+using TableText::WithNumber;
+
+namespace {
+
+PickerDescription GuessPicker(const CardWork& work)
+{
+    PickerDescription picker =
+        LastCardPicker(work.card, u"یک بازیکن و نقشی که براش حدس میزنی رو انتخاب کن و کلید تایید رو بزن"_s,
+                       u"PlayerChoseBeautifulMindTarget"_s, PickerButton::Sends::SeatAndOption);
+    picker.options = PickerOption::FromRoles(Json::Read<QList<Classes::Roles>>(work.data.value(0)));
+    picker.seats = Json::Read<QList<int>>(work.data.value(1));
+    return picker;
+}
+
+} // namespace
+
+BeautifulMind::BeautifulMind(TableContext& table, LastMove& lastMove)
+    : m_table(table)
+{
+    lastMove.AddDayCard(u"BeautifulMind"_s, u"ذهن زیبا"_s, u"beautifulMind"_s, GuessPicker);
+    table.events.On(u"BeautifulMindGuessed"_s, Dispatch::Turn, this, &BeautifulMind::BeautifulMindGuessed);
+}
+
+Task<> BeautifulMind::BeautifulMindGuessed(TableEvent event)
+{
+    ClassicPlayerCtr* owner = m_table.seating.Find(event.Text(1));
+    const ClassicPlayerCtr* guessed = m_table.seating.Find(event.Text(2));
+    if (!owner || !guessed)
+        co_return;
+
+    const Classes::Roles* role = m_table.game.FindRole(event.Text(3));
+    m_table.toasts.AddToast(ToastController::Type::Warning,
+                            WithNumber(u"شماره "_s, owner->Position()) +
+                                WithNumber(u" میگه : حدس میزنم شماره "_s, guessed->Position(), u" "_s) +
+                                Markup::Plain(role ? role->NameFa : event.Text(3)) + Markup::FromTags(u" باشه..."_s));
+
+    if (event.Flag(4)) {
+        m_table.board.WritingOnBoard(
+            u"تایید میشه"_s, owner->IsSelf() ? Markup(u"شما به بازی بر می گردید"_s)
+                                             : WithNumber(u"شماره "_s, owner->Position(), u" به بازی بر میگرده"_s));
+        m_table.announcer.Play(u"Announcer/LastCard/BeautifulMind/Confirm"_s);
+        owner->SetPose(Pose::Sitting);
+        co_return;
+    }
+
+    owner->SetPose(Pose::Standing);
+    if (owner->IsSelf())
+        m_table.board.WritingOnBoard(u"حدس شما اشتباه بود"_s, u"و باید بازی رو ترک کنید"_s);
+    else
+        m_table.board.WritingOnBoard(u"حدس اشتباه بود"_s,
+                                     WithNumber(u"شماره "_s, owner->Position(), u" از بازی خارج میشه"_s));
+    co_await m_table.announcer.PlayAsync(u"Announcer/LastCard/BeautifulMind/Reject"_s);
+    RemovePlayer(m_table, owner->Tag());
+}
