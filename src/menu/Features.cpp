@@ -3,6 +3,8 @@
 #include "menu/prompts/PermissionController.h"
 #include "menu/prompts/RatingController.h"
 #include "menu/rewards/MenuRewards.h"
+#include "menu/scenarios/ScenarioController.h"
+#include "menu/scenarios/ScenarioSelector.h"
 
 void InstallFeatures(UIController& hub)
 {
@@ -10,4 +12,6 @@ void InstallFeatures(UIController& hub)
     hub.Add<PermissionController>();
     hub.Add<RatingController>();
     hub.Add<NewChanges>();
+    hub.Add<ScenarioController>();
+    hub.Add<ScenarioSelector>();
 }

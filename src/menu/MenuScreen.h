@@ -33,6 +33,7 @@ enum Id {
     LevelUp,
     Referral,
     HomeTutorial,
+    ScenariosTutorial,
     Offers,
 };
 Q_ENUM_NS(Id)

@@ -71,9 +71,9 @@ void DesktopPlatform::SetUserId(const QString&)
     qCDebug(lcAnalytics) << "User identified";
 }
 
-void DesktopPlatform::LogEvent(const QString& name)
+void DesktopPlatform::LogEvent(const QString& name, const QMap<QString, QString>& parameters)
 {
-    qCInfo(lcAnalytics).noquote() << name;
+    qCInfo(lcAnalytics).noquote() << name << parameters;
 }
 
 void DesktopPlatform::LogCrashLine(const QString& line)

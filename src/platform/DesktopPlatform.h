@@ -33,7 +33,7 @@ public:
     QString PushToken() const override { return {}; }
 
     void SetUserId(const QString& id) override;
-    void LogEvent(const QString& name) override;
+    void LogEvent(const QString& name, const QMap<QString, QString>& parameters) override;
     void LogCrashLine(const QString& line) override;
     void ReportException(const QString& description) override;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -75,7 +76,7 @@ public:
 
     /// Names the player in analytics and crash reports.
     virtual void SetUserId(const QString& id) = 0;
-    virtual void LogEvent(const QString& name) = 0;
+    virtual void LogEvent(const QString& name, const QMap<QString, QString>& parameters = {}) = 0;
     /// Adds a line to the crash reporter's log. Safe on any thread. Never pass an address, token, key or password.
     virtual void LogCrashLine(const QString& line) = 0;
     /// Records a failure that the game survived.

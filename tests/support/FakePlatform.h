@@ -65,7 +65,10 @@ public:
     QString PushToken() const override { return m_pushToken; }
 
     void SetUserId(const QString& id) override { userId = id; }
-    void LogEvent(const QString& name) override { events.append(name); }
+    void LogEvent(const QString& name, const QMap<QString, QString>& parameters) override
+    {
+        events.append((QStringList(name) + parameters.values()).join(u' '));
+    }
     void LogCrashLine(const QString& line) override { crashLines.append(line); }
     void ReportException(const QString& description) override { exceptions.append(description); }
 

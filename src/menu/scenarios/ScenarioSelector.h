@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ui/layers/PopupManager.h"
+#include "wire/records/Scenarios.h"
+
+class Preferences;
+class UIController;
+
+/// The popup behind the play button: the choice of a scenario puts the player in its ranked queue.
+class ScenarioSelector : public PopupManager
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by the menu")
+    Q_PROPERTY(QList<Classes::ScenariosData> scenarios READ Scenarios NOTIFY scenariosChanged)
+
+public:
+    explicit ScenarioSelector(UIController& hub);
+
+    /// The `Index` of the scenario that the player queued for last.
+    static int LastChoice(const Preferences& preferences);
+
+    void OpenPanel();
+    /// `row` is a place in Scenarios().
+    Q_INVOKABLE void SelectedScenario(int row);
+
+    const QList<Classes::ScenariosData>& Scenarios() const { return m_scenarios; }
+
+signals:
+    void scenariosChanged();
+
+private:
+    UIController& m_hub;
+    QList<Classes::ScenariosData> m_scenarios;
+    bool m_hasChosen = false;
+};
