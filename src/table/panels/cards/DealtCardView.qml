@@ -15,7 +15,7 @@ ButtonBase {
     readonly property bool raised: card.spot === DealtCard.Raised
     property real raisedScale: 1
     readonly property int travelEasing: card.spot === DealtCard.Gathered ? Easing.InBack : glides ? Easing.InOutQuint : Easing.OutBack
-    property point place: card.place
+    property point place: Qt.point(card.place.x, card.place.y)
 
     x: place.x * unit - width / 2
     y: -place.y * unit - height / 2
