@@ -52,7 +52,12 @@ Guest::Guest(Standin::Server& server, ManualClock& clock, const QString& device)
     client.Start();
 }
 
-Guest::~Guest() = default;
+Guest::~Guest()
+{
+    // The server hears of it on a later turn, for which the hub must still be there.
+    hub.Close();
+    MemoryHub::Settle();
+}
 
 QString Guest::Tag() const
 {

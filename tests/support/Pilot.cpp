@@ -2,6 +2,7 @@
 
 #include "table/TableContext.h"
 #include "table/panels/SeatPicker.h"
+#include "table/panels/cards/LastCardPanel.h"
 
 void Pilot::Act(TableContext& table)
 {
@@ -10,6 +11,8 @@ void Pilot::Act(TableContext& table)
     for (TablePanel* panel : OpenPanels(table)) {
         if (auto* picker = qobject_cast<SeatPicker*>(panel))
             Answer(*picker);
+        else if (auto* cards = qobject_cast<LastCardPanel*>(panel); cards && cards->IsPickable())
+            cards->Pick(random.Below(cards->AllCards().size()));
     }
     if (table.deathView.IsPopupShown())
         table.deathView.AcceptWatchingContinueGame();
@@ -32,11 +35,8 @@ void Pilot::Answer(SeatPicker& picker)
         picker.PickSeat(random.Pick(picker.Seats()));
     } else if (picker.PickedOption() < 0 && options > 0) {
         picker.PickOption(random.Below(options));
-    } else {
-        const QVariantList buttons = picker.property("buttons").toList();
-        const bool hasFavourite = std::ranges::any_of(
-            buttons, [this](const QVariant& button) { return button.value<PickerButton>().name == favouriteButton; });
-        picker.Press(hasFavourite ? favouriteButton : PickerButton::kConfirm);
+    } else if (const QStringList buttons = picker.UsableButtons(); !buttons.isEmpty()) {
+        picker.Press(random.Pick(buttons));
     }
 }
 

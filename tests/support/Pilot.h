@@ -17,8 +17,6 @@ public:
 
     /// While false, the player only watches.
     bool isActive = true;
-    /// The button with which pickers are answered, where they have it.
-    QString favouriteButton = QStringLiteral("confirm");
     Random random{1};
 
 private:

@@ -1,0 +1,408 @@
+#include "session/Authorization.h"
+#include "session/PlayerInfo.h"
+#include "support/GameFixture.h"
+#include "table/TableContext.h"
+#include "table/panels/SeatPicker.h"
+#include "table/panels/end/EndGamePanel.h"
+
+using Standin::Game;
+using Standin::Player;
+using testing::Contains;
+using testing::Each;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+QStringList Words(const char* text)
+{
+    return QString::fromLatin1(text).split(u' ');
+}
+
+// Each test below must bring a client every event of its list; together the lists are all that the table knows.
+const QStringList kEveryGame =
+    Words("SyncServerTime InitAllPlayers InitSelfPlayer IntroductionNight IntroductionNight/GodFatherHandUp "
+          "IntroductionNight/DrLecterHandUp IntroductionNightEnd IntroductionGoingDay TalkingTurn SkippedTalkingTurn "
+          "SendReActionResult GoingFirstVoting FirstVotingFor AnnouncementPlayerVoted CountingFirstVote GoingNight "
+          "CitizenDoctorTurn DetectiveTurn ProfessionalTurn PsychiatristTurn DieHardTurn FinishingNightPhase "
+          "GoingNextDay AnnounceDeads RefreshData EndGameAndShowRoles GameFinishRewards");
+const QStringList kMafiaSecrets =
+    Words("InitMafiaPlayers MafiaTurn GodFatherAimed GodFatherSelectedTarget MafiaDrSelectedTarget");
+const QMap<QString, QStringList> kSecretsByRole{
+    {u"GodFather"_s, kMafiaSecrets},
+    {u"MafiaDoctor"_s, kMafiaSecrets},
+    {u"SimpleMafia"_s, kMafiaSecrets},
+    {u"CitizenDoctor"_s, Words("CitizenDrSelectedTarget")},
+    {u"Detective"_s, Words("DetectiveWorkDone")},
+    {u"Professional"_s, Words("ProfessionalWorkDone")},
+    {u"Psychiatrist"_s, Words("PsychiatristWorkDone")},
+    {u"DieHard"_s, Words("DieHardWorkDone")},
+    {u"Mayor"_s, {}},
+    {u"SimpleCitizen"_s, {}},
+};
+const QMap<QString, QStringList> kByLastCard{
+    {u"Insomnia"_s, Words("LastCardWorkInDay SkipNight")},
+    {u"BeautifulMind"_s, Words("BeautifulMindGuessed")},
+    {u"GreenPath"_s, Words("SelectedGreenPathTarget AnnouncementDayCard")},
+    {u"RedCarpet"_s, Words("SelectedRedCarpetTarget AnnouncementDayCard")},
+    {u"Lie13"_s, Words("SelectedLie13")},
+    {u"FinalShot"_s, Words("LastCardWorkInNight SelectedFinalShotTarget FinalShotDone")},
+};
+const QStringList kWatched =
+    Words("InitSpectator UpdateSpectators AnnouncementTalkTurns RequestChallenge AcceptedChallenge ChallengeTurn "
+          "DefenseTurn SkippedDefenseTurn AnnouncementNoOneDefend SecondVotingInDay CountingSecondVoteInDay "
+          "GoingHalfDaySleep SecondVotingInNight WakingUpMayor MayorWorkDone MayorWork EndHalfDaySleep "
+          "CountingSecondVoteInNight DeathLottery EndTimeOfDeathCard SelectYourLastCard PlayerSelectedLastCard "
+          "PlayerNotSelectCard PlayerNotChoseCardTarget NightPhase AnnouncePsychiatristWork AnnounceDieHardWork "
+          "SilentQuit");
+const QStringList kChaos =
+    Words("ChaosTalking RequestedEndChaos ChaosSelectTurn SelectedChaosTarget RetryChaosTalking FinalSelectChaos "
+          "SelectedFinalChaosTarget ChaosDeathLottery EndTimeOfChaosDeathCard");
+const QStringList kRejoin = Words("InitReconnectedPlayer ReconnectedCompletion PlayerDisconnected PlayerReconnected");
+const QStringList kAbsence = Words("PlayerDcNotSelectCard LeaverKicked");
+const QStringList kAsides = Words("ShowOtherUserInfo ReportPlayerResult SoloRewardAndFinish");
+const QStringList kRefereeing =
+    Words("InitReferee RefereeJoinedGame RefereeOrderPause RefereeTurn RefereeUserCtr RefereeOrderPlay RefereeWorks "
+          "RefereeSkipTalkTurn RefereeDisconnected RefereeReconnected RefereeLeaved");
+
+QStringList Unseen(QStringList wanted, const QList<const Guest*>& guests)
+{
+    for (const Guest* guest : guests)
+        wanted.removeIf([guest](const QString& event) { return guest->Saw(event); });
+    return wanted;
+}
+
+void ExpectAnnouncementsOver(TableContext& table)
+{
+    ASSERT_THAT(OpenPanels(table), IsEmpty());
+    ASSERT_FALSE(std::ranges::any_of(table.seating.AllPlayers(), &ClassicPlayerCtr::IsDying));
+}
+
+class ClassicGame : public GameFixture
+{
+protected:
+    static Player& PlayerOf(Game& game, const Guest& guest) { return *WithTag(game.players, guest.Tag()); }
+
+    /// Plays up to the next first vote, in which the bots all accuse these players and nobody else.
+    void Accuse(Game& game, const Standin::Players& accused)
+    {
+        PlayUntil(u"the vote"_s, [&] { return game.state == Standin::GameState::FirstVoting; });
+        for (Player* player : game.players)
+            player->suspicion = accused.contains(player) ? 1 : 0;
+    }
+
+    /// Plays the game out, and checks that the client keeps up and ends with the same survivors as the server.
+    void Finish(Game& game, Guest& guest)
+    {
+        PlayUntil(u"the verdict"_s, [&] {
+            if (guest.IsAtTable() && guest.events.last().first() == u"TalkingTurn")
+                ExpectAnnouncementsOver(guest.Table());
+            return game.state == Standin::GameState::EndGame;
+        });
+        for (const Player* player : game.players)
+            EXPECT_EQ(guest.Table().seating.Find(player->Tag)->IsAlive(), player->IsAlive) << player->Position;
+        PlayUntil(u"the table to close"_s, [&] { return games.Running().isEmpty(); });
+    }
+
+    Game& Watch(Guest& spectator, quint32 seed)
+    {
+        PlayUntil(u"the menu"_s, [&] { return spectator.IsInMenu(); });
+        games.seed = seed;
+        const QString id = games.StartBotsOnly(Enums::GameScenarioEnum::Classic);
+        EXPECT_TRUE(games.AddSpectator(id, *spectator.hub.ServerSide()));
+        return *games.Find(id);
+    }
+
+    /// All but one of the mafia and two citizens are out before the first day.
+    static void ThinOut(Game& game)
+    {
+        int mafia = 0;
+        int citizens = 0;
+        for (Player* player : game.players)
+            game.SetAlive(*player, player->IsMafia() ? ++mafia <= 1 : ++citizens <= 2);
+        game.Tell(Standin::Event(u"RefreshData"_s, Game::Records(game.players, false), game.id, game.day));
+    }
+};
+
+class ClassicRole : public ClassicGame, public testing::WithParamInterface<QString>
+{
+};
+
+class ClassicLastCard : public ClassicGame, public testing::WithParamInterface<QString>
+{
+};
+
+std::string NameOfCase(const testing::TestParamInfo<QString>& info)
+{
+    return info.param.toStdString();
+}
+
+} // namespace
+
+TEST_F(ClassicGame, TheseTestsReachEveryEventOfTheTable)
+{
+    QStringList reached = kEveryGame + kWatched + kChaos + kRejoin + kAbsence + kAsides + kRefereeing;
+    for (const QStringList& events : kSecretsByRole.values() + kByLastCard.values())
+        reached += events;
+    reached.removeDuplicates();
+
+    Guest& guest = Enter();
+    Start({&guest});
+    EXPECT_EQ(reached.size(), 104);
+    EXPECT_THAT(guest.Table().events.Names(), testing::IsSubsetOf(reached));
+}
+
+TEST_P(ClassicRole, IsPlayedToTheRewardsAndLearnsOnlyItsOwnSecrets)
+{
+    const QString role = GetParam();
+    Guest& guest = Enter();
+    const Classes::User before = guest.services.player.u();
+    Game& game = Start({&guest}, role, quint32(kSecretsByRole.keys().indexOf(role)));
+    const QString side = PlayerOf(game, guest).Side;
+    // Everybody lives to see the first night.
+    Accuse(game, {});
+    Finish(game, guest);
+
+    const QStringList& secrets = kSecretsByRole[role];
+    EXPECT_THAT(Unseen(kEveryGame + secrets, {&guest}), IsEmpty());
+    for (const QStringList& others : kSecretsByRole) {
+        for (const QString& event : others)
+            EXPECT_TRUE(secrets.contains(event) || !guest.Saw(event)) << event.toStdString();
+    }
+    for (const QString& event : Words("CitizenDoctorTurn DetectiveTurn ProfessionalTurn PsychiatristTurn DieHardTurn "
+                                      "WakingUpMayor")) {
+        for (const QStringList& items : guest.Events(event))
+            EXPECT_THAT(items[1], testing::AnyOf(QString(), guest.Tag()));
+    }
+    for (const ClassicPlayerCtr* player : guest.Table().seating.AllPlayers()) {
+        const bool isKnown = player->IsSelf() || player->IsTeammate();
+        EXPECT_EQ(player->PlayerData().Side, isKnown ? side : QString());
+    }
+
+    const bool hasWon = guest.Events(u"EndGameAndShowRoles"_s).first()[1].startsWith(side);
+    const auto result = Json::Read<QList<Classes::CcGameRewards>>(guest.Events(u"GameFinishRewards"_s)[0][1]).first();
+    EXPECT_EQ(result.Type == u"Win", hasWon);
+    Play(30s);
+    const Classes::User& after = guest.services.player.u();
+    EXPECT_EQ(after.Coin, before.Coin + result.RewardsList.first().Value.toInt());
+    EXPECT_EQ(after.Cup.CurrentCup, before.Cup.CurrentCup + result.Trophy);
+    EXPECT_EQ(after.GameStatistics.TotalPlay, 1);
+
+    auto& endScreen = *qobject_cast<EndGamePanel*>(OpenPanels(guest.Table()).last());
+    EXPECT_EQ(endScreen.IsWinner(), hasWon);
+    endScreen.BackToMenu();
+    PlayUntil(u"the menu"_s, [&] { return guest.IsInMenu(); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, ClassicRole, testing::ValuesIn(kSecretsByRole.keys()), NameOfCase);
+
+TEST_P(ClassicLastCard, IsDrawnAndPlayedByOneWhoIsVotedOut)
+{
+    Guest& guest = Enter();
+    Game& game = Start({&guest}, u"SimpleCitizen"_s);
+    game.deck.fill(*std::ranges::find(game.deck, GetParam(), &Classes::LastCards::NameEn));
+    Accuse(game, {&PlayerOf(game, guest)});
+    EXPECT_EQ(PlayUntil(guest, u"PlayerSelectedLastCard"_s)[1], guest.Tag());
+    PlayUntil(guest, u"CountingFirstVote"_s);
+
+    EXPECT_THAT(Unseen(kByLastCard[GetParam()], {&guest}), IsEmpty());
+    EXPECT_EQ(guest.Table().seating.SelfAlive(), PlayerOf(game, guest).IsAlive);
+    EXPECT_EQ(guest.Table().game.DayNumber, 2);
+    EXPECT_THAT(OpenPanels(guest.Table()), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, ClassicLastCard, testing::ValuesIn(kByLastCard.keys()), NameOfCase);
+
+TEST_F(ClassicGame, TheTableHonoursAPlayersChoices)
+{
+    Guest& guest = Enter();
+    guest.pilot.isActive = false;
+    Game& game = Start({&guest}, u"Mayor"_s);
+    TableContext& table = guest.Table();
+    const auto press = [&](const QString& button) {
+        PlayUntil(button, [&] { return table.workerButtons[button].IsUsable(); });
+        table.workerButtons[button].Press();
+    };
+
+    press(ButtonName::kSkip);
+    EXPECT_THAT(PlayUntil(guest, u"SkippedTalkingTurn"_s).mid(1, 2), ElementsAre(guest.Tag(), u"False"_s));
+    press(ButtonName::kChallenge);
+    EXPECT_EQ(PlayUntil(guest, u"ChallengeTurn"_s)[1], guest.Tag());
+
+    const Standin::Players accused = Where(game.players, std::not_fn(&Player::IsMafia)).last(2);
+    Accuse(game, accused);
+    press(ButtonName::kVote);
+    PlayUntil(guest, u"CountingFirstVote"_s);
+    EXPECT_THAT(guest.Events(u"AnnouncementPlayerVoted"_s), Contains(ElementsAre(testing::_, guest.Tag())));
+
+    PlayUntil(u"the Mayor's picker"_s, [&] { return !OpenPanels(table).isEmpty(); });
+    auto& picker = *qobject_cast<SeatPicker*>(OpenPanels(table).first());
+    picker.PickSeat(accused.last()->Position);
+    Play(2s);
+    picker.Press(PickerButton::kConfirm);
+    EXPECT_EQ(PlayUntil(guest, u"MayorWork"_s).value(2), accused.last()->Tag);
+    EXPECT_EQ(PlayUntil(guest, u"SelectYourLastCard"_s)[1], accused.last()->Tag);
+}
+
+TEST_F(ClassicGame, BotsPlayEveryKindOfDayForASpectatorWhoLearnsNoSecret)
+{
+    Guest& spectator = Enter();
+    for (quint32 seed = 1; seed <= 40 && !Unseen(kWatched, {&spectator}).isEmpty(); ++seed)
+        Finish(Watch(spectator, seed), spectator);
+
+    EXPECT_THAT(Unseen(kWatched, {&spectator}), IsEmpty());
+    for (const QStringList& secrets : kSecretsByRole)
+        EXPECT_EQ(Unseen(secrets, {&spectator}), secrets);
+    const auto players = Json::Read<QList<Classes::GamePlayerData>>(spectator.Events(u"InitSpectator"_s)[0][1]);
+    EXPECT_THAT(players, Each(testing::Field(&Classes::GamePlayerData::Role, QString())));
+}
+
+TEST_F(ClassicGame, ChaosIsSettledByAHandshakeOrByLot)
+{
+    QStringList unseen = kChaos;
+    for (quint32 seed = 1; seed <= 100 && !unseen.isEmpty(); ++seed) {
+        Guest& guest = Enter();
+        Game& game = Start({&guest}, u"Detective"_s, seed);
+        ThinOut(game);
+        Finish(game, guest);
+        unseen = Unseen(unseen, {&guest});
+    }
+    EXPECT_THAT(unseen, IsEmpty());
+}
+
+TEST_F(ClassicGame, APlayerWhoRestartsInTheMafiasTurnIsBackInIt)
+{
+    Guest& other = Enter(u"other"_s);
+    Guest* guest = &Enter();
+    Game& game = Start({guest, &other}, u"GodFather"_s);
+    Accuse(game, {});
+    PlayUntil(*guest, u"MafiaTurn"_s);
+
+    guest = &Enter();
+    EXPECT_EQ(PlayUntil(*guest, u"GodFatherSelectedTarget"_s)[1], guest->Tag());
+    EXPECT_EQ(guest->Events(u"MafiaTurn"_s).first()[3], u"True"_s);
+    EXPECT_TRUE(guest->voice.IsMicOpen());
+    EXPECT_EQ(std::ranges::count_if(guest->Table().seating.AllPlayers(), &ClassicPlayerCtr::IsTeammate), 4);
+    EXPECT_THAT(Unseen(kRejoin, {guest, &other}), IsEmpty());
+    Finish(game, *guest);
+}
+
+TEST_F(ClassicGame, TheTableDoesNotWaitForThoseWhoHaveGone)
+{
+    Guest& guest = Enter();
+    Game& game = Start({&guest, &Enter(u"drawer"_s), &Enter(u"leaver"_s)}, u"GodFather"_s);
+    guest.pilot.isActive = false;
+    const Player& drawer = *game.players[1];
+    const Player& leaver = *game.players[2];
+
+    SwitchOff(u"leaver"_s);
+    game.dayCard = {u"RedCarpet"_s, game.players[1]};
+    Accuse(game, {game.players[1]});
+    EXPECT_THAT(guest.Events(u"SkippedTalkingTurn"_s),
+                Contains(ElementsAre(testing::_, leaver.Tag, u"True"_s, u"False"_s)));
+    PlayUntil(guest, u"CountingSecondVoteInDay"_s);
+    SwitchOff(u"drawer"_s);
+    PlayUntil(guest, u"AnnouncementTalkTurns"_s);
+
+    EXPECT_THAT(Unseen(kAbsence, {&guest}), IsEmpty());
+    EXPECT_TRUE(guest.Table().seating.Find(drawer.Tag)->IsShownDead());
+    EXPECT_TRUE(guest.Table().seating.Find(leaver.Tag)->IsShownDead());
+    EXPECT_TRUE(Enter(u"leaver"_s).IsInMenu());
+}
+
+TEST_F(ClassicGame, APlayerLooksUpReportsAndBlocksAnotherAndLeavesOnceDead)
+{
+    Guest& guest = Enter();
+    Game& game = Start({&guest}, u"SimpleCitizen"_s);
+    const Player& bot = *game.players[5];
+    Authorization& connection = guest.services.connection;
+    const auto relate = [&](const char* method) {
+        connection.Send(method, {connection.Personal(bot.Tag), connection.Personal(u"FromGamePanel"_s)});
+        MemoryHub::Settle();
+        return guest.services.player.u().Relationships;
+    };
+    const auto report = [&](const QString& tag, const QString& reason) {
+        guest.Table().Send(u"ReportPlayer"_s, {tag, reason});
+        return PlayUntil(guest, u"ReportPlayerResult"_s)[1];
+    };
+
+    connection.Send("GetOtherPlayerInfo", {connection.Personal(bot.Tag)});
+    EXPECT_EQ(Json::Read<Classes::OtherUserInfo>(PlayUntil(guest, u"ShowOtherUserInfo"_s)[1]).UName, bot.Uname);
+    EXPECT_THAT(relate("FriendlyRelations").FriendRequestSent, ElementsAre(bot.Tag));
+    EXPECT_THAT(relate("BlocksRelations").Blocks, ElementsAre(bot.Tag));
+    EXPECT_THAT(relate("FriendlyRelations").FriendRequestSent, IsEmpty());
+    EXPECT_THAT(relate("BlocksRelations").Blocks, IsEmpty());
+    EXPECT_EQ(report(u"#nobody"_s, u"VoiceInsult"_s), u"CantFindTarget"_s);
+    EXPECT_EQ(report(bot.Tag, u"LeaveGame"_s), u"WrongLeaveReport"_s);
+    EXPECT_EQ(report(bot.Tag, u"VoiceInsult"_s), u"Submitted"_s);
+    EXPECT_EQ(report(bot.Tag, u"VoiceInsult"_s), u"Duplicate"_s);
+
+    Accuse(game, {&PlayerOf(game, guest)});
+    guest.pilot.isActive = false;
+    PlayUntil(u"the dead popup"_s, [&] { return guest.Table().deathView.IsPopupShown(); });
+    guest.Table().deathView.ExitGameLikeLoser();
+    Play(10s);
+    EXPECT_THAT(Unseen(kAsides, {&guest}), IsEmpty());
+    EXPECT_EQ(guest.events.last().first(), u"SoloRewardAndFinish"_s);
+    EXPECT_FALSE(games.IsAtTable(guest.Tag()));
+}
+
+TEST_F(ClassicGame, ARefereeStopsTheGameRulesOnPlayersAndReadsTheNight)
+{
+    Guest& guest = Enter();
+    Guest* referee = &Enter(u"referee"_s);
+    Game& game = Start({&guest}, u"SimpleCitizen"_s);
+    const QString bot = game.players.last()->Tag;
+    const auto press = [&](const QString& button) { referee->Table().refereeButtons[button].Press(); };
+    const auto rule = [&](const QString& tag, const QString& ruling) {
+        referee->Table().Send(u"RefereeUserCtr"_s, {tag, ruling});
+        Play(2s);
+    };
+
+    ASSERT_TRUE(games.AddReferee(game.id, *referee->hub.ServerSide()));
+    PlayUntil(*referee, u"TalkingTurn"_s);
+    EXPECT_EQ(games.Running().first().RefereeCount, 1);
+    EXPECT_EQ(referee->Table().seating.Find(guest.Tag())->PlayerData().Role, u"SimpleCitizen"_s);
+    rule(bot, u"KillPlayer"_s);
+    EXPECT_EQ(referee->Events(u"RefereeWorks"_s).last()[1], u"FirstDoPause"_s);
+
+    PlayUntil(guest, u"TalkingTurn"_s);
+    press(ButtonName::kRefereePause);
+    guest.Table().Send(u"RefereeSkipTurn"_s);
+    Play(1s);
+    EXPECT_FALSE(guest.Saw(u"RefereeSkipTalkTurn"_s));
+    press(ButtonName::kRefereeSkip);
+    PlayUntil(guest, u"RefereeTurn"_s);
+
+    rule(guest.Tag(), u"OpenPlayerMic"_s);
+    EXPECT_TRUE(guest.voice.IsMicOpen());
+    rule(guest.Tag(), u"ClosePlayerMic"_s);
+    rule(bot, u"KillPlayer"_s);
+    EXPECT_FALSE(guest.Table().seating.Find(bot)->IsAlive());
+    rule(bot, u"RevivePlayer"_s);
+    press(ButtonName::kRefereePause);
+    PlayUntil(guest, u"TalkingTurn"_s);
+
+    referee = &Enter(u"referee"_s);
+    PlayUntil(*referee, u"FinishingNightPhase"_s);
+    EXPECT_TRUE(referee->Events(u"RefereeWorks"_s).last()[2].contains(u"شلیک"));
+
+    referee->Table().buttons[ButtonName::kExit].Press();
+    PlayUntil(u"the menu"_s, [&] { return referee->IsInMenu(); });
+    EXPECT_THAT(Unseen(kRefereeing, {&guest, referee}), IsEmpty());
+    EXPECT_FALSE(guest.Saw(u"RefereeWorks"_s));
+    Finish(game, guest);
+}
+
+TEST_F(ClassicGame, BotsFinishEveryGameAndEitherSideCanWin)
+{
+    QMap<QString, int> wins;
+    for (quint32 seed = 0; seed < 100; ++seed) {
+        games.seed = seed;
+        const Game& game = *games.Find(games.StartBotsOnly(Enums::GameScenarioEnum::Classic));
+        PlayUntil(u"the verdict"_s, [&] { return game.state == Standin::GameState::EndGame; });
+        ++wins[game.Winner()];
+    }
+    EXPECT_THAT(wins.keys(), ElementsAre(Standin::kCitizen, Standin::kMafia));
+    EXPECT_THAT(wins.values(), Each(testing::Gt(25)));
+}
