@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class MatchFinder;
 class Message;
 class QueueReadyCtr;
@@ -27,7 +29,10 @@ public:
 private:
     void CallJoinQueue(const Message& message);
     void ShowJoinError(const QString& code);
+    void ShowRefusal(const QString& title, const QString& taggedText);
     void ShowMaintenance(const QString& end, const std::function<void()>& onDismissed);
+    void LeaveQueue(const QString& result);
+    void CallbackJoinRankedMatch(const Message& message);
     void ReSearchInRooms();
 
     UIController& m_hub;

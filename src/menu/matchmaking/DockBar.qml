@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Layouts
+import Vuskhold.Ui
+
+// A bar that rises at the bottom of the home screen and is one big button. Its children form a RowLayout.
+ButtonBase {
+    id: root
+
+    default property alias content: row.data
+    property bool shown
+    property color tone: Theme.velvet
+
+    anchors.horizontalCenter: parent.horizontalCenter
+    y: parent.height - height - 24 + 60 * (1 - opacity)
+    width: 740
+    height: 136
+    visible: shown || opacity > 0
+    enabled: shown
+    opacity: shown ? 1 : 0
+
+    Behavior on opacity { NumberAnimation { duration: Theme.slow } }
+
+    Card {
+        anchors.fill: parent
+        radius: height / 2
+        tone: root.tone
+        highlighted: true
+    }
+
+    RowLayout {
+        id: row
+
+        anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap + 4 }
+        spacing: Theme.gap
+    }
+}

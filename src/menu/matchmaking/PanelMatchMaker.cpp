@@ -1,0 +1,169 @@
+#include "menu/matchmaking/PanelMatchMaker.h"
+
+#include "core/Preferences.h"
+#include "menu/UIController.h"
+#include "menu/matchmaking/MatchFinder.h"
+#include "menu/matchmaking/QueueReadyCtr.h"
+#include "menu/matchmaking/WaitingMatchController.h"
+#include "menu/room/RankedMatchRoomController.h"
+#include "session/Authorization.h"
+#include "session/Router.h"
+#include "ui/feedback/ErrorPopup.h"
+#include "ui/feedback/MaintenanceText.h"
+#include "ui/feedback/ToastController.h"
+#include "ui/feedback/WaitingController.h"
+#include "ui/rewards/CurrencyLow.h"
+#include "voice/VoiceManager.h"
+#include "wire/Message.h"
+#include "wire/records/Penalties.h"
+#include "wire/records/Reply.h"
+#include "wire/records/Rooms.h"
+#include "wire/records/Table.h"
+
+namespace {
+
+const QString kScenarioPreference = u"Scenario"_s;
+constexpr int kDefaultScenario = 2;
+const QString kOkay = u"باشه"_s;
+
+} // namespace
+
+PanelMatchMaker::PanelMatchMaker(UIController& hub, RankedMatchRoomController& room)
+    : m_hub(hub)
+    , m_services(hub.services)
+    , m_room(room)
+    , m_finder(new MatchFinder(hub, this))
+    , m_readyCheck(new QueueReadyCtr(hub.services, this))
+    , m_waitingMatch(new WaitingMatchController(hub.services, this))
+{
+    Router& router = m_services.router;
+    router.On("ResultJoinQueue", *this, [this](const Message& message) { CallJoinQueue(message); });
+    router.On("UpdateQueueCounter", *this,
+              [this](const Message& message) { m_finder->UpdateCounter(message.System<int>(0)); });
+    router.On("ResultLeaveQueue", *this, [this](const Message& message) { LeaveQueue(message.Personal(0)); });
+    router.On("QueueReadyCheck", *this, [this](const Message& message) {
+        m_readyCheck->SetupReadyCheck(message.System(0), message.System<Classes::TurnTimeData>(1),
+                                      message.System<int>(2));
+    });
+    router.On("UpdateMatchReadyCounter", *this,
+              [this](const Message& message) { m_readyCheck->SetRequiredPlayer(message.System<int>(0)); });
+    router.On("ResultJoinRankedMatchRoom", *this, [this](const Message& message) { CallbackJoinRankedMatch(message); });
+    router.On("ReSearchInRooms", *this, [this](const Message&) { ReSearchInRooms(); });
+    router.On("MaintenceCancelMatchMaking", *this, [this](const Message& message) {
+        ShowMaintenance(message.System(0), {});
+        m_services.connection.Send("LeaveRankedMatchRooms");
+    });
+
+    connect(m_readyCheck, &QueueReadyCtr::penaltyServed, &hub, &UIController::JoinRankedMatchButton);
+    connect(m_waitingMatch, &WaitingMatchController::cancelled, m_finder, &MatchFinder::LeaveQueue);
+    connect(&room, &RankedMatchRoomController::left, m_finder, &MatchFinder::LeaveQueue);
+    connect(&room, &RankedMatchRoomController::changed, this,
+            [this] { m_finder->SetCovered(m_room.IsPanelActive()); });
+    connect(&m_services.voice, &VoiceManager::matchAbandoned, this, [this] {
+        m_waitingMatch->CloseFullScreen(true);
+        // A room that the server has forgotten could never be left.
+        if (m_room.IsPanelActive())
+            m_room.ReturnToMenu();
+        m_finder->LeaveQueue();
+    });
+}
+
+void PanelMatchMaker::JoinQueue(int scenarioIndex)
+{
+    m_services.preferences.SetInt(kScenarioPreference, scenarioIndex);
+    m_services.connection.Send("JoinQueue", {scenarioIndex});
+}
+
+int PanelMatchMaker::LastScenario(const Services& services)
+{
+    return services.preferences.GetInt(kScenarioPreference, kDefaultScenario);
+}
+
+void PanelMatchMaker::CallJoinQueue(const Message& message)
+{
+    m_services.waiting.DeActive();
+    const auto answer = message.Personal<Classes::CallBackResult>(0);
+    const QString& result = answer.Result;
+
+    if (result == u"Joined") {
+        m_finder->SetupQueueView();
+    } else if (result == u"RejoinQueue") {
+        m_readyCheck->ClosePanel();
+    } else if (result == u"Error") {
+        ShowJoinError(answer.Data);
+    } else if (result == u"Coin" || result == u"Life" || result == u"Gem") {
+        m_hub.Find<CurrencyLow>()->ShowLowCurrency(result);
+    } else if (result == u"Maintenance") {
+        ShowMaintenance(answer.Data, [&connection = m_services.connection] { connection.Send("CancelMatchFinder"); });
+    } else if (result == u"ScenarioDisable") {
+        ShowRefusal(u"سناریو غیر فعال"_s,
+                    u"سناریو انتخابی شما در حال حاضر در دسترس نیست، لطفا سناریو خود را تغییر دهید"_s);
+    } else if (result == u"AgeDiscrepancy") {
+        ShowRefusal(u"احراز رده سنی"_s,
+                    u"گزارش های زیادی مبنی بر <color=#F4D487>مغایرت رده سنی شما</color> دریافت کردیم. برای اینکه "
+                    "دوباره بتونی بازی کنی باید با پشتیبانی بازی در تماس باشی تا رده سنی شما به تایید برسه"_s);
+    } else if (result == u"Punish") {
+        m_readyCheck->SetupPunish(message.Personal<Classes::Punish>(1));
+    }
+}
+
+void PanelMatchMaker::ShowJoinError(const QString& code)
+{
+    if (code == u"AlreadyInQueue") {
+        m_services.toasts.AddToast(ToastController::Type::Warning, u"در حال جستجوی بازیکن برای بازی امتیازی"_s);
+    } else if (code == u"AlreadyInGame") {
+        ShowRefusal(u"بازی ناتمام"_s,
+                    u"به نظر میرسه شما از قبل در یک بازی امتیازی حضور دارید، لطفا بازی را بسته و مجدد اجرا کنید تا "
+                    "بازی در حال انجام برای شما بارگذاری شود."_s);
+    } else {
+        m_services.toasts.AddToast(ToastController::Type::LowLevelError,
+                                   u"خطای کد "_s + Markup::StringFont(code, Markup::Fonts::NEXON));
+    }
+}
+
+void PanelMatchMaker::ShowRefusal(const QString& title, const QString& taggedText)
+{
+    m_services.errorPopup.SetupConfirmPopupWithSa(title, Markup::FromTags(taggedText), kOkay, {}, {}, true, true);
+}
+
+void PanelMatchMaker::ShowMaintenance(const QString& end, const std::function<void()>& onDismissed)
+{
+    const Markup details =
+        Markup::FromTags(u"سرور بازی در حال بروزرسانی می باشد و تا زمان اتمام عملیات بروزرسانی، شروع بازی جدید امکان "
+                         "پذیر نیست، از صبر و شکیبایی شما متشکریم.<br>زمان تقریبی اتمام عملیات بروزرسانی "_s) +
+        MaintenanceMinutes(m_services.clock, end) + Markup::FromTags(u" دقیقه بعد می باشد"_s);
+    // As the answer to the player's own tap it needs no sound; as news it does.
+    const bool isSilence = bool(onDismissed);
+    m_services.errorPopup.SetupConfirmPopupWithSa(u"تعمیر و نگهداری"_s, details, u"متوجه شدم"_s, onDismissed,
+                                                  onDismissed, true, isSilence);
+}
+
+void PanelMatchMaker::LeaveQueue(const QString& result)
+{
+    m_finder->EndLeaveRequest();
+    if (result != u"True") {
+        m_services.toasts.AddToast(ToastController::Type::LowLevelError,
+                                   u"خطا... لطفا چد لحظه بعد دوباره تلاش کنید"_s);
+        return;
+    }
+    m_readyCheck->ClosePanel();
+    m_finder->LeaveQueue();
+}
+
+void PanelMatchMaker::CallbackJoinRankedMatch(const Message& message)
+{
+    if (message.Personal(0) != u"JoinedRoom")
+        return;
+    const auto players = message.Personal<QList<Classes::RoomPlayer>>(1);
+    const auto room = message.Personal<Classes::RankedRoomData>(2);
+    m_readyCheck->ClosePanel();
+    m_waitingMatch->CloseFullScreen(true);
+    m_room.JoinRankedLobby(players, room);
+}
+
+void PanelMatchMaker::ReSearchInRooms()
+{
+    m_room.ClosePanel();
+    m_waitingMatch->OpenPanel();
+    m_services.connection.Send("CheckPunishState", {LastScenario(m_services)});
+}

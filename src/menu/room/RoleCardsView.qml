@@ -1,0 +1,57 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Vuskhold.Menu
+import Vuskhold.Ui
+
+Popup {
+    id: root
+
+    required property RoleCards model
+
+    objectName: "roles"
+    manager: model
+    title: "نقش‌های بازی"
+    boxWidth: 1680
+
+    GridPane {
+        id: grid
+
+        readonly property int columns: Math.max(5, Math.min(6, Math.ceil(count / 2)))
+
+        Layout.fillWidth: true
+        Layout.preferredHeight: Math.min(820, cellHeight * Math.max(1, Math.ceil(count / columns)))
+        cellWidth: Math.floor(width / columns)
+        cellHeight: columns > 5 ? 384 : 410
+        emptyText: "نقشی اعلام نشده"
+        model: root.model.cards
+
+        delegate: Item {
+            id: cell
+
+            required property int index
+            required property var modelData
+
+            width: grid.cellWidth
+            height: grid.cellHeight
+
+            RoleCard {
+                id: card
+
+                anchors.centerIn: parent
+                width: height * 600 / 880
+                height: parent.height - 24
+                role: cell.modelData.role
+                side: cell.modelData.side
+                faceUp: cell.index < root.model.turned
+                duration: Theme.paced(800)
+
+                Badge {
+                    anchors { left: parent.left; top: parent.top; margins: -4 }
+                    count: card.angle > 90 ? cell.modelData.count : 0
+                    tone: cell.modelData.count > 1 ? Theme.red : Theme.plum
+                }
+            }
+        }
+    }
+}

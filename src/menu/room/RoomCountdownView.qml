@@ -1,0 +1,48 @@
+import QtQuick
+import Vuskhold.Menu
+import Vuskhold.Ui
+
+// The countdown's number, beating in a medallion over the line-up.
+Item {
+    id: root
+
+    required property RoomCountdown model
+
+    objectName: "room.countdown"
+    width: 300
+    height: 300
+    visible: opacity > 0
+    opacity: model.counting ? 1 : 0
+
+    Behavior on opacity { NumberAnimation { duration: Theme.normal } }
+
+    Glow { anchors.centerIn: parent; width: 1500; height: 1100; color: Theme.night }
+    Rays { anchors.centerIn: parent; width: 760; height: 760 }
+    Emblem { anchors.centerIn: parent; tone: Theme.red; size: root.width }
+
+    Title {
+        id: number
+
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: 18
+        text: root.model.number
+        size: 210
+        onTextChanged: beat.restart()
+    }
+
+    Ribbon {
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; margins: Theme.gapSmall }
+        text: "بازی آغاز می‌شود"
+    }
+
+    NumberAnimation {
+        id: beat
+
+        target: number
+        property: "scale"
+        from: 0.5
+        to: 1
+        duration: Theme.slow
+        easing.type: Easing.InOutBack
+    }
+}
