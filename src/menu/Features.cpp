@@ -1,8 +1,10 @@
 #include "menu/UIController.h"
+#include "menu/matchmaking/PanelMatchMaker.h"
 #include "menu/prompts/NewChanges.h"
 #include "menu/prompts/PermissionController.h"
 #include "menu/prompts/RatingController.h"
 #include "menu/rewards/MenuRewards.h"
+#include "menu/room/RankedMatchRoomController.h"
 #include "menu/scenarios/ScenarioController.h"
 #include "menu/scenarios/ScenarioSelector.h"
 
@@ -12,6 +14,7 @@ void InstallFeatures(UIController& hub)
     hub.Add<PermissionController>();
     hub.Add<RatingController>();
     hub.Add<NewChanges>();
+    hub.Add<PanelMatchMaker>(hub.Add<RankedMatchRoomController>());
     hub.Add<ScenarioController>();
     hub.Add<ScenarioSelector>();
 }

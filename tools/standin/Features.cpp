@@ -5,6 +5,11 @@
 #include "standin/content/Downloads.h"
 #include "standin/game/Games.h"
 #include "standin/home/Home.h"
+#include "standin/matchmaking/BotPool.h"
+#include "standin/matchmaking/Lobbies.h"
+#include "standin/matchmaking/LobbyRooms.h"
+#include "standin/matchmaking/RankedQueue.h"
+#include "standin/matchmaking/RankedRooms.h"
 #include "standin/signin/Accounts.h"
 #include "standin/signin/Handshake.h"
 #include "standin/signin/Login.h"
@@ -27,6 +32,11 @@ void InstallFeatures(Server& server)
     server.Install<Home>();
     server.Install<Games>();
     server.Install<Relations>();
+    server.Install<BotPool>();
+    server.Install<RankedRooms>();
+    server.Install<RankedQueue>();
+    server.Install<Lobbies>();
+    server.Install<LobbyRooms>();
 }
 
 } // namespace Standin

@@ -1,11 +1,11 @@
 #include "menu/matchmaking/PanelMatchMaker.h"
 
-#include "core/Preferences.h"
 #include "menu/UIController.h"
 #include "menu/matchmaking/MatchFinder.h"
 #include "menu/matchmaking/QueueReadyCtr.h"
 #include "menu/matchmaking/WaitingMatchController.h"
 #include "menu/room/RankedMatchRoomController.h"
+#include "menu/scenarios/ScenarioSelector.h"
 #include "session/Authorization.h"
 #include "session/Router.h"
 #include "ui/feedback/ErrorPopup.h"
@@ -22,8 +22,6 @@
 
 namespace {
 
-const QString kScenarioPreference = u"Scenario"_s;
-constexpr int kDefaultScenario = 2;
 const QString kOkay = u"باشه"_s;
 
 } // namespace
@@ -66,17 +64,6 @@ PanelMatchMaker::PanelMatchMaker(UIController& hub, RankedMatchRoomController& r
             m_room.ReturnToMenu();
         m_finder->LeaveQueue();
     });
-}
-
-void PanelMatchMaker::JoinQueue(int scenarioIndex)
-{
-    m_services.preferences.SetInt(kScenarioPreference, scenarioIndex);
-    m_services.connection.Send("JoinQueue", {scenarioIndex});
-}
-
-int PanelMatchMaker::LastScenario(const Services& services)
-{
-    return services.preferences.GetInt(kScenarioPreference, kDefaultScenario);
 }
 
 void PanelMatchMaker::CallJoinQueue(const Message& message)
@@ -165,5 +152,5 @@ void PanelMatchMaker::ReSearchInRooms()
 {
     m_room.ClosePanel();
     m_waitingMatch->OpenPanel();
-    m_services.connection.Send("CheckPunishState", {LastScenario(m_services)});
+    m_services.connection.Send("CheckPunishState", {ScenarioSelector::LastChoice(m_services.preferences)});
 }

@@ -12,7 +12,7 @@ class UIController;
 class WaitingMatchController;
 struct Services;
 
-/// Carries the player through the ranked queue: the request and its answers, the finder bar, the ready check, and
+/// Carries the player through the ranked queue: the answers to the picker's request, the finder bar, the ready check, and
 /// the hand-over to the room. Screens ask `hub.IsInQueue()` and `hub.IsRoomOpen()`.
 class PanelMatchMaker : public QObject
 {
@@ -20,11 +20,6 @@ class PanelMatchMaker : public QObject
 
 public:
     PanelMatchMaker(UIController& hub, RankedMatchRoomController& room);
-
-    /// Remembers the scenario (a `ScenariosData::Index`) and asks for a place in its queue.
-    void JoinQueue(int scenarioIndex);
-    /// The index of the scenario that the player last queued for.
-    static int LastScenario(const Services& services);
 
 private:
     void CallJoinQueue(const Message& message);

@@ -3,7 +3,6 @@
 #include "audio/Audio.h"
 #include "core/Clock.h"
 #include "menu/UIController.h"
-#include "menu/matchmaking/PanelMatchMaker.h"
 #include "menu/room/FriendlyRoom.h"
 #include "menu/room/LobbyMinimizer.h"
 #include "menu/room/RoleCards.h"
@@ -11,6 +10,7 @@
 #include "menu/room/RoomRoster.h"
 #include "menu/room/RoomTexts.h"
 #include "menu/room/Stopwatch.h"
+#include "menu/scenarios/ScenarioSelector.h"
 #include "session/Authorization.h"
 #include "session/PlayerInfo.h"
 #include "session/Router.h"
@@ -111,7 +111,7 @@ void RankedMatchRoomController::JoinRankedLobby(const QList<RoomPlayer>& roomPla
 {
     m_averageWait = m_waited->Format(std::chrono::seconds(roomData.AverageWt));
     OpenRoom(LobbyType::Ranked, roomData.RoomId);
-    const int index = PanelMatchMaker::LastScenario(m_services);
+    const int index = ScenarioSelector::LastChoice(m_services.preferences);
     ShowScenario([index](const Classes::ScenariosData& scenario) { return scenario.Index == index; });
 
     m_roster->SetCounter(roomData.CurrentPlayerInRoom, roomData.MaxPlayerInRoom);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Scope.h"
 #include "standin/matchmaking/Lobby.h"
+#include "wire/records/Scenarios.h"
 
 #include <QSet>
 
@@ -17,7 +17,7 @@ class Server;
 /// The friendly lobbies as seen from outside: the list with its change notices, creating and joining. What goes on
 /// inside one is LobbyRooms'.
 ///
-/// A few lobbies run by bots are always listed; the locked ones take kBotPassword.
+/// From the first look at the list on, it holds a few lobbies run by bots; the locked ones take kBotPassword.
 class Lobbies : public QObject
 {
     Q_OBJECT
@@ -40,7 +40,7 @@ public:
     /// Tells those who have the list open that the lobby has changed.
     void Publish(const Lobby& lobby);
     /// Takes the lobby off the list without a word to its members.
-    void Remove(const QString& roomId);
+    void Remove(const Lobby& lobby);
     /// Removes the bots' lobbies for good, for an empty list.
     void CloseBotLobbies();
 
@@ -48,12 +48,15 @@ public:
     void Tell(const Lobby& lobby, const QString& kind, const QString& payload = {});
     /// Seats the account among the players, and tells the members and the list.
     void Admit(Lobby& lobby, const Classes::User& user);
-    /// Takes the member out, and tells the rest ("PlayerLeavedRoom" or "PlayerKicked") and the list.
+    /// Takes the member out, which stops a countdown, and tells the rest ("PlayerLeavedRoom" or "PlayerKicked")
+    /// and the list.
     void Dismiss(Lobby& lobby, const QString& tag, const QString& kind);
+    /// Whether a player's seat is free, if need be after a bot has given up its own.
+    bool MakeRoom(Lobby& lobby);
 
 signals:
     /// A player, not a bot, has created or joined the lobby.
-    void entered(const QString& roomId);
+    void entered(Standin::Lobby& lobby);
 
 private:
     void GetFriendlyLobbies(Peer& peer, const Message& request);
@@ -61,8 +64,8 @@ private:
     void JoinFriendlyLobby(Peer& peer, const Message& request);
 
     QString CreationRefusal(const Classes::User& user, const Classes::CreatorLobbyData& form);
-    QString JoinRefusal(const Classes::User& user, const Lobby* lobby, const QString& password);
-    QString Engagement(const QString& tag);
+    QString JoinRefusal(const Classes::User& user, Lobby* lobby, const QString& password);
+    const Classes::ScenariosData* Offered(const QString& nameEn) const;
     Lobby& Open(const Classes::User& creator, const Classes::ScenariosData& scenario,
                 const Classes::CreatorLobbyData& form);
     void OpenBotLobbies();
