@@ -1,5 +1,6 @@
 #include "menu/matchmaking/PanelMatchMaker.h"
 
+#include "core/Literals.h"
 #include "menu/UIController.h"
 #include "menu/matchmaking/MatchFinder.h"
 #include "menu/matchmaking/QueueReadyCtr.h"
@@ -55,8 +56,7 @@ PanelMatchMaker::PanelMatchMaker(UIController& hub, RankedMatchRoomController& r
     connect(m_readyCheck, &QueueReadyCtr::penaltyServed, &hub, &UIController::JoinRankedMatchButton);
     connect(m_waitingMatch, &WaitingMatchController::cancelled, m_finder, &MatchFinder::LeaveQueue);
     connect(&room, &RankedMatchRoomController::left, m_finder, &MatchFinder::LeaveQueue);
-    connect(&room, &RankedMatchRoomController::changed, this,
-            [this] { m_finder->SetCovered(m_room.IsPanelActive()); });
+    connect(&room, &RankedMatchRoomController::changed, this, [this] { m_finder->SetCovered(m_room.IsPanelActive()); });
     connect(&m_services.voice, &VoiceManager::matchAbandoned, this, [this] {
         m_waitingMatch->CloseFullScreen(true);
         // A room that the server has forgotten could never be left.
@@ -129,8 +129,7 @@ void PanelMatchMaker::LeaveQueue(const QString& result)
 {
     m_finder->EndLeaveRequest();
     if (result != u"True") {
-        m_services.toasts.AddToast(ToastController::Type::LowLevelError,
-                                   u"خطا... لطفا چد لحظه بعد دوباره تلاش کنید"_s);
+        m_services.toasts.AddToast(ToastController::Type::LowLevelError, u"خطا... لطفا چد لحظه بعد دوباره تلاش کنید"_s);
         return;
     }
     m_readyCheck->ClosePanel();

@@ -12,8 +12,8 @@ class UIController;
 class WaitingMatchController;
 struct Services;
 
-/// Carries the player through the ranked queue: the answers to the picker's request, the finder bar, the ready check, and
-/// the hand-over to the room. Screens ask `hub.IsInQueue()` and `hub.IsRoomOpen()`.
+/// Carries the player through the ranked queue: the answers to the picker's request, the finder bar, the ready check,
+/// and the hand-over to the room. Screens ask `hub.IsInQueue()` and `hub.IsRoomOpen()`.
 class PanelMatchMaker : public QObject
 {
     Q_OBJECT

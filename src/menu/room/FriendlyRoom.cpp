@@ -50,8 +50,9 @@ FriendlyRoom::FriendlyRoom(Services& services, RankedMatchRoomController& room)
         SetStartPending(false);
         RoomTexts::ToastStartRefusal(m_services.toasts, message.Personal(0));
     });
-    router.On("PersonalFrLobbyWorks", *this,
-              [this](const Message& message) { RoomTexts::ToastLeaderRefusal(m_services.toasts, message.Personal(0)); });
+    router.On("PersonalFrLobbyWorks", *this, [this](const Message& message) {
+        RoomTexts::ToastLeaderRefusal(m_services.toasts, message.Personal(0));
+    });
     connect(&services.connection, &Authorization::closed, this, [this] { SetStartPending(false); });
     connect(&m_roster, &RoomRoster::membersChanged, this, &FriendlyRoom::changed);
 }

@@ -46,7 +46,8 @@ QVariantList RoleCards::Cards() const
 {
     QVariantList cards;
     for (const Card& card : m_cards)
-        cards.append(QVariantMap{{u"role"_s, card.role}, {u"side"_s, card.side}, {u"count"_s, card.isRepeated ? 2 : 1}});
+        cards.append(
+            QVariantMap{{u"role"_s, card.role}, {u"side"_s, card.side}, {u"count"_s, card.isRepeated ? 2 : 1}});
     return cards;
 }
 

@@ -28,8 +28,8 @@ struct BotLobby
 };
 
 constexpr std::array kBotLobbies{BotLobby{.players = 7}, BotLobby{.players = 3, .isLocked = true},
-                                 BotLobby{.players = 5, .filtersAge = true},
-                                 BotLobby{.players = 2, .minimumLevel = 5}, BotLobby{.players = 1, .isLocked = true}};
+                                 BotLobby{.players = 5, .filtersAge = true}, BotLobby{.players = 2, .minimumLevel = 5},
+                                 BotLobby{.players = 1, .isLocked = true}};
 
 Enums::AgeGroup AgeGroupOf(const Classes::User& user, const Clock& clock)
 {
@@ -57,7 +57,8 @@ Lobbies::Lobbies(Server& server)
     server.On(u"GetFriendlyLobbies"_s, this, &Lobbies::GetFriendlyLobbies);
     server.On(u"CreateFriendlyLobby"_s, this, &Lobbies::CreateFriendlyLobby);
     server.On(u"JoinFriendlyLobby"_s, this, &Lobbies::JoinFriendlyLobby);
-    server.On(u"RemoveFriendlyLobbiesPage"_s, [this](Peer& peer, const Message&) { m_browsing.remove(peer.User().Tag); });
+    server.On(u"RemoveFriendlyLobbiesPage"_s,
+              [this](Peer& peer, const Message&) { m_browsing.remove(peer.User().Tag); });
     connect(&server, &Server::left, this, [this](const Peer& peer) { m_browsing.remove(peer.User().Tag); });
 }
 

@@ -21,7 +21,8 @@ constexpr int kAverageWaitSeconds = 15;
 RankedRooms::RankedRooms(Server& server)
     : m_server(server)
 {
-    server.On(u"LeaveRankedMatchRooms"_s, [this](Peer& peer, const Message&) { Dismiss(peer.User().Tag, u"Leaved"_s); });
+    server.On(u"LeaveRankedMatchRooms"_s,
+              [this](Peer& peer, const Message&) { Dismiss(peer.User().Tag, u"Leaved"_s); });
     server.On(u"ImReadyToStartRoom"_s, [this](Peer& peer, const Message&) {
         if (Room* room = RoomOf(peer.User().Tag))
             room->ready.insert(peer.User().Tag);
@@ -108,7 +109,11 @@ void RankedRooms::Dismiss(const QString& tag, const QString& result)
 Classes::RoomPlayer RankedRooms::Describe(const QString& tag) const
 {
     const Classes::User& user = *m_server.Get<Accounts>().ByTag(tag);
-    return {.Uname = user.Uname, .Tag = tag, .Champion = ActiveChampion(user), .Level = user.Level.Level, .Cup = user.Cup.CurrentCup};
+    return {.Uname = user.Uname,
+            .Tag = tag,
+            .Champion = ActiveChampion(user),
+            .Level = user.Level.Level,
+            .Cup = user.Cup.CurrentCup};
 }
 
 Classes::RankedRoomData RankedRooms::Describe(const Room& room)
