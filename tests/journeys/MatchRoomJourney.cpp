@@ -95,7 +95,7 @@ TEST_F(MatchRoomJourney, LeadingALobby)
     const Classes::CreatorLobbyData form{u"Classic"_s, u"Standard"_s, false, {}, true, 1, 4, 1, 40, 20};
     gamer.services.connection.Send("CreateFriendlyLobby", {gamer.services.connection.PersonalJson(form)});
     gamer.WaitUntil(u"the lobby"_s, [&] { return lobbies.Of(gamer.Tag()) != nullptr; });
-    Room().OpenPanelFrLobby(lobbies.Of(gamer.Tag())->Id(), lobbies.Of(gamer.Tag())->data); // BROWSER
+    Room().OpenPanelFrLobby(lobbies.Of(gamer.Tag())->Id(), lobbies.Of(gamer.Tag())->data);
     gamer.WaitFor(u"room.mic"_s);
     gamer.Shot(u"lobby-empty"_s);
 

@@ -14,7 +14,7 @@ class RoomRoster : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the room")
     /// The players' seats, then the referees'.
-    Q_PROPERTY(QObjectList seats READ Seats CONSTANT)
+    Q_PROPERTY(QList<RoomSeat*> seats READ Seats CONSTANT)
     Q_PROPERTY(int capacity READ Capacity NOTIFY counterChanged)
     Q_PROPERTY(QString counter READ Counter NOTIFY counterChanged)
 
@@ -48,7 +48,7 @@ public:
     const RoomMember* Find(const QString& tag) const;
     const QString& CreatorTag() const { return m_creatorTag; }
     const RoomSeat& Seat(int index) const { return *m_seats[index]; }
-    QObjectList Seats() const { return {m_seats.begin(), m_seats.end()}; }
+    const QList<RoomSeat*>& Seats() const { return m_seats; }
 
 signals:
     void counterChanged();
