@@ -33,6 +33,10 @@ Task<> AnnounceExecution(TableContext& table, ClassicPlayerCtr& victim)
 {
     co_await table.announcer.PlayAsync(u"Announcer/Death/Bye"_s);
     Fall({&victim});
+    // The end of the game has taken the board and the announcer over.
+    if (table.game.AreControlsCleared())
+        co_return;
+
     if (victim.IsSelf())
         table.board.WritingOnBoard(u"اعضای شهر شما را"_s, u"اعدام کردند"_s);
     else

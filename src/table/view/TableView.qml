@@ -11,6 +11,7 @@ Item {
 
     RoomView {
         anchors.fill: parent
+        visible: !panelHost.covered
         seating: root.model.seating
         night: root.model.lights.night
         grey: root.model.deathView.grey
@@ -40,6 +41,8 @@ Item {
     }
 
     PanelHost {
+        id: panelHost
+
         anchors.fill: parent
         panels: root.model.panels
     }

@@ -20,7 +20,7 @@ Item {
 
         width: 460
         height: 212
-        sunken: true
+        tone: Theme.felt
 
         Pop {
             anchors { fill: parent; margins: 18 }
@@ -95,7 +95,7 @@ Item {
 
             anchors.centerIn: parent
             columns: 3
-            spacing: Theme.gapSmall + 4
+            spacing: Theme.gapLarge
 
             Repeater {
                 model: root.model.choosers

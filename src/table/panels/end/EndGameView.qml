@@ -117,13 +117,14 @@ Item {
                 spacing: Theme.gap
 
                 Repeater {
-                    model: prizes.count
+                    model: root.model.rewards
 
                     RewardItem {
                         required property int index
+                        required property var modelData
 
-                        reward: root.model.rewards[index]
-                        size: Math.min(176, (prizes.width - 2 * Theme.gap) / prizes.count - Theme.gap)
+                        reward: modelData
+                        size: Math.min(176, (prizes.width - 2 * Theme.gap) / Math.max(1, prizes.count) - Theme.gap)
                         shown: index < root.model.rewardsShown
                     }
                 }

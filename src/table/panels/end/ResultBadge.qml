@@ -105,9 +105,9 @@ Item {
         visible: root.winner && root.stage >= EndGamePanel.Wings
     }
 
-    Flag { x: root.width / 2 - 160; y: 400; height: 250; shown: root.stage >= EndGamePanel.LeftFlag }
-    Flag { x: root.width / 2 + 160 - width; y: 400; height: 250; shown: root.stage >= EndGamePanel.RightFlag }
-    Flag { x: (root.width - width) / 2; y: 400; width: 120; height: 310; shown: root.stage >= EndGamePanel.CentreFlag }
+    Flag { x: root.width / 2 - 160; y: 480; height: 170; shown: root.stage >= EndGamePanel.LeftFlag }
+    Flag { x: root.width / 2 + 160 - width; y: 480; height: 170; shown: root.stage >= EndGamePanel.RightFlag }
+    Flag { x: (root.width - width) / 2; y: 480; width: 120; height: 230; shown: root.stage >= EndGamePanel.CentreFlag }
 
     Wing { x: root.width / 2 + 60; y: 290 }
     Wing { x: root.width / 2 - 60; y: 290; flipped: true }
@@ -138,10 +138,15 @@ Item {
         width: 520
         height: 116
         tone: root.cloth
-        opacity: root.stage >= EndGamePanel.Title ? 1 : 0
+        scale: medal.scale
 
-        Behavior on opacity { NumberAnimation { duration: Theme.paced(1000) } }
+        Title {
+            anchors.centerIn: parent
+            text: root.winner ? "پیروزی" : "شکست"
+            size: Theme.fontHuge - 12
+            opacity: root.stage >= EndGamePanel.Title ? 1 : 0
 
-        Title { anchors.centerIn: parent; text: root.winner ? "پیروزی" : "شکست"; size: Theme.fontHuge - 12 }
+            Behavior on opacity { NumberAnimation { duration: Theme.paced(1000) } }
+        }
     }
 }

@@ -7,6 +7,8 @@ Item {
     id: root
 
     required property PanelRegistry panels
+    // The end screen has faded in, and nothing of the table shows any more.
+    property bool covered: false
 
     Repeater {
         model: root.panels.all
@@ -14,6 +16,8 @@ Item {
         Loader {
             required property TablePanel modelData
             readonly property bool wanted: modelData.visible
+            readonly property EndGameView endScreen: item as EndGameView
+            readonly property bool covers: endScreen !== null && endScreen.opacity === 1
 
             function follow() {
                 setSource(wanted ? modelData.view : "", { "model": modelData })
@@ -22,6 +26,7 @@ Item {
             anchors.fill: parent
             enabled: modelData.open
             onWantedChanged: follow()
+            onCoversChanged: root.covered = covers
         }
     }
 }
