@@ -35,9 +35,6 @@ function(vuskhold_library name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "QML_MODULE" "LINKS")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.h *.cpp)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-    if(NOT sources MATCHES "\\.cpp")
-        list(APPEND sources ${PROJECT_BINARY_DIR}/common_pch.cpp)
-    endif()
 
     add_library(${name} STATIC ${sources})
     vuskhold_track_sources(${name} "${sources}")
@@ -78,16 +75,12 @@ function(_vuskhold_qml_module name uri sources modules)
         endif()
     endforeach()
 
-    if(VUSKHOLD_QML_CACHE)
-        set_target_properties(${name} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
-    else()
-        set(noCache NO_CACHEGEN)
-    endif()
     if(views)
         list(APPEND modules QtQuick)
     endif()
+    # Qt caches the compiled views on the first run; compiling them here would add minutes to the build.
     qt_add_qml_module(${name} URI ${uri} VERSION 1.0 RESOURCE_PREFIX / QML_FILES ${views}
-                      DEPENDENCIES QtQml ${modules} NO_LINT NO_IMPORT_SCAN ${noCache})
+                      DEPENDENCIES QtQml ${modules} NO_LINT NO_IMPORT_SCAN NO_CACHEGEN)
     set_property(GLOBAL APPEND PROPERTY VUSKHOLD_QML_PLUGINS ${name}plugin)
 
     # The generated registration includes headers by their bare names.

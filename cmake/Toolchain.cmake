@@ -1,7 +1,6 @@
 # How everything is compiled and linked.
 
 option(VUSKHOLD_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
-option(VUSKHOLD_QML_CACHE "Compile QML to byte code at build time" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
