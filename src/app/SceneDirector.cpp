@@ -175,6 +175,10 @@ Task<> SceneDirector::EnterTable(GameScenarioEnum scenario, Seat seat, bool isRe
     else
         co_await m_services.audio.music.StopMusic(kMusicFade);
 
+    // Lost meanwhile: voice must not start again behind the error page.
+    if (!m_services.connection.IsConnected())
+        co_return;
+
     if (seat == Seat::RankedPlayer) {
         const bool hasVoice = co_await JoinVoice();
         if (!hasVoice)

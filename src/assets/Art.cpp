@@ -37,7 +37,7 @@ QUrl Art::Reward(const QString& imageType, const QString& image)
 QUrl Art::Avatar(const QString& profilePicture)
 {
     const QString builtIn = u"Avatars/"_s + profilePicture.section(u',', 0, 0);
-    const QString uploaded = profilePicture.section(u',', 1, 1);
+    const QString uploaded = profilePicture.section(u',', 1);
     if (uploaded.isEmpty() || uploaded == u"null")
         return Asset(builtIn);
     return QUrl::fromEncoded("image://profile/" + Escape(uploaded) + '?' + Escape(builtIn));

@@ -46,8 +46,7 @@ void PlayerInfo::EditAlliance(const std::function<void(Classes::AllianceClass&)>
 
 Enums::AllyRank PlayerInfo::GetAllianceRank() const
 {
-    const auto self = std::ranges::find(m_alliance.Members, m_account.Tag, &Classes::AllianceMember::UserTag);
-    return self == m_alliance.Members.end() ? Enums::AllyRank::R1 : self->Rank;
+    return Utility::GetAllianceRank(m_alliance, m_account.Tag);
 }
 
 void PlayerInfo::RefreshActiveChamp()

@@ -49,8 +49,11 @@ Schedules::Schedules(Clock& clock, Authorization& connection, PlayerInfo& player
     , m_player(player)
     , m_notifications(notifications)
 {
-    // A new connection must not be asked before it has signed in.
-    connect(&connection, &Authorization::closed, this, [this] { m_countdown.Clear(); });
+    // A new connection must not be asked before it has signed in, and brings its own timers.
+    connect(&connection, &Authorization::closed, this, [this] {
+        m_countdown.Clear();
+        m_rechargeEnd.reset();
+    });
 }
 
 void Schedules::InitSchedules(const QDateTime& time, const QString& today)

@@ -31,6 +31,12 @@ void Shell::Back()
 {
     // The key must not reach a layer that a tap could not.
     const bool hidden = errorPanel.IsActive() || waiting.IsBusy() || (loading.IsActive() && !errorPopup.IsActive());
-    if (!hidden)
+    if (hidden)
+        return;
+
+    // The error popup is drawn over every layer, even one that opened after it.
+    if (errorPopup.IsActive() && !layers.OpenLayers().endsWith(&errorPopup))
+        errorPopup.OnBackPress();
+    else
         layers.Back();
 }

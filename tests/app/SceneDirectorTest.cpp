@@ -84,6 +84,18 @@ TEST_F(SceneDirectorTest, AVoiceLoginThatTakesTooLongLoadsNoTable)
     EXPECT_EQ(Active(), Scene::Menu);
 }
 
+TEST_F(SceneDirectorTest, AConnectionLostOnTheWayToATableStartsNoVoice)
+{
+    clock.Advance(5s);
+    ReceiveGameStart("StartLoadingRankedGame", GameScenarioEnum::Classic);
+    hub.Cut();
+    clock.Advance(2s);
+
+    EXPECT_EQ(voice.logins, 0);
+    EXPECT_EQ(Active(), Scene::Menu);
+    EXPECT_TRUE(services.errorPanel.IsActive());
+}
+
 TEST_F(SceneDirectorTest, ANewerLoadCancelsAnOlderOne)
 {
     voice.loginAnswer = FakeVoice::Answer::Never;

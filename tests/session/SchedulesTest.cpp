@@ -70,6 +70,9 @@ TEST_F(SchedulesTest, EnergyCountsDownAndPlansItsReminder)
     clock.Advance(400s);
     EXPECT_EQ(services.schedules.RechargeLeft(), 600s);
     ExpectCheckAfter(600s);
+
+    hub.Cut();
+    EXPECT_FALSE(services.schedules.RechargeLeft()) << "the next menu would count an energy that the login brings";
 }
 
 TEST_F(SchedulesTest, AChatBanIsAnnouncedAndCheckedAtItsEnd)

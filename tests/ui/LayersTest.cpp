@@ -94,6 +94,31 @@ TEST_F(Layers, TheBackKeyRestsBetweenPressesEvenWhenALayerRefuses)
     }
 }
 
+TEST_F(Layers, TheBackKeyGoesToTheErrorPopupBeforeALayerThatOpenedBeneathIt)
+{
+    services.errorPopup.SetUpErrorPopup(u"title"_s, u"text"_s);
+    panel.Open();
+    clock.Advance(500ms);
+
+    client.GetShell()->Back();
+    EXPECT_THAT(stack.OpenLayers(), ElementsAre(&panel));
+}
+
+TEST_F(Layers, CloseAllGoesOnPastALayerThatFails)
+{
+    struct Failing : PopupManager
+    {
+        using PopupManager::PopupManager;
+        void AutoClose() override { throw std::runtime_error("no key"); }
+    } failing{stack};
+    panel.Open();
+    failing.Open();
+
+    Scope flow;
+    flow.Start(stack.CloseAllPanels());
+    EXPECT_THAT(stack.OpenLayers(), ElementsAre(&failing));
+}
+
 TEST_F(Layers, CloseAllSparesTheExceptionAndTheErrorPopup)
 {
     Scope flow;

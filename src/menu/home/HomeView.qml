@@ -224,8 +224,7 @@ Item {
 
                 Picture {
                     anchors { fill: parent; margins: 10 }
-                    source: thumb.modelData.ImageType === "Bundle" ? Art.Asset(thumb.modelData.Image)
-                                                                   : Art.Texture(thumb.modelData.Image)
+                    source: Art.Reward(thumb.modelData.ImageType, thumb.modelData.Image)
                 }
             }
         }

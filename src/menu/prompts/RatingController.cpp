@@ -4,8 +4,8 @@
 #include "core/Clock.h"
 #include "core/Dates.h"
 #include "core/Settings.h"
+#include "menu/Market.h"
 #include "menu/UIController.h"
-#include "platform/Platform.h"
 #include "session/PlayerInfo.h"
 #include "ui/feedback/ToastController.h"
 #include "wire/CPrefs.h"
@@ -81,14 +81,11 @@ void RatingController::SubmitRating()
         return;
     }
 
-    const Settings& settings = m_services.settings;
-    const QUrl commentPage(u"%1://comment?id=%2"_s.arg(settings.storeScheme, kPackageId));
-    if (m_stars < kStarsForTheStore) {
+    const QUrl commentPage(u"%1://comment?id=%2"_s.arg(m_services.settings.storeScheme, kPackageId));
+    if (m_stars < kStarsForTheStore)
         m_services.toasts.AddToast(Toast::Successful, u"بابت امتیازدهی از شما متشکریم"_s);
-    } else if (!m_services.platform.OpenStorePage(commentPage, settings.storeScheme)) {
-        m_services.toasts.AddToast(Toast::Warning, u"برنامه مایکت روی دستگاه شما نصب و یا بروز نیست"_s);
+    else if (!OpenMarket(m_services, commentPage))
         return;
-    }
     StoreAnswer(kRated, m_services.clock.Now());
     Close(true);
 }

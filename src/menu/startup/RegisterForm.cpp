@@ -4,10 +4,10 @@
 #include "core/Clock.h"
 #include "core/Dates.h"
 #include "core/Guarded.h"
-#include "core/Text.h"
 #include "session/Authorization.h"
 #include "ui/Services.h"
 #include "ui/feedback/ErrorPopup.h"
+#include "ui/kit/InputFilter.h"
 #include "wire/records/Connection.h"
 
 using Toast = ToastController::Type;
@@ -71,7 +71,7 @@ void RegisterForm::BackToGender()
 
 void RegisterForm::SetBirthYear(const QString& text)
 {
-    m_birthYear = Utility::ToLatinDigits(text).removeIf([](QChar each) { return each < u'0' || each > u'9'; });
+    m_birthYear = InputFilter::CleanInput(text, InputFilter::Digits);
     emit entriesChanged();
 }
 

@@ -2,11 +2,10 @@
 
 #include "core/Dates.h"
 #include "core/Literals.h"
-#include "core/Settings.h"
+#include "menu/Market.h"
 #include "platform/Platform.h"
 #include "ui/Services.h"
 #include "ui/feedback/MaintenanceText.h"
-#include "ui/feedback/ToastController.h"
 #include "wire/records/GameSettings.h"
 #include "wire/records/Reply.h"
 
@@ -23,18 +22,12 @@ Request Final(Services& services, const QString& title, const Markup& details)
     return {title, details, u"متوجه شدم"_s, quit, quit};
 }
 
-void OpenMarket(Services& services, const QString& address)
-{
-    if (!services.platform.OpenStorePage(QUrl(address), services.settings.storeScheme))
-        services.toasts.AddToast(ToastController::Type::Warning, u"برنامه مایکت روی دستگاه شما نصب و یا بروز نیست"_s);
-}
-
 Request Update(Services& services, const Classes::GameSettingsClass& settings, const QString& title, int message)
 {
     return {.title = title,
             .details = Markup::FromTags(settings.GameVersion.Messages.value(message)),
             .btnTitle = u"بروزرسانی بازی"_s,
-            .confirmAction = [&services, address = settings.URLMyket] { OpenMarket(services, address); },
+            .confirmAction = [&services, page = QUrl(settings.URLMyket)] { OpenMarket(services, page); },
             .autoClose = false};
 }
 

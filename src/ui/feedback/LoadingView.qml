@@ -39,11 +39,10 @@ Item {
                 address: root.model.tipImage
             }
 
-            Label {
+            RichLabel {
                 Layout.fillWidth: true
-                text: root.model.tipText
+                markup: Kit.Tags(root.model.tipText)
                 size: Theme.fontLarge
-                wrapMode: Text.Wrap
             }
         }
 

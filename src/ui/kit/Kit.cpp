@@ -4,9 +4,9 @@
 #include "audio/DataSound.h"
 #include "core/Clock.h"
 #include "core/Literals.h"
+#include "core/Text.h"
 #include "ui/kit/DecorProvider.h"
 
-#include <QLocale>
 #include <QQmlEngine>
 
 Kit* Kit::create(QQmlEngine* engine, QJSEngine*)
@@ -51,5 +51,5 @@ QString Kit::TimeText(int seconds, bool withHours)
 
 QString Kit::Grouped(int number)
 {
-    return QLocale(QLocale::English).toString(number);
+    return Utility::GroupDigits(number);
 }

@@ -58,10 +58,10 @@ void Layer::Settle()
     const bool opening = m_state == State::Opening;
     m_state = opening ? State::Open : State::Closed;
     const Action action = std::exchange(opening ? OpenAction : CloseAction, {});
+    const QPointer alive(this);
     m_layers.Update(*this);
     emit stateChanged();
 
-    const QPointer alive(this);
     if (action)
         action();
     if (alive && opening)

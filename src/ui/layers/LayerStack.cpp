@@ -4,7 +4,12 @@
 #include "core/Literals.h"
 #include "ui/layers/PanelManager.h"
 
+#include <QLoggingCategory>
 #include <QPointer>
+
+namespace {
+Q_LOGGING_CATEGORY(lcLayers, "vuskhold.ui.layers")
+}
 
 LayerStack::LayerStack(Clock& clock, DataSound& sound, QObject* parent)
     : QObject(parent)
@@ -41,7 +46,11 @@ Task<> LayerStack::CloseAllPanels(const Layer* except, int minLayer)
     for (const QPointer<Layer>& layer : topFirst) {
         if (!layer || layer.data() == except || layer->SurvivesCloseAll())
             continue;
-        layer->AutoClose();
+        try {
+            layer->AutoClose();
+        } catch (const std::exception& error) {
+            qCWarning(lcLayers) << "A layer failed to close:" << error.what();
+        }
         closedAny = true;
     }
     if (closedAny)
