@@ -6,6 +6,16 @@ const Classes::Roles* GameState::FindRole(const QString& nameEn) const
     return role == Roles.end() ? nullptr : &*role;
 }
 
+QList<Classes::Roles> GameState::DistinctRoles() const
+{
+    QList<Classes::Roles> distinct;
+    for (const Classes::Roles& role : Roles) {
+        if (FindRole(role.NameEn) == &role)
+            distinct.append(role);
+    }
+    return distinct;
+}
+
 void GameState::SetSpectator(const QString& text)
 {
     m_spectatorText = text;

@@ -36,6 +36,8 @@ public:
 
     /// The entry of `Roles` with this English name, or null.
     const Classes::Roles* FindRole(const QString& nameEn) const;
+    /// Each role once, in the order of its first appearance.
+    QList<Classes::Roles> DistinctRoles() const;
 
     /// The spectator counter, as the server words it.
     const QString& SpectatorText() const { return m_spectatorText; }

@@ -84,7 +84,8 @@ TEST_P(FourJoinsTest, EndsAtACompleteTable)
     EXPECT_EQ(table.lights.Status(), join.restoresPhase ? u"شب سوم"_s : QString());
     EXPECT_EQ(table.game.SpectatorText(), join.restoresPhase ? "5" : "");
     EXPECT_EQ(LitIcons(table.icons), join.restoresPhase ? "N" : "");
-    EXPECT_THAT(sounds, IsEmpty());
+    // The only sound is the referee's list sliding in.
+    EXPECT_EQ(sounds, join.kind == JoinKind::Referee ? QStringList{u"click_button"_s} : QStringList());
 
     EXPECT_EQ(voice.joins, join.joinsVoice ? 1 : 0);
     EXPECT_FALSE(voice.IsMicOpen());

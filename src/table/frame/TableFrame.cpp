@@ -8,6 +8,7 @@ TableFrame::TableFrame(TableContext& table, TableProfile profile)
     , m_presence(table)
     , m_talkControls(table)
     , m_refereeOrders(table)
+    , m_panels(table)
     , m_leaving(table)
 {
     table.profile = std::move(profile);

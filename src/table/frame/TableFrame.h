@@ -6,6 +6,7 @@
 #include "table/frame/RefereeOrders.h"
 #include "table/frame/TableSetup.h"
 #include "table/frame/TalkControls.h"
+#include "table/panels/CommonPanels.h"
 
 /// What happens at every table, whatever is played there. A mode controller builds it first.
 class TableFrame
@@ -19,5 +20,6 @@ private:
     Presence m_presence;
     TalkControls m_talkControls;
     RefereeOrders m_refereeOrders;
+    CommonPanels m_panels;
     Leaving m_leaving;
 };

@@ -21,7 +21,7 @@ void ButtonController::SetActiveButton(Action action, const QString& textName, c
           std::move(action)});
 }
 
-void ButtonController::SetDisableButton(const QString& textName, const QString& toastMessage, bool needShowCurrency,
+void ButtonController::SetDisableButton(const QString& textName, const Markup& toastMessage, bool needShowCurrency,
                                         const QString& textValue, const QString& currencyType)
 {
     const auto explain = [this, toastMessage] { m_toasts.AddToast(ToastController::Type::Warning, toastMessage, 2); };

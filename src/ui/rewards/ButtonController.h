@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Markup.h"
+
 #include <QObject>
 #include <QtQmlIntegration/qqmlintegration.h>
 
@@ -38,7 +40,7 @@ public:
     void SetActiveButton(Action action, const QString& textName, const QString& textValue = {},
                          const QString& currencyType = {}, bool secondType = false);
     /// A tap only shows `toastMessage`.
-    void SetDisableButton(const QString& textName, const QString& toastMessage, bool needShowCurrency = false,
+    void SetDisableButton(const QString& textName, const Markup& toastMessage, bool needShowCurrency = false,
                           const QString& textValue = {}, const QString& currencyType = {});
     void SetLowCurrencyButton(Action action, const QString& textName, const QString& textValue,
                               const QString& currencyType);

@@ -1,0 +1,19 @@
+#include "table/panels/TablePopup.h"
+
+#include "table/TableContext.h"
+
+TablePopup::TablePopup(TableContext& table, QStringView viewPath)
+    : PopupManager(table.services.layers, ViewAt(viewPath))
+    , m_table(table)
+{
+    connect(&table.game, &GameState::controlsCleared, this, [this] { Close(true); });
+}
+
+void TablePopup::Show(bool silence)
+{
+    if (m_table.game.AreControlsCleared())
+        return;
+    Open(silence);
+    if (CurrentState() == State::Closing)
+        BeginOpen(silence);
+}

@@ -1,0 +1,122 @@
+#include "table/panels/referee/RefereeCtr.h"
+
+#include "audio/DataSound.h"
+#include "core/Clock.h"
+#include "session/Authorization.h"
+#include "table/TableContext.h"
+#include "table/TableLog.h"
+#include "table/TableText.h"
+#include "table/panels/referee/RefereeAnePanelCtr.h"
+#include "ui/feedback/ToastController.h"
+
+namespace {
+
+constexpr auto kSlideTime = 500ms;
+
+struct Refusal
+{
+    Markup text;
+    int seconds = 4;
+};
+
+} // namespace
+
+RefereeCtr::RefereeCtr(TableContext& table)
+    : TablePanel(table.clock, Screen::ViewAt(u"table/panels/referee/RefereeListView.qml"))
+    , m_table(table)
+    , m_userPanel(table)
+    , m_nightReport(table.panels.Add<RefereeAnePanelCtr>(RefereeAnePanelCtr::kName, PanelGroup::Board, table.clock))
+{
+    table.events.On(u"RefereeWorks"_s, Dispatch::Beside, this, &RefereeCtr::CallBackWorks);
+    connect(&table.game, &GameState::joined, this, &RefereeCtr::OnJoined);
+    connect(&table.services.connection, &Authorization::closed, this, [this] { m_awaitedAnswer.reset(); });
+}
+
+void RefereeCtr::OpenLeftPanel()
+{
+    if (!IsOpen() || IsLocked())
+        return;
+    m_table.sounds.PlaySound(DataSound::ButtonClick);
+    m_table.clock.After(m_slide, kSlideTime, [] {});
+    m_isListOpen = !m_isListOpen;
+    emit listOpenChanged();
+}
+
+void RefereeCtr::SelectPlayer(const QString& tag)
+{
+    if (!IsOpen() || IsLocked())
+        return;
+    m_table.sounds.PlaySound(DataSound::ButtonClick);
+    m_awaitedAnswer = m_table.services.waiting.Hold(u"در حال دریافت اطلاعات"_s);
+    m_table.Send(u"RefereeOpenCtr"_s, {tag});
+}
+
+void RefereeCtr::OnClosing()
+{
+    m_awaitedAnswer.reset();
+}
+
+void RefereeCtr::OnJoined()
+{
+    if (m_table.game.AreControlsCleared())
+        return;
+    for (const ClassicPlayerCtr* player : m_table.seating.AllPlayers())
+        connect(player, &ClassicPlayerCtr::recordChanged, this, &RefereeCtr::SetupLeftPanel, Qt::UniqueConnection);
+    SetupLeftPanel();
+    Open();
+    if (!m_isListOpen)
+        OpenLeftPanel();
+}
+
+void RefereeCtr::SetupLeftPanel()
+{
+    QList<RefereePlayersBox> players;
+    for (const ClassicPlayerCtr* player : m_table.seating.AllPlayers())
+        players.append(RefereePlayersBox::Of(player->PlayerData(), m_table.game));
+    if (std::exchange(m_players, players) != players)
+        emit playersChanged();
+}
+
+void RefereeCtr::CallBackWorks(const TableEvent& event)
+{
+    const QString word = event.Text(1);
+    qCDebug(lcTable) << "RefereeWorks:" << word;
+    if (m_table.game.AreControlsCleared())
+        return;
+
+    if (word == u"OpenNightReportPanel")
+        return m_nightReport.OpenPanel(event.Text(2));
+    if (word == u"NewNightEvent")
+        return m_nightReport.UpdateMessage(event.Text(2));
+    if (word == u"CloseNightReportPanel")
+        return m_nightReport.ClosePanel();
+
+    // The night report comes unasked; anything else may be the answer to a tap on the list.
+    m_awaitedAnswer.reset();
+    if (word == u"OpenCtr")
+        m_userPanel.OpenPanel(event.Read<Classes::GamePlayerData>(2), event.Flag(3));
+    else
+        ShowRefusal(word, event);
+}
+
+void RefereeCtr::ShowRefusal(const QString& word, const TableEvent& event)
+{
+    static const QHash<QString, Refusal> kRefusals{
+        {u"FirstDoPause"_s, {u"برای دسترسی به بخش مدیریت بازیکن، ابتدا باید بازی را متوقف کنید!"_s}},
+        {u"CantKill-LowPlayerCount"_s,
+         {TableText::WithNumber(u"تعداد بازیکن های زنده کمتر از  "_s, 3,
+                                u" نفر است و امکان کشتن بازیکن وجود ندارد!"_s)}},
+        {u"CantKill-InDefenseTurn"_s,
+         {u"امکان کشتن بازیکن در دفاعیه وجود نداره، بعد از رأی گیری دوم این کار رو انجام بده!"_s, 5}},
+        {u"CantReviveInChaos"_s, {u"امکان زنده کردن بازیکنی که در کِی آس نبوده، وجود ندارد!"_s}},
+        {u"AlreadyOrderPause"_s, {u"دستور توقف بازی شما ثبت شده، لطفا منتظر بمانید!"_s}},
+        {u"LimitPauseTime"_s, {u"زمان مجاز شما برای متوقف کردن بازی در روز جاری به پایان رسیده"_s}},
+        {u"CantSkipTurn"_s, {u"امکان رد کردن این نوبت وجود ندارد!"_s}},
+    };
+    const Refusal refusal =
+        word == u"TargetPlayerLeaveGame"
+            ? Refusal{TableText::WithNumber(u"بازیکن شماره "_s, event.Text(2), u" از بازی خارج شده!"_s)}
+            : kRefusals.value(word);
+    if (!refusal.text.IsEmpty())
+        m_table.toasts.AddToast(ToastController::Type::Warning, refusal.text, refusal.seconds);
+}

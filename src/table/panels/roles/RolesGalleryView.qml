@@ -1,0 +1,115 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Vuskhold.Table
+import Vuskhold.Ui
+
+// One large role card between two arrows, over the medallions of the whole deck.
+LayerView {
+    id: root
+
+    required property RolesPanel model
+    readonly property bool hasCards: deck.count > 0
+    readonly property color light: model.side === "Mafia" ? Theme.danger : Theme.moon
+
+    objectName: "roles"
+    open: model.open
+
+    Rectangle { anchors.fill: parent; color: Theme.alpha(Theme.night, 0.9) }
+
+    Glow { anchors.centerIn: card; width: 1500; height: width; color: root.light; opacity: 0.1 + 0.35 * card.angle / 180 }
+
+    Ribbon {
+        anchors { top: parent.top; left: parent.left; margins: Theme.margin }
+        text: "نقش های بازی"
+        tone: Theme.purple
+    }
+
+    IconButton {
+        anchors { top: parent.top; right: parent.right; margins: Theme.margin }
+        objectName: "roles.close"
+        iconName: "close"
+        tone: Theme.red
+        enabled: !root.model.turning
+        onClicked: root.model.ClosePage()
+    }
+
+    Label {
+        anchors.centerIn: parent
+        visible: !root.hasCards
+        text: "نقشی برای نمایش وجود ندارد"
+        size: Theme.fontLarge
+        color: Theme.textMuted
+    }
+
+    RoleCard {
+        id: card
+
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.margin }
+        objectName: "roles.card"
+        visible: root.hasCards
+        width: 585
+        height: 858
+        scale: (0.8 + 0.2 * angle / 180) * (0.5 + 0.5 * root.entrance)
+        side: root.model.side
+        role: root.model.role
+        faceUp: root.model.faceUp
+
+        Picture {
+            anchors { top: parent.top; right: parent.right; margins: -30 }
+            visible: card.angle > 90
+            width: 124
+            height: 124
+            address: "GameCard/Num/" + root.model.count
+        }
+    }
+
+    component Arrow: IconButton {
+        anchors { verticalCenter: card.verticalCenter; margins: 110 }
+        visible: root.hasCards
+        size: 132
+        tone: Theme.purple
+        enabled: !root.model.turning
+    }
+
+    Arrow {
+        anchors.right: card.left
+        objectName: "roles.previous"
+        iconName: "back"
+        text: "قبلی"
+        onClicked: root.model.ShowPrevious()
+    }
+
+    Arrow {
+        anchors.left: card.right
+        objectName: "roles.next"
+        iconName: "forward"
+        text: "بعدی"
+        onClicked: root.model.ShowNext()
+    }
+
+    Row {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.gapLarge }
+        spacing: Theme.gapSmall
+
+        Repeater {
+            id: deck
+
+            model: root.model.cards
+
+            Picture {
+                required property int index
+                required property var modelData
+                readonly property bool current: index === root.model.index
+
+                width: 100
+                height: 100
+                address: "GameCard/Role/" + modelData.NameEn + "/Icon"
+                scale: current ? 1.1 : 0.76
+                opacity: current ? 1 : 0.5
+
+                Behavior on scale { NumberAnimation { duration: Theme.normal; easing.type: Easing.OutBack } }
+                Behavior on opacity { NumberAnimation { duration: Theme.normal } }
+            }
+        }
+    }
+}
