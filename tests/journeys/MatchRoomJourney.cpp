@@ -1,7 +1,6 @@
 #include "menu/UIController.h"
 #include "menu/room/RankedMatchRoomController.h"
 #include "menu/room/RoomRoster.h"
-#include "session/Authorization.h"
 #include "standin/matchmaking/Lobbies.h"
 #include "support/Journey.h"
 #include "ui/feedback/PanelSceneLoading.h"
@@ -19,6 +18,16 @@ protected:
 
     RankedMatchRoomController& Room() const { return *gamer.client.Scene()->findChild<RankedMatchRoomController*>(); }
     const RoomSeat& Seat(int index) const { return Room().Roster().Seat(index); }
+
+    /// Behind the client's back, so that the room is met without the browser and its form.
+    const Standin::Lobby& CreateLobby()
+    {
+        const Classes::CreatorLobbyData form{u"Classic"_s, u"Standard"_s, false, {}, true, 1, 4, 1, 40, 20};
+        Standin::Peer& peer = PeerOf(gamer);
+        const QSignalBlocker unanswered(peer);
+        server.Receive(peer, u"CreateFriendlyLobby"_s, {peer.Personal(form)});
+        return *server.Get<Standin::Lobbies>().Of(gamer.Tag());
+    }
 
     void Command(int seat, const QString& word)
     {
@@ -92,10 +101,8 @@ TEST_F(MatchRoomJourney, LeadingALobby)
 {
     auto& lobbies = server.Get<Standin::Lobbies>();
     lobbies.botsJoin = false;
-    const Classes::CreatorLobbyData form{u"Classic"_s, u"Standard"_s, false, {}, true, 1, 4, 1, 40, 20};
-    gamer.services.connection.Send("CreateFriendlyLobby", {gamer.services.connection.PersonalJson(form)});
-    gamer.WaitUntil(u"the lobby"_s, [&] { return lobbies.Of(gamer.Tag()) != nullptr; });
-    Room().OpenPanelFrLobby(lobbies.Of(gamer.Tag())->Id(), lobbies.Of(gamer.Tag())->data);
+    const Standin::Lobby& lobby = CreateLobby();
+    Room().OpenPanelFrLobby(lobby.Id(), lobby.data);
     gamer.WaitFor(u"room.mic"_s);
     gamer.Shot(u"lobby-empty"_s);
 
@@ -103,7 +110,7 @@ TEST_F(MatchRoomJourney, LeadingALobby)
     gamer.WaitFor(u"room.info"_s);
     gamer.Shot(u"lobby-info"_s);
     gamer.Tap(u"room.info.copy"_s);
-    EXPECT_EQ(gamer.platform.clipboard, lobbies.Of(gamer.Tag())->data.Information.LobbyTag);
+    EXPECT_EQ(gamer.platform.clipboard, lobby.data.Information.LobbyTag);
     gamer.Tap(u"room.info.close"_s);
     gamer.WaitUntilGone(u"room.info"_s);
 
@@ -122,6 +129,7 @@ TEST_F(MatchRoomJourney, LeadingALobby)
 
     Command(1, u"PromoteReferee"_s);
     gamer.WaitUntil(u"a full lobby"_s, [&] { return Seat(11).IsOccupied() && Seat(12).IsOccupied(); });
+    gamer.Pass(3s);
     gamer.Tap(u"room.mic"_s);
     EXPECT_FALSE(gamer.voice.IsMicOpen());
     gamer.voice.Enter(Seat(3).Tag());

@@ -23,10 +23,11 @@ Popup {
             : root.model.penalty || root.model.secondsLeft < 3 ? Theme.danger : Theme.amber
     }
 
-    RichLabel {
+    Label {
         Layout.fillWidth: true
-        markup: root.model.info
-        size: Theme.fontLarge
+        text: root.model.info.text
+        size: root.model.penalty ? Theme.fontBody : Theme.fontLarge
+        wrapMode: Text.Wrap
         bold: !root.model.penalty
         centered: true
     }

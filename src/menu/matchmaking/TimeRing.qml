@@ -1,5 +1,5 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Shapes
 import Vuskhold.Ui
 
 // A number of seconds inside a ring that runs out with them.
@@ -9,6 +9,7 @@ Item {
     property int seconds
     property real share: 1
     property color tone: Theme.amber
+    readonly property int ticks: 40
 
     implicitWidth: 260
     implicitHeight: 260
@@ -22,22 +23,24 @@ Item {
         border { width: 4; color: Theme.goldDeep }
     }
 
-    Shape {
-        anchors.fill: parent
+    Repeater {
+        model: root.ticks
 
-        ShapePath {
-            strokeWidth: 18
-            strokeColor: root.tone
-            fillColor: "transparent"
-            capStyle: ShapePath.RoundCap
+        Rectangle {
+            id: tick
 
-            PathAngleArc {
-                centerX: root.width / 2
-                centerY: root.height / 2
-                radiusX: root.width / 2 - 22
-                radiusY: root.height / 2 - 22
-                startAngle: -90
-                sweepAngle: 360 * root.share
+            required property int index
+
+            x: (root.width - width) / 2
+            y: 14
+            width: 10
+            height: 24
+            radius: 5
+            color: root.tone
+            opacity: Math.max(0.12, Math.min(1, root.share * root.ticks - index))
+            transform: Rotation {
+                origin { x: tick.width / 2; y: root.height / 2 - tick.y }
+                angle: 360 * tick.index / root.ticks
             }
         }
     }

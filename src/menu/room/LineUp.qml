@@ -18,10 +18,10 @@ Item {
         { x: 524, back: true }, { x: -524, back: true }, { x: 750, back: false }, { x: -750, back: false },
         { x: 796, back: true }, { x: -796, back: true }
     ]
-    readonly property real frontFloor: 716
-    readonly property real backFloor: 372
-    readonly property real backScale: 0.86
-    readonly property real pixelsPerMetre: 180
+    readonly property real frontFloor: 704
+    readonly property real backFloor: 346
+    readonly property real backScale: 0.85
+    readonly property real pixelsPerMetre: 160
     // From this far, the camera maps the stage almost flat, so that plates and figures share their coordinates.
     readonly property real cameraDistance: 40
 
@@ -31,27 +31,29 @@ Item {
 
     implicitHeight: 790
 
+    // The back step's top and edge, and the shade beneath it.
     Repeater {
-        model: [{ top: root.backFloor - 46, depth: 120 }, { top: root.frontFloor - 110, depth: 420 }]
+        model: [{ top: root.backFloor - 70, depth: 100, from: 0, to: 0.7 },
+                { top: root.backFloor + 30, depth: 120, from: 0.85, to: 0 },
+                { top: root.frontFloor - 110, depth: 340, from: 0, to: 1 }]
 
         Rectangle {
             id: step
 
             required property var modelData
 
-            x: -1300 + root.width / 2
+            anchors.horizontalCenter: root.horizontalCenter
             y: modelData.top
             width: 2600
             height: modelData.depth
             gradient: Gradient {
-                GradientStop { position: 0; color: Theme.alpha(Theme.night, 0) }
-                GradientStop { position: 0.45; color: Theme.alpha(Theme.night, 0.55) }
-                GradientStop { position: 1; color: Theme.alpha(Theme.night, 0.85) }
+                GradientStop { position: 0; color: Theme.alpha(Theme.night, step.modelData.from) }
+                GradientStop { position: 1; color: Theme.alpha(Theme.night, step.modelData.to) }
             }
-
-            Divider { anchors.verticalCenter: parent.bottom; width: step.width; studded: false }
         }
     }
+
+    Divider { y: root.backFloor + 30 - height / 2; width: root.width; studded: false; opacity: 0.6 }
 
     Repeater {
         model: root.room.roster.seats
@@ -116,8 +118,6 @@ Item {
                 model: root.room.roster.seats
 
                 ChampionFigure {
-                    id: figure
-
                     required property int index
                     required property RoomSeat modelData
                     readonly property var spot: root.spots[index]

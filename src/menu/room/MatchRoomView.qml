@@ -99,6 +99,13 @@ Item {
             implicitHeight: rules.height + 2 * Theme.gap
             sunken: true
 
+            Icon {
+                anchors { right: parent.right; margins: Theme.gap; top: parent.top }
+                name: "scroll-unfurled"
+                size: 200
+                opacity: 0.12
+            }
+
             RichLabel {
                 id: rules
 

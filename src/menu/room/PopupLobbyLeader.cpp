@@ -22,7 +22,7 @@ struct Entry
 
 const QList<Entry> kEntries{
     {u"Kick"_s, u"اخراج"_s, u"exit-door"_s, Except::Creator},
-    {u"Ban"_s, u"اخراج و لیست سیاه"_s, u"handcuffs"_s, Except::Creator},
+    {u"Ban"_s, u"لیست سیاه"_s, u"handcuffs"_s, Except::Creator},
     {u"PromoteReferee"_s, u"تبدیل به ناظر"_s, u"whistle"_s, Except::Referees},
     {u"DemoteReferee"_s, u"تبدیل به بازیکن"_s, u"spy"_s, Except::Nobody},
     {u"ChangeCreator"_s, u"واگذاری مدیریت"_s, u"crown"_s, Except::Creator},
@@ -75,7 +75,7 @@ void PopupLobbyLeader::ConfirmAction()
 Markup PopupLobbyLeader::Title() const
 {
     return Markup::FromTags(u"تغییر وضعیت بازیکن<br>"_s) +
-           Markup::StringFont(m_targetName, Markup::Fonts::AlataRegular, {}, u"22"_s);
+           Markup::StringFont(m_targetName, Markup::Fonts::AlataOutline, u"#F4D487"_s);
 }
 
 QVariantList PopupLobbyLeader::Entries() const

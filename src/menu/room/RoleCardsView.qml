@@ -47,7 +47,7 @@ Popup {
                 duration: Theme.paced(800)
 
                 Badge {
-                    anchors { left: parent.left; top: parent.top; margins: -4 }
+                    anchors { right: parent.right; top: parent.top; margins: -4 }
                     count: card.angle > 90 ? cell.modelData.count : 0
                     tone: cell.modelData.count > 1 ? Theme.red : Theme.plum
                 }

@@ -27,7 +27,7 @@ void Toast(ToastController& toasts, const QString& word, std::initializer_list<R
 Markup AgeLabel(Enums::AgeGroup group)
 {
     const auto years = [](const QString& before, const QString& number) {
-        return Markup::FromTags(before) + Markup::StringFont(number, Markup::Fonts::AlataRegular, {}, u"20"_s) +
+        return Markup::FromTags(before) + Markup::StringFont(number, Markup::Fonts::AlataRegular) +
                Markup::FromTags(u" سال"_s);
     };
     switch (group) {
@@ -49,7 +49,7 @@ Markup RoomTexts::ScenarioTitle(const Classes::ScenariosData& scenario)
 {
     if (scenario.SubName.isEmpty())
         return scenario.NameFa;
-    return scenario.NameFa + Markup::FromTags(u" <size=17>"_s) + scenario.SubName + Markup::FromTags(u"</size>"_s);
+    return scenario.NameFa + Markup::FromTags(u" <size=26>"_s) + scenario.SubName + Markup::FromTags(u"</size>"_s);
 }
 
 Markup RoomTexts::LobbyInfo(const Classes::FriendlyLobbiesData& lobbyData)
