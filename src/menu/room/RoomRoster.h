@@ -2,6 +2,8 @@
 
 #include "menu/room/RoomSeat.h"
 
+#include <QQmlListProperty>
+
 struct Services;
 
 /// Who is in the room, keyed by tag, and where each one stands.
@@ -14,7 +16,7 @@ class RoomRoster : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the room")
     /// The players' seats, then the referees'.
-    Q_PROPERTY(QList<RoomSeat*> seats READ Seats CONSTANT)
+    Q_PROPERTY(QQmlListProperty<RoomSeat> seats READ Seats CONSTANT)
     Q_PROPERTY(int capacity READ Capacity NOTIFY counterChanged)
     Q_PROPERTY(QString counter READ Counter NOTIFY counterChanged)
 
@@ -48,7 +50,7 @@ public:
     const RoomMember* Find(const QString& tag) const;
     const QString& CreatorTag() const { return m_creatorTag; }
     const RoomSeat& Seat(int index) const { return *m_seats[index]; }
-    const QList<RoomSeat*>& Seats() const { return m_seats; }
+    QQmlListProperty<RoomSeat> Seats() { return {this, &m_seats}; }
 
 signals:
     void counterChanged();
