@@ -1,4 +1,6 @@
 #include "menu/UIController.h"
+#include "menu/live/LiveGamesPanel.h"
+#include "menu/lobbies/PanelFriendlyLobby.h"
 #include "menu/matchmaking/PanelMatchMaker.h"
 #include "menu/prompts/NewChanges.h"
 #include "menu/prompts/PermissionController.h"
@@ -17,4 +19,6 @@ void InstallFeatures(UIController& hub)
     hub.Add<PanelMatchMaker>(hub.Add<RankedMatchRoomController>());
     hub.Add<ScenarioController>();
     hub.Add<ScenarioSelector>();
+    hub.Add<PanelFriendlyLobby>();
+    hub.Add<LiveGamesPanel>();
 }

@@ -192,6 +192,9 @@ bool WindowDriver::eventFilter(QObject*, QEvent* event)
 void WindowDriver::Step(Clock::Duration duration)
 {
     m_clock.Advance(duration);
+    // A frame that was held back is not asked for again on a still screen, and lists make their rows only for one.
+    if (m_sinceFrame.elapsed() >= kFrameIntervalWhileWaitingMs)
+        m_window.update();
     Breathe(1ms);
 }
 

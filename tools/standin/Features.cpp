@@ -5,6 +5,7 @@
 #include "standin/content/Downloads.h"
 #include "standin/game/Games.h"
 #include "standin/home/Home.h"
+#include "standin/live/LiveGames.h"
 #include "standin/matchmaking/BotPool.h"
 #include "standin/matchmaking/Lobbies.h"
 #include "standin/matchmaking/LobbyRooms.h"
@@ -31,6 +32,7 @@ void InstallFeatures(Server& server)
     server.Install<Login>();
     server.Install<Home>();
     server.Install<Games>();
+    server.Install<LiveGames>();
     server.Install<Relations>();
     server.Install<BotPool>();
     server.Install<RankedRooms>();

@@ -4,6 +4,7 @@
 #include "standin/Server.h"
 #include "standin/SocketFront.h"
 #include "standin/game/Games.h"
+#include "standin/live/LiveGames.h"
 #include "standin/voice/VoiceServer.h"
 
 #include <QCommandLineParser>
@@ -72,6 +73,7 @@ int main(int argc, char* argv[])
     Standin::InstallFeatures(server);
     server.Get<Standin::Games>().humanRole = parser.value(roleOption);
     server.Get<Standin::Games>().pace = pace;
+    server.Get<Standin::LiveGames>().KeepBotGamesRunning();
     if (parser.isSet(hostedVoiceOption))
         server.Get<Standin::VoiceServer>().UseHostedService();
     return QCoreApplication::exec();

@@ -70,7 +70,7 @@ ButtonBase {
     }
 
     Chip {
-        anchors { left: parent.left; top: parent.top; margins: Theme.gap - 4 }
+        anchors { right: parent.right; top: parent.top; margins: Theme.gap - 4 }
         visible: root.scenario.LabelTag.State
         text: root.scenario.LabelTag.Tag
         iconName: "star"

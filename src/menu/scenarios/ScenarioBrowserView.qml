@@ -61,7 +61,7 @@ Panel {
             id: description
 
             objectName: "scenarios.description"
-            anchors { fill: parent; margins: 30; topMargin: 20; bottomMargin: 20 }
+            anchors { fill: parent; margins: 44; topMargin: 16; bottomMargin: 20 }
             visible: opacity > 0
             opacity: root.model.busy || root.model.current < 0 ? 0 : 1
             scenario: root.model.described

@@ -22,9 +22,9 @@ Flickable {
 
         x: Theme.gap
         width: root.width - 2 * Theme.gap
-        spacing: Theme.gapSmall + 4
+        spacing: Theme.gapSmall - 2
 
-        ScenarioName { Layout.fillWidth: true; scenario: root.scenario; size: Theme.fontTitle + 10 }
+        ScenarioName { Layout.fillWidth: true; scenario: root.scenario }
 
         GridLayout {
             Layout.fillWidth: true

@@ -1,6 +1,7 @@
 #include "standin/content/Catalogue.h"
 
 #include "core/Literals.h"
+#include "standin/Server.h"
 #include "standin/content/ChampionRoster.h"
 #include "standin/content/DefaultSettings.h"
 #include "standin/content/Pictures.h"
@@ -54,7 +55,7 @@ QList<Classes::Treasures> Treasures()
 
 } // namespace
 
-Catalogue::Catalogue(Server&)
+Catalogue::Catalogue(Server& server)
     : settings(DefaultSettings())
     , additional{.AvatarFrames = Frames(),
                  .ChatFrames = Frames(),
@@ -63,6 +64,9 @@ Catalogue::Catalogue(Server&)
                  .Treasures = Treasures()}
     , champions(ChampionRoster())
 {
+    server.On(u"GetScenariosData"_s, [this](Peer& peer, const Message&) {
+        peer.Send(u"ResultGetScenariosData"_s, {peer.Personal(settings.ScenariosData)});
+    });
 }
 
 const Classes::Leagues& Catalogue::LeagueOf(int trophies) const

@@ -129,6 +129,7 @@ void Accounts::CreateVeteran()
     Classes::User& user = Create(u"Male"_s, 1370);
     user.Uname = u"شبگرد"_s;
     user.Phone = kVeteranPhone;
+    user.Rank = u"Referee"_s;
     user.Did = QUuid::createUuid().toString(QUuid::Id128);
     user.ProfilePicture = u"normal_male_1,"_s + Pictures::kPortraitName;
     user.Frames.ActiveAvatarFrame = u"Golden"_s;

@@ -1,0 +1,35 @@
+import QtQuick
+import Vuskhold.Ui
+
+// One place of a CardGrid. Once `shown`, the first `staggered` cards fade in one after the other.
+Item {
+    id: root
+
+    required property int index
+    default property alias content: plate.data
+    property alias tone: plate.tone
+    property bool shown: true
+    property int staggered: 0
+
+    width: (GridView.view as GridView).cellWidth
+    height: (GridView.view as GridView).cellHeight
+    onShownChanged: {
+        if (shown && index < staggered)
+            entrance.restart()
+    }
+
+    Card {
+        id: plate
+
+        anchors { fill: parent; margins: Theme.gapSmall }
+        visible: root.shown
+
+        SequentialAnimation {
+            id: entrance
+
+            PropertyAction { target: plate; property: "opacity"; value: 0 }
+            PauseAnimation { duration: Theme.paced(100 * root.index) }
+            NumberAnimation { target: plate; property: "opacity"; to: 1; duration: Theme.slow }
+        }
+    }
+}

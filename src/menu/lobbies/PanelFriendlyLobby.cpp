@@ -1,0 +1,302 @@
+#include "menu/lobbies/PanelFriendlyLobby.h"
+
+#include "audio/DataSound.h"
+#include "core/Clock.h"
+#include "core/Text.h"
+#include "menu/UIController.h"
+#include "menu/browse/Admission.h"
+#include "menu/lobbies/FriendlyLobbyItem.h"
+#include "menu/lobbies/LobbyRefusal.h"
+#include "menu/prompts/PermissionController.h"
+#include "menu/room/RankedMatchRoomController.h"
+#include "menu/scenarios/EntryPrice.h"
+#include "session/Authorization.h"
+#include "session/PlayerInfo.h"
+#include "session/Router.h"
+#include "ui/feedback/ErrorPopup.h"
+#include "ui/feedback/WaitingController.h"
+#include "voice/VoiceManager.h"
+#include "wire/Message.h"
+#include "wire/records/Reply.h"
+
+using Classes::CallBackResult;
+
+namespace {
+
+constexpr auto kFade = 500ms;
+constexpr int kVoiceChecks = 11;
+const QString kEvent = u"frlobby_panel"_s;
+
+bool Matches(const Classes::LobbyDisplayInformation& lobby, const QString& search)
+{
+    const auto holds = [&](const QString& text) {
+        return Utility::ToLatinDigits(text).contains(Utility::ToLatinDigits(search), Qt::CaseInsensitive);
+    };
+    return search.isEmpty() || holds(lobby.CreatorData.UserName) || holds(lobby.LobbyTag);
+}
+
+} // namespace
+
+PanelFriendlyLobby::PanelFriendlyLobby(UIController& hub)
+    : PanelManager(hub.services.layers, ViewAt(u"menu/lobbies/FriendlyLobbiesView.qml"))
+    , m_hub(hub)
+    , m_services(hub.services)
+    , m_request(m_services)
+    , m_form(hub, m_request, this)
+    , m_passwordBox(m_services, m_request, this)
+{
+    hub.Register(MenuScreen::FriendlyLobbies, std::bind_front(&PanelFriendlyLobby::OpenPanel, this), this);
+    connect(this, &Layer::closed, this, &PanelFriendlyLobby::Forget);
+    connect(&m_passwordBox, &SignPrivateLobby::accepted, this, [this](const QString& roomId, const QString& digits) {
+        SendJoin({roomId, digits});
+    });
+    RegisterRoutes();
+}
+
+PanelFriendlyLobby::~PanelFriendlyLobby()
+{
+    Retire();
+}
+
+void PanelFriendlyLobby::RegisterRoutes()
+{
+    Router& router = m_services.router;
+    router.On("ResultGetFriendlyLobbies", *this, [this](const Message& message) {
+        CreateLobbiesAndScenarios(message.Personal<QList<Lobby>>(0),
+                                  message.Personal<QList<Classes::ScenariosData>>(1));
+    });
+    router.On("FriendlyLobbiesDataChanged", *this,
+              [this](const Message& message) { FriendlyLobbiesChanges(message.System(0), message.System<Lobby>(1)); });
+    router.On("ResultJoinFriendlyLobby", *this, [this](const Message& message) {
+        m_request.End();
+        ResultJoinFrLobby(message.Personal<CallBackResult>(0));
+    });
+    router.On("ResultCreateFriendlyLobby", *this, [this](const Message& message) {
+        m_request.End();
+        ResultCreateFrLobby(message.Personal<CallBackResult>(0));
+    });
+}
+
+void PanelFriendlyLobby::OpenPanel()
+{
+    if (m_entering.IsBusy())
+        return;
+    if (Admission::EnsureIsFree(m_hub, u"زمانی که در یک لابی باز حضور دارید، نمی توانید وارد بخش بازی دوستانه شوید"_s,
+                                u"زمانی که در حال جستجو بازی امتیازی هستید، نمی توانید وارد بخش بازی دوستانه شوید"_s))
+        m_entering.Start(Enter());
+}
+
+Task<> PanelFriendlyLobby::Enter()
+{
+    const bool hasVoice = co_await WaitForVoice();
+    if (!hasVoice) {
+        m_services.errorPopup.SetupConfirmPopupWithSa(
+            u"عدم اتصال به گیم سرویس"_s,
+            u"لطفا از یک اینترنت با وضعیت پایدار استفاده کرده و همچنین ساعت و تاریخ دستگاه شما در تنظمیات دستگاهتان حتما روی حالت خودکار باشد"_s,
+            u"تلاش مجدد"_s);
+        co_return;
+    }
+    if (!m_hub.Find<PermissionController>()->EnsureVoicePermissions(false))
+        co_return;
+
+    Forget();
+    Open();
+    m_services.connection.Send("GetFriendlyLobbies");
+    const QMap<QString, QString> opening{{u"type"_s, u"open"_s}};
+    m_services.platform.LogEvent(kEvent, opening);
+}
+
+Task<bool> PanelFriendlyLobby::WaitForVoice()
+{
+    const VoiceManager& voice = m_services.voice;
+    if (voice.IsInitialized())
+        co_return true;
+    const WaitingController::Guard overlay = m_services.waiting.Hold(u"در حال تلاش برای اتصال به گیم سرویس"_s);
+    for (int check = 0; check < kVoiceChecks && !voice.IsInitialized(); ++check)
+        co_await m_services.clock.Wait(500ms);
+    co_return voice.IsInitialized();
+}
+
+void PanelFriendlyLobby::ClosePanel(bool isSilence)
+{
+    if (IsOpen())
+        m_services.connection.Send("RemoveFriendlyLobbiesPage");
+    Leave(isSilence);
+}
+
+void PanelFriendlyLobby::Leave(bool isSilence)
+{
+    if (!IsOpen())
+        return;
+    m_passwordBox.Close(true);
+    CloseFullScreen(isSilence);
+    m_services.platform.LogEvent(kEvent, {{u"type"_s, u"close"_s}});
+}
+
+void PanelFriendlyLobby::Forget()
+{
+    m_fade.Clear();
+    m_lobbies.clear();
+    m_search.clear();
+    m_tab = m_page = List;
+    m_isLoading = true;
+    m_form.CleanDestroy();
+    Refresh();
+}
+
+bool PanelFriendlyLobby::IsInteractable() const
+{
+    return IsOpen() && !m_isLoading && m_tab == m_page && !m_request.IsPending();
+}
+
+void PanelFriendlyLobby::ShowPage(Page page)
+{
+    if (!IsInteractable() || page == m_tab)
+        return;
+    m_services.sounds.PlaySound(DataSound::ButtonClick);
+    OnSearchValueChange({});
+    if (page == Creation && !m_form.MayCreate()) {
+        m_services.toasts.AddToast(ToastController::Type::LowLevelError,
+                                   u"برای ایجاد لابی باید به سطح "_s + m_form.RequiredLevel() + u" رسیده باشی"_s);
+        return;
+    }
+    m_tab = page;
+    emit changed();
+    m_services.clock.After(m_fade, kFade, [this] {
+        m_page = m_tab;
+        if (m_page == Creation)
+            m_form.FirstMove();
+        emit changed();
+    });
+}
+
+void PanelFriendlyLobby::CreateLobbiesAndScenarios(const QList<Lobby>& lobbies,
+                                                   const QList<Classes::ScenariosData>& scenarios)
+{
+    m_services.player.SetScenariosData(scenarios);
+    if (!IsOpen())
+        return;
+    // The list is taken at once, so that the changes that follow it find it.
+    m_lobbies.clear();
+    for (const Lobby& lobby : lobbies) {
+        if (!FindLobby(lobby.RoomId))
+            m_lobbies.append(lobby);
+    }
+    Refresh();
+    if (!m_isLoading)
+        return;
+    m_form.SetupPanel();
+    m_services.clock.After(m_fade, kFade, [this] {
+        m_isLoading = false;
+        emit changed();
+    });
+}
+
+void PanelFriendlyLobby::FriendlyLobbiesChanges(const QString& result, const Lobby& notice)
+{
+    if (!IsOpen())
+        return;
+    Lobby* listed = FindLobby(notice.RoomId);
+    if (result == u"AddedNewLobby" && !listed) {
+        m_lobbies.prepend(notice);
+    } else if (result == u"UpdateData" && listed) {
+        if (listed->CreatorData.UserTag != notice.CreatorData.UserTag)
+            listed->CreatorData = notice.CreatorData;
+        listed->CurrentCapacity = notice.CurrentCapacity;
+        listed->MaxCapacity = notice.MaxCapacity;
+        listed->RefereeCapacity = notice.RefereeCapacity;
+    } else if (result == u"Remove") {
+        m_lobbies.removeIf([&](const Lobby& lobby) { return lobby.RoomId == notice.RoomId; });
+    }
+    Refresh();
+}
+
+PanelFriendlyLobby::Lobby* PanelFriendlyLobby::FindLobby(const QString& roomId)
+{
+    const auto found = std::ranges::find(m_lobbies, roomId, &Lobby::RoomId);
+    return found == m_lobbies.end() ? nullptr : &*found;
+}
+
+void PanelFriendlyLobby::OnSearchValueChange(const QString& input)
+{
+    m_search = input;
+    Refresh();
+}
+
+QString PanelFriendlyLobby::EmptyText() const
+{
+    return m_lobbies.isEmpty() ? u"لیست لابی های دوستانه خالیه!"_s : u"لابی با این نام یا شناسه پیدا نشد"_s;
+}
+
+void PanelFriendlyLobby::Refresh()
+{
+    QList<CardList::Row> rows;
+    for (const Lobby& lobby : std::as_const(m_lobbies)) {
+        if (Matches(lobby, m_search))
+            rows.append({lobby.RoomId, QVariant::fromValue(FriendlyLobbyItem::Of(lobby, m_services))});
+    }
+    m_cards.Assign(rows);
+    emit changed();
+}
+
+void PanelFriendlyLobby::ActionCopyTag(const QString& lobbyTag)
+{
+    m_services.sounds.PlaySound(DataSound::ButtonClick);
+    m_services.platform.CopyToClipboard(lobbyTag);
+    m_services.toasts.AddToast(ToastController::Type::Successful, u"شناسه لابی کپی شد"_s);
+}
+
+void PanelFriendlyLobby::Join(const QString& roomId)
+{
+    const Lobby* lobby = FindLobby(roomId);
+    if (!lobby || !IsInteractable())
+        return;
+    m_services.sounds.PlaySound(DataSound::ButtonClick);
+    if (!EnsureCanPay(m_hub, {.Life = 1}))
+        return;
+
+    if (!lobby->LobbyPassword.isEmpty())
+        m_passwordBox.OpenPanel(*lobby);
+    else if (Admission::OwnAgeGroup(m_services) < lobby->AgeFilter)
+        Refuse(LobbyRefusal::OfJoin(u"AgeFilter"_s));
+    else if (m_services.player.u().Level.Level < lobby->MinLevelRequired)
+        Refuse(LobbyRefusal::OfJoin(u"LevelRequired"_s));
+    else
+        SendJoin({roomId});
+}
+
+void PanelFriendlyLobby::SendJoin(const QStringList& request)
+{
+    m_request.Begin();
+    m_services.connection.Send("JoinFriendlyLobby", {m_services.connection.PersonalJson(request)});
+}
+
+void PanelFriendlyLobby::ResultJoinFrLobby(const CallBackResult& result)
+{
+    if (result.Result == u"JoinedFrLobby")
+        EnterRoom(result.Data2, result.Data3);
+    else if (result.Result == u"Error")
+        Refuse(LobbyRefusal::OfJoin(result.Data));
+}
+
+void PanelFriendlyLobby::ResultCreateFrLobby(const CallBackResult& result)
+{
+    if (result.Result == u"FriendlyLobbyCreated")
+        EnterRoom(result.Data, result.Data2);
+    else if (result.Result == u"Error")
+        Refuse(LobbyRefusal::OfCreate(result.Data));
+}
+
+void PanelFriendlyLobby::EnterRoom(const QString& roomId, const QString& lobbyJson)
+{
+    const auto lobby = Json::Read<Classes::FriendlyLobbiesData>(lobbyJson);
+    Leave(true);
+    m_hub.Find<RankedMatchRoomController>()->OpenPanelFrLobby(roomId, lobby);
+}
+
+void PanelFriendlyLobby::Refuse(const LobbyRefusal& refusal)
+{
+    refusal.Show(m_services.toasts);
+    if (refusal.closesBrowser)
+        ClosePanel(true);
+}
