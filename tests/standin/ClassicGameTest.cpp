@@ -146,10 +146,12 @@ TEST_F(ClassicGame, TheseTestsReachEveryEventOfTheTable)
         reached += events;
     reached.removeDuplicates();
 
-    Guest& guest = Enter();
-    Start({&guest});
+    // Only a referee's table has them all.
+    Guest& referee = Enter();
+    games.AddReferee(games.StartBotsOnly(Enums::GameScenarioEnum::Classic), *referee.hub.ServerSide());
+    PlayUntil(referee, u"InitReferee"_s);
     EXPECT_EQ(reached.size(), 104);
-    EXPECT_THAT(guest.Table().events.Names(), testing::IsSubsetOf(reached));
+    EXPECT_THAT(referee.Table().events.Names(), testing::UnorderedElementsAreArray(reached));
 }
 
 TEST_P(ClassicRole, IsPlayedToTheRewardsAndLearnsOnlyItsOwnSecrets)
