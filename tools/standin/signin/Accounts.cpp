@@ -106,8 +106,14 @@ Classes::User* Accounts::Find(QString Classes::User::*field, const QString& valu
 
 QString Accounts::UnusedName(bool isMale)
 {
-    static const QStringList men = u"آرش بهرام پویا سامان کیان نیما فرهاد مهران امید سینا رامین شایان"_s.split(u' ');
-    static const QStringList women = u"آوا باران ترانه رها سارا نگار یاسمن الهام غزل مینا نازنین هستی"_s.split(u' ');
+    static const QStringList men =
+        u"آرش بهرام پویا سامان کیان نیما فرهاد مهران امید سینا رامین شایان آرمان بردیا پارسا پدرام پیمان تورج "
+        u"خسرو دانیال رادین سپهر سروش سیاوش شهاب شهرام فرزاد فرشید کامران کسری کوروش ماهان مانی مهرداد "
+        u"نوید هومن یاشار اردلان اشکان بهنام بیژن پژمان روزبه سامیار فرید کیوان مازیار هوشنگ"_s.split(u' ');
+    static const QStringList women =
+        u"آوا باران ترانه رها سارا نگار یاسمن الهام غزل مینا نازنین هستی آرزو آناهیتا بهار پرستو پگاه پونه "
+        u"ترمه درسا دلارام رعنا ژاله سپیده ستاره سحر شبنم شقایق شیدا صدف طناز فرناز کیمیا گلاره لاله مرجان "
+        u"مهسا نسترن نیلوفر هانیه یلدا آیدا بنفشه پریا تارا سوگند شادی مژگان"_s.split(u' ');
 
     QStringList names = isMale ? men : women;
     m_server.random.Shuffle(names);
