@@ -140,8 +140,9 @@ void UIController::GetPlayerInfo(const QString& userTag)
 
 void UIController::DisconnectFromRoom()
 {
-    services.voice.EndVoiceService();
+    // The connection first: the room then drops a pending voice login instead of reporting its failure.
     services.connection.CloseConnection();
+    services.voice.EndVoiceService();
     services.errorPanel.SetUpError(u"خطای شبکه"_s,
                                    u"نیاز به اتصال مجدد، زمانی که در لابی هستید، از مینیمایز کردن بازی خودداری کنید"_s);
 }

@@ -91,6 +91,7 @@ protected:
     const QList<Classes::Roles> roles{{u"GodFather"_s, {}, u"Mafia"_s},
                                       {u"SimpleCitizen"_s, {}, u"Citizen"_s},
                                       {u"Detective"_s, {}, u"Citizen"_s},
+                                      {u"SimpleCitizen"_s, {}, u"Citizen"_s},
                                       {u"SimpleCitizen"_s, {}, u"Citizen"_s}};
 };
 
@@ -282,7 +283,7 @@ TEST_F(Matchmaking, RoleCardsTurnWhileLookedAtAndAreDealtAgainForASmallerRoom)
     JoinRanked({u"ME"_s});
     auto& cards = Get<RoleCards>();
     ASSERT_EQ(cards.Cards().size(), 3);
-    EXPECT_EQ(cards.Cards()[1].toMap()[u"count"_s], 2);
+    EXPECT_EQ(cards.Cards()[1].toMap()[u"count"_s], 3);
 
     cards.ShowRolesPanel();
     clock.Advance(1500ms);
@@ -342,6 +343,56 @@ TEST_F(Matchmaking, AVoiceLoginThatFailsLeavesButOneThatIsCancelledIsSilent)
     clock.Advance(60s);
     EXPECT_THAT(SentMethods(), ElementsAre(u"LeaveRankedMatchRooms"_s));
     EXPECT_TRUE(ToastText().startsWith(u"خطای اتصال به سرویس صوتی"));
+}
+
+TEST_F(Matchmaking, APlayerWhoseVoiceMissedOneCountdownIsReadyForTheNext)
+{
+    voice.loginAnswer = FakeVoice::Answer::Never;
+    JoinRanked({u"ME"_s, u"A"_s});
+    StartCounter();
+    clock.Advance(7s);
+    ASSERT_THAT(SentMethods(), IsEmpty());
+
+    voice.loginAnswer = FakeVoice::Answer::Succeed;
+    Receive("PlayerLeavedRoom", {System(Player(u"A"_s))});
+    StartCounter();
+    EXPECT_THAT(SentMethods(), ElementsAre(u"ImReadyToStartRoom"_s));
+}
+
+TEST_F(Matchmaking, ARoomWhoseConnectionEndsFallsSilent)
+{
+    voice.loginAnswer = FakeVoice::Answer::Never;
+    JoinRanked({u"ME"_s});
+    StartCounter();
+    emit platform.suspendedChanged(true);
+    EXPECT_EQ(ToastText(), QString());
+    clock.Advance(10s);
+    EXPECT_FALSE(Room().Countdown().IsCounting() || services.sceneLoading.IsActive());
+}
+
+TEST_F(Matchmaking, MaintenanceEndsTheWaitInARoomAndBetweenRooms)
+{
+    for (const bool isBetweenRooms : {false, true}) {
+        SCOPED_TRACE(isBetweenRooms);
+        Answer(u"Joined"_s);
+        JoinRanked({u"ME"_s});
+        if (isBetweenRooms)
+            Receive("ReSearchInRooms");
+        clock.Advance(1s);
+        ClearSent();
+
+        Receive("MaintenceCancelMatchMaking", {System(Dates::Format(clock.Now().addSecs(125 * 60)))});
+        EXPECT_EQ(PopupTitle(), u"تعمیر و نگهداری"_s);
+        EXPECT_TRUE(PopupText().endsWith(u"125 دقیقه بعد می باشد"));
+        Receive("ResultLeaveRankedMatchRooms", {Personal(u"Leaved"_s)});
+        clock.Advance(1s);
+        services.errorPopup.Confirm();
+        clock.Advance(1s);
+
+        EXPECT_THAT(SentMethods(), ElementsAre(u"LeaveRankedMatchRooms"_s));
+        EXPECT_THAT(services.layers.OpenLayers(), IsEmpty());
+        EXPECT_FALSE(Menu().IsRoomOpen() || Menu().IsInQueue());
+    }
 }
 
 TEST_F(Matchmaking, OnlyALeaveThatIsGrantedEndsVoiceAndTheQueue)
@@ -519,6 +570,21 @@ TEST_F(FriendlyLobbyRoom, TheCountdownShowsTheRoomAndMutesUntilAMemberGoes)
         EXPECT_TRUE(voice.IsMicOpen() && voice.IsSpeakerOpen());
         EXPECT_FALSE(Room().IsLocked() || services.sceneLoading.IsActive());
     }
+}
+
+TEST_F(FriendlyLobbyRoom, VoiceThatFailedDuringTheCountdownIsTriedAgainWhenItStops)
+{
+    const FriendlyLobbiesData data = Data(u"C"_s, u"C ME A"_s);
+    voice.loginAnswer = FakeVoice::Answer::Never;
+    Join(data);
+    Work(u"FrLobbyStartCountDown"_s);
+    clock.Advance(30s);
+    ASSERT_THAT(Sent("LeaveFriendlyLobby"), IsEmpty());
+
+    voice.loginAnswer = FakeVoice::Answer::Succeed;
+    Work(u"PlayerLeavedRoom"_s, u"A"_s);
+    EXPECT_EQ(voice.channel, u"lobby-1"_s);
+    EXPECT_TRUE(Room().IsMicAvailable() && voice.IsMicOpen());
 }
 
 TEST_F(FriendlyLobbyRoom, EveryEndOfTheLobbyIsTold)

@@ -5,6 +5,7 @@
 #include "core/Text.h"
 #include "menu/UIController.h"
 #include "menu/browse/Admission.h"
+#include "menu/browse/LobbyTag.h"
 #include "menu/lobbies/FriendlyLobbyItem.h"
 #include "menu/lobbies/LobbyRefusal.h"
 #include "menu/prompts/PermissionController.h"
@@ -241,9 +242,7 @@ void PanelFriendlyLobby::Refresh()
 
 void PanelFriendlyLobby::ActionCopyTag(const QString& lobbyTag)
 {
-    m_services.sounds.PlaySound(DataSound::ButtonClick);
-    m_services.platform.CopyToClipboard(lobbyTag);
-    m_services.toasts.AddToast(ToastController::Type::Successful, u"شناسه لابی کپی شد"_s);
+    CopyTagToClipboard(m_services, lobbyTag);
 }
 
 void PanelFriendlyLobby::Join(const QString& roomId)

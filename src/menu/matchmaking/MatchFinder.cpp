@@ -5,7 +5,6 @@
 #include "menu/UIController.h"
 #include "session/Authorization.h"
 #include "ui/feedback/ErrorPopup.h"
-#include "ui/feedback/WaitingController.h"
 
 namespace {
 
@@ -17,9 +16,9 @@ MatchFinder::MatchFinder(UIController& hub, QObject* parent)
     : Screen(ViewAt(u"menu/matchmaking/MatchFinderView.qml"), parent)
     , m_hub(hub)
     , m_waited(hub.services.clock, u":"_s, this)
+    , m_leaveRequest(hub.services)
 {
     hub.Docked()->Add(this);
-    connect(&hub.services.connection, &Authorization::closed, this, &MatchFinder::EndLeaveRequest);
 }
 
 MatchFinder::~MatchFinder()
@@ -65,7 +64,7 @@ void MatchFinder::AskToLeave()
     if (!IsShown() || m_fade.IsBusy())
         return;
     const auto leave = Guarded(this, [this] {
-        m_busyOverlay = m_hub.services.waiting.Hold(u"لطفا منتظر بمانید"_s);
+        m_leaveRequest.Begin();
         m_hub.services.connection.Send("LeaveQueue");
     });
     m_hub.services.errorPopup.SetupConfirmPopupWithSa(

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "core/Markup.h"
+#include "menu/browse/PendingRequest.h"
 #include "menu/room/Stopwatch.h"
 #include "ui/Screen.h"
-
-#include <memory>
 
 class UIController;
 
@@ -28,7 +27,7 @@ public:
     /// Fades the bar out, after which the player is no longer queued.
     void LeaveQueue();
     /// The server has answered the request to leave, one way or the other.
-    void EndLeaveRequest() { m_busyOverlay.reset(); }
+    void EndLeaveRequest() { m_leaveRequest.End(); }
     /// The room takes the bar's place, although the player still counts as queued.
     void SetCovered(bool covered);
 
@@ -47,6 +46,6 @@ private:
     int m_needed = 0;
     bool m_shown = false;
     bool m_covered = false;
-    std::shared_ptr<void> m_busyOverlay;
+    PendingRequest m_leaveRequest;
     Scope m_fade;
 };

@@ -55,14 +55,13 @@ PanelMatchMaker::PanelMatchMaker(UIController& hub, RankedMatchRoomController& r
 
     connect(m_readyCheck, &QueueReadyCtr::penaltyServed, &hub, &UIController::JoinRankedMatchButton);
     connect(m_waitingMatch, &WaitingMatchController::cancelled, m_finder, &MatchFinder::LeaveQueue);
-    connect(&room, &RankedMatchRoomController::left, m_finder, &MatchFinder::LeaveQueue);
+    connect(&room, &RankedMatchRoomController::left, this, &PanelMatchMaker::EndSearch);
     connect(&room, &RankedMatchRoomController::changed, this, [this] { m_finder->SetCovered(m_room.IsPanelActive()); });
     connect(&m_services.voice, &VoiceManager::matchAbandoned, this, [this] {
-        m_waitingMatch->CloseFullScreen(true);
+        EndSearch();
         // A room that the server has forgotten could never be left.
         if (m_room.IsPanelActive())
             m_room.ReturnToMenu();
-        m_finder->LeaveQueue();
     });
 }
 
@@ -128,11 +127,16 @@ void PanelMatchMaker::ShowMaintenance(const QString& end, const std::function<vo
 void PanelMatchMaker::LeaveQueue(const QString& result)
 {
     m_finder->EndLeaveRequest();
-    if (result != u"True") {
+    if (result == u"True")
+        EndSearch();
+    else
         m_services.toasts.AddToast(ToastController::Type::LowLevelError, u"خطا... لطفا چد لحظه بعد دوباره تلاش کنید"_s);
-        return;
-    }
+}
+
+void PanelMatchMaker::EndSearch()
+{
     m_readyCheck->ClosePanel();
+    m_waitingMatch->CloseFullScreen(true);
     m_finder->LeaveQueue();
 }
 

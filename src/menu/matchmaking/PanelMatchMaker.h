@@ -27,6 +27,8 @@ private:
     void ShowRefusal(const QString& title, const QString& taggedText);
     void ShowMaintenance(const QString& end, const std::function<void()>& onDismissed);
     void LeaveQueue(const QString& result);
+    /// The player waits for a match no longer: all that shows the wait goes.
+    void EndSearch();
     void CallbackJoinRankedMatch(const Message& message);
     void ReSearchInRooms();
 

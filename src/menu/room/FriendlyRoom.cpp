@@ -2,12 +2,12 @@
 
 #include "audio/DataSound.h"
 #include "core/Literals.h"
+#include "menu/browse/LobbyTag.h"
 #include "menu/room/PopupLobbyLeader.h"
 #include "menu/room/RankedMatchRoomController.h"
 #include "menu/room/RoomCountdown.h"
 #include "menu/room/RoomRoster.h"
 #include "menu/room/RoomTexts.h"
-#include "platform/Platform.h"
 #include "session/Authorization.h"
 #include "session/PlayerInfo.h"
 #include "session/Router.h"
@@ -100,9 +100,7 @@ void FriendlyRoom::UserTitleAction(const QString& targetTag)
 
 void FriendlyRoom::CopyLobbyTag()
 {
-    m_services.sounds.PlaySound(DataSound::ButtonClick);
-    m_services.platform.CopyToClipboard(m_lobbyTag);
-    m_services.toasts.AddToast(ToastController::Type::Successful, u"شناسه لابی کپی شد"_s);
+    CopyTagToClipboard(m_services, m_lobbyTag);
 }
 
 bool FriendlyRoom::IsCreator() const

@@ -62,6 +62,8 @@ RankedMatchRoomController::RankedMatchRoomController(UIController& hub)
     connect(&m_services.voice, &VoiceManager::micMutedChanged, this, &RankedMatchRoomController::changed);
     connect(&m_services.connection, &Authorization::closed, this, [this] {
         m_voiceLogin.Clear();
+        m_readyStep.Clear();
+        m_countdown->Stop();
         m_busyOverlay.reset();
         SetLeaving(false);
     });
@@ -268,6 +270,7 @@ Task<> RankedMatchRoomController::ReportReady()
 
     if (voice.IsLoggedIn()) {
         m_services.connection.Send("ImReadyToStartRoom");
+        // A failure shows when the table loads, which joins once more.
         co_await voice.JoinGameChannel();
     } else {
         m_voiceLogin.Clear();
@@ -285,8 +288,15 @@ void RankedMatchRoomController::StartCounter()
 
 void RankedMatchRoomController::StopCounter()
 {
+    if (!m_countdown->IsCounting())
+        return;
     m_countdown->Stop();
     m_waited->Start();
+
+    // Nobody can leave during the count, so a login that failed in it has left the player here without voice.
+    const bool hasVoice = IsFriendly() ? m_micAvailable : m_services.voice.IsLoggedIn();
+    if (!hasVoice && !m_voiceLogin.IsBusy())
+        m_voiceLogin.Restart(AutoConnectService());
 }
 
 Task<> RankedMatchRoomController::AutoConnectService()

@@ -102,6 +102,7 @@ private:
     void StartCounterRanked(const Classes::RankedRoomData& roomData);
     Task<> ReportReady();
     void StartCounter();
+    /// Someone has gone, so the room waits again.
     void StopCounter();
 
     Task<> AutoConnectService();

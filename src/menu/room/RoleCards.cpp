@@ -21,7 +21,7 @@ void RoleCards::CardsSetup(const QList<Classes::Roles>& rolesList)
         const auto card = std::ranges::find(m_cards, role.NameEn, &Card::role);
         const bool hasOwnBack = role.Side == u"Mafia" || role.Side == u"Citizen";
         if (card != m_cards.end())
-            card->isRepeated = true;
+            ++card->count;
         else
             m_cards.append({role.NameEn, hasOwnBack ? role.Side : QString()});
     }
@@ -46,8 +46,7 @@ QVariantList RoleCards::Cards() const
 {
     QVariantList cards;
     for (const Card& card : m_cards)
-        cards.append(
-            QVariantMap{{u"role"_s, card.role}, {u"side"_s, card.side}, {u"count"_s, card.isRepeated ? 2 : 1}});
+        cards.append(QVariantMap{{u"role"_s, card.role}, {u"side"_s, card.side}, {u"count"_s, card.count}});
     return cards;
 }
 

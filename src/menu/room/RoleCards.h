@@ -44,7 +44,7 @@ private:
     {
         QString role;
         QString side;
-        bool isRepeated = false;
+        int count = 1;
     };
 
     Task<> TurnCards();

@@ -1,6 +1,7 @@
 #include "menu/room/RoomTexts.h"
 
 #include "core/Literals.h"
+#include "menu/browse/Admission.h"
 #include "ui/feedback/ToastController.h"
 #include "wire/records/Rooms.h"
 #include "wire/records/Scenarios.h"
@@ -24,25 +25,6 @@ void Toast(ToastController& toasts, const QString& word, std::initializer_list<R
         toasts.AddToast(found->type, found->text.toString(), found->seconds);
 }
 
-Markup AgeLabel(Enums::AgeGroup group)
-{
-    const auto years = [](const QString& before, const QString& number) {
-        return Markup::FromTags(before) + Markup::StringFont(number, Markup::Fonts::AlataRegular) +
-               Markup::FromTags(u" سال"_s);
-    };
-    switch (group) {
-    case Enums::AgeGroup::Under12:
-        return years(u"زیر "_s, u"12"_s);
-    case Enums::AgeGroup::Under18:
-        return years(u" "_s, u"12-17"_s);
-    case Enums::AgeGroup::Over18:
-        return years(u"بالای "_s, u"18"_s);
-    case Enums::AgeGroup::None:
-        break;
-    }
-    return Markup::FromTags(u"-"_s);
-}
-
 } // namespace
 
 Markup RoomTexts::ScenarioTitle(const Classes::ScenariosData& scenario)
@@ -58,8 +40,10 @@ Markup RoomTexts::LobbyInfo(const Classes::FriendlyLobbiesData& lobbyData)
         return Markup::FromTags(label) + Markup::StringFont(value, Markup::Fonts::AlataRegular);
     };
     const Classes::LobbyDisplayInformation& lobby = lobbyData.Information;
+    const Markup ages = Admission::AgeRange(lobby.AgeFilter);
     return line(u"شناسه لابی : "_s, lobby.LobbyTag) + Markup::FromTags(u"<br>رده سنی : "_s) +
-           AgeLabel(lobby.AgeFilter) + line(u"<br>حداقل سطح مورد نیاز : "_s, lobby.MinLevelRequired) +
+           (ages.IsEmpty() ? Markup::FromTags(u"-"_s) : ages) +
+           line(u"<br>حداقل سطح مورد نیاز : "_s, lobby.MinLevelRequired) +
            line(u"<br>کل چالش های مجاز هر نفر : "_s, lobbyData.TotalChallenges) +
            line(u"<br>چالش های مجاز هر نفر در هر روز : "_s, lobbyData.DayChallenges) +
            line(u"<br>زمان مجاز صحبت کردن : "_s, lobbyData.TalkTime) +
