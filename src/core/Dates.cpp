@@ -61,8 +61,9 @@ QDateTime Parse(QStringView text)
     if (!date.isValid() || !time.isValid())
         return {};
 
+    // The zone is kept, since the table goes by the time as it was written.
     if (const QStringView zone = match.capturedView(u"zone"); !zone.isEmpty())
-        return QDateTime(date, time, Qt::OffsetFromUTC, OffsetOf(zone)).toLocalTime();
+        return QDateTime(date, time, Qt::OffsetFromUTC, OffsetOf(zone));
     // The server's clock runs on through the hour that the device's summer time skips.
     const QDateTime local(date, time);
     return local.isValid() ? local : QDateTime(date, time.addSecs(3600));

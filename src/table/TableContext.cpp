@@ -71,8 +71,9 @@ QDateTime TableContext::CurrentTime() const
 
 void TableContext::SyncServerTime(const QDateTime& serverTime)
 {
-    if (serverTime.isValid())
-        m_serverTimeOffset = std::chrono::milliseconds(clock.Now().msecsTo(serverTime));
+    const QDateTime asWritten(serverTime.date(), serverTime.time());
+    if (asWritten.isValid())
+        m_serverTimeOffset = std::chrono::milliseconds(clock.Now().msecsTo(asWritten));
 }
 
 void TableContext::ResetHeadTimer()
@@ -111,6 +112,7 @@ void TableContext::ClearControls()
         panels.Close(group);
     lights.HideBoard();
     serverReAct.Hide();
+    cross.Clear();
     deathView.Dismiss();
 }
 
@@ -122,4 +124,5 @@ void TableContext::Shutdown()
         flows.Clear();
         looseCountdown.Clear();
     }
+    announcer.Stop();
 }

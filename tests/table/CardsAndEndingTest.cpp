@@ -504,6 +504,21 @@ TEST_F(GameOver, ABrokenRevealLetsTheRewardsThroughAndNoResultStartsAfresh)
     EXPECT_EQ(services.scenes.ActiveScene(), SceneLoader::Scene::Bridge);
 }
 
+TEST_F(GameOver, AResultWithoutARevealEndsTheTurnAndTheVoice)
+{
+    SitAt(5);
+    Event("ChallengeTurn", Tag(5), Turn(30s), false);
+    Table().cross.AimAt(Player(2), 1s);
+    ASSERT_TRUE(voice.IsMicOpen());
+
+    Event("GameFinishRewards", Results{{.ReceiverTag = Tag(5)}});
+    EXPECT_FALSE(Table().events.IsTurnRunning());
+    EXPECT_FALSE(voice.IsMicOpen());
+    EXPECT_EQ(voice.ends, 1);
+    clock.Advance(2s);
+    EXPECT_FALSE(Table().cross.IsShown());
+}
+
 TEST_F(GameOver, TheAnnouncersBoostEndsWithTheGameAndReturnsAtTheNextTable)
 {
     Audio& audio = services.audio;

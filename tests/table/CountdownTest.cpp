@@ -50,6 +50,16 @@ TEST_F(CountdownTest, RunsOnTheServersClockAsItWasAtTheStart)
     EXPECT_EQ(BoardText(), "");
 }
 
+TEST_F(CountdownTest, ADeadlineIsReadOnTheSyncedClockWhateverZoneItNames)
+{
+    Event("SyncServerTime", "3/21/2026 9:00:00 AM");
+    for (const QString& zone : {u""_s, u"Z"_s, u"+03:30"_s, u"-08:00"_s}) {
+        SCOPED_TRACE(zone.toStdString());
+        Event("NightPhase", uR"({"EndTime":"2026-03-21T09:00:30%1","Duration":60})"_s.arg(zone));
+        EXPECT_EQ(Timer().Seconds(), 30);
+    }
+}
+
 TEST_F(CountdownTest, OddTimesStillEndAtTheDeadline)
 {
     Start(TurnFrom(clock.Now().addSecs(-40), 30s));

@@ -1,3 +1,4 @@
+#include "audio/Audio.h"
 #include "session/SceneLoader.h"
 #include "support/TableFixture.h"
 #include "table/steps/Countdown.h"
@@ -49,6 +50,16 @@ TEST_F(LeavingTest, WhoeverKeepsWatchingCanStillLeave)
     Event("SilentQuit");
     clock.Advance(2s);
     EXPECT_EQ(services.scenes.ActiveScene(), SceneLoader::Scene::Menu);
+}
+
+TEST_F(LeavingTest, TheAnnouncerDoesNotFollowIntoTheMenu)
+{
+    Watch();
+    Event("AnnounceDeads", 3, QStringList{Tag(1), Tag(2), Tag(3)});
+    Event("SilentQuit");
+    clock.Advance(1500ms);
+    ASSERT_EQ(services.scenes.ActiveScene(), SceneLoader::Scene::Menu);
+    EXPECT_FALSE(services.audio.announcer.IsPlaying());
 }
 
 TEST_F(LeavingTest, NothingOutlivesTheTableWheneverItIsLeft)

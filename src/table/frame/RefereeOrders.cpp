@@ -1,11 +1,11 @@
 #include "table/frame/RefereeOrders.h"
 
-#include "audio/Announcer.h"
 #include "audio/DataSound.h"
 #include "core/Clock.h"
 #include "table/TableContext.h"
 #include "table/TableText.h"
 #include "table/steps/Countdown.h"
+#include "table/steps/Narration.h"
 #include "table/steps/SeatSteps.h"
 #include "table/steps/TalkButtons.h"
 #include "ui/feedback/ToastController.h"
@@ -20,7 +20,6 @@ namespace {
 
 /// Lets the old buttons fade before the new ones come.
 constexpr auto kButtonSwapTime = 600ms;
-const QString kThankYou = u"Announcer/ThankYou"_s;
 
 } // namespace
 
@@ -83,7 +82,7 @@ void RefereeOrders::RefereeSkipTalkTurn(const TableEvent& event)
 {
     const ClassicPlayerCtr* player = m_table.seating.Find(event.Text(1));
     RefereeSeatCtr* place = m_table.seating.FindReferee(event.Text(2));
-    m_table.announcer.Play(kThankYou);
+    SayThankYou(m_table);
     if (place) {
         place->RefereeAction(Order::Skip);
     } else if (player) {
@@ -107,7 +106,7 @@ Task<> RefereeOrders::RefereeTurn(TableEvent event, CancelToken token)
         OpenFloor(referees, state.PlayerTalker);
 
     co_await Countdown(m_table, time, token, Pulse::Off);
-    m_table.announcer.Play(kThankYou);
+    SayThankYou(m_table);
 }
 
 void RefereeOrders::OpenFloor(const QStringList& referees, const QStringList& talkers)

@@ -86,7 +86,8 @@ Task<> DayTalk::TalkTurn(TableEvent event, CancelToken token)
     const bool isLast = event.Flag(5);
 
     m_table.icons.SetTimerState(PhaseIcon::Talk);
-    if (co_await RunSpeakingTurn(m_table, turn, token) == TurnEnd::RanOut)
+    const TurnEnd end = co_await RunSpeakingTurn(m_table, turn, token);
+    if (end == TurnEnd::RanOut)
         ThankTalker(m_table, isLast);
 }
 
@@ -99,7 +100,8 @@ Task<> DayTalk::ChallengeTurn(TableEvent event, CancelToken token)
                             .othersTitle = u"نوبت چالش"_s};
     const bool isLast = event.Flag(3);
 
-    if (co_await RunSpeakingTurn(m_table, turn, token) == TurnEnd::RanOut)
+    const TurnEnd end = co_await RunSpeakingTurn(m_table, turn, token);
+    if (end == TurnEnd::RanOut)
         SayThankYou(m_table, !isLast);
 }
 

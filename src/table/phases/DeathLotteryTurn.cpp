@@ -8,6 +8,7 @@
 #include "table/panels/chaos/PanelChaosInfo.h"
 #include "table/phases/ChaosStage.h"
 #include "table/steps/Countdown.h"
+#include "table/steps/SeatSteps.h"
 #include "ui/feedback/ToastController.h"
 
 using Entries = QList<Classes::DeathLottery>;
@@ -35,8 +36,7 @@ DeathLotteryTurn::DeathLotteryTurn(TableContext& table, ChaosStage& chaos)
 Task<> DeathLotteryTurn::DeathLottery(TableEvent event, CancelToken token)
 {
     m_table.HideWorkerButtons();
-    for (ClassicSeatCtr* seat : m_table.seating.Seats())
-        seat->SetDefence(false);
+    ClearDefenceBadges(m_table);
 
     const auto entries = event.Read<Entries>(1);
     const auto time = event.Read<Classes::TurnTimeData>(2);

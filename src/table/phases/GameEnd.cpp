@@ -31,10 +31,8 @@ GameEnd::GameEnd(TableContext& table)
 
 Task<> GameEnd::EndGameAndShowRoles(TableEvent event)
 {
-    m_table.voice.MarkGameFinished();
     m_table.services.audio.volumes.DropAnnouncerBoost();
-    m_table.ClearControls();
-    m_table.voice.EndVoiceService();
+    StopPlay();
 
     try {
         const auto players = event.Read<QList<Classes::GamePlayerDataDto>>(2);
@@ -95,6 +93,15 @@ Task<> GameEnd::SoloRewardAndFinish()
 
 void GameEnd::OpenEndScreen()
 {
-    m_table.ClearControls();
+    // A result can come in the middle of a turn, with neither a reveal nor a leave before it.
+    if (!m_table.game.AreControlsCleared())
+        m_table.events.EndTurn([this] { StopPlay(); });
     m_endScreen.Open();
+}
+
+void GameEnd::StopPlay()
+{
+    m_table.voice.MarkGameFinished();
+    m_table.ClearControls();
+    m_table.voice.EndVoiceService();
 }

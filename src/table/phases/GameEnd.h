@@ -19,6 +19,7 @@ private:
     Task<> GameFinishRewards(TableEvent event);
     Task<> SoloRewardAndFinish();
     void OpenEndScreen();
+    void StopPlay();
 
     TableContext& m_table;
     EndGamePanel& m_endScreen;

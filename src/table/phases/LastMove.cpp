@@ -11,6 +11,7 @@
 #include "table/steps/Countdown.h"
 #include "table/steps/Death.h"
 #include "table/steps/Narration.h"
+#include "table/steps/SeatSteps.h"
 #include "ui/feedback/ToastController.h"
 #include "wire/Json.h"
 #include "wire/KeySets.h"
@@ -176,8 +177,7 @@ Task<> LastMove::PlayerNotSelectCard(TableEvent event)
 void LastMove::PlayerDcNotSelectCard(const TableEvent& event)
 {
     m_cardTable.Close();
-    for (ClassicSeatCtr* seat : m_table.seating.Seats())
-        seat->SetDefence(false);
+    ClearDefenceBadges(m_table);
     RemovePlayer(m_table, event.Text(1));
 }
 
@@ -208,10 +208,8 @@ Task<> LastMove::LastCardWorkInDay(TableEvent event, CancelToken token)
 void LastMove::Insomnia(const ClassicPlayerCtr& owner)
 {
     RemovePlayer(m_table, owner.Tag());
-    for (ClassicSeatCtr* seat : m_table.seating.Seats()) {
-        seat->SetDefence(false);
-        seat->SetSilence(false);
-    }
+    ClearDefenceBadges(m_table);
+    ClearSilenceBadges(m_table);
     m_table.MuteEveryone();
 }
 

@@ -3,6 +3,7 @@
 #include "audio/Announcer.h"
 #include "table/TableContext.h"
 #include "table/steps/Countdown.h"
+#include "table/steps/SeatSteps.h"
 
 NightFrame::NightFrame(TableContext& table)
     : m_table(table)
@@ -17,10 +18,8 @@ NightFrame::NightFrame(TableContext& table)
 Task<> NightFrame::GoingNight()
 {
     m_table.ResetHeadTimer();
-    for (ClassicSeatCtr* seat : m_table.seating.Seats()) {
-        seat->SetDefence(false);
-        seat->SetSilence(false);
-    }
+    ClearDefenceBadges(m_table);
+    ClearSilenceBadges(m_table);
     m_table.MuteEveryone();
 
     m_table.board.WritingOnBoard(u"همه چشم هارو ببندید!"_s, u"شب میشه"_s, 1500ms);

@@ -12,6 +12,8 @@ constexpr double kPulseBelow = 0.2;
 
 Task<TurnEnd> Tick(TableContext& table, Classes::TurnTimeData time, CancelToken token, Pulse pulse, TickHook onTick)
 {
+    // The deadline is on the same clock face as the server's time, which names no zone.
+    time.EndTime.setTimeSpec(Qt::LocalTime);
     // The server's clock is read once, so a later sync does not move a running countdown.
     const auto end = table.clock.Elapsed() + std::chrono::milliseconds(table.CurrentTime().msecsTo(time.EndTime));
 

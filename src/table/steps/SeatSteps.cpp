@@ -12,6 +12,18 @@ void PlaySeatEffect(TableContext& table, const QString& tag, const QString& effe
     }
 }
 
+void ClearDefenceBadges(TableContext& table)
+{
+    for (ClassicSeatCtr* seat : table.seating.Seats())
+        seat->SetDefence(false);
+}
+
+void ClearSilenceBadges(TableContext& table)
+{
+    for (ClassicSeatCtr* seat : table.seating.Seats())
+        seat->SetSilence(false);
+}
+
 void Shoot(TableContext& table, ClassicPlayerCtr& shooter, const ClassicPlayerCtr& target, Blood blood)
 {
     shooter.Shooting(target, [&table, blood] {

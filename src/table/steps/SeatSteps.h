@@ -17,6 +17,10 @@ inline const QString kDead = u"deadSpell"_s;
 void PlaySeatEffect(TableContext& table, const QString& tag, const QString& effect, const QString& sound,
                     std::chrono::milliseconds duration = 15s);
 
+/// Takes the badge off every seat.
+void ClearDefenceBadges(TableContext& table);
+void ClearSilenceBadges(TableContext& table);
+
 enum class Blood { Hidden, Shown };
 
 /// The shooter draws, aims, fires and holsters; the shot sounds, and the crosshair shows the hit.

@@ -6,6 +6,7 @@
 #include "table/panels/SeatPicker.h"
 #include "table/steps/Countdown.h"
 #include "table/steps/Narration.h"
+#include "table/steps/SeatSteps.h"
 #include "table/steps/TeamSteps.h"
 #include "ui/feedback/ToastController.h"
 
@@ -86,8 +87,7 @@ void Mayor::OfferChoice(bool isHandcuffed, const QStringList& defenders)
 
 Task<> Mayor::MayorWork(TableEvent event)
 {
-    for (ClassicSeatCtr* seat : m_table.seating.Seats())
-        seat->SetDefence(false);
+    ClearDefenceBadges(m_table);
 
     if (event.Text(1) != u"MayorSelectedExitVote") {
         m_table.board.WritingOnBoard(u"رأی گیری ملغی شد"_s, {}, 2s);
