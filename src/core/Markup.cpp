@@ -154,7 +154,8 @@ QList<Run> Parse(const QString& source)
 
 QString Span(const QString& text, const QString& css)
 {
-    const QString html = text.toHtmlEscaped().replace(u'\n', u"<br>"_s);
+    // Rich text would fold a run of spaces, with which some lines set their parts apart.
+    const QString html = text.toHtmlEscaped().replace(u'\n', u"<br>"_s).replace(u"  "_s, u"&nbsp;&nbsp;"_s);
     return css.isEmpty() || text.isEmpty() ? html : u"<span style=\"%1\">%2</span>"_s.arg(css, html);
 }
 

@@ -20,12 +20,8 @@ TEST_F(Journey, AGodfatherPlaysAClassicGameFromTheDealToTheRewards)
 
     const auto citizen = [&] { return Without(game.Alive(), game.LivingMafia()).last(); };
     const auto seatOf = [](const Player* player) { return QString::number(player->Position); };
-    // Long stretches of the game need nobody's hand.
     const auto skipTo = [&](GameState state) {
-        gamer.WaitUntil(u"the next phase"_s, [&] {
-            clock.Advance(450ms);
-            return game.state == state;
-        });
+        gamer.SkipUntil(u"the next phase"_s, [&] { return game.state == state; });
     };
     const auto accuse = [&](const Player* accused) {
         skipTo(GameState::FirstVoting);

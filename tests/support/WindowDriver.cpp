@@ -131,6 +131,14 @@ void WindowDriver::WaitUntil(const QString& what, const std::function<bool()>& h
     }
 }
 
+void WindowDriver::SkipUntil(const QString& what, const std::function<bool()>& holds)
+{
+    WaitUntil(what, [&] {
+        m_clock.Advance(450ms);
+        return holds();
+    });
+}
+
 void WindowDriver::Pass(Clock::Duration duration)
 {
     for (; duration > 0ms; duration -= kStep)

@@ -28,6 +28,8 @@ public:
     void WaitForText(const QString& part);
     void WaitUntilGone(const QString& name);
     void WaitUntil(const QString& what, const std::function<bool()>& holds);
+    /// The same in long strides, for a stretch of a game that needs nobody's hand.
+    void SkipUntil(const QString& what, const std::function<bool()>& holds);
     /// Lets this much of the game's time go by.
     void Pass(Clock::Duration duration);
 

@@ -4,6 +4,7 @@
 #include "voice/VoiceManager.h"
 
 using namespace ButtonName;
+using enum Enums::GameScenarioEnum;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -33,13 +34,16 @@ struct JoinCase
     bool isWatching;
 };
 
-class FourJoinsTest : public TableFixture, public testing::WithParamInterface<JoinCase>
+class FourJoinsTest : public TableFixture,
+                      public testing::WithParamInterface<std::tuple<Enums::GameScenarioEnum, JoinCase>>
 {
 };
 
 TEST_P(FourJoinsTest, EndsAtACompleteTable)
 {
-    const JoinCase& join = GetParam();
+    scenario = std::get<0>(GetParam());
+    const JoinCase& join = std::get<1>(GetParam());
+    const bool isClassic = scenario == Classic;
     game = SampleGame(12, join.isWatching ? 0 : 4, account.Tag);
     game.Seat(2).IsAlive = false;
     game.Seat(2).IsConnect = false;
@@ -51,7 +55,7 @@ TEST_P(FourJoinsTest, EndsAtACompleteTable)
     game.lobbyType = join.kind == JoinKind::Referee ? 1 : 2;
     game.dayNumber = 3;
     game.spectators = u"5"_s;
-    game.state = 27;
+    game.state = isClassic ? 27 : 21;
     game.timeOfDay = u"Night"_s;
     game.dieHardReport = {game.roles[2]};
     LoadTable(join.kind);
@@ -62,15 +66,16 @@ TEST_P(FourJoinsTest, EndsAtACompleteTable)
     Event(JoinEvent(join.kind));
 
     const TableContext& table = Table();
+    EXPECT_EQ(table.profile.hubMethod, isClassic ? "ClassicDecWorks" : "MaskOfTruthDecWorks");
     EXPECT_EQ(Actions(), join.actions);
     EXPECT_EQ(player.GameId(), "game-2");
     EXPECT_EQ(player.playerState(), Enums::PlayerState::InGame);
     EXPECT_EQ(table.game.DayNumber, 3);
     EXPECT_EQ(table.game.Roles, game.roles);
     EXPECT_EQ(table.game.LastCards, game.lastCards);
-    EXPECT_EQ(table.game.DieHardReport.size(), join.kind == JoinKind::Rejoin ? 1 : 0);
+    EXPECT_EQ(table.game.DieHardReport.size(), isClassic && join.kind == JoinKind::Rejoin ? 1 : 0);
 
-    EXPECT_EQ(table.seating.AllPlayers().size(), 12);
+    EXPECT_EQ(table.seating.AllPlayers().size(), isClassic ? 12 : 5);
     EXPECT_EQ(table.seating.SelfPosition(), join.isWatching ? 0 : 4);
     EXPECT_TRUE(Player(2).IsShownDead());
     EXPECT_FALSE(Player(2).IsShownDisconnected());
@@ -97,22 +102,22 @@ TEST_P(FourJoinsTest, EndsAtACompleteTable)
     EXPECT_THAT(ShownWorkerButtons(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Classic, FourJoinsTest,
-    testing::Values(
-        JoinCase{"Player", JoinKind::Player, {u"SceneLoaded"_s, u"SceneSetupFinish"_s}, false, false, false, false},
-        JoinCase{
-            "Rejoin", JoinKind::Rejoin, {u"ReconnectingGame"_s, u"ReconnectSetupFinish"_s}, true, true, true, false},
-        JoinCase{"Spectator",
-                 JoinKind::Spectator,
-                 {u"SpectatorSceneLoaded"_s, u"GetCurrentGameState"_s},
-                 true,
-                 true,
-                 false,
-                 true},
-        JoinCase{
-            "Referee", JoinKind::Referee, {u"RefereeSceneLoaded"_s, u"GetCurrentGameState"_s}, true, true, true, true}),
-    [](const testing::TestParamInfo<JoinCase>& info) { return info.param.name; });
+const JoinCase kJoins[] = {
+    {"Player", JoinKind::Player, {u"SceneLoaded"_s, u"SceneSetupFinish"_s}, false, false, false, false},
+    {"Rejoin", JoinKind::Rejoin, {u"ReconnectingGame"_s, u"ReconnectSetupFinish"_s}, true, true, true, false},
+    {"Spectator", JoinKind::Spectator, {u"SpectatorSceneLoaded"_s, u"GetCurrentGameState"_s}, true, true, false, true},
+    {"Referee", JoinKind::Referee, {u"RefereeSceneLoaded"_s, u"GetCurrentGameState"_s}, true, true, true, true},
+};
+
+std::string JoinName(const testing::TestParamInfo<FourJoinsTest::ParamType>& info)
+{
+    return std::get<1>(info.param).name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Classic, FourJoinsTest, testing::Combine(testing::Values(Classic), testing::ValuesIn(kJoins)),
+                         JoinName);
+INSTANTIATE_TEST_SUITE_P(MaskOfTruth, FourJoinsTest,
+                         testing::Combine(testing::Values(MaskOfTruth), testing::ValuesIn(kJoins)), JoinName);
 
 using JoinTest = TableFixture;
 
@@ -124,17 +129,36 @@ TEST_F(JoinTest, RestoresLightAndIconsFromTheState)
         QString timeOfDay;
         QString status;
         const char* icons;
+        Enums::GameScenarioEnum scenario = Classic;
     };
     const Case cases[] = {
-        {-1, u"Day"_s, u"روز اول"_s, "D"},  {1, u"Day"_s, u"روز اول"_s, "S"},
-        {5, u"Day"_s, u"روز اول"_s, "N"},   {5, u"Night"_s, u"شب معارفه"_s, "N"},
-        {8, u"day"_s, u"شب اول"_s, "DT"},   {15, u"Night"_s, u"خواب نیم روزی"_s, "DTF"},
-        {16, u"Night"_s, u"شب اول"_s, "N"}, {17, u"Day"_s, u"روز اول"_s, "DTF"},
-        {24, u"Night"_s, u"شب اول"_s, "D"}, {34, u"Day"_s, u"روز اول"_s, "DT"},
+        {-1, u"Day"_s, u"روز اول"_s, "D"},
+        {1, u"Day"_s, u"روز اول"_s, "S"},
+        {5, u"Day"_s, u"روز اول"_s, "N"},
+        {5, u"Night"_s, u"شب معارفه"_s, "N"},
+        {8, u"day"_s, u"شب اول"_s, "DT"},
+        {15, u"Night"_s, u"خواب نیم روزی"_s, "DTF"},
+        {16, u"Night"_s, u"شب اول"_s, "N"},
+        {17, u"Day"_s, u"روز اول"_s, "DTF"},
+        {24, u"Night"_s, u"شب اول"_s, "D"},
+        {34, u"Day"_s, u"روز اول"_s, "DT"},
         {99, u"Day"_s, u"روز اول"_s, "D"},
+        {0, u"Day"_s, u"روز اول"_s, "", MaskOfTruth},
+        {1, u"Day"_s, u"روز اول"_s, "S", MaskOfTruth},
+        {5, u"Night"_s, u"شب معارفه"_s, "DT", MaskOfTruth},
+        {8, u"Day"_s, u"روز اول"_s, "DTF", MaskOfTruth},
+        {14, u"Day"_s, u"روز اول"_s, "N", MaskOfTruth},
+        {15, u"Night"_s, u"خواب نیم روزی"_s, "DTF", MaskOfTruth},
+        {19, u"Day"_s, u"روز اول"_s, "D", MaskOfTruth},
+        {22, u"Night"_s, u"شب اول"_s, "N", MaskOfTruth},
+        {23, u"Day"_s, u"روز اول"_s, "D", MaskOfTruth},
+        {29, u"Day"_s, u"روز اول"_s, "DT", MaskOfTruth},
+        {30, u"Day"_s, u"روز اول"_s, "D", MaskOfTruth},
+        {31, u"Day"_s, u"روز اول"_s, "", MaskOfTruth},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.state);
+        scenario = test.scenario;
         game.state = test.state;
         game.timeOfDay = test.timeOfDay;
         Watch();

@@ -85,6 +85,8 @@ struct PickerDescription
     /// Beyond it, a pick drops the oldest.
     int maxPicks = 1;
     QList<PickerOption> options = {};
+    /// What the options are for, where the instruction does not say.
+    QString optionsCaption = {};
     QList<PickerButton> buttons = {};
 
     std::optional<PickerAim> aim = {};

@@ -22,6 +22,7 @@ class SeatPicker : public TablePanel
     Q_PROPERTY(Markup title READ Title NOTIFY described)
     Q_PROPERTY(QList<int> seats READ Seats NOTIFY described)
     Q_PROPERTY(QVariantList options READ OptionList NOTIFY described)
+    Q_PROPERTY(QString optionsCaption READ OptionsCaption NOTIFY described)
     Q_PROPERTY(QVariantList buttons READ ButtonList NOTIFY described)
     /// A pick is a target for the gun.
     Q_PROPERTY(bool aims READ Aims NOTIFY described)
@@ -84,6 +85,7 @@ private:
     void SendAnswer();
 
     QVariantList OptionList() const;
+    const QString& OptionsCaption() const { return m_description.optionsCaption; }
     QVariantList ButtonList() const;
     bool Aims() const { return m_description.aim.has_value(); }
     TableButton* TalkButton() const;

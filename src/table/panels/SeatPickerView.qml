@@ -14,6 +14,7 @@ Item {
     readonly property real padding: 36
     // Tiles shrink before they wrap, down to a fingertip.
     readonly property real tileWidth: Math.max(Theme.touch, Math.min(150, (body.width + Theme.gapSmall) / seatCount - Theme.gapSmall))
+    readonly property real seatsWidth: seatCount * (tileWidth + Theme.gapSmall) - Theme.gapSmall + 1
     readonly property var picked: model.pickedSeats
     property bool completed: false
     property real entrance: model.open && completed ? 1 : 0
@@ -87,51 +88,68 @@ Item {
                 }
             }
 
-            Flow {
+            GridLayout {
+                // A few seats leave room for the options beside them, and the tray stays low.
+                columns: root.seatCount > 0 && root.seatsWidth < body.width / 2 ? 2 : 1
+                columnSpacing: 2 * Theme.gap
+                rowSpacing: Theme.gap
+                Layout.fillWidth: true
                 Layout.alignment: Qt.AlignHCenter
-                Layout.preferredWidth: Math.min(body.width + 1, root.seatCount * (root.tileWidth + spacing) - spacing + 1)
-                // Left to right, as the seats stand at the table.
-                LayoutMirroring.enabled: false
-                visible: root.seatCount > 0
-                spacing: Theme.gapSmall
+                visible: root.seatCount + root.model.options.length > 0
 
-                Repeater {
-                    model: root.model.seats
+                Flow {
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.preferredWidth: Math.min(body.width + 1, root.seatsWidth)
+                    // Left to right, as the seats stand at the table.
+                    LayoutMirroring.enabled: false
+                    visible: root.seatCount > 0
+                    spacing: Theme.gapSmall
 
-                    SeatTile {
-                        required property int modelData
+                    Repeater {
+                        model: root.model.seats
 
-                        objectName: root.name + ".seat" + modelData
-                        width: root.tileWidth
-                        seat: modelData
-                        player: root.model.PlayerAt(modelData)
-                        picked: root.picked.includes(modelData)
-                        aimed: root.model.aims
-                        onClicked: root.model.PickSeat(modelData)
+                        SeatTile {
+                            required property int modelData
+
+                            objectName: root.name + ".seat" + modelData
+                            width: root.tileWidth
+                            seat: modelData
+                            player: root.model.PlayerAt(modelData)
+                            picked: root.picked.includes(modelData)
+                            aimed: root.model.aims
+                            onClicked: root.model.PickSeat(modelData)
+                        }
                     }
                 }
-            }
 
-            Flow {
-                id: options
+                Column {
+                    Layout.fillWidth: true
+                    visible: root.model.options.length > 0
+                    spacing: Theme.gapSmall
 
-                Layout.fillWidth: true
-                visible: root.model.options.length > 0
-                spacing: Theme.gapSmall
+                    Label { width: parent.width; visible: text !== ""; text: root.model.optionsCaption; size: Theme.fontSmall; color: Theme.gold }
 
-                Repeater {
-                    model: root.model.options
+                    Flow {
+                        id: options
 
-                    OptionTile {
-                        required property int index
-                        required property var modelData
+                        width: parent.width
+                        spacing: Theme.gapSmall
 
-                        objectName: root.name + ".option" + index
-                        width: picture ? implicitWidth : options.width
-                        text: modelData.text
-                        picture: modelData.picture
-                        picked: root.model.pickedOption === index
-                        onClicked: root.model.PickOption(index)
+                        Repeater {
+                            model: root.model.options
+
+                            OptionTile {
+                                required property int index
+                                required property var modelData
+
+                                objectName: root.name + ".option" + index
+                                width: picture ? implicitWidth : options.width
+                                text: modelData.text
+                                picture: modelData.picture
+                                picked: root.model.pickedOption === index
+                                onClicked: root.model.PickOption(index)
+                            }
+                        }
                     }
                 }
             }

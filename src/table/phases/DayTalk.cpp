@@ -57,6 +57,9 @@ void DayTalk::OpenDay()
 {
     m_table.ResetHeadTimer();
     m_table.icons.SetTimerState(PhaseIcon::Day);
+    // A game that opens by day has had no daybreak to name it.
+    if (m_table.lights.Status().isEmpty())
+        m_table.lights.SetStatus(LightController::DayStatus(m_table.game.DayNumber));
 }
 
 Task<> DayTalk::AnnounceTalkers(int first, int last, CancelToken token)

@@ -1,6 +1,7 @@
 #include "table/scenarios/ModeController.h"
 
 #include "table/scenarios/ClassicMapCtr.h"
+#include "table/scenarios/mot/MotMapCtr.h"
 
 #include <stdexcept>
 
@@ -8,5 +9,7 @@ std::unique_ptr<ModeController> CreateModeController(Enums::GameScenarioEnum sce
 {
     if (scenario == Enums::GameScenarioEnum::Classic)
         return std::make_unique<ClassicMapCtr>(table);
+    if (scenario == Enums::GameScenarioEnum::MaskOfTruth)
+        return std::make_unique<MotMapCtr>(table);
     throw std::invalid_argument("no table for this scenario");
 }

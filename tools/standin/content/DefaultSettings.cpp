@@ -30,37 +30,59 @@ Classes::VersionChanges ReleaseNotes()
                              u"بازگشت به میز پس از قطع شدن اینترنت"_s}};
 }
 
+/// A scenario on the usual terms, ranked and friendly.
+Classes::ScenariosData Offer(Enums::GameScenarioEnum id, const QString& nameEn, const QString& nameFa)
+{
+    return {.Position = static_cast<int>(id),
+            .Index = static_cast<int>(id),
+            .NameEn = nameEn,
+            .NameFa = nameFa,
+            .SubName = u""_s,
+            .Image = u"Scenarios/"_s + nameEn,
+            .Type = {.Rank = true, .Friendly = true},
+            .FriendlyData = {.ScenarioMode = {{u"Standard"_s, u"استاندارد"_s}},
+                             .TotalChallengeRange = {0, 10},
+                             .DayChallengeRange = {0, 3},
+                             .TalkTimeRange = {20, 60},
+                             .DefenceTimeRange = {20, 60},
+                             .FriendlyPrize = {.Coin = 100}},
+            .Prize = {.Coin = 20, .Life = 1},
+            .ScenarioState = {true, u"رقابتی"_s},
+            .FriendlyScenarioState = {true, u"دوستانه"_s},
+            .ScenarioRewards = {{u"جایزه برد"_s, {Reward(Currency::Trophy, 25), Reward(Currency::Coin, 100)}},
+                                {u"جایزه باخت"_s, {Reward(Currency::Coin, 20)}}}};
+}
+
 Classes::ScenariosData Classic()
 {
-    return {
-        .Position = 1,
-        .Index = static_cast<int>(Enums::GameScenarioEnum::Classic),
-        .NameEn = u"Classic"_s,
-        .NameFa = u"کلاسیک"_s,
-        .SubName = u""_s,
-        .Image = u"Scenarios/Classic"_s,
-        .Type = {.Rank = true, .Friendly = true},
-        .FriendlyData = {.ScenarioMode = {{u"Standard"_s, u"استاندارد"_s}},
-                         .TotalChallengeRange = {0, 10},
-                         .DayChallengeRange = {0, 3},
-                         .TalkTimeRange = {20, 60},
-                         .DefenceTimeRange = {20, 60},
-                         .FriendlyPrize = {.Coin = 100}},
-        .Prize = {.Coin = 20, .Life = 1},
-        .LabelTag = {true, u"محبوب"_s, u"#F4D487"_s},
-        .ScenarioState = {true, u"رقابتی"_s},
-        .FriendlyScenarioState = {true, u"دوستانه"_s},
-        .ScenarioRewards = {{u"جایزه برد"_s, {Reward(Currency::Trophy, 25), Reward(Currency::Coin, 100)}},
-                            {u"جایزه باخت"_s, {Reward(Currency::Coin, 20)}}},
-        .ScenarioDetails = {
-            {u"داستان"_s,
-             u"مافیا در شهر پنهان شده است. شهروندان بیشترند اما یکدیگر را نمی‌شناسند؛ مافیا کمتر است اما یارانش را می‌شناسد."_s},
-            {u"روز"_s,
-             u"هر بازیکن در نوبت خود صحبت می‌کند. سپس رأی‌گیری می‌شود و متهمان پیش از رأی خروج از خود دفاع می‌کنند."_s},
-            {u"شب"_s,
-             u"مافیا به یک نفر شلیک می‌کند، دکتر یک نفر را نجات می‌دهد و کارآگاه استعلام می‌گیرد."_s},
-            {u"پایان بازی"_s,
-             u"<color=#F4D487>شهر</color> با خروج همه مافیاها می‌برد و <color=#F4D487>مافیا</color> وقتی با شهروندان برابر شود."_s}}};
+    Classes::ScenariosData offer = Offer(Enums::GameScenarioEnum::Classic, u"Classic"_s, u"کلاسیک"_s);
+    offer.LabelTag = {true, u"محبوب"_s, u"#F4D487"_s};
+    offer.ScenarioDetails = {
+        {u"داستان"_s,
+         u"مافیا در شهر پنهان شده است. شهروندان بیشترند اما یکدیگر را نمی‌شناسند؛ مافیا کمتر است اما یارانش را می‌شناسد."_s},
+        {u"روز"_s,
+         u"هر بازیکن در نوبت خود صحبت می‌کند. سپس رأی‌گیری می‌شود و متهمان پیش از رأی خروج از خود دفاع می‌کنند."_s},
+        {u"شب"_s,
+         u"مافیا به یک نفر شلیک می‌کند، دکتر یک نفر را نجات می‌دهد و کارآگاه استعلام می‌گیرد."_s},
+        {u"پایان بازی"_s,
+         u"<color=#F4D487>شهر</color> با خروج همه مافیاها می‌برد و <color=#F4D487>مافیا</color> وقتی با شهروندان برابر شود."_s}};
+    return offer;
+}
+
+Classes::ScenariosData MaskOfTruth()
+{
+    Classes::ScenariosData offer = Offer(Enums::GameScenarioEnum::MaskOfTruth, u"MaskOfTruth"_s, u"نقاب حقیقت"_s);
+    offer.LabelTag = {true, u"سریع"_s, u"#7FD6A4"_s};
+    offer.ScenarioDetails = {
+        {u"داستان"_s,
+         u"پنج نفر دور یک میز نشسته‌اند و یکی از آن‌ها نقاب زده است. بازی کوتاه است و هر جمله به حساب می‌آید."_s},
+        {u"روز"_s,
+         u"بازی بدون شب معارفه و با صحبت روز اول آغاز می‌شود. نقشتان را لو ندهید: ناتو گوش می‌کند."_s},
+        {u"شب"_s,
+         u"ناتو یا شلیک می‌کند یا یک بار نقش کسی را حدس می‌زند؛ اگر درست بگوید، از دکتر هم کاری برنمی‌آید. کارآگاه فقط یک استعلام دارد."_s},
+        {u"پایان بازی"_s,
+         u"<color=#F4D487>شهر</color> با خروج ناتو می‌برد. اگر سه نفر بمانند، <color=#F4D487>کِی آس</color> برنده را تعیین می‌کند."_s}};
+    return offer;
 }
 
 } // namespace
@@ -70,7 +92,7 @@ Classes::GameSettingsClass DefaultSettings()
     return {.GameVersion = {.Messages = {u"نسخه تازه بازی آماده است. برای دیدن امکانات جدید، بازی را بروز کنید."_s,
                                          u"این نسخه قدیمی شده است. برای ادامه باید بازی را بروز کنید."_s}},
             .VersionChanges = {ReleaseNotes()},
-            .ScenariosData = {Classic()},
+            .ScenariosData = {Classic(), MaskOfTruth()},
             .Roles = HouseRules(),
             .ActiveLoadingPage = Pictures::kSkylineAddress,
             .VoiceService = {.ServiceType = static_cast<int>(Enums::VoiceService::ZunService)},

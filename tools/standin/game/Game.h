@@ -15,7 +15,7 @@ namespace Standin {
 class Server;
 class Turn;
 
-/// The table's state, numbered as one who joins a running game is told it.
+/// The table's state, numbered as one who joins a running game is told it: but see Scenario::stateNumbers.
 enum class GameState {
     SceneSetup = 3,
     DivisionOfRoles = 4,

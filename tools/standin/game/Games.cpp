@@ -5,6 +5,7 @@
 #include "standin/content/Downloads.h"
 #include "standin/game/Bots.h"
 #include "standin/game/classic/Classic.h"
+#include "standin/game/mot/MaskOfTruth.h"
 #include "standin/game/phases/Ending.h"
 #include "standin/game/table/Courtesies.h"
 #include "standin/game/table/Joining.h"
@@ -20,7 +21,7 @@ using Kind = Attendee::Kind;
 
 QList<const Scenario*> Scenarios()
 {
-    return {&ClassicScenario()};
+    return {&ClassicScenario(), &MaskOfTruthScenario()};
 }
 
 /// Actions that are answered at any time come first; the rest are the running turn's.

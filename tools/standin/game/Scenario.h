@@ -4,9 +4,12 @@
 #include "wire/Enums.h"
 #include "wire/records/Roles.h"
 
+#include <QMap>
+
 namespace Standin {
 
 class Game;
+enum class GameState;
 
 /// What sets one kind of game apart from the others.
 struct Scenario
@@ -18,6 +21,8 @@ struct Scenario
     QList<Classes::LastCards> lastCards;
     /// Leads the table from the dealt roles until Game::Winner() is known.
     Task<> (*play)(Game& game);
+    /// The states that its clients know by another number than GameState's.
+    QMap<GameState, int> stateNumbers = {};
 };
 
 } // namespace Standin

@@ -29,7 +29,7 @@ float HalfHeight(QSizeF view)
 /// Seats are spread evenly along the far half of the table, so that every face is turned to the camera.
 float SeatAngle(int index, int count)
 {
-    constexpr float kWidestGap = 1.25F;
+    constexpr float kWidestGap = 1.45F;
     constexpr float kArc = 8.3F;
     constexpr int kSteps = 16;
     const float gap = count > 1 ? std::min(kWidestGap, kArc / float(count - 1)) : 0;

@@ -17,8 +17,8 @@ Item {
     readonly property point head: RoomLayout.Project(RoomLayout.BodyPoint(place, count, 2.02, standing), view)
     readonly property point chest: RoomLayout.Project(RoomLayout.BodyPoint(place, count, 1.3, 0), view)
     readonly property point hands: RoomLayout.Project(RoomLayout.BodyPoint(place, count, 0.72, 1.0), view)
-    // From -1 at the left end of the table to 1 at the right. The ends lean outwards, clear of the faces behind.
-    readonly property real side: count > 1 ? 2 * place / (count - 1) - 1 : 0
+    // From -1 at the left end of a full table to 1 at the right. Its ends lean outwards, clear of the faces behind.
+    readonly property real side: (2 * place - (count - 1)) / Math.max(count - 1, 9)
 
     objectName: "seat" + player.position
 

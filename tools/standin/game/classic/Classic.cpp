@@ -4,27 +4,14 @@
 #include "standin/game/classic/ClassicNights.h"
 #include "standin/game/classic/Mayor.h"
 #include "standin/game/phases/Chaos.h"
+#include "standin/game/phases/Day.h"
 #include "standin/game/phases/LastCards.h"
 #include "standin/game/phases/Night.h"
-#include "standin/game/phases/Talk.h"
-#include "standin/game/phases/Votes.h"
 #include "standin/game/table/Refereeing.h"
 
 namespace Standin {
 
 namespace {
-
-/// The player whom the day has sent away, and the last-move card that he drew, if any.
-struct Exit
-{
-    Player* player = nullptr;
-    QString card;
-};
-
-bool IsOpen(const Game& game)
-{
-    return game.Winner().isEmpty() && !IsChaos(game);
-}
 
 Task<> IntroductionNight(Game& game)
 {
@@ -43,27 +30,18 @@ Task<> IntroductionNight(Game& game)
     co_await game.Wait(4s);
 }
 
-Task<Exit> ExitVote(Game& game, Players defenders, Mayor& mayor)
+/// The Mayor may overrule the votes before the table wakes.
+Task<Player*> MayorsVerdict(Mayor& mayor, Game& game, Tally tally)
 {
-    Exit exit;
-    if (defenders.size() == 1) {
-        exit.player = defenders.first();
-        exit.card = co_await VoteByDay(game, *exit.player);
-        co_return exit;
-    }
-
-    const Tally tally = co_await VoteAsleep(game, defenders);
+    Players defenders;
+    for (const auto& entry : tally)
+        defenders.append(entry.first);
     const std::optional<Mayor::Ruling> ruling = co_await mayor.Ask(defenders);
+    if (!ruling)
+        co_return co_await WakeAndCount(game, tally);
     co_await WakeFromHalfDay(game);
-    if (ruling) {
-        co_await mayor.Announce(*ruling);
-        exit.player = ruling->expelled;
-    } else {
-        exit.player = co_await CountVotes(game, tally);
-    }
-    if (exit.player)
-        exit.card = co_await DrawLastCard(game, *exit.player);
-    co_return exit;
+    co_await mayor.Announce(*ruling);
+    co_return ruling->expelled;
 }
 
 Task<> BeautifulMind(Game& game, Player& owner)
@@ -95,16 +73,8 @@ Task<> BeautifulMind(Game& game, Player& owner)
 
 Task<Exit> Day(Game& game, Mayor& mayor)
 {
-    co_await HoldTalks(game);
-    if (!IsOpen(game))
-        co_return Exit();
-
-    const Players defenders = co_await VoteOnEverybody(game);
-    if (defenders.isEmpty())
-        co_return Exit();
-    co_await HoldDefences(game, defenders);
-
-    const Exit exit = co_await ExitVote(game, defenders, mayor);
+    const HalfDayVerdict verdict = std::bind_front(MayorsVerdict, std::ref(mayor));
+    const Exit exit = co_await HoldDay(game, verdict);
     if (exit.card == u"BeautifulMind")
         co_await BeautifulMind(game, *exit.player);
     else if (exit.card == u"FinalShot")
@@ -112,6 +82,14 @@ Task<Exit> Day(Game& game, Mayor& mayor)
     else if (!exit.card.isEmpty())
         co_await PlayLastCard(game, *exit.player, exit.card);
     co_return exit;
+}
+
+QList<Classes::LastCards> Deck()
+{
+    QList<Classes::LastCards> deck = DayCards();
+    deck.insert(1, {u"BeautifulMind"_s, u"ذهن زیبا"_s, u"green"_s});
+    deck.append({u"FinalShot"_s, u"شلیک نهایی"_s, u"red"_s});
+    return deck;
 }
 
 Task<> Play(Game& game)
@@ -156,12 +134,7 @@ const Scenario& ClassicScenario()
                                              {u"Mayor"_s, u"شهردار"_s, kCitizen},
                                              {u"SimpleCitizen"_s, u"شهروند ساده"_s, kCitizen},
                                              {u"SimpleCitizen"_s, u"شهروند ساده"_s, kCitizen}},
-                                   .lastCards = {{u"Insomnia"_s, u"بی خوابی"_s, u"yellow"_s},
-                                                 {u"BeautifulMind"_s, u"ذهن زیبا"_s, u"green"_s},
-                                                 {u"GreenPath"_s, u"مسیر سبز"_s, u"green"_s},
-                                                 {u"RedCarpet"_s, u"فرش قرمز"_s, u"red"_s},
-                                                 {u"Lie13"_s, u"دروغ سیزده"_s, u"yellow"_s},
-                                                 {u"FinalShot"_s, u"شلیک نهایی"_s, u"red"_s}},
+                                   .lastCards = Deck(),
                                    .play = Play};
     return scenario;
 }

@@ -10,7 +10,9 @@ using DrawOpening = std::function<Event(const Classes::TurnTimeData& time)>;
 /// The one who must leave draws a last-move card, whose name is given. Without one he is seen off at once.
 Task<QString> DrawLastCard(Game& game, Player& owner, DrawOpening opening = {});
 
-/// Insomnia, Green Path, Red Carpet or Lie 13, up to the owner's exit.
+/// Insomnia, Green Path, Red Carpet and Lie 13.
+QList<Classes::LastCards> DayCards();
+/// One of those, up to the owner's exit.
 Task<> PlayLastCard(Game& game, Player& owner, QString card);
 
 /// How a card's owner is asked for a choice.

@@ -19,7 +19,7 @@ Event Snapshot(const Game& game, Kind kind, bool isRejoin)
     const auto referees = Referees(game);
     const Scenario& scenario = game.scenario;
     const int spectators = int(game.TagsOf(Kind::Spectator).size());
-    const int state = int(game.state);
+    const int state = scenario.stateNumbers.value(game.state, int(game.state));
     const int type = int(game.order.type);
     const QString light = game.IsNight() ? u"Night"_s : u"Day"_s;
 

@@ -1,0 +1,85 @@
+#include "table/scenarios/mot/LoneShooter.h"
+
+#include "audio/Announcer.h"
+#include "table/TableContext.h"
+#include "table/panels/SeatPicker.h"
+#include "table/steps/Countdown.h"
+#include "table/steps/TeamSteps.h"
+
+#include <QScopeGuard>
+
+namespace {
+
+/// What the mafia have left.
+struct GodFatherData
+{
+    int AvailableShot = 0;
+    int AvailableButchery = 0;
+    QList<Classes::Roles> butcheryRoles;
+};
+
+Markup Counter(const QString& label, int count)
+{
+    return Markup::FromTags(label) + Markup::StringFont(count, Markup::Fonts::AlataOutline, u"#F4D487"_s);
+}
+
+PickerDescription ShotOrButchery(const QString& role, const QList<int>& seats, const GodFatherData& data)
+{
+    PickerDescription picker = MafiaShot::ShotPicker(role, seats);
+    picker.heading = u"شلیک یا ناتویی"_s;
+    picker.title = Counter(u"شلیک باقی مانده : "_s, data.AvailableShot) +
+                   Counter(u"        ناتویی باقی مانده : "_s, data.AvailableButchery) +
+                   Markup::FromTags(u"<br>شماره بازیکنی که میخوای بهش شلیک کنی یا ناتویی کنی انتخاب کن و کلید مرتبط "
+                                    "برای انجام عملیات رو بزن"_s);
+    if (data.AvailableShot > 0)
+        picker.buttons.first().caption = u"شلیک کردن"_s;
+    else
+        picker.buttons.clear();
+    if (data.AvailableButchery > 0) {
+        picker.options = PickerOption::FromRoles(data.butcheryRoles);
+        picker.optionsCaption = u"برای ناتویی، نقشش رو هم حدس بزن"_s;
+        picker.buttons.append({.action = u"GodFatherSelectButcheryTarget"_s,
+                               .sends = PickerButton::Sends::SeatAndOption,
+                               .name = u"butchery"_s,
+                               .caption = u"ناتویی کردن"_s});
+    }
+    return picker;
+}
+
+} // namespace
+
+LoneShooter::LoneShooter(TableContext& table)
+    : m_table(table)
+    , m_shot(table)
+{
+    table.events.On(u"MafiaTurn"_s, Dispatch::Turn, this, &LoneShooter::MafiaTurn);
+    table.events.On(u"MafiaUsedButchery"_s, Dispatch::Beside,
+                    [&table] { table.announcer.Play(u"Announcer/Mafia/AnnounceButchery"_s); });
+}
+
+Task<> LoneShooter::MafiaTurn(TableEvent event, CancelToken token)
+{
+    const Message items = m_shot.Briefing(event);
+    const bool takesPart = items.GameRoom(0) == u"True";
+    const QString shooter = items.GameRoom(1);
+    const auto seats = items.GameRoom<QList<int>>(2);
+    const GodFatherData data{TableEvent::ToNumber(items.GameRoom(3)), TableEvent::ToNumber(items.GameRoom(4)),
+                             items.GameRoom<QList<Classes::Roles>>(5)};
+    const auto time = event.Read<Classes::TurnTimeData>(2);
+    const bool isResent = event.Flag(3);
+
+    const auto end = qScopeGuard([this] {
+        m_shot.Picker().Close();
+        SwitchSeatLightsOff(m_table);
+    });
+    // The others see the timer alone: a lit seat would give the shooter away.
+    if (takesPart) {
+        m_table.board.WritingOnBoard(u"نوبت مافیا"_s, u"کی رو شات یا ناتویی می کنی؟"_s, 1500ms, 1500ms);
+        if (!isResent)
+            m_table.announcer.Play(u"Announcer/Mot/Mafia/WakeUp/Shoot"_s);
+        SetSeatLight(m_table, shooter, true);
+        if (m_table.IsSelf(shooter) && m_table.seating.SelfAlive())
+            m_shot.Picker().Show(ShotOrButchery(m_table.seating.Self()->PlayerData().Role, seats, data));
+    }
+    co_await Countdown(m_table, time, token);
+}
