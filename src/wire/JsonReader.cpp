@@ -48,8 +48,10 @@ template <typename Real>
 Real RealOf(const QJsonValue& json)
 {
     Require(json.isDouble(), "not a number");
-    Require(std::abs(json.toDouble()) <= std::numeric_limits<Real>::max(), "out of range");
-    return Real(json.toDouble());
+    // Rounded first: the largest float's shortest spelling lies just beyond it.
+    const auto number = Real(json.toDouble());
+    Require(std::isfinite(number), "out of range");
+    return number;
 }
 
 /// Any number is taken, so that a member which the server adds does not cost us the whole record.
@@ -68,9 +70,11 @@ QDateTime TimeOf(const QJsonValue& json)
     const QString text = TextOf(json);
     if (text.startsWith(kNoTime))
         return {};
-    QDateTime time = Dates::Parse(text);
+    const QDateTime time = Dates::Parse(text);
     Require(time.isValid(), "not a time");
-    return time;
+    // A zone can push "never" and "for ever" out of the years that can be written.
+    const QDateTime last({9999, 12, 31}, {23, 59, 59, 999});
+    return time.date() > QDate(1, 1, 1) ? std::min(time, last) : QDateTime();
 }
 
 QUuid UuidOf(const QJsonValue& json)

@@ -28,9 +28,12 @@ void WriteText(QString& out, const QString& text)
         out += kNull;
         return;
     }
+    // Half an emoji, as a text that was cut short ends in, has no UTF-8 form.
+    const bool escapesSurrogates = !text.isValidUtf16();
     out += u'"';
     for (const QChar c : text) {
-        if (c < u' ') {
+        // A byte order mark at the start of a text would be dropped by its reader.
+        if (c < u' ' || c == QChar::ByteOrderMark || (escapesSurrogates && c.isSurrogate())) {
             out += QString::asprintf("\\u%04x", c.unicode());
             continue;
         }

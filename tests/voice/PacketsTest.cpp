@@ -18,6 +18,7 @@ QList<Sample> Samples()
     const QUuid id("00112233-4455-6677-8899-aabbccddeeff");
     return {
         {AuthRequestMessage{u"ab"_s}, "01 0300 6162"},
+        {AuthRequestMessage{u"\ufeffa"_s}, "01 0500 efbbbf 61"},
         {AuthResponseMessage{100, u""_s}, "02 64 0100"},
         {ChannelRequest{id, u"Join"_s, u"گ"_s, u"T"_s, {}},
          "03 33221100 5544 7766 8899aabbccddeeff 0500 4a6f696e 0300 daaf 0200 54 0000"},

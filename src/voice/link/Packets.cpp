@@ -100,7 +100,9 @@ struct Reader
             text = prefix == 0 ? QString() : QStringLiteral("");
             return true;
         }
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        // A byte order mark is kept, or two different tags would read as one.
+        QStringDecoder utf8(QStringDecoder::Utf8,
+                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
         text = utf8(Take(prefix - 1));
         return !utf8.hasError();
     }
