@@ -1,10 +1,11 @@
 # The front door. CMake does the building; see CMakePresets.json.
 
-SOURCES = $(shell find src tools tests bench -name '*.h' -o -name '*.cpp')
+SOURCES = $(shell find src tools tests bench fuzz -name '*.h' -o -name '*.cpp')
 DISPLAY_LESS = xvfb-run --auto-servernum --server-args='-screen 0 2560x1440x24'
 CTEST = $(DISPLAY_LESS) ctest --output-on-failure --no-tests=error --timeout 900 --parallel $(shell nproc)
+FUZZ_SECONDS = 600
 
-.PHONY: build run test tour lint format sanitize bench packages configure clean
+.PHONY: build run test tour lint format sanitize fuzz bench packages configure clean
 
 build: configure
 	cmake --build build --target vuskhold vuskhold-standin
@@ -32,6 +33,12 @@ sanitize: packages
 	cmake --preset asan
 	cmake --build build/asan
 	$(CTEST) --test-dir build/asan
+
+fuzz:
+	@tools/install-packages.sh fuzz/packages.txt
+	cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++
+	cmake --build build/fuzz
+	fuzz/run.sh build/fuzz $(FUZZ_SECONDS)
 
 bench: configure
 	cmake --build build --target benchmarks vuskhold vuskhold-standin

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs those of tools/packages.txt that are missing.
+# Installs those of tools/packages.txt, and of any further lists given, that are missing.
 set -euo pipefail
 
-mapfile -t wanted < <(grep -v '^#' "$(dirname "$0")/packages.txt")
+mapfile -t wanted < <(grep -hv '^#' "$(dirname "$0")/packages.txt" "$@")
 # Node.js often comes from somewhere other than Debian; any will do.
 command -v npm >/dev/null || wanted+=(npm)
 

@@ -5,9 +5,6 @@
 #include "net/Http.h"
 
 #include <QCryptographicHash>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -19,17 +16,9 @@ namespace {
 Q_LOGGING_CATEGORY(lcBundles, "vuskhold.assets.bundles")
 
 constexpr int kRetries = 2;
-constexpr qint64 kLargestFile = 256 * 1024 * 1024;
 const QString kCatalogName = u"catalog.json"_s;
 
 } // namespace
-
-QString BundleStore::Entry::StoredName() const
-{
-    // Model loaders tell the format by the suffix.
-    static const QRegularExpression suffix(u"\\.[A-Za-z0-9]{1,8}\\z"_s);
-    return sha256 + suffix.match(file).captured();
-}
 
 BundleStore::BundleStore(Http& http, const QString& folder, QObject* parent)
     : QObject(parent)
@@ -38,7 +27,7 @@ BundleStore::BundleStore(Http& http, const QString& folder, QObject* parent)
 {
     QFile saved(m_folder + kCatalogName);
     if (saved.open(QIODevice::ReadOnly))
-        m_catalog = Parse(saved.readAll()).value_or(Catalog());
+        m_catalog = ParseBundleCatalog(saved.readAll()).value_or(BundleCatalog());
 }
 
 void BundleStore::SetStorageAddress(const QString& address)
@@ -46,30 +35,13 @@ void BundleStore::SetStorageAddress(const QString& address)
     m_storage = address.endsWith(u'/') ? address : QString(address + u'/');
 }
 
-std::optional<BundleStore::Catalog> BundleStore::Parse(const QByteArray& json)
-{
-    static const QRegularExpression hash(u"\\A[0-9a-f]{64}\\z"_s);
-    const QJsonValue bundles = QJsonDocument::fromJson(json).object().value(u"Bundles");
-    if (!bundles.isArray())
-        return std::nullopt;
-
-    Catalog catalog;
-    for (const QJsonValue item : bundles.toArray()) {
-        const Entry entry{item[u"File"].toString(), item[u"Size"].toInteger(-1), item[u"Sha256"].toString().toLower()};
-        if (!StaysUnderRoot(entry.file) || entry.size < 0 || entry.size > kLargestFile ||
-            !hash.match(entry.sha256).hasMatch())
-            return std::nullopt;
-        catalog.insert(item[u"Address"].toString(), entry);
-    }
-    return catalog;
-}
-
 Task<bool> BundleStore::UpdateCatalog()
 {
     HttpRequest request(UrlUnder(m_storage, kCatalogName));
     request.retries = kRetries;
     const HttpResponse response = co_await m_http.Fetch(request);
-    const std::optional<Catalog> catalog = response.IsSuccess() ? Parse(response.body) : std::nullopt;
+    const std::optional<BundleCatalog> catalog =
+        response.IsSuccess() ? ParseBundleCatalog(response.body) : std::nullopt;
     if (!catalog || !Store(kCatalogName, response.body)) {
         qCInfo(lcBundles) << "No usable catalogue:" << response.status << response.error;
         co_return false;
@@ -84,16 +56,17 @@ Task<bool> BundleStore::UpdateCatalog()
 
 qint64 BundleStore::MissingBytes(const QStringList& addresses) const
 {
-    const QList<Entry> missing = Missing(addresses);
-    return std::transform_reduce(missing.begin(), missing.end(), qint64(0), std::plus(), std::mem_fn(&Entry::size));
+    const QList<BundleEntry> missing = Missing(addresses);
+    return std::transform_reduce(missing.begin(), missing.end(), qint64(0), std::plus(),
+                                 std::mem_fn(&BundleEntry::size));
 }
 
 Task<bool> BundleStore::Download(QStringList addresses)
 {
-    const QList<Entry> missing = Missing(addresses);
+    const QList<BundleEntry> missing = Missing(addresses);
     const qint64 total = MissingBytes(addresses);
     qint64 done = 0;
-    for (const Entry& entry : missing) {
+    for (const BundleEntry& entry : missing) {
         HttpRequest request(UrlUnder(m_storage, entry.file));
         request.retries = kRetries;
         // Room for an error page, so that its status is what gets logged.
@@ -123,15 +96,15 @@ QString BundleStore::File(const QString& address) const
     return entry != m_catalog.cend() && IsStored(*entry) ? QString(m_folder + entry->StoredName()) : QString();
 }
 
-bool BundleStore::IsStored(const Entry& entry) const
+bool BundleStore::IsStored(const BundleEntry& entry) const
 {
     const QFileInfo file(m_folder + entry.StoredName());
     return file.isFile() && file.size() == entry.size;
 }
 
-QList<BundleStore::Entry> BundleStore::Missing(const QStringList& addresses) const
+QList<BundleEntry> BundleStore::Missing(const QStringList& addresses) const
 {
-    QMap<QString, Entry> missing;
+    QMap<QString, BundleEntry> missing;
     for (const QString& address : addresses) {
         const auto entry = m_catalog.constFind(address);
         if (entry != m_catalog.cend() && !IsStored(*entry))
@@ -150,7 +123,7 @@ bool BundleStore::Store(const QString& name, const QByteArray& bytes)
 void BundleStore::RemoveUnlisted()
 {
     QSet<QString> listed;
-    for (const Entry& entry : std::as_const(m_catalog))
+    for (const BundleEntry& entry : std::as_const(m_catalog))
         listed.insert(entry.StoredName());
     // Only what this store could have written, whatever else shares the folder.
     static const QRegularExpression stored(u"\\A[0-9a-f]{64}"_s);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "assets/BundleCatalog.h"
 #include "core/Task.h"
 
 #include <QDir>
-#include <QHash>
 #include <QMutex>
 #include <QObject>
 #include <QStringList>
@@ -11,11 +11,7 @@
 
 class Http;
 
-/// Keeps the downloadable assets on the device, across runs.
-///
-/// The storage address serves `catalog.json`:
-/// `{"Bundles": [{"Address": "...", "File": "...", "Size": 123, "Sha256": "..."}]}`.
-/// Files are stored under their hash, so no name from the server ever reaches the disk.
+/// Keeps the downloadable assets on the device, across runs. The storage address lists them in `catalog.json`.
 class BundleStore : public QObject
 {
     Q_OBJECT
@@ -40,19 +36,8 @@ signals:
     void progress(qint64 receivedBytes, qint64 totalBytes);
 
 private:
-    struct Entry
-    {
-        QString file;
-        qint64 size = 0;
-        QString sha256;
-
-        [[nodiscard]] QString StoredName() const;
-    };
-    using Catalog = QHash<QString, Entry>;
-
-    static std::optional<Catalog> Parse(const QByteArray& json);
-    [[nodiscard]] bool IsStored(const Entry& entry) const;
-    [[nodiscard]] QList<Entry> Missing(const QStringList& addresses) const;
+    [[nodiscard]] bool IsStored(const BundleEntry& entry) const;
+    [[nodiscard]] QList<BundleEntry> Missing(const QStringList& addresses) const;
     bool Store(const QString& name, const QByteArray& bytes);
     void RemoveUnlisted();
 
@@ -60,5 +45,5 @@ private:
     const QString m_folder;
     QString m_storage;
     mutable QMutex m_mutex;
-    Catalog m_catalog;
+    BundleCatalog m_catalog;
 };

@@ -1,0 +1,43 @@
+#include "Fuzz.h"
+#include "core/Markup.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+QString WithoutDirectionMarks(QString text)
+{
+    static const QRegularExpression mark(uR"([\x{202A}-\x{202E}\x{2066}-\x{2069}])"_s);
+    return text.remove(mark);
+}
+
+/// What a label would show of `html`, which may hold nothing but styled spans and line breaks.
+QString Shown(QString html)
+{
+    static const QRegularExpression span(
+        uR"(<span style="(font-weight:\d00;|font-size:\d{2,3}px;|color:(#[0-9a-f]{6}|transparent);)+">|</span>)"_s);
+    html.remove(span).replace(u"<br>"_s, u"\n"_s);
+    Require(!html.contains(u'<') && !html.contains(u'>'), "no other tag gets through");
+    html.replace(u"&lt;"_s, u"<"_s).replace(u"&gt;"_s, u">"_s).replace(u"&quot;"_s, u"\""_s);
+    return WithoutDirectionMarks(html.replace(u"&amp;"_s, u"&"_s));
+}
+
+} // namespace
+
+/// The first byte is how many characters of the rest have been typed.
+void Try(const QByteArray& input)
+{
+    if (input.isEmpty())
+        return;
+    const QString text = QString::fromUtf8(input.sliced(1));
+
+    const Markup tagged = Markup::FromTags(text);
+    Require(Shown(tagged.Html()) == tagged.Text(), "rich and plain form say the same");
+    Require(Shown(tagged.Typed(uchar(input[0]))) == tagged.Text(), "typing keeps every character in its place");
+
+    QString literal = WithoutDirectionMarks(text).remove(u'\r').replace(QChar::ParagraphSeparator, u'\n');
+    literal.replace(QChar(0xFDD0), u'<');
+    const Markup styled = Markup::StringFont(Markup::Plain(text), Markup::Fonts::Lilita, u"red"_s, u"30"_s);
+    Require(styled.Text() == literal, "outside text is shown as it stands");
+    Require(styled.Html().count(u"<span"_s) <= 1, "outside text changes no style");
+}
