@@ -50,6 +50,8 @@ void ConnectionNotices::FollowConnection()
 {
     connect(&m_services.connection, &Authorization::failed, this, [this](Failure failure) {
         m_services.waiting.DeActive();
+        // The error page, which ends voice, waits for as long as a popup is up.
+        m_services.voice.ChangeSelfMicState(true);
         const bool isStartingUp = m_services.scenes.ActiveScene() == SceneLoader::Scene::Bridge;
         if (failure == Failure::ConfigurationUnreachable || (failure == Failure::HubLost && isStartingUp))
             m_services.errorPanel.SetUpError(kNetworkError, ClockOrNetworkAdvice());

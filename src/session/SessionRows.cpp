@@ -55,6 +55,20 @@ constexpr ArgumentRow kAccountRows[] = {
 /// Messages that carry the server's time, followed by its day.
 constexpr ArgumentRow kScheduleRows[] = {{"UserSchedules", 1}, {"ResultBoaAvatarFrame", 3}, {"ResultBoaChatFrame", 3}};
 
+/// Throws for a pair that cannot encipher. Once taken, it would throw at the player's next tap instead.
+void RequireUsable(const QString& key, const QString& iv)
+{
+    KeySets trial;
+    trial.SetPersonal(key, iv);
+    trial.Encrypt({}, Utility::Sm::Personal);
+}
+
+void TakeGameKeys(KeySets& keys, const QString& key, const QString& iv)
+{
+    RequireUsable(key, iv);
+    keys.SetGameRoom(key, iv);
+}
+
 GameScenarioEnum RunningScenario(const QString& text)
 {
     const auto scenario = static_cast<GameScenarioEnum>(text.toInt());
@@ -119,14 +133,14 @@ void SessionRows::RegisterGameKeyRows()
     Router& router = m_parts.router;
     for (const char* target : {"StartLoadingGameScene", "StartLoadingRankedGame"}) {
         router.On(target, *this,
-                  [this](const Message& message) { m_parts.keys.SetGameRoom(message.System(0), message.System(1)); });
+                  [this](const Message& message) { TakeGameKeys(m_parts.keys, message.System(0), message.System(1)); });
     }
     router.On("StartLoadingRankedGame", *this,
               [this](const Message& message) { m_parts.player.SetGameId(message.System(3)); });
 
     for (const char* target : {"SpectatorLoadingGameScene", "RefereeLoadingGameScene"}) {
         router.On(target, *this, [this](const Message& message) {
-            m_parts.keys.SetGameRoom(message.Personal(0), message.Personal(1));
+            TakeGameKeys(m_parts.keys, message.Personal(0), message.Personal(1));
             m_parts.player.SetGameId(message.Personal(3));
         });
     }
@@ -139,7 +153,10 @@ void SessionRows::ApplyAccount(const Message& message, int index)
 
 void SessionRows::OnCheckServer(const Message& message)
 {
-    m_parts.keys.SetPersonal(KeySets::FromHandshake(message.Raw(2)), KeySets::FromHandshake(message.Raw(3)));
+    const QString key = KeySets::FromHandshake(message.Raw(2));
+    const QString iv = KeySets::FromHandshake(message.Raw(3));
+    RequireUsable(key, iv);
+    m_parts.keys.SetPersonal(key, iv);
     if (IsRefusal(message.Personal<Classes::CallBackResult>(0).Result))
         return;
     m_parts.keys.SetSystem(message.Raw(4), message.Raw(5));
@@ -168,7 +185,7 @@ void SessionRows::OnBundlesData(const Message& message)
     if (message.Personal(2) != u"True")
         return;
     m_parts.player.SetGameId(message.Personal(3));
-    m_parts.keys.SetGameRoom(message.Personal(4), message.Personal(5));
+    TakeGameKeys(m_parts.keys, message.Personal(4), message.Personal(5));
     m_parts.player.SetTargetScenario(RunningScenario(message.Personal(6)));
 }
 

@@ -74,6 +74,7 @@ void VoiceManager::EndVoiceService()
 {
     m_recovery.Clear();
     m_loginCts.Cancel();
+    ChangeSelfMicState(true);
     SignOut();
     emit waitingEnded();
 }

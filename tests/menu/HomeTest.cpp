@@ -144,6 +144,15 @@ TEST_F(Home, ALevelUpPlaysEveryLevelThenHandsOver)
     EXPECT_EQ(Status().Coin()->Value(), 900);
 }
 
+TEST_F(Home, AnAbsurdLevelUpDoesNotHoldTheMenuForEver)
+{
+    EnterMenu();
+    account.Level.Level = std::numeric_limits<int>::max();
+    AnswerLevelUp("Successful");
+    clock.Advance(60s);
+    EXPECT_FALSE(Page().IsLevelUpWait());
+}
+
 TEST_F(Home, AfterAGameTheCountersRunFromBeforeTheRewardsToTheAccount)
 {
     account.Cup.CurrentCup = 95;

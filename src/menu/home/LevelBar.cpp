@@ -5,6 +5,8 @@
 namespace {
 constexpr Clock::Duration kSlide = 2s;
 constexpr auto kTick = 25ms;
+/// The menu takes no taps meanwhile, so a longer climb is shown from near its end.
+constexpr qint64 kMostLevelsPlayed = 10;
 } // namespace
 
 LevelBar::LevelBar(Clock& clock, DataSound& sounds)
@@ -34,7 +36,7 @@ Task<> LevelBar::LevelSliderMove(int experience)
 
 Task<> LevelBar::LevelSliderMove(int oldLevel, QList<Classes::Levels> levels, Classes::LevelDetails reached)
 {
-    m_shown.Level = oldLevel;
+    m_shown.Level = int(std::max<qint64>(oldLevel, reached.Level - kMostLevelsPlayed));
     while (m_shown.Level < reached.Level) {
         if (m_shown.Decimal < m_shown.MaxDecimal)
             co_await LevelSliderMove(m_shown.MaxDecimal);
