@@ -41,3 +41,10 @@ void Router::Dispatch(const Message& message)
         qCWarning(lcRouter) << "Dropped the rest of" << target << '-' << error.what();
     }
 }
+
+QStringList Router::Targets() const
+{
+    QStringList targets = m_rows.keys() + m_closingRows.keys();
+    targets.removeDuplicates();
+    return targets;
+}

@@ -26,6 +26,8 @@ public:
     void After(QAnyStringView target, const QObject& owner, Handler handler);
 
     void Dispatch(const Message& message);
+    /// Every target that has had a handler.
+    QStringList Targets() const;
 
 private:
     struct Row

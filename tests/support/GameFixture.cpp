@@ -49,6 +49,7 @@ Guest::Guest(Standin::Server& server, ManualClock& clock, const QString& device)
             event.append(event.first() == u"ShowOtherUserInfo" ? message.Personal(item) : message.GameRoom(item));
         Hear(event);
     });
+    QObject::connect(&hub, &HubChannel::failed, &client, [this] { m_owesOpening = false; });
     client.Start();
 }
 
@@ -138,14 +139,19 @@ GameFixture::~GameFixture()
     qInstallMessageHandler(m_usualHandler);
 }
 
-Guest& GameFixture::Enter(const QString& phone)
+Guest& GameFixture::SwitchOn(const QString& phone)
 {
     SwitchOff(phone);
+    return *(m_guests[phone] = std::make_unique<Guest>(server, clock, phone));
+}
+
+Guest& GameFixture::Enter(const QString& phone)
+{
     auto& accounts = server.Get<Standin::Accounts>();
     if (!accounts.ByDevice(phone))
         accounts.Create(u"Male"_s).Did = phone;
 
-    Guest& guest = *(m_guests[phone] = std::make_unique<Guest>(server, clock, phone));
+    Guest& guest = SwitchOn(phone);
     PlayUntil(u"the sign-in"_s, [&] { return guest.IsInMenu() || guest.IsAtTable(); });
     return guest;
 }

@@ -67,7 +67,9 @@ protected:
     GameFixture();
     ~GameFixture() override;
 
-    /// Starts a client on the named phone and plays until it has signed in. There again, it is a restart.
+    /// Starts a client on the named phone. There again, it is a restart.
+    Guest& SwitchOn(const QString& phone);
+    /// The same on a phone that has an account, and plays until the client has signed in.
     Guest& Enter(const QString& phone = u"first"_s);
     void SwitchOff(const QString& phone) { m_guests.erase(phone); }
 

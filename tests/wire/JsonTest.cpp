@@ -92,7 +92,8 @@ TEST(Json, AValueThatDoesNotFitFailsTheWholeRecord)
 
 TEST(Json, WhatIsReadAtTheEndsOfARangeCanBeWrittenAgain)
 {
-    for (const char* text : {R"({"When":"9999-12-31T23:59:59-14:00"})", R"({"When":"0001-01-01T00:01:00+14:00"})", R"({"Text":"\ud83d0😀"})", R"({"Text":"\ufeff"})", R"({"Ratio":3.4028234e38})"}) {
+    for (const char* text : {R"({"When":"9999-12-31T23:59:59-14:00"})", R"({"When":"0001-01-01T00:01:00+14:00"})",
+                             R"({"Text":"\ud83d0😀"})", R"({"Text":"\ufeff"})", R"({"Ratio":3.4028234e38})"}) {
         const auto sample = Json::Read<Sample>(QByteArray(text));
         EXPECT_TRUE(Json::Read<Sample>(Json::Write(sample)) == sample) << text;
     }

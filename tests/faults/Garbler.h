@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/Random.h"
+#include "wire/KeySets.h"
+
+#include <QJsonArray>
+
+#include <optional>
+
+/// A message's argument with its cipher taken off.
+struct Argument
+{
+    QJsonValue value;
+    /// The key set under which it travels, if any.
+    std::optional<Utility::Sm> keySet;
+};
+using Arguments = QList<Argument>;
+
+Arguments Unseal(const QJsonArray& arguments, const KeySets& keys);
+/// An argument whose key set has not been delivered goes as it is.
+QJsonArray Seal(const Arguments& arguments, const KeySets& keys);
+
+/// Makes bad arguments: by spoiling good ones, and out of the pieces of all that it has seen.
+class Garbler
+{
+public:
+    explicit Garbler(Random& random);
+
+    void Learn(const Arguments& arguments);
+
+    /// One fault in the envelope or in a value: missing, surplus, swapped, null, huge, unknown, under the wrong key.
+    Arguments Spoil(Arguments arguments);
+    /// Arguments for a message of which there is no good example.
+    Arguments Invent(Utility::Sm usualKeySet);
+
+private:
+    QString SpoilText(const QString& text);
+    QJsonValue SpoilValue(const QJsonValue& value);
+    /// Spoils what lies under `key`, wherever that is, with the given chance for each place.
+    QJsonValue SpoilField(const QJsonValue& value, const QString& key, double chance);
+    QJsonArray SpoilList(QJsonArray list);
+    QJsonValue OfAnyKind();
+    QString AnyWord();
+    Utility::Sm AnyKeySet();
+
+    Random& m_random;
+    QList<Arguments> m_examples;
+    /// Short texts from the examples: tags, roles, result words.
+    QStringList m_words;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "standin/game/Games.h"
+#include "standin/game/Scenario.h"
+#include "support/Testing.h"
+
+#include <QMetaEnum>
+
+/// The scenarios that the stand-in can direct, as a test's parameters.
+inline QList<Enums::GameScenarioEnum> PlayableScenarios()
+{
+    const QMetaEnum all = QMetaEnum::fromType<Enums::GameScenarioEnum>();
+    QList<Enums::GameScenarioEnum> playable;
+    for (int index = 0; index < all.keyCount(); ++index) {
+        if (const auto scenario = Enums::GameScenarioEnum(all.value(index)); Standin::Games::FindScenario(scenario))
+            playable.append(scenario);
+    }
+    return playable;
+}
+
+inline std::string ScenarioName(const testing::TestParamInfo<Enums::GameScenarioEnum>& info)
+{
+    return QMetaEnum::fromType<Enums::GameScenarioEnum>().valueToKey(int(info.param));
+}
