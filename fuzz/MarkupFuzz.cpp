@@ -18,6 +18,7 @@ QString Shown(QString html)
         uR"(<span style="(font-weight:\d00;|font-size:\d{2,3}px;|color:(#[0-9a-f]{6}|transparent);)+">|</span>)"_s);
     html.remove(span).replace(u"<br>"_s, u"\n"_s);
     Require(!html.contains(u'<') && !html.contains(u'>'), "no other tag gets through");
+    html.replace(u"&nbsp;"_s, u" "_s);
     html.replace(u"&lt;"_s, u"<"_s).replace(u"&gt;"_s, u">"_s).replace(u"&quot;"_s, u"\""_s);
     return WithoutDirectionMarks(html.replace(u"&amp;"_s, u"&"_s));
 }
