@@ -20,7 +20,7 @@ test: configure
 tour: configure
 	cmake --build build --target journeys_tests
 	rm -rf build/tour
-	$(CTEST) --test-dir build --label-regex window
+	VUSKHOLD_TOUR_SIZE=$(SIZE) $(CTEST) --test-dir build --label-regex window
 
 lint: configure
 	@clang-format --dry-run --Werror $(SOURCES)

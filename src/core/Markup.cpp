@@ -16,7 +16,7 @@ namespace {
 constexpr QChar kLiteralBracket{0xFDD0};
 constexpr QChar kIsolate{0x2068};
 constexpr QChar kEndIsolate{0x2069};
-constexpr int kSmallestSize = 12;
+constexpr int kSmallestSize = 24;
 constexpr int kLargestSize = 160;
 
 struct Face

@@ -117,6 +117,10 @@ TEST_F(MatchRoomJourney, LeadingALobby)
     gamer.Tap(u"room.roles"_s);
     gamer.Pass(7500ms);
     gamer.Shot(u"room-roles"_s);
+    gamer.Tap(u"roles.card1"_s);
+    gamer.WaitFor(u"roles.enlarged"_s);
+    gamer.Shot(u"room-role-enlarged"_s);
+    gamer.Tap(u"roles.enlarged"_s);
     gamer.Tap(u"roles.close"_s);
     gamer.WaitUntilGone(u"roles"_s);
 

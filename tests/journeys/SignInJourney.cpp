@@ -6,6 +6,7 @@
 #include "support/RequestLog.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 
 namespace {
 
@@ -76,6 +77,7 @@ TEST_F(SignInJourney, ACodeLoginIsRememberedAcrossARestart)
 {
     const QString phone = Standin::Accounts::kVeteranPhone;
     Gamer& gamer = Launch();
+    const QSize usual = gamer.window.Window().size();
     gamer.Resize({2400, 1080});
     gamer.WaitFor(u"startup.login"_s);
     gamer.Shot(u"startup-welcome-wide"_s);
@@ -84,7 +86,7 @@ TEST_F(SignInJourney, ACodeLoginIsRememberedAcrossARestart)
     gamer.WaitFor(u"login.acceptRules"_s);
     gamer.Press(Qt::Key_Escape);
     gamer.WaitUntilGone(u"login"_s);
-    gamer.Resize({1280, 720});
+    gamer.Resize(usual);
 
     gamer.Tap(u"startup.login"_s);
     gamer.Tap(u"login.acceptRules"_s);

@@ -5,6 +5,17 @@
 #include "standin/signin/Accounts.h"
 #include "ui/feedback/PanelSceneLoading.h"
 
+namespace {
+
+/// The window size that `make tour SIZE=2400x1080` asks for, or else an empty one.
+QSize TourSize()
+{
+    const QString size = qEnvironmentVariable("VUSKHOLD_TOUR_SIZE");
+    return {size.section(u'x', 0, 0).toInt(), size.section(u'x', 1).toInt()};
+}
+
+} // namespace
+
 JourneyClient::JourneyClient(Settings chosen, ManualClock& clock)
     : settings(std::move(chosen))
     , client({settings, clock, networkClock, random, platform, http, hub, audioOutput, voice.Factory()})
@@ -15,6 +26,8 @@ Gamer::Gamer(Settings chosen, ManualClock& clock)
     : JourneyClient(std::move(chosen), clock)
     , WindowDriver(window.Window(), clock)
 {
+    if (const QSize size = TourSize(); !size.isEmpty())
+        Resize(size);
     platform.device.id = settings.deviceId;
     client.Start();
 }

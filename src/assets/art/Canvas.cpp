@@ -142,10 +142,19 @@ void Canvas::Text(const QRectF& rect, const QString& text, int pixels, QFont::We
         if (needed.width() <= rect.width() && needed.height() <= rect.height())
             break;
     }
+    // The narrowest box that takes no more lines: it leaves no word alone on the last one.
+    const qreal height = boundingRect(rect, kFlags, text).height();
+    QRectF box = rect;
+    while (height > 2 * pixels && box.width() > rect.width() / 2) {
+        const QRectF narrower = box.adjusted(pixels / 2.0, 0, -pixels / 2.0, 0);
+        if (boundingRect(narrower, kFlags, text).height() > height)
+            break;
+        box = narrower;
+    }
     setPen(Faded(Ink::kNight, 0.75F));
-    drawText(rect.translated(0, pixels * 0.06), kFlags, text);
+    drawText(box.translated(0, pixels * 0.06), kFlags, text);
     setPen(color);
-    drawText(rect, kFlags, text);
+    drawText(box, kFlags, text);
 }
 
 void Canvas::Layers(const QString& sheet, const QByteArrayList& layers, const Palette& palette, const QRectF& rect)

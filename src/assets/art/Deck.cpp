@@ -62,7 +62,7 @@ const QHash<QString, CardFace> kLastCards{
     {u"BeautifulMind"_s, {{u"ذهن زیبا"_s, u"نقش یک بازیکن را درست حدس بزن تا در بازی بمانی."_s}, Ink::kPlum, u"brain"_s, {}}},
     {u"GreenPath"_s, {{u"مسیر سبز"_s, u"بازیکنی که انتخاب کنی، فردا به هیچ وجه به دفاعیه نمی‌رود."_s}, Ink::kGreen, u"stone-path"_s, {}}},
     {u"RedCarpet"_s, {{u"فرش قرمز"_s, u"بازیکنی که انتخاب کنی، فردا مستقیم به دفاعیه می‌رود."_s}, Ink::kRed, u"red-carpet"_s, {}}},
-    {u"Lie13"_s, {{u"دروغ سیزده"_s, u"پیش از رفتن، یک دروغ درباره‌ی بازی به شهر بگو."_s}, Ink::kAmber, u"liar"_s, {}}},
+    {u"Lie13"_s, {{u"دروغ سیزده"_s, u"پیش از رفتن، یک دروغ درباره بازی به شهر بگو."_s}, Ink::kAmber, u"liar"_s, {}}},
     {u"FinalShot"_s, {{u"شلیک نهایی"_s, u"امشب تو به جای مافیا شلیک می‌کنی."_s}, Ink::kRed, u"revolver"_s, {}}},
     {u"GreenTick"_s, {{u"زندگی"_s, u"بخت یارت بود؛ در بازی می‌مانی."_s}, Ink::kGreen, u"check"_s, {}}},
     {u"RedCross"_s, {{u"مرگ"_s, u"قرعه به نامت افتاد؛ از بازی بیرون می‌روی."_s}, Ink::kRed, u"close"_s, {}}},

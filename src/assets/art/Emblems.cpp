@@ -114,7 +114,7 @@ void Emblems::Reaction(Canvas& canvas, const QString& name)
         {u"ItsMe"_s, {Ink::kBlue, u"hand"_s}},          {u"Challenge"_s, {Ink::kAmber, u"crossed-swords"_s}},
         {u"Ok"_s, {Ink::kTeal, u"hand-ok"_s}},          {u"Deal"_s, {Ink::kGreen, u"shaking-hands"_s}},
         {u"Silence"_s, {Ink::kPlum, u"speaker-off"_s}}, {u"Clap"_s, {Ink::kAmber, u"high-five"_s}},
-        {u"Laugh"_s, {Ink::kTeal, u"drama-masks"_s}},   {u"Angry"_s, {Ink::kRed, u"angry-eyes"_s}},
+        {u"Laugh"_s, {Ink::kTeal, u"drama-masks"_s}},   {u"Angry"_s, {Ink::kRed, u"enrage"_s}},
         {u"Think"_s, {Ink::kBlue, u"think"_s}},
     };
     DrawMotif(canvas, reactions.value(name.section(u' ', -1), {ColorFor(name).rgb(), u"sparkles"_s}));

@@ -226,7 +226,8 @@ void PanelFriendlyLobby::OnSearchValueChange(const QString& input)
 
 QString PanelFriendlyLobby::EmptyText() const
 {
-    return m_lobbies.isEmpty() ? u"لیست لابی های دوستانه خالیه!"_s : u"لابی با این نام یا شناسه پیدا نشد"_s;
+    return m_lobbies.isEmpty() ? u"لیست لابی های دوستانه خالیه!"_s
+                               : u"لابی‌ای با این نام یا شناسه پیدا نشد"_s;
 }
 
 void PanelFriendlyLobby::Refresh()

@@ -30,7 +30,7 @@ Popup {
         iconName: "lock"
         filter: InputFilter.Digits
         echoMode: TextInput.Password
-        passwordCharacter: "•"
+        passwordCharacter: "●"
         onTextEdited: root.model.password = text
         onAccepted: root.model.ConfirmAction()
         Component.onCompleted: forceActiveFocus()

@@ -61,6 +61,7 @@ Popup {
     Button {
         Layout.alignment: Qt.AlignHCenter
         Layout.preferredWidth: 500
+        Layout.topMargin: Theme.gapSmall
         objectName: "readyCheck.confirm"
         visible: !root.model.penalty
         enabled: !root.model.confirmed

@@ -53,7 +53,13 @@ Item {
         }
     }
 
-    Divider { y: root.backFloor + 30 - height / 2; width: root.width; studded: false; opacity: 0.6 }
+    Divider {
+        y: root.backFloor + 30 - height / 2
+        width: root.width
+        visible: root.room.friendly || root.spots.slice(0, root.room.roster.capacity).some(spot => spot.back)
+        studded: false
+        opacity: 0.6
+    }
 
     Repeater {
         model: root.room.roster.seats

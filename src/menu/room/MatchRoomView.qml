@@ -62,6 +62,8 @@ Item {
     }
 
     Popup {
+        id: leave
+
         objectName: "room.leave"
         manager: root.model.leavePopup
         title: root.model.friendly ? "ترک لابی" : "ترک اتاق"
@@ -77,13 +79,24 @@ Item {
             centered: true
         }
 
-        Button {
-            Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: 360
-            objectName: "room.leave.confirm"
-            text: "خروج"
-            tone: Theme.red
-            onClicked: root.model.LeaveRoom()
+        RowLayout {
+            spacing: Theme.gap
+
+            Button {
+                Layout.fillWidth: true
+                objectName: "room.leave.stay"
+                text: "می‌مانم"
+                tone: Theme.green
+                onClicked: leave.dismiss()
+            }
+
+            Button {
+                Layout.fillWidth: true
+                objectName: "room.leave.confirm"
+                text: "خروج"
+                tone: Theme.red
+                onClicked: root.model.LeaveRoom()
+            }
         }
     }
 

@@ -8,11 +8,13 @@ Popup {
     id: root
 
     required property RoleCards model
+    property bool enlarged
 
     objectName: "roles"
     manager: model
     title: "نقش‌های بازی"
     boxWidth: 1680
+    onOpenChanged: enlarged = false
 
     GridPane {
         id: grid
@@ -26,14 +28,20 @@ Popup {
         emptyText: "نقشی اعلام نشده"
         model: root.model.cards
 
-        delegate: Item {
+        delegate: ButtonBase {
             id: cell
 
             required property int index
             required property var modelData
 
+            objectName: "roles.card" + index
             width: grid.cellWidth
             height: grid.cellHeight
+            enabled: card.faceUp
+            onClicked: {
+                large.role = card.role
+                root.enlarged = true
+            }
 
             RoleCard {
                 id: card
@@ -53,5 +61,20 @@ Popup {
                 }
             }
         }
+    }
+
+    // A card in the grid is too small for its description to be read.
+    Rectangle {
+        parent: root
+        width: root.width
+        height: root.height
+        color: Theme.dim
+        visible: opacity > 0
+        opacity: root.enlarged ? 1 : 0
+
+        Behavior on opacity { NumberAnimation { duration: Theme.fast } }
+
+        RoleCard { id: large; anchors.centerIn: parent; width: 600; height: 880; faceUp: true }
+        MouseArea { objectName: "roles.enlarged"; anchors.fill: parent; onClicked: root.enlarged = false }
     }
 }

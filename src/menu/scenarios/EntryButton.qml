@@ -42,7 +42,7 @@ ButtonBase {
                 readonly property int amount: root.price[modelData]
 
                 visible: amount > 0
-                implicitWidth: tag.implicitWidth + 24
+                implicitWidth: tag.implicitWidth + 16
                 implicitHeight: 62
                 radius: Theme.radiusSmall
                 color: Theme.alpha(Theme.night, 0.8)

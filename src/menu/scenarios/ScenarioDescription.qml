@@ -43,7 +43,7 @@ Flickable {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     Layout.preferredWidth: 1
-                    implicitHeight: tiles.height + Theme.gap
+                    implicitHeight: tiles.height + Theme.gap + 6
                     sunken: true
 
                     Label {

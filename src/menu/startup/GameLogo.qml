@@ -2,7 +2,7 @@ import QtQuick
 import Vuskhold.Ui
 
 Column {
-    spacing: -18
+    spacing: -4
 
     Picture {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -13,7 +13,7 @@ Column {
 
     Title {
         anchors.horizontalCenter: parent.horizontalCenter
-        height: 180
+        height: 166
         text: "VUSKHOLD"
         size: 132
         font.letterSpacing: 10

@@ -123,8 +123,8 @@ void LoginForm::SetCode(const QString& code)
 
 Markup LoginForm::CodeHint() const
 {
-    return Markup::FromTags(u"کد شش رقمی ارسال شده به "_s) + Markup::StringFont(m_phone, Markup::Fonts::PlayGold) +
-           Markup::FromTags(u" را وارد کنید"_s);
+    return Markup::FromTags(u"کد شش‌رقمی ارسال‌شده به "_s) +
+           Markup::StringFont(m_phone, Markup::Fonts::PlayGold) + Markup::FromTags(u" را وارد کنید"_s);
 }
 
 QString LoginForm::SubmitCaption() const

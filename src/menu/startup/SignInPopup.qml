@@ -33,6 +33,7 @@ Popup {
                 ListView {
                     anchors { fill: parent; margins: Theme.gap }
                     clip: true
+                    spacing: 6
                     model: root.form.rules
                     boundsBehavior: Flickable.StopAtBounds
                     T.ScrollBar.vertical: ScrollBar {}

@@ -69,7 +69,7 @@ Popup {
 
     objectName: "deathReport"
     open: model.open
-    title: "نقش های خارج شده"
+    title: "نقش‌های خارج‌شده"
     boxWidth: 1440
     tone: Theme.purple
     onDismissed: model.CloseButton()

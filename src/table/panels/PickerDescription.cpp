@@ -35,8 +35,10 @@ PickerDescription RolePicker(const QString& role, const Markup& title, const QLi
 
 PickerDescription SavePicker(const QString& role, const QList<int>& seats, const QString& action)
 {
-    return RolePicker(role, u"شماره بازیکنی که میخوای امشب نجاتش بدی رو انتخاب کن و کلید تایید رو بزن"_s, seats,
-                      action);
+    return RolePicker(
+        role,
+        u"شماره بازیکنی که می‌خوای امشب نجاتش بدی رو انتخاب کن و کلید تایید رو بزن"_s,
+        seats, action);
 }
 
 PickerDescription GunPicker(const QString& role, const QList<int>& seats, const QString& action)

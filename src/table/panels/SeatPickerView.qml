@@ -80,7 +80,7 @@ Item {
                         objectName: root.name + "." + modelData.name
                         text: modelData.caption + (countdown === undefined ? "" : " (" + countdown + ")")
                         size: Theme.fontBody
-                        tone: modelData.isMain ? Theme.amber : modelData.isPlain ? Theme.purple : Theme.red
+                        tone: modelData.isMain ? Theme.amber : modelData.isPlain ? Theme.plum : Theme.red
                         glowing: modelData.isMain
                         enabled: root.model.usableButtons.includes(modelData.name)
                         onClicked: root.model.Press(modelData.name)
@@ -132,6 +132,12 @@ Item {
                     Flow {
                         id: options
 
+                        // Roles that need more than one row share the rows evenly.
+                        readonly property int count: root.model.options.length
+                        readonly property int rows: Math.max(1, Math.ceil(count / Math.max(1, Math.floor(width / 270))))
+                        readonly property int columns: Math.max(1, Math.ceil(count / rows))
+                        readonly property int columnWidth: (width + spacing) / columns - spacing
+
                         width: parent.width
                         spacing: Theme.gapSmall
 
@@ -143,7 +149,7 @@ Item {
                                 required property var modelData
 
                                 objectName: root.name + ".option" + index
-                                width: picture ? implicitWidth : options.width
+                                width: !picture ? options.width : options.rows > 1 ? options.columnWidth : implicitWidth
                                 text: modelData.text
                                 picture: modelData.picture
                                 picked: root.model.pickedOption === index

@@ -31,9 +31,10 @@ QString CardClip(const QString& name)
 
 PickerDescription LiePicker(const CardWork& work)
 {
-    PickerDescription picker =
-        LastCardPicker(work.card, u"دروغی که میخوای به شهر بگی رو انتخاب کن و کلید تایید رو بزن"_s,
-                       u"PlayerChoseLieInLie13"_s, PickerButton::Sends::Option);
+    PickerDescription picker = LastCardPicker(
+        work.card,
+        u"دروغی که می‌خوای به شهر بگی رو انتخاب کن و کلید تایید رو بزن"_s,
+        u"PlayerChoseLieInLie13"_s, PickerButton::Sends::Option);
     picker.options = PickerOption::FromTexts(Json::Read<QStringList>(work.data.value(0)));
     return picker;
 }

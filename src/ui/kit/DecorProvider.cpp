@@ -192,12 +192,31 @@ QImage Ribbon(const QColor& tone)
     return image;
 }
 
+/// A feather whose quill is at the middle of the left edge.
+QImage Feather(const QColor& metal)
+{
+    QImage image(380, 80, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath vane({0, 40});
+    vane.quadTo(222, 16, 370, 18);
+    vane.quadTo(314, 102, 0, 40);
+    QLinearGradient sheen(80, 0, 370, 0);
+    sheen.setStops({{0, metal.darker(190)}, {1, metal}});
+    painter.fillPath(vane, sheen);
+    painter.strokePath(vane, QPen(metal.darker(320), 2.5));
+    return image;
+}
+
 QImage Paint(QStringView name, const QColor& color)
 {
     if (name == u"club" || name == u"wall")
         return Backdrop(name == u"club", color);
     if (name == u"ribbon")
         return Ribbon(color);
+    if (name == u"feather")
+        return Feather(color);
     if (name == u"halo") // A nine-patch: solid in the middle, gone at the border.
         return Stencil(128, color, [](double x, double y) { return SmoothStep(1 - std::hypot(x, y)); });
     if (name == u"rays") {

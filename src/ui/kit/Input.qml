@@ -40,10 +40,12 @@ T.TextField {
         Label {
             x: root.leftPadding
             width: root.width - root.leftPadding - root.rightPadding
-            height: parent.height
+            y: root.topPadding
+            height: parent.height - y
             visible: root.length === 0 && root.preeditText === ""
             text: root.placeholderText
             horizontalAlignment: root.horizontalAlignment
+            verticalAlignment: root.verticalAlignment
             color: Theme.textFaint
         }
 

@@ -151,7 +151,7 @@ RowLayout {
         RowLayout {
             spacing: Theme.gapSmall + 4
 
-            Figure { picture: root.figures.highestLeagueImage; value: root.figures.user.Cup.HighestCup; caption: "بیشترین جام" }
+            Figure { picture: root.figures.highestLeagueImage; value: root.figures.user.Cup.HighestCup; caption: "بیشترین کاپ" }
             Figure { iconName: "poker-hand"; value: root.figures.user.GameStatistics.TotalPlay; caption: "تعداد بازی" }
             Figure { iconName: "laurels"; value: root.figures.user.Achievement + "%"; caption: "دستاوردها" }
         }

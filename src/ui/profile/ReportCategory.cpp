@@ -7,7 +7,7 @@ const QList<ReportCategory>& ReportCategory::All()
     static const QList<ReportCategory> kAll{
         {u"VoiceInsult"_s, u"توهین و بی‌احترامی"_s,
          u"این بازیکن در صحبت‌هایش به دیگران توهین کرده است."_s,
-         u"angry-eyes"_s},
+         u"shouting"_s},
         {kRevealRole, u"افشای نقش"_s, u"کدام نقش را فاش کرد؟"_s, u"domino-mask"_s},
         {u"LeaveGame"_s, u"ترک بازی"_s, u"این بازیکن پیش از پایان بازی، میز را ترک کرده است."_s, u"exit-door"_s},
         {u"OffensiveName"_s, u"نام نامناسب"_s,

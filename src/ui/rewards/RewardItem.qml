@@ -62,7 +62,7 @@ Item {
             anchors { fill: parent; margins: root.size * 0.005 }
             visible: root.full
             radius: root.size * 0.15
-            color: Theme.alpha(Qt.darker(Theme.grey), 0.75)
+            color: Theme.alpha(Qt.darker(Theme.grey), 0.85)
         }
 
         Chip {
@@ -75,7 +75,7 @@ Item {
                 running: root.full && root.visible
                 loops: Animation.Infinite
 
-                NumberAnimation { to: 0.35; duration: 1000; easing.type: Easing.InOutQuad }
+                NumberAnimation { to: 0.7; duration: 1000; easing.type: Easing.InOutQuad }
                 NumberAnimation { to: 1; duration: 1000; easing.type: Easing.InOutQuad }
             }
         }

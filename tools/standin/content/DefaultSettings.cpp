@@ -89,15 +89,18 @@ Classes::ScenariosData MaskOfTruth()
 
 Classes::GameSettingsClass DefaultSettings()
 {
-    return {.GameVersion = {.Messages = {u"نسخه تازه بازی آماده است. برای دیدن امکانات جدید، بازی را بروز کنید."_s,
-                                         u"این نسخه قدیمی شده است. برای ادامه باید بازی را بروز کنید."_s}},
-            .VersionChanges = {ReleaseNotes()},
-            .ScenariosData = {Classic(), MaskOfTruth()},
-            .Roles = HouseRules(),
-            .ActiveLoadingPage = Pictures::kSkylineAddress,
-            .VoiceService = {.ServiceType = static_cast<int>(Enums::VoiceService::ZunService)},
-            .SvReferralData = {.MaxRegisterLevel = 5, .PrizeLevel = 5},
-            .ConfigData = {.RqLvChatRoom = 3, .RqLvCreateFriendlyLobby = 1, .RqLvJoinFriendlyLobby = 1}};
+    return {
+        .GameVersion =
+            {.Messages =
+                 {u"نسخه تازه بازی آماده است. برای دیدن امکانات جدید، بازی را به‌روز کنید."_s,
+                  u"این نسخه قدیمی شده است. برای ادامه باید بازی را به‌روز کنید."_s}},
+        .VersionChanges = {ReleaseNotes()},
+        .ScenariosData = {Classic(), MaskOfTruth()},
+        .Roles = HouseRules(),
+        .ActiveLoadingPage = Pictures::kSkylineAddress,
+        .VoiceService = {.ServiceType = static_cast<int>(Enums::VoiceService::ZunService)},
+        .SvReferralData = {.MaxRegisterLevel = 5, .PrizeLevel = 5},
+        .ConfigData = {.RqLvChatRoom = 3, .RqLvCreateFriendlyLobby = 1, .RqLvJoinFriendlyLobby = 1}};
 }
 
 } // namespace Standin

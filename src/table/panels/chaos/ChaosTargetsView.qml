@@ -3,7 +3,7 @@ import QtQuick
 import Vuskhold.Table
 import Vuskhold.Ui
 
-// Who shakes hands with whom. It lies on the far side of the felt, clear of the picker's tray.
+// Who shakes hands with whom. It lies on the far side of the felt, between the faces and the picker's tray.
 Item {
     id: root
 
@@ -18,18 +18,19 @@ Item {
         required property int modelData
         readonly property int target: root.targets[index] ?? 0
 
-        width: 460
-        height: 212
+        width: 410
+        height: 172
         tone: Theme.felt
 
         Pop {
-            anchors { fill: parent; margins: 18 }
+            anchors { fill: parent; margins: 12 }
             shown: line.index < root.model.linesShown
             enabled: false
 
             SeatTile {
                 anchors.left: parent.left
-                width: 146
+                width: 132
+                height: parent.height
                 seat: line.modelData
                 player: root.model.PlayerAt(seat)
             }
@@ -58,7 +59,7 @@ Item {
                 id: pick
 
                 anchors.right: parent.right
-                width: 146
+                width: 132
                 height: parent.height
                 faceUp: line.target > 0
 
@@ -72,6 +73,7 @@ Item {
 
                 face: SeatTile {
                     width: pick.width
+                    height: pick.height
                     seat: line.target
                     player: root.model.PlayerAt(seat)
                 }
@@ -83,9 +85,9 @@ Item {
 
     Pop {
         objectName: "chaosBoard"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 370 }
-        width: lines.width + 2 * Theme.gap
-        height: lines.height + 2 * Theme.gap
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 356 }
+        width: lines.width + 2 * Theme.gapLarge
+        height: lines.height + 2 * Theme.gapSmall + 4
         shown: root.model.open && root.completed
 
         Frame { anchors.fill: parent }
@@ -95,7 +97,7 @@ Item {
 
             anchors.centerIn: parent
             columns: 3
-            spacing: Theme.gapLarge
+            spacing: Theme.gap
 
             Repeater {
                 model: root.model.choosers

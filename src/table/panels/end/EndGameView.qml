@@ -108,7 +108,7 @@ Item {
                 width: parent.width
                 height: prizes.count > 0 ? 100 : parent.height
                 text: prizes.count > 0 ? "جایزه های شما"
-                    : root.model.leaver ? "بازی رو ترک کردی و جایزه ای نمی گیری" : "این بازی جایزه دیگه ای نداشت"
+                    : root.model.leaver ? "بازی رو ترک کردی و جایزه‌ای نمی‌گیری" : "این بازی جایزه دیگه‌ای نداشت"
                 size: Theme.fontLarge
             }
 

@@ -12,7 +12,6 @@ Item {
     // An EndGamePanel.Stage.
     required property int stage
     readonly property color metal: winner ? Theme.gold : Theme.textMuted
-    readonly property color metalDeep: winner ? Theme.goldDeep : Theme.grey
     readonly property color cloth: winner ? Theme.red : Theme.plum
 
     // Feathers that fan out from the item's position, towards the right unless `flipped`. A loser's droop.
@@ -29,29 +28,14 @@ Item {
         Repeater {
             model: 6
 
-            Shape {
-                id: feather
-
+            Image {
                 required property int index
-                readonly property real length: 210 + 32 * index
 
-                transformOrigin: Item.TopLeft
+                y: -height / 2
+                width: 216 + 33 * index
+                source: Kit.Decor("feather", root.metal)
+                transformOrigin: Item.Left
                 rotation: (root.winner ? 22 : 52) - 11 * index
-
-                ShapePath {
-                    strokeColor: Qt.darker(root.metalDeep, 1.8)
-                    strokeWidth: 2.5
-                    fillGradient: LinearGradient {
-                        x1: 80
-                        x2: feather.length
-
-                        GradientStop { position: 0; color: root.metalDeep }
-                        GradientStop { position: 1; color: root.metal }
-                    }
-
-                    PathQuad { x: feather.length; y: -22; controlX: feather.length * 0.6; controlY: -24 }
-                    PathQuad { x: 0; y: 0; controlX: feather.length * 0.85; controlY: 62 }
-                }
             }
         }
     }

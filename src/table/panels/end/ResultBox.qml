@@ -34,11 +34,11 @@ Item {
 
             anchors { left: parent.left; margins: Theme.gap; verticalCenter: parent.verticalCenter }
             currency: root.currency
-            size: 136
+            size: 120
         }
 
         Column {
-            anchors { left: icon.right; right: parent.right; margins: Theme.gapSmall; verticalCenter: parent.verticalCenter }
+            anchors { left: icon.right; right: parent.right; margins: Theme.gapSmall; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
             spacing: -14
 
             Label { width: parent.width; text: root.caption; centered: true; bold: true; color: Theme.textMuted }
@@ -47,6 +47,7 @@ Item {
                 width: parent.width
                 // Isolated, so that the sign stays on the left of its number.
                 text: "\u2066" + (root.counter.value > 0 ? "+" : "") + Kit.Grouped(root.counter.value) + "\u2069"
+                height: 112
                 size: Theme.fontHuge - 12
                 fontSizeMode: Text.HorizontalFit
                 color: root.counter.value < 0 ? Theme.danger : Theme.gold

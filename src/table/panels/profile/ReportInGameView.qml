@@ -125,6 +125,8 @@ Popup {
                 maximumLength: root.model.detailsLimit
                 counted: true
                 wrapMode: TextInput.Wrap
+                verticalAlignment: TextInput.AlignTop
+                topPadding: Theme.gapSmall
                 onTextEdited: root.model.SetDetails(text)
             }
         }

@@ -20,7 +20,7 @@ LayerView {
 
     Ribbon {
         anchors { top: parent.top; left: parent.left; margins: Theme.margin }
-        text: "نقش های بازی"
+        text: "نقش‌های بازی"
         tone: Theme.purple
     }
 

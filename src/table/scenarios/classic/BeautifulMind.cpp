@@ -15,9 +15,10 @@ namespace {
 
 PickerDescription GuessPicker(const CardWork& work)
 {
-    PickerDescription picker =
-        LastCardPicker(work.card, u"یک بازیکن و نقشی که براش حدس میزنی رو انتخاب کن و کلید تایید رو بزن"_s,
-                       u"PlayerChoseBeautifulMindTarget"_s, PickerButton::Sends::SeatAndOption);
+    PickerDescription picker = LastCardPicker(
+        work.card,
+        u"یک بازیکن و نقشی که براش حدس می‌زنی رو انتخاب کن و کلید تایید رو بزن"_s,
+        u"PlayerChoseBeautifulMindTarget"_s, PickerButton::Sends::SeatAndOption);
     picker.options = PickerOption::FromRoles(Json::Read<QList<Classes::Roles>>(work.data.value(0)));
     picker.seats = Json::Read<QList<int>>(work.data.value(1));
     return picker;

@@ -20,8 +20,9 @@ PickerDescription InquiryPicker(const QString& inquiriesLeft)
 
     PickerDescription picker =
         RolePicker(u"DieHard"_s, TableText::WithNumber(u"تعداد استعلام های باقی مانده : "_s, inquiriesLeft), {}, {});
-    picker.buttons = {button(u"EventDieHardAcceptReport"_s, PickerButton::kConfirm, u"استعلام می گیرم"_s),
-                      button(u"EventDieHardRejectReport"_s, u"decline"_s, u"استعلام نمی گیرم"_s)};
+    picker.buttons = {
+        button(u"EventDieHardAcceptReport"_s, PickerButton::kConfirm, u"استعلام می‌گیرم"_s),
+        button(u"EventDieHardRejectReport"_s, u"decline"_s, u"استعلام نمی‌گیرم"_s)};
     return picker;
 }
 

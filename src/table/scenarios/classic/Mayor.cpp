@@ -22,8 +22,8 @@ PickerDescription MayorPicker(const QList<int>& seats)
 
     PickerDescription picker = RolePicker(u"Mayor"_s, u"برای خروج مستقیم، شماره بازیکن رو انتخاب کن"_s, seats, {});
     picker.buttons = {{u"EventMayorWantKickPlayer"_s, Tags, PickerButton::kConfirm, u"رأی خروج"_s},
-                      {u"EventMayorWantCancelVoting"_s, Nothing, u"cancelVoting"_s, u"لغو رأی گیری"_s},
-                      {u"EventMayorDoNothing"_s, Nothing, u"decline"_s, u"کاری نمی کنم"_s}};
+                      {u"EventMayorWantCancelVoting"_s, Nothing, u"cancelVoting"_s, u"لغو رأی‌گیری"_s},
+                      {u"EventMayorDoNothing"_s, Nothing, u"decline"_s, u"کاری نمی‌کنم"_s}};
     return picker;
 }
 

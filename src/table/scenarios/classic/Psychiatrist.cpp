@@ -13,13 +13,14 @@ namespace {
 
 PickerDescription SilencePicker(const QList<int>& seats)
 {
-    PickerDescription picker =
-        RolePicker(u"Psychiatrist"_s, u"شماره بازیکنی که میخوای فردا ساکت باشه رو انتخاب کن و کلید تایید رو بزن"_s,
-                   seats, u"EventPsychiatristTreat"_s);
+    PickerDescription picker = RolePicker(
+        u"Psychiatrist"_s,
+        u"شماره بازیکنی که می‌خوای فردا ساکت باشه رو انتخاب کن و کلید تایید رو بزن"_s,
+        seats, u"EventPsychiatristTreat"_s);
     picker.buttons.append({.action = u"EventPsychiatristDoNothing"_s,
                            .sends = PickerButton::Sends::Nothing,
                            .name = u"decline"_s,
-                           .caption = u"کسی رو ساکت نمی کنم"_s});
+                           .caption = u"کسی رو ساکت نمی‌کنم"_s});
     return picker;
 }
 

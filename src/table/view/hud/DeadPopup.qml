@@ -23,7 +23,7 @@ Popup {
 
     Label {
         Layout.fillWidth: true
-        text: "می‌تونی بمونی و ادامهٔ بازی رو تماشا کنی، یا میز رو ترک کنی."
+        text: "می‌تونی بمونی و ادامه بازی رو تماشا کنی، یا میز رو ترک کنی."
         centered: true
         wrapMode: Text.Wrap
     }

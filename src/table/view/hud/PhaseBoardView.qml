@@ -82,6 +82,13 @@ Item {
         size: Theme.fontBody + 2
     }
 
+    // An ornament for when there is nothing to say.
+    Divider {
+        anchors { centerIn: parent; verticalCenterOffset: -12 }
+        width: 420
+        visible: root.board.title.empty && root.board.detail.empty
+    }
+
     Row {
         anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.bottom }
         spacing: 10

@@ -21,7 +21,7 @@ Pop {
     Label {
         anchors.centerIn: parent
         visible: list.count === 0
-        text: "ری اکشنی نداری"
+        text: "ری‌اکشنی نداری"
         color: Theme.textMuted
     }
 
