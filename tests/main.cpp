@@ -2,6 +2,16 @@
 
 #include <QGuiApplication>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+
+// Qt's search for a session bus leaks when there is none.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1\n";
+}
+#endif
+
 int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
@@ -13,5 +23,12 @@ int main(int argc, char** argv)
     qputenv("LP_NUM_THREADS", "2"); // Tests run side by side, so software rendering must not take every core.
 
     const QGuiApplication application(argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+
+#ifdef __SANITIZE_ADDRESS__
+    // Now rather than at exit: by then Mesa is unloaded, and what its globals hold looks leaked.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    __lsan_do_leak_check();
+#endif
+    return result;
 }
