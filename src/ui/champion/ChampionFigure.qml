@@ -108,8 +108,7 @@ Node {
         property: "firing"
         from: 1
         to: 0
-        duration: Theme.paced(450)
-        easing.type: Easing.InQuad
+        duration: Theme.paced(550)
     }
 
     SequentialAnimation {

@@ -185,7 +185,8 @@ JointMatrices PoseChampion(const ChampionLook& look, const ChampionAct& act)
     // A little short of the full angle, so that the arm passes in front of a neighbour.
     const float aim = qDegreesToRadians(0.8F * act.aimAngle);
     const QVector3D line(std::sin(aim), 0.05F, std::cos(aim));
-    const QVector3D kick(0, act.firing, 0);
+    // The flash comes first, while the barrel is still on its mark.
+    const QVector3D kick(0, std::sin(kPi * act.firing), 0);
     const Arm aimed{
         line * (0.54F - 0.07F * act.firing) + kick * 0.07F, {0.3F, -1, 0}, line + kick * 0.3F, {0, 1, 0}, 0.9F};
     (gunSide > 0 ? left : right).Towards(aimed, aiming);
@@ -202,6 +203,6 @@ JointMatrices PoseChampion(const ChampionLook& look, const ChampionAct& act)
     joint(Joint::Gun) = joint(gunSide > 0 ? Joint::LeftHand : Joint::RightHand);
     joint(Joint::Gun).translate(gunSide * shoulderWidth, 0, 0);
     joint(Joint::Gun) *= About({0, Rest::kKnuckles, 0}, {}, size(1.15F * SmoothStep(0.05F, 0.3F, aiming)));
-    joint(Joint::Flash) = joint(Joint::Gun) * About(Rest::kMuzzle, {}, size(SmoothStep(0.4F, 0.9F, act.firing)));
+    joint(Joint::Flash) = joint(Joint::Gun) * About(Rest::kMuzzle, {}, size(SmoothStep(0.5F, 0.8F, act.firing)));
     return joints;
 }

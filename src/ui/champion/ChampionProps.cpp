@@ -16,11 +16,11 @@ void ChampionParts::AddRevolver(MeshBuilder& mesh)
 void ChampionParts::AddMuzzleFlash(MeshBuilder& mesh)
 {
     const auto star = [](float u, float v) {
-        const float radius = std::sin(v * v * kPi) * (0.085F + 0.05F * std::cos(u * 5 * kTurn));
-        return Rest::kMuzzle + QVector3D(radius * std::sin(u * kTurn), (v - 1) * 0.42F, radius * std::cos(u * kTurn));
+        const float radius = std::sin(v * v * kPi) * (0.075F + 0.055F * std::cos(u * 5 * kTurn));
+        return Rest::kMuzzle + QVector3D(radius * std::sin(u * kTurn), (v - 1) * 0.32F, radius * std::cos(u * kTurn));
     };
-    // Brighter than white, so that it still burns under the blue of night.
-    mesh.Surface(10, 4, star, {0xFFD27A, 0, 4});
+    // Bright enough to count as fire, which still burns yellow under the blue of night.
+    mesh.Surface(10, 4, star, {0xC06414, 0, 2});
 }
 
 void ChampionParts::AddRose(MeshBuilder& mesh)

@@ -20,7 +20,8 @@ void MAIN()
 
     vec3 light = ambient + keyColour * (key * pool + 0.13 * facing) + accent * (0.3 + 0.5 * facing);
     float brightness = dot(COLOR.rgb, vec3(0.3, 0.55, 0.15));
-    vec3 own = mix(COLOR.rgb, brightness * vec3(0.30, 0.52, 0.98), night) * UV0.x;
+    // Lamps turn blue with the night; fire, which glows at 2 or more, does not.
+    vec3 own = mix(COLOR.rgb, brightness * vec3(0.30, 0.52, 0.98), night * step(UV0.x, 1.99)) * UV0.x;
     vec3 colour = COLOR.rgb * light + own + keyColour * highlight * (0.25 + 0.75 * pool) + (rimColour + accent) * rim;
 
     POSITION = MODELVIEWPROJECTION_MATRIX * vec4(VERTEX, 1.0);

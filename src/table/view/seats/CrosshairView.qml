@@ -15,6 +15,8 @@ Item {
         : Qt.point(width / 2, height / 2)
     readonly property bool hit: model.hit
     property real sway
+    // How far the blood has spread, from 0 to 1.
+    property real splash
 
     onHitChanged: if (hit) bleeding.restart()
 
@@ -26,38 +28,48 @@ Item {
         loops: Animation.Infinite
     }
 
+    // It spreads from the wound, so that the muzzle's flash is seen first. A trace stays until the model ends the hit.
+    SequentialAnimation {
+        id: bleeding
+
+        PropertyAction { target: blood; property: "opacity"; value: 1 }
+        NumberAnimation { target: root; property: "splash"; from: 0; to: 1; duration: Theme.slow; easing.type: Easing.OutQuad }
+        NumberAnimation { target: blood; property: "opacity"; to: 0.08; duration: Theme.paced(2500); easing.type: Easing.InQuad }
+    }
+
     Item {
+        id: blood
+
         objectName: "blood"
         anchors.fill: parent
         visible: root.hit
 
-        // A trace stays until the model ends the hit.
-        NumberAnimation on opacity { id: bleeding; running: false; from: 1; to: 0.08; duration: Theme.paced(3000) }
-
         Rectangle {
             anchors.fill: parent
+            opacity: Math.pow(root.splash, 4)
             gradient: Gradient {
                 GradientStop { position: 0; color: Theme.alpha(Theme.velvet, 0.85) }
-                GradientStop { position: 0.45; color: Theme.alpha(Theme.red, 0.12) }
+                GradientStop { position: 0.3; color: Theme.alpha(Theme.red, 0.08) }
+                GradientStop { position: 0.55; color: Theme.alpha(Theme.red, 0.08) }
                 GradientStop { position: 1; color: Theme.alpha(Theme.velvet, 0.85) }
             }
         }
 
         Repeater {
-            model: 16
+            model: 28
 
             Rectangle {
                 required property int index
-                readonly property real distance: 26 + index * index * 0.75
+                readonly property real distance: (10 + index * index * 0.26) * root.splash
 
                 x: cross.x + distance * Math.cos(index * 2.4) - width / 2
                 y: cross.y + distance * Math.sin(index * 2.4) - height / 2
-                width: 46 - 2.4 * index
-                height: width * 0.7
+                width: 44 - 0.9 * index
+                height: 4 + 34 * Math.pow(0.88, index)
                 radius: height / 2
                 rotation: index * 137.5
                 antialiasing: true
-                color: Theme.red
+                color: Qt.darker(Theme.red, 0.9 + index % 3 * 0.2)
             }
         }
     }
@@ -100,7 +112,7 @@ Item {
                 }
             }
 
-            Stud { anchors.centerIn: parent; width: root.hit ? 26 : 10; color: Theme.danger }
+            Stud { anchors.centerIn: parent; width: 10; color: Theme.danger }
         }
     }
 }

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Vuskhold.Table
+import Vuskhold.Ui
 
 // What floats over the seats and the referees' places, pinned to the room behind it.
 Item {
@@ -34,6 +35,23 @@ Item {
 
             // Whoever has the floor is never covered by a neighbour.
             z: modelData.speaker ? 1 : 0
+
+            // The light of a shot.
+            Glow {
+                readonly property bool firing: slot.modelData.player?.gun === ClassicPlayerCtr.Firing
+                readonly property point chest: RoomLayout.Project(
+                    RoomLayout.BodyPoint(slot.index, root.seating.seatCount, 1.25, 0), root.view)
+
+                x: chest.x - width / 2
+                y: chest.y - height / 2
+                width: 560
+                height: width
+                visible: opacity > 0
+                opacity: firing ? 0.55 : 0
+                color: Theme.amber
+
+                Behavior on opacity { NumberAnimation { duration: Theme.normal; easing.type: Easing.OutQuint } }
+            }
 
             Repeater {
                 model: slot.modelData.player ? 1 : 0
