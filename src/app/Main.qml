@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import Vuskhold.App
+import Vuskhold.Table
 import Vuskhold.Ui
 
 Window {
@@ -21,6 +22,9 @@ Window {
             visible: !root.client.shell.layers.covered
         }
 
-        Overlays { shell: root.client.shell }
+        Overlays {
+            shell: root.client.shell
+            lowToasts: root.client.scene instanceof GameMapsCtr
+        }
     }
 }

@@ -46,14 +46,15 @@ bool IsDirectionControl(QChar c)
 
 std::optional<QString> ParseColor(const QString& value)
 {
-    // The pure primaries of these names are hard to read on the dark theme.
+    // Pure green and pure red are hard to read on the dark theme.
     if (value == u"green")
         return u"#5ee37a"_s;
-    if (value == u"red")
-        return u"#ff5a5a"_s;
     // Tags put alpha last, where QColor expects it first; text stays opaque.
     const QColor color = QColor::fromString(value.startsWith(u'#') ? value.left(value.size() == 5 ? 4 : 7) : value);
-    return color.isValid() ? std::optional(color.name()) : std::nullopt;
+    if (!color.isValid())
+        return std::nullopt;
+    const bool isPureRed = color.red() >= 0xC0 && std::max(color.green(), color.blue()) < 0x40;
+    return isPureRed ? u"#ff5a5a"_s : color.name();
 }
 
 /// The tags in force at one point of a text. Each kind nests on its own, so kinds may close in any order.

@@ -73,7 +73,10 @@ void DesktopPlatform::SetUserId(const QString&)
 
 void DesktopPlatform::LogEvent(const QString& name, const QMap<QString, QString>& parameters)
 {
-    qCInfo(lcAnalytics).noquote() << name << parameters;
+    QStringList words{name};
+    for (const auto& [key, value] : parameters.asKeyValueRange())
+        words.append(key + u'=' + value);
+    qCInfo(lcAnalytics).noquote() << words.join(u' ');
 }
 
 void DesktopPlatform::LogCrashLine(const QString& line)

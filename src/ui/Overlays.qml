@@ -7,6 +7,8 @@ Item {
     id: root
 
     required property Shell shell
+    // For a scene whose upper half must stay in view.
+    property bool lowToasts
 
     anchors.fill: parent
 
@@ -37,5 +39,5 @@ Item {
         ErrorPanelView { model: root.shell.errorPanel }
     }
 
-    ToastView { model: root.shell.toasts }
+    ToastView { model: root.shell.toasts; low: root.lowToasts }
 }

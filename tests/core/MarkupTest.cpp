@@ -13,7 +13,8 @@ TEST(Markup, TranslatesItsOwnTagsAndNothingElse)
     const std::pair<QString, QString> cases[] = {
         {u"<color=#FFE326>a</color>b"_s, u"<span style=\"color:#ffe326;\">a</span>b"_s},
         {u"3<size=25><#D9D9D9>/5"_s, u"3<span style=\"font-size:25px;color:#d9d9d9;\">/5</span>"_s},
-        {u"<color=#FF000080>a"_s, u"<span style=\"color:#ff0000;\">a</span>"_s},
+        {u"<color=#FFCC0080>a"_s, u"<span style=\"color:#ffcc00;\">a</span>"_s},
+        {u"<color=#FF1B00>a<color=red>b"_s, u"<span style=\"color:#ff5a5a;\">ab</span>"_s},
         {u"<b><color=white>a</b>b</color>c"_s,
          u"<span style=\"font-weight:800;color:#ffffff;\">a</span><span style=\"color:#ffffff;\">b</span>c"_s},
         {u"<voffset=-0.1em>a</voffset><br>b\nc</font>"_s, u"a<br>b<br>c"_s},

@@ -11,9 +11,8 @@ void HeadTimer::Show(double fill, int seconds, bool isPulsing)
 
 void HeadTimer::Reset()
 {
+    // The last reading stays, or the clock would jump to zero while it shrinks away.
     m_isRunning = false;
-    m_fill = 1;
-    m_seconds = 0;
     m_isPulsing = false;
     emit changed();
 }

@@ -8,11 +8,12 @@ Card {
     property int type
     property alias markup: label.markup
     property bool up: false
+    property real restY
     readonly property color accent: type === ToastController.Successful ? Theme.green
                                   : type === ToastController.Warning ? Theme.amber : Theme.red
 
     anchors.horizontalCenter: parent.horizontalCenter
-    y: up ? 150 : 110
+    y: restY - 40 * (1 - opacity)
     width: row.implicitWidth + 2 * Theme.gap + Theme.gapSmall
     height: row.implicitHeight + 36
     visible: opacity > 0
@@ -20,8 +21,7 @@ Card {
     tone: type === ToastController.HighLevelError ? Theme.velvet : Qt.tint(Theme.surface, Theme.alpha(accent, 0.16))
     border { width: 3; color: accent }
 
-    Behavior on opacity { NumberAnimation { duration: Theme.slow } }
-    Behavior on y { NumberAnimation { duration: Theme.slow; easing.type: Easing.OutCubic } }
+    Behavior on opacity { NumberAnimation { duration: Theme.slow; easing.type: Easing.OutCubic } }
 
     Halo { spread: 44; drop: 10 }
 

@@ -6,12 +6,14 @@ Item {
     id: root
 
     required property ToastController model
+    property bool low
     property Toast current: first
+    readonly property real restY: low ? 630 : 150
 
     anchors.fill: parent
 
-    Toast { id: first; up: root.model.showing && root.current === first }
-    Toast { id: second; up: root.model.showing && root.current === second }
+    Toast { id: first; restY: root.restY; up: root.model.showing && root.current === first }
+    Toast { id: second; restY: root.restY; up: root.model.showing && root.current === second }
 
     Connections {
         target: root.model

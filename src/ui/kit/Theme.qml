@@ -33,8 +33,6 @@ QtObject {
     readonly property color danger: "#ff6470"
     readonly property color warning: "#ffc257"
     readonly property color ownSeat: "#fedf19"
-    readonly property color mafiaName: "#ff0000"
-    readonly property color timeShort: "#ec0307"
 
     readonly property string family: "Vazirmatn"
     readonly property int fontTiny: 22

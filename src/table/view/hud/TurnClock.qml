@@ -8,7 +8,7 @@ Pop {
     id: root
 
     required property HeadTimer model
-    property color tone: model.pulsing ? Theme.timeShort : Theme.text
+    property color tone: model.pulsing ? Theme.danger : Theme.text
 
     objectName: "turnClock"
     shown: model.running
@@ -34,7 +34,6 @@ Pop {
 
     Shape {
         anchors.fill: parent
-        visible: root.model.running
         layer { enabled: true; samples: 4; smooth: true }
 
         ShapePath {
