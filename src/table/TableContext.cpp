@@ -41,9 +41,10 @@ TableContext::TableContext(Services& services)
     buttons.Add(kLastCard, Art::Icon(u"card-random"_s), u"حرکت آخر"_s);
     buttons.Add(kExit, Art::Icon(u"exit-door"_s), u"خروج"_s);
 
-    refereeButtons.Add(kRefereeTalk, Art::Icon(u"mic-off"_s), u"میکروفون"_s);
     refereeButtons.Add(kRefereePause, Art::Icon(u"pause-button"_s), u"توقف / ادامه"_s);
     refereeButtons.Add(kRefereeSkip, Art::Icon(u"previous-button"_s), u"رد نوبت"_s);
+    // Last, so that it does not push the pause button from under the finger when it appears.
+    refereeButtons.Add(kRefereeTalk, Art::Icon(u"mic-off"_s), u"میکروفون"_s);
 }
 
 TableContext::~TableContext()

@@ -301,12 +301,12 @@ TEST_F(GalleryTest, EachRoleHasOneCardAndTheyTurnInACircle)
     EXPECT_EQ(gallery.Index(), 0);
 }
 
-TEST_F(GalleryTest, WithoutRolesItCanStillBeClosed)
+TEST_F(GalleryTest, WithoutRolesTheBackKeyStillClosesIt)
 {
     game.roles.clear();
     RolesPanel& gallery = Open();
     gallery.ShowNext();
-    gallery.ClosePage();
+    services.layers.Back();
     EXPECT_FALSE(gallery.IsOpen());
     EXPECT_TRUE(Button(ButtonName::kRoles).IsUsable());
 }

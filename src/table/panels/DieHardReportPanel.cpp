@@ -3,11 +3,13 @@
 #include "audio/DataSound.h"
 #include "table/TableContext.h"
 #include "ui/Screen.h"
+#include "ui/layers/LayerStack.h"
 
 DieHardReportPanel::DieHardReportPanel(TableContext& table)
     : TablePanel(table.clock, Screen::ViewAt(u"table/panels/DieHardReportView.qml"))
     , m_table(table)
 {
+    connect(&table.services.layers, &LayerStack::backOnEmptyStack, this, &DieHardReportPanel::CloseButton);
 }
 
 void DieHardReportPanel::CloseButton()

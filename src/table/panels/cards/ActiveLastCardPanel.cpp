@@ -5,11 +5,13 @@
 #include "core/Clock.h"
 #include "table/TableContext.h"
 #include "ui/Screen.h"
+#include "ui/layers/LayerStack.h"
 
 ActiveLastCardPanel::ActiveLastCardPanel(TableContext& table)
     : TablePanel(table.clock, Screen::ViewAt(u"table/panels/cards/ActiveLastCardView.qml"))
     , m_table(table)
 {
+    connect(&table.services.layers, &LayerStack::backOnEmptyStack, this, &ActiveLastCardPanel::ClosePanel);
     table.buttons[ButtonName::kLastCard].SetAction([this] {
         if (!IsOpen())
             Open();

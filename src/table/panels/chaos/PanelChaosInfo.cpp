@@ -4,11 +4,13 @@
 #include "core/Clock.h"
 #include "table/TableContext.h"
 #include "ui/Screen.h"
+#include "ui/layers/LayerStack.h"
 
 PanelChaosInfo::PanelChaosInfo(TableContext& table)
     : TablePanel(table.clock, Screen::ViewAt(u"table/panels/chaos/ChaosInfoView.qml"))
     , m_table(table)
 {
+    connect(&table.services.layers, &LayerStack::backOnEmptyStack, this, &PanelChaosInfo::CloseButton);
 }
 
 void PanelChaosInfo::ShowCiPanel(const QString& title, const Markup& details)

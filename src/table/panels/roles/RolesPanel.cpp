@@ -4,6 +4,7 @@
 #include "core/Clock.h"
 #include "table/TableContext.h"
 #include "ui/Screen.h"
+#include "ui/layers/LayerStack.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ RolesPanel::RolesPanel(TableContext& table)
     : TablePanel(table.clock, Screen::ViewAt(u"table/panels/roles/RolesGalleryView.qml"))
     , m_table(table)
 {
+    connect(&table.services.layers, &LayerStack::backOnEmptyStack, this, &RolesPanel::ClosePage);
 }
 
 void RolesPanel::ClosePage()
