@@ -143,7 +143,7 @@ TEST_F(PhasesJourney, TheCitizensNightAndTheMorningAfter)
     Event("GoingNextDay", 2);
     gamer.WaitForText(u"اعلام وقایع شب"_s);
     Event("AnnounceDeads", 2, QStringList{Tag(3), Tag(9)});
-    gamer.Pass(9s);
+    gamer.Pass(12s);
     Shot(u"morning"_s);
 
     Event("AnnounceDieHardWork", true, 4, QList{game.roles[0], game.roles[4], game.roles[6], game.roles[7]});

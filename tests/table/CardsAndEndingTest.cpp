@@ -125,6 +125,8 @@ TEST_F(LastMoves, TheSelectorSendsOnePickAndSeesHisCardTurn)
     clock.Advance(100ms);
     EXPECT_EQ(BoardText(), u"انتخاب کارت <b>کارت / توسط بازیکن شماره 5"_s);
     EXPECT_EQ(Spoken(), u"LastCard/Lie13"_s);
+    clock.Advance(3s);
+    EXPECT_TRUE(Cards().IsOpen()) << "long enough to be read";
     clock.Advance(1s);
     EXPECT_FALSE(Cards().IsOpen());
 }

@@ -36,8 +36,10 @@ TEST_F(Day, TheFirstAndLastTalkerAreAnnounced)
 {
     SitAt(5);
     Event("IntroductionGoingDay", Order({3, 4, 2}));
+    clock.Advance(3500ms);
     EXPECT_EQ(BoardText(), u"سر صحبت  / شماره 3"_s);
-    clock.Advance(5s);
+    EXPECT_EQ(Table().board.DetailTyped(), Table().board.Detail().Length());
+    clock.Advance(3s);
     EXPECT_EQ(BoardText(), u"انتهای صحبت  / شماره 2"_s);
     EXPECT_EQ(Spoken(), u"Talk/Start Number/3 Talk/End Number/2"_s);
 

@@ -45,6 +45,7 @@ TEST_F(Dawn, TheNightsDeadAreNamedAndFallTogether)
 {
     SitAt(5);
     Event("AnnounceDeads", 2, Tags({3, 5}));
+    clock.Advance(3s);
     EXPECT_EQ(BoardText(), u"در شبی که گذشت / دو کشته داشتیم"_s);
     clock.Advance(4s);
     EXPECT_EQ(BoardText(), u"خداحافظی می کنیم با / شماره 3 و 5"_s);

@@ -210,6 +210,8 @@ TEST_F(Night, TheLivingMafiaTalkAndAllLightsGoOutAfterwards)
     EXPECT_THAT(ShownWorkerButtons(), IsEmpty());
     EXPECT_FALSE(voice.IsMicOpen());
     EXPECT_FALSE(voice.IsSpeakerOpen());
+    clock.Advance(2s);
+    EXPECT_FALSE(Table().cross.IsShown()) << "no shot was fired";
 
     Player(3).SetDead(true);
     MafiaTurn();

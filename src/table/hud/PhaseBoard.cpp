@@ -11,8 +11,11 @@ void PhaseBoard::WritingOnBoard(const Markup& title, const Markup& detail, std::
                                 std::chrono::milliseconds detailTime)
 {
     m_typing.Clear();
-    m_titleTyped = 0;
-    m_detailTyped = 0;
+    // A line that is there already would flicker if it were typed again.
+    if (title.Text() != m_title.Text())
+        m_titleTyped = 0;
+    if (m_titleTyped == 0 || detail.Text() != m_detail.Text())
+        m_detailTyped = 0;
     emit typed();
     m_title = title;
     m_detail = detail;
@@ -37,7 +40,7 @@ void PhaseBoard::Hide()
 
 Task<> PhaseBoard::Type(int& typedCount, int length, std::chrono::milliseconds time)
 {
-    const auto start = m_clock.Elapsed();
+    const auto start = m_clock.Elapsed() - time * typedCount / std::max(length, 1);
     while (typedCount < length) {
         if (time > 0ms)
             co_await m_clock.WaitUntil(start + time * (typedCount + 1) / length);

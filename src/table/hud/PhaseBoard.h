@@ -25,7 +25,7 @@ class PhaseBoard : public QObject
 public:
     explicit PhaseBoard(Clock& clock);
 
-    /// Empties the board, then types the title and after it the detail. The newest call wins.
+    /// Types the title and after it the detail; a line that is there stays. The newest call wins.
     void WritingOnBoard(const Markup& title, const Markup& detail = {}, std::chrono::milliseconds titleTime = 1s,
                         std::chrono::milliseconds detailTime = 1s);
     void Clear();

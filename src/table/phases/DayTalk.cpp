@@ -64,8 +64,11 @@ void DayTalk::OpenDay()
 
 Task<> DayTalk::AnnounceTalkers(int first, int last, CancelToken token)
 {
+    // Short clips end before the board has typed the number, which must stay long enough to be read.
+    const auto readUntil = m_table.clock.Elapsed() + 4s;
     co_await AnnounceTalker(u"سر صحبت "_s, u"Announcer/Talk/Start"_s, first);
-    const bool goesOn = co_await m_table.clock.Wait(500ms, token);
+    const auto pauseEnd = std::max(readUntil, m_table.clock.Elapsed() + 500ms);
+    const bool goesOn = co_await m_table.clock.WaitUntil(pauseEnd, token);
     if (goesOn)
         co_await AnnounceTalker(u"انتهای صحبت "_s, u"Announcer/Talk/End"_s, last);
 }

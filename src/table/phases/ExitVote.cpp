@@ -30,7 +30,8 @@ Task<> ExitVote::SecondVotingInDay(TableEvent event, CancelToken token)
         .action = u"SecondVotingToPlayerInDay"_s, .target = event.Text(1), .time = event.Read<TurnTimeData>(2)};
 
     if (ClassicPlayerCtr* defender = m_table.seating.Find(turn.target)) {
-        m_table.board.WritingOnBoard(u"میریم برای رأی خروج"_s, {}, 2s);
+        // The vote's time is running, so the line gets no longer than its clip.
+        m_table.board.WritingOnBoard(u"میریم برای رأی خروج"_s, {}, 500ms);
         co_await m_table.announcer.PlayAsync(u"Announcer/Vote/Going"_s);
         co_await CallVoteFor(*defender);
         defender->SetPose(Pose::Standing);

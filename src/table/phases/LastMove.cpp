@@ -2,6 +2,7 @@
 
 #include "assets/CardText.h"
 #include "audio/Announcer.h"
+#include "core/Clock.h"
 #include "core/Text.h"
 #include "table/TableContext.h"
 #include "table/TableText.h"
@@ -23,6 +24,8 @@ namespace {
 
 /// How long the cards of a finished draw wait for the server's verdict.
 constexpr auto kVerdictPatience = 10s;
+/// The drawn card's face stays at least this long, however short its clip is.
+constexpr auto kReadingTime = 4s;
 
 QString CardClip(const QString& name)
 {
@@ -135,16 +138,18 @@ Task<> LastMove::Draw(LastCardDraw draw, CancelToken token, bool callsSeat)
     m_cardTable.CloseAfter(kVerdictPatience);
 }
 
-Task<> LastMove::PlayerSelectedLastCard(TableEvent event)
+Task<> LastMove::PlayerSelectedLastCard(TableEvent event, CancelToken token)
 {
     const auto card = event.Read<Classes::ClassicActiveLastCard>(3);
     if (ClassicPlayerCtr* selector = m_table.seating.Find(event.Text(1))) {
         co_await m_cardTable.CallBackSelectLastCard(event.Number(2), card);
+        const auto readUntil = m_table.clock.Elapsed() + kReadingTime;
         m_table.board.WritingOnBoard(Markup::FromTags(u"انتخاب کارت "_s) + Markup::Plain(card.CardNameFa),
                                      WithNumber(u"توسط بازیکن شماره "_s, selector->Position()));
         co_await m_table.announcer.PlayAsync(CardClip(card.CardNameEn));
         if (card.CardNameEn == u"FinalShot")
             co_await AnnounceFinalShot(*selector);
+        co_await m_table.clock.WaitUntil(readUntil, token);
     }
     m_cardTable.Close();
 }

@@ -63,7 +63,7 @@ private:
 
     Task<> SelectYourLastCard(TableEvent event, CancelToken token);
     Task<> Draw(LastCardDraw draw, CancelToken token, bool callsSeat);
-    Task<> PlayerSelectedLastCard(TableEvent event);
+    Task<> PlayerSelectedLastCard(TableEvent event, CancelToken token);
     Task<> AnnounceFinalShot(ClassicPlayerCtr& owner);
     Task<> PlayerNotSelectCard(TableEvent event);
     void PlayerDcNotSelectCard(const TableEvent& event);

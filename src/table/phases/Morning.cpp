@@ -56,7 +56,10 @@ Task<> Morning::AnnounceDeads(TableEvent event)
     const auto tags = event.Read<QStringList>(2);
     m_table.board.WritingOnBoard(lastNight, u"%1 کشته داشتیم"_s.arg(Utility::PosNumberConverter(count)), 1500ms,
                                  1500ms);
+    // A short clip ends before the board has typed the count.
+    const auto readUntil = m_table.clock.Elapsed() + 4s;
     co_await m_table.announcer.PlayAsync(u"Announcer/Death/%1"_s.arg(count));
+    co_await m_table.clock.WaitUntil(readUntil);
 
     QList<int> seats;
     for (const QString& tag : tags) {

@@ -4,6 +4,7 @@
 #include "table/TableContext.h"
 #include "table/TableText.h"
 #include "table/panels/SeatPicker.h"
+#include "table/steps/SeatSteps.h"
 #include "table/steps/TeamSteps.h"
 #include "ui/feedback/ToastController.h"
 
@@ -13,6 +14,7 @@ Task<TurnEnd> RunRoleTurn(TableContext& table, SeatPicker& picker, RoleTurn turn
 {
     const auto end = qScopeGuard([&] {
         picker.Close();
+        LowerCrosshair(table);
         SetSeatLight(table, turn.holder, false);
     });
 

@@ -33,6 +33,15 @@ void Shoot(TableContext& table, ClassicPlayerCtr& shooter, const ClassicPlayerCt
     });
 }
 
+void LowerCrosshair(TableContext& table)
+{
+    const bool isShooting = std::ranges::any_of(table.seating.AllPlayers(), [](const ClassicPlayerCtr* player) {
+        return player->GunState() != ClassicPlayerCtr::Gun::Holstered;
+    });
+    if (table.cross.IsShown() && !table.cross.IsHit() && !isShooting)
+        table.cross.Clear();
+}
+
 void MarkDead(TableContext& table, ClassicPlayerCtr& player)
 {
     player.SetDead(true);

@@ -26,6 +26,9 @@ enum class Blood { Hidden, Shown };
 /// The shooter draws, aims, fires and holsters; the shot sounds, and the crosshair shows the hit.
 void Shoot(TableContext& table, ClassicPlayerCtr& shooter, const ClassicPlayerCtr& target, Blood blood = Blood::Shown);
 
+/// Takes the crosshair away when a turn ends without a shot. A shot under way clears it by itself.
+void LowerCrosshair(TableContext& table);
+
 /// Puts the dead mark on the seat; the local player gets the death view and the exit button.
 void MarkDead(TableContext& table, ClassicPlayerCtr& player);
 

@@ -63,6 +63,7 @@ Task<> MafiaTeam::MafiaTurn(TableEvent event, CancelToken token)
     const auto end = qScopeGuard([&] {
         m_shot.Picker().Close();
         m_savePicker.Close();
+        LowerCrosshair(m_table);
         CloseTeamVoice(m_table, night.team);
     });
 

@@ -52,6 +52,7 @@ void Professional::ProfessionalWorkDone(const TableEvent& event)
     ClassicPlayerCtr* self = m_table.seating.Self();
     const ClassicPlayerCtr* target = m_table.seating.Find(event.Text(2));
     if (self && target) {
+        m_table.cross.AimAt(*target, 1s);
         Shoot(m_table, *self, *target);
         self->Seat().SetupLight(false);
     }

@@ -4,6 +4,7 @@
 #include "table/TableContext.h"
 #include "table/panels/SeatPicker.h"
 #include "table/steps/Countdown.h"
+#include "table/steps/SeatSteps.h"
 #include "table/steps/TeamSteps.h"
 
 #include <QScopeGuard>
@@ -70,6 +71,7 @@ Task<> LoneShooter::MafiaTurn(TableEvent event, CancelToken token)
 
     const auto end = qScopeGuard([this] {
         m_shot.Picker().Close();
+        LowerCrosshair(m_table);
         SwitchSeatLightsOff(m_table);
     });
     // The others see the timer alone: a lit seat would give the shooter away.

@@ -7,7 +7,7 @@ namespace Standin {
 namespace {
 
 constexpr auto kDrawTime = 20s;
-constexpr auto kRevealTime = 9s;
+constexpr auto kRevealTime = 11s;
 constexpr auto kChoiceTime = 25s;
 constexpr auto kDeathSceneTime = 11s;
 

@@ -144,7 +144,7 @@ Task<> Dawn(Game& game, Players dead)
     for (Player* player : dead)
         game.SetAlive(*player, false);
     game.Tell(Event(u"AnnounceDeads"_s, int(dead.size()), Tags(dead)));
-    co_await game.Wait((dead.size() == 1 ? 11s : 14s) + 1s * dead.size());
+    co_await game.Wait((dead.size() == 1 ? 14s : 17s) + 1s * dead.size());
 }
 
 Task<> SkipNight(Game& game)

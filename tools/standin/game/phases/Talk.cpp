@@ -15,7 +15,7 @@ const QString kSkipDefence = u"SkipDefenseTurn"_s;
 const QString kRequestChallenge = u"ChallengeRequest"_s;
 const QString kAcceptChallenge = u"AcceptChallenge"_s;
 
-constexpr auto kOrderAnnouncementTime = 6s;
+constexpr auto kOrderAnnouncementTime = 8s;
 constexpr auto kThanksTime = 1500ms;
 /// A defender is called by number before the microphone opens.
 constexpr auto kDefenceCallTime = 2s;
