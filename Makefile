@@ -1,8 +1,8 @@
 # The front door. CMake does the building; see CMakePresets.json.
 
 SOURCES = $(shell find src tools tests bench fuzz -name '*.h' -o -name '*.cpp')
-DISPLAY_LESS = xvfb-run --auto-servernum --server-args='-screen 0 2560x1440x24'
-CTEST = $(DISPLAY_LESS) ctest --output-on-failure --no-tests=error --timeout 900 --parallel $(shell nproc)
+DISPLAY_LESS = tools/with-display.sh
+CTEST = ctest --output-on-failure --no-tests=error --timeout 900 --parallel $(shell nproc)
 FUZZ_SECONDS = 600
 
 .PHONY: build run test tour lint format sanitize fuzz bench packages configure clean
