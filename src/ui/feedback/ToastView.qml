@@ -8,7 +8,8 @@ Item {
     required property ToastController model
     property bool low
     property Toast current: first
-    readonly property real restY: low ? 630 : 150
+    // High enough to clear the title of a tall popup.
+    readonly property real restY: low ? 630 : 8
 
     anchors.fill: parent
 
