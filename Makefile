@@ -41,7 +41,7 @@ fuzz:
 	fuzz/run.sh build/fuzz $(FUZZ_SECONDS)
 
 bench: configure
-	cmake --build build --target benchmarks vuskhold vuskhold-standin
+	cmake --build build --target benchmarks
 	@missed=0; for program in build/bin/bench/*; do $(DISPLAY_LESS) $$program || missed=1; done; exit $$missed
 
 packages:

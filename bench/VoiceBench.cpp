@@ -1,3 +1,6 @@
+// Delay, gaps under loss and processor time of the voice link.
+
+#include "bench/support/Report.h"
 #include "core/Random.h"
 #include "standin/voice/VoiceRelay.h"
 #include "support/Sound.h"
@@ -10,10 +13,7 @@
 #include <QHostAddress>
 #include <QTimer>
 
-#include <benchmark/benchmark.h>
-
 #include <atomic>
-#include <cstdio>
 #include <ctime>
 
 using namespace Voice;
@@ -24,17 +24,6 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr double kAudible = 400;
 constexpr int kSamplesPerMs = kSampleRate / 1000;
-
-QStringList verdicts;
-bool missed = false;
-
-void Judge(benchmark::State& state, const char* what, double figure, double target, const char* unit)
-{
-    state.counters[unit] = figure;
-    const bool met = figure <= target;
-    missed = missed || !met;
-    verdicts << QString::asprintf("%s: %.1f %s (target %.0f)%s", what, figure, unit, target, met ? "" : " MISSED");
-}
 
 double NowMs()
 {
@@ -155,114 +144,104 @@ QList<SpeechFrame> Sing(int frames)
 
 /// From a sound reaching one microphone to its leaving another speaker: the median of eight sentences, for
 /// the worst of four offsets between the two sound cards.
-void CaptureToPlayback(benchmark::State& state)
+double CaptureToPlayback()
 {
-    for (auto _ : state) {
-        double worst = 0;
-        for (int offset = 0; offset < kFrameMs; offset += kFrameMs / 4) {
-            PacedDevice mouth(5, 45);
-            PacedDevice ear(0, 1);
-            {
-                Room room;
-                const auto listener = room.Enter(ear, {.speaker = false});
-                RunFor(std::chrono::milliseconds(500 + offset));
-                const auto talker = room.Enter(mouth, {.microphone = false});
-                RunFor(7s);
-            }
-
-            QList<double> delays;
-            for (const double spoken : std::as_const(mouth.spokenAt)) {
-                const auto heard = std::ranges::upper_bound(ear.heardAt, spoken);
-                delays << (heard == ear.heardAt.end() ? INFINITY : *heard - spoken);
-            }
-            std::ranges::sort(delays);
-            worst = std::max(worst, delays.value(delays.size() / 2, INFINITY));
+    double worst = 0;
+    for (int offset = 0; offset < kFrameMs; offset += kFrameMs / 4) {
+        PacedDevice mouth(5, 45);
+        PacedDevice ear(0, 1);
+        {
+            Room room;
+            const auto listener = room.Enter(ear, {.speaker = false});
+            RunFor(std::chrono::milliseconds(500 + offset));
+            const auto talker = room.Enter(mouth, {.microphone = false});
+            RunFor(7s);
         }
-        Judge(state, "Capture to playback on loopback", worst, 100, "ms");
+
+        QList<double> delays;
+        for (const double spoken : std::as_const(mouth.spokenAt)) {
+            const auto heard = std::ranges::upper_bound(ear.heardAt, spoken);
+            delays << (heard == ear.heardAt.end() ? INFINITY : *heard - spoken);
+        }
+        worst = std::max(worst, delays.isEmpty() ? INFINITY : Median(delays));
     }
+    return worst;
 }
 
 /// Five minutes of unbroken speech, in simulated time. A gap is where the sound stays 20 dB down.
-void GapUnderLoss(benchmark::State& state)
+double GapUnderLoss()
 {
     constexpr int kFrames = 5 * 60 * 1000 / kFrameMs;
     constexpr int kWindowMs = 5;
 
-    for (auto _ : state) {
-        Random random(1);
-        std::multimap<double, SpeechFrame> inFlight;
-        for (const SpeechFrame& packet : Sing(kFrames)) {
-            if (!random.Chance(0.1))
-                inFlight.emplace(packet.Sequence * kFrameMs + 40 * random.Real(), packet);
-        }
-
-        SteppedAudioDevice device;
-        AudioPipeline pipeline(device, {.speaker = false});
-        pipeline.AddSpeaker(1, u"talker"_s);
-        int gap = 0;
-        int longest = 0;
-        for (int now = 0; now < kFrames * kFrameMs; now += kFrameMs) {
-            while (!inFlight.empty() && inFlight.begin()->first <= now)
-                pipeline.Receive(1, inFlight.extract(inFlight.begin()).mapped());
-            device.Listen();
-            pipeline.Pump();
-
-            const AudioFrame played = device.TakePlayed().constFirst();
-            // The sentence's own way to the listener is not a gap.
-            for (int at = 0; at < kFrameMs && now >= 100; at += kWindowMs) {
-                const auto window = std::span(played).subspan(at * kSamplesPerMs, kWindowMs * kSamplesPerMs);
-                gap = Sound::Level(window) < kAudible ? gap + kWindowMs : 0;
-                longest = std::max(longest, gap);
-            }
-        }
-        Judge(state, "Longest gap at 10 % loss and 40 ms jitter", longest, 60, "ms");
+    Random random(1);
+    std::multimap<double, SpeechFrame> inFlight;
+    for (const SpeechFrame& packet : Sing(kFrames)) {
+        if (!random.Chance(0.1))
+            inFlight.emplace(packet.Sequence * kFrameMs + 40 * random.Real(), packet);
     }
+
+    SteppedAudioDevice device;
+    AudioPipeline pipeline(device, {.speaker = false});
+    pipeline.AddSpeaker(1, u"talker"_s);
+    int gap = 0;
+    int longest = 0;
+    for (int now = 0; now < kFrames * kFrameMs; now += kFrameMs) {
+        while (!inFlight.empty() && inFlight.begin()->first <= now)
+            pipeline.Receive(1, inFlight.extract(inFlight.begin()).mapped());
+        device.Listen();
+        pipeline.Pump();
+
+        const AudioFrame played = device.TakePlayed().constFirst();
+        // The sentence's own way to the listener is not a gap.
+        for (int at = 0; at < kFrameMs && now >= 100; at += kWindowMs) {
+            const auto window = std::span(played).subspan(at * kSamplesPerMs, kWindowMs * kSamplesPerMs);
+            gap = Sound::Level(window) < kAudible ? gap + kWindowMs : 0;
+            longest = std::max(longest, gap);
+        }
+    }
+    return longest;
 }
 
 /// The voice thread's processor time, network included, while twelve others and the player all talk.
-void TwelveSpeakers(benchmark::State& state)
+double TwelveSpeakers()
 {
     constexpr int kSpeakers = 12;
 
-    for (auto _ : state) {
-        const QList<SpeechFrame> song = Sing(1000);
-        PacedDevice device(500, 500);
-        Room room;
-        const auto link = room.Enter(device, {.microphone = false, .speaker = false});
-        QSet<QString> talking;
-        QObject::connect(link.get(), &VoiceLink::speakingChanged, [&](const QString& tag) { talking << tag; });
+    const QList<SpeechFrame> song = Sing(1000);
+    PacedDevice device(500, 500);
+    Room room;
+    const auto link = room.Enter(device, {.microphone = false, .speaker = false});
+    QSet<QString> talking;
+    QObject::connect(link.get(), &VoiceLink::speakingChanged, [&](const QString& tag) { talking << tag; });
 
-        std::vector<std::unique_ptr<PacketHost>> others(kSpeakers);
-        std::ranges::generate(others, [&] { return room.EnterBare(); });
-        QTimer sender;
-        QObject::connect(&sender, &QTimer::timeout, [&, begin = NowMs(), next = 0]() mutable {
-            for (; next < song.size() && begin + next * kFrameMs <= NowMs(); ++next) {
-                for (const auto& other : others)
-                    other->Send(PacketHost::kServer, Speech{0, song[next]});
-            }
-        });
-        sender.start(5ms);
+    std::vector<std::unique_ptr<PacketHost>> others(kSpeakers);
+    std::ranges::generate(others, [&] { return room.EnterBare(); });
+    QTimer sender;
+    QObject::connect(&sender, &QTimer::timeout, [&, begin = NowMs(), next = 0]() mutable {
+        for (; next < song.size() && begin + next * kFrameMs <= NowMs(); ++next) {
+            for (const auto& other : others)
+                other->Send(PacketHost::kServer, Speech{0, song[next]});
+        }
+    });
+    sender.start(5ms);
 
-        RunFor(1s);
-        const double cpuBefore = device.threadCpuMs;
-        const double before = NowMs();
-        RunFor(8s);
-        const double share = 100 * (device.threadCpuMs - cpuBefore) / (NowMs() - before);
-        Judge(state, "Twelve speakers, of one core", talking.size() == kSpeakers + 1 ? share : INFINITY, 10, "%");
-    }
+    RunFor(1s);
+    const double cpuBefore = device.threadCpuMs;
+    const double before = NowMs();
+    RunFor(8s);
+    const double share = 100 * (device.threadCpuMs - cpuBefore) / (NowMs() - before);
+    return talking.size() == kSpeakers + 1 ? share : INFINITY;
 }
-
-BENCHMARK(CaptureToPlayback)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(GapUnderLoss)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(TwelveSpeakers)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     const QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    std::puts(qPrintable(verdicts.join(u'\n')));
-    return missed ? EXIT_FAILURE : EXIT_SUCCESS;
+    Report report;
+    report.Limit("Voice: capture to playback on loopback", "ms", CaptureToPlayback(), 100);
+    report.Limit("Voice: longest gap at 10 % loss, 40 ms jitter", "ms", GapUnderLoss(), 60);
+    report.Limit("Voice: twelve speakers, of one core", "%", TwelveSpeakers(), 10);
+    return report.ExitCode();
 }

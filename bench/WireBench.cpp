@@ -1,48 +1,67 @@
-// Turning a table event of twelve players into records, against only deciphering and parsing it.
+// The set-up event of twelve players from socket bytes to records, against only deciphering and parsing those bytes.
 
-#include "core/Literals.h"
+#include "bench/support/Report.h"
+#include "net/HubProtocol.h"
+#include "support/TableEvents.h"
+#include "table/events/TableEvent.h"
+#include "table/frame/TableSnapshot.h"
 #include "wire/Aes.h"
-#include "wire/Message.h"
-#include "wire/records/Table.h"
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
-#include <cstdio>
+#include <cmath>
 
 namespace {
 
-constexpr double kTargetRatio = 2;
+constexpr int kPlayers = 12;
+constexpr int kRounds = 300;
 
-QList<Classes::GamePlayerData> TwelvePlayers()
+const QByteArray kKey(32, 'k');
+const QByteArray kIv(16, 'i');
+
+/// Where SampleGame::InitAllPlayers puts things.
+const JoinLayout kLayout{
+    .players = {1}, .roles = {2}, .lastCards = {3}, .gameId = {4}, .dayNumber = {5}, .lobbyType = {6}, .referees = {7}};
+
+QByteArray Frame(const KeySets& keys)
 {
-    QList<Classes::GamePlayerData> players;
-    for (int seat = 1; seat <= 12; ++seat) {
-        players.append(
-            {.UserId = u"64f1c2a9e4b0d3a7c8b901%1"_s.arg(seat + 10),
-             .Uname = u"بازیکن %1"_s.arg(seat),
-             .Tag = u"TAG%1"_s.arg(seat + 1000),
-             .Position = seat,
-             .Side = u"Citizen"_s,
-             .Role = u"Detective"_s,
-             .IsConnect = true,
-             .IsAlive = true,
-             .Champion = {u"Champion"_s, u"Default"_s, 4, 3, {{u"Like"_s, 9}, {u"Dislike"_s, 9}, {u"Clap"_s, 2}}}});
-    }
-    return players;
+    QJsonArray arguments;
+    for (const QString& item : SampleGame(kPlayers).InitAllPlayers().items)
+        arguments.append(keys.Encrypt(item, Utility::Sm::GameRoom));
+    return HubProtocol::Encode(HubProtocol::Invocation(u"GameMapsCtr"_s, arguments)).toUtf8();
 }
 
-template <typename Work>
-double Microseconds(const Work& work)
+/// Both readers give the number of players that they have found.
+qsizetype ReadBare(const QByteArray& frame)
+{
+    QList<QJsonDocument> items;
+    for (const QJsonValue argument : QJsonDocument::fromJson(frame.chopped(1))[u"arguments"].toArray()) {
+        const QByteArray cipher = QByteArray::fromBase64(argument.toString().toLatin1());
+        items.append(QJsonDocument::fromJson(Aes::Decrypt(cipher, kKey, kIv)));
+    }
+    return items.at(1).array().size();
+}
+
+qsizetype ReadTyped(const QByteArray& frame, const KeySets& keys)
+{
+    HubProtocol::RecordReader reader(frame.size());
+    reader.Append(QString::fromUtf8(frame).toUtf8()); // The socket hands a text frame over as a QString.
+    const QJsonObject record = reader.Next().value();
+    const TableEvent event(Message(record[u"target"].toString(), record[u"arguments"].toArray(), keys));
+    return ReadSnapshot(event, JoinKind::Player, kLayout).players.size();
+}
+
+double Microseconds(const std::function<qsizetype()>& read)
 {
     constexpr int kRuns = 20;
     QElapsedTimer timer;
     timer.start();
-    for (int i = 0; i < kRuns; ++i)
-        benchmark::DoNotOptimize(work());
+    for (int i = 0; i < kRuns; ++i) {
+        if (read() != kPlayers)
+            qFatal("The players were not read");
+    }
     return double(timer.nsecsElapsed()) / kRuns / 1000;
 }
 
@@ -50,28 +69,19 @@ double Microseconds(const Work& work)
 
 int main()
 {
-    const QByteArray key(32, 'k');
-    const QByteArray iv(16, 'i');
     KeySets keys;
-    keys.SetGameRoom(QString::fromLatin1(key.toBase64()), QString::fromLatin1(iv.toBase64()));
-    const QString payload = keys.Encrypt(Json::Write(TwelvePlayers()), Utility::Sm::GameRoom);
-    const Message message(u"Event"_s, {payload}, keys);
-
-    const auto bare = [&] {
-        return QJsonDocument::fromJson(Aes::Decrypt(QByteArray::fromBase64(payload.toLatin1()), key, iv));
-    };
-    const auto typed = [&] { return message.GameRoom<QList<Classes::GamePlayerData>>(0); };
+    keys.SetGameRoom(QString::fromLatin1(kKey.toBase64()), QString::fromLatin1(kIv.toBase64()));
+    const QByteArray frame = Frame(keys);
 
     // The best of many alternating rounds, so that other work on the machine counts against neither.
-    double bareBest = Microseconds(bare);
-    double typedBest = Microseconds(typed);
-    for (int round = 0; round < 300; ++round) {
-        bareBest = std::min(bareBest, Microseconds(bare));
-        typedBest = std::min(typedBest, Microseconds(typed));
+    double bare = INFINITY;
+    double typed = INFINITY;
+    for (int round = 0; round < kRounds; ++round) {
+        bare = std::min(bare, Microseconds([&] { return ReadBare(frame); }));
+        typed = std::min(typed, Microseconds([&] { return ReadTyped(frame, keys); }));
     }
 
-    const double ratio = typedBest / bareBest;
-    std::printf("12-player event: bare %.1f us, typed %.1f us, ratio %.2f (target %.0f)\n", bareBest, typedBest, ratio,
-                kTargetRatio);
-    return ratio <= kTargetRatio ? 0 : 1;
+    Report report;
+    report.Compare("12-player set-up event, socket bytes to records", "us", typed, bare, 2);
+    return report.ExitCode();
 }

@@ -1,0 +1,198 @@
+// Whole games in the real window, over sockets against the stand-in: what they leave in memory, and how long the main
+// thread is ever held up. Needs a display.
+
+#include "bench/support/Child.h"
+#include "bench/support/FrameCost.h"
+#include "bench/support/Report.h"
+#include "core/Preferences.h"
+#include "standin/Features.h"
+#include "standin/game/Games.h"
+#include "standin/signin/Accounts.h"
+#include "support/Journey.h"
+#include "support/Pilot.h"
+#include "table/GameMapsCtr.h"
+#include "table/TableContext.h"
+#include "table/panels/end/EndGamePanel.h"
+#include "ui/feedback/PanelSceneLoading.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+
+#include <ctime>
+
+namespace {
+
+constexpr int kGames = 20;
+constexpr auto kLongestStep = 250ms;
+constexpr auto kPatience = 3h;
+
+/// A player who signs in and plays one game after another. The stand-in shares the main thread, and counts against it.
+class Evening
+{
+public:
+    /// The game's time runs at most `pace` times as fast as the real one.
+    explicit Evening(double pace)
+        : m_clock(QDateTime::currentDateTime(), pace)
+    {
+        Standin::InstallFeatures(m_server);
+        m_front.Listen();
+        Settings settings = Settings::ForDataDir(m_dataDir.path());
+        settings.server = m_front.Address();
+
+        m_player.emplace(settings, m_clock);
+        m_server.Get<Standin::Accounts>().Create(u"Male"_s).Did = m_player->platform.Device().id;
+        m_player->services.preferences.SetInt(u"Version[%1]"_s.arg(settings.appVersion), 1);
+        Window().show();
+        m_player->client.Start();
+        PlayUntil([this] { return IsIn(Enums::PlayerState::InLobby); });
+    }
+
+    QQuickWindow& Window() const { return m_player->window.Window(); }
+
+    /// From the menu to the table, up to the moment at which the loading cover has gone.
+    void SitDown(quint32 seed, const QString& role = {})
+    {
+        auto& games = m_server.Get<Standin::Games>();
+        games.seed = seed;
+        games.humanRole = role;
+        games.pace = 2;
+        games.Start({.players = {m_player->services.player.u().Tag}});
+        PlayUntil([this] { return IsIn(Enums::PlayerState::InGame); });
+    }
+
+    /// Up to the last piece of the end screen.
+    void PlayToTheEnd()
+    {
+        TableContext& table = qobject_cast<GameMapsCtr*>(m_player->client.Scene())->Table();
+        m_endScreen = table.panels.Find<EndGamePanel>(u"endGame"_s);
+        PlayUntil([&] {
+            m_pilot.Act(table);
+            return m_endScreen->CurrentStage() == EndGamePanel::Stage::Back;
+        });
+    }
+
+    void ReturnToMenu()
+    {
+        m_endScreen->BackToMenu();
+        PlayUntil([this] { return IsIn(Enums::PlayerState::InLobby); });
+        const Clock::Duration rewardsFlown = m_clock.Elapsed() + 20s;
+        PlayUntil([&] { return m_clock.Elapsed() >= rewardsFlown; });
+    }
+
+private:
+    bool IsIn(Enums::PlayerState state) const
+    {
+        return m_player->services.player.playerState() == state && !m_player->services.sceneLoading.IsActive();
+    }
+
+    void PlayUntil(const std::function<bool()>& holds)
+    {
+        const Clock::Duration limit = m_clock.Elapsed() + kPatience;
+        QEventLoop loop;
+        QTimer stepper;
+        QElapsedTimer sinceStep;
+        QObject::connect(&stepper, &QTimer::timeout, [&] {
+            const Clock::Duration due(qRound64(double(sinceStep.nsecsElapsed()) / 1e6 * m_clock.Pace()));
+            sinceStep.start();
+            m_clock.Advance(std::min(due, kLongestStep));
+            if (holds())
+                loop.quit();
+            if (m_clock.Elapsed() > limit)
+                qFatal("The game is stuck");
+        });
+        sinceStep.start();
+        stepper.setTimerType(Qt::PreciseTimer);
+        stepper.start(m_clock.Pace() > 100 ? 0ms : 2ms);
+        loop.exec();
+    }
+
+    ManualClock m_clock;
+    Standin::Server m_server{m_clock, 1};
+    Standin::SocketFront m_front{m_server};
+    QTemporaryDir m_dataDir;
+    std::optional<JourneyClient> m_player;
+    Pilot m_pilot;
+    EndGamePanel* m_endScreen = nullptr;
+};
+
+/// The longest that the main thread keeps an event waiting while this lives. Waiting for the render thread counts.
+class StallMeter
+{
+public:
+    StallMeter()
+    {
+        QObject::connect(&m_pulse, &QTimer::timeout, [this] {
+            const double wall = double(m_sincePulse.nsecsElapsed()) / 1e6;
+            const double processor = ThreadMs() - std::exchange(m_threadMs, ThreadMs());
+            m_sincePulse.start();
+            longestMs = std::max(longestMs, wall);
+            busiestMs = std::max(busiestMs, processor);
+        });
+        m_sincePulse.start();
+        m_pulse.setTimerType(Qt::PreciseTimer);
+        m_pulse.start(1ms);
+    }
+
+    double longestMs = 0;
+    /// The same in the thread's own processor time, which other work on the machine hardly changes.
+    double busiestMs = 0;
+
+private:
+    static double ThreadMs()
+    {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+    }
+
+    QTimer m_pulse;
+    QElapsedTimer m_sincePulse;
+    double m_threadMs = ThreadMs();
+};
+
+/// Twenty different games, as fast as they will go. The window draws all the while.
+QList<double> MeasureMemory()
+{
+    Evening evening(2000);
+    QList<double> resident;
+    for (quint32 game = 1; game <= kGames; ++game) {
+        evening.SitDown(game);
+        evening.PlayToTheEnd();
+        evening.ReturnToMenu();
+        resident.append(MemoryMegabytes("VmRSS"));
+    }
+    return resident;
+}
+
+/// The first game of a process, in which every panel is new. Being sped up, it has more to do between two frames.
+QList<double> MeasureStalls()
+{
+    Evening evening(25);
+    evening.SitDown(1, u"GodFather"_s);
+    const StallMeter meter;
+    evening.PlayToTheEnd();
+    return {meter.longestMs, meter.busiestMs};
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QGuiApplication application(argc, argv);
+    if (argc > 1) {
+        Child::HandBack(argv[1] == "memory"_L1 ? MeasureMemory() : MeasureStalls());
+        return EXIT_SUCCESS;
+    }
+
+    const Child::FreshCaches caches;
+    const QString self = QCoreApplication::applicationFilePath();
+    Report report;
+
+    const QList<double> resident = Child::Run(self, {u"memory"_s}, kGames);
+    report.Compare("Memory after 20 games, against after the second", "MB", resident.last(), resident[1], 1.05);
+
+    const QList<double> stalls = Child::Run(self, {u"stalls"_s}, 2);
+    report.Limit("Longest main-thread stall in a game", "ms", stalls[0], 50);
+    Report::Explain("in the thread's own processor time", "ms", stalls[1]);
+    return report.ExitCode();
+}
