@@ -1,30 +1,21 @@
 import QtQuick
-import QtQuick.Window
 import Vuskhold.App
 import Vuskhold.Table
 import Vuskhold.Ui
 
-Window {
+// All that is in the window.
+Stage {
     id: root
 
     required property Client client
 
-    width: 1280
-    height: 720
-    minimumWidth: 640
-    minimumHeight: 360
-    color: "black"
-    title: "Vuskhold"
+    ScreenHost {
+        screen: root.client.scene
+        visible: !root.client.shell.layers.covered
+    }
 
-    Stage {
-        ScreenHost {
-            screen: root.client.scene
-            visible: !root.client.shell.layers.covered
-        }
-
-        Overlays {
-            shell: root.client.shell
-            lowToasts: root.client.scene instanceof GameMapsCtr
-        }
+    Overlays {
+        shell: root.client.shell
+        lowToasts: root.client.scene instanceof GameMapsCtr
     }
 }

@@ -6,11 +6,15 @@ class Client;
 class QQmlEngine;
 class QQuickWindow;
 
-/// A client's window with its own QML engine. It starts hidden, and must go before the client does.
+/// A client's window with its own QML engine. It must go before the client does.
 class MainWindow
 {
 public:
+    /// A hidden window in the colour that the splash begins with. It needs no client, so it can be shown first.
+    static std::unique_ptr<QQuickWindow> Blank();
+
     /// Throws std::runtime_error when the QML cannot be loaded, as when a Qt module is not installed.
+    MainWindow(Client& client, std::unique_ptr<QQuickWindow> blank);
     explicit MainWindow(Client& client);
     ~MainWindow();
 

@@ -15,14 +15,31 @@
 #include <QGuiApplication>
 #include <QProcessEnvironment>
 #include <QQuickWindow>
+#include <QTimer>
 
 #include <cstdio>
 #include <span>
 
 namespace {
 
+/// The window is on screen while the game loads. A window that the desktop keeps hidden is not waited for long.
+std::unique_ptr<QQuickWindow> OpenWindow()
+{
+    std::unique_ptr<QQuickWindow> window = MainWindow::Blank();
+    QEventLoop loop;
+    QObject::connect(window.get(), &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+    QTimer::singleShot(500ms, &loop, &QEventLoop::quit);
+    window->show();
+    loop.exec();
+    return window;
+}
+
 int Play(const Settings& settings)
 {
+    std::unique_ptr<QQuickWindow> blank = OpenWindow();
+    if (!blank->isVisible())
+        return EXIT_SUCCESS; // Closed already.
+
     SystemClock clock;
     Random random;
     DesktopPlatform platform(clock, settings.deviceId);
@@ -36,8 +53,7 @@ int Play(const Settings& settings)
     Voice::SystemAudioDevice voiceDevice;
 
     Client client({settings, clock, clock, random, platform, http, hub, speaker, Voice::NetworkBackends(voiceDevice)});
-    MainWindow window(client);
-    window.Window().show();
+    const MainWindow window(client, std::move(blank));
     client.Start();
     return QGuiApplication::exec();
 }

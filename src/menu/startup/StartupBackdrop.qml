@@ -14,6 +14,7 @@ Item {
     component Figure: Picture {
         anchors.bottom: parent.bottom
         width: height * 400 / 480
+        asynchronous: true
     }
 
     clip: true
@@ -28,6 +29,7 @@ Item {
             anchors.fill: parent
             visible: !root.hasPage
             address: "Backgrounds/City"
+            asynchronous: true // The splash hides it meanwhile.
             fillMode: Image.PreserveAspectCrop
         }
         Picture {

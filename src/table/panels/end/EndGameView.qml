@@ -16,7 +16,7 @@ Item {
     NumberAnimation on opacity { from: 0; to: 1; duration: Theme.paced(2000) }
 
     InputShield {}
-    Backdrop {}
+    Backdrop { asynchronous: true }
 
     Glow {
         anchors.centerIn: badge

@@ -15,6 +15,8 @@ Item {
 
         Loader {
             required property TablePanel modelData
+            // Compiled in the background while the table loads, not in the middle of a turn.
+            readonly property Component compiled: Qt.createComponent(modelData.view, Component.Asynchronous)
             readonly property bool wanted: modelData.visible
             readonly property EndGameView endScreen: item as EndGameView
             readonly property bool covers: endScreen !== null && endScreen.opacity === 1
