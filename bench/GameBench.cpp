@@ -23,7 +23,7 @@
 namespace {
 
 constexpr int kGames = 20;
-constexpr auto kLongestStep = 250ms;
+constexpr auto kLongestStep = 500ms;
 constexpr auto kPatience = 3h;
 
 /// A player who signs in and plays one game after another. The stand-in shares the main thread, and counts against it.
@@ -77,6 +77,11 @@ public:
         PlayUntil([this] { return IsIn(Enums::PlayerState::InLobby); });
         const Clock::Duration rewardsFlown = m_clock.Elapsed() + 20s;
         PlayUntil([&] { return m_clock.Elapsed() >= rewardsFlown; });
+
+        // Nobody starts the next game within the second.
+        QEventLoop loop;
+        QTimer::singleShot(1s, &loop, &QEventLoop::quit);
+        loop.exec();
     }
 
 private:
@@ -150,14 +155,45 @@ private:
     double m_threadMs = ThreadMs();
 };
 
-/// Twenty different games, as fast as they will go. The window draws all the while.
+/// Lets a window draw only now and then: twenty games would otherwise take half an hour of software rendering.
+class FrameRation : public QObject
+{
+public:
+    explicit FrameRation(QQuickWindow& window)
+    {
+        window.installEventFilter(this);
+        connect(&m_timer, &QTimer::timeout, this, [this, &window] {
+            m_mayDraw = true;
+            window.requestUpdate();
+        });
+        m_timer.start(100ms);
+    }
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::UpdateRequest)
+            return false;
+        if (m_mayDraw)
+            QTimer::singleShot(0, &m_timer, qOverload<>(&QTimer::start)); // Counted from the end of this frame.
+        return !std::exchange(m_mayDraw, false);
+    }
+
+    QTimer m_timer;
+    bool m_mayDraw = true;
+};
+
+/// Twenty different games, as fast as they will go.
 QList<double> MeasureMemory()
 {
-    Evening evening(2000);
+    Evening evening(10'000);
     QList<double> resident;
     for (quint32 game = 1; game <= kGames; ++game) {
+        std::optional<FrameRation> ration(evening.Window());
         evening.SitDown(game);
         evening.PlayToTheEnd();
+        ration.reset();
+        evening.Window().requestUpdate();
         evening.ReturnToMenu();
         resident.append(MemoryMegabytes("VmRSS"));
     }

@@ -7,11 +7,30 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <malloc.h>
 
 namespace {
 
 constexpr QSize kFirstSize(1280, 720);
 constexpr QRgb kNight = 0x110817;
+/// Long enough for the render thread to have let go of a scene as well.
+constexpr auto kTidyDelay = 500ms;
+
+/// A scene leaves tens of megabytes of holes in the heap, which the allocator would keep for good.
+void TidyAfterScenes(Client& client, QQmlEngine& engine)
+{
+    auto* const timer = new QTimer(&engine);
+    timer->setSingleShot(true);
+    timer->setInterval(kTidyDelay);
+    QObject::connect(&client, &Client::sceneChanged, timer, qOverload<>(&QTimer::start));
+    QObject::connect(timer, &QTimer::timeout, &engine, [&engine] {
+        engine.collectGarbage();
+        QThreadPool::globalInstance()->start([] { malloc_trim(0); });
+    });
+}
 
 } // namespace
 
@@ -42,6 +61,7 @@ MainWindow::MainWindow(Client& client, std::unique_ptr<QQuickWindow> blank)
     if (!stage)
         throw std::runtime_error(component.errorString().trimmed().toStdString());
     stage->setParent(m_window->contentItem());
+    TidyAfterScenes(client, *m_engine);
 }
 
 MainWindow::MainWindow(Client& client)

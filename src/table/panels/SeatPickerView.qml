@@ -45,6 +45,7 @@ Item {
             width: root.model.card ? 216 : 0
             height: 316
             address: root.model.card
+            asynchronous: true
             rotation: 3
             antialiasing: true
 

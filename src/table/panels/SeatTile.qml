@@ -28,6 +28,7 @@ ButtonBase {
         Picture {
             anchors { fill: parent; margins: 4; bottomMargin: plate.height }
             address: root.player ? "HalfBody/" + root.player.champName + "_" + root.player.champTheme : ""
+            asynchronous: true
             fillMode: Image.PreserveAspectCrop
         }
 

@@ -9,6 +9,7 @@ Item {
     property string address
     property url source: address ? Art.Asset(address) : ""
     property alias fillMode: image.fillMode
+    // Paints it on another thread, a few frames late: for cards and portraits that come up in the middle of a turn.
     property alias asynchronous: image.asynchronous
     // Set this where the size is animated.
     property size resolution: Qt.size(width, height)

@@ -13,10 +13,12 @@ FlipCard {
     back: Picture {
         anchors.fill: parent
         address: "GameCard/" + (root.side || "Back")
+        asynchronous: true
     }
 
     face: Picture {
         anchors.fill: parent
         address: root.role ? "GameCard/Role/" + root.role + "/Card" : ""
+        asynchronous: true
     }
 }

@@ -26,6 +26,7 @@ FlipCard {
     face: Picture {
         anchors.fill: parent
         address: root.card ? "GameCard/LastCard/" + root.card + "/Card" : ""
+        asynchronous: !visible // A change of resolution would blink.
         resolution: root.resolution
 
         Row {

@@ -49,6 +49,7 @@ Card {
             implicitWidth: root.height * 0.76
             implicitHeight: implicitWidth
             address: root.player.rolePicture
+            asynchronous: true
             opacity: root.player.isAlive ? 1 : 0.4
         }
     }
