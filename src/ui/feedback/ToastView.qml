@@ -9,7 +9,7 @@ Item {
     property bool low
     property Toast current: first
     // High enough to clear the title of a tall popup.
-    readonly property real restY: low ? 630 : 8
+    readonly property real restY: low ? 580 : 8
 
     anchors.fill: parent
 
