@@ -5,10 +5,10 @@
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
 
-// Qt's search for a session bus leaks when there is none.
+// The search for a session bus leaks when there is none. Fontconfig keeps offsets, which do not look like pointers.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libdbus-1\n";
+    return "leak:libdbus-1\nleak:libfontconfig\n";
 }
 #endif
 

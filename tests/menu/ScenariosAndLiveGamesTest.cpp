@@ -199,8 +199,8 @@ TEST_F(Live, AnAgeGroupIsColouredByThePlayersOwn)
 {
     const std::tuple<int, AgeGroup, QString, QString> cases[]{
         {11, AgeGroup::Under12, u"زیر 12"_s, u"7cff00"_s}, {12, AgeGroup::Under12, u"زیر 12"_s, u"f4d487"_s},
-        {17, AgeGroup::Under18, u"12-17"_s, u"7cff00"_s},  {17, AgeGroup::Over18, u"بالای 18"_s, u"ff1b00"_s},
-        {18, AgeGroup::Under18, u"12-17"_s, u"f4d487"_s},  {18, AgeGroup::Under12, u"زیر 12"_s, u"ff1b00"_s}};
+        {17, AgeGroup::Under18, u"12-17"_s, u"7cff00"_s},  {17, AgeGroup::Over18, u"بالای 18"_s, u"ff5a5a"_s},
+        {18, AgeGroup::Under18, u"12-17"_s, u"f4d487"_s},  {18, AgeGroup::Under12, u"زیر 12"_s, u"ff5a5a"_s}};
     for (const auto& [age, group, years, color] : cases) {
         player.EditAccount([year = kThisYear - age](Classes::User& user) { user.AgeYear = year; });
         const Markup label = Admission::AgeLabel(Admission::OwnAgeGroup(services), group);
