@@ -231,8 +231,9 @@ TEST_F(LobbiesJourney, WatchingALiveGame)
 
 TEST_F(LobbiesJourney, RefereeingALiveGame)
 {
-    server.Get<Standin::LiveGames>().KeepBotGamesRunning();
+    // Started before the others, so that its card is in view.
     const QString gameId = games.StartBotsOnly(Enums::GameScenarioEnum::Classic);
+    server.Get<Standin::LiveGames>().KeepBotGamesRunning();
     const QString button = u"live.%1/referee"_s.arg(gameId);
     QString& rank = PeerOf(LaunchToHome()).User().Rank;
     rank = u"Referee"_s;

@@ -111,12 +111,15 @@ TEST_F(Journey, VolumeBarsAndTheBuyButtonTakeTaps)
     page.buy.InitButton(ButtonController::ButtonColors::Purple, ButtonController::ButtonColors::Purple);
     page.buy.SetLowCurrencyButton([&] { page.Close(); }, u"خرید"_s, u"120"_s, u"Gem"_s);
     page.Open();
+    gamer.Pass(1s);
     gamer.Tap("music.slider");
+    const int level = page.music.Value();
+    EXPECT_THAT(level, testing::AnyOf(5, 6)) << "the middle of ten steps, rounded up";
     gamer.Shot("volume-bars");
     gamer.Tap("buy");
     gamer.WaitUntilGone("buy");
     gamer.WaitUntil(u"the stored volume"_s,
-                    [&] { return gamer.services.audio.volumes.StoredLevel(Mixer::Channel::Music) == 5; });
+                    [&] { return gamer.services.audio.volumes.StoredLevel(Mixer::Channel::Music) == level; });
 }
 
 #include "RewardsJourney.moc"

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr auto kStep = 50ms;
+constexpr auto kClosingTime = 500ms;
 /// Real time: only a journey that is stuck ever reaches it.
 constexpr auto kPatience = 90s;
 constexpr qint64 kFrameIntervalWhileWaitingMs = 1500;
@@ -116,6 +117,8 @@ void WindowDriver::WaitForText(const QString& part)
 void WindowDriver::WaitUntilGone(const QString& name)
 {
     WaitUntil(name + u" to go"_s, [&] { return !IsShown(name); });
+    // Animations outrun the stepped clock: the view is gone while its model is still closing and takes no input.
+    Pass(kClosingTime);
 }
 
 void WindowDriver::WaitUntil(const QString& what, const std::function<bool()>& holds)
