@@ -11,6 +11,7 @@ RowLayout {
 
     spacing: Theme.gap
     onVisibleChanged: model.Store()
+    Component.onDestruction: model?.Store() // A closed popup may unload it without hiding it first.
 
     Icon { name: root.model.value > 0 ? "speaker" : "speaker-off"; color: root.model.color }
     Label { Layout.preferredWidth: 220; text: root.text }
