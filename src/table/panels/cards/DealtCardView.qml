@@ -58,8 +58,11 @@ ButtonBase {
         MoveCard {
             id: flip
 
+            // From the width alone: each size on the way to the final one would be painted.
+            readonly property real paintedWidth: root.width * (root.raised ? root.raisedScale : 1)
+
             anchors.fill: parent
-            resolution: root.raised ? Qt.size(width * root.raisedScale, height * root.raisedScale) : Qt.size(width, height)
+            resolution: Qt.size(paintedWidth, paintedWidth * 22 / 15)
             card: root.card.face
             gem: root.card.gem
             faceUp: root.card.face !== ""

@@ -8,6 +8,8 @@ Item {
     id: root
 
     required property LastCardPanel model
+    // Not the repeater's count, which is wrong while it makes the cards.
+    readonly property int cardCount: model.allCards.length
     property bool completed: false
 
     objectName: "cardTable"
@@ -37,8 +39,6 @@ Item {
         }
 
         Repeater {
-            id: cards
-
             model: root.model.allCards
 
             DealtCardView {
@@ -48,10 +48,10 @@ Item {
                 objectName: "cardTable.card" + index
                 card: modelData
                 // Two rows have to fit under the board; a single one may be larger.
-                unit: cards.count > 3 ? 0.86 : 1.25
-                width: (root.model.lottery ? 260 : cards.count > 3 ? 306 : 236) * unit
+                unit: root.cardCount > 3 ? 0.86 : 1.25
+                width: (root.model.lottery ? 260 : root.cardCount > 3 ? 306 : 236) * unit
                 raisedScale: 530 / width
-                glides: cards.count > 6
+                glides: root.cardCount > 6
                 pickable: root.model.pickable
                 onClicked: root.model.Pick(index)
             }
