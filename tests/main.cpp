@@ -2,13 +2,30 @@
 
 #include <QGuiApplication>
 
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
+namespace {
 
-// The search for a session bus leaks when there is none. Fontconfig keeps offsets, which do not look like pointers.
+bool opensWindows = false;
+
+} // namespace
+
+#ifdef __SANITIZE_ADDRESS__
+// GCC 12's runtime misreads glibc's dynamic thread storage, and its leak check can crash on it.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
+
+// Fontconfig keeps offsets, which do not look like pointers.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libdbus-1\nleak:libfontconfig\n";
+    return "leak:libfontconfig\n";
+}
+
+// Leaks are left to the model tests. With a window, Mesa and D-Bus leak, and so does Qt Quick when a picture is still
+// downloading as its engine goes.
+extern "C" int __lsan_is_turned_off()
+{
+    return opensWindows;
 }
 #endif
 
@@ -16,19 +33,11 @@ int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
 
-    // Only the journeys open a window.
-    const bool needsDisplay = QByteArrayView(argv[0]).endsWith("journeys_tests") && !GTEST_FLAG_GET(list_tests);
-    qputenv("QT_QPA_PLATFORM", needsDisplay ? "xcb" : "offscreen");
+    opensWindows = QByteArrayView(argv[0]).endsWith("journeys_tests") && !GTEST_FLAG_GET(list_tests);
+    qputenv("QT_QPA_PLATFORM", opensWindows ? "xcb" : "offscreen");
     qputenv("QSG_RENDER_LOOP", "basic");
     qputenv("LP_NUM_THREADS", "2"); // Tests run side by side, so software rendering must not take every core.
 
     const QGuiApplication application(argc, argv);
-    const int result = RUN_ALL_TESTS();
-
-#ifdef __SANITIZE_ADDRESS__
-    // Now rather than at exit: by then Mesa is unloaded, and what its globals hold looks leaked.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    __lsan_do_leak_check();
-#endif
-    return result;
+    return RUN_ALL_TESTS();
 }
