@@ -229,6 +229,37 @@ TEST_F(Matchmaking, AReadyCheckIsConfirmedOnceAndReplacedByTheNext)
     EXPECT_THAT(SentMethods(), IsEmpty());
 }
 
+TEST_F(Matchmaking, APlayerLetGoForAMissedReadyCheckIsToldWhy)
+{
+    const QString missed = u"اعلام آمادگی رو تایید نکردی و از صف بازی خارج شدی"_s;
+    const auto letGo = [&] {
+        Receive("ResultLeaveQueue", {Personal(u"True"_s)});
+        const QString told = ToastText();
+        clock.Advance(10s);
+        return told;
+    };
+
+    Answer(u"Joined"_s);
+    ReadyCheck(u"match-1"_s, 5);
+    clock.Advance(6s);
+    EXPECT_FALSE(Get<QueueReadyCtr>().IsShown());
+    EXPECT_EQ(letGo(), missed);
+    EXPECT_FALSE(Get<MatchFinder>().IsShown());
+
+    // Confirmed, or moved on to the next match, the player has nothing to be told.
+    Answer(u"Joined"_s);
+    ReadyCheck(u"match-2"_s, 5);
+    Get<QueueReadyCtr>().Confirm();
+    clock.Advance(6s);
+    EXPECT_EQ(letGo(), QString());
+
+    Answer(u"Joined"_s);
+    ReadyCheck(u"match-3"_s, 5);
+    Answer(u"RejoinQueue"_s);
+    clock.Advance(6s);
+    EXPECT_EQ(letGo(), QString());
+}
+
 TEST_F(Matchmaking, APenaltyThatIsSatOutOffersTheQueueAgain)
 {
     int offers = 0;

@@ -127,9 +127,13 @@ void PanelMatchMaker::ShowMaintenance(const QString& end, const std::function<vo
 void PanelMatchMaker::LeaveQueue(const QString& result)
 {
     m_finder->EndLeaveRequest();
-    if (result == u"True")
+    if (result == u"True") {
+        // The server lets go of whoever let the ready check run out; without a word the bar would just vanish.
+        if (m_readyCheck->IsUnanswered())
+            m_services.toasts.AddToast(ToastController::Type::Warning,
+                                       u"اعلام آمادگی رو تایید نکردی و از صف بازی خارج شدی"_s);
         EndSearch();
-    else
+    } else
         m_services.toasts.AddToast(ToastController::Type::LowLevelError, u"خطا... لطفا چد لحظه بعد دوباره تلاش کنید"_s);
 }
 

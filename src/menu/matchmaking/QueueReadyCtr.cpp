@@ -36,6 +36,7 @@ void QueueReadyCtr::SetupPunish(const Classes::Punish& punish)
 {
     if (punish.Punishments.isEmpty())
         return;
+    m_matchId.clear();
     m_isPenalty = true;
     emit changed();
     m_countdown.Restart(RunPenalty(std::chrono::seconds(punish.Punishments.last().PunishValue)));
@@ -77,6 +78,7 @@ qreal QueueReadyCtr::ShareLeft() const
 
 void QueueReadyCtr::Dismiss(bool silence)
 {
+    m_matchId.clear();
     m_countdown.Clear();
     Close(silence);
 }

@@ -41,6 +41,8 @@ public:
     bool IsPenalty() const { return m_isPenalty; }
     Markup Info() const;
     bool IsConfirmed() const { return m_isConfirmed; }
+    /// A ready check was put to the player and has neither been confirmed nor closed by an answer.
+    bool IsUnanswered() const { return !m_matchId.isEmpty() && !m_isPenalty && !m_isConfirmed; }
     int RequiredPlayer() const { return m_requiredPlayer; }
     int MaxPlayer() const { return m_maxPlayer; }
     int SecondsLeft() const { return int(m_left.count() / 1000); }
