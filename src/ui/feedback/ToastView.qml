@@ -8,8 +8,8 @@ Item {
     required property ToastController model
     property bool low
     property Toast current: first
-    // High enough to clear the title of a tall popup.
-    readonly property real restY: low ? 580 : 8
+    // High enough to clear the title of a tall popup; a low toast would lie across the box of one.
+    readonly property real restY: low && Kit.popupsUp === 0 ? 580 : 8
 
     anchors.fill: parent
 

@@ -20,6 +20,8 @@ class Kit : public QObject
     Q_PROPERTY(qreal pace READ Pace NOTIFY shellChanged)
     /// Device pixels to a design unit, kept by `Stage`.
     Q_PROPERTY(qreal pixelRatio MEMBER m_pixelRatio NOTIFY pixelRatioChanged)
+    /// How many popups are up, kept by `Popup`; toasts keep off their boxes.
+    Q_PROPERTY(int popupsUp MEMBER m_popupsUp NOTIFY popupsUpChanged)
 
 public:
     static Kit* create(QQmlEngine* engine, QJSEngine*);
@@ -45,10 +47,12 @@ public:
 signals:
     void shellChanged();
     void pixelRatioChanged();
+    void popupsUpChanged();
 
 private:
     Kit() = default;
 
     QPointer<Shell> m_shell;
     qreal m_pixelRatio = 1;
+    int m_popupsUp = 0;
 };

@@ -12,6 +12,9 @@ LayerView {
     property alias spacing: body.spacing
     property color tone: Theme.red
 
+    onRaisedChanged: Kit.popupsUp += raised ? 1 : -1
+    Component.onDestruction: if (raised) Kit.popupsUp -= 1
+
     Dim { owner: root }
 
     Frame {
