@@ -121,6 +121,7 @@ TEST_F(Home, ALevelUpPlaysEveryLevelThenHandsOver)
     account.Level.Decimal = 280;
     EnterMenu();
     LevelBar& bar = *Page().Bar();
+    EXPECT_EQ(u"%1/%2"_s.arg(bar.Value()).arg(bar.Maximum()), u"100/100"_s);
     Scope spies;
     QStringList steps;
     QObject::connect(&bar, &LevelBar::flashed, &spies, [&] { steps << u"*"_s; });

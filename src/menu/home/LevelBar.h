@@ -26,7 +26,11 @@ public:
     Task<> LevelSliderMove(int oldLevel, QList<Classes::Levels> levels, Classes::LevelDetails reached);
 
     int Level() const { return m_shown.Level; }
-    int Value() const { return m_shown.Decimal; }
+    /// Experience past the level's end waits for the level-up, so the bar reads as full meanwhile.
+    int Value() const
+    {
+        return m_shown.MaxDecimal > 0 ? std::min(m_shown.Decimal, m_shown.MaxDecimal) : m_shown.Decimal;
+    }
     int Maximum() const { return m_shown.MaxDecimal; }
 
 signals:
