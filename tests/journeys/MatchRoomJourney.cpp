@@ -83,6 +83,8 @@ TEST_F(MatchRoomJourney, LeavingTheQueueAndMissingTheReadyCheck)
     JoinQueue();
     gamer.WaitFor(u"readyCheck"_s);
     gamer.WaitUntilGone(u"finder"_s);
+    gamer.WaitForText(u"از صف بازی خارج شدی"_s);
+    gamer.Shot(u"queue-missed"_s);
     gamer.Pass(1s);
     JoinQueue();
     gamer.WaitFor(u"readyCheck.close"_s);
