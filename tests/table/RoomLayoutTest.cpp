@@ -20,6 +20,23 @@ TEST(RoomLayout, AnyTableFitsTheScreenFromLeftToRight)
     }
 }
 
+TEST(RoomLayout, AnUnaimedCrosshairRestsOnNobody)
+{
+    // The ring reaches about 90 units from its centre; a chest nearer than that looks aimed at.
+    for (const QSizeF view : {QSizeF(1920, 1080), QSizeF(2520, 1080)}) {
+        const QPointF rest = RoomLayout::RestingAim(view);
+        for (int count = 5; count <= 12; ++count) {
+            for (int index = 0; index < count; ++index) {
+                for (const float standing : {0.0F, 1.0F}) {
+                    const QPointF chest =
+                        RoomLayout::Project(RoomLayout::BodyPoint(index, count, 1.28F, standing), view);
+                    EXPECT_GT(QLineF(rest, chest).length(), 150) << index << " of " << count;
+                }
+            }
+        }
+    }
+}
+
 TEST(RoomLayout, ListenersTurnTowardsTheSpeaker)
 {
     for (int index = 0; index < 12; ++index) {

@@ -65,6 +65,11 @@ QPointF RoomLayout::Project(QVector3D point, QSizeF view)
     return {view.width() / 2 + seen.x() * scale, view.height() / 2 - seen.y() * scale};
 }
 
+QPointF RoomLayout::RestingAim(QSizeF view)
+{
+    return Project({0, kTableHeight, 0}, view);
+}
+
 QVector3D RoomLayout::Outline(float angle, float margin)
 {
     return {(kTableHalfWidth + margin) * std::sin(angle), 0, -(kTableHalfDepth + margin) * std::cos(angle)};

@@ -32,6 +32,8 @@ public:
     /// Vertical, in degrees. It widens when the view is too narrow for the whole table.
     Q_INVOKABLE static float FieldOfView(QSizeF view);
     Q_INVOKABLE static QPointF Project(QVector3D point, QSizeF view);
+    /// Where a crosshair waits before it is aimed: on the felt, clear of every player.
+    Q_INVOKABLE static QPointF RestingAim(QSizeF view);
 
     /// Where the player of a seat stands; seats are counted from near left to near right.
     Q_INVOKABLE static QVector3D SeatPosition(int index, int count);

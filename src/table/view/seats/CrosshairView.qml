@@ -12,7 +12,7 @@ Item {
     readonly property point aim: model.target
         ? RoomLayout.Project(RoomLayout.BodyPoint(seating.IndexOf(model.target), seating.seatCount, 1.28, 0),
                              Qt.size(width, height))
-        : Qt.point(width / 2, height / 2)
+        : RoomLayout.RestingAim(Qt.size(width, height))
     readonly property bool hit: model.hit
     property real sway
     // How far the blood has spread, from 0 to 1.
