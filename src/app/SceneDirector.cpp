@@ -151,6 +151,8 @@ Task<> SceneDirector::ReturnToMenu(QList<Classes::OverallRewards> rewards)
 {
     m_services.sceneLoading.Setup(NameOf(m_services.player.targetScenario()));
     co_await m_services.audio.announcer.FadeOut();
+    // A clip that the table starts cuts the fade short from inside the table's own call.
+    co_await m_services.clock.Wait(0ms);
 
     auto& menu = Activate<UIController>(Scene::Menu);
     StartMusic();

@@ -4,6 +4,8 @@
 #include "table/steps/Countdown.h"
 #include "table/steps/SeatSteps.h"
 
+#include <QPointer>
+
 using namespace ButtonName;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -60,6 +62,21 @@ TEST_F(LeavingTest, TheAnnouncerDoesNotFollowIntoTheMenu)
     clock.Advance(1500ms);
     ASSERT_EQ(services.scenes.ActiveScene(), SceneLoader::Scene::Menu);
     EXPECT_FALSE(services.audio.announcer.IsPlaying());
+}
+
+TEST_F(LeavingTest, AClipThatCutsTheFadeOutLeavesTheTableUntilItsCallHasReturned)
+{
+    SitAt(4);
+    Table().announcer.Play(u"Announcer/ItsDay"_s);
+    Event("SilentQuit");
+    clock.Advance(100ms);
+    const QPointer<Screen> table = client.Scene();
+
+    // It thanks the players, which cuts the fading clip, and then puts out the seats' lights.
+    hub.Deliver(u"GameMapsCtr"_s, {GameRoom("MayorWorkDone")});
+    EXPECT_TRUE(table);
+    clock.Advance(1s);
+    EXPECT_EQ(services.scenes.ActiveScene(), SceneLoader::Scene::Menu);
 }
 
 TEST_F(LeavingTest, NothingOutlivesTheTableWheneverItIsLeft)
