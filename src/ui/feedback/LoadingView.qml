@@ -51,13 +51,13 @@ Item {
             spacing: 20
 
             Repeater {
-                model: root.model.tipCount
+                model: root.model.tipMarks
 
                 Stud {
-                    required property int index
+                    required property bool modelData
 
                     width: 13
-                    color: index === root.model.selectedTip ? Theme.gold : Theme.line
+                    color: modelData ? Theme.gold : Theme.line
                 }
             }
         }

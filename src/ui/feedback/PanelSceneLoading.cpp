@@ -34,6 +34,14 @@ void PanelSceneLoading::Close()
     emit changed();
 }
 
+QList<bool> PanelSceneLoading::TipMarks() const
+{
+    QList<bool> marks(m_tips.size(), false);
+    if (m_selectedTip < marks.size())
+        marks[m_selectedTip] = true;
+    return marks;
+}
+
 void PanelSceneLoading::Turn(int step)
 {
     if (m_tips.isEmpty())

@@ -18,6 +18,8 @@ class PanelSceneLoading : public QObject
     Q_PROPERTY(QString message READ Message NOTIFY changed)
     Q_PROPERTY(int tipCount READ TipCount NOTIFY changed)
     Q_PROPERTY(int selectedTip READ SelectedTip NOTIFY changed)
+    /// One mark for each tip, set for the one shown: a page mark needs nothing from outside its own row.
+    Q_PROPERTY(QList<bool> tipMarks READ TipMarks NOTIFY changed)
     Q_PROPERTY(QString tipText READ TipText NOTIFY changed)
     Q_PROPERTY(QString tipImage READ TipImage NOTIFY changed)
     Q_PROPERTY(QString tipIcon READ TipIcon NOTIFY changed)
@@ -36,6 +38,7 @@ public:
     QString Message() const { return m_message; }
     int TipCount() const { return int(m_tips.size()); }
     int SelectedTip() const { return m_selectedTip; }
+    QList<bool> TipMarks() const;
     QString TipText() const { return m_tips.value(m_selectedTip).details; }
     QString TipImage() const { return m_tips.value(m_selectedTip).image; }
     QString TipIcon() const { return m_tips.value(m_selectedTip).icon; }
