@@ -10,17 +10,24 @@ Pop {
     readonly property string news: model.night + model.status
     property bool night
     property string status
+    // Taken when the news comes: the model may be gone by the time the sign has slid away.
+    property bool nextNight
+    property string nextStatus
 
     function catchUp() {
-        night = model.night
-        status = model.status
+        night = nextNight
+        status = nextStatus
     }
 
     objectName: "dayBoard"
     shown: model.boardShown && model.status !== ""
     width: Math.max(240, label.implicitWidth + 130)
     height: 76
-    onNewsChanged: status ? change.restart() : catchUp()
+    onNewsChanged: {
+        nextNight = model.night
+        nextStatus = model.status
+        status ? change.restart() : catchUp()
+    }
 
     Card {
         anchors.fill: parent
