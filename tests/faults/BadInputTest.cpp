@@ -2,8 +2,6 @@
 // docs/faults.md says how to try other faults, and how to see which message did the harm.
 
 #include "core/Preferences.h"
-#include "faults/Garbler.h"
-#include "faults/Scenarios.h"
 #include "faults/Victim.h"
 #include "menu/UIController.h"
 #include "session/Authorization.h"
@@ -13,6 +11,8 @@
 #include "standin/content/Catalogue.h"
 #include "standin/matchmaking/Lobbies.h"
 #include "support/GameFixture.h"
+#include "support/Garbler.h"
+#include "support/Scenarios.h"
 #include "table/TableContext.h"
 #include "ui/feedback/ErrorPanel.h"
 #include "ui/feedback/ErrorPopup.h"
@@ -26,30 +26,15 @@ using Utility::Sm;
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcBadInput, "badinput", QtInfoMsg)
-
 constexpr int kSpoiltPerArgument = 10;
 constexpr int kInventedPerName = 10;
 constexpr int kCuesFollowed = 10;
 /// Longer than any announcement that a turn plays out after it was cancelled.
 constexpr auto kLongestHandOver = 60s;
 
-const QString kTableTarget = u"GameMapsCtr"_s;
-
-/// A message to a router's target, or an event of the table.
-struct Letter
-{
-    QString name;
-    bool isEvent = false;
-    Arguments arguments;
-};
-
 Letter Opened(const Cue& cue)
 {
-    const Arguments arguments = Unseal(cue.arguments, cue.keys);
-    if (cue.target == kTableTarget)
-        return {arguments.first().value.toString(), true, arguments.sliced(1)};
-    return {cue.target, false, arguments};
+    return Opened(cue.target, cue.arguments, cue.keys);
 }
 
 /// Complaints are what bad input should bring, but not about memory: that is a number taken on trust.
@@ -199,20 +184,12 @@ private:
     }
 
     /// Delivers the letter in the place of cue `index`, and gives the client a moment with it.
-    void Send(Letter letter, qsizetype index)
+    void Send(const Letter& letter, qsizetype index)
     {
         Victim& victim = At(index);
         const Cue& cue = m_tape[std::min(index, m_tape.size() - 1)];
-        if (letter.isEvent)
-            letter.arguments.prepend({letter.name, Sm::GameRoom});
-        if (lcBadInput().isDebugEnabled()) {
-            QJsonArray values;
-            for (const Argument& argument : letter.arguments)
-                values.append(argument.value);
-            qCDebug(lcBadInput) << letter.name << values;
-        }
-
-        victim.Hear(letter.isEvent ? kTableTarget : letter.name, Seal(letter.arguments, cue.keys), cue.time);
+        qCDebug(lcBadInput) << letter;
+        victim.Hear(letter.Target(), letter.Sealed(cue.keys), cue.time);
         victim.Live(random.Pick(std::array<Clock::Duration, 4>{0s, 100ms, 2s, 8s}));
         if (random.Chance(0.3))
             victim.Look();

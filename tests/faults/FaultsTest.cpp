@@ -1,5 +1,4 @@
 #include "core/Preferences.h"
-#include "faults/Scenarios.h"
 #include "menu/startup/LobbyBridgePanel.h"
 #include "session/PlayerInfo.h"
 #include "session/SavedLogin.h"
@@ -7,6 +6,7 @@
 #include "standin/signin/OneTimeCodes.h"
 #include "support/FakeStorage.h"
 #include "support/GameFixture.h"
+#include "support/Scenarios.h"
 #include "support/SecretWatch.h"
 #include "table/TableContext.h"
 #include "ui/feedback/ErrorPanel.h"

@@ -189,10 +189,28 @@ void WindowDriver::Shot(const QString& name)
     Save(name);
 }
 
+bool WindowDriver::Draw()
+{
+    bool isDrawn = false;
+    const QMetaObject::Connection swap =
+        connect(&m_window, &QQuickWindow::frameSwapped, this, [&isDrawn] { isDrawn = true; });
+    const auto cleanUp = qScopeGuard([&] {
+        disconnect(swap);
+        m_isDrawing = false;
+    });
+    m_isDrawing = true;
+    m_window.update();
+    const QDeadlineTimer deadline(kPatience);
+    while (!isDrawn && !deadline.hasExpired())
+        Breathe(1ms);
+    m_sinceFrame.restart();
+    return isDrawn;
+}
+
 bool WindowDriver::eventFilter(QObject*, QEvent* event)
 {
     // Software rendering is slow, and nobody watches: draw only now and then.
-    if (event->type() != QEvent::UpdateRequest)
+    if (event->type() != QEvent::UpdateRequest || m_isDrawing)
         return false;
     if (m_sinceFrame.elapsed() < kFrameIntervalWhileWaitingMs)
         return true;

@@ -40,6 +40,9 @@ public:
     void Press(Qt::Key key);
     void Resize(QSize size);
 
+    /// Has a frame drawn now, whatever the pace of drawing while waiting. False if none comes in real time.
+    bool Draw();
+
     /// Saves what is on screen as `tour/<name>.png` in the build folder, once it has come to rest.
     void Shot(const QString& name);
 
@@ -54,6 +57,7 @@ private:
     QQuickWindow& m_window;
     ManualClock& m_clock;
     QElapsedTimer m_sinceFrame;
+    bool m_isDrawing = false;
 };
 
 /// Fails the running test on any warning from QML or Qt Quick while it lives.

@@ -4,6 +4,7 @@
 #include "wire/KeySets.h"
 
 #include <QJsonArray>
+#include <QLoggingCategory>
 
 #include <optional>
 
@@ -19,6 +20,28 @@ using Arguments = QList<Argument>;
 Arguments Unseal(const QJsonArray& arguments, const KeySets& keys);
 /// An argument whose key set has not been delivered goes as it is.
 QJsonArray Seal(const Arguments& arguments, const KeySets& keys);
+
+/// A message to a router's target, or an event of the table.
+struct Letter
+{
+    /// The router's target that carries the table's events.
+    static const QString kTableTarget;
+
+    QString name;
+    bool isEvent = false;
+    Arguments arguments;
+
+    QString Target() const { return isEvent ? kTableTarget : name; }
+    /// The arguments as they travel: enciphered, and an event's name in front.
+    QJsonArray Sealed(const KeySets& keys) const;
+};
+
+/// `QT_LOGGING_RULES=badinput.debug=true` names each bad message before it is sent.
+Q_DECLARE_LOGGING_CATEGORY(lcBadInput)
+QDebug operator<<(QDebug debug, const Letter& letter);
+
+/// The letter of a message that was sent under those keys.
+Letter Opened(const QString& target, const QJsonArray& arguments, const KeySets& keys);
 
 /// Makes bad arguments: by spoiling good ones, and out of the pieces of all that it has seen.
 class Garbler

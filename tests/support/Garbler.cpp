@@ -1,4 +1,4 @@
-#include "faults/Garbler.h"
+#include "support/Garbler.h"
 
 #include "core/Literals.h"
 
@@ -84,6 +84,34 @@ QJsonArray Seal(const Arguments& arguments, const KeySets& keys)
     for (const Argument& argument : arguments)
         sealed.append(Sealed(argument, keys));
     return sealed;
+}
+
+Q_LOGGING_CATEGORY(lcBadInput, "badinput", QtInfoMsg)
+
+const QString Letter::kTableTarget = u"GameMapsCtr"_s;
+
+QJsonArray Letter::Sealed(const KeySets& keys) const
+{
+    Arguments all = arguments;
+    if (isEvent)
+        all.prepend({name, Sm::GameRoom});
+    return Seal(all, keys);
+}
+
+QDebug operator<<(QDebug debug, const Letter& letter)
+{
+    QJsonArray values;
+    for (const Argument& argument : letter.arguments)
+        values.append(argument.value);
+    return debug << letter.name << values;
+}
+
+Letter Opened(const QString& target, const QJsonArray& arguments, const KeySets& keys)
+{
+    const Arguments opened = Unseal(arguments, keys);
+    if (target == Letter::kTableTarget && !opened.isEmpty())
+        return {opened.first().value.toString(), true, opened.sliced(1)};
+    return {target, false, opened};
 }
 
 Garbler::Garbler(Random& random)
