@@ -154,10 +154,16 @@ protected:
         if (isCut())
             return gamer.WaitUntil(u"the lost connection to be told"_s, isTold);
 
-        // Sealed as the client expects: a bad handshake may have given it other keys.
+        // Sealed as the client expects, since a bad handshake may have given it other keys; and sent again now and
+        // then, since a message on a connection that is being replaced is lost.
         const bool isAdmin = !Of().player.adm();
-        server.PeerOf(m_tag)->Send(u"ADWork"_s, {Of().connection.Personal(isAdmin ? u"True"_s : u"False"_s)});
-        gamer.WaitUntil(u"the admin mode"_s, [&] { return Of().player.adm() == isAdmin || isCut(); });
+        int steps = 0;
+        gamer.WaitUntil(u"the admin mode"_s, [&] {
+            Standin::Peer* peer = server.PeerOf(m_tag);
+            if (peer && steps++ % 20 == 0)
+                peer->Send(u"ADWork"_s, {Of().connection.Personal(isAdmin ? u"True"_s : u"False"_s)});
+            return Of().player.adm() == isAdmin || isCut();
+        });
         if (isCut())
             return gamer.WaitUntil(u"the lost connection to be told"_s, isTold);
 
