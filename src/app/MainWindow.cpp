@@ -3,12 +3,15 @@
 #include "app/Client.h"
 #include "core/Literals.h"
 
+#include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QThreadPool>
 #include <QTimer>
+
+#include <atomic>
 
 #include <malloc.h>
 
@@ -18,6 +21,56 @@ constexpr QSize kFirstSize(1280, 720);
 constexpr QRgb kNight = 0x110817;
 /// Long enough for the render thread to have let go of a scene as well.
 constexpr auto kTidyDelay = 500ms;
+
+/// Under software rendering the render thread spends tens of milliseconds on a frame, and a sync asked for meanwhile
+/// holds the main thread until that frame is done. So an update waits for the frame in flight, with the main thread
+/// free, and is sent on when the frame is on screen.
+class FrameGate : public QObject
+{
+public:
+    explicit FrameGate(QQuickWindow& window)
+        : QObject(&window)
+        , m_window(window)
+    {
+        window.installEventFilter(this);
+        connect(
+            &window, &QQuickWindow::beforeRendering, this, [this] { m_state = kInFlight; }, Qt::DirectConnection);
+        connect(&window, &QQuickWindow::frameSwapped, this, &FrameGate::Landed, Qt::DirectConnection);
+        // A frame that is never swapped, as when the window goes away mid-frame, must not keep updates back for good.
+        m_fallback.setSingleShot(true);
+        m_fallback.setInterval(kLongestHold);
+        connect(&m_fallback, &QTimer::timeout, this, [this] {
+            if (int held = kHeld; m_state.compare_exchange_strong(held, kIdle))
+                m_window.requestUpdate();
+        });
+    }
+
+private:
+    enum State { kIdle, kInFlight, kHeld };
+    static constexpr auto kLongestHold = 250ms;
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::UpdateRequest)
+            return false;
+        int expected = kInFlight;
+        if (!m_state.compare_exchange_strong(expected, kHeld) && expected != kHeld)
+            return false;
+        m_fallback.start();
+        return true;
+    }
+
+    /// On the render thread.
+    void Landed()
+    {
+        if (m_state.exchange(kIdle) == kHeld)
+            QCoreApplication::postEvent(&m_window, new QEvent(QEvent::UpdateRequest));
+    }
+
+    QQuickWindow& m_window;
+    std::atomic_int m_state = kIdle;
+    QTimer m_fallback;
+};
 
 /// A scene leaves tens of megabytes of holes in the heap, which the allocator would keep for good.
 void TidyAfterScenes(Client& client, QQmlEngine& engine)
@@ -43,6 +96,7 @@ std::unique_ptr<QQuickWindow> MainWindow::Blank()
     window->resize(kFirstSize);
     // Otherwise it has no size until it is shown, and every picture is painted twice.
     window->contentItem()->setSize(kFirstSize);
+    new FrameGate(*window);
     return window;
 }
 
