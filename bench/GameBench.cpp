@@ -19,6 +19,7 @@
 #include <QQuickWindow>
 
 #include <ctime>
+#include <malloc.h>
 
 namespace {
 
@@ -183,11 +184,17 @@ private:
     bool m_mayDraw = true;
 };
 
-/// Twenty different games, as fast as they will go.
+double HeapMegabytes()
+{
+    return double(mallinfo2().uordblks) / 1024 / 1024;
+}
+
+/// Twenty different games, as fast as they will go: the resident memory after each, then the heap in use.
 QList<double> MeasureMemory()
 {
     Evening evening(10'000);
     QList<double> resident;
+    QList<double> heap;
     for (quint32 game = 1; game <= kGames; ++game) {
         std::optional<FrameRation> ration(evening.Window());
         evening.SitDown(game);
@@ -196,8 +203,9 @@ QList<double> MeasureMemory()
         evening.Window().requestUpdate();
         evening.ReturnToMenu();
         resident.append(MemoryMegabytes("VmRSS"));
+        heap.append(HeapMegabytes());
     }
-    return resident;
+    return resident + heap;
 }
 
 /// The first game of a process, in which every panel is new. Being sped up, it has more to do between two frames.
@@ -224,8 +232,11 @@ int main(int argc, char** argv)
     const QString self = QCoreApplication::applicationFilePath();
     Report report;
 
-    const QList<double> resident = Child::Run(self, {u"memory"_s}, kGames);
-    report.Compare("Memory after 20 games, against after the second", "MB", resident.last(), resident[1], 1.05);
+    const QList<double> memory = Child::Run(self, {u"memory"_s}, 2 * kGames);
+    report.Compare("Memory after 20 games, against after the second", "MB", memory[kGames - 1], memory[1], 1.05);
+    // What the allocator hands out, apart from the driver's own mappings and the heap's holes.
+    Report::Explain("heap in use after the second", "MB", memory[kGames + 1]);
+    Report::Explain("heap in use after 20 games", "MB", memory.last());
 
     const QList<double> stalls = Child::Run(self, {u"stalls"_s}, 2);
     report.Limit("Longest main-thread stall in a game", "ms", stalls[0], 50);
