@@ -15,6 +15,13 @@ done
 
 echo "Installing Debian packages: ${missing[*]}"
 sudo=()
-((EUID == 0)) || sudo=(sudo)
+if ((EUID != 0)); then
+    # Debian leaves sudo out when the installer was given a root password.
+    if ! command -v sudo >/dev/null; then
+        echo "There is no sudo. As root, run: apt-get install --no-install-recommends ${missing[*]}" >&2
+        exit 1
+    fi
+    sudo=(sudo)
+fi
 "${sudo[@]}" apt-get update -qq
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq --no-install-recommends "${missing[@]}"
