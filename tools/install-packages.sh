@@ -18,7 +18,7 @@ sudo=()
 if ((EUID != 0)); then
     # Debian leaves sudo out when the installer was given a root password.
     if ! command -v sudo >/dev/null; then
-        echo "There is no sudo. As root, run: apt-get install --no-install-recommends ${missing[*]}" >&2
+        echo "There is no sudo. As root, run: apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
         exit 1
     fi
     sudo=(sudo)
