@@ -18,12 +18,24 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 
+#include <QMutex>
+
 #include <ctime>
 #include <malloc.h>
+#include <map>
+#include <unordered_set>
+
+// Qt's hooks for object inspectors; not in its public headers.
+extern Q_CORE_EXPORT quintptr qtHookData[];
 
 namespace {
 
-constexpr int kGames = 20;
+/// `GAMEBENCH_GAMES` plays fewer or more games, for a look at where the memory goes; at least two.
+int Games()
+{
+    static const int games = std::max(2, qEnvironmentVariableIntValue("GAMEBENCH_GAMES") ?: 20);
+    return games;
+}
 constexpr auto kLongestStep = 500ms;
 constexpr auto kPatience = 3h;
 
@@ -184,6 +196,83 @@ private:
     bool m_mayDraw = true;
 };
 
+/// With `GAMEBENCH_CENSUS` set, counts the live QObjects by class, and writes after each game the classes that have
+/// grown since the game before. What a game leaves behind shows as a class whose count keeps rising.
+class Census
+{
+public:
+    Census()
+    {
+        if (!qEnvironmentVariableIsSet("GAMEBENCH_CENSUS"))
+            return;
+        s_live = new Live;
+        s_added = reinterpret_cast<Hook>(qtHookData[kAddQObject]);
+        s_removed = reinterpret_cast<Hook>(qtHookData[kRemoveQObject]);
+        qtHookData[kAddQObject] = reinterpret_cast<quintptr>(&Added);
+        qtHookData[kRemoveQObject] = reinterpret_cast<quintptr>(&Removed);
+    }
+
+    void Write(int game)
+    {
+        if (!s_live)
+            return;
+        std::map<QByteArray, int> counts;
+        {
+            const QMutexLocker lock(&s_live->mutex);
+            for (QObject* object : s_live->objects)
+                ++counts[object->metaObject()->className()];
+        }
+        const struct mallinfo2 heap = mallinfo2();
+        std::fprintf(stderr,
+                     "census after game %d: %d objects; heap %.1f MB in the arenas, %.1f MB in %zu own mappings\n",
+                     game, int(s_live->objects.size()), double(heap.uordblks) / 1024 / 1024,
+                     double(heap.hblkhd) / 1024 / 1024, heap.hblks);
+        for (const auto& [name, count] : counts) {
+            const int before = m_counts[name];
+            if (count > before)
+                std::fprintf(stderr, "  %6d %+5d %s\n", count, count - before, name.constData());
+        }
+        m_counts = std::move(counts);
+    }
+
+private:
+    using Hook = void (*)(QObject*);
+    static constexpr int kAddQObject = 3;
+    static constexpr int kRemoveQObject = 4;
+
+    struct Live
+    {
+        QMutex mutex;
+        std::unordered_set<QObject*> objects;
+    };
+
+    static void Added(QObject* object)
+    {
+        {
+            const QMutexLocker lock(&s_live->mutex);
+            s_live->objects.insert(object);
+        }
+        if (s_added)
+            s_added(object);
+    }
+
+    static void Removed(QObject* object)
+    {
+        {
+            const QMutexLocker lock(&s_live->mutex);
+            s_live->objects.erase(object);
+        }
+        if (s_removed)
+            s_removed(object);
+    }
+
+    // The hooks are plain functions, and objects die after main() returns: this outlives both.
+    static inline Live* s_live = nullptr;
+    static inline Hook s_added = nullptr;
+    static inline Hook s_removed = nullptr;
+    std::map<QByteArray, int> m_counts;
+};
+
 double HeapMegabytes()
 {
     return double(mallinfo2().uordblks) / 1024 / 1024;
@@ -192,18 +281,20 @@ double HeapMegabytes()
 /// Twenty different games, as fast as they will go: the resident memory after each, then the heap in use.
 QList<double> MeasureMemory()
 {
+    Census census;
     Evening evening(10'000);
     QList<double> resident;
     QList<double> heap;
-    for (quint32 game = 1; game <= kGames; ++game) {
+    for (int game = 1; game <= Games(); ++game) {
         std::optional<FrameRation> ration(evening.Window());
-        evening.SitDown(game);
+        evening.SitDown(quint32(game));
         evening.PlayToTheEnd();
         ration.reset();
         evening.Window().requestUpdate();
         evening.ReturnToMenu();
         resident.append(MemoryMegabytes("VmRSS"));
         heap.append(HeapMegabytes());
+        census.Write(game);
     }
     return resident + heap;
 }
@@ -232,11 +323,13 @@ int main(int argc, char** argv)
     const QString self = QCoreApplication::applicationFilePath();
     Report report;
 
-    const QList<double> memory = Child::Run(self, {u"memory"_s}, 2 * kGames);
-    report.Compare("Memory after 20 games, against after the second", "MB", memory[kGames - 1], memory[1], 1.05);
+    const int games = Games();
+    const QList<double> memory = Child::Run(self, {u"memory"_s}, 2 * games);
+    const QByteArray title = "Memory after " + QByteArray::number(games) + " games, against after the second";
+    report.Compare(title.constData(), "MB", memory[games - 1], memory[1], 1.05);
     // What the allocator hands out, apart from the driver's own mappings and the heap's holes.
-    Report::Explain("heap in use after the second", "MB", memory[kGames + 1]);
-    Report::Explain("heap in use after 20 games", "MB", memory.last());
+    Report::Explain("heap in use after the second", "MB", memory[games + 1]);
+    Report::Explain("heap in use after the last game", "MB", memory.last());
 
     const QList<double> stalls = Child::Run(self, {u"stalls"_s}, 2);
     report.Limit("Longest main-thread stall in a game", "ms", stalls[0], 50);
