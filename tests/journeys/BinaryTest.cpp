@@ -12,6 +12,7 @@
 #include "support/Testing.h"
 #include "wire/CPrefs.h"
 
+#include <QDirIterator>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -105,6 +106,21 @@ TEST_F(BinaryTest, KilledInADownloadItComesBackSignedInAndGivesNoSecretAway)
     ASSERT_TRUE(runUntil([&] { return !log.Of(u"CheckUserSchedules"_s).isEmpty(); })) << output.data();
     EXPECT_EQ(log.Of(u"CheckPlayers"_s).last().Personal<Classes::LogRegData>(0).RequestType, u"AutoLoginWithPp"_s);
     EXPECT_EQ(downloads, 2);
+    // The download that the kill cut short now lies in the cache whole, and nothing half-written is left beside it.
+    const auto copies = [&](bool isWhole) {
+        QStringList found;
+        for (QDirIterator file(dataDir.path(), QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+            QFile kept(file.next());
+            const QByteArray content = kept.open(QIODevice::ReadOnly) ? kept.readAll() : QByteArray();
+            if (isWhole ? content == bundle
+                        : !content.isEmpty() && content.size() < bundle.size() && bundle.startsWith(content))
+                found.append(file.fileName());
+        }
+        return found;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return copies(true).size() == 1; }, kPatienceMs))
+        << copies(true).join(u' ').toStdString();
+    EXPECT_THAT(copies(false), testing::IsEmpty());
 
     // A machine too busy for voice ends the connection instead of reaching the table.
     const Scenario& scenario = *Games::FindScenario(Enums::GameScenarioEnum::Classic);
