@@ -64,6 +64,36 @@ TEST_F(Picking, AShotWaitsForTheCrosshairToReachTheLastPick)
     EXPECT_EQ(Table().cross.Target(), &Seat(7));
 }
 
+TEST_F(Picking, APressWhileTheCrosshairTravelsActsWhenItArrivesUnlessThePickChanges)
+{
+    picker->Show(gun);
+    picker->PickSeat(4);
+    clock.Advance(1s);
+    EXPECT_EQ(picker->AimingButtons(), QStringList{kConfirm});
+    EXPECT_NEAR(picker->AimArrival(), 0.5, 0.05);
+    picker->Press(kConfirm);
+    EXPECT_EQ(picker->KeptPress(), kConfirm);
+    EXPECT_TRUE(picker->IsOpen());
+
+    clock.Advance(1s);
+    EXPECT_FALSE(picker->IsOpen()) << "the kept press acts on arrival";
+    EXPECT_THAT(picker->AimingButtons(), IsEmpty());
+    clock.Advance(1s);
+    EXPECT_EQ(Actions(), QStringList{u"Shoot(4)"_s});
+
+    Forget();
+    picker->Show(gun);
+    picker->PickSeat(4);
+    clock.Advance(500ms);
+    picker->Press(kConfirm);
+    picker->PickSeat(7);
+    EXPECT_TRUE(picker->KeptPress().isEmpty()) << "a press was meant for the pick it saw";
+    clock.Advance(3s);
+    EXPECT_TRUE(picker->IsOpen());
+    EXPECT_THAT(Actions(), IsEmpty());
+    EXPECT_EQ(picker->UsableButtons(), QStringList{kConfirm});
+}
+
 TEST_F(Picking, AShotLeavesExactlyOnceHoweverTheCloseEnds)
 {
     const std::function<void()> endings[] = {[this] { clock.Advance(100ms); }, [this] { picker->Close(); },

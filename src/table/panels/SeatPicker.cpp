@@ -10,6 +10,7 @@ using Sends = PickerButton::Sends;
 namespace {
 
 constexpr auto kOpeningTime = 500ms;
+constexpr auto kAimTick = 40ms;
 
 template <typename T>
 QVariantList ToVariants(const QList<T>& items)
@@ -41,10 +42,13 @@ void SeatPicker::Show(PickerDescription description)
     SendAnswer();
     m_unlocking.Clear();
     m_aiming.Clear();
+    m_arrival.Clear();
     m_description = std::move(description);
     m_pickedSeats.clear();
     m_pickedOption = -1;
     m_isAimUnderWay = false;
+    m_aimArrival = 1;
+    m_keptPress.clear();
     m_locks.clear();
 
     for (const PickerButton& button : std::as_const(m_description.buttons)) {
@@ -61,12 +65,7 @@ void SeatPicker::Show(PickerDescription description)
 
 QStringList SeatPicker::UsableButtons() const
 {
-    QStringList names;
-    for (const PickerButton& button : m_description.buttons) {
-        if (IsUsable(button))
-            names.append(button.name);
-    }
-    return names;
+    return ButtonsWhere(&SeatPicker::IsUsable);
 }
 
 QVariantMap SeatPicker::Countdowns() const
@@ -77,6 +76,21 @@ QVariantMap SeatPicker::Countdowns() const
             numbers[name] = int(left / 1s) - 1;
     }
     return numbers;
+}
+
+QStringList SeatPicker::AimingButtons() const
+{
+    return ButtonsWhere(&SeatPicker::AwaitsAim);
+}
+
+QStringList SeatPicker::ButtonsWhere(bool (SeatPicker::*holds)(const PickerButton&) const) const
+{
+    QStringList names;
+    for (const PickerButton& button : m_description.buttons) {
+        if ((this->*holds)(button))
+            names.append(button.name);
+    }
+    return names;
 }
 
 ClassicPlayerCtr* SeatPicker::PlayerAt(int seat) const
@@ -96,6 +110,8 @@ void SeatPicker::PickSeat(int seat)
         m_pickedSeats.append(seat);
     if (m_pickedSeats.size() > std::max(m_description.maxPicks, 0))
         m_pickedSeats.removeFirst();
+    // A press was meant for the pick it saw.
+    m_keptPress.clear();
 
     if (Aims() && m_description.aim->followsPick)
         AimAt(seat);
@@ -109,16 +125,26 @@ void SeatPicker::PickOption(int index)
 
     m_table.sounds.PlaySound(DataSound::ButtonClick);
     m_pickedOption = index;
+    m_keptPress.clear();
     emit choiceChanged();
 }
 
 void SeatPicker::Press(const QString& buttonName)
 {
     const auto button = std::ranges::find(std::as_const(m_description.buttons), buttonName, &PickerButton::name);
-    if (!IsOpen() || button == m_description.buttons.cend() || !IsUsable(*button))
+    if (!IsOpen() || button == m_description.buttons.cend())
+        return;
+    if (AwaitsAim(*button)) {
+        m_table.sounds.PlaySound(DataSound::ButtonClick);
+        m_keptPress = buttonName;
+        emit choiceChanged();
+        return;
+    }
+    if (!IsUsable(*button))
         return;
 
     m_table.sounds.PlaySound(DataSound::ButtonClick);
+    m_keptPress.clear();
     Close();
     m_unsent = Answer{button->action, Parameters(button->sends)};
     if (!m_description.sendsWhenClosed)
@@ -127,8 +153,10 @@ void SeatPicker::Press(const QString& buttonName)
 
 void SeatPicker::OnClosing()
 {
+    // The arrival may be what closes the picker, so it is left to end by itself.
     m_unlocking.Clear();
     m_aiming.Clear();
+    m_keptPress.clear();
     SendAnswer();
 }
 
@@ -160,11 +188,35 @@ void SeatPicker::AimAt(int seat)
 
     // Timed here, since a shot elsewhere may take the crosshair away before it arrives.
     m_isAimUnderWay = true;
+    m_aimArrival = 0;
     m_aiming.Clear();
-    m_table.clock.After(m_aiming, aim.travel, [this] {
-        m_isAimUnderWay = false;
-        emit choiceChanged();
+    const auto start = m_table.clock.Elapsed();
+    m_table.clock.Every(m_aiming, kAimTick, [this, start, travel = aim.travel] {
+        m_aimArrival = std::min(1.0, double((m_table.clock.Elapsed() - start).count()) /
+                                         double(std::max<qint64>(travel.count(), 1)));
+        emit aimMoved();
     });
+    m_arrival.Clear();
+    m_table.clock.After(m_arrival, aim.travel, [this] { AimArrived(); });
+    emit aimMoved();
+}
+
+void SeatPicker::AimArrived()
+{
+    m_aiming.Clear();
+    m_isAimUnderWay = false;
+    m_aimArrival = 1;
+    emit aimMoved();
+    emit choiceChanged();
+    if (const QString kept = std::exchange(m_keptPress, {}); !kept.isEmpty())
+        Press(kept);
+}
+
+bool SeatPicker::AwaitsAim(const PickerButton& button) const
+{
+    const bool needsSeat = button.sends != Sends::Nothing && button.sends != Sends::Option;
+    return m_isAimUnderWay && needsSeat && !m_locks.contains(button.name) && !m_pickedSeats.isEmpty() &&
+           (button.sends != Sends::SeatAndOption || m_pickedOption >= 0);
 }
 
 bool SeatPicker::IsUsable(const PickerButton& button) const

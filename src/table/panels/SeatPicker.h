@@ -34,6 +34,11 @@ class SeatPicker : public TablePanel
     Q_PROPERTY(QStringList usableButtons READ UsableButtons NOTIFY choiceChanged)
     /// By button name, the number that a locked button shows.
     Q_PROPERTY(QVariantMap countdowns READ Countdowns NOTIFY choiceChanged)
+    /// The buttons that wait for the crosshair to arrive, and how far it has come, from 0 to 1.
+    Q_PROPERTY(QStringList aimingButtons READ AimingButtons NOTIFY choiceChanged)
+    Q_PROPERTY(double aimArrival READ AimArrival NOTIFY aimMoved)
+    /// A button pressed while it waited for the crosshair; it acts when it arrives.
+    Q_PROPERTY(QString keptPress READ KeptPress NOTIFY choiceChanged)
     /// The picker lies over the table's microphone button, so its view shows that too.
     Q_PROPERTY(TableButton* talkButton READ TalkButton CONSTANT)
     Q_PROPERTY(GameState* game READ Game CONSTANT)
@@ -55,18 +60,23 @@ public:
     int PickedOption() const { return m_pickedOption; }
     QStringList UsableButtons() const;
     QVariantMap Countdowns() const;
+    QStringList AimingButtons() const;
+    double AimArrival() const { return m_aimArrival; }
+    const QString& KeptPress() const { return m_keptPress; }
 
     /// Null when nobody sits there.
     Q_INVOKABLE ClassicPlayerCtr* PlayerAt(int seat) const;
 
     Q_INVOKABLE void PickSeat(int seat);
     Q_INVOKABLE void PickOption(int index);
-    /// Does nothing unless the button is usable.
+    /// Acts when the button is usable. While it waits only for the crosshair, the press is kept until it arrives,
+    /// unless the pick changes first.
     Q_INVOKABLE void Press(const QString& buttonName);
 
 signals:
     void described();
     void choiceChanged();
+    void aimMoved();
 
 private:
     struct Answer
@@ -81,6 +91,10 @@ private:
     Task<> Unlock(QString buttonName, std::chrono::milliseconds left);
     void AimAt(int seat);
     bool IsUsable(const PickerButton& button) const;
+    QStringList ButtonsWhere(bool (SeatPicker::*holds)(const PickerButton&) const) const;
+    /// It would be usable if the crosshair had arrived.
+    bool AwaitsAim(const PickerButton& button) const;
+    void AimArrived();
     QStringList Parameters(PickerButton::Sends sends) const;
     void SendAnswer();
 
@@ -96,9 +110,12 @@ private:
     QList<int> m_pickedSeats;
     int m_pickedOption = -1;
     bool m_isAimUnderWay = false;
+    double m_aimArrival = 1;
+    QString m_keptPress;
     /// By button name, the time for which it is still off.
     QHash<QString, std::chrono::milliseconds> m_locks;
     std::optional<Answer> m_unsent;
     Scope m_unlocking;
     Scope m_aiming;
+    Scope m_arrival;
 };

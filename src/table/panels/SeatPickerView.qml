@@ -75,16 +75,33 @@ Item {
                     model: Array.from(root.model.buttons).reverse()
 
                     Button {
+                        id: pickerButton
+
                         required property var modelData
                         readonly property var countdown: root.model.countdowns[modelData.name]
+                        // Waiting for the crosshair: it fills as the aim travels, and keeps a press for its arrival.
+                        readonly property bool aiming: root.model.aimingButtons.includes(modelData.name)
+                        readonly property bool kept: root.model.keptPress === modelData.name
 
                         objectName: root.name + "." + modelData.name
                         text: modelData.caption + (countdown === undefined ? "" : " (" + countdown + ")")
+                        iconName: kept ? "hourglass" : ""
                         size: Theme.fontBody
                         tone: modelData.isMain ? Theme.amber : modelData.isPlain ? Theme.plum : Theme.red
-                        glowing: modelData.isMain
-                        enabled: root.model.usableButtons.includes(modelData.name)
+                        glowing: modelData.isMain && !aiming
+                        enabled: aiming || root.model.usableButtons.includes(modelData.name)
                         onClicked: root.model.Press(modelData.name)
+
+                        // The way still to go, dimmed between key and caption; the lit part grows from the reading side.
+                        Rectangle {
+                            anchors { top: parent.top; right: parent.right }
+                            z: -0.5
+                            width: parent.width * (1 - root.model.aimArrival)
+                            height: parent.height - 7
+                            visible: pickerButton.aiming
+                            radius: Theme.radius
+                            color: Theme.dim
+                        }
                     }
                 }
             }
