@@ -1,7 +1,5 @@
 #include "standin/voice/VoiceRelay.h"
-#include "support/Eventually.h"
-#include "support/Testing.h"
-#include "voice/link/PacketHost.h"
+#include "support/RawVoiceClient.h"
 
 #include <QUdpSocket>
 
@@ -11,64 +9,14 @@ using testing::IsEmpty;
 
 namespace {
 
-/// A client that sends whatever packets it likes.
-struct RawClient
-{
-    explicit RawClient(quint16 port)
-        : host(PacketHost::Connect(QHostAddress::LocalHost, port))
-    {
-        QObject::connect(host.get(), &PacketHost::connected, [this] { isConnected = true; });
-        QObject::connect(host.get(), &PacketHost::disconnected, [this] { isConnected = false; });
-        QObject::connect(host.get(), &PacketHost::received, [this](int, const Packet& packet) { inbox << packet; });
-        EXPECT_TRUE(Eventually([this] { return isConnected; }));
-    }
-
-    void Send(const Packet& packet) { host->Send(PacketHost::kServer, packet); }
-
-    /// Waits for the answer, by when the relay has dealt with all that was sent before.
-    ChannelRequest Ask(const QString& type, const QString& channel)
-    {
-        const qsizetype answers = All<ChannelRequest>().size();
-        Send(ChannelRequest{QUuid::createUuid(), type, channel, u"IMPOSTOR"_s});
-        EXPECT_TRUE(Eventually([&] { return All<ChannelRequest>().size() > answers; }));
-        return All<ChannelRequest>().value(answers);
-    }
-
-    void Sync() { Ask(ChannelRequest::kLeave, u"nowhere"_s); }
-
-    template <class Record>
-    QList<Record> All() const
-    {
-        QList<Record> records;
-        for (const Packet& packet : inbox) {
-            if (const auto* record = std::get_if<Record>(&packet))
-                records << *record;
-        }
-        return records;
-    }
-
-    /// "+ANNA" for an arrival, "-ANNA" for a departure.
-    QStringList Comings() const
-    {
-        QStringList lines;
-        for (const Presence& presence : All<Presence>())
-            lines << (presence.IsPresent ? u'+' : u'-') + presence.UserTag;
-        return lines;
-    }
-
-    std::unique_ptr<PacketHost> host;
-    bool isConnected = false;
-    QList<Packet> inbox;
-};
-
 class VoiceRelayTest : public testing::Test
 {
 protected:
     void SetUp() override { ASSERT_TRUE(relay.Start()); }
 
-    std::unique_ptr<RawClient> Join(const QString& tag, const QString& channel)
+    std::unique_ptr<RawVoiceClient> Join(const QString& tag, const QString& channel)
     {
-        auto client = std::make_unique<RawClient>(relay.Port());
+        auto client = std::make_unique<RawVoiceClient>(relay.Port());
         client->Send(AuthRequestMessage{issuer.Sign(u"id"_s, tag, QDateTime::currentDateTimeUtc())});
         EXPECT_EQ(client->Ask(ChannelRequest::kJoin, channel).UserTag, tag);
         return client;
@@ -92,7 +40,7 @@ TEST_F(VoiceRelayTest, ForwardsSpeechWithinAChannelUnderTheNameInTheToken)
     anna->Send(Speech{met[0].SpeakerId, word});
     anna->Ask(ChannelRequest::kLeaveAll, u"All"_s);
     anna->Send(Speech{0, word});
-    for (RawClient* client : {anna.get(), bijan.get(), cyrus.get()})
+    for (RawVoiceClient* client : {anna.get(), bijan.get(), cyrus.get()})
         client->Sync();
 
     EXPECT_THAT(bijan->All<Speech>(), ElementsAre(Speech{met[1].SpeakerId, word}));
@@ -109,7 +57,7 @@ TEST_F(VoiceRelayTest, GivesNothingToAStrangerAndSurvivesRubbish)
     for (const int size : {0, 1, 7, 1400, 9000})
         socket.writeDatagram(QByteArray(size, '\x8f'), QHostAddress::LocalHost, relay.Port());
 
-    RawClient stranger(relay.Port());
+    RawVoiceClient stranger(relay.Port());
     stranger.Send(ChannelRequest{QUuid::createUuid(), ChannelRequest::kJoin, u"one"_s, u"ANNA"_s});
     stranger.Send(Speech{1, word});
     const TokenIssuer forger{issuer.name, issuer.domain, "guess"};

@@ -110,6 +110,7 @@ QList<Classes::GamePlayerData> Game::Records(const Players& listed, bool showsRo
 
 void Game::Tell(const Audience& audience, const Event& event)
 {
+    emit telling();
     for (const Attendee& attendee : std::as_const(attendees)) {
         if (!attendee.isListening || !audience.Includes(attendee.tag))
             continue;

@@ -4,11 +4,13 @@
 #include "core/Random.h"
 #include "standin/game/Event.h"
 #include "standin/game/GameOrder.h"
+#include "standin/game/Listening.h"
 #include "standin/game/Scenario.h"
 
 #include <QSet>
 
 #include <deque>
+#include <memory>
 
 namespace Standin {
 
@@ -92,6 +94,8 @@ public:
     QList<Classes::Roles> revealedRoles;
     /// Set when something other than the head count decides the game.
     QString declaredWinner;
+    /// Who hears whom in the game's voice channel. A scenario with rules of its own puts them here first.
+    std::unique_ptr<ListeningPolicy> listening = std::make_unique<DayAndNightListening>();
 
     Classes::GameReferee supervision;
     int pausesToday = 0;
@@ -131,6 +135,8 @@ public:
 signals:
     /// Somebody has died, come back, come to watch or gone.
     void changed();
+    /// An event is about to go out: whatever follows the game's state must agree with it before the clients hear.
+    void telling();
 
 private:
     std::deque<Player> m_seats;

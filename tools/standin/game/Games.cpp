@@ -12,6 +12,7 @@
 #include "standin/game/table/Leaving.h"
 #include "standin/game/table/Refereeing.h"
 #include "standin/signin/Accounts.h"
+#include "standin/voice/VoiceServer.h"
 
 namespace Standin {
 
@@ -146,6 +147,7 @@ QString Games::Start(const GameOrder& order)
     connect(&game, &Game::changed, this, &Games::changed);
     game.pace = pace;
     game.DealRoles(humanRole);
+    m_server.Get<VoiceServer>().Follow(game);
 
     for (const QString& tag : game.TagsOf(Kind::Player)) {
         Peer& peer = *m_server.PeerOf(tag);

@@ -62,11 +62,23 @@ void RelayChannels::Answer(PeerId peer, ChannelRequest request)
     m_host->Send(peer, request);
 }
 
+void RelayChannels::SetHearing(const QString& channel, const std::optional<Hearing>& hearing)
+{
+    if (hearing)
+        m_hearings.insert(channel, *hearing);
+    else
+        m_hearings.remove(channel);
+}
+
 void RelayChannels::Forward(PeerId peer, Speech speech)
 {
-    speech.SpeakerId = m_members[peer].speakerId;
-    for (const PeerId other : OthersWith(peer))
-        m_host->Send(other, speech);
+    const Member& speaker = m_members[peer];
+    speech.SpeakerId = speaker.speakerId;
+    const auto hearing = m_hearings.constFind(speaker.channel);
+    for (const PeerId other : OthersWith(peer)) {
+        if (hearing == m_hearings.cend() || hearing->value(speaker.tag).contains(m_members[other].tag))
+            m_host->Send(other, speech);
+    }
 }
 
 void RelayChannels::Join(PeerId peer, const QString& channel)

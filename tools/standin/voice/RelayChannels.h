@@ -1,5 +1,6 @@
 #pragma once
 
+#include "standin/voice/Hearing.h"
 #include "voice/link/PacketHost.h"
 #include "voice/link/VoiceToken.h"
 
@@ -14,6 +15,9 @@ class RelayChannels : public QObject
 
 public:
     RelayChannels(std::unique_ptr<Voice::PacketHost> host, Voice::TokenIssuer issuer);
+
+    /// From now on the channel's speech goes only where `hearing` says; without it, to everyone in the channel.
+    void SetHearing(const QString& channel, const std::optional<Hearing>& hearing);
 
 signals:
     void joined(const QString& tag, const QString& channel);
@@ -44,6 +48,7 @@ private:
     const std::unique_ptr<Voice::PacketHost> m_host;
     const Voice::TokenIssuer m_issuer;
     QMap<PeerId, Member> m_members;
+    QHash<QString, Hearing> m_hearings;
     quint32 m_lastSpeakerId = 0;
 };
 

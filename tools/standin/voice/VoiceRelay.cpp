@@ -30,6 +30,8 @@ bool VoiceRelay::Start()
             return;
         m_port = host->Port();
         m_channels = std::make_unique<RelayChannels>(std::move(host), m_issuer);
+        for (const auto& [channel, hearing] : m_hearings.asKeyValueRange())
+            m_channels->SetHearing(channel, hearing);
         connect(m_channels.get(), &RelayChannels::joined, this, &VoiceRelay::joined);
     });
     return m_channels != nullptr;
@@ -38,6 +40,18 @@ bool VoiceRelay::Start()
 void VoiceRelay::Stop()
 {
     OnRelayThread([this] { m_channels.reset(); });
+}
+
+void VoiceRelay::SetHearing(const QString& channel, const std::optional<Hearing>& hearing)
+{
+    OnRelayThread([&] {
+        if (hearing)
+            m_hearings.insert(channel, *hearing);
+        else
+            m_hearings.remove(channel);
+        if (m_channels)
+            m_channels->SetHearing(channel, hearing);
+    });
 }
 
 void VoiceRelay::OnRelayThread(const std::function<void()>& work)

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "standin/voice/Hearing.h"
 #include "voice/link/VoiceToken.h"
 
 #include <QThread>
 
 #include <memory>
+#include <optional>
 
 namespace Standin {
 
@@ -25,6 +27,8 @@ public:
     /// Cuts every connection and frees the port.
     void Stop();
     quint16 Port() const { return m_port; }
+    /// See RelayChannels::SetHearing. In force when this returns, and kept across a `Stop`.
+    void SetHearing(const QString& channel, const std::optional<Hearing>& hearing);
 
 signals:
     void joined(const QString& tag, const QString& channel);
@@ -37,6 +41,8 @@ private:
     QThread m_thread;
     QObject m_resident;
     std::unique_ptr<RelayChannels> m_channels;
+    /// Read and written on the relay's thread only.
+    QHash<QString, Hearing> m_hearings;
 };
 
 } // namespace Standin

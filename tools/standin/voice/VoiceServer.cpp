@@ -3,6 +3,7 @@
 #include "core/Literals.h"
 #include "standin/Server.h"
 #include "standin/content/Catalogue.h"
+#include "standin/game/Game.h"
 #include "wire/Enums.h"
 #include "wire/records/Account.h"
 
@@ -39,11 +40,49 @@ void VoiceServer::UseHostedService()
                               .Tokenkey = QString::fromLatin1(m_issuer.key)};
 }
 
+QString VoiceServer::Token(const QString& playerId, const QString& tag) const
+{
+    // The relay goes by the real time, however fast the game's clock runs.
+    return m_issuer.Sign(playerId, tag, QDateTime::currentDateTimeUtc());
+}
+
+void VoiceServer::Follow(const Game& game)
+{
+    connect(&game, &Game::telling, this, [this, &game] { Listen(game); });
+    connect(&game, &Game::changed, this, [this, &game] { Listen(game); });
+    connect(&game, &QObject::destroyed, this, [this, channel = game.id] {
+        m_hearings.remove(channel);
+        m_relay.SetHearing(channel, std::nullopt);
+    });
+    Listen(game);
+}
+
+void VoiceServer::Listen(const Game& game)
+{
+    QStringList tags = Tags(game.players);
+    for (const Attendee& attendee : game.attendees)
+        tags.append(attendee.tag);
+    tags.removeDuplicates();
+
+    Hearing hearing;
+    for (const QString& speaker : std::as_const(tags)) {
+        QSet<QString>& listeners = hearing[speaker];
+        for (const QString& listener : std::as_const(tags)) {
+            if (game.listening->MayHear(game, speaker, listener))
+                listeners.insert(listener);
+        }
+    }
+    const auto known = m_hearings.constFind(game.id);
+    if (known != m_hearings.cend() && *known == hearing)
+        return;
+    m_hearings.insert(game.id, hearing);
+    m_relay.SetHearing(game.id, hearing);
+}
+
 void VoiceServer::SendToken(Peer& peer, const Message& request)
 {
     auto reply = request.Personal<Classes::TokenRequest>(0);
-    // The relay goes by the real time, however fast the game's clock runs.
-    reply.Token = m_issuer.Sign(peer.User().Id, peer.User().Tag, QDateTime::currentDateTimeUtc());
+    reply.Token = Token(peer.User().Id, peer.User().Tag);
     peer.Send(u"ResultAuthVoiceService"_s, {peer.Personal(reply)});
 }
 

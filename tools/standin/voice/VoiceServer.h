@@ -8,6 +8,7 @@ class Message;
 
 namespace Standin {
 
+class Game;
 class Peer;
 class Server;
 
@@ -21,16 +22,24 @@ public:
     /// Clients that connect from now on sign their own tokens, and are given the key for it.
     void UseHostedService();
     VoiceRelay& Relay() { return m_relay; }
+    /// A token of the relay's own, as a player would be given it.
+    QString Token(const QString& playerId, const QString& tag) const;
+
+    /// Keeps the relay to the game's listening policy in the game's channel, for as long as the game lasts.
+    void Follow(const Game& game);
 
 private:
     void SendToken(Peer& peer, const Message& request);
     void OrderRecovery(Peer& peer, const Message& request);
+    void Listen(const Game& game);
 
     Server& m_server;
     const Voice::TokenIssuer m_issuer;
     VoiceRelay m_relay{m_issuer};
     /// The channel each player joined last, which is their game or room.
     QHash<QString, QString> m_channels;
+    /// What the relay was last told for each game's channel.
+    QHash<QString, Hearing> m_hearings;
 };
 
 } // namespace Standin

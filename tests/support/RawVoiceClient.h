@@ -1,0 +1,58 @@
+#pragma once
+
+#include "support/Eventually.h"
+#include "support/Testing.h"
+#include "voice/link/PacketHost.h"
+
+#include <QHostAddress>
+
+/// A voice client that sends whatever packets it likes, and keeps all that it is sent.
+struct RawVoiceClient
+{
+    explicit RawVoiceClient(quint16 port)
+        : host(Voice::PacketHost::Connect(QHostAddress::LocalHost, port))
+    {
+        QObject::connect(host.get(), &Voice::PacketHost::connected, [this] { isConnected = true; });
+        QObject::connect(host.get(), &Voice::PacketHost::disconnected, [this] { isConnected = false; });
+        QObject::connect(host.get(), &Voice::PacketHost::received,
+                         [this](int, const Voice::Packet& packet) { inbox << packet; });
+        EXPECT_TRUE(Eventually([this] { return isConnected; }));
+    }
+
+    void Send(const Voice::Packet& packet) { host->Send(Voice::PacketHost::kServer, packet); }
+
+    /// Waits for the answer, by when the relay has dealt with all that was sent before.
+    Voice::ChannelRequest Ask(const QString& type, const QString& channel)
+    {
+        const qsizetype answers = All<Voice::ChannelRequest>().size();
+        Send(Voice::ChannelRequest{QUuid::createUuid(), type, channel, u"IMPOSTOR"_s});
+        EXPECT_TRUE(Eventually([&] { return All<Voice::ChannelRequest>().size() > answers; }));
+        return All<Voice::ChannelRequest>().value(answers);
+    }
+
+    void Sync() { Ask(Voice::ChannelRequest::kLeave, u"nowhere"_s); }
+
+    template <class Record>
+    QList<Record> All() const
+    {
+        QList<Record> records;
+        for (const Voice::Packet& packet : inbox) {
+            if (const auto* record = std::get_if<Record>(&packet))
+                records << *record;
+        }
+        return records;
+    }
+
+    /// "+ANNA" for an arrival, "-ANNA" for a departure.
+    QStringList Comings() const
+    {
+        QStringList lines;
+        for (const Voice::Presence& presence : All<Voice::Presence>())
+            lines << (presence.IsPresent ? u'+' : u'-') + presence.UserTag;
+        return lines;
+    }
+
+    std::unique_ptr<Voice::PacketHost> host;
+    bool isConnected = false;
+    QList<Voice::Packet> inbox;
+};
