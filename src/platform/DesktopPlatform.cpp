@@ -3,10 +3,12 @@
 #include "core/Clock.h"
 #include "core/Literals.h"
 
+#include <QAudioDevice>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QMediaDevices>
 #include <QSysInfo>
 
 namespace {
@@ -99,4 +101,10 @@ void DesktopPlatform::OnApplicationState(Qt::ApplicationState state)
     const bool wasSuspended = std::exchange(m_state, state) == Qt::ApplicationSuspended;
     if (const bool suspended = state == Qt::ApplicationSuspended; suspended != wasSuspended)
         emit suspendedChanged(suspended);
+}
+
+SoundDevices DesktopPlatform::Sound() const
+{
+    return {.microphone = !QMediaDevices::defaultAudioInput().isNull(),
+            .speaker = !QMediaDevices::defaultAudioOutput().isNull()};
 }

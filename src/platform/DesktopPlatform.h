@@ -21,6 +21,7 @@ public:
     void Quit() override;
 
     bool HasPermission(Permission) const override { return true; }
+    SoundDevices Sound() const override;
     void RequestPermission(Permission permission) override;
 
     void CopyToClipboard(const QString& text) override;

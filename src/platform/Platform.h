@@ -15,6 +15,13 @@ struct DeviceInfo
     QString operatingSystem;
 };
 
+/// The sound devices that the system offers now.
+struct SoundDevices
+{
+    bool microphone = true;
+    bool speaker = true;
+};
+
 /// The group under which the system lists local notifications.
 struct NotificationChannel
 {
@@ -56,6 +63,8 @@ public:
     virtual bool HasPermission(Permission permission) const = 0;
     /// Answered by permissionAnswered(), always on a later turn of the event loop.
     virtual void RequestPermission(Permission permission) = 0;
+
+    virtual SoundDevices Sound() const = 0;
 
     virtual void CopyToClipboard(const QString& text) = 0;
     virtual void ShareText(const QString& text) = 0;

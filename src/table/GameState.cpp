@@ -39,3 +39,9 @@ void GameState::ChangeMicStateIcon(bool isMuted)
     m_isMicMuted = isMuted;
     emit micMutedChanged();
 }
+
+void GameState::SetSoundDevices(const SoundDevices& sound)
+{
+    m_sound = sound;
+    emit micMutedChanged();
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Platform.h"
 #include "table/TableProfile.h"
 #include "wire/Enums.h"
 #include "wire/records/Roles.h"
@@ -17,6 +18,9 @@ class GameState : public QObject
     Q_PROPERTY(QString spectatorText READ SpectatorText NOTIFY spectatorTextChanged)
     Q_PROPERTY(bool topRightPanel READ TopRightPanel NOTIFY topRightPanelChanged)
     Q_PROPERTY(bool micMuted READ IsMicMuted NOTIFY micMutedChanged)
+    /// The device has no microphone, or no speaker: nothing is sent, or heard.
+    Q_PROPERTY(bool micMissing READ IsMicMissing NOTIFY micMutedChanged)
+    Q_PROPERTY(bool speakerMissing READ IsSpeakerMissing NOTIFY micMutedChanged)
 
 public:
     QString GameId;
@@ -53,6 +57,9 @@ public:
 
     bool IsMicMuted() const { return m_isMicMuted; }
     void ChangeMicStateIcon(bool isMuted);
+    bool IsMicMissing() const { return !m_sound.microphone; }
+    bool IsSpeakerMissing() const { return !m_sound.speaker; }
+    void SetSoundDevices(const SoundDevices& sound);
 
 signals:
     /// Everybody is seated and the facts above are known.
@@ -67,4 +74,5 @@ private:
     bool m_topRightPanel = false;
     bool m_areControlsCleared = false;
     bool m_isMicMuted = true;
+    SoundDevices m_sound;
 };

@@ -15,6 +15,7 @@ public:
     QSet<Permission> missingPermissions;
     PermissionStatus permissionAnswer = PermissionStatus::Allowed;
     bool canLaunch = true;
+    SoundDevices sound;
 
     bool screenAwake = false;
     int quitCount = 0;
@@ -40,6 +41,7 @@ public:
     void KeepScreenAwake() override { screenAwake = true; }
     void Quit() override { ++quitCount; }
 
+    SoundDevices Sound() const override { return sound; }
     bool HasPermission(Permission permission) const override { return !missingPermissions.contains(permission); }
     void RequestPermission(Permission permission) override
     {

@@ -252,3 +252,29 @@ TEST_F(TalkControlsTest, ResultsReachTheAccountOrAToast)
 }
 
 } // namespace
+
+TEST_F(TalkControlsTest, AMissingMicrophoneOrSpeakerShowsOnTheButtonAndIsToldOncePerGame)
+{
+    QStringList toasts;
+    QObject::connect(&services.toasts, &ToastController::added, &services.toasts,
+                     [&] { toasts << services.toasts.LastMessage().Text(); });
+    platform.sound.microphone = false;
+    SitAt(4);
+    EXPECT_TRUE(Table().game.IsMicMissing());
+    EXPECT_FALSE(Table().game.IsSpeakerMissing());
+    EXPECT_EQ(Button(kTalk).Caption().Text(), u"بدون میکروفون"_s);
+    EXPECT_TRUE(Button(kTalk).Icon().toString().contains(u"mic-off"_s));
+    EXPECT_EQ(toasts.filter(u"میکروفون پیدا نشد"_s).size(), 1);
+
+    // A microphone plugged in shows at the next change of state.
+    platform.sound.microphone = true;
+    GiveFloor(4);
+    EXPECT_FALSE(Table().game.IsMicMissing());
+    EXPECT_EQ(Button(kTalk).Caption().Text(), u"میکروفون"_s);
+
+    platform.sound = {.microphone = false, .speaker = false};
+    Event(JoinEvent(JoinKind::Rejoin));
+    clock.Advance(20s);
+    EXPECT_TRUE(Table().game.IsSpeakerMissing());
+    EXPECT_EQ(toasts.filter(u"پیدا نشد"_s).size(), 1) << "once a game";
+}

@@ -16,6 +16,8 @@ namespace {
 
 constexpr auto kCoolDownTime = 5s;
 const QString kChargeLow = u"شارژ ری اکشن کافی نیست!"_s;
+const QString kMicrophone = u"میکروفون"_s;
+const QString kNoMicrophone = u"بدون میکروفون"_s;
 
 } // namespace
 
@@ -42,16 +44,40 @@ void TalkControls::WireMicrophone()
 {
     const std::array buttons{&m_table.workerButtons[ButtonName::kTalk],
                              &m_table.refereeButtons[ButtonName::kRefereeTalk]};
+    // A microphone can come and go, so the device is asked again at each change.
     const auto showState = [this, buttons](bool isMuted) {
+        m_table.game.SetSoundDevices(m_table.services.platform.Sound());
         m_table.game.ChangeMicStateIcon(isMuted);
-        for (TableButton* button : buttons)
-            button->SetIcon(Art::Icon(isMuted ? u"mic-off"_s : u"mic"_s));
+        const bool isMissing = m_table.game.IsMicMissing();
+        for (TableButton* button : buttons) {
+            button->SetIcon(Art::Icon(isMuted || isMissing ? u"mic-off"_s : u"mic"_s));
+            button->SetCaption(isMissing ? kNoMicrophone : kMicrophone);
+        }
     };
 
     for (TableButton* button : buttons)
         button->SetAction([this] { m_table.voice.ToggleMicrophone(); });
     connect(&m_table.voice, &VoiceManager::micMutedChanged, this, showState);
+    connect(&m_table.game, &GameState::joined, this, [this, showState](JoinKind kind) {
+        showState(m_table.voice.IsMicMuted());
+        TellMissingDevices(kind);
+    });
     showState(m_table.voice.IsMicMuted());
+}
+
+void TalkControls::TellMissingDevices(JoinKind kind)
+{
+    const bool noMicrophone = kind != JoinKind::Spectator && m_table.game.IsMicMissing();
+    const bool noSpeaker = m_table.game.IsSpeakerMissing();
+    if ((!noMicrophone && !noSpeaker) || std::exchange(m_isSoundTold, true))
+        return;
+
+    const QString text =
+        noMicrophone && noSpeaker
+            ? u"میکروفون و بلندگو پیدا نشد؛ نه صدات به بقیه می‌رسه، نه صدای اونا رو می‌شنوی"_s
+        : noMicrophone ? u"میکروفون پیدا نشد؛ صدات به بقیه نمی‌رسه"_s
+                       : u"بلندگو پیدا نشد؛ صدای بقیه رو نمی‌شنوی"_s;
+    m_table.toasts.AddToast(Warning, text, 6);
 }
 
 void TalkControls::SendChallengeRequest()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "table/TableProfile.h"
+
 #include <QObject>
 
 class TableContext;
@@ -14,6 +16,8 @@ public:
 
 private:
     void WireMicrophone();
+    /// Once a game, since the player can do nothing about it at the table.
+    void TellMissingDevices(JoinKind kind);
 
     void SendChallengeRequest();
     void AcceptChallenge(const QString& challengerTag);
@@ -30,4 +34,5 @@ private:
     void ShowSkip(const QString& tag, bool isDisconnected, const QString& turnName);
 
     TableContext& m_table;
+    bool m_isSoundTold = false;
 };

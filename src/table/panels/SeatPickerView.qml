@@ -183,9 +183,9 @@ Item {
             objectName: root.name + ".microphone"
             anchors { right: parent.right; rightMargin: root.padding; bottom: parent.top; bottomMargin: Theme.gapSmall }
             visible: root.model.talkButton.shown
-            iconName: root.model.game.micMuted ? "mic-off" : "mic"
+            iconName: root.model.game.micMuted || root.model.game.micMissing ? "mic-off" : "mic"
             iconColor: Theme.text
-            tone: root.model.game.micMuted ? Theme.red : Theme.green
+            tone: root.model.game.micMissing ? Theme.grey : root.model.game.micMuted ? Theme.red : Theme.green
             onClicked: root.model.talkButton.Press()
         }
     }

@@ -20,6 +20,7 @@ Item {
     SeatOverlay {
         anchors.fill: parent
         seating: root.model.seating
+        game: root.model.game
     }
 
     CrosshairView {

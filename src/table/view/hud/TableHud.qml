@@ -110,7 +110,7 @@ Item {
                 button: modelData
                 size: 132
                 tone: ({
-                    "talkButton": root.model.game.micMuted ? Theme.red : Theme.green,
+                    "talkButton": root.model.game.micMissing ? Theme.grey : root.model.game.micMuted ? Theme.red : Theme.green,
                     "voteButton": Theme.red,
                     "skipButton": Theme.blue,
                     "challengeButton": Theme.velvet

@@ -12,6 +12,8 @@ ButtonBase {
     property bool dead
     property bool speaker
     property bool speaking
+    // The own microphone is off.
+    property bool muted
 
     implicitWidth: 140
     implicitHeight: 82
@@ -75,8 +77,8 @@ ButtonBase {
         anchors { left: medal.right; leftMargin: 1; verticalCenter: medal.verticalCenter; verticalCenterOffset: -3 }
         size: 44
         shown: root.speaker
-        iconName: root.speaking ? "speaker" : "mic"
-        tone: root.speaking ? Theme.green : Theme.felt
+        iconName: root.muted ? "mic-off" : root.speaking ? "speaker" : "mic"
+        tone: root.muted ? Theme.red : root.speaking ? Theme.green : Theme.felt
 
         Glow {
             anchors.centerIn: parent

@@ -8,6 +8,7 @@ Item {
     id: root
 
     required property Seating seating
+    required property GameState game
     readonly property size view: Qt.size(width, height)
 
     Repeater {
@@ -58,6 +59,7 @@ Item {
 
                 SeatTag {
                     seat: slot.modelData
+                    game: root.game
                     place: slot.index
                     count: root.seating.seatCount
                     view: root.view

@@ -11,8 +11,11 @@ Item {
     required property int place
     required property int count
     required property size view
+    required property GameState game
 
     readonly property ClassicPlayerCtr player: seat.player
+    // Only this client knows its own microphone and speaker.
+    readonly property bool own: player.isSelf && !player.dead
     property real standing: player.pose === ClassicPlayerCtr.Standing && !player.dead ? 1 : 0
     readonly property point head: RoomLayout.Project(RoomLayout.BodyPoint(place, count, 2.02, standing), view)
     readonly property point chest: RoomLayout.Project(RoomLayout.BodyPoint(place, count, 1.3, 0), view)
@@ -56,6 +59,18 @@ Item {
             shown: root.player.disconnected
             iconName: "unplugged"
             tone: Theme.red
+        }
+        SeatBadge {
+            objectName: root.objectName + ".noMicrophone"
+            shown: root.own && root.game.micMissing
+            iconName: "mic-off"
+            tone: Theme.grey
+        }
+        SeatBadge {
+            objectName: root.objectName + ".noSpeaker"
+            shown: root.own && root.game.speakerMissing
+            iconName: "speaker-off"
+            tone: Theme.grey
         }
         SeatBadge {
             objectName: root.objectName + ".silence"
@@ -103,6 +118,7 @@ Item {
         dead: root.player.dead
         speaker: root.seat.speaker
         speaking: root.seat.speaking
+        muted: root.own && (root.game.micMuted || root.game.micMissing)
         onClicked: root.seat.OpenUserInfoPanel()
     }
 
