@@ -5,6 +5,7 @@
 #include "core/Clock.h"
 #include "session/Authorization.h"
 #include "session/PlayerInfo.h"
+#include "table/steps/VoteTurn.h"
 #include "voice/VoiceManager.h"
 
 TableContext::TableContext(Services& services)
@@ -29,7 +30,7 @@ TableContext::TableContext(Services& services)
 {
     using namespace ButtonName;
     workerButtons.Add(kTalk, Art::Icon(u"mic-off"_s), u"میکروفون"_s);
-    workerButtons.Add(kVote, Art::Asset(u"ReAction/Sitting ItsMe"_s), u"رأی میدم"_s);
+    workerButtons.Add(kVote, Art::Asset(u"ReAction/Sitting ItsMe"_s), kVoteCaption);
     workerButtons.Add(kSkip, Art::Icon(u"previous-button"_s), u"رد نوبت"_s);
     workerButtons.Add(kChallenge, Art::Asset(u"ReAction/Sitting Challenge"_s), u"چالش"_s);
     workerButtons.Add(kReactions, Art::Asset(u"ReAction/Sitting Ok"_s), u"ری اکشن"_s);

@@ -165,6 +165,35 @@ TEST_F(Day, AVoteIsSentOnceAndNeverByTheAccusedOrTheDead)
     EXPECT_FALSE(Button(kVote).IsShown());
 }
 
+TEST_F(Day, AVoteGivenStaysInViewUntilTheTurnEndsWhileTimeRunOutHidesTheButton)
+{
+    SitAt(5);
+    Event("FirstVotingFor", Tag(2), Turn(6s));
+    clock.Advance(1s);
+    Press(kVote);
+    EXPECT_TRUE(Button(kVote).IsShown());
+    EXPECT_TRUE(Button(kVote).IsDone());
+    EXPECT_FALSE(Button(kVote).IsUsable());
+    EXPECT_EQ(Button(kVote).Caption().Text(), u"رأی دادی"_s);
+    EXPECT_TRUE(Seat(5).HasVoted());
+    EXPECT_FALSE(Seat(2).HasVoted());
+
+    clock.Advance(5s);
+    EXPECT_FALSE(Button(kVote).IsShown());
+    EXPECT_FALSE(Seat(5).HasVoted());
+
+    // The next vote starts afresh, and one that is not given leaves no mark.
+    Event("FirstVotingFor", Tag(3), Turn(6s));
+    clock.Advance(1s);
+    EXPECT_TRUE(Button(kVote).IsUsable());
+    EXPECT_FALSE(Button(kVote).IsDone());
+    EXPECT_EQ(Button(kVote).Caption().Text(), u"رأی میدم"_s);
+    clock.Advance(5s);
+    EXPECT_FALSE(Button(kVote).IsShown());
+    EXPECT_FALSE(Seat(5).HasVoted());
+    EXPECT_EQ(Actions(), QStringList{u"FirstVotingToPlayer(P2)"_s});
+}
+
 TEST_F(Day, TheCountOrARedCarpetSendsAPlayerToTheDefence)
 {
     SitAt(5);

@@ -41,7 +41,14 @@ void TableButton::SetAction(Action action)
 void TableButton::Show(bool isEnabled)
 {
     m_isShown = true;
+    m_isDone = false;
     SetEnabled(isEnabled);
+}
+
+void TableButton::MarkDone()
+{
+    m_isDone = true;
+    emit stateChanged();
 }
 
 void TableButton::Hide()

@@ -24,8 +24,10 @@ class TableButton : public QObject
     /// A number in its corner, or empty.
     Q_PROPERTY(QString count READ Count NOTIFY faceChanged)
     Q_PROPERTY(bool shown READ IsShown NOTIFY stateChanged)
-    /// Shown, enabled and not cooling down.
+    /// Shown, enabled, not done and not cooling down.
     Q_PROPERTY(bool usable READ IsUsable NOTIFY stateChanged)
+    /// Pressed once for good, and left in view to say so.
+    Q_PROPERTY(bool done READ IsDone NOTIFY stateChanged)
     /// The dimming mask, from 1 down to 0.
     Q_PROPERTY(double coolDown READ CoolDownLeft NOTIFY stateChanged)
 
@@ -43,12 +45,15 @@ public:
     void SetCount(int count);
 
     bool IsShown() const { return m_isShown; }
-    bool IsUsable() const { return m_isShown && m_isEnabled && m_coolDown <= 0; }
+    bool IsUsable() const { return m_isShown && m_isEnabled && !m_isDone && m_coolDown <= 0; }
+    bool IsDone() const { return m_isDone; }
     double CoolDownLeft() const { return m_coolDown; }
 
     /// What a press does, until it is set again.
     void SetAction(Action action);
+    /// Also takes back a done mark.
     void Show(bool isEnabled = true);
+    void MarkDone();
     void Hide();
     void SetEnabled(bool isEnabled);
     void CoolDown(std::chrono::milliseconds time);
@@ -71,6 +76,7 @@ private:
     Action m_action;
     bool m_isShown = false;
     bool m_isEnabled = true;
+    bool m_isDone = false;
     double m_coolDown = 0;
     Scope m_cooling;
 };

@@ -48,6 +48,11 @@ void ClassicSeatCtr::SetDefence(bool setActive)
     Set(m_defence, setActive);
 }
 
+void ClassicSeatCtr::SetVoted(bool hasVoted)
+{
+    Set(m_voted, hasVoted);
+}
+
 void ClassicSeatCtr::SetGunUp(bool setActive)
 {
     Set(m_gunUp, setActive);

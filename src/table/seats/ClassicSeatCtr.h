@@ -25,6 +25,8 @@ class ClassicSeatCtr : public QObject
     Q_PROPERTY(bool defence READ HasDefence NOTIFY changed)
     Q_PROPERTY(bool skip READ HasSkip NOTIFY changed)
     Q_PROPERTY(bool gunUp READ HasGunUp NOTIFY changed)
+    /// This client's own vote of the running turn has gone.
+    Q_PROPERTY(bool voted READ HasVoted NOTIFY changed)
     Q_PROPERTY(bool requestedChallenge READ HasRequestedChallenge NOTIFY changed)
     Q_PROPERTY(bool confirmedChallenge READ HasConfirmedChallenge NOTIFY changed)
     /// The challenge badge is a button for this client: see AcceptChallenge.
@@ -56,6 +58,7 @@ public:
     bool HasDefence() const { return m_defence; }
     bool HasSkip() const { return m_skip; }
     bool HasGunUp() const { return m_gunUp; }
+    bool HasVoted() const { return m_voted; }
 
     void SetupLight(bool isOn);
     void SetSpeaker(bool isShown);
@@ -63,6 +66,7 @@ public:
     void SetSilence(bool isSilence);
     void SetDefence(bool setActive);
     void SetGunUp(bool setActive);
+    void SetVoted(bool hasVoted);
     /// Shows the skip badge for a moment; ignored while it is up.
     void SkipTurn();
 
@@ -105,6 +109,7 @@ private:
     bool m_defence = false;
     bool m_skip = false;
     bool m_gunUp = false;
+    bool m_voted = false;
     bool m_requestedChallenge = false;
     bool m_confirmedChallenge = false;
     bool m_isChallengeAcceptable = false;

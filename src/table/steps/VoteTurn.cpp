@@ -12,12 +12,16 @@ namespace {
 void SetupVoteButton(TableContext& table, TableButton& button, const VoteTurn& turn)
 {
     button.SetAction([&table, &button, turn] {
-        button.Hide();
+        // It stays until the turn ends, so that a vote given is not mistaken for time run out.
+        button.MarkDone();
+        button.SetCaption(u"رأی دادی"_s);
+        table.seating.Self()->Seat().SetVoted(true);
         table.sounds.PlaySound(DataSound::ButtonClick);
         table.Send(turn.action, {turn.target});
         if (turn.isSecret)
             table.seating.Self()->AsyncPlayReAction(kRaisedHand);
     });
+    button.SetCaption(kVoteCaption);
     button.Show();
 }
 
@@ -26,7 +30,11 @@ void SetupVoteButton(TableContext& table, TableButton& button, const VoteTurn& t
 Task<TurnEnd> RunVoteTurn(TableContext& table, VoteTurn turn, CancelToken token)
 {
     TableButton& button = table.workerButtons[ButtonName::kVote];
-    const auto end = qScopeGuard([&button] { button.Hide(); });
+    const auto end = qScopeGuard([&table, &button] {
+        button.Hide();
+        if (ClassicPlayerCtr* self = table.seating.Self())
+            self->Seat().SetVoted(false);
+    });
     if (turn.mayVote && table.seating.SelfAlive() && !table.IsSelf(turn.target))
         SetupVoteButton(table, button, turn);
     co_return co_await Countdown(table, turn.time, token);

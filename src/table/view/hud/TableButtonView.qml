@@ -28,14 +28,27 @@ Pop {
             width: root.size
             height: root.size
             radius: width / 2
-            tone: root.button.usable || !root.shown ? root.tone : Theme.grey
+            tone: root.button.done ? Theme.success : root.button.usable || !root.shown ? root.tone : Theme.grey
 
             Picture {
                 anchors { centerIn: parent; verticalCenterOffset: -3 }
                 width: root.size * (String(source).startsWith("image://icon") ? 0.56 : 0.94)
                 height: width
                 source: root.button.icon
-                opacity: root.button.usable ? 1 : 0.55
+                opacity: root.button.usable || root.button.done ? 1 : 0.55
+            }
+
+            // Done: a tick in the corner, so that it reads as given, not as refused.
+            Rectangle {
+                anchors { top: parent.top; right: parent.right; margins: -4 }
+                visible: root.button.done
+                width: 50
+                height: width
+                radius: width / 2
+                color: Theme.success
+                border { width: 2.5; color: Theme.text }
+
+                Icon { anchors.centerIn: parent; name: "check"; size: 34; color: Theme.text }
             }
 
             // The cool-down drains like a glass.

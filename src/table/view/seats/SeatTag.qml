@@ -79,6 +79,12 @@ Item {
             tone: Theme.purple
         }
         SeatBadge {
+            objectName: root.objectName + ".voted"
+            shown: root.seat.voted
+            iconName: "check"
+            tone: Theme.success
+        }
+        SeatBadge {
             objectName: root.objectName + ".defence"
             shown: root.seat.defence
             iconName: "scales"
