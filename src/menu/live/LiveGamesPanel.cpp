@@ -1,4 +1,5 @@
 #include "menu/live/LiveGamesPanel.h"
+#include "ui/feedback/ResultTable.h"
 
 #include "audio/DataSound.h"
 #include "core/Clock.h"
@@ -16,7 +17,7 @@ using Classes::LiveGamesData;
 using Toast = ToastController::Type;
 
 namespace {
-constexpr auto kVoiceDeadline = 30s;
+constexpr std::chrono::seconds kVoiceDeadline = 30s;
 const QString kGameNotFound = u"اطلاعات بازی مورد نظر یافت نشد، ممکن است بازی به اتمام رسیده باشد"_s;
 } // namespace
 
@@ -134,7 +135,7 @@ Task<> LiveGamesPanel::Join(QString gameId, Seat seat)
         co_return;
     const QStringList request{gameId, QString::number(static_cast<int>(game->Scenario))};
     m_services.sounds.PlaySound(DataSound::ButtonClick);
-    m_request.Begin();
+    m_request.Begin(u"لطفا منتظر بمانید"_s, kVoiceDeadline + PendingRequest::kPatience);
 
     VoiceManager& voice = m_services.voice;
     const bool isLoggedIn = co_await voice.Login(kVoiceDeadline);
@@ -159,12 +160,13 @@ void LiveGamesPanel::CallBackJoinLive()
 void LiveGamesPanel::CallBackRefereeJoin(const QString& result)
 {
     m_request.End();
-    if (result == u"MaxReferee")
-        m_services.toasts.AddToast(Toast::Warning, u"ظرفیت ناظر های این بازی تکمیل شده!"_s);
-    else if (result == u"UnauthorizedAccess")
-        m_services.toasts.AddToast(Toast::LowLevelError, u"دسترسی غیر مجاز!!!"_s);
-    else if (result == u"Error")
-        m_services.toasts.AddToast(Toast::Warning, kGameNotFound);
+    static const ResultTable<> table{{
+                                         {u"MaxReferee"_s, {Toast::Warning, u"ظرفیت ناظر های این بازی تکمیل شده!"_s}},
+                                         {u"UnauthorizedAccess"_s, {Toast::LowLevelError, u"دسترسی غیر مجاز!!!"_s}},
+                                         {u"Error"_s, {Toast::Warning, kGameNotFound}},
+                                     },
+                                     ResultTable<>::Silent};
+    table.Show(m_services.toasts, result);
 }
 
 const LiveGamesData* LiveGamesPanel::FindGame(const QString& gameId) const

@@ -3,10 +3,10 @@
 #include "audio/DataSound.h"
 #include "core/Clock.h"
 #include "menu/UIController.h"
-#include "menu/browse/PendingRequest.h"
 #include "menu/scenarios/EntryPrice.h"
 #include "session/Authorization.h"
 #include "session/PlayerInfo.h"
+#include "ui/feedback/PendingRequest.h"
 #include "ui/feedback/ToastController.h"
 #include "ui/kit/InputFilter.h"
 

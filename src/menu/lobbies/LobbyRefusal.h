@@ -1,18 +1,12 @@
 #pragma once
 
-#include "ui/feedback/ToastController.h"
+#include "ui/feedback/ResultTable.h"
 
-/// What the player is told when he cannot join or create a lobby.
-struct LobbyRefusal
-{
-    /// By the server's error code. An unknown code has no text.
-    static LobbyRefusal OfJoin(const QString& code);
-    static LobbyRefusal OfCreate(const QString& code);
+/// What the player is told when he cannot join or create a lobby, by the server's error code. The effect: he is
+/// engaged elsewhere, so no other lobby would take him either and the browser closes. An unknown code shows nothing.
+namespace LobbyRefusal {
 
-    void Show(ToastController& toasts) const;
+const ResultTable<bool>& OfJoin();
+const ResultTable<bool>& OfCreate();
 
-    QString text = {};
-    ToastController::Type type = ToastController::Type::Warning;
-    /// The player is engaged elsewhere, so no other lobby would take him either.
-    bool closesBrowser = false;
-};
+} // namespace LobbyRefusal

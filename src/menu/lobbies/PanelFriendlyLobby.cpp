@@ -258,9 +258,9 @@ void PanelFriendlyLobby::Join(const QString& roomId)
     if (!lobby->LobbyPassword.isEmpty())
         m_passwordBox.OpenPanel(*lobby);
     else if (Admission::OwnAgeGroup(m_services) < lobby->AgeFilter)
-        Refuse(LobbyRefusal::OfJoin(u"AgeFilter"_s));
+        Refuse(LobbyRefusal::OfJoin(), u"AgeFilter"_s);
     else if (m_services.player.u().Level.Level < lobby->MinLevelRequired)
-        Refuse(LobbyRefusal::OfJoin(u"LevelRequired"_s));
+        Refuse(LobbyRefusal::OfJoin(), u"LevelRequired"_s);
     else
         SendJoin({roomId});
 }
@@ -276,7 +276,7 @@ void PanelFriendlyLobby::ResultJoinFrLobby(const CallBackResult& result)
     if (result.Result == u"JoinedFrLobby")
         EnterRoom(result.Data2, result.Data3);
     else if (result.Result == u"Error")
-        Refuse(LobbyRefusal::OfJoin(result.Data));
+        Refuse(LobbyRefusal::OfJoin(), result.Data);
 }
 
 void PanelFriendlyLobby::ResultCreateFrLobby(const CallBackResult& result)
@@ -284,7 +284,7 @@ void PanelFriendlyLobby::ResultCreateFrLobby(const CallBackResult& result)
     if (result.Result == u"FriendlyLobbyCreated")
         EnterRoom(result.Data, result.Data2);
     else if (result.Result == u"Error")
-        Refuse(LobbyRefusal::OfCreate(result.Data));
+        Refuse(LobbyRefusal::OfCreate(), result.Data);
 }
 
 void PanelFriendlyLobby::EnterRoom(const QString& roomId, const QString& lobbyJson)
@@ -294,9 +294,8 @@ void PanelFriendlyLobby::EnterRoom(const QString& roomId, const QString& lobbyJs
     m_hub.Find<RankedMatchRoomController>()->OpenPanelFrLobby(roomId, lobby);
 }
 
-void PanelFriendlyLobby::Refuse(const LobbyRefusal& refusal)
+void PanelFriendlyLobby::Refuse(const ResultTable<bool>& table, const QString& code)
 {
-    refusal.Show(m_services.toasts);
-    if (refusal.closesBrowser)
+    if (table.Show(m_services.toasts, code))
         ClosePanel(true);
 }

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "menu/browse/CardList.h"
-#include "menu/browse/PendingRequest.h"
 #include "menu/lobbies/CreateLobby.h"
 #include "menu/lobbies/SignPrivateLobby.h"
+#include "ui/feedback/PendingRequest.h"
 #include "ui/layers/PanelManager.h"
 
-struct LobbyRefusal;
+template <class Effect>
+class ResultTable;
 
 namespace Classes {
 struct CallBackResult;
@@ -78,7 +79,7 @@ private:
     void ResultJoinFrLobby(const Classes::CallBackResult& result);
     void ResultCreateFrLobby(const Classes::CallBackResult& result);
     void EnterRoom(const QString& roomId, const QString& lobbyJson);
-    void Refuse(const LobbyRefusal& refusal);
+    void Refuse(const ResultTable<bool>& table, const QString& code);
 
     UIController& m_hub;
     Services& m_services;

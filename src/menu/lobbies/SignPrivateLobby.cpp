@@ -3,9 +3,9 @@
 #include "audio/DataSound.h"
 #include "core/Literals.h"
 #include "core/Text.h"
-#include "menu/browse/PendingRequest.h"
 #include "menu/lobbies/LobbyRefusal.h"
 #include "ui/Services.h"
+#include "ui/feedback/PendingRequest.h"
 #include "wire/CPrefs.h"
 
 SignPrivateLobby::SignPrivateLobby(Services& services, const PendingRequest& request, QObject* parent)
@@ -36,7 +36,7 @@ void SignPrivateLobby::ConfirmAction()
     else if (!Utility::IsDigitsOnly(digits))
         m_services.toasts.AddToast(ToastController::Type::Warning, u"رمز عبور لابی فقط شامل اعداد است"_s);
     else if (SecurityCrypto::StringMD5(digits) != m_lobby.LobbyPassword)
-        LobbyRefusal::OfJoin(u"WrongPw"_s).Show(m_services.toasts);
+        LobbyRefusal::OfJoin().Show(m_services.toasts, u"WrongPw"_s);
     else
         emit accepted(m_lobby.RoomId, digits);
 }

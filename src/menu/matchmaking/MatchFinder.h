@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/Markup.h"
-#include "menu/browse/PendingRequest.h"
 #include "menu/room/Stopwatch.h"
 #include "ui/Screen.h"
+#include "ui/feedback/PendingRequest.h"
 
 class UIController;
 

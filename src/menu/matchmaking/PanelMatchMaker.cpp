@@ -1,4 +1,5 @@
 #include "menu/matchmaking/PanelMatchMaker.h"
+#include "ui/feedback/ResultTable.h"
 
 #include "core/Literals.h"
 #include "menu/UIController.h"
@@ -95,16 +96,21 @@ void PanelMatchMaker::CallJoinQueue(const Message& message)
 
 void PanelMatchMaker::ShowJoinError(const QString& code)
 {
-    if (code == u"AlreadyInQueue") {
-        m_services.toasts.AddToast(ToastController::Type::Warning, u"در حال جستجوی بازیکن برای بازی امتیازی"_s);
-    } else if (code == u"AlreadyInGame") {
+    // The effect: the player is told in a dialog instead.
+    using Row = ResultRow<bool>;
+    static const ResultTable<bool> table{
+        {
+            {u"AlreadyInQueue"_s, {ToastController::Type::Warning, u"در حال جستجوی بازیکن برای بازی امتیازی"_s}},
+            {u"AlreadyInGame"_s, {.effect = true}},
+        },
+        [](const QString& unlisted) -> std::optional<Row> {
+            return Row{ToastController::Type::LowLevelError,
+                       u"خطای کد "_s + Markup::StringFont(unlisted, Markup::Fonts::NEXON)};
+        }};
+    if (table.Show(m_services.toasts, code))
         ShowRefusal(u"بازی ناتمام"_s,
                     u"به نظر میرسه شما از قبل در یک بازی امتیازی حضور دارید، لطفا بازی را بسته و مجدد اجرا کنید تا "
                     "بازی در حال انجام برای شما بارگذاری شود."_s);
-    } else {
-        m_services.toasts.AddToast(ToastController::Type::LowLevelError,
-                                   u"خطای کد "_s + Markup::StringFont(code, Markup::Fonts::NEXON));
-    }
 }
 
 void PanelMatchMaker::ShowRefusal(const QString& title, const QString& taggedText)

@@ -2,30 +2,11 @@
 
 #include "core/Literals.h"
 #include "menu/browse/Admission.h"
-#include "ui/feedback/ToastController.h"
+#include "ui/feedback/ResultTable.h"
 #include "wire/records/Rooms.h"
 #include "wire/records/Scenarios.h"
 
 using enum ToastController::Type;
-
-namespace {
-
-struct Refusal
-{
-    QStringView word;
-    ToastController::Type type;
-    QStringView text;
-    int seconds;
-};
-
-void Toast(ToastController& toasts, const QString& word, std::initializer_list<Refusal> refusals)
-{
-    const auto found = std::ranges::find(refusals, QStringView(word), &Refusal::word);
-    if (found != refusals.end())
-        toasts.AddToast(found->type, found->text.toString(), found->seconds);
-}
-
-} // namespace
 
 Markup RoomTexts::ScenarioTitle(const Classes::ScenariosData& scenario)
 {
@@ -58,27 +39,32 @@ Markup RoomTexts::PlayerDid(const QString& name, const QString& deed)
 
 void RoomTexts::ToastStartRefusal(ToastController& toasts, const QString& word)
 {
-    Toast(toasts, word,
-          {{u"Error", LowLevelError, u"خطا", 2},
-           {u"AllPlayerIsNotReady", Warning, u"وضعیت همه بازیکنان در حالت آماده نیست", 2},
-           {u"NotEnoughPlayer", Warning, u"تعداد بازیکنان حاضر در لابی کافی نیست", 2},
-           {u"CantChangeState", Warning, u"امکان تغییر وضعیت وجود ندارد", 2}});
+    static const ResultTable<> table{
+        {{u"Error"_s, {LowLevelError, u"خطا"_s, 2}},
+         {u"AllPlayerIsNotReady"_s, {Warning, u"وضعیت همه بازیکنان در حالت آماده نیست"_s, 2}},
+         {u"NotEnoughPlayer"_s, {Warning, u"تعداد بازیکنان حاضر در لابی کافی نیست"_s, 2}},
+         {u"CantChangeState"_s, {Warning, u"امکان تغییر وضعیت وجود ندارد"_s, 2}}},
+        ResultTable<>::Silent};
+    table.Show(toasts, word);
 }
 
 void RoomTexts::ToastLeaderRefusal(ToastController& toasts, const QString& word)
 {
-    Toast(toasts, word,
-          {{u"Error", LowLevelError, u"خطا", 4},
-           {u"NotOwner", LowLevelError, u"دسترسی غیر مجاز!", 4},
-           {u"CantFindFrLobby", Warning, u"اطلاعات لابی شما پیدا نشد", 4}});
+    static const ResultTable<> table{{{u"Error"_s, {LowLevelError, u"خطا"_s, 4}},
+                                      {u"NotOwner"_s, {LowLevelError, u"دسترسی غیر مجاز!"_s, 4}},
+                                      {u"CantFindFrLobby"_s, {Warning, u"اطلاعات لابی شما پیدا نشد"_s, 4}}},
+                                     ResultTable<>::Silent};
+    table.Show(toasts, word);
 }
 
 void RoomTexts::ToastLobbyRefusal(ToastController& toasts, const QString& word)
 {
-    Toast(toasts, word,
-          {{u"Error", LowLevelError, u"خطا", 4},
-           {u"MaxReferee", Warning, u"ظرفیت ناظر های لابی تکمیل شده!", 4},
-           {u"CantKickCreator", Warning, u"امکان اخراج کردن سازنده لابی وجود ندارد!", 4},
-           {u"LobbyFullCantDemoteReferee", Warning,
-            u"ظرفیت لابی تکمیل شده، ابتدا یک نفر را اخراج کنید تا فضای کافی آزاد شود", 6}});
+    static const ResultTable<> table{
+        {{u"Error"_s, {LowLevelError, u"خطا"_s, 4}},
+         {u"MaxReferee"_s, {Warning, u"ظرفیت ناظر های لابی تکمیل شده!"_s, 4}},
+         {u"CantKickCreator"_s, {Warning, u"امکان اخراج کردن سازنده لابی وجود ندارد!"_s, 4}},
+         {u"LobbyFullCantDemoteReferee"_s,
+          {Warning, u"ظرفیت لابی تکمیل شده، ابتدا یک نفر را اخراج کنید تا فضای کافی آزاد شود"_s, 6}}},
+        ResultTable<>::Silent};
+    table.Show(toasts, word);
 }

@@ -182,15 +182,14 @@ void LobbyBridgePanel::ResultGetUser(const Classes::CallBackResult& answer)
 
     // Whatever the word, the player gets the form and the buttons back.
     m_loginForm.RefreshOtpView();
-    if (const auto refusal = LoginRefusal::For(answer.Result)) {
-        m_services.toasts.AddToast(refusal->type, refusal->text);
-        if (refusal->remedy == LoginRefusal::Remedy::CloseForm)
-            m_loginForm.Close(true);
-        else if (refusal->remedy == LoginRefusal::Remedy::AskPhoneAgain)
-            m_loginForm.BackToPhone();
-        else if (refusal->remedy == LoginRefusal::Remedy::ForgetSavedLogin)
-            SavedLogin::Forget(m_services.store);
-    }
+    using LoginRefusal::Remedy;
+    const Remedy remedy = LoginRefusal::Table().Show(m_services.toasts, answer.Result);
+    if (remedy == Remedy::CloseForm)
+        m_loginForm.Close(true);
+    else if (remedy == Remedy::AskPhoneAgain)
+        m_loginForm.BackToPhone();
+    else if (remedy == Remedy::ForgetSavedLogin)
+        SavedLogin::Forget(m_services.store);
     if (m_footer != Footer::Buttons)
         m_flow.Restart(RestoreButtons());
 }

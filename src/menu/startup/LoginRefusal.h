@@ -1,19 +1,13 @@
 #pragma once
 
-#include "core/Markup.h"
-#include "ui/feedback/ToastController.h"
-
-#include <optional>
+#include "ui/feedback/ResultTable.h"
 
 /// What the player is told, and what is done about it, when the server turns down a login or registration.
-struct LoginRefusal
-{
-    enum class Remedy { None, CloseForm, AskPhoneAgain, ForgetSavedLogin };
+/// An unknown result word shows nothing.
+namespace LoginRefusal {
 
-    /// Nothing for an unknown result word.
-    static std::optional<LoginRefusal> For(const QString& result);
+enum class Remedy { None, CloseForm, AskPhoneAgain, ForgetSavedLogin };
 
-    ToastController::Type type;
-    Markup text;
-    Remedy remedy = Remedy::None;
-};
+const ResultTable<Remedy>& Table();
+
+} // namespace LoginRefusal

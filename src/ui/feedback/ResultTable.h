@@ -1,0 +1,87 @@
+#pragma once
+
+#include "ui/feedback/ToastController.h"
+
+#include <QHash>
+
+#include <optional>
+
+/// What one answer's result word means to the player: the toast and what the screen does about it.
+template <class Effect = bool>
+struct ResultRow
+{
+    ToastController::Type type = ToastController::Type::Warning;
+    /// Empty: no toast.
+    Markup text = {};
+    int seconds = 4;
+    Effect effect = {};
+};
+
+namespace ResultText {
+/// "Tell support this code": the text for a code that only support can explain.
+Markup Support(const QString& code, Markup::Fonts font = Markup::Fonts::AlataRegular);
+} // namespace ResultText
+
+/// The result words of one request, or of a few that share words, each with its row. Build one as a static
+/// and let every handler read it:
+///
+///     static const ResultTable<Remedy> table{{{u"WrongPw"_s, {Error, u"رمز اشتباه است"_s, 4, Remedy::Retry}}}};
+///     const Remedy remedy = table.Show(toasts, reply.Result);
+///
+/// A word is the `Result` of a reply, or its `Data` where that is what the answer names.
+template <class Effect = bool>
+class ResultTable
+{
+public:
+    using Row = ResultRow<Effect>;
+
+    /// The row of a word that has none of its own.
+    using Unlisted = std::optional<Row> (*)(const QString& word);
+    /// The support text of that code, as a 4 s error. Every table's unless it says otherwise.
+    static std::optional<Row> Support(const QString& word)
+    {
+        if (word.isEmpty())
+            return std::nullopt;
+        return Row{ToastController::Type::LowLevelError, ResultText::Support(word), 4, {}};
+    }
+    static std::optional<Row> Silent(const QString&) { return std::nullopt; }
+
+    ResultTable(std::initializer_list<std::pair<QString, Row>> rows, Unlisted unlisted = &Support)
+        : m_rows(rows)
+        , m_unlisted(unlisted)
+    {
+    }
+
+    /// This table's rows, and `shared`'s where this has none.
+    ResultTable(const ResultTable& shared, std::initializer_list<std::pair<QString, Row>> rows)
+        : ResultTable(shared)
+    {
+        for (const auto& [word, row] : rows)
+            m_rows.insert(word, row);
+    }
+
+    /// The word's row; for an unlisted word, the support row or nothing.
+    std::optional<Row> Find(const QString& word) const
+    {
+        if (const auto found = m_rows.constFind(word); found != m_rows.constEnd())
+            return *found;
+        return m_unlisted(word);
+    }
+
+    bool Lists(const QString& word) const { return m_rows.contains(word); }
+
+    /// Shows the word's toast, if any, and gives its effect; an unlisted word has the default effect.
+    Effect Show(ToastController& toasts, const QString& word) const
+    {
+        const std::optional<Row> row = Find(word);
+        if (!row)
+            return {};
+        if (!row->text.IsEmpty())
+            toasts.AddToast(row->type, row->text, row->seconds);
+        return row->effect;
+    }
+
+private:
+    QHash<QString, Row> m_rows;
+    Unlisted m_unlisted;
+};
