@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QObject>
 #include <QtQmlIntegration/qqmlintegration.h>
 
@@ -35,7 +36,20 @@ enum Id {
     HomeTutorial,
     ScenariosTutorial,
     Offers,
+    Report,
+    GuideTutorial,
+    RoomTutorial,
 };
 Q_ENUM_NS(Id)
 
 } // namespace MenuScreen
+
+/// The argument of MenuScreen::Report: a player, and the chat message that is reported, if any.
+struct ReportSubject
+{
+    QString tag;
+    /// 1 the public room, 2 the alliance's; 0 from a profile.
+    int chatRoomMode = 0;
+    QString chatId = {};
+};
+Q_DECLARE_METATYPE(ReportSubject)

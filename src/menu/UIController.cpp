@@ -1,6 +1,7 @@
 #include "menu/UIController.h"
 
 #include "audio/DataSound.h"
+#include "core/Preferences.h"
 #include "menu/home/HomeFlows.h"
 #include "menu/home/HomeScreen.h"
 #include "menu/prompts/PermissionController.h"
@@ -25,13 +26,12 @@ UIController::UIController(Services& clientServices, QObject* parent)
     , m_statusBar(std::make_unique<StatusBar>(services, this))
     , m_home(std::make_unique<HomeScreen>(services, this))
     , m_flows(std::make_unique<HomeFlows>(*this))
+    , m_profileRequest(services, {u"GetOtherPlayerInfo"_s})
 {
     connect(&services.platform, &Platform::suspendedChanged, this, [this](bool suspended) {
         if (suspended && m_roomOpen)
             DisconnectFromRoom();
     });
-    connect(&services.connection, &Authorization::closed, this, [this] { m_profileWait.reset(); });
-    services.router.On("GetOtherPlayerInfo", *this, [this](const Message&) { m_profileWait.reset(); });
     InstallFeatures(*this);
 }
 
@@ -47,6 +47,12 @@ UIController::~UIController()
 
 void UIController::Register(MenuScreen::Id id, std::function<void()> open, Layer* layer)
 {
+    RegisterWith(
+        id, [open = std::move(open)](const QVariant&) { open(); }, layer);
+}
+
+void UIController::RegisterWith(MenuScreen::Id id, Opener open, Layer* layer)
+{
     m_screens.insert(id, {std::move(open), layer});
     emit registryChanged();
 }
@@ -57,10 +63,30 @@ bool UIController::IsShown(MenuScreen::Id id) const
     return layer && layer->IsShown();
 }
 
-void UIController::Open(MenuScreen::Id id)
+void UIController::Open(MenuScreen::Id id, const QVariant& argument)
 {
-    if (const auto open = m_screens.value(id).open)
-        open();
+    if (const Opener open = m_screens.value(id).open)
+        open(argument);
+}
+
+bool UIController::StartTutorial(Tutorial tutorial)
+{
+    struct Kind
+    {
+        MenuScreen::Id screen;
+        QString flag;
+    };
+    static const QHash<Tutorial, Kind> kinds{
+        {Tutorial::Home, {MenuScreen::HomeTutorial, u"HomeTutorial"_s}},
+        {Tutorial::Guide, {MenuScreen::GuideTutorial, u"GuideTutorial"_s}},
+        {Tutorial::RankedRoom, {MenuScreen::RoomTutorial, u"RmrTutorial"_s}},
+        {Tutorial::Scenarios, {MenuScreen::ScenariosTutorial, u"ScenarioTutorialCtr"_s}},
+    };
+    const Kind kind = kinds.value(tutorial);
+    if (!IsRegistered(kind.screen) || services.preferences.GetInt(kind.flag) != 0)
+        return false;
+    Open(kind.screen);
+    return true;
 }
 
 QList<bool> UIController::Registered() const
@@ -88,8 +114,9 @@ void UIController::UpdateNotice()
 
 void UIController::SetRoomOpen(bool open)
 {
-    m_roomOpen = open;
     services.layers.SetBackEnabled(!open);
+    if (std::exchange(m_roomOpen, open) != open)
+        emit roomOpenChanged();
 }
 
 void UIController::JoinRankedMatchButton()
@@ -102,7 +129,8 @@ void UIController::JoinRankedMatchButton()
                                      : u"در حال جستجوی بازیکن برای بازی امتیازی"_s);
         return;
     }
-    if (Find<PermissionController>()->EnsureVoicePermissions(true))
+    if (PermissionController* permissions = Find<PermissionController>();
+        permissions && permissions->EnsureVoicePermissions(true))
         Open(MenuScreen::ScenarioSelector);
 }
 
@@ -128,12 +156,12 @@ void UIController::Open_UserInfo()
     Open(MenuScreen::Account);
 }
 
-void UIController::GetPlayerInfo(const QString& userTag)
+void UIController::OpenProfile(const QString& userTag)
 {
     if (userTag == services.player.u().Tag) {
         Open_UserInfo();
     } else if (!userTag.isEmpty() && IsRegistered(MenuScreen::Profile)) {
-        m_profileWait = services.waiting.Hold(u"چند لحظه صبر کنید..."_s);
+        m_profileRequest.Begin(u"چند لحظه صبر کنید..."_s);
         services.connection.Send("GetOtherPlayerInfo", {services.connection.Personal(userTag)});
     }
 }

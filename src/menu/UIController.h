@@ -4,6 +4,7 @@
 #include "menu/home/ExitPopup.h"
 #include "ui/Screen.h"
 #include "ui/Services.h"
+#include "ui/feedback/PendingRequest.h"
 #include "ui/layers/ScreenList.h"
 
 #include <QMap>
@@ -33,6 +34,7 @@ class UIController : public Screen
     Q_PROPERTY(ScreenList* docked READ Docked CONSTANT)
     /// By MenuScreen::Id.
     Q_PROPERTY(QList<bool> registered READ Registered NOTIFY registryChanged)
+    Q_PROPERTY(bool roomOpen READ IsRoomOpen NOTIFY roomOpenChanged)
 
 public:
     explicit UIController(Services& clientServices, QObject* parent = nullptr);
@@ -51,19 +53,35 @@ public:
         return added;
     }
 
-    /// The feature of that class (or a child of one), or null.
+    /// The feature of that class (or a child of one), or null: test it, since a build may leave a feature out.
     template <typename Feature>
     Feature* Find() const
     {
         return findChild<Feature*>();
     }
 
+    using Opener = std::function<void(const QVariant& argument)>;
+
     /// Gives a screen its name, and with that its button. The start-up sequence waits while `layer` is shown.
     void Register(MenuScreen::Id id, std::function<void()> open, Layer* layer = nullptr);
+    /// The same for a screen that is opened with an argument, such as a tab or a player's tag.
+    void RegisterWith(MenuScreen::Id id, Opener open, Layer* layer = nullptr);
     bool IsRegistered(MenuScreen::Id id) const { return m_screens.contains(id); }
     bool IsShown(MenuScreen::Id id) const;
-    /// Does nothing for a screen that has not registered.
-    Q_INVOKABLE void Open(MenuScreen::Id id);
+    /// Does nothing for a screen that has not registered. The argument is the screen's to read.
+    Q_INVOKABLE void Open(MenuScreen::Id id, const QVariant& argument = {});
+
+    /// The shop on a tab: 1 gems, 2 coins, 3 energy, 0 its first.
+    Q_INVOKABLE void OpenShop(int tab = 0) { Open(MenuScreen::Shop, tab); }
+    /// Anyone's profile: the player's own account, or another's page once the server has answered.
+    Q_INVOKABLE void OpenProfile(const QString& userTag);
+    void OpenReport(const ReportSubject& subject) { Open(MenuScreen::Report, QVariant::fromValue(subject)); }
+
+    /// The tutorials that screens start when the player first reaches them.
+    enum class Tutorial { Home, Guide, RankedRoom, Scenarios };
+    /// Opens the tutorial unless it has run to its end before. False, "not started", also while no tutorial of
+    /// that kind exists.
+    bool StartTutorial(Tutorial tutorial);
 
     HomeScreen& Home() const { return *m_home; }
     StatusBar& Status() const { return *m_statusBar; }
@@ -88,16 +106,17 @@ public:
     Q_INVOKABLE void ButtonAlliance();
     Q_INVOKABLE void ButtonChat();
     Q_INVOKABLE void Open_UserInfo();
-    /// A tap on anyone's avatar.
-    Q_INVOKABLE void GetPlayerInfo(const QString& userTag);
+    /// A tap on anyone's avatar: OpenProfile.
+    Q_INVOKABLE void GetPlayerInfo(const QString& userTag) { OpenProfile(userTag); }
 
 signals:
     void registryChanged();
+    void roomOpenChanged();
 
 private:
     struct Entry
     {
-        std::function<void()> open;
+        Opener open;
         Layer* layer = nullptr;
     };
 
@@ -113,7 +132,7 @@ private:
     std::unique_ptr<HomeScreen> m_home;
     std::unique_ptr<HomeFlows> m_flows;
     std::vector<std::unique_ptr<QObject>> m_features;
-    std::shared_ptr<void> m_profileWait;
+    PendingRequest m_profileRequest;
     bool m_roomOpen = false;
     bool m_inQueue = false;
 };

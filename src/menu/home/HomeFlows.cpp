@@ -71,9 +71,8 @@ Task<> HomeFlows::StartUp()
         m_hub.Open(MenuScreen::Referral);
     co_await WaitForQuiet();
 
-    const bool needsTutorial =
-        preferences.GetInt(u"HomeTutorial"_s) == 0 && m_hub.IsRegistered(MenuScreen::HomeTutorial);
-    m_hub.Open(needsTutorial ? MenuScreen::HomeTutorial : MenuScreen::Offers);
+    if (!m_hub.StartTutorial(UIController::Tutorial::Home))
+        m_hub.Open(MenuScreen::Offers);
 }
 
 Task<> HomeFlows::AfterGame(QList<Classes::OverallRewards> rewards)

@@ -27,7 +27,7 @@ MenuRewards::MenuRewards(UIController& hub)
     const auto followShop = [this] { m_currencyLow.SetShopAvailable(m_hub.IsRegistered(MenuScreen::Shop)); };
     connect(&hub, &UIController::registryChanged, this, followShop);
     followShop();
-    connect(&m_currencyLow, &CurrencyLow::shopRequested, this, [&hub] { hub.Open(MenuScreen::Shop); });
+    connect(&m_currencyLow, &CurrencyLow::shopRequested, this, [&hub](int tab) { hub.OpenShop(tab); });
 }
 
 QPointF MenuRewards::TargetOf(const QString& type) const

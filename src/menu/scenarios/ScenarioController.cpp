@@ -96,8 +96,8 @@ Task<> ScenarioController::BuildPage(QList<Classes::ScenariosData> scenarios)
     const int fallback = m_banners.isEmpty() ? -1 : 0;
     co_await SetupDescription(chosen == m_banners.end() ? fallback : int(chosen - m_banners.begin()));
 
-    if (IsOpen() && m_services.preferences.GetInt(u"ScenarioTutorialCtr"_s) == 0)
-        m_hub.Open(MenuScreen::ScenariosTutorial);
+    if (IsOpen())
+        m_hub.StartTutorial(UIController::Tutorial::Scenarios);
 }
 
 Task<> ScenarioController::SetupDescription(int row)

@@ -35,16 +35,31 @@ void ErrorPopup::Insist(Request request)
     ShowInsisted();
 }
 
+Task<bool> ErrorPopup::Ask(Request request)
+{
+    const Completion<bool> answer;
+    const bool shown = Show(std::move(request));
+    if (!shown)
+        co_return false;
+    m_answer = answer;
+    const std::optional<bool> confirmed = co_await answer.Wait();
+    co_return confirmed.value_or(false);
+}
+
 void ErrorPopup::ClosePopup()
 {
     if (!m_active)
         return;
+    // A question closed without an answer says no; one that was answered has taken its answer away already.
+    const std::optional<Completion<bool>> unanswered = std::exchange(m_answer, std::nullopt);
     m_active = false;
     m_afterClose.reset();
     Close(true);
     ShowInsisted();
     if (!m_active)
         emit activeChanged();
+    if (unanswered)
+        unanswered->Set(false);
 }
 
 void ErrorPopup::Confirm()
@@ -53,6 +68,7 @@ void ErrorPopup::Confirm()
         return;
     Layers().Sound().PlaySound(DataSound::ButtonClick);
     const Action action = m_request.confirmAction;
+    const std::optional<Completion<bool>> answer = std::exchange(m_answer, std::nullopt);
     if (m_request.autoClose) {
         ClosePopup();
     } else {
@@ -61,6 +77,8 @@ void ErrorPopup::Confirm()
     }
     if (action)
         action();
+    if (answer)
+        answer->Set(true);
 }
 
 void ErrorPopup::Cancel()
@@ -69,9 +87,12 @@ void ErrorPopup::Cancel()
         return;
     Layers().Sound().PlaySound(DataSound::ButtonClick);
     const Action action = m_request.cancelAction;
+    const std::optional<Completion<bool>> answer = std::exchange(m_answer, std::nullopt);
     ClosePopup();
     if (action)
         action();
+    if (answer)
+        answer->Set(false);
 }
 
 void ErrorPopup::SetBlocked(bool blocked)
@@ -85,16 +106,17 @@ QString ErrorPopup::ButtonText() const
     return m_request.btnTitle.isEmpty() ? u"متوجه شدم"_s : m_request.btnTitle;
 }
 
-void ErrorPopup::Show(Request request)
+bool ErrorPopup::Show(Request request)
 {
     if (m_active || m_blocked)
-        return;
+        return false;
     m_active = true;
     // The last dialog may still be on its way out; it keeps its text until it has gone.
     m_afterClose = std::move(request);
     if (!IsShown())
         Present();
     emit activeChanged();
+    return true;
 }
 
 void ErrorPopup::Present()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Await.h"
 #include "core/Markup.h"
 #include "ui/layers/PopupManager.h"
 
@@ -41,6 +42,9 @@ public:
                                  bool isSilence = false);
     /// For what the player must not miss: shown now, or as soon as the screen is free.
     void Insist(Request request);
+    /// The confirm dialog as a question: true when confirmed, false when cancelled, closed by anyone else, or not
+    /// shown at all because the popup or the error page was taken. The request's own actions run as well.
+    Task<bool> Ask(Request request);
     void ClosePopup();
 
     Q_INVOKABLE void Confirm();
@@ -62,13 +66,15 @@ signals:
     void reconnectRequested();
 
 private:
-    void Show(Request request);
+    bool Show(Request request);
     void Present();
     void ShowInsisted();
 
     Request m_request;
     std::optional<Request> m_afterClose;
     QList<Request> m_insisted;
+    /// The answer to the active request, when it was asked.
+    std::optional<Completion<bool>> m_answer;
     bool m_active = false;
     bool m_blocked = false;
     bool m_resting = false;

@@ -10,12 +10,27 @@ ClaimableRewards::ClaimableRewards(LayerStack& layers, RewardBursts& bursts, QOb
     : PopupManager(layers, ViewAt(u"ui/rewards/ClaimableRewardsView.qml"), parent)
     , m_bursts(bursts)
 {
+    connect(this, &Layer::closed, this, [this] {
+        if (std::exchange(m_presented, false))
+            m_claim.Set(false);
+    });
 }
 
 void ClaimableRewards::ShowRewards(const QList<Classes::OverallRewards>& rewards, const QString& newTitle,
                                    Action confirmAction)
 {
+    std::exchange(m_claim, {}).Set(false);
+    // A close still under way belongs to the last rewards.
+    m_presented = false;
     m_flow.Restart(Present(rewards, newTitle.isEmpty() ? u"جایزه های شما"_s : newTitle, std::move(confirmAction)));
+}
+
+Task<bool> ClaimableRewards::Claim(QList<Classes::OverallRewards> rewards, QString newTitle)
+{
+    ShowRewards(rewards, newTitle);
+    const Completion<bool> claim = m_claim;
+    const std::optional<bool> collected = co_await claim.Wait();
+    co_return collected.value_or(false);
 }
 
 Task<> ClaimableRewards::Present(QList<Classes::OverallRewards> rewards, QString title, Action confirmAction)
@@ -31,6 +46,7 @@ Task<> ClaimableRewards::Present(QList<Classes::OverallRewards> rewards, QString
     emit progressed();
     emit rewardsChanged();
     Open(true);
+    m_presented = true;
 
     while (m_shownCount < m_rewards.size() && IsOpen()) {
         ++m_shownCount;
@@ -51,6 +67,8 @@ void ClaimableRewards::Collect()
 
     const bool anyFlies = m_bursts.DoBurst(m_origin, m_rewards, RewardBursts::Occasion::Collected);
     Close(anyFlies);
+    const Completion<bool> claim = m_claim;
     if (const Action confirm = std::exchange(m_confirmAction, {}))
         confirm();
+    claim.Set(true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Await.h"
 #include "ui/layers/PopupManager.h"
 #include "wire/records/Rewards.h"
 
@@ -26,6 +27,9 @@ public:
     /// An empty `newTitle` gives the usual one. `confirmAction` runs when the rewards are collected.
     void ShowRewards(const QList<Classes::OverallRewards>& rewards, const QString& newTitle = {},
                      Action confirmAction = {});
+    /// ShowRewards as a wait: true once the player has collected, false when the popup was closed otherwise or
+    /// taken by other rewards.
+    Task<bool> Claim(QList<Classes::OverallRewards> rewards, QString newTitle = {});
 
     Q_INVOKABLE void Collect();
     /// The rewards are the player's already, so leaving the popup collects them.
@@ -48,8 +52,10 @@ private:
     QString m_title;
     QList<Classes::OverallRewards> m_rewards;
     Action m_confirmAction;
+    Completion<bool> m_claim;
     QPointF m_origin;
     int m_shownCount = 0;
     bool m_collectable = false;
+    bool m_presented = false;
     Scope m_flow;
 };

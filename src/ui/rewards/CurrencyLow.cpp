@@ -22,12 +22,14 @@ const QHash<QString, Shortage> kShortages{
 CurrencyLow::CurrencyLow(LayerStack& layers, QObject* parent)
     : PopupManager(layers, ViewAt(u"ui/rewards/CurrencyLowView.qml"), parent)
 {
+    connect(this, &Layer::closed, this, [this] { m_offer.Set(false); });
 }
 
 void CurrencyLow::ShowLowCurrency(const QString& type, Action confirmAction)
 {
     if (!kShortages.contains(type))
         return;
+    std::exchange(m_offer, {}).Set(false);
     m_currency = type;
     m_confirmed = false;
     m_confirmAction = std::move(confirmAction);
@@ -46,11 +48,25 @@ void CurrencyLow::Confirm()
     if (!IsOpen() || std::exchange(m_confirmed, true))
         return;
     Close();
-    if (!m_shopAvailable)
+    const Completion<bool> offer = m_offer;
+    if (!m_shopAvailable) {
+        offer.Set(false);
         return;
+    }
     emit shopRequested(kShortages[m_currency].shopTab);
     if (const Action confirm = std::exchange(m_confirmAction, {}))
         confirm();
+    offer.Set(true);
+}
+
+Task<bool> CurrencyLow::Offer(QString type)
+{
+    if (!kShortages.contains(type))
+        co_return false;
+    ShowLowCurrency(type);
+    const Completion<bool> offer = m_offer;
+    const std::optional<bool> accepted = co_await offer.Wait();
+    co_return accepted.value_or(false);
 }
 
 QString CurrencyLow::Title() const

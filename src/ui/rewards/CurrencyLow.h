@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Await.h"
 #include "ui/layers/PopupManager.h"
 
 /// Tells the player that he is short of coins, gems or energy, and offers the shop.
@@ -18,6 +19,9 @@ public:
 
     /// `type` is "Coin", "Gem" or "Life"; any other shows nothing. `confirmAction` runs after the shop was asked for.
     void ShowLowCurrency(const QString& type, Action confirmAction = {});
+    /// ShowLowCurrency as a wait: true once the shop was asked for, false when the player declined or the type is
+    /// unknown.
+    Task<bool> Offer(QString type);
     /// Without a shop the button only closes the popup.
     void SetShopAvailable(bool available);
 
@@ -35,6 +39,7 @@ signals:
 private:
     QString m_currency;
     Action m_confirmAction;
+    Completion<bool> m_offer;
     bool m_confirmed = false;
     bool m_shopAvailable = false;
 };

@@ -1,0 +1,51 @@
+#include "menu/Purchase.h"
+
+#include "core/Literals.h"
+#include "menu/UIController.h"
+#include "platform/Platform.h"
+#include "session/Authorization.h"
+#include "session/PlayerInfo.h"
+#include "ui/feedback/PendingRequest.h"
+#include "ui/rewards/CurrencyLow.h"
+
+bool Purchase::CanPay(const Classes::User& user, const QString& currency, int price)
+{
+    if (currency == u"Coin")
+        return user.Coin >= price;
+    if (currency == u"Gem")
+        return user.Gem >= price;
+    if (currency == u"Life")
+        return user.Lifes.Life >= price;
+    return true;
+}
+
+Task<Purchase::Outcome> Purchase::Buy(UIController& hub, PurchaseOrder order)
+{
+    Services& services = hub.services;
+    if (order.hold && order.hold->IsPending())
+        co_return Outcome::Busy;
+
+    if (order.checkBalance && !CanPay(services.player.u(), order.currency, order.price)) {
+        if (CurrencyLow* currencyLow = hub.Find<CurrencyLow>())
+            currencyLow->ShowLowCurrency(order.currency);
+        co_return Outcome::Short;
+    }
+    if (order.confirmation) {
+        ErrorPopup::Request question = *order.confirmation;
+        const bool confirmed = co_await services.errorPopup.Ask(std::move(question));
+        if (!confirmed)
+            co_return Outcome::Declined;
+        // Two taps may have asked twice while the dialog was up.
+        if (order.hold && order.hold->IsPending())
+            co_return Outcome::Busy;
+    }
+
+    if (order.hold && order.overlay)
+        order.hold->Begin();
+    else if (order.hold)
+        order.hold->BeginQuietly();
+    services.connection.Send(order.method, order.arguments);
+    if (!order.analyticsEvent.isEmpty())
+        services.platform.LogEvent(order.analyticsEvent, order.analyticsParameters);
+    co_return Outcome::Sent;
+}
