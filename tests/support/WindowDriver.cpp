@@ -1,6 +1,7 @@
 #include "support/WindowDriver.h"
 
 #include "support/Testing.h"
+#include "ui/kit/NamedItems.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -18,20 +19,7 @@ constexpr qint64 kFrameIntervalWhileWaitingMs = 1500;
 constexpr int kMostSettlingRounds = 12;
 constexpr int kImageLoading = 2;
 
-/// The first visible item beneath `root` that matches, topmost first.
-QQuickItem* FindVisible(QQuickItem* root, const std::function<bool(QQuickItem*)>& matches)
-{
-    const QList<QQuickItem*> children = root->childItems();
-    for (QQuickItem* child : children | std::views::reverse) {
-        if (!child->isVisible() || qFuzzyIsNull(child->opacity()))
-            continue;
-        if (matches(child))
-            return child;
-        if (QQuickItem* found = FindVisible(child, matches))
-            return found;
-    }
-    return nullptr;
-}
+using NamedItems::FindVisible;
 
 /// Changes whenever something visible moves, fades or finishes loading.
 size_t LayoutHash(QQuickItem* root)
@@ -86,15 +74,7 @@ WindowDriver::WindowDriver(QQuickWindow& window, ManualClock& clock)
 
 QQuickItem* WindowDriver::Find(const QString& name) const
 {
-    const auto named = [](const QString& wanted) {
-        return [wanted](QQuickItem* item) { return item->objectName() == wanted; };
-    };
-    QQuickItem* item = m_window.contentItem();
-    for (const QString& part : name.split(u'/')) {
-        if (item)
-            item = FindVisible(item, named(part));
-    }
-    return item;
+    return NamedItems::Find(m_window.contentItem(), name);
 }
 
 bool WindowDriver::ShowsText(const QString& part) const

@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/Dates.h"
+#include "core/Durations.h"
 #include "menu/browse/Admission.h"
 #include "session/PlayerInfo.h"
 #include "ui/Services.h"
@@ -19,11 +20,9 @@ Markup StartedAgo(const QDateTime& start, const QDateTime& now)
 {
     if (!start.isValid())
         return {};
-    const int minutes = int(std::max<qint64>(0, start.secsTo(now) / 60));
-    const bool inHours = minutes >= 60;
-    return Markup::FromTags(u"زمان شروع : "_s) +
-           Markup::StringFont(inHours ? minutes / 60 : minutes, Markup::Fonts::NEXON) +
-           Markup::FromTags(inHours ? u" ساعت قبل"_s : u" دقیقه قبل"_s);
+    const Durations::AgoOptions inHoursAtMost{
+        .numberFont = Markup::Fonts::NEXON, .months = false, .days = false, .seconds = false};
+    return Markup::FromTags(u"زمان شروع : "_s) + Durations::Ago(start, now, inHoursAtMost);
 }
 
 } // namespace

@@ -19,6 +19,8 @@ QueueReadyCtr::QueueReadyCtr(Services& services, QObject* parent)
     : PopupManager(services.layers, ViewAt(u"menu/matchmaking/QueueReadyView.qml"), parent)
     , m_services(services)
 {
+    // Nothing may hide the match that has been found.
+    SetDrawingRank(Rank::Alert);
 }
 
 void QueueReadyCtr::SetupReadyCheck(const QString& matchId, const Classes::TurnTimeData& timeData, int maxCapacity)

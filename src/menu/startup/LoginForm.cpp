@@ -18,7 +18,6 @@ using Toast = ToastController::Type;
 
 namespace {
 
-const QString kLatestOtpSend = u"latestOtpSend"_s;
 constexpr qsizetype kPhoneLength = 11;
 constexpr qsizetype kCodeLength = 6;
 constexpr seconds kNewPhonePause = 60s;
@@ -37,12 +36,20 @@ QString PhoneFault(const QString& phone)
 
 LoginForm::LoginForm(Services& services)
     : SignInForm(services, ViewAt(u"menu/startup/LoginFormView.qml"), {u"ورود با شماره همراه"_s, u"احزار هویت"_s})
+    , m_request(services)
+    , m_codeLock(services.clock, services.store)
 {
+    connect(&m_codeLock, &CodeLock::changed, this, &LoginForm::countdownChanged);
+    connect(&m_request, &PendingRequest::pendingChanged, this, [this] {
+        if (!m_request.IsPending())
+            SetTakesInput(true);
+        emit countdownChanged();
+    });
     services.router.On("ResultSendOtpLogin", *this, [this](const Message& message) {
-        EndRequest();
+        m_request.End();
         ResultOtpSend(message.Personal<Classes::CallBackResult>(0));
     });
-    connect(&services.connection, &Authorization::closed, this, &LoginForm::EndRequest);
+    connect(&services.connection, &Authorization::closed, this, [this] { SetTakesInput(true); });
 }
 
 void LoginForm::SubmitPhone()
@@ -51,7 +58,7 @@ void LoginForm::SubmitPhone()
         return;
     m_services.sounds.PlaySound(DataSound::ButtonClick);
 
-    const auto since = SinceLastRequest();
+    const auto since = m_codeLock.SinceLast();
     if (const QString fault = PhoneFault(m_phone); !fault.isEmpty()) {
         Refuse(Toast::LowLevelError, fault);
     } else if (since && *since < kNewPhonePause - 1s) {
@@ -86,12 +93,12 @@ void LoginForm::ReSendOtp()
         return;
     m_services.sounds.PlaySound(DataSound::ButtonClick);
 
-    if (const auto since = SinceLastRequest(); since && *since < kResendPause) {
-        m_countdown.Restart(CountDown(std::chrono::ceil<seconds>(kResendPause - *since)));
+    if (const auto since = m_codeLock.SinceLast(); since && *since < kResendPause) {
+        m_codeLock.CountDown(std::chrono::ceil<seconds>(kResendPause - *since));
         return;
     }
     SetCode({});
-    RememberRequestTime();
+    m_codeLock.Remember();
     RequestCode(m_sentTo);
 }
 
@@ -150,14 +157,13 @@ void LoginForm::RequestCode(const QString& phone)
     request.LoginData.Phone = phone;
     m_services.connection.SendLogin("SendOtpLogin", request);
 
-    m_answerPending = m_services.waiting.Hold(u"لطفا منتظر بمانید"_s);
-    emit countdownChanged();
+    m_request.Begin();
 }
 
 void LoginForm::ResultOtpSend(const Classes::CallBackResult& answer)
 {
     const auto giveUp = [this](Toast type, const QString& reason) {
-        m_services.store.Delete(kLatestOtpSend);
+        m_codeLock.Forget();
         m_services.toasts.AddToast(type, reason);
         Close();
     };
@@ -167,8 +173,8 @@ void LoginForm::ResultOtpSend(const Classes::CallBackResult& answer)
         m_services.toasts.AddToast(Toast::Successful, Markup::FromTags(u"کد اعتبارسنجی ورود به حساب، برای شماره "_s) +
                                                           Markup::StringFont(m_phone, Markup::Fonts::PlayGold) +
                                                           Markup::FromTags(u" ارسال شد"_s));
-        RememberRequestTime();
-        m_countdown.Restart(CountDown(kResendPause));
+        m_codeLock.Remember();
+        m_codeLock.CountDown(kResendPause);
         if (CurrentStep() == PhoneStep)
             GoTo(CodeStep);
     } else if (answer.Result == u"OtpLimitToday") {
@@ -182,38 +188,8 @@ void LoginForm::ResultOtpSend(const Classes::CallBackResult& answer)
     }
 }
 
-void LoginForm::EndRequest()
-{
-    m_answerPending.reset();
-    SetTakesInput(true);
-    emit countdownChanged();
-}
-
-void LoginForm::RememberRequestTime()
-{
-    m_services.store.Set(kLatestOtpSend, Dates::Format(m_services.clock.Now()));
-}
-
-std::optional<std::chrono::milliseconds> LoginForm::SinceLastRequest() const
-{
-    const QDateTime time = Dates::Parse(m_services.store.Get(kLatestOtpSend));
-    if (!time.isValid())
-        return std::nullopt;
-    return std::chrono::milliseconds(time.msecsTo(m_services.clock.Now()));
-}
-
-Task<> LoginForm::CountDown(seconds from)
-{
-    const auto end = m_services.clock.Elapsed() + from;
-    for (seconds left = from; left >= 0s; --left) {
-        if (left != from)
-            co_await m_services.clock.WaitUntil(end - left);
-        m_secondsLeft = int(left.count());
-        emit countdownChanged();
-    }
-}
-
 QString LoginForm::WithCountdown(const QString& caption) const
 {
-    return m_secondsLeft > 0 ? u"%1  (%2)"_s.arg(caption).arg(m_secondsLeft) : caption;
+    const int left = m_codeLock.SecondsLeft();
+    return left > 0 ? u"%1  (%2)"_s.arg(caption).arg(left) : caption;
 }

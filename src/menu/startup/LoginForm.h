@@ -1,7 +1,8 @@
 #pragma once
 
+#include "menu/CodeLock.h"
 #include "menu/startup/SignInForm.h"
-#include "ui/feedback/WaitingController.h"
+#include "ui/feedback/PendingRequest.h"
 
 #include <optional>
 
@@ -40,7 +41,7 @@ public:
     QString Code() const { return m_code; }
     void SetCode(const QString& code);
     Markup CodeHint() const;
-    bool CanRequestCode() const { return m_secondsLeft == 0 && !m_answerPending; }
+    bool CanRequestCode() const { return m_codeLock.SecondsLeft() == 0 && !m_request.IsPending(); }
     QString SubmitCaption() const;
     QString ResendCaption() const;
 
@@ -52,17 +53,12 @@ private:
     void ClearEntries() override;
     void RequestCode(const QString& phone);
     void ResultOtpSend(const Classes::CallBackResult& answer);
-    void EndRequest();
-    void RememberRequestTime();
-    std::optional<std::chrono::milliseconds> SinceLastRequest() const;
-    Task<> CountDown(std::chrono::seconds from);
     QString WithCountdown(const QString& caption) const;
 
     QString m_phone;
     QString m_code;
     /// The number as the server echoed it, which is what it expects back with the code.
     QString m_sentTo;
-    int m_secondsLeft = 0;
-    WaitingController::Guard m_answerPending;
-    Scope m_countdown;
+    PendingRequest m_request;
+    CodeLock m_codeLock;
 };

@@ -3,6 +3,7 @@
 #include "assets/Assets.h"
 #include "audio/DataSound.h"
 #include "core/Clock.h"
+#include "core/Durations.h"
 #include "core/Literals.h"
 #include "core/Text.h"
 #include "ui/kit/DecorProvider.h"
@@ -44,9 +45,7 @@ QUrl Kit::Decor(const QString& name, const QColor& color)
 
 QString Kit::TimeText(int seconds, bool withHours)
 {
-    seconds = std::max(seconds, 0);
-    const QString minutes = QString::asprintf("%02d:%02d", seconds / 60 % 60, seconds % 60);
-    return withHours || seconds >= 3600 ? QString::asprintf("%02d:", seconds / 3600) + minutes : minutes;
+    return Durations::ClockText(std::chrono::seconds(seconds), withHours);
 }
 
 QString Kit::Grouped(int number)

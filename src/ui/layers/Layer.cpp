@@ -45,6 +45,10 @@ void Layer::BeginClose(bool silence, std::chrono::milliseconds duration)
 
 void Layer::Transition(State during, std::chrono::milliseconds duration)
 {
+    if (during == State::Closing && IsOpen()) {
+        m_shownCancel.Renew();
+        m_whileShown.Clear();
+    }
     m_state = during;
     m_transition = duration;
     m_timer.Clear();

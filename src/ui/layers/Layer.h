@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Cancel.h"
 #include "core/Scope.h"
 #include "ui/Screen.h"
 
@@ -22,6 +23,9 @@ class Layer : public Screen
 
 public:
     enum class State { Closed, Opening, Open, Closing };
+    /// Where a layer is drawn among the others, whatever the order of opening. Toasts and the error dialogs lie
+    /// above them all.
+    enum class Rank { Screen, Tutorial, Alert };
     using Action = std::function<void()>;
 
     ~Layer() override;
@@ -33,6 +37,12 @@ public:
     bool IsShown() const { return m_state != State::Closed; }
     int TransitionMs() const { return int(m_transition.count()); }
 
+    /// The flows of this showing of the screen: loads, tile entries, waits on dialogs. When it begins to close,
+    /// the waits given ShownToken() are cancelled and run to their ends, then whatever still runs is dropped.
+    /// Router rows belong to the model itself instead, so that an answer reaches a hidden screen too.
+    Scope& WhileShown() { return m_whileShown; }
+    CancelToken ShownToken() const { return m_shownCancel.Token(); }
+
     /// The back key, the close button and a tap on the dim. Closes unless overridden.
     Q_INVOKABLE virtual void OnBackPress();
     /// The screen's part in "close everything". Closes silently unless overridden.
@@ -43,6 +53,10 @@ public:
     Action OpenAction;
     /// Run once, when the next close has ended.
     Action CloseAction;
+    Rank DrawingRank() const { return m_rank; }
+    /// Takes effect at the next opening.
+    void SetDrawingRank(Rank rank) { m_rank = rank; }
+
     /// Added to the time for which the back key rests after it reached this layer.
     std::chrono::milliseconds nextBackPressDelay{0};
 
@@ -65,6 +79,9 @@ private:
 
     LayerStack& m_layers;
     State m_state = State::Closed;
+    Rank m_rank = Rank::Screen;
     std::chrono::milliseconds m_transition{0};
+    CancelSource m_shownCancel;
     Scope m_timer;
+    Scope m_whileShown;
 };

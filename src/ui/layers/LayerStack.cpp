@@ -64,7 +64,7 @@ void LayerStack::Update(Layer& layer)
         m_open.removeOne(&layer);
         m_open.append(&layer);
         if (!layer.View().isEmpty())
-            m_drawn.Add(&layer);
+            m_drawn.Place(&layer, DrawingRow(layer));
         break;
     case Layer::State::Closing:
         m_open.removeOne(&layer);
@@ -76,6 +76,18 @@ void LayerStack::Update(Layer& layer)
         break;
     }
     UpdateCovered();
+}
+
+int LayerStack::DrawingRow(const Layer& layer) const
+{
+    // Above every other of its rank and below, beneath every one above it.
+    int row = 0;
+    for (const Screen* screen : m_drawn.Screens()) {
+        const auto* drawn = static_cast<const Layer*>(screen);
+        if (drawn != &layer && drawn->DrawingRank() <= layer.DrawingRank())
+            ++row;
+    }
+    return row;
 }
 
 void LayerStack::Forget(Layer& layer)

@@ -50,6 +50,7 @@ private:
     friend class Layer;
     void Update(Layer& layer);
     void Forget(Layer& layer);
+    int DrawingRow(const Layer& layer) const;
     void UpdateCovered();
 
     Clock& m_clock;

@@ -2,12 +2,20 @@
 
 void ScreenList::Add(Screen* screen)
 {
-    const int count = rowCount();
-    const int row = int(m_screens.indexOf(screen));
-    if (row < 0) {
-        Insert(count, screen);
-    } else if (beginMoveRows({}, row, row, {}, count)) {
-        m_screens.move(row, count - 1);
+    const int listed = m_screens.contains(screen) ? 1 : 0;
+    Place(screen, rowCount() - listed);
+}
+
+void ScreenList::Place(Screen* screen, int row)
+{
+    const int from = int(m_screens.indexOf(screen));
+    if (from < 0) {
+        Insert(row, screen);
+        return;
+    }
+    // Qt counts the destination among the rows as they are before the move.
+    if (from != row && beginMoveRows({}, from, from, {}, row > from ? row + 1 : row)) {
+        m_screens.move(from, row);
         endMoveRows();
     }
 }

@@ -18,6 +18,8 @@ public:
     void Add(Screen* screen);
     /// Puts a screen that is not listed yet at the bottom.
     void AddBeneath(Screen* screen) { Insert(0, screen); }
+    /// Puts the screen at `row`, counted as if it were not listed; one that is already listed keeps its view.
+    void Place(Screen* screen, int row);
     void Remove(Screen* screen);
     const QList<Screen*>& Screens() const { return m_screens; }
 
