@@ -7,6 +7,7 @@
 #include "standin/game/phases/Day.h"
 #include "standin/game/phases/LastCards.h"
 #include "standin/game/phases/Night.h"
+#include "standin/game/table/Joining.h"
 #include "standin/game/table/Refereeing.h"
 
 namespace Standin {
@@ -135,7 +136,8 @@ const Scenario& ClassicScenario()
                                              {u"SimpleCitizen"_s, u"شهروند ساده"_s, kCitizen},
                                              {u"SimpleCitizen"_s, u"شهروند ساده"_s, kCitizen}},
                                    .lastCards = Deck(),
-                                   .play = Play};
+                                   .play = Play,
+                                   .joins = ClassicJoins()};
     return scenario;
 }
 

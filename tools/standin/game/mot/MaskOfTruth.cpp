@@ -5,6 +5,7 @@
 #include "standin/game/phases/Day.h"
 #include "standin/game/phases/LastCards.h"
 #include "standin/game/phases/Night.h"
+#include "standin/game/table/Joining.h"
 #include "standin/game/table/Refereeing.h"
 
 namespace Standin {
@@ -140,6 +141,7 @@ const Scenario& MaskOfTruthScenario()
                                              {u"SimpleCitizen"_s, u"شهروند ساده"_s, kCitizen}},
                                    .lastCards = DayCards(),
                                    .play = Play,
+                                   .joins = ClassicJoins(),
                                    .stateNumbers = {{Talking, 6},
                                                     {FirstVoting, 9},
                                                     {Defence, 11},

@@ -13,13 +13,14 @@ using Kind = Attendee::Kind;
 constexpr auto kLoadingTime = 2min;
 constexpr auto kRoleRevealTime = 13s;
 
-Event Snapshot(const Game& game, Kind kind, bool isRejoin)
+Event ClassicTable(const Game& game, const Attendee& attendee, bool isRejoin)
 {
+    const Kind kind = attendee.kind;
     const auto players = Game::Records(game.players, kind == Kind::Referee);
     const auto referees = Referees(game);
     const Scenario& scenario = game.scenario;
     const int spectators = int(game.TagsOf(Kind::Spectator).size());
-    const int state = scenario.stateNumbers.value(game.state, int(game.state));
+    const int state = StateNumber(game);
     const int type = int(game.order.type);
     const QString light = game.IsNight() ? u"Night"_s : u"Day"_s;
 
@@ -37,12 +38,17 @@ Event Snapshot(const Game& game, Kind kind, bool isRejoin)
                  light, referees);
 }
 
+Event ClassicMafiaTeam(const Game& game)
+{
+    return Event(u"InitMafiaPlayers"_s, Game::Records(Where(game.players, &Player::IsMafia), true));
+}
+
 void TellRole(Game& game, const Player& player, const QString& event)
 {
     const Audience owner = Audience::Only(player.Tag);
     game.Tell(owner, Event(event, Classes::GamePlayerData(player)));
     if (player.IsMafia())
-        game.Tell(owner, Event(u"InitMafiaPlayers"_s, Game::Records(Where(game.players, &Player::IsMafia), true)));
+        game.Tell(owner, game.scenario.joins.mafiaTeam(game));
 }
 
 bool IsAnybodyLoading(const Game& game)
@@ -53,6 +59,17 @@ bool IsAnybodyLoading(const Game& game)
 }
 
 } // namespace
+
+const JoinLayout& ClassicJoins()
+{
+    static const JoinLayout layout{ClassicTable, ClassicMafiaTeam};
+    return layout;
+}
+
+int StateNumber(const Game& game)
+{
+    return game.scenario.stateNumbers.value(game.state, int(game.state));
+}
 
 Task<> OpenTable(Game& game)
 {
@@ -85,7 +102,7 @@ void SendTable(Game& game, const Action& action)
     attendee.isListening = true;
     const Audience newcomer = Audience::Only(action.sender);
     game.Tell(newcomer, Event(u"SyncServerTime"_s, game.clock.Now().toString(Qt::ISODateWithMs)));
-    game.Tell(newcomer, Snapshot(game, attendee.kind, action.name == u"ReconnectingGame"));
+    game.Tell(newcomer, game.scenario.joins.table(game, attendee, action.name == u"ReconnectingGame"));
     if (attendee.kind == Kind::Spectator)
         TellSpectatorCount(game);
 }

@@ -4,6 +4,11 @@
 
 namespace Standin {
 
+/// What Classic and Mask-of-Truth send.
+const JoinLayout& ClassicJoins();
+/// The number by which a joining client knows the table's state.
+int StateNumber(const Game& game);
+
 /// Waits for the players' tables to be built, and shows each their role.
 Task<> OpenTable(Game& game);
 
