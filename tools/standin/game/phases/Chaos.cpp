@@ -95,7 +95,7 @@ bool IsChaos(const Game& game)
     return game.Winner().isEmpty() && game.Alive().size() <= kChaosPlayers;
 }
 
-Task<> PlayChaos(Game& game)
+Task<> PlayChaos(Game& game, bool drawsLots)
 {
     game.state = GameState::Chaos;
     const Players players = game.Alive();
@@ -116,8 +116,10 @@ Task<> PlayChaos(Game& game)
             co_await game.Wait(4s);
         }
     }
-    if (!loser)
+    if (!loser && drawsLots)
         loser = co_await DrawLots(game, players, u"ChaosDeathLottery"_s, u"EndTimeOfChaosDeathCard"_s);
+    else if (!loser)
+        loser = game.random.Pick(players);
     game.declaredWinner = loser->IsMafia() ? kCitizen : kMafia;
 }
 

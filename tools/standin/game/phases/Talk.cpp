@@ -20,11 +20,6 @@ constexpr auto kThanksTime = 1500ms;
 /// A defender is called by number before the microphone opens.
 constexpr auto kDefenceCallTime = 2s;
 
-int ChallengesLeft(const Game& game, const Player& player)
-{
-    return std::min(player.Champion.UsageChallenge, game.order.rules.challengesPerDay - player.challengesToday);
-}
-
 bool MayChallenge(const Game& game, const Player& player)
 {
     return &player != game.speaker && !player.isSilenced && ChallengesLeft(game, player) > 0;
@@ -70,11 +65,11 @@ void TellSkipped(Game& game, const Player& talker, bool isLast)
 }
 
 /// Gives the listener whose challenge the talker accepted, if any.
-Task<Player*> Talk(Game& game, Player& talker, Players order, bool isLast)
+Task<Player*> Talk(Game& game, const TalkScript& script, Player& talker, Players order, bool isLast)
 {
     Turn turn(game, game.order.rules.talkTime);
     const auto floor = GiveFloor(game, turn, talker, kSkipTalk);
-    turn.Show(Event(u"TalkingTurn"_s, talker.Tag, TalkOrder(order), AllowedChallenges(game), turn.Time(), isLast));
+    script.showTalk(game, turn, talker, order, isLast);
     PlanChallenges(game, turn, talker);
 
     Players requests;
@@ -85,6 +80,8 @@ Task<Player*> Talk(Game& game, Player& talker, Players order, bool isLast)
             co_return challenger;
         if (action->Is(talker, kSkipTalk))
             break;
+        if (script.aside)
+            script.aside(game, turn, *action);
         if (challenger)
             continue;
 
@@ -105,13 +102,20 @@ Task<Player*> Talk(Game& game, Player& talker, Players order, bool isLast)
     co_return challenger;
 }
 
-Task<> Challenge(Game& game, Player& talker, bool isLast)
+Task<> Challenge(Game& game, const TalkScript& script, Player& talker, bool isLast)
 {
     Turn turn(game, game.order.rules.talkTime / 2);
     const auto floor = GiveFloor(game, turn, talker, kSkipTalk);
-    turn.Show(Event(u"ChallengeTurn"_s, talker.Tag, turn.Time(), isLast));
-    const std::optional<Action> skip = co_await turn.NextFrom(talker, kSkipTalk);
-    if (skip || !talker.IsConnect)
+    script.showChallenge(game, turn, talker, isLast);
+    std::optional<Action> action;
+    while (talker.IsConnect) {
+        action = co_await turn.Next();
+        if (!action || action->Is(talker, kSkipTalk))
+            break;
+        if (script.aside)
+            script.aside(game, turn, *action);
+    }
+    if (action || !talker.IsConnect)
         TellSkipped(game, talker, isLast);
 }
 
@@ -130,7 +134,26 @@ Task<> Defend(Game& game, Player& defender, bool isLast)
 
 } // namespace
 
-Task<> HoldTalks(Game& game)
+TalkScript ClassicTalks()
+{
+    return {.opening = [](const Players& order) { return Event(u"IntroductionGoingDay"_s, TalkOrder(order)); },
+            .showTalk =
+                [](Game& game, Turn& turn, const Player& talker, const Players& order, bool isLast) {
+                    turn.Show(Event(u"TalkingTurn"_s, talker.Tag, TalkOrder(order), AllowedChallenges(game),
+                                    turn.Time(), isLast));
+                },
+            .showChallenge =
+                [](Game&, Turn& turn, const Player& challenger, bool isLast) {
+                    turn.Show(Event(u"ChallengeTurn"_s, challenger.Tag, turn.Time(), isLast));
+                }};
+}
+
+int ChallengesLeft(const Game& game, const Player& player)
+{
+    return std::min(player.Champion.UsageChallenge, game.order.rules.challengesPerDay - player.challengesToday);
+}
+
+Task<> HoldTalks(Game& game, TalkScript script)
 {
     game.state = GameState::Talking;
     Bots::ChooseSuspects(game);
@@ -139,7 +162,7 @@ Task<> HoldTalks(Game& game)
     std::rotate(order.begin(), order.begin() + 2 * (game.day - 1) % order.size(), order.end());
     const Players talkers = Without(order, Where(order, &Player::isSilenced));
     if (game.day == 1)
-        game.Tell(Event(u"IntroductionGoingDay"_s, TalkOrder(order)));
+        game.Tell(script.opening(order));
     else
         game.Tell(Event(u"AnnouncementTalkTurns"_s, Tags({talkers.first(), talkers.last()})));
     co_await game.Wait(kOrderAnnouncementTime);
@@ -152,11 +175,15 @@ Task<> HoldTalks(Game& game)
             continue;
 
         const bool isLast = talker == talkers.last();
-        Player* challenger = co_await Talk(game, *talker, order, isLast);
+        Player* challenger = co_await Talk(game, script, *talker, order, isLast);
         co_await game.Wait(kThanksTime);
-        if (challenger) {
-            co_await Challenge(game, *challenger, isLast);
+        if (script.between)
+            co_await script.between(game);
+        if (challenger && challenger->IsAlive) {
+            co_await Challenge(game, script, *challenger, isLast);
             co_await game.Wait(kThanksTime);
+            if (script.between)
+                co_await script.between(game);
         }
     }
 }

@@ -15,22 +15,13 @@ constexpr auto kExitVoteTime = 8s;
 constexpr auto kCountTime = 2s;
 constexpr double kVoteWeight = 0.15;
 
-struct Ballot
-{
-    QString action;
-    Player* target = nullptr;
-    Players voters;
-    /// How long the clients take to offer the vote.
-    Clock::Duration delay{};
-    bool showsHands = true;
-};
+} // namespace
 
 bool IsMajority(const Game& game, qsizetype votes)
 {
     return votes >= game.Alive().size() / 2;
 }
 
-/// Gives those who voted.
 Task<Players> Collect(Game& game, Turn& turn, Ballot ballot)
 {
     // Bots make up their minds late enough to be swayed by an early vote.
@@ -54,6 +45,8 @@ Task<Players> Collect(Game& game, Turn& turn, Ballot ballot)
     co_return voted;
 }
 
+namespace {
+
 Task<int> FirstVote(Game& game, Player& accused)
 {
     const Ballot ballot{u"FirstVotingToPlayer"_s, &accused, Without(game.Alive(), {&accused}), 1s};
@@ -74,10 +67,10 @@ Task<int> OpenExitVote(Game& game, Player& defender)
 
 } // namespace
 
-Task<Players> VoteOnEverybody(Game& game)
+Task<Players> VoteOnEverybody(Game& game, Event opening)
 {
     game.state = GameState::FirstVoting;
-    game.Tell(Event(u"GoingFirstVoting"_s));
+    game.Tell(opening);
     co_await game.Wait(3s);
 
     const Game::DayCard card = std::exchange(game.dayCard, {}).value_or(Game::DayCard());

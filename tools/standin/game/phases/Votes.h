@@ -1,14 +1,30 @@
 #pragma once
 
-#include "standin/game/Game.h"
+#include "standin/game/Turn.h"
 
 namespace Standin {
 
 /// The votes against each defender of a half-day sleep.
 using Tally = QList<std::pair<Player*, int>>;
 
-/// The first vote, on every living player. Gives those who must defend themselves.
-Task<Players> VoteOnEverybody(Game& game);
+/// One vote on one player.
+struct Ballot
+{
+    QString action;
+    Player* target = nullptr;
+    Players voters;
+    /// How long the clients take to offer the vote.
+    Clock::Duration delay{};
+    bool showsHands = true;
+};
+
+/// Takes the votes of the turn, and has the bots that distrust the target vote. Gives those who voted.
+Task<Players> Collect(Game& game, Turn& turn, Ballot ballot);
+/// Whether so many votes carry a vote.
+bool IsMajority(const Game& game, qsizetype votes);
+
+/// The first vote, on every living player, after `opening`. Gives those who must defend themselves.
+Task<Players> VoteOnEverybody(Game& game, Event opening = Event(QStringLiteral("GoingFirstVoting")));
 
 /// The exit vote on a lone defender. Gives the last-move card that he drew; empty when he stays, or left without one.
 Task<QString> VoteByDay(Game& game, Player& defender);
