@@ -92,6 +92,8 @@ public:
     std::optional<DayCard> dayCard;
     /// The roles that the last inquiry showed to be out of the game.
     QList<Classes::Roles> revealedRoles;
+    /// How many of each side had left when the table last asked.
+    Classes::SideDeathReport deathReport;
     /// Set when something other than the head count decides the game.
     QString declaredWinner;
     /// Who hears whom in the game's voice channel. A scenario with rules of its own puts them here first.

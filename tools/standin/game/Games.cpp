@@ -7,6 +7,7 @@
 #include "standin/game/classic/Classic.h"
 #include "standin/game/mot/MaskOfTruth.h"
 #include "standin/game/phases/Ending.h"
+#include "standin/game/ranger/Ranger.h"
 #include "standin/game/table/Courtesies.h"
 #include "standin/game/table/Joining.h"
 #include "standin/game/table/Leaving.h"
@@ -22,7 +23,7 @@ using Kind = Attendee::Kind;
 
 QList<const Scenario*> Scenarios()
 {
-    return {&ClassicScenario(), &MaskOfTruthScenario()};
+    return {&ClassicScenario(), &MaskOfTruthScenario(), &RangerScenario()};
 }
 
 /// Actions that are answered at any time come first; the rest are the running turn's.
