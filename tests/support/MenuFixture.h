@@ -1,9 +1,9 @@
 #pragma once
 
 #include "menu/UIController.h"
-#include "menu/browse/CardList.h"
 #include "support/ClientFixture.h"
 #include "ui/feedback/WaitingController.h"
+#include "ui/kit/CardList.h"
 #include "ui/rewards/CurrencyLow.h"
 
 /// A client that has settled in the menu.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "menu/browse/CardList.h"
 #include "ui/feedback/PendingRequest.h"
+#include "ui/kit/CardList.h"
 #include "ui/layers/PanelManager.h"
 #include "wire/records/LiveGames.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "menu/browse/CardList.h"
 #include "menu/lobbies/CreateLobby.h"
 #include "menu/lobbies/SignPrivateLobby.h"
 #include "ui/feedback/PendingRequest.h"
+#include "ui/kit/CardList.h"
 #include "ui/layers/PanelManager.h"
 
 template <class Effect>

@@ -3,12 +3,14 @@ import QtQuick
 import QtQuick.Layouts
 import Vuskhold.Ui
 
-// A row of tabs. The model owns `current`; each tab is named "<objectName>.<index>".
+// A row of tabs with a marker that slides to the current one. The model owns `current` and `locked`
+// (a TabState gives both); each tab is named "<objectName>.<index>" and reports its taps, locked ones too.
 Card {
     id: root
 
     property var titles: []
     property int current: 0
+    property var locked: []
 
     signal picked(int index)
 
@@ -16,12 +18,31 @@ Card {
     implicitHeight: Theme.touch
     sunken: true
 
+    ButtonFace {
+        readonly property Item tab: tabs.count > root.current ? tabs.itemAt(root.current) : null
+
+        x: tab ? row.x + tab.x : 0
+        y: row.y
+        width: tab ? tab.width : 0
+        height: row.height
+        visible: tab !== null
+        radius: Theme.radius - 5
+        tone: Theme.red
+
+        Behavior on x { NumberAnimation { duration: Theme.normal; easing.type: Easing.OutCubic } }
+        Behavior on width { NumberAnimation { duration: Theme.normal; easing.type: Easing.OutCubic } }
+    }
+
     RowLayout {
+        id: row
+
         anchors.fill: parent
         anchors.margins: 7
         spacing: 4
 
         Repeater {
+            id: tabs
+
             model: root.titles
 
             ButtonBase {
@@ -30,6 +51,7 @@ Card {
                 required property int index
                 required property string modelData
                 readonly property bool active: index === root.current
+                readonly property bool isLocked: root.locked[index] === true
 
                 Layout.fillWidth: true
                 Layout.fillHeight: true
@@ -38,18 +60,30 @@ Card {
                 text: modelData
                 onClicked: root.picked(index)
 
-                background: ButtonFace {
-                    radius: Theme.radius - 5
-                    tone: Theme.red
-                    opacity: tab.active ? 1 : 0
+                background: null
+                contentItem: Row {
+                    spacing: Theme.gapSmall
 
-                    Behavior on opacity { NumberAnimation { duration: Theme.fast } }
-                }
-                contentItem: Label {
-                    text: tab.text
-                    bold: true
-                    centered: true
-                    color: tab.active || tab.hovered ? Theme.text : Theme.textMuted
+                    Icon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: tab.isLocked
+                        name: "lock"
+                        size: 34
+                        color: Theme.textFaint
+                    }
+
+                    Label {
+                        width: tab.availableWidth - (tab.isLocked ? 34 + parent.spacing : 0)
+                        height: tab.availableHeight
+                        text: tab.text
+                        bold: true
+                        centered: true
+                        fontSizeMode: Text.HorizontalFit
+                        color: tab.active || (tab.hovered && !tab.isLocked) ? Theme.text
+                             : tab.isLocked ? Theme.textFaint : Theme.textMuted
+
+                        Behavior on color { ColorAnimation { duration: Theme.fast } }
+                    }
                 }
             }
         }

@@ -1,4 +1,4 @@
-#include "menu/browse/CardList.h"
+#include "ui/kit/CardList.h"
 
 void CardList::Assign(const QList<Row>& rows)
 {

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/Markup.h"
+#include "core/Scope.h"
+
+#include <QDateTime>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+class Clock;
+
+/// The time left until a moment the server named: a ban's end, an offer's, a chest's. It counts whole seconds on
+/// the injected clock, holds at zero and says once that the moment has come.
+class Deadline : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by a model")
+    Q_PROPERTY(int secondsLeft READ SecondsLeft NOTIFY ticked)
+    Q_PROPERTY(bool running READ IsRunning NOTIFY ticked)
+
+public:
+    explicit Deadline(Clock& clock, QObject* parent = nullptr);
+
+    /// An invalid or past `end` is reached at once.
+    void RunUntil(const QDateTime& end);
+    void Stop();
+
+    int SecondsLeft() const { return int(m_left.count()); }
+    std::chrono::seconds Left() const { return m_left; }
+    bool IsRunning() const { return m_ticks.IsBusy(); }
+
+signals:
+    void ticked();
+    void reached();
+
+private:
+    Task<> Tick(QDateTime end);
+    std::chrono::seconds LeftUntil(const QDateTime& end) const;
+
+    Clock& m_clock;
+    std::chrono::seconds m_left{0};
+    Scope m_ticks;
+};

@@ -1,0 +1,36 @@
+#include "ui/kit/TabState.h"
+
+TabState::TabState(int count, QObject* parent)
+    : QObject(parent)
+    , m_locked(count, false)
+{
+}
+
+void TabState::Pick(int index)
+{
+    if (index < 0 || index >= m_locked.size() || index == m_current)
+        return;
+    const bool locked = IsLocked(index);
+    if (locked || (veto && veto(index))) {
+        emit refused(index, locked);
+        return;
+    }
+    Show(index);
+    emit picked(index);
+}
+
+void TabState::Show(int index)
+{
+    if (index < 0 || index >= m_locked.size() || index == m_current)
+        return;
+    m_current = index;
+    emit changed();
+}
+
+void TabState::SetLocked(int index, bool locked)
+{
+    if (index < 0 || index >= m_locked.size() || m_locked[index] == locked)
+        return;
+    m_locked[index] = locked;
+    emit changed();
+}

@@ -1,0 +1,91 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Vuskhold.Ui
+
+// One player in a list: avatar, tagged name, level and status, then the line's actions as buttons named
+// "<objectName>.<action>". A tap on the avatar or name is `tapped`; `trailing` items come after the buttons.
+Card {
+    id: root
+
+    required property var line
+    default property alias trailing: actions.data
+
+    signal tapped()
+    signal acted(string action)
+
+    implicitWidth: 900
+    implicitHeight: 150
+
+    readonly property var glyphs: ({
+        "nudge": "hand", "remove": "close", "accept": "check", "reject": "close", "unblock": "lock", "more": "dots"
+    })
+    readonly property var tones: ({ "accept": Theme.green, "reject": Theme.red, "remove": Theme.red })
+
+    RowLayout {
+        anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
+        spacing: Theme.gap
+
+        Label {
+            visible: root.line.position > 0
+            Layout.preferredWidth: 70
+            text: root.line.position
+            size: Theme.fontLarge
+            bold: true
+            centered: true
+            color: root.line.position <= 3 ? Theme.gold : Theme.textMuted
+        }
+
+        ButtonBase {
+            objectName: root.objectName + ".avatar"
+            Layout.preferredWidth: 120
+            Layout.preferredHeight: 120
+            onClicked: root.tapped()
+
+            contentItem: Avatar {
+                picture: root.line.picture
+                frame: root.line.frame
+                level: root.line.level
+                size: 120
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 4
+
+            TaggedName {
+                Layout.fillWidth: true
+                name: root.line.name
+                allianceTag: root.line.allianceTag
+            }
+
+            RichLabel {
+                Layout.fillWidth: true
+                visible: !root.line.status.empty
+                markup: root.line.status
+                size: Theme.fontSmall
+            }
+        }
+
+        Row {
+            id: actions
+
+            spacing: Theme.gapSmall
+
+            Repeater {
+                model: root.line.actions
+
+                IconButton {
+                    required property string modelData
+
+                    objectName: root.objectName + "." + modelData
+                    iconName: root.glyphs[modelData] ?? "dots"
+                    tone: root.tones[modelData] ?? Theme.plum
+                    size: 84
+                    onClicked: root.acted(modelData)
+                }
+            }
+        }
+    }
+}

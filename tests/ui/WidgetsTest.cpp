@@ -1,0 +1,141 @@
+#include "core/Dates.h"
+#include "core/Literals.h"
+#include "support/ClientFixture.h"
+#include "ui/kit/CardList.h"
+#include "ui/kit/Deadline.h"
+#include "ui/kit/InputFilter.h"
+#include "ui/kit/TabState.h"
+#include "ui/kit/TextEntry.h"
+#include "ui/profile/PlayerLine.h"
+#include "ui/profile/Presence.h"
+#include "wire/records/Alliance.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+using testing::ElementsAre;
+using State = Enums::PlayerState;
+
+TEST(TabState, ALockedOrVetoedTabIsRefusedAndTheCurrentStays)
+{
+    TabState tabs(4);
+    QList<int> picked;
+    QList<std::pair<int, bool>> refused;
+    QObject::connect(&tabs, &TabState::picked, [&](int index) { picked << index; });
+    QObject::connect(&tabs, &TabState::refused, [&](int index, bool locked) { refused.append({index, locked}); });
+    tabs.SetLocked(3, true);
+    bool busy = false;
+    tabs.veto = [&](int) { return busy; };
+
+    tabs.Pick(1);
+    tabs.Pick(3);
+    busy = true;
+    tabs.Pick(2);
+    tabs.Pick(7);
+    EXPECT_EQ(tabs.Current(), 1);
+    EXPECT_THAT(picked, ElementsAre(1));
+    EXPECT_THAT(refused, ElementsAre(std::pair(3, true), std::pair(2, false)));
+
+    tabs.Show(3);
+    EXPECT_EQ(tabs.Current(), 3) << "the screen may open on any tab";
+    EXPECT_THAT(tabs.Locked(), ElementsAre(false, false, false, true));
+}
+
+TEST(TextEntry, CleansAndCutsWhatIsTypedAndCountsIt)
+{
+    TextEntry name(10, [](const QString& typed) { return InputFilter::CleanInput(typed, InputFilter::Name); });
+    QSignalSpy changes(&name, &TextEntry::textChanged);
+    name.SetText(u"ab-c 1"_s);
+    EXPECT_EQ(name.Text(), u"abc1"_s);
+    EXPECT_EQ(name.Counter(), u"4/10"_s);
+    name.SetText(u"abc1!"_s);
+    EXPECT_EQ(changes.count(), 2) << "the view takes back the dropped mark";
+    name.SetText(u"abcdefghijklmnop"_s);
+    EXPECT_EQ(name.Text(), u"abcdefghij"_s);
+
+    TextEntry free(0);
+    free.SetText(u"  "_s);
+    EXPECT_TRUE(free.IsEmpty());
+    EXPECT_EQ(free.Counter(), u"2"_s);
+}
+
+class Widgets : public ClientFixture
+{
+};
+
+TEST_F(Widgets, ADeadlineCountsWholeSecondsAndHoldsAtZero)
+{
+    Deadline deadline(clock);
+    QList<int> shown;
+    int reached = 0;
+    QObject::connect(&deadline, &Deadline::ticked, [&] { shown << deadline.SecondsLeft(); });
+    QObject::connect(&deadline, &Deadline::reached, [&] { ++reached; });
+
+    deadline.RunUntil(clock.Now().addMSecs(2500));
+    clock.Advance(10s);
+    EXPECT_THAT(shown, ElementsAre(3, 2, 1, 0));
+    EXPECT_EQ(reached, 1);
+    EXPECT_FALSE(deadline.IsRunning());
+
+    shown.clear();
+    deadline.RunUntil(clock.Now().addSecs(-60));
+    deadline.RunUntil(QDateTime());
+    EXPECT_THAT(shown, ElementsAre(0, 0)) << "never negative";
+    EXPECT_EQ(reached, 3);
+}
+
+TEST_F(Widgets, APresenceTellsWhereAPlayerIsOrWhenHeWasSeen)
+{
+    const QDateTime now = clock.Now();
+    const auto seen = [&](std::chrono::seconds ago, Presence::Style style) {
+        return Presence::Of(Dates::Format(now.addSecs(-ago.count())), State::Disconnect, now, style).Text();
+    };
+    using Presence::Style;
+    EXPECT_EQ(seen(5h + 20min, Style::Friend), u"آخرین بار 5 ساعت و 20 دقیقه پیش آنلاین شده"_s);
+    EXPECT_EQ(seen(std::chrono::days(3), Style::Friend), u"آخرین بار 3 روز  پیش آنلاین شده"_s);
+    EXPECT_EQ(seen(30s, Style::Friend), u"آخرین بار 1 دقیقه پیش آنلاین شده"_s);
+    EXPECT_EQ(seen(std::chrono::days(2) + 3h, Style::Member), u"آخرین بار 2 روز   قبل آنلاین شده"_s);
+    EXPECT_EQ(seen(3h, Style::Member), u"آخرین بار 3 ساعت  قبل آنلاین شده"_s);
+
+    EXPECT_EQ(Presence::Of(u"0"_s, State::InGame, now, Style::Friend).Text(), u"در حال بازی کردن"_s);
+    EXPECT_EQ(Presence::Of(u"0"_s, State::MatchingRoom, now, Style::Member).Text(), u"در اتاق انتظار بازی"_s);
+    EXPECT_EQ(Presence::Of(u"0"_s, State::InLobby, now, Style::Member).Text(), u"آنلاین"_s);
+    EXPECT_EQ(Presence::Of(u"yesterday"_s, State::Disconnect, now, Style::Member).Text(),
+              u"آخرین بار 1 دقیقه قبل آنلاین شده"_s);
+}
+
+TEST_F(Widgets, AMemberRowCarriesHisPresenceAndTheActionsAllowed)
+{
+    const Classes::AllianceMember member{.UserName = u"Reza"_s,
+                                         .UserTag = u"T1"_s,
+                                         .AvatarFrame = u"Gold"_s,
+                                         .AvatarPicture = u"Avatar3,null"_s,
+                                         .Trophy = 40,
+                                         .Level = 7,
+                                         .OnlineTime = u"0"_s,
+                                         .PlayerState = State::InLobby};
+    const PlayerLine line = PlayerLine::Member(member, clock.Now(), true);
+    EXPECT_EQ(line.tag, u"T1"_s);
+    EXPECT_TRUE(line.online);
+    EXPECT_EQ(line.status.Text(), u"آنلاین"_s);
+    EXPECT_THAT(line.actions, ElementsAre(u"more"_s));
+    EXPECT_TRUE(PlayerLine::Member(member, clock.Now(), false).actions.isEmpty());
+}
+
+TEST(CardList, KeepsRowsByKeyAcrossAssignments)
+{
+    CardList list;
+    QList<int> removed;
+    QList<int> inserted;
+    QObject::connect(&list, &CardList::rowsRemoved, [&](const QModelIndex&, int first, int) { removed << first; });
+    QObject::connect(&list, &CardList::rowsInserted, [&](const QModelIndex&, int first, int) { inserted << first; });
+    list.Assign({{u"a"_s, 1}, {u"b"_s, 2}, {u"c"_s, 3}});
+    inserted.clear();
+    list.Assign({{u"a"_s, 1}, {u"c"_s, 30}, {u"d"_s, 4}});
+    EXPECT_THAT(removed, ElementsAre(1)) << "only the row that went fades out";
+    EXPECT_THAT(inserted, ElementsAre(2));
+    EXPECT_EQ(list.data(list.index(1), Qt::UserRole), QVariant(30));
+}
+
+} // namespace
