@@ -518,3 +518,49 @@ TEST_F(RangerGame, HumansInEveryRoleAreLedThroughEveryEventAndTaughtOnlyTheirOwn
     EXPECT_THAT(unknown, IsEmpty());
     EXPECT_EQ(kAllEvents.size(), 97);
 }
+
+TEST_F(RangerGame, EachJoinIsToldTheTableInItsOwnLayout)
+{
+    Sitter& player = Arrive();
+    Sitter& spectator = Arrive();
+    Sitter& referee = Arrive();
+    Game& game = Start({&player}, u"Nato"_s, 4);
+    PlayUntil(u"the first talk"_s, [&] { return game.state == Standin::GameState::Talking; });
+    Watch(spectator, false);
+    Watch(referee, true);
+    game.deathReport = {.CitizenDeads = 2, .MafiaDeads = 1};
+    Standin::Drop(game, player.tag);
+    player.Act(u"ReconnectingGame"_s);
+    Step();
+
+    struct Layout
+    {
+        const Sitter* sitter;
+        QString event;
+        int players, roles, id, day;
+    };
+    const QList<Layout> layouts{{&player, u"InitAllPlayers"_s, 1, 2, 3, 4},
+                                {&player, u"InitReconnectedPlayer"_s, 5, 7, 1, 2},
+                                {&spectator, u"InitSpectator"_s, 1, 2, 3, 4},
+                                {&referee, u"InitReferee"_s, 1, 2, 3, 4}};
+    for (const Layout& layout : layouts) {
+        SCOPED_TRACE(layout.event.toStdString());
+        const QList<QStringList> told = layout.sitter->Events(layout.event);
+        ASSERT_EQ(told.size(), 1);
+        const QStringList& items = told.first();
+        const auto players = Json::Read<QList<Classes::GamePlayerData>>(items[layout.players]);
+        EXPECT_EQ(players.size(), 10);
+        // Only a referee learns the roles of the others.
+        EXPECT_EQ(players.last().Role.isEmpty(), layout.sitter != &referee);
+        EXPECT_EQ(Json::Read<QList<Classes::Roles>>(items[layout.roles]).size(), 10);
+        EXPECT_EQ(items[layout.id], game.id);
+        EXPECT_EQ(items[layout.day], layout.event == u"InitAllPlayers" ? u"0"_s : u"1"_s);
+    }
+    const QStringList rejoin = player.Events(u"InitReconnectedPlayer"_s).first();
+    EXPECT_EQ(rejoin[3], u"1,9"_s);
+    EXPECT_EQ(Json::Read<Classes::SideDeathReport>(rejoin[8]).CitizenDeads, 2);
+    EXPECT_EQ(spectator.Events(u"InitSpectator"_s).first()[6], u"9"_s);
+    EXPECT_EQ(referee.Events(u"InitReferee"_s).first()[6], u"9,1"_s);
+    // At the deal the team is not marked yet: the introduction night does that.
+    EXPECT_EQ(player.Events(u"InitMafiaPlayers"_s).first()[2], u"4"_s);
+}
