@@ -244,7 +244,7 @@ TEST_F(TableViewJourney, ABundlesModelReplacesTheFigureUnlessItIsBroken)
     const auto colourAt = [this](int seat, float height) {
         const QImage frame = gamer.window.Window().grabWindow();
         return frame.pixelColor(
-            RoomLayout::Project(RoomLayout::BodyPoint(seat - 1, 10, height, 0), frame.size()).toPoint());
+            RoomLayout::Project(RoomLayout::BodyPoint(PlaceOfSeat(seat, 10), 10, height, 0), frame.size()).toPoint());
     };
     gamer.WaitUntil(u"the bundle's model"_s, [&] {
         const QColor chest = colourAt(5, 1.25F);

@@ -169,7 +169,7 @@ TEST_F(JoinTest, RestoresLightAndIconsFromTheState)
     }
 }
 
-TEST_F(JoinTest, SeatsInListOrderAndLeavesOutWhoeverHasNoSeat)
+TEST_F(JoinTest, SeatsByNumberAndLeavesOutWhoeverHasNoSeat)
 {
     game = SampleGame(11);
     game.players.swapItemsAt(0, 8);
@@ -179,8 +179,8 @@ TEST_F(JoinTest, SeatsInListOrderAndLeavesOutWhoeverHasNoSeat)
 
     const Seating& seating = Table().seating;
     EXPECT_EQ(seating.SeatCount(), 10);
-    EXPECT_EQ(seating.Seats()[0]->Player()->Position(), 9);
-    EXPECT_EQ(seating.Seats()[1]->Player()->Position(), 2);
+    EXPECT_EQ(seating.Seats()[0]->Player()->Position(), 10);
+    EXPECT_EQ(seating.Seats()[1]->Player()->Position(), 9);
     EXPECT_FALSE(seating.Find(u"P11"_s));
 }
 

@@ -24,6 +24,33 @@ TEST(SeatLayoutTest, EveryCountFillsThreeSofasSymmetrically)
     }
 }
 
+TEST(SeatLayoutTest, EachPlayerSitsAtHisNumberCountedFromTheRightWhateverTheListOrder)
+{
+    ManualClock clock;
+    const auto placed = [&clock](const QList<Classes::GamePlayerData>& players) {
+        Seating seating(clock);
+        seating.SeatPlayers(int(players.size()), players, {});
+        QStringList tags;
+        for (const ClassicSeatCtr* seat : seating.Seats())
+            tags.append(seat->Player() ? seat->Player()->Tag() : u"-"_s);
+        return tags;
+    };
+    const QList<Classes::GamePlayerData> inOrder = SampleGame(10).players;
+    QList<Classes::GamePlayerData> reversed = inOrder;
+    std::ranges::reverse(reversed);
+    // Places run clockwise from the near left, so seat 1 is the last.
+    const QStringList fromTheRight{u"P10"_s, u"P9"_s, u"P8"_s, u"P7"_s, u"P6"_s,
+                                   u"P5"_s,  u"P4"_s, u"P3"_s, u"P2"_s, u"P1"_s};
+    EXPECT_EQ(placed(inOrder), fromTheRight);
+    EXPECT_EQ(placed(reversed), fromTheRight);
+
+    // A number that is taken or off the table gets the first free seat, in list order.
+    reversed[0].Position = 3;
+    reversed[5].Position = 14;
+    EXPECT_EQ(placed(reversed),
+              (QStringList{u"P3"_s, u"P9"_s, u"P8"_s, u"P7"_s, u"P6"_s, u"P5"_s, u"P4"_s, u"P10"_s, u"P2"_s, u"P1"_s}));
+}
+
 TEST(SeatLayoutTest, TheShooterUsesTheHandOnTheTargetsSide)
 {
     const std::tuple<SeatPlace, SeatPlace, AimPose> cases[] = {

@@ -118,8 +118,8 @@ Item {
                 Flow {
                     Layout.alignment: Qt.AlignHCenter
                     Layout.preferredWidth: Math.min(body.width + 1, root.seatsWidth)
-                    // Left to right, as the seats stand at the table.
-                    LayoutMirroring.enabled: false
+                    // As the seat numbers run round the table.
+                    LayoutMirroring.enabled: RoomLayout.seatsRightToLeft
                     visible: root.seatCount > 0
                     spacing: Theme.gapSmall
 

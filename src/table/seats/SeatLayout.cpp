@@ -15,6 +15,13 @@ QList<SeatPlace> MakeSeatLayout(int seatCount)
     return places;
 }
 
+int PlaceOfSeat(int number, int seatCount)
+{
+    if (number < 1 || number > seatCount)
+        return -1;
+    return kSeatsRunRightToLeft ? seatCount - number : number - 1;
+}
+
 AimPose ChooseAim(const SeatPlace& shooter, const SeatPlace& target)
 {
     const int sofasApart = std::abs(shooter.sofaGroup - target.sofaGroup);

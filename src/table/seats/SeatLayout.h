@@ -15,6 +15,13 @@ struct SeatPlace
 /// Spreads any number of seats evenly, the two side sofas alike.
 QList<SeatPlace> MakeSeatLayout(int seatCount);
 
+/// Seat numbers run as the game reads, from the right: seat 1 is the near right place and the count goes on
+/// anticlockwise. Every row of seats that a screen draws (pickers, lists) runs the same way.
+inline constexpr bool kSeatsRunRightToLeft = true;
+
+/// The place, counted as MakeSeatLayout counts them, of seat `number` (from 1); -1 when the table has no such seat.
+int PlaceOfSeat(int number, int seatCount);
+
 /// How a shooter holds the gun.
 struct AimPose
 {

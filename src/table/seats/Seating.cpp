@@ -33,9 +33,27 @@ void Seating::SeatPlayers(int seatCount, const QList<Classes::GamePlayerData>& p
         connect(seat, &ClassicSeatCtr::profileRequested, this, &Seating::profileRequested);
         m_seats.append(seat);
     }
+    const int count = SeatCount();
+    QSet<QString> seated;
+    QList<const Classes::GamePlayerData*> homeless;
     for (const Classes::GamePlayerData& record : players) {
-        if (m_players.size() < m_seats.size() && !Find(record.Tag))
-            m_players.append(&m_seats[m_players.size()]->Occupy(record, record.Tag == selfTag));
+        if (seated.contains(record.Tag))
+            continue;
+        seated.insert(record.Tag);
+        if (const int place = PlaceOfSeat(record.Position, count); place >= 0 && !m_seats[place]->Player())
+            m_seats[place]->Occupy(record, record.Tag == selfTag);
+        else
+            homeless.append(&record);
+    }
+    for (int number = 1; number <= count && !homeless.isEmpty(); ++number) {
+        if (ClassicSeatCtr* seat = m_seats[PlaceOfSeat(number, count)]; !seat->Player()) {
+            const Classes::GamePlayerData* record = homeless.takeFirst();
+            seat->Occupy(*record, record->Tag == selfTag);
+        }
+    }
+    for (int number = 1; number <= count; ++number) {
+        if (ClassicPlayerCtr* player = m_seats[PlaceOfSeat(number, count)]->Player())
+            m_players.append(player);
     }
     emit seatsChanged();
 }

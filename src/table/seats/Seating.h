@@ -12,7 +12,7 @@ class Seating : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the table")
-    /// Clockwise from near left; empty until the table is set up.
+    /// Clockwise from near left, as the room places them; empty until the table is set up.
     Q_PROPERTY(QQmlListProperty<ClassicSeatCtr> seats READ SeatList NOTIFY seatsChanged)
     Q_PROPERTY(int seatCount READ SeatCount NOTIFY seatsChanged)
     Q_PROPERTY(QQmlListProperty<RefereeSeatCtr> refereePlaces READ RefereeList CONSTANT)
@@ -20,8 +20,9 @@ class Seating : public QObject
 public:
     explicit Seating(Clock& clock);
 
-    /// Seats the players in list order; those beyond the last seat are left out. Called again, it
-    /// only refreshes the records.
+    /// Seats each player at the place of his seat number, so that every client sees one player in one place. One
+    /// whose number is taken or off the table gets the first free seat, in list order; those for whom none is left are
+    /// left out. Called again, it only refreshes the records.
     void SeatPlayers(int seatCount, const QList<Classes::GamePlayerData>& players, const QString& selfTag);
     /// Takes over all that can change during a game; sides and roles stay.
     void Refresh(const QList<Classes::GamePlayerData>& players);
@@ -31,7 +32,7 @@ public:
     int SeatCount() const { return int(m_seats.size()); }
     const QList<ClassicSeatCtr*>& Seats() const { return m_seats; }
     Q_INVOKABLE int IndexOf(ClassicSeatCtr* seat) const { return int(m_seats.indexOf(seat)); }
-    /// In seating order.
+    /// By seat number.
     const QList<ClassicPlayerCtr*>& AllPlayers() const { return m_players; }
     const QList<RefereeSeatCtr*>& RefereePlaces() const { return m_refereePlaces; }
 

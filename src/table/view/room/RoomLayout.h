@@ -1,5 +1,7 @@
 #pragma once
 
+#include "table/seats/SeatLayout.h"
+
 #include <QObject>
 #include <QPointF>
 #include <QSizeF>
@@ -16,6 +18,8 @@ class RoomLayout : public QObject
     Q_PROPERTY(QVector3D cameraPosition READ CameraPosition CONSTANT)
     Q_PROPERTY(float cameraPitch READ CameraPitch CONSTANT)
     Q_PROPERTY(float tableHeight READ TableHeight CONSTANT)
+    /// Which way seat numbers run, and so every row of seats on screen: see kSeatsRunRightToLeft.
+    Q_PROPERTY(bool seatsRightToLeft READ SeatsRightToLeft CONSTANT)
 
 public:
     using QObject::QObject;
@@ -29,6 +33,7 @@ public:
     static QVector3D CameraPosition();
     static float CameraPitch();
     static float TableHeight() { return kTableHeight; }
+    static bool SeatsRightToLeft() { return kSeatsRunRightToLeft; }
     /// Vertical, in degrees. It widens when the view is too narrow for the whole table.
     Q_INVOKABLE static float FieldOfView(QSizeF view);
     Q_INVOKABLE static QPointF Project(QVector3D point, QSizeF view);
