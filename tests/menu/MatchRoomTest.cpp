@@ -297,7 +297,7 @@ TEST_F(Matchmaking, TheRankedRoomSeatsEachPlayerOnce)
     EXPECT_EQ(ToastText(), u"بازیکن A اتاق را ترک کرد"_s);
     for (const QString& tag : {u"C"_s, u"C"_s, u"B"_s})
         Receive("NewPlayerJoinedRankedMatchRoom", {System(Player(tag))});
-    EXPECT_EQ(Seats(), u"0:ME 1:C 2:B"_s);
+    EXPECT_EQ(Seats(), u"0:ME 1:B 2:C"_s) << "a leaver's place closes up";
     EXPECT_EQ(Counter(), u"3/10"_s);
 
     for (int extra = 0; extra < 12; ++extra)
@@ -512,13 +512,13 @@ TEST_F(FriendlyLobbyRoom, MembersComeGoAndChangeRoles)
     } steps[] = {
         {u"NewPlayerJoined"_s, u"A"_s, u"0:C* 1:ME+ 2:A"_s, 3},
         {u"NewPlayerJoined"_s, u"A"_s, u"0:C* 1:ME+ 2:A"_s, 3},
-        {u"PromoteReferee"_s, u"ME"_s, u"0:C* 2:A 12:ME+"_s, 2},
-        {u"PromoteReferee"_s, u"C"_s, u"2:A 12:ME+ 13:C*"_s, 1},
-        {u"PromoteReferee"_s, u"A"_s, u"2:A 12:ME+ 13:C*"_s, 1},
-        {u"DemoteReferee"_s, u"ME"_s, u"0:ME+ 2:A 13:C*"_s, 2},
-        {u"DemoteReferee"_s, u"C"_s, u"0:C* 1:ME+ 2:A"_s, 3},
-        {u"PlayerStateChanged"_s, u"ME"_s, u"0:C* 1:ME 2:A"_s, 3},
-        {u"PromoteReferee"_s, u"A"_s, u"0:C* 1:ME 12:A"_s, 2},
+        {u"PromoteReferee"_s, u"ME"_s, u"0:C* 1:A 12:ME+"_s, 2},
+        {u"PromoteReferee"_s, u"C"_s, u"0:A 12:ME+ 13:C*"_s, 1},
+        {u"PromoteReferee"_s, u"A"_s, u"0:A 12:ME+ 13:C*"_s, 1},
+        {u"DemoteReferee"_s, u"ME"_s, u"0:A 1:ME+ 12:C*"_s, 2},
+        {u"DemoteReferee"_s, u"C"_s, u"0:C* 1:A 2:ME+"_s, 3},
+        {u"PlayerStateChanged"_s, u"ME"_s, u"0:C* 1:A 2:ME"_s, 3},
+        {u"PromoteReferee"_s, u"A"_s, u"0:C* 1:ME 12:A+"_s, 2},
         {u"PlayerKicked"_s, u"A"_s, u"0:C* 1:ME"_s, 2},
         {u"PlayerLeavedRoom"_s, u"stranger"_s, u"0:C* 1:ME"_s, 2},
     };
@@ -531,18 +531,39 @@ TEST_F(FriendlyLobbyRoom, MembersComeGoAndChangeRoles)
     EXPECT_EQ(ToastText(), u"بازیکن A از لابی اخراج شد"_s);
 }
 
+TEST_F(FriendlyLobbyRoom, WhoFollowedTheLobbyAndWhoJoinsItLateSeeOneSeating)
+{
+    // The server appends whoever comes or changes sides and drops whoever goes.
+    Join(Data(u"C"_s, u"C ME"_s));
+    for (const auto& [kind, tag] : {std::pair(u"NewPlayerJoined"_s, u"A"_s),
+                                    {u"NewPlayerJoined"_s, u"B"_s},
+                                    {u"PlayerLeavedRoom"_s, u"A"_s},
+                                    {u"NewPlayerJoined"_s, u"D"_s},
+                                    {u"PromoteReferee"_s, u"C"_s},
+                                    {u"PromoteReferee"_s, u"B"_s},
+                                    {u"DemoteReferee"_s, u"C"_s}})
+        Work(kind, tag);
+    const QString followed = Seats();
+    EXPECT_EQ(followed, u"0:C* 1:ME 2:D 12:B+"_s);
+
+    Join(Data(u"C"_s, u"ME D C"_s, u"B"_s));
+    EXPECT_EQ(Seats(), followed);
+    HandOver(Data(u"D"_s, u"ME D C"_s, u"B"_s));
+    EXPECT_EQ(Seats(), u"0:D* 1:ME 2:C 12:B+"_s);
+}
+
 TEST_F(FriendlyLobbyRoom, OnlyTheCreatorWearsTheCrown)
 {
     Join(Data(u"C"_s, u"C A ME+"_s, u"R"_s));
     HandOver(Data(u"ME"_s, u"C A ME+"_s, u"R+"_s));
-    EXPECT_EQ(Seats(), u"0:ME* 1:A 2:C 12:R+"_s);
+    EXPECT_EQ(Seats(), u"0:ME* 1:C 2:A 12:R+"_s);
     EXPECT_EQ(Get<FriendlyRoom>().StartCaption(), u"شروع بازی"_s);
 
     HandOver(Data(u"R"_s, u"C A ME"_s, u"R+"_s));
-    EXPECT_EQ(Seats(), u"0:ME 1:A 2:C 12:R*"_s);
+    EXPECT_EQ(Seats(), u"0:C 1:A 2:ME 12:R*"_s);
     // The first seat's holder is no longer the one who had the crown.
     HandOver(Data(u"A"_s, u"C A ME"_s, u"R"_s));
-    EXPECT_EQ(Seats(), u"0:A* 1:ME 2:C 12:R"_s);
+    EXPECT_EQ(Seats(), u"0:A* 1:C 2:ME 12:R+"_s);
     EXPECT_EQ(ToastText(), u"مدیریت لابی به A منتقل شد"_s);
 }
 

@@ -66,11 +66,10 @@ void FriendlyRoom::Show(const FriendlyLobbiesData& lobbyData)
 
     m_roster.Reset(lobby.CreatorData.UserTag);
     m_roster.SetCounter(lobby.CurrentCapacity, lobby.MaxCapacity);
-    // Referees first: a creator among them leaves the first seat to the players.
-    for (const FriendlyUserData& referee : lobbyData.RefereesInRoom)
-        m_roster.Add(MemberOf(referee, true));
     for (const FriendlyUserData& player : lobbyData.PlayersInRoom)
         m_roster.Add(MemberOf(player, false));
+    for (const FriendlyUserData& referee : lobbyData.RefereesInRoom)
+        m_roster.Add(MemberOf(referee, true));
 }
 
 void FriendlyRoom::Reset()
@@ -213,8 +212,10 @@ void FriendlyRoom::CreatorChanged(const FriendlyLobbiesData& lobbyData)
                                    Markup::StringFont(creator.UserName, Markup::Fonts::AlataOutline) +
                                    Markup::FromTags(u" منتقل شد"_s),
                                2);
-    for (const FriendlyUserData& user : lobbyData.PlayersInRoom + lobbyData.RefereesInRoom)
-        m_roster.SetReady(user.UserTag, user.IsReady);
+    for (const FriendlyUserData& user : lobbyData.PlayersInRoom)
+        m_roster.SetReady(user.UserTag, MemberOf(user, false).isReady);
+    for (const FriendlyUserData& user : lobbyData.RefereesInRoom)
+        m_roster.SetReady(user.UserTag, MemberOf(user, true).isReady);
     m_roster.SetCreator(creator.UserTag);
 }
 

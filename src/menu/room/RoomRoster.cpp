@@ -5,18 +5,11 @@
 #include "ui/Services.h"
 #include "voice/VoiceManager.h"
 
-namespace {
-
-constexpr int kNoSeat = -1;
-
-} // namespace
-
 RoomRoster::RoomRoster(Services& services, QObject* parent)
     : QObject(parent)
     , m_services(services)
-    , m_places(kPlayerSeats + kRefereeSeats)
 {
-    while (m_seats.size() < m_places.size())
+    while (m_seats.size() < kPlayerSeats + kRefereeSeats)
         m_seats.append(new RoomSeat(this));
     connect(&services.voice, &VoiceManager::speakingChanged, this, &RoomRoster::Publish);
 }
@@ -24,7 +17,7 @@ RoomRoster::RoomRoster(Services& services, QObject* parent)
 void RoomRoster::Reset(const QString& creatorTag)
 {
     m_members.clear();
-    m_places.fill({});
+    m_arrivals.clear();
     m_creatorTag = creatorTag;
     Publish();
 }
@@ -34,20 +27,19 @@ bool RoomRoster::Add(const RoomMember& member)
     if (member.tag.isEmpty() || m_members.contains(member.tag))
         return false;
     m_members.insert(member.tag, member);
-    TakeSeat(member.tag);
+    m_arrivals.append(member.tag);
     Publish();
     return true;
 }
 
 bool RoomRoster::Remove(const QString& tag)
 {
+    const bool wasSeated = Places().contains(tag);
     if (!m_members.remove(tag))
         return false;
-    const qsizetype seat = m_places.indexOf(tag);
-    if (seat != kNoSeat)
-        m_places[seat].clear();
+    m_arrivals.removeOne(tag);
     Publish();
-    return seat != kNoSeat;
+    return wasSeated;
 }
 
 void RoomRoster::SetReady(const QString& tag, bool isReady)
@@ -61,12 +53,14 @@ void RoomRoster::SetReady(const QString& tag, bool isReady)
 bool RoomRoster::SetReferee(const QString& tag, bool isReferee)
 {
     const RoomMember* member = Find(tag);
-    const qsizetype from = m_places.indexOf(tag);
-    if (!member || member->isReferee == isReferee || from == kNoSeat || FreeSeat(isReferee) == kNoSeat)
+    const qsizetype seats = isReferee ? kRefereeSeats : kPlayerSeats;
+    if (!member || member->isReferee == isReferee || !Places().contains(tag) || SideCount(isReferee) >= seats)
         return false;
     m_members[tag].isReferee = isReferee;
-    m_places[from].clear();
-    TakeSeat(tag);
+    // As a referee who is there when one comes in shows it, whatever he was as a player.
+    m_members[tag].isReady = m_members[tag].isReady || isReferee;
+    m_arrivals.removeOne(tag);
+    m_arrivals.append(tag);
     Publish();
     return true;
 }
@@ -74,9 +68,6 @@ bool RoomRoster::SetReferee(const QString& tag, bool isReferee)
 void RoomRoster::SetCreator(const QString& tag)
 {
     m_creatorTag = tag;
-    const qsizetype seat = Find(tag) ? m_places.indexOf(tag) : kNoSeat;
-    if (seat != kNoSeat && seat < kPlayerSeats)
-        m_places.swapItemsAt(0, seat);
     Publish();
 }
 
@@ -103,33 +94,36 @@ QString RoomRoster::HostTag() const
     return m_creatorTag.isEmpty() ? m_services.player.u().Tag : m_creatorTag;
 }
 
-int RoomRoster::FreeSeat(bool isReferee) const
+QStringList RoomRoster::Places() const
 {
-    const RoomMember* host = Find(HostTag());
-    const int firstForPlayers = host && host->isReferee ? 0 : 1;
-    const int end = isReferee ? kPlayerSeats + kRefereeSeats : kPlayerSeats;
-    for (int seat = isReferee ? kPlayerSeats : firstForPlayers; seat < end; ++seat) {
-        if (m_places[seat].isEmpty())
-            return seat;
+    const QString host = HostTag();
+    const RoomMember* hostMember = Find(host);
+    QStringList players;
+    if (hostMember && !hostMember->isReferee)
+        players.append(host);
+    QStringList referees;
+    for (const QString& tag : m_arrivals) {
+        if (m_members[tag].isReferee)
+            referees.append(tag);
+        else if (tag != host)
+            players.append(tag);
     }
-    return kNoSeat;
+    players.resize(kPlayerSeats);
+    referees.resize(kRefereeSeats);
+    return players + referees;
 }
 
-void RoomRoster::TakeSeat(const QString& tag)
+qsizetype RoomRoster::SideCount(bool isReferee) const
 {
-    const bool isReferee = m_members[tag].isReferee;
-    // The host takes the first seat, and whoever had it takes the next free one.
-    const QString unseated = tag == HostTag() && !isReferee ? std::exchange(m_places[0], tag) : tag;
-    const int seat = FreeSeat(isReferee);
-    if (seat != kNoSeat)
-        m_places[seat] = unseated;
+    return std::ranges::count(m_members, isReferee, &RoomMember::isReferee);
 }
 
 void RoomRoster::Publish()
 {
     const bool isLobby = !m_creatorTag.isEmpty();
+    const QStringList places = Places();
     for (qsizetype seat = 0; seat < m_seats.size(); ++seat) {
-        const QString& tag = m_places[seat];
+        const QString& tag = places[seat];
         m_seats[seat]->Show(tag.isEmpty() ? RoomSeat::Look()
                                           : RoomSeat::Look{.member = m_members[tag],
                                                            .isOwn = tag == m_services.player.u().Tag,

@@ -8,8 +8,10 @@ struct Services;
 
 /// Who is in the room, keyed by tag, and where each one stands.
 ///
-/// The first seat is kept for the host: the player himself in a ranked room, the creator in a lobby. A member for
-/// whom no seat is free is counted but not shown.
+/// The seats follow from the members alone, so that every client of a lobby draws them alike: the host first (the
+/// player himself in a ranked room, the creator in a lobby) when he plays, then the other players in the order in which
+/// they came, as the server lists them; a leaver's place closes up, and one who changes sides goes to the end of the
+/// other side. A member for whom no seat is left is counted but not shown.
 class RoomRoster : public QObject
 {
     Q_OBJECT
@@ -35,7 +37,7 @@ public:
     void SetReady(const QString& tag, bool isReady);
     /// Moves a member to a referee's seat or back. False, and nothing changes, when there is none to move to.
     bool SetReferee(const QString& tag, bool isReferee);
-    /// A new creator who plays swaps seats with whoever has the first.
+    /// A new creator who plays takes the first seat.
     void SetCreator(const QString& tag);
 
     /// The counter is the server's word, kept apart from the members, who may be more or fewer.
@@ -58,14 +60,15 @@ signals:
 
 private:
     QString HostTag() const;
-    int FreeSeat(bool isReferee) const;
-    void TakeSeat(const QString& tag);
+    /// The tag on each seat; empty for a free one.
+    QStringList Places() const;
+    qsizetype SideCount(bool isReferee) const;
     void Publish();
 
     Services& m_services;
     QHash<QString, RoomMember> m_members;
-    /// The tag on each seat; empty for a free one.
-    QStringList m_places;
+    /// In the order of arrival; a change of side counts as a new arrival.
+    QStringList m_arrivals;
     QList<RoomSeat*> m_seats;
     QString m_creatorTag;
     int m_count = 0;
