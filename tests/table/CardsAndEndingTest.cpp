@@ -545,13 +545,16 @@ TEST_F(GameOver, TheCountersStopHalfwayForACleanSheetAndTheMenuGetsTheTrophies)
         std::pair<int, int> afterFirstCount;
         int beeps;
         QStringList forMenu;
+        /// The "×2" stamps on experience and trophies.
+        std::pair<bool, bool> stamps;
     };
     const Case cases[] = {
-        {"Win", 300, 20, true, {150, 10}, 2, {u"Coin=50"_s, u"Trophy=20"_s}},
-        {"Win", 0, 0, false, {0, 0}, 1, {u"Coin=50"_s, u"Trophy=0"_s}},
-        {"Lose", 40, -12, false, {40, -12}, 1, {u"Coin=50"_s, u"Trophy=-12"_s}},
-        {"Lose", 20, -10, true, {20, -5}, 1, {u"Coin=50"_s, u"Trophy=-10"_s}},
-        {"Lose", 0, 0, false, {0, 0}, 0, {u"Coin=50"_s}},
+        {"Win", 300, 20, true, {150, 10}, 2, {u"Coin=50"_s, u"Trophy=20"_s}, {true, true}},
+        {"Win", 0, 0, false, {0, 0}, 1, {u"Coin=50"_s, u"Trophy=0"_s}, {false, false}},
+        {"Win", 300, 0, true, {300, 0}, 2, {u"Coin=50"_s, u"Trophy=0"_s}, {true, false}},
+        {"Lose", 40, -12, false, {40, -12}, 1, {u"Coin=50"_s, u"Trophy=-12"_s}, {false, false}},
+        {"Lose", 20, -10, true, {20, -5}, 1, {u"Coin=50"_s, u"Trophy=-10"_s}, {false, true}},
+        {"Lose", 0, 0, false, {0, 0}, 0, {u"Coin=50"_s}, {false, false}},
     };
 
     SitAt(5);
@@ -568,6 +571,7 @@ TEST_F(GameOver, TheCountersStopHalfwayForACleanSheetAndTheMenuGetsTheTrophies)
         EXPECT_EQ(Counters(), result.afterFirstCount);
         clock.Advance(10s);
         EXPECT_EQ(Counters(), std::pair(result.xp, result.trophy));
+        EXPECT_EQ(std::pair(EndScreen().IsXpDoubled(), EndScreen().IsTrophyDoubled()), result.stamps);
         EXPECT_EQ(sounds.count(u"Beep"_s), result.beeps);
         EXPECT_EQ(EndScreen().RewardsShown(), 1);
 

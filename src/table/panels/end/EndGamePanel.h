@@ -25,6 +25,9 @@ class EndGamePanel : public TablePanel
     Q_PROPERTY(Stage stage READ CurrentStage NOTIFY advanced)
     Q_PROPERTY(bool rewardTitleShown READ IsRewardTitleShown NOTIFY advanced)
     Q_PROPERTY(int rewardsShown READ RewardsShown NOTIFY advanced)
+    /// The "×2" stamps of the figures that a clean sheet has doubled; a doubled zero has none.
+    Q_PROPERTY(bool xpDoubled READ IsXpDoubled NOTIFY advanced)
+    Q_PROPERTY(bool trophyDoubled READ IsTrophyDoubled NOTIFY advanced)
 
 public:
     /// Each stage adds its piece to what is on screen.
@@ -59,6 +62,8 @@ public:
     Stage CurrentStage() const { return m_stage; }
     bool IsRewardTitleShown() const { return m_isRewardTitleShown; }
     int RewardsShown() const { return m_rewardsShown; }
+    bool IsXpDoubled() const { return IsDoubled() && IsWinner() && m_result.Xp != 0; }
+    bool IsTrophyDoubled() const { return IsDoubled() && m_result.Trophy != 0; }
 
     void WinnerConfig(const Classes::CcGameRewards& rewards);
     void LoserConfig(const Classes::CcGameRewards& rewards);
@@ -77,6 +82,7 @@ private:
     enum class Outcome { Win, Loss, Leave };
 
     void Configure(Outcome outcome, const Classes::CcGameRewards& result);
+    bool IsDoubled() const { return IsCleanSheet() && m_stage >= Stage::Doubled; }
     Task<> Present();
     Task<> CountUp();
     Task<> ShowRewards();

@@ -9,7 +9,6 @@ Item {
 
     required property EndGamePanel model
     readonly property int stage: model.stage
-    readonly property bool doubled: model.cleanSheet && stage >= EndGamePanel.Doubled
 
     objectName: "endGame"
 
@@ -77,7 +76,7 @@ Item {
                 stage: root.stage
                 currency: "Xp"
                 caption: "تجربه"
-                doubled: root.doubled && root.model.winner
+                doubled: root.model.xpDoubled
                 offset: 40
             }
 
@@ -87,7 +86,7 @@ Item {
                 stage: root.stage
                 currency: "Trophy"
                 caption: "کاپ"
-                doubled: root.doubled && (root.model.winner || root.model.trophiesAtStake)
+                doubled: root.model.trophyDoubled
                 offset: -40
             }
         }
