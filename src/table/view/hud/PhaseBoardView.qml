@@ -10,13 +10,42 @@ Item {
     required property PhaseIcons icons
     required property HeadTimer timer
 
-    component Line: RichLabel {
+    // The whole shaped line is drawn at once and uncovered from the right, the way it reads, so that no letter ever
+    // stands half-joined while it is typed.
+    component Line: Item {
+        id: line
+
+        property var markup: Kit.Plain("")
+        property real progress: 1
+        property alias size: label.size
+        property alias color: label.color
+        readonly property alias text: label.text
+        readonly property real textWidth: Math.min(width, label.contentWidth)
+
         width: 560
         height: 56
-        centered: true
-        bold: true
-        wrapMode: Text.NoWrap
-        scale: Math.min(1, width / Math.max(1, contentWidth))
+
+        Item {
+            id: window
+
+            x: line.progress >= 1 ? 0 : (line.width + line.textWidth) / 2 - width
+            width: line.progress >= 1 ? line.width : line.textWidth * line.progress
+            height: line.height
+            clip: line.progress < 1
+
+            RichLabel {
+                id: label
+
+                x: -window.x
+                width: line.width
+                height: line.height
+                markup: line.markup
+                centered: true
+                bold: true
+                wrapMode: Text.NoWrap
+                scale: Math.min(1, width / Math.max(1, contentWidth))
+            }
+        }
     }
 
     component PhaseLamp: Rectangle {
