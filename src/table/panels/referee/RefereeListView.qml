@@ -3,11 +3,16 @@ import QtQuick
 import Vuskhold.Table
 import Vuskhold.Ui
 
-// The players and their roles, on a sheet that slides in from the left edge, with a handle that stays in reach.
+// The players and their roles, on a sheet that rises over the felt between the sofas, so that it hides no seat. It
+// holds two columns in the table's order and is as tall as its rows.
 Item {
     id: root
 
     required property RefereeCtr model
+    readonly property int count: model.players.length
+    readonly property int rows: Math.max(1, Math.ceil(count / 2))
+    readonly property real rowHeight: 58
+    readonly property real columnWidth: 430
 
     opacity: model.open ? 1 : 0
 
@@ -17,48 +22,58 @@ Item {
         id: sheet
 
         objectName: "refereeList"
-        // Clear of the day board above and of the table's buttons below.
-        x: root.model.listOpen ? -radius : -width
-        y: 120
-        width: 500
-        height: 796
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: root.model.listOpen ? parent.height - height - Theme.gap : parent.height + Theme.gap
+        width: 2 * root.columnWidth + 3 * Theme.gapSmall
+        height: root.count > 0 ? root.rows * (root.rowHeight + 6) - 6 + 2 * Theme.gapSmall : 260
         tone: Theme.alpha(Theme.surface, 0.96)
         border { width: 3; color: Theme.goldDeep }
 
-        Behavior on x { NumberAnimation { duration: Theme.slow; easing.type: Easing.OutQuad } }
+        Behavior on y { NumberAnimation { duration: Theme.slow; easing.type: Easing.OutQuad } }
 
         InputShield {}
 
-        ListPane {
-            id: list
+        ListState {
+            visible: root.count === 0
+            text: "بازیکنی پشت میز نیست"
+            iconName: "users"
+        }
 
-            anchors { fill: parent; margins: Theme.gapSmall + 2; rightMargin: sheet.radius + Theme.gapSmall }
-            spacing: 6
-            model: root.model.players
-            emptyText: "بازیکنی پشت میز نیست"
-            emptyIcon: "users"
+        Grid {
+            anchors { fill: parent; margins: Theme.gapSmall }
+            // Down one column and then the next, from the side where seat 1 sits.
+            LayoutMirroring.enabled: RoomLayout.seatsRightToLeft
+            LayoutMirroring.childrenInherit: true
+            flow: Grid.TopToBottom
+            rows: root.rows
+            columnSpacing: Theme.gapSmall
+            rowSpacing: 6
 
-            delegate: ButtonBase {
-                id: row
+            Repeater {
+                model: root.model.players
 
-                required property var modelData
+                ButtonBase {
+                    id: row
 
-                objectName: "refereeList.seat" + modelData.position
-                width: list.width
-                // Twelve rows still fit without scrolling.
-                height: Math.max(58, (list.height + list.spacing) / Math.max(10, list.count) - list.spacing)
-                onClicked: root.model.SelectPlayer(modelData.userTag)
+                    required property var modelData
 
-                RefereePlayerRow { anchors.fill: parent; player: row.modelData }
+                    objectName: "refereeList.seat" + modelData.position
+                    width: root.columnWidth
+                    height: root.rowHeight
+                    onClicked: root.model.SelectPlayer(modelData.userTag)
+
+                    RefereePlayerRow { anchors.fill: parent; player: row.modelData }
+                }
             }
         }
     }
 
     IconButton {
-        anchors { bottom: sheet.bottom; bottomMargin: Theme.gapLarge }
+        anchors { bottom: parent.bottom; bottomMargin: Theme.gap }
         objectName: "refereeList.handle"
-        x: sheet.x + sheet.width + Theme.gap + 6
-        iconName: root.model.listOpen ? "forward" : "users"
+        // Beside the sheet, on the side away from the referees' own buttons.
+        x: (parent.width - sheet.width) / 2 - width - Theme.gap
+        iconName: root.model.listOpen ? "down" : "users"
         text: "بازیکن ها"
         tone: Theme.blue
         onClicked: root.model.OpenLeftPanel()
