@@ -22,6 +22,9 @@ TEST_F(CommonPanelsJourney, APlayerBrowsesTheRolesThenBefriendsBlocksAndReports)
     gamer.Tap(u"roles.next"_s);
     gamer.Pass(3s);
     EXPECT_EQ(gamer.Find(u"roles.card"_s)->property("role"), u"MafiaDoctor"_s);
+    // A toast of the game goes on meanwhile, clear of the card's name.
+    Event("SkippedTalkingTurn", Tag(3), "False", "False");
+    gamer.Pass(1s);
     gamer.Shot(u"panel-roles"_s);
     gamer.Tap(u"roles.close"_s);
     gamer.WaitUntilGone(u"roles"_s);

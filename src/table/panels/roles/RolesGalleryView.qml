@@ -13,6 +13,9 @@ LayerView {
 
     objectName: "roles"
     open: model.open
+    // It covers the whole table, so toasts rise to the top edge, clear of the card's name and of the count.
+    onRaisedChanged: Kit.popupsUp += raised ? 1 : -1
+    Component.onDestruction: if (raised) Kit.popupsUp -= 1
 
     Rectangle { anchors.fill: parent; color: Theme.alpha(Theme.night, 0.9) }
 
@@ -55,7 +58,7 @@ LayerView {
         faceUp: root.model.faceUp
 
         Picture {
-            anchors { top: parent.top; right: parent.right; margins: -30 }
+            anchors { bottom: parent.bottom; right: parent.right; margins: -30 }
             visible: card.angle > 90
             width: 124
             height: 124
