@@ -37,6 +37,8 @@ protected:
 
 TEST_F(PhasesJourney, ADayOfTalkAndVotes)
 {
+    // Nothing is sent without one, and both the microphone button and the own seat say so.
+    gamer.platform.sound.microphone = false;
     SitAt(7);
     const QList<Classes::ClassicDayTalker> noOrder;
     Event("TalkingTurn", Tag(7), noOrder, noOrder, Turn(30s), true);
@@ -52,8 +54,13 @@ TEST_F(PhasesJourney, ADayOfTalkAndVotes)
     gamer.Shot(u"phase-vote"_s);
     gamer.Tap(u"voteButton"_s);
     EXPECT_EQ(WaitForAction(u"FirstVotingToPlayer"_s), QStringList{Tag(2)});
+    gamer.Pass(1s);
+    gamer.Shot(u"phase-vote-given"_s);
 
     Event("CountingFirstVote", 6, "NeedDefend", Tag(2));
+    // Half way through the second line, which is uncovered whole from the right.
+    gamer.Pass(1500ms);
+    gamer.Shot(u"phase-board-reveal"_s);
     Event("DefenseTurn", Tag(2), Turn(30s), true, false);
     gamer.Pass(3s);
     Shot(u"defence"_s);
@@ -102,7 +109,14 @@ TEST_F(PhasesJourney, TheMafiasNights)
     EXPECT_EQ(WaitForAction(u"MafiaTeamSelectSuggest"_s), QStringList{u"5"_s});
 
     mafiaTurn(2);
-    Pick(u"godFather"_s, 6, u"GodFatherSelectShotTarget"_s);
+    // A press while the crosshair travels is kept, and the shot goes when it arrives.
+    gamer.Tap(u"godFather.seat6"_s);
+    gamer.Pass(900ms);
+    gamer.Shot(u"phase-aiming"_s);
+    gamer.Tap(u"godFather.confirm"_s);
+    gamer.Shot(u"phase-aim-kept"_s);
+    EXPECT_EQ(WaitForAction(u"GodFatherSelectShotTarget"_s), QStringList{u"6"_s});
+    gamer.WaitUntilGone(u"godFather"_s);
     Event("GodFatherSelectedTarget", Tag(2), Tag(6));
     gamer.Pass(1500ms);
     gamer.Shot(u"phase-shot"_s);

@@ -100,7 +100,7 @@ Item {
                             height: parent.height - 7
                             visible: pickerButton.aiming
                             radius: Theme.radius
-                            color: Theme.dim
+                            color: Theme.alpha(Theme.night, 0.6)
                         }
                     }
                 }
