@@ -136,6 +136,8 @@ public:
     /// False for one who only watches.
     bool isPlaying = true;
     QString operation = u"Butchery"_s;
+    /// Whom he picks whenever they are offered.
+    QStringList suspects;
     /// In the first round of chaos each picks the next one, so that nobody is picked twice.
     bool formsCircle = false;
     QList<QStringList> events;
@@ -160,6 +162,10 @@ private:
 
     QString Pick(const QList<int>& seats)
     {
+        for (const int seat : seats) {
+            if (suspects.contains(TagAt(QString::number(seat))))
+                return QString::number(seat);
+        }
         return seats.isEmpty() ? QString() : QString::number(seats[random.Below(seats.size())]);
     }
 
@@ -414,8 +420,9 @@ void ExpectOwnPicksHonoured(const Sitter& sitter)
         for (const auto& [told, sent] : sitter.Answers(report.event, report.action)) {
             if (report.chooser && told.value(report.chooser) != sitter.tag)
                 continue;
+            // A list names seats, or seats with a gun each; a single choice may carry a guess after its seat.
             QStringList chosen;
-            for (const QString& value : sent)
+            for (const QString& value : report.isList ? sent : sent.mid(0, 1))
                 chosen.append(sitter.TagAt(value.section(u',', 0, 0)));
             const QStringList reported =
                 report.isList ? Json::Read<QStringList>(told[report.item]) : QStringList{told[report.item]};
@@ -470,6 +477,12 @@ TEST_F(RangerGame, HumansInEveryRoleAreLedThroughEveryEventAndTaughtOnlyTheirOwn
             Accuse(game, {&accused}, false);
             Accuse(game, {&accused}, false);
         } else if (role == u"Detective") {
+            Accuse(game, {}, false);
+        } else if (role == u"Guard") {
+            Accuse(game, {Standin::WithTag(game.players, player.tag)}, true);
+        } else if (role == u"RangerMan") {
+            // He lives to see the night, and aims well.
+            player.suspects = Standin::Tags(game.LivingMafia());
             Accuse(game, {}, false);
         }
         Finish();

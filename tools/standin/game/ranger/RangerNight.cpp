@@ -451,8 +451,11 @@ Task<> RifleManTurn(Game& game, RangerState& state, Players hostages)
         return guns.size() <= kMostGuns ? guns : QList<RangerState::Gun>();
     };
 
+    // A bot arms a person first, so that people get to shoot by day.
+    const Players people = Where(offered, [](const Player& player) { return !player.isBot; });
     QStringList botChoice;
-    if (const Player* friendly = rifleman ? Bots::Friend(game, *rifleman, offered) : nullptr)
+    const Player* friendly = rifleman ? Bots::Friend(game, *rifleman, people.isEmpty() ? offered : people) : nullptr;
+    if (friendly)
         botChoice.append(
             u"%1,%2"_s.arg(friendly->Position).arg(mayArm && game.random.Chance(0.5) ? u"Real"_s : u"Practice"_s));
     const Summons call{.holder = rifleman,
