@@ -132,8 +132,12 @@ TEST_F(EventTableTest, HooksStandAroundTheHandOver)
 
 TEST_F(EventTableTest, ARowCanBeReplacedOrOmittedWhileItRuns)
 {
+    // Precedence never hangs on which module was built first: a second row must say that it replaces.
+    EXPECT_THROW(events.On(u"Slow"_s, Dispatch::Beside, [] {}), std::logic_error);
+    EXPECT_THROW(events.Replace(u"Unknown"_s, Dispatch::Beside, [] {}), std::logic_error);
+
     Feed(u"Slow:a"_s);
-    events.On(u"Slow"_s, Dispatch::AfterTurn, [this] { log << u"new"_s; });
+    events.Replace(u"Slow"_s, Dispatch::AfterTurn, [this] { log << u"new"_s; });
     events.Omit(u"Beside"_s);
     Feed(u"Beside:b"_s);
     Feed(u"Slow:c"_s);

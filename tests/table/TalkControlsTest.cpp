@@ -29,6 +29,7 @@ protected:
                                 .ownTitle = u"نوبت صحبت شماست"_s,
                                 .othersTitle = u"نوبت صحبت"_s,
                                 .challenge = offer};
+        Table().events.Omit(u"Floor"_s);
         Table().events.On(u"Floor"_s, Dispatch::Turn, [this, turn](TableEvent, CancelToken token) -> Task<> {
             ends << co_await RunSpeakingTurn(Table(), turn, token);
         });

@@ -2,6 +2,8 @@
 
 #include "table/events/HandOverScheduler.h"
 
+#include <stdexcept>
+
 namespace {
 
 Task<> Call(std::function<void()> call)
@@ -57,7 +59,9 @@ Task<> EventTable::Run(std::shared_ptr<const Row> row, TableEvent event, CancelT
     co_await row->flow(event, token);
 }
 
-void EventTable::Add(const QString& name, Row row)
+void EventTable::Add(const QString& name, Row row, Existing existing)
 {
+    if (m_rows.contains(name) != (existing == Existing::Required))
+        throw std::logic_error(existing == Existing::Required ? "no row to replace" : "a row of that name is there");
     m_rows.insert(name, std::make_shared<const Row>(std::move(row)));
 }

@@ -27,7 +27,8 @@ class EventTable
 public:
     EventTable();
 
-    /// Adds the row `name`, or replaces it. `handler` is any of
+    /// Adds the row `name`, which must be new: precedence never hangs on the order in which modules are built.
+    /// `handler` is any of
     ///
     ///     void(const TableEvent&)      Task<>(TableEvent)      Task<>(TableEvent, CancelToken)
     ///
@@ -35,7 +36,14 @@ public:
     template <typename Handler>
     void On(const QString& name, Dispatch mode, Handler handler, EventHooks hooks = {})
     {
-        Add(name, {mode, Adapt(std::move(handler)), std::move(hooks)});
+        Add(name, {mode, Adapt(std::move(handler)), std::move(hooks)}, Existing::Refused);
+    }
+
+    /// Replaces the row `name`, which another module has added.
+    template <typename Handler>
+    void Replace(const QString& name, Dispatch mode, Handler handler, EventHooks hooks = {})
+    {
+        Add(name, {mode, Adapt(std::move(handler)), std::move(hooks)}, Existing::Required);
     }
 
     /// The same for a member function: `On(u"TalkingTurn"_s, Dispatch::Turn, this, &DayTalk::TalkTurn)`.
@@ -44,8 +52,14 @@ public:
     void On(const QString& name, Dispatch mode, Owner* owner, Result (Owner::*method)(Arguments...),
             EventHooks hooks = {})
     {
-        const auto call = [owner, method](Arguments... arguments) { return (owner->*method)(arguments...); };
-        On(name, mode, call, std::move(hooks));
+        On(name, mode, Bind(owner, method), std::move(hooks));
+    }
+
+    template <typename Owner, typename Result, typename... Arguments>
+    void Replace(const QString& name, Dispatch mode, Owner* owner, Result (Owner::*method)(Arguments...),
+                 EventHooks hooks = {})
+    {
+        Replace(name, mode, Bind(owner, method), std::move(hooks));
     }
 
     void Omit(const QString& name) { m_rows.remove(name); }
@@ -72,6 +86,14 @@ private:
         EventHooks hooks;
     };
 
+    enum class Existing { Refused, Required };
+
+    template <typename Owner, typename Result, typename... Arguments>
+    static auto Bind(Owner* owner, Result (Owner::*method)(Arguments...))
+    {
+        return [owner, method](Arguments... arguments) { return (owner->*method)(arguments...); };
+    }
+
     template <typename Handler>
     static Flow Adapt(Handler handler)
     {
@@ -88,7 +110,8 @@ private:
 
     static Flow FromCall(std::function<void(const TableEvent&)> call);
     static Task<> Run(std::shared_ptr<const Row> row, TableEvent event, CancelToken token);
-    void Add(const QString& name, Row row);
+    /// Throws std::logic_error when `name` is there and should not be, or the other way round.
+    void Add(const QString& name, Row row, Existing existing);
 
     QHash<QString, std::shared_ptr<const Row>> m_rows;
     std::unique_ptr<Scheduler> m_scheduler;
