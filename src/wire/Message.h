@@ -13,6 +13,7 @@ public:
     Message(QString target, QJsonArray arguments, const KeySets& keys);
 
     const QString& Target() const { return m_target; }
+    const KeySets& Keys() const { return *m_keys; }
     int Count() const;
 
     /// The argument's text form, not deciphered: numbers in decimal, "True" or "False", a null text for `null`.

@@ -31,3 +31,8 @@ int TableEvent::ToNumber(const QString& text)
         throw WireError("A table event has no number where one belongs");
     return number;
 }
+
+Message TableEvent::Nested(int item) const
+{
+    return {m_name, QJsonArray::fromStringList(Read<QStringList>(item)), m_message.Keys()};
+}

@@ -25,6 +25,9 @@ public:
         return m_message.GameRoom<T>(item);
     }
 
+    /// An item that holds a list whose entries are each enciphered once more, counted from 0.
+    Message Nested(int item) const;
+
     /// For the rare item under another key set.
     const Message& Envelope() const { return m_message; }
 

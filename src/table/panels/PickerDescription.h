@@ -24,6 +24,8 @@ public:
     QString text = {};
     /// An asset address; an option without one gets a wide row.
     QString picture = {};
+    /// As a seat's value, how many seats may hold it at once; 0 for any number.
+    int most = 0;
 
     /// Each role under its Persian name; its English name is sent.
     static QList<PickerOption> FromRoles(const QList<Classes::Roles>& roles);
@@ -42,7 +44,8 @@ struct PickerButton
     Q_PROPERTY(bool isPlain READ IsPlain CONSTANT)
 
 public:
-    enum class Sends { Nothing, Seats, Tags, Option, SeatAndOption };
+    /// SeatValues sends "<seat>,<value>" for each picked seat.
+    enum class Sends { Nothing, Seats, Tags, Option, SeatAndOption, SeatValues };
 
     static inline const QString kConfirm = u"confirm"_s;
 
@@ -85,6 +88,10 @@ struct PickerDescription
     /// Beyond it, a pick drops the oldest.
     int maxPicks = 1;
     QList<PickerOption> options = {};
+    /// Each tap on a seat gives it the next of these values, and after the last takes it back.
+    QList<PickerOption> seatValues = {};
+    /// With a text, a button that sends seats may be pressed with none picked: it then shows this and sends nothing.
+    QString emptyPickToast = {};
     /// What the options are for, where the instruction does not say.
     QString optionsCaption = {};
     QList<PickerButton> buttons = {};

@@ -4,6 +4,7 @@
 #include "core/Clock.h"
 #include "table/TableContext.h"
 #include "ui/Screen.h"
+#include "ui/feedback/ToastController.h"
 
 using Sends = PickerButton::Sends;
 
@@ -11,6 +12,11 @@ namespace {
 
 constexpr auto kOpeningTime = 500ms;
 constexpr auto kAimTick = 40ms;
+
+bool SendsSeats(Sends sends)
+{
+    return sends == Sends::Seats || sends == Sends::Tags || sends == Sends::SeatValues;
+}
 
 template <typename T>
 QVariantList ToVariants(const QList<T>& items)
@@ -45,6 +51,7 @@ void SeatPicker::Show(PickerDescription description)
     m_arrival.Clear();
     m_description = std::move(description);
     m_pickedSeats.clear();
+    m_seatValues.clear();
     m_pickedOption = -1;
     m_isAimUnderWay = false;
     m_aimArrival = 1;
@@ -104,18 +111,57 @@ void SeatPicker::PickSeat(int seat)
         return;
 
     m_table.sounds.PlaySound(DataSound::ButtonClick);
-    // Among several picks a second tap takes one back; a single pick stays.
-    const bool wasPicked = m_pickedSeats.removeOne(seat);
-    if (!wasPicked || m_description.maxPicks == 1)
-        m_pickedSeats.append(seat);
-    if (m_pickedSeats.size() > std::max(m_description.maxPicks, 0))
-        m_pickedSeats.removeFirst();
+    if (!m_description.seatValues.isEmpty()) {
+        StepSeatValue(seat);
+    } else {
+        // Among several picks a second tap takes one back; a single pick stays.
+        const bool wasPicked = m_pickedSeats.removeOne(seat);
+        if (!wasPicked || m_description.maxPicks == 1)
+            m_pickedSeats.append(seat);
+    }
+    while (m_pickedSeats.size() > std::max(m_description.maxPicks, 0))
+        Unpick(m_pickedSeats.first());
     // A press was meant for the pick it saw.
     m_keptPress.clear();
 
     if (Aims() && m_description.aim->followsPick)
         AimAt(seat);
     emit choiceChanged();
+}
+
+void SeatPicker::StepSeatValue(int seat)
+{
+    const int next = m_seatValues.value(seat, -1) + 1;
+    if (next >= m_description.seatValues.size()) {
+        Unpick(seat);
+        return;
+    }
+    m_seatValues[seat] = next;
+    if (!m_pickedSeats.contains(seat))
+        m_pickedSeats.append(seat);
+
+    const int most = m_description.seatValues[next].most;
+    QList<int> others;
+    for (const int picked : std::as_const(m_pickedSeats)) {
+        if (picked != seat && m_seatValues.value(picked) == next)
+            others.append(picked);
+    }
+    while (most > 0 && others.size() >= most)
+        Unpick(others.takeFirst());
+}
+
+void SeatPicker::Unpick(int seat)
+{
+    m_pickedSeats.removeOne(seat);
+    m_seatValues.remove(seat);
+}
+
+QVariantMap SeatPicker::SeatValueTexts() const
+{
+    QVariantMap texts;
+    for (const auto [seat, value] : m_seatValues.asKeyValueRange())
+        texts[QString::number(seat)] = m_description.seatValues.value(value).text;
+    return texts;
 }
 
 void SeatPicker::PickOption(int index)
@@ -145,6 +191,10 @@ void SeatPicker::Press(const QString& buttonName)
 
     m_table.sounds.PlaySound(DataSound::ButtonClick);
     m_keptPress.clear();
+    if (SendsSeats(button->sends) && m_pickedSeats.isEmpty()) {
+        m_table.toasts.AddToast(ToastController::Type::Warning, m_description.emptyPickToast);
+        return;
+    }
     Close();
     m_unsent = Answer{button->action, Parameters(button->sends)};
     if (!m_description.sendsWhenClosed)
@@ -224,13 +274,15 @@ bool SeatPicker::IsUsable(const PickerButton& button) const
     if (m_locks.contains(button.name))
         return false;
 
-    const bool hasSeat = !m_pickedSeats.isEmpty() && !m_isAimUnderWay;
+    const bool mayBeEmpty = !m_description.emptyPickToast.isEmpty();
+    const bool hasSeat = (mayBeEmpty || !m_pickedSeats.isEmpty()) && !m_isAimUnderWay;
     const bool hasOption = m_pickedOption >= 0;
     switch (button.sends) {
     case Sends::Nothing:
         return true;
     case Sends::Seats:
     case Sends::Tags:
+    case Sends::SeatValues:
         return hasSeat;
     case Sends::Option:
         return hasOption;
@@ -244,7 +296,9 @@ QStringList SeatPicker::Parameters(Sends sends) const
 {
     QStringList parameters;
     for (const int seat : m_pickedSeats) {
-        if (sends == Sends::Seats || sends == Sends::SeatAndOption)
+        if (sends == Sends::SeatValues)
+            parameters.append(u"%1,%2"_s.arg(seat).arg(m_description.seatValues.value(m_seatValues.value(seat)).value));
+        else if (sends == Sends::Seats || sends == Sends::SeatAndOption)
             parameters.append(QString::number(seat));
         else if (const ClassicPlayerCtr* player = PlayerAt(seat); player && sends == Sends::Tags)
             parameters.append(player->Tag());

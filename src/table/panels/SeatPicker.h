@@ -28,6 +28,8 @@ class SeatPicker : public TablePanel
     Q_PROPERTY(bool aims READ Aims NOTIFY described)
     /// Oldest first.
     Q_PROPERTY(QList<int> pickedSeats READ PickedSeats NOTIFY choiceChanged)
+    /// By seat number, the text of the value that a picked seat holds, if the picker gives seats values.
+    Q_PROPERTY(QVariantMap seatValues READ SeatValueTexts NOTIFY choiceChanged)
     /// An index into `options`, or -1.
     Q_PROPERTY(int pickedOption READ PickedOption NOTIFY choiceChanged)
     /// The names of the buttons that can be pressed now.
@@ -58,6 +60,7 @@ public:
     const QList<int>& Seats() const { return m_description.seats; }
     const QList<int>& PickedSeats() const { return m_pickedSeats; }
     int PickedOption() const { return m_pickedOption; }
+    QVariantMap SeatValueTexts() const;
     QStringList UsableButtons() const;
     QVariantMap Countdowns() const;
     QStringList AimingButtons() const;
@@ -90,6 +93,9 @@ private:
 
     Task<> Unlock(QString buttonName, std::chrono::milliseconds left);
     void AimAt(int seat);
+    /// Moves `seat` on to its next value, taking a value whose holders are too many from the oldest of them.
+    void StepSeatValue(int seat);
+    void Unpick(int seat);
     bool IsUsable(const PickerButton& button) const;
     QStringList ButtonsWhere(bool (SeatPicker::*holds)(const PickerButton&) const) const;
     /// It would be usable if the crosshair had arrived.
@@ -108,6 +114,8 @@ private:
     TableContext& m_table;
     PickerDescription m_description;
     QList<int> m_pickedSeats;
+    /// By seat, an index into `seatValues`.
+    QHash<int, int> m_seatValues;
     int m_pickedOption = -1;
     bool m_isAimUnderWay = false;
     double m_aimArrival = 1;

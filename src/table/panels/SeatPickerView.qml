@@ -135,6 +135,7 @@ Item {
                             player: root.model.PlayerAt(modelData)
                             picked: root.picked.includes(modelData)
                             aimed: root.model.aims
+                            value: root.model.seatValues[modelData] ?? ""
                             onClicked: root.model.PickSeat(modelData)
                         }
                     }

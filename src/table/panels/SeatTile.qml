@@ -11,6 +11,8 @@ ButtonBase {
     property bool picked
     // The pick is marked with a crosshair instead of a tick.
     property bool aimed
+    // What the pick gives this seat, such as the kind of a gun; empty for a plain pick.
+    property string value
 
     implicitHeight: 176
     text: player ? player.name : ""
@@ -63,6 +65,26 @@ ButtonBase {
                 text: root.seat
                 bold: true
                 color: root.picked ? Theme.ink : Theme.gold
+            }
+        }
+
+        Rectangle {
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: plate.top; bottomMargin: 6 }
+            visible: root.value !== ""
+            width: valueLabel.implicitWidth + 2 * Theme.gapSmall
+            height: 40
+            radius: height / 2
+            color: Theme.red
+            border { width: 2; color: Theme.gold }
+
+            Label {
+                id: valueLabel
+
+                anchors.centerIn: parent
+                text: root.value
+                size: Theme.fontSmall
+                bold: true
+                color: Theme.text
             }
         }
 

@@ -14,7 +14,7 @@ MafiaShot::MafiaShot(TableContext& table)
 
 Message MafiaShot::Briefing(const TableEvent& event) const
 {
-    return {event.Name(), QJsonArray::fromStringList(event.Read<QStringList>(1)), m_table.services.keys};
+    return event.Nested(1);
 }
 
 PickerDescription MafiaShot::ShotPicker(const QString& role, const QList<int>& seats)

@@ -12,9 +12,11 @@ class NightFrame
 public:
     explicit NightFrame(TableContext& table);
 
+    /// The night's wait, for a scenario that starts it from another event too.
+    Task<> NightPhase(TableEvent event, CancelToken token);
+
 private:
     Task<> GoingNight();
-    Task<> NightPhase(TableEvent event, CancelToken token);
     Task<> FinishingNightPhase(TableEvent event, CancelToken token);
     void SkipNight(const TableEvent& event);
 

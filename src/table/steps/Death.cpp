@@ -7,6 +7,7 @@
 #include "table/TableText.h"
 #include "table/steps/Narration.h"
 #include "table/steps/SeatSteps.h"
+#include "ui/feedback/ToastController.h"
 
 using Pose = ClassicPlayerCtr::Pose;
 using Victims = QList<ClassicPlayerCtr*>;
@@ -80,6 +81,28 @@ Task<> KillPlayer(TableContext& table, QStringList playerTags, bool isSilence)
         Fall(victims);
     co_await table.clock.Wait(isAlone ? 2500ms : 6000ms);
     co_await Vanish(table, victims, isAlone ? 1s : 4s);
+}
+
+Task<> KillShotPlayer(TableContext& table, QString tag, bool wasMafia)
+{
+    ClassicPlayerCtr* victim = table.seating.Find(tag);
+    if (!victim)
+        co_return;
+    victim->BeginDying();
+
+    co_await table.announcer.PlayAsync(u"Announcer/Death/Bye"_s);
+    Fall({victim});
+    table.toasts.AddToast(
+        ToastController::Type::Warning,
+        TableText::PlayerNumber(victim->Position(), wasMafia ? u" از ساید مافیا بود"_s : u" از ساید شهر بود"_s), 8);
+    if (victim->IsSelf())
+        table.board.WritingOnBoard(u"شما با شلیک گلوله"_s, u"کشته شدید"_s);
+    else
+        table.board.WritingOnBoard(TableText::PlayerNumber(victim->Position()), u"با شلیک گلوله کشته شد"_s);
+    co_await table.announcer.PlayAsync(NumberClip(victim->Position()));
+    co_await table.clock.Wait(2500ms);
+    const Victims victims{victim};
+    co_await Vanish(table, victims, 1s);
 }
 
 void RemovePlayer(TableContext& table, const QString& tag, bool isSilence)

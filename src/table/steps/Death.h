@@ -12,5 +12,8 @@ class TableContext;
 /// No turn may cut it short, so start it in `table.flows`, or await it in a flow that runs there.
 Task<> KillPlayer(TableContext& table, QStringList playerTags, bool isSilence);
 
+/// The death of a player whom a day shot has killed, with the side he was on. Like KillPlayer, no turn may cut it.
+Task<> KillShotPlayer(TableContext& table, QString tag, bool wasMafia);
+
 /// Starts KillPlayer for one player in `table.flows`.
 void RemovePlayer(TableContext& table, const QString& tag, bool isSilence = false);

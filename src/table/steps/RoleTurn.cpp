@@ -19,14 +19,20 @@ Task<TurnEnd> RunRoleTurn(TableContext& table, SeatPicker& picker, RoleTurn turn
     });
 
     table.board.WritingOnBoard(turn.title, turn.question, 1500ms, 1500ms);
-    table.announcer.Play(turn.wakeUpClip);
+    if (!turn.wakeUpClip.isEmpty())
+        table.announcer.Play(turn.wakeUpClip);
     if (table.IsSelf(turn.holder) && table.seating.SelfAlive()) {
-        if (!turn.warning.IsEmpty())
-            table.toasts.AddToast(ToastController::Type::Warning, turn.warning);
-        picker.Show(turn.choice);
-        SetSeatLight(table, turn.holder, true);
+        if (turn.isBlocked) {
+            table.toasts.AddToast(ToastController::Type::Warning, turn.blockedNotice);
+            table.serverReAct.ShowServerReAction(turn.blockedReaction, 4s);
+        } else {
+            if (!turn.warning.IsEmpty())
+                table.toasts.AddToast(ToastController::Type::Warning, turn.warning);
+            picker.Show(turn.choice);
+            SetSeatLight(table, turn.holder, true);
+        }
     }
-    co_return co_await Countdown(table, turn.time, token);
+    co_return co_await Countdown(table, turn.time, token, Pulse::On, turn.onTick);
 }
 
 void FinishRoleWork(TableContext& table, SeatPicker& picker)

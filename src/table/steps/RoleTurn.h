@@ -12,10 +12,17 @@ struct RoleTurn
     Classes::TurnTimeData time = {};
     QString title = {};
     QString question = {};
+    /// Empty for a turn that is sent again, which wakes nobody.
     QString wakeUpClip = {};
     /// A toast for the holder, or empty.
     Markup warning = {};
     PickerDescription choice = {};
+    /// A holder who may not act tonight gets `blockedNotice` and the table-wide `blockedReaction`, and no picker.
+    bool isBlocked = false;
+    Markup blockedNotice = {};
+    QString blockedReaction = {};
+    /// At every tick of the countdown, with the share of the turn that is left.
+    TickHook onTick = {};
 };
 
 /// However the turn ends, the picker is closed and the holder's light is off.

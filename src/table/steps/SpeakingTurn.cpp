@@ -19,19 +19,21 @@ void GiveFloor(TableContext& table, const SpeakingTurn& turn, ClassicPlayerCtr& 
     if (talker.IsSelf()) {
         table.voice.ChangeSelfMicState(false);
         SetupTalkerButtons(table, turn.skipAction);
-        return;
+    } else {
+        table.voice.ChangeSelfSpeakerState(false);
+        table.voice.ChangeLocalMuteState(turn.talker, false);
+        if (turn.listenerButtons)
+            SetupListenerButtons(table, turn.challenge);
     }
-    table.voice.ChangeSelfSpeakerState(false);
-    table.voice.ChangeLocalMuteState(turn.talker, false);
-    if (turn.listenerButtons)
-        SetupListenerButtons(table, turn.challenge);
+    if (turn.afterOpen)
+        turn.afterOpen();
 }
 
 } // namespace
 
 Task<TurnEnd> RunSpeakingTurn(TableContext& table, SpeakingTurn turn, CancelToken token)
 {
-    const auto end = qScopeGuard([&] { EndTalkTurn(table, turn.talker); });
+    const auto end = qScopeGuard([&] { EndTalkTurn(table, turn.talker, turn.staysStanding); });
     if (ClassicPlayerCtr* talker = table.seating.Find(turn.talker); talker && !token.IsCancelled())
         GiveFloor(table, turn, *talker);
     co_return co_await Countdown(table, turn.time, token);
@@ -48,17 +50,20 @@ void WriteSpeakingBoard(TableContext& table, const SpeakingTurn& turn)
         table.board.WritingOnBoard(turn.othersTitle, TableText::PlayerNumber(talker->Position()));
 }
 
-void EndTalkTurn(TableContext& table, const QString& talkerTag)
+void EndTalkTurn(TableContext& table, const QString& talkerTag, bool staysStanding)
 {
     table.HideWorkerButtons();
     table.ResetHeadTimer();
     if (ClassicPlayerCtr* talker = table.seating.Find(talkerTag)) {
         talker->SetTalking(false);
         talker->Seat().SetSpeaker(false);
-        talker->SetPose(ClassicPlayerCtr::Pose::Sitting);
+        if (!staysStanding)
+            talker->SetPose(ClassicPlayerCtr::Pose::Sitting);
         table.voice.ChangeLocalMuteState(talkerTag, true);
     }
     table.MuteSelf();
+    if (staysStanding)
+        return;
     for (ClassicSeatCtr* seat : table.seating.Seats())
         seat->RequestChallenge(false);
 }

@@ -3,6 +3,8 @@
 #include "table/steps/Countdown.h"
 #include "table/steps/TalkButtons.h"
 
+#include <functional>
+
 /// One player has the floor: a talk, a challenge, a defence, a testament.
 struct SpeakingTurn
 {
@@ -17,6 +19,10 @@ struct SpeakingTurn
     /// Whether living listeners get the reactions button, and with `challenge` the challenge button.
     bool listenerButtons = true;
     std::optional<ChallengeOffer> challenge = {};
+    /// Runs once the talker has the floor, as a day gun offers itself.
+    std::function<void()> afterOpen = {};
+    /// A testament ends with the talker on his feet and the challenge badges where they are.
+    bool staysStanding = false;
 };
 
 /// Stands the talker up, opens the voices, shows board and buttons and counts down. EndTalkTurn
@@ -27,7 +33,8 @@ Task<TurnEnd> RunSpeakingTurn(TableContext& table, SpeakingTurn turn, CancelToke
 void WriteSpeakingBoard(TableContext& table, const SpeakingTurn& turn);
 
 /// Seats the talker, closes the voices and clears buttons, timer and challenge badges.
-void EndTalkTurn(TableContext& table, const QString& talkerTag);
+/// `staysStanding` leaves the talker up and the badges as they are.
+void EndTalkTurn(TableContext& table, const QString& talkerTag, bool staysStanding = false);
 
 /// "Thank you", and "next" unless this was the last talker and no challenge follows.
 void ThankTalker(TableContext& table, bool isLast);

@@ -17,7 +17,7 @@ void SetupVoteButton(TableContext& table, TableButton& button, const VoteTurn& t
         button.SetCaption(u"رأی دادی"_s);
         table.seating.Self()->Seat().SetVoted(true);
         table.sounds.PlaySound(DataSound::ButtonClick);
-        table.Send(turn.action, {turn.target});
+        table.Send(turn.action, turn.target.isEmpty() ? QStringList() : QStringList{turn.target});
         if (turn.isSecret)
             table.seating.Self()->AsyncPlayReAction(kRaisedHand);
     });
@@ -35,7 +35,7 @@ Task<TurnEnd> RunVoteTurn(TableContext& table, VoteTurn turn, CancelToken token)
         if (ClassicPlayerCtr* self = table.seating.Self())
             self->Seat().SetVoted(false);
     });
-    if (turn.mayVote && table.seating.SelfAlive() && !table.IsSelf(turn.target))
+    if (turn.mayVote && table.seating.SelfAlive() && (turn.target.isEmpty() || !table.IsSelf(turn.target)))
         SetupVoteButton(table, button, turn);
     co_return co_await Countdown(table, turn.time, token);
 }

@@ -13,6 +13,7 @@ struct VoteTurn
 {
     /// What the vote button sends, with the target's tag.
     QString action = {};
+    /// Empty for a vote on a question rather than a player: the button then sends nothing more.
     QString target = {};
     Classes::TurnTimeData time = {};
     /// False keeps the button from a player who would otherwise get it.
