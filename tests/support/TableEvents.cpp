@@ -92,6 +92,46 @@ PlainEvent SampleGame::InitMafiaPlayers() const
     return PlainEvent("InitMafiaPlayers", team);
 }
 
+SampleGame SampleGame::Ranger(int seats, int selfSeat, const QString& selfTag)
+{
+    SampleGame game(seats, selfSeat, selfTag);
+    game.lastCards.clear();
+    game.roles = Json::Read<QList<Classes::Roles>>(uR"([
+          {"NameEn": "GodFather", "NameFa": "پدرخوانده", "Side": "Mafia"},
+          {"NameEn": "Nato", "NameFa": "ناتو", "Side": "Mafia"},
+          {"NameEn": "HostageTaker", "NameFa": "گروگانگیر", "Side": "Mafia"},
+          {"NameEn": "Guard", "NameFa": "نگهبان", "Side": "Citizen"},
+          {"NameEn": "CitizenDoctor", "NameFa": "دکتر شهروند", "Side": "Citizen"},
+          {"NameEn": "Detective", "NameFa": "کارآگاه", "Side": "Citizen"},
+          {"NameEn": "Ranger", "NameFa": "تکاور", "Side": "Citizen"},
+          {"NameEn": "RifleMan", "NameFa": "تفنگدار", "Side": "Citizen"},
+          {"NameEn": "SimpleCitizen", "NameFa": "شهروند ساده", "Side": "Citizen"}])"_s);
+    for (Classes::GamePlayerData& player : game.players) {
+        const Classes::Roles role = game.roles.value(player.Position - 1, game.roles.last());
+        player.Side = role.Side;
+        player.Role = role.NameEn;
+    }
+    return game;
+}
+
+PlainEvent SampleGame::RangerJoin(JoinKind kind) const
+{
+    const QList<Classes::GamePlayerData> seen = PublicPlayers();
+    switch (kind) {
+    case JoinKind::Player:
+        return PlainEvent("InitAllPlayers", seen, roles, gameId, dayNumber, lobbyType, referees);
+    case JoinKind::Rejoin:
+        return PlainEvent("InitReconnectedPlayer", gameId, dayNumber, u"%1,%2"_s.arg(spectators).arg(state), timeOfDay,
+                          seen, referees, roles, deathReport);
+    case JoinKind::Spectator:
+        return PlainEvent("InitSpectator", seen, roles, gameId, dayNumber, spectators, state, timeOfDay, referees);
+    case JoinKind::Referee:
+        return PlainEvent("InitReferee", players, roles, gameId, dayNumber, spectators,
+                          u"%1,%2"_s.arg(state).arg(lobbyType), timeOfDay, referees);
+    }
+    Q_UNREACHABLE();
+}
+
 Classes::TurnTimeData TurnFrom(const QDateTime& start, std::chrono::milliseconds length)
 {
     return {start, start.addMSecs(length.count()), std::chrono::duration<float>(length).count()};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Literals.h"
+#include "table/TableProfile.h"
 #include "wire/Json.h"
 #include "wire/records/Roles.h"
 #include "wire/records/Table.h"
@@ -53,11 +54,18 @@ struct SampleGame
     PlainEvent InitReferee() const;
     PlainEvent InitMafiaPlayers() const;
 
+    /// A Ranger game: seats 1 GodFather, 2 Nato, 3 HostageTaker, 4 Guard, 5 CitizenDoctor, 6 Detective, 7 Ranger,
+    /// 8 RifleMan, and SimpleCitizen beyond. It has no last cards.
+    static SampleGame Ranger(int seats = 10, int selfSeat = 0, const QString& selfTag = {});
+    /// Ranger's set-up events, whose items lie elsewhere.
+    PlainEvent RangerJoin(JoinKind kind) const;
+
     QList<Classes::GamePlayerData> players;
     QList<Classes::RefereePlayerData> referees;
     QList<Classes::Roles> roles;
     QList<Classes::LastCards> lastCards;
     QList<Classes::Roles> dieHardReport;
+    Classes::SideDeathReport deathReport;
     QString gameId = u"game-1"_s;
     int dayNumber = 1;
     int lobbyType = 1;

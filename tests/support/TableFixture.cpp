@@ -75,6 +75,8 @@ void TableFixture::LoadTable(JoinKind kind)
 
 PlainEvent TableFixture::JoinEvent(JoinKind kind) const
 {
+    if (scenario == Enums::GameScenarioEnum::Ranger)
+        return game.RangerJoin(kind);
     switch (kind) {
     case JoinKind::Player:
         return game.InitAllPlayers();

@@ -44,7 +44,9 @@ TEST_P(FourJoinsTest, EndsAtACompleteTable)
     scenario = std::get<0>(GetParam());
     const JoinCase& join = std::get<1>(GetParam());
     const bool isClassic = scenario == Classic;
-    game = SampleGame(12, join.isWatching ? 0 : 4, account.Tag);
+    const bool isRanger = scenario == Ranger;
+    game = isRanger ? SampleGame::Ranger(12, join.isWatching ? 0 : 4, account.Tag)
+                    : SampleGame(12, join.isWatching ? 0 : 4, account.Tag);
     game.Seat(2).IsAlive = false;
     game.Seat(2).IsConnect = false;
     game.Seat(3).IsConnect = false;
@@ -58,6 +60,8 @@ TEST_P(FourJoinsTest, EndsAtACompleteTable)
     game.state = isClassic ? 27 : 21;
     game.timeOfDay = u"Night"_s;
     game.dieHardReport = {game.roles[2]};
+    game.deathReport.CitizenDeads = 2;
+    game.deathReport.MafiaDeads = 1;
     LoadTable(join.kind);
     game.gameId = u"game-2"_s;
     services.voice.ChangeSelfMicState(false);
@@ -66,7 +70,9 @@ TEST_P(FourJoinsTest, EndsAtACompleteTable)
     Event(JoinEvent(join.kind));
 
     const TableContext& table = Table();
-    EXPECT_EQ(table.profile.hubMethod, isClassic ? "ClassicDecWorks" : "MaskOfTruthDecWorks");
+    EXPECT_EQ(table.profile.hubMethod, isClassic  ? "ClassicDecWorks"
+                                       : isRanger ? "RangerDecWorks"
+                                                  : "MaskOfTruthDecWorks");
     EXPECT_EQ(Actions(), join.actions);
     EXPECT_EQ(player.GameId(), "game-2");
     EXPECT_EQ(player.playerState(), Enums::PlayerState::InGame);
@@ -74,8 +80,10 @@ TEST_P(FourJoinsTest, EndsAtACompleteTable)
     EXPECT_EQ(table.game.Roles, game.roles);
     EXPECT_EQ(table.game.LastCards, game.lastCards);
     EXPECT_EQ(table.game.DieHardReport.size(), isClassic && join.kind == JoinKind::Rejoin ? 1 : 0);
+    // Only a rejoining player is told how many have left; the others learn it from the next status query.
+    EXPECT_EQ(table.game.DeathReport.MafiaDeads, isRanger && join.kind == JoinKind::Rejoin ? 1 : 0);
 
-    EXPECT_EQ(table.seating.AllPlayers().size(), isClassic ? 12 : 5);
+    EXPECT_EQ(table.seating.AllPlayers().size(), isClassic ? 12 : isRanger ? 10 : 5);
     EXPECT_EQ(table.seating.SelfPosition(), join.isWatching ? 0 : 4);
     EXPECT_TRUE(Player(2).IsShownDead());
     EXPECT_FALSE(Player(2).IsShownDisconnected());
@@ -118,6 +126,8 @@ INSTANTIATE_TEST_SUITE_P(Classic, FourJoinsTest, testing::Combine(testing::Value
                          JoinName);
 INSTANTIATE_TEST_SUITE_P(MaskOfTruth, FourJoinsTest,
                          testing::Combine(testing::Values(MaskOfTruth), testing::ValuesIn(kJoins)), JoinName);
+INSTANTIATE_TEST_SUITE_P(Ranger, FourJoinsTest, testing::Combine(testing::Values(Ranger), testing::ValuesIn(kJoins)),
+                         JoinName);
 
 using JoinTest = TableFixture;
 

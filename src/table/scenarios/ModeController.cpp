@@ -2,6 +2,7 @@
 
 #include "table/scenarios/ClassicMapCtr.h"
 #include "table/scenarios/mot/MotMapCtr.h"
+#include "table/scenarios/ranger/RangerMapCtr.h"
 
 #include <stdexcept>
 
@@ -11,5 +12,7 @@ std::unique_ptr<ModeController> CreateModeController(Enums::GameScenarioEnum sce
         return std::make_unique<ClassicMapCtr>(table);
     if (scenario == Enums::GameScenarioEnum::MaskOfTruth)
         return std::make_unique<MotMapCtr>(table);
+    if (scenario == Enums::GameScenarioEnum::Ranger)
+        return std::make_unique<RangerMapCtr>(table);
     throw std::invalid_argument("no table for this scenario");
 }

@@ -1,0 +1,303 @@
+#include "table/scenarios/ranger/NightRoles.h"
+
+#include "audio/Announcer.h"
+#include "audio/DataSound.h"
+#include "core/Clock.h"
+#include "table/TableContext.h"
+#include "table/TableText.h"
+#include "table/panels/SeatPicker.h"
+#include "table/scenarios/ranger/MafiaOperation.h"
+#include "table/scenarios/ranger/Payloads.h"
+#include "table/steps/Narration.h"
+#include "table/steps/RoleTurn.h"
+#include "table/steps/SeatSteps.h"
+#include "table/steps/TeamSteps.h"
+#include "ui/feedback/ToastController.h"
+
+#include <QScopeGuard>
+
+using enum ToastController::Type;
+using Sends = PickerButton::Sends;
+
+namespace {
+
+constexpr auto kSpellTime = 15s;
+const QString kHostageText = u"شما گروگان هستید!"_s;
+
+/// What one role's turn looks like, beyond what its event says.
+struct RoleLook
+{
+    QString role;
+    QString title;
+    QString question;
+    QString wakeUpClip;
+};
+
+::RoleTurn MakeTurn(const Ranger::RoleTurn& payload, const RoleLook& look, PickerDescription choice)
+{
+    return {.holder = payload.holder,
+            .time = payload.time,
+            .title = look.title,
+            .question = payload.isHostage ? kHostageText : look.question,
+            .wakeUpClip = payload.isAwake ? QString() : look.wakeUpClip,
+            .choice = std::move(choice),
+            .isBlocked = payload.isHostage,
+            .blockedNotice = u"گروگانگیر، شمارو گروگان گرفته..."_s,
+            .blockedReaction = u"HandCuff"_s};
+}
+
+Markup MostText(const QString& before, int most, const QString& after)
+{
+    return TableText::WithNumber(before, most, after);
+}
+
+PickerDescription ManyPicker(const QString& role, const Markup& title, const Ranger::RoleTurn& turn,
+                             const QString& action)
+{
+    PickerDescription picker = RolePicker(role, title, turn.seats, action);
+    picker.maxPicks = turn.maxPicks;
+    return picker;
+}
+
+} // namespace
+
+NightRoles::NightRoles(TableContext& table)
+    : m_table(table)
+    , m_guard(SeatPicker::Named(table, u"guard"_s))
+    , m_hostageTaker(SeatPicker::Named(table, u"hostageTaker"_s))
+    , m_shot(SeatPicker::Named(table, u"godFather"_s))
+    , m_doctor(SeatPicker::Named(table, u"citizenDoctor"_s))
+    , m_detective(SeatPicker::Named(table, u"detective"_s))
+    , m_rangerMan(SeatPicker::Named(table, u"rangerMan"_s))
+    , m_rifleMan(SeatPicker::Named(table, u"rifleMan"_s))
+{
+    EventTable& events = table.events;
+    events.On(u"GuardTurn"_s, Dispatch::Turn, this, &NightRoles::GuardTurn);
+    events.On(u"HostageTakerTurn"_s, Dispatch::Turn, this, &NightRoles::HostageTakerTurn);
+    events.On(u"CitizenDoctorTurn"_s, Dispatch::Turn, this, &NightRoles::CitizenDoctorTurn);
+    events.On(u"DetectiveTurn"_s, Dispatch::Turn, this, &NightRoles::DetectiveTurn);
+    events.On(u"RangerManTurn"_s, Dispatch::Turn, this, &NightRoles::RangerManTurn);
+    events.On(u"RifleManTurn"_s, Dispatch::Turn, this, &NightRoles::RifleManTurn);
+
+    events.On(u"GuardSelectedTarget"_s, Dispatch::Beside, this, &NightRoles::GuardSelectedTarget);
+    events.On(u"HostageTakerSelectedTarget"_s, Dispatch::Beside, this, &NightRoles::HostageTakerSelectedTarget);
+    events.On(u"CitizenDrSelectedTarget"_s, Dispatch::Beside, this, &NightRoles::CitizenDrSelectedTarget);
+    events.On(u"RifleManWorkDone"_s, Dispatch::Beside, this, &NightRoles::RifleManWorkDone);
+    events.On(u"DetectiveWorkDone"_s, Dispatch::Beside, this, &NightRoles::DetectiveWorkDone);
+    events.On(u"RangerManWorkDone"_s, Dispatch::Beside, this, &NightRoles::RangerManWorkDone);
+    events.On(u"AnnounceRangerManWork"_s, Dispatch::Beside, this, &NightRoles::AnnounceRangerManWork);
+    events.On(u"GuardNoDead"_s, Dispatch::AfterTurn, this, &NightRoles::GuardNoDead);
+}
+
+Task<> NightRoles::GuardTurn(TableEvent event, CancelToken token)
+{
+    const auto payload = Ranger::RoleTurn::ReadGuard(event);
+    const Markup title =
+        MostText(u"شماره بازیکنی که قصد داری امشب ازش محافظت کنی رو انتخاب کن و کلید تایید رو بزن<br>حداکثر "_s,
+                 payload.maxPicks, u" نفر"_s);
+    ::RoleTurn turn = MakeTurn(
+        payload, {u"Guard"_s, u"نوبت نگهبان"_s, u"از کی محافظت می کنی ؟"_s, u"Ranger/Announcer/Guard/WakeUp"_s},
+        ManyPicker(u"Guard"_s, title, payload, u"EventGuardTreat"_s));
+    turn.warning = MostText(u"به حداکثر "_s, payload.maxPicks, u" نفر میتونی شیلد بدی"_s);
+    co_await RunRoleTurn(m_table, m_guard, turn, token);
+}
+
+Task<> NightRoles::HostageTakerTurn(TableEvent event, CancelToken token)
+{
+    const auto payload = Ranger::RoleTurn::ReadHostageTaker(event);
+    const QString shotQuestion = u"کی رو شات می کنی؟"_s;
+    const QString title = u"نوبت گروگانگیر"_s;
+    const auto end = qScopeGuard([this] { m_shot.Close(); });
+
+    ::RoleTurn turn = MakeTurn(
+        payload, {u"HostageTaker"_s, title, u"امشب کی رو گروگان میگیری ؟"_s, u"Ranger/Announcer/HostageTaker/WakeUp"_s},
+        ManyPicker(u"HostageTaker"_s, u"شماره بازیکنی که میخوای گروگان بگیری انتخاب کن و کلید تایید رو بزن"_s, payload,
+                   u"EventHostageTaker"_s));
+    if (payload.isShotAtOnce) {
+        // Straight to the shot, as the shooter alone: the hand-over is spent for everybody.
+        turn.wakeUpClip.clear();
+        turn.question = shotQuestion;
+        turn.warning = Markup(u"هدف و شات امشب رو انتخاب کن"_s);
+        turn.choice = MafiaShotPicker(payload.shotSeats, false);
+        co_await RunRoleTurn(m_table, m_shot, turn, token);
+        co_return;
+    }
+
+    turn.warning = payload.isShooter
+                       ? TableText::WithNumber(u"پس از "_s, QString::number(payload.time.Duration / 2),
+                                               u" ثانیه، پنل گروگانگیری شما بسته و پنل شات شب باز خواهد شد"_s)
+                       : MostText(u"حداکثر "_s, payload.maxPicks, u" نفر رو میتونی گروگان بگیری"_s);
+    bool isHandedOver = !payload.isShooter;
+    turn.onTick = [&, this](double fill) {
+        if (isHandedOver || fill > 0.5)
+            return;
+        isHandedOver = true;
+        if (!m_table.seating.SelfAlive())
+            return;
+        m_table.board.WritingOnBoard(title, shotQuestion, 0s);
+        m_table.toasts.AddToast(Warning, u"هدف و شات امشب رو انتخاب کن"_s);
+        m_hostageTaker.Close();
+        m_shot.Show(MafiaShotPicker(payload.shotSeats, !m_table.IsSelf(payload.holder)));
+    };
+    co_await RunRoleTurn(m_table, m_hostageTaker, turn, token);
+}
+
+Task<> NightRoles::CitizenDoctorTurn(TableEvent event, CancelToken token)
+{
+    const auto payload = Ranger::RoleTurn::ReadCitizenDoctor(event);
+    const Markup title =
+        MostText(u"شماره بازیکنی که قصد داری امشب نجاتش بدی رو انتخاب کن و کلید تایید رو بزن<br>حداکثر "_s,
+                 payload.maxPicks, u" نفر"_s);
+    ::RoleTurn turn = MakeTurn(
+        payload,
+        {u"CitizenDoctor"_s, u"نوبت دکتر شهروند"_s, u"کی رو نجات میدی ؟"_s, u"Ranger/Announcer/CitizenDoctor/WakeUp"_s},
+        ManyPicker(u"CitizenDoctor"_s, title, payload, u"EventCitizenDrTreat"_s));
+    turn.warning = payload.seats.contains(m_table.seating.SelfPosition())
+                       ? TableText::WithNumber(u"خودت رو "_s, payload.selfSavesLeft,
+                                               u" بار و دیگران رو هر چندبار می تونی نجات بدی"_s)
+                       : Markup(u"هر کسی به غیر از خودت رو میتونی نجات بدی"_s);
+    co_await RunRoleTurn(m_table, m_doctor, turn, token);
+}
+
+Task<> NightRoles::DetectiveTurn(TableEvent event, CancelToken token)
+{
+    const auto payload = Ranger::RoleTurn::ReadDetective(event);
+    const Markup title = Markup::FromTags(
+        u"شماره بازیکنی که استعلامش رو میخوای انتخاب کن و کلید تایید رو بزن<br>(استعلام مثبت نشانه مافیاست)"_s);
+    const ::RoleTurn turn = MakeTurn(
+        payload, {u"Detective"_s, u"نوبت کارآگاه"_s, u"استعلام کی رو میخوای؟"_s, u"Announcer/Detective/WakeUp"_s},
+        RolePicker(u"Detective"_s, title, payload.seats, u"EventDetectiveQuery"_s));
+    co_await RunRoleTurn(m_table, m_detective, turn, token);
+}
+
+Task<> NightRoles::RangerManTurn(TableEvent event, CancelToken token)
+{
+    auto payload = Ranger::RoleTurn::ReadRangerMan(event);
+    PickerDescription picker =
+        RolePicker(u"Ranger"_s, u"شماره بازیکنی که میخوای بهش شلیک کنی انتخاب کن و کلید تایید رو بزن"_s, payload.seats,
+                   u"EventRangerShoot"_s);
+    picker.aim = PickerAim{.travel = 1s};
+    ::RoleTurn turn = MakeTurn(
+        payload, {u"Ranger"_s, u"نوبت تکاور"_s, u"وقتش رسیده شلیک کنی"_s, u"Ranger/Announcer/RangerMan/WakeUp"_s},
+        std::move(picker));
+    turn.warning = Markup(u"اگر کسی که شات میکنی از تیم مافیا نباشه، خودت کشته میشی"_s);
+    if (!payload.mayAct && !payload.isHostage)
+        turn.holder.clear();
+    co_await RunRoleTurn(m_table, m_rangerMan, turn, token);
+}
+
+Task<> NightRoles::RifleManTurn(TableEvent event, CancelToken token)
+{
+    const auto payload = Ranger::RoleTurn::ReadRifleMan(event);
+    const Markup title = MostText(
+        u"شماره بازیکن هایی که بهشون اسلحه میدی انتخاب و سپس نوع اسلحه رو تعیین کن<br>و در آخر کلید تایید انتخاب رو بزن. حداکثر "_s,
+        payload.maxPicks, u" اسلحه"_s);
+    PickerDescription picker = ManyPicker(u"RifleMan"_s, title, payload, u"EventRifleManGunDonation"_s);
+    picker.seatValues = {{.value = u"Practice"_s, .text = u"مشقی"_s}};
+    if (payload.mayAct)
+        picker.seatValues.append({.value = u"Real"_s, .text = u"جنگی"_s, .most = 1});
+    picker.buttons.first().sends = Sends::SeatValues;
+    picker.emptyPickToast = u"هنوز هیچ اسلحه ای ندادی!"_s;
+
+    ::RoleTurn turn = MakeTurn(
+        payload, {u"RifleMan"_s, u"نوبت تفنگدار"_s, u"به کی اسلحه میدی؟"_s, u"Ranger/Announcer/RifleMan/WakeUp"_s},
+        std::move(picker));
+    turn.warning = MostText(u"به حداکثر "_s, payload.maxPicks, u" نفر میتونی اسلحه بدی"_s);
+    co_await RunRoleTurn(m_table, m_rifleMan, turn, token);
+}
+
+Task<> NightRoles::ShowSpells(SeatPicker* picker, QStringList tags, QString effect, QString sound,
+                              std::chrono::milliseconds delay)
+{
+    if (picker)
+        picker->Close();
+    SetSeatLight(m_table, m_table.SelfTag(), false);
+    co_await m_table.clock.Wait(delay);
+    if (!sound.isEmpty())
+        m_table.sounds.PlaySound(sound);
+    for (const QString& tag : std::as_const(tags)) {
+        if (const ClassicPlayerCtr* player = m_table.seating.Find(tag))
+            player->Seat().ShowEffect(effect, kSpellTime);
+    }
+}
+
+Task<> NightRoles::GuardSelectedTarget(TableEvent event)
+{
+    co_await ShowSpells(&m_guard, event.Read<QStringList>(1), u"guardSpell"_s, DataSound::GuardSpell, 500ms);
+}
+
+Task<> NightRoles::HostageTakerSelectedTarget(TableEvent event)
+{
+    co_await ShowSpells(&m_hostageTaker, event.Read<QStringList>(1), u"hostageTakerSpell"_s,
+                        DataSound::HostageTakerSpell, 500ms);
+}
+
+Task<> NightRoles::CitizenDrSelectedTarget(TableEvent event)
+{
+    co_await ShowSpells(&m_doctor, event.Read<QStringList>(1), SeatEffect::kCitizenDoctor, DataSound::DoctorSpell, 0ms);
+}
+
+Task<> NightRoles::RifleManWorkDone(TableEvent event)
+{
+    const auto guns = Ranger::GunsGiven::Read(event);
+    co_await m_table.clock.Wait(500ms);
+    m_table.sounds.PlaySound(u"RifleSpellPartOne"_s);
+    m_table.sounds.PlaySound(u"RifleSpellPartTwo"_s);
+    for (qsizetype i = 0; i < std::min(guns.tags.size(), guns.kinds.size()); ++i) {
+        const ClassicPlayerCtr* player = m_table.seating.Find(guns.tags[i]);
+        const QString& kind = guns.kinds[i];
+        if (player && (kind == u"Practice" || kind == u"Real"))
+            player->Seat().ShowEffect(kind == u"Real" ? u"riflemanRealSpell"_s : u"riflemanPracticeSpell"_s,
+                                      kSpellTime);
+    }
+}
+
+void NightRoles::DetectiveWorkDone(const TableEvent& event)
+{
+    m_detective.Close();
+    SetSeatLight(m_table, m_table.SelfTag(), false);
+    const ClassicPlayerCtr* suspect = m_table.seating.Find(event.Text(1));
+    if (!suspect)
+        return;
+
+    const QString answer = event.Text(2);
+    const bool isPositive = answer == u"Positive";
+    const Markup text =
+        TableText::WithNumber(u"استعلام بازیکن شماره "_s, suspect->Position(), isPositive ? u" مثبته"_s : u" منفیه"_s);
+    m_table.toasts.AddToast(isPositive ? Successful : LowLevelError, text, 5);
+    m_table.serverReAct.ShowServerReAction(answer, 4s);
+}
+
+void NightRoles::RangerManWorkDone(const TableEvent& event)
+{
+    ClassicPlayerCtr* self = m_table.seating.Self();
+    const ClassicPlayerCtr* target = m_table.seating.Find(event.Text(1));
+    if (!self || !target)
+        return;
+    m_rangerMan.Close();
+    m_table.cross.AimAt(*target, 1s);
+    Shoot(m_table, *self, *target, Blood::Hidden);
+    SetSeatLight(m_table, self->Tag(), false);
+}
+
+void NightRoles::AnnounceRangerManWork()
+{
+    m_table.announcer.Stop();
+    if (m_table.lights.IsNight())
+        m_table.lights.GoingDay(LightController::DayStatus(m_table.game.DayNumber));
+    m_table.board.WritingOnBoard(u"شب گذشته"_s, u"تکاور شلیک صحیح داشت"_s, 2s, 2s);
+    m_table.announcer.Play(u"Ranger/Announcer/RangerMan/Correct"_s);
+}
+
+Task<> NightRoles::GuardNoDead(TableEvent event)
+{
+    m_table.ResetHeadTimer();
+    ClassicPlayerCtr* guard = m_table.seating.Find(event.Text(1));
+    if (!guard)
+        co_return;
+    guard->SetPose(ClassicPlayerCtr::Pose::Sitting);
+    m_table.board.WritingOnBoard(TableText::PlayerNumber(guard->Position()), u" نگهبانه و از بازی خارج نمیشه"_s, 1s,
+                                 2s);
+    co_await m_table.announcer.PlayAsync(NumberClip(guard->Position()));
+    m_table.announcer.Play(u"Ranger/Announcer/Guard/NoDead"_s);
+}

@@ -1,0 +1,71 @@
+#include "table/scenarios/ranger/RangerIntroduction.h"
+
+#include "audio/Announcer.h"
+#include "core/Clock.h"
+#include "table/TableContext.h"
+#include "table/TableText.h"
+#include "table/steps/Narration.h"
+#include "table/steps/TeamSteps.h"
+#include "table/steps/VoteTurn.h"
+#include "ui/feedback/ToastController.h"
+
+namespace {
+
+/// The set-up's count of an introduction night that is under way.
+constexpr int kIntroductionState = 5;
+
+} // namespace
+
+RangerIntroduction::RangerIntroduction(TableContext& table)
+    : m_table(table)
+{
+    EventTable& events = table.events;
+    events.On(u"IntroductionNight"_s, Dispatch::Turn, [&table](const TableEvent& event) {
+        return BeginIntroductionNight(table, event.Read<Classes::TurnTimeData>(1));
+    });
+    events.On(u"IntroductionNight/GodFatherHandUp"_s, Dispatch::Turn,
+              [this] { return RaiseHand(u"GodFather"_s, u"معرفی پدرخوانده"_s, u" پدرخوانده"_s); });
+    events.On(u"IntroductionNight/NatoHandUp"_s, Dispatch::Turn,
+              [this] { return RaiseHand(u"Nato"_s, u"معرفی ناتو"_s, u" ناتو"_s); });
+    events.On(u"IntroductionNight/HostageTakerHandUp"_s, Dispatch::Turn,
+              [this] { return RaiseHand(u"HostageTaker"_s, u"معرفی گروگانگیر"_s, u" گروگانگیر"_s); });
+    events.On(u"IntroductionNightEnd"_s, Dispatch::Turn, this, &RangerIntroduction::IntroductionNightEnd);
+    events.Replace(u"InitMafiaPlayers"_s, Dispatch::Beside, this, &RangerIntroduction::InitMafiaPlayers);
+}
+
+Task<> RangerIntroduction::RaiseHand(QString role, QString boardLine, QString roleName)
+{
+    const QList<ClassicPlayerCtr*> mafia = KnownMafia(m_table);
+    if (mafia.isEmpty())
+        co_return;
+
+    m_table.board.WritingOnBoard(LightController::NightStatus(0), boardLine, 0s, 2s);
+    const auto holder =
+        std::ranges::find(mafia, role, [](const ClassicPlayerCtr* member) { return member->PlayerData().Role; });
+    if (holder != mafia.end()) {
+        (*holder)->AsyncPlayReAction(kRaisedHand);
+        m_table.toasts.AddToast(ToastController::Type::Successful,
+                                TableText::PlayerNumber((*holder)->Position(), roleName));
+    }
+    co_await m_table.clock.Wait(3s);
+    m_table.announcer.Play(u"Announcer/ThankYou"_s);
+}
+
+Task<> RangerIntroduction::IntroductionNightEnd()
+{
+    co_await EndIntroductionNight(m_table);
+    m_table.game.DayNumber = 1;
+}
+
+void RangerIntroduction::InitMafiaPlayers(const TableEvent& event)
+{
+    // The team's names turn red at the introduction night, or at once in a game that is past it.
+    const bool marks = event.Number(2) == kIntroductionState || m_table.game.DayNumber != 0;
+    for (const auto& member : event.Read<QList<Classes::GamePlayerData>>(1)) {
+        if (ClassicPlayerCtr* player = m_table.seating.Find(member.Tag)) {
+            player->SetRole(member.Side, member.Role);
+            if (marks)
+                player->MarkTeammate();
+        }
+    }
+}

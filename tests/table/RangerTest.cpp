@@ -1,0 +1,278 @@
+#include "PhaseFixture.h"
+#include "table/scenarios/ranger/DeathReportPanel.h"
+#include "table/scenarios/ranger/Payloads.h"
+#include "table/scenarios/ranger/RangerDay.h"
+#include "wire/Json.h"
+
+using namespace testing;
+
+namespace {
+
+class Ranger : public PhaseFixture
+{
+protected:
+    Ranger()
+    {
+        scenario = Enums::GameScenarioEnum::Ranger;
+        game = SampleGame::Ranger();
+    }
+
+    /// Seat 1 decides for the team of seats 1 to 3.
+    void MafiaTurn(const QString& operation, bool isAwake = false)
+    {
+        QStringList briefing{GameRoom(Tag(1)), GameRoom(QList{4, 5, 6})};
+        if (operation == u"Butchery")
+            briefing.append(GameRoom(QList{game.roles[3], game.roles[4]}));
+        Event("MafiaTurn", operation, Tags({1, 2, 3}), briefing, Turn(30s), isAwake);
+    }
+
+    QList<Classes::RangerDayShooter> Gun(int seat, bool isUsed = false) const
+    {
+        Classes::RangerDayShooter shooter;
+        shooter.Position = seat;
+        shooter.UserTag = Tag(seat);
+        shooter.IsUsed = isUsed;
+        return {shooter};
+    }
+
+    void TalkingTurn(int talker, const QList<Classes::RangerDayShooter>& shooters = {})
+    {
+        Event("TalkingTurn", Tag(talker), QList<Classes::RangerDayTalker>{}, QList<Classes::RangerAllowedChallenges>{},
+              Turn(30s), false, shooters);
+    }
+};
+
+} // namespace
+
+TEST_F(Ranger, AnswersItsNinetySevenEvents)
+{
+    // A referee's table answers his orders' results too.
+    Officiate();
+    const QStringList ranger =
+        u"IntroductionNight IntroductionNight/GodFatherHandUp IntroductionNight/NatoHandUp "
+        "IntroductionNight/HostageTakerHandUp IntroductionNightEnd IntroductionGoingDay AnnouncementTalkTurns "
+        "TalkingTurn ChallengeTurn TestamentTurn DayShooterTurn QueryVotingTurn FirstVotingFor SecondVotingFor "
+        "CountingFirstVote CountingSecondVote DefenseTurn NightPhase MafiaEndWork FinishingNightPhase "
+        "MafiaSelectOperation MafiaTurn GuardTurn HostageTakerTurn CitizenDoctorTurn DetectiveTurn RangerManTurn "
+        "RifleManTurn ChaosTalking RetryChaosTalking ChaosSelectTurn FinalSelectChaos RefereeTurn GoingVoting "
+        "SecondVoteDone AnnouncementNoOneDefend CriminalRecord CriminalDead CountingQueryVote SkippedTalkingTurn "
+        "SkippedDefenseTurn SkippedTestamentTurn TestatorDead DayShooterWorkDone GuardNoDead GoingNight "
+        "GoingNextDay SelectedFinalChaosTarget EndGameAndShowRoles RefereeOrderPlay InitAllPlayers "
+        "InitReconnectedPlayer InitSpectator InitReferee MafiaButcheryDone GuardSelectedTarget "
+        "HostageTakerSelectedTarget CitizenDrSelectedTarget RifleManWorkDone AnnounceDeads AnnounceStatusQuery "
+        "GameFinishRewards SelectedChaosTarget RequestedEndChaos RefereeJoinedGame RefereeUserCtr RefereeOrderPause "
+        "InitSelfPlayer ReconnectedCompletion InitMafiaPlayers RefreshData UpdateSpectators PlayerDisconnected "
+        "PlayerReconnected SendReActionResult ReportPlayerResult RefereeWorks MainMafiaAiming "
+        "MafiaSelectShootTarget AnnounceButchery DetectiveWorkDone RangerManWorkDone AnnounceRangerManWork "
+        "PlayerRqShootData DayShooterAimed RequestChallenge AcceptedChallenge LeaverKicked AnnouncementPlayerVoted "
+        "RefereeLeaved RefereeDisconnected RefereeReconnected RefereeSkipTalkTurn SyncServerTime ShowOtherUserInfo "
+        "SilentQuit SoloRewardAndFinish"_s.split(u' ');
+    ASSERT_EQ(ranger.size(), 97);
+    const QStringList names = Table().events.Names();
+    QStringList missing = ranger;
+    missing.removeIf([&](const QString& name) { return names.contains(name); });
+    QStringList foreign = names;
+    foreign.removeIf([&](const QString& name) { return ranger.contains(name); });
+    EXPECT_THAT(missing, IsEmpty());
+    EXPECT_THAT(foreign, IsEmpty());
+}
+
+TEST_F(Ranger, DecodesEachPayloadOnce)
+{
+    Watch();
+    const auto decode = [this](const PlainEvent& plain) {
+        QJsonArray arguments;
+        for (const QString& item : plain.items)
+            arguments.append(GameRoom(item));
+        return TableEvent(::Message(u"GameMapsCtr"_s, arguments, services.keys));
+    };
+    const auto time = Turn(20s);
+
+    const auto talk =
+        ::Ranger::TalkTurn::Read(decode(PlainEvent("TalkingTurn", Tag(3), QList<Classes::RangerDayTalker>{},
+                                                   QList<Classes::RangerAllowedChallenges>{}, time, true, Gun(3))));
+    EXPECT_EQ(talk.talker, Tag(3));
+    EXPECT_TRUE(talk.isLast);
+    ASSERT_EQ(talk.shooters.size(), 1);
+
+    const auto missed = ::Ranger::DayShot::Read(decode(PlainEvent("DayShooterWorkDone", false, Tag(2))));
+    EXPECT_FALSE(missed.isFired);
+    EXPECT_EQ(missed.shooter, Tag(2));
+    const auto fired = ::Ranger::DayShot::Read(decode(PlainEvent("DayShooterWorkDone", true, "Real", Tag(2), Tag(7))));
+    EXPECT_TRUE(fired.isFired && fired.isReal);
+    EXPECT_EQ(fired.target, Tag(7));
+
+    const auto dead = ::Ranger::TestatorDead::Read(decode(PlainEvent("TestatorDead", 2, Tag(4), "Mafia")));
+    EXPECT_EQ(dead.cause, ::Ranger::Testament::FromShooting);
+    EXPECT_TRUE(dead.wasMafia);
+
+    // The role turns keep their items in six different orders.
+    struct Case
+    {
+        PlainEvent event;
+        ::Ranger::RoleTurn (*read)(const TableEvent&);
+        int maxPicks;
+        bool isHostage;
+        bool mayAct;
+        bool isAwake;
+    };
+    const QList<int> seats{2, 4};
+    const Case cases[] = {
+        {PlainEvent("GuardTurn", Tag(4), seats, 2, time, true), ::Ranger::RoleTurn::ReadGuard, 2, false, true, true},
+        {PlainEvent("CitizenDoctorTurn", Tag(5), true, seats, 3, "1", time, false),
+         ::Ranger::RoleTurn::ReadCitizenDoctor, 3, true, true, false},
+        {PlainEvent("DetectiveTurn", Tag(6), false, seats, time, true), ::Ranger::RoleTurn::ReadDetective, 1, false,
+         true, true},
+        {PlainEvent("RangerManTurn", Tag(7), false, true, seats, time, false), ::Ranger::RoleTurn::ReadRangerMan, 1,
+         true, false, false},
+        {PlainEvent("RifleManTurn", Tag(8), false, true, seats, 2, time, true), ::Ranger::RoleTurn::ReadRifleMan, 2,
+         false, true, true},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.event.items.first().toStdString());
+        const auto turn = row.read(decode(row.event));
+        EXPECT_EQ(turn.seats, seats);
+        EXPECT_EQ(turn.maxPicks, row.maxPicks);
+        EXPECT_EQ(turn.isHostage, row.isHostage);
+        EXPECT_EQ(turn.mayAct, row.mayAct);
+        EXPECT_EQ(turn.isAwake, row.isAwake);
+        EXPECT_EQ(turn.time.EndTime, time.EndTime);
+    }
+}
+
+TEST_F(Ranger, AGunHolderAsksToShootThenAimsForAllAndFires)
+{
+    SitAt(4);
+    TalkingTurn(2, Gun(4, true));
+    EXPECT_THAT(ShownWorkerButtons(), Not(Contains(ButtonName::kGun)));
+
+    TalkingTurn(2, Gun(4));
+    Press(ButtonName::kGun);
+    Event("PlayerRqShootData", Tag(4));
+    EXPECT_TRUE(Seat(4).HasGunUp());
+
+    Event("DayShooterTurn", Tag(4), QList{2, 7}, Turn(20s));
+    EXPECT_FALSE(Seat(4).HasGunUp());
+    SeatPicker& picker = Picker("dayShooter");
+    ASSERT_TRUE(picker.IsOpen());
+    picker.PickSeat(7);
+    clock.Advance(1s);
+    picker.Press(u"confirm"_s);
+    EXPECT_THAT(Actions(), ElementsAre("PlayerRqShoot", "DayShooterAiming(7)", "DayShooterSelectTarget(7)"));
+
+    Event("DayShooterWorkDone", true, "Real", Tag(4), Tag(7));
+    clock.Advance(7s);
+    EXPECT_EQ(BoardText(), "شلیک به شماره 7 / گلوله جنگی بود");
+}
+
+TEST_F(Ranger, TheTestatorSpeaksStandingAndDiesOfTheShot)
+{
+    SitAt(7);
+    Event("TestamentTurn", Tag(7), Turn(20s), false);
+    clock.Advance(3s);
+    EXPECT_TRUE(voice.IsMicOpen());
+    EXPECT_THAT(ShownWorkerButtons(), ElementsAre(ButtonName::kTalk, ButtonName::kSkip));
+    Press(ButtonName::kSkip);
+    Event("SkippedTestamentTurn", Tag(7));
+    EXPECT_FALSE(voice.IsMicOpen());
+    EXPECT_EQ(Player(7).CurrentPose(), Pose::Standing);
+
+    Event("TestatorDead", 2, Tag(7), "Citizen");
+    clock.Advance(20s);
+    EXPECT_TRUE(Player(7).IsShownDead());
+    EXPECT_THAT(Actions(), ElementsAre("SkipTestamentTurn"));
+}
+
+TEST_F(Ranger, TheStatusQueryIsVotedOnAndReadOut)
+{
+    SitAt(9);
+    Event("QueryVotingTurn", Tags({9, 10}), Turn(15s));
+    Press(ButtonName::kVote);
+    EXPECT_THAT(Actions(), ElementsAre("VotingToQuery"));
+    EXPECT_EQ(Spoken(), "Ranger/Vote/Query");
+
+    Classes::SideDeathReport sides;
+    sides.MafiaDeads = 2;
+    Event("AnnounceStatusQuery", sides);
+    clock.Advance(1500ms);
+    auto* report = Table().panels.Find<DeathReportPanel>(PanelName::kDeathReport);
+    ASSERT_TRUE(report);
+    EXPECT_TRUE(report->IsOpen());
+    EXPECT_TRUE(report->Citizens().IsEmpty());
+    EXPECT_EQ(report->Mafia().Text(), "2 نفر");
+    clock.Advance(5s);
+    EXPECT_FALSE(report->IsOpen());
+    EXPECT_EQ(Spoken(), "Ranger/Query/FromGame Person/2 Ranger/Query/ExitMafia");
+}
+
+TEST_F(Ranger, TheMafiaChooseAButcheryTogetherAndOthersNeverHearOfIt)
+{
+    SitAt(1);
+    Event("MafiaSelectOperation", Tag(1), Tags({1, 2, 3}), Turn(30s), false);
+    EXPECT_TRUE(voice.IsMicOpen());
+    SeatPicker& operation = Picker("mafiaOperation");
+    operation.PickOption(1);
+    operation.Press(u"confirm"_s);
+
+    MafiaTurn(u"Butchery"_s);
+    EXPECT_TRUE(voice.IsMicOpen());
+    SeatPicker& butchery = Picker("nato");
+    butchery.PickSeat(5);
+    butchery.PickOption(1);
+    butchery.Press(u"confirm"_s);
+    EXPECT_THAT(Actions(),
+                ElementsAre("EventMafiaSelectOperationType(Butchery)", "MafiaSelectButcheryTarget(5,CitizenDoctor)"));
+
+    Event("MafiaEndWork", Turn(10s), Tags({1, 2, 3}));
+    EXPECT_FALSE(voice.IsMicOpen());
+    EXPECT_FALSE(voice.IsSpeakerOpen());
+}
+
+TEST_F(Ranger, AMafiaEventForOthersLeavesTheRunningTurnAlone)
+{
+    SitAt(6);
+    Event("DetectiveTurn", Tag(6), false, QList{1, 2}, Turn(20s), false);
+    MafiaTurn(u"Shoot"_s);
+    EXPECT_TRUE(Picker("detective").IsOpen());
+    EXPECT_FALSE(Picker("godFather").IsOpen());
+}
+
+TEST_F(Ranger, TheHostageTakerHandsOverToTheShotAtHalfTime)
+{
+    SitAt(3);
+    Event("HostageTakerTurn", Tag(3), QList{4, 5}, 1, Turn(30s), false, true, QList{6, 7});
+    EXPECT_TRUE(Picker("hostageTaker").IsOpen());
+    clock.Advance(16s);
+    EXPECT_FALSE(Picker("hostageTaker").IsOpen());
+    EXPECT_TRUE(Picker("godFather").IsOpen());
+    EXPECT_EQ(Picker("godFather").Seats(), (QList{6, 7}));
+    clock.Advance(15s);
+    EXPECT_FALSE(Picker("godFather").IsOpen());
+}
+
+TEST_F(Ranger, AHostageGetsANoticeAndNoPicker)
+{
+    SitAt(5);
+    Event("CitizenDoctorTurn", Tag(5), true, QList{1, 5}, 2, "1", Turn(20s), false);
+    EXPECT_FALSE(Picker("citizenDoctor").IsOpen());
+    EXPECT_EQ(BoardText(), "نوبت دکتر شهروند / شما گروگان هستید!");
+}
+
+TEST_F(Ranger, TheRiflemanHandsOutOneRealGunAtMost)
+{
+    SitAt(8);
+    Event("RifleManTurn", Tag(8), false, true, QList{2, 3, 5}, 2, Turn(20s), false);
+    SeatPicker& picker = Picker("rifleMan");
+    picker.Press(u"confirm"_s);
+    EXPECT_TRUE(picker.IsOpen());
+    EXPECT_THAT(Actions(), IsEmpty());
+
+    picker.PickSeat(2);
+    picker.PickSeat(2);
+    picker.PickSeat(5);
+    picker.PickSeat(5);
+    EXPECT_EQ(picker.PickedSeats(), QList{5});
+    picker.PickSeat(3);
+    picker.Press(u"confirm"_s);
+    EXPECT_THAT(Actions(), ElementsAre("EventRifleManGunDonation(5,Real,3,Practice)"));
+}
