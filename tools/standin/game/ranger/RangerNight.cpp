@@ -50,14 +50,16 @@ bool HasPerson(const Game& game)
     return !std::ranges::all_of(game.LivingMafia(), &Player::isBot);
 }
 
-/// Decides for the mafia: the godfather, or after him the Nato. Without either, the hostage taker shoots.
+/// Decides for the mafia: the godfather, or after him the Nato, one who is there before one who is not. Without
+/// either, the hostage taker shoots.
 Player* Decider(const Game& game)
 {
+    Players deciders;
     for (const QString& role : {u"GodFather"_s, u"Nato"_s}) {
         if (Player* player = WithRole(game.Alive(), role))
-            return player;
+            deciders.append(player);
     }
-    return nullptr;
+    return Where(deciders, &Player::IsConnect).value(0, deciders.value(0));
 }
 
 /// The citizens' roles that a butchery may name, each once.
