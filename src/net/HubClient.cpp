@@ -79,6 +79,9 @@ Task<> HubClient::FailWhenSilent()
 void HubClient::OpenSocket(const HubEndpoint& endpoint)
 {
     m_reader = HubProtocol::RecordReader(m_options.maxRecordBytes);
+    ++m_epoch;
+    m_queuedRecords = 0;
+    m_queuedBytes = 0;
     m_socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
     m_socket->setMaxAllowedIncomingMessageSize(m_options.maxRecordBytes);
     m_socket->setMaxAllowedIncomingFrameSize(m_options.maxRecordBytes);
@@ -111,9 +114,23 @@ void HubClient::OnFrame(const QByteArray& frame)
 {
     m_lastHeard = m_clock.Elapsed();
     m_reader.Append(frame);
-    while (const std::optional<QJsonObject> record = m_reader.Next()) {
+    if (m_queuedBytes + m_reader.Buffered() > m_options.maxQueuedBytes + m_options.maxRecordBytes) {
+        End(u"The server sends more than the client can take"_s);
+        return;
+    }
+    ReadRecords();
+}
+
+void HubClient::ReadRecords()
+{
+    while (!IsQueueFull()) {
+        const qsizetype held = m_reader.Buffered();
+        const std::optional<QJsonObject> record = m_reader.Next();
+        if (!record)
+            break;
+        const qsizetype bytes = held - m_reader.Buffered();
         if (m_connected)
-            OnRecord(*record);
+            OnRecord(*record, bytes);
         else
             OnHandshakeAnswer(*record);
         if (!m_socket)
@@ -121,6 +138,22 @@ void HubClient::OnFrame(const QByteArray& frame)
     }
     if (!m_reader.Error().isEmpty())
         End(m_reader.Error());
+}
+
+bool HubClient::IsQueueFull() const
+{
+    return m_queuedRecords >= m_options.maxQueuedRecords || m_queuedBytes >= m_options.maxQueuedBytes;
+}
+
+void HubClient::Dequeued(int epoch, qsizetype bytes)
+{
+    if (epoch != m_epoch)
+        return;
+    const bool wasFull = IsQueueFull();
+    --m_queuedRecords;
+    m_queuedBytes -= bytes;
+    if (wasFull && m_socket)
+        ReadRecords();
 }
 
 void HubClient::OnHandshakeAnswer(const QJsonObject& answer)
@@ -135,7 +168,7 @@ void HubClient::OnHandshakeAnswer(const QJsonObject& answer)
     m_flows.Start(FailWhenSilent());
 }
 
-void HubClient::OnRecord(const QJsonObject& record)
+void HubClient::OnRecord(const QJsonObject& record, qsizetype bytes)
 {
     const QJsonValue type = record[u"type"];
     if (!type.isDouble()) {
@@ -143,9 +176,18 @@ void HubClient::OnRecord(const QJsonObject& record)
     } else if (type == HubProtocol::kClose) {
         End(record[u"error"].toString());
     } else if (type == HubProtocol::kInvocation) {
-        m_signals.Post([this, record] { emit message(record[u"target"].toString(), record[u"arguments"].toArray()); });
-        if (const QJsonValue id = record[u"invocationId"]; id.isString())
+        ++m_queuedRecords;
+        m_queuedBytes += bytes;
+        m_signals.Post([this, record, bytes, epoch = m_epoch] {
+            // Before the message, whose handler may destroy this client; what it reads comes behind.
+            Dequeued(epoch, bytes);
+            emit message(record[u"target"].toString(), record[u"arguments"].toArray());
+        });
+        if (const QJsonValue id = record[u"invocationId"]; id.isString()) {
             Write(HubProtocol::Completion(id, u"The client returns no results"_s));
+            if (m_socket->bytesToWrite() > m_options.maxUnsentBytes)
+                End(u"The server reads nothing of what the client sends"_s);
+        }
     }
 }
 

@@ -23,6 +23,12 @@ struct HubOptions
     std::chrono::milliseconds pingTimeout = std::chrono::seconds(30);
     int maxRedirects = 200;
     qsizetype maxRecordBytes = 16 * 1024 * 1024;
+    /// Records read but not yet handed on. At either bound the client reads no further until the owner catches up, and
+    /// the connection ends when more than a whole record waits behind the full queue.
+    qsizetype maxQueuedRecords = 4096;
+    qsizetype maxQueuedBytes = 16 * 1024 * 1024;
+    /// What the server may leave unread of what the client sent before the connection ends.
+    qint64 maxUnsentBytes = 1024 * 1024;
 };
 
 /// A SignalR client: the JSON hub protocol over a WebSocket.
@@ -48,8 +54,12 @@ private:
     void Write(const QJsonObject& record);
 
     void OnFrame(const QByteArray& frame);
+    /// Takes records out of the reader while the queue has room.
+    void ReadRecords();
+    bool IsQueueFull() const;
+    void Dequeued(int epoch, qsizetype bytes);
     void OnHandshakeAnswer(const QJsonObject& answer);
-    void OnRecord(const QJsonObject& record);
+    void OnRecord(const QJsonObject& record, qsizetype bytes);
     void OnSocketClosed();
 
     /// Ends the connection and tells the owner, behind the messages still waiting. No `error` means a clean close.
@@ -66,6 +76,10 @@ private:
     bool m_connected = false;
     std::chrono::milliseconds m_lastSent{};
     std::chrono::milliseconds m_lastHeard{};
+    /// Tells the records of one socket from those of the next.
+    int m_epoch = 0;
+    qsizetype m_queuedRecords = 0;
+    qsizetype m_queuedBytes = 0;
     TurnQueue m_signals;
     Scope m_flows;
 };

@@ -4,6 +4,8 @@
 
 #include <QJsonDocument>
 
+#include <algorithm>
+
 namespace HubProtocol {
 
 namespace {
@@ -51,7 +53,9 @@ QJsonObject Close(const QString& error)
 
 void RecordReader::Append(const QByteArray& frame)
 {
-    m_buffer.remove(0, std::exchange(m_start, 0));
+    const qsizetype taken = std::exchange(m_start, 0);
+    m_buffer.remove(0, taken);
+    m_searched -= taken;
     m_buffer.append(frame);
 }
 
@@ -60,7 +64,9 @@ std::optional<QJsonObject> RecordReader::Next()
     if (!m_error.isEmpty())
         return std::nullopt;
 
-    const qsizetype end = m_buffer.indexOf(kSeparator, m_start);
+    // A record that spans many frames is searched once, not once for each frame.
+    const qsizetype end = m_buffer.indexOf(kSeparator, std::max(m_start, m_searched));
+    m_searched = end < 0 ? m_buffer.size() : end + 1;
     const qsizetype length = (end < 0 ? m_buffer.size() : end) - m_start;
     if (length > m_maxRecordBytes)
         m_error = u"A record is too long"_s;

@@ -35,11 +35,15 @@ public:
     std::optional<QJsonObject> Next();
     /// Why the stream cannot be read any further; empty while it is sound.
     const QString& Error() const { return m_error; }
+    /// The bytes held that no record returned so far has taken.
+    qsizetype Buffered() const { return m_buffer.size() - m_start; }
 
 private:
     qsizetype m_maxRecordBytes;
     QByteArray m_buffer;
     qsizetype m_start = 0;
+    /// Where the search for the next record's end goes on: the bytes before it hold none.
+    qsizetype m_searched = 0;
     QString m_error;
 };
 

@@ -6,6 +6,7 @@
 #include "support/HubRecorder.h"
 #include "support/Testing.h"
 
+#include <QCryptographicHash>
 #include <QPointer>
 #include <QWebSocket>
 
@@ -106,7 +107,7 @@ protected:
     std::unique_ptr<QWebSocket> socket;
 
     HttpClient http{clock};
-    HubClient hub{http, clock, {}, {.maxRecordBytes = 1000}};
+    HubClient hub{http, clock, {}, {.maxRecordBytes = 1000, .maxQueuedRecords = 20, .maxQueuedBytes = 2000}};
     HubRecorder seen{hub};
 };
 
@@ -338,6 +339,74 @@ TEST_F(HubClientTest, StaysUpOnPingsAloneAndFailsAfterThirtySilentSeconds)
     EXPECT_THAT(seen.events, ElementsAre(u"connected"_s, u"failed"_s));
 }
 
+/// `count` invocations of targets "R0", "R1" and so on, each 40 to 45 bytes long.
+QString Invocations(int first, int count)
+{
+    QString records;
+    for (int index = first; index < first + count; ++index)
+        records += uR"({"type":1,"target":"R%1","arguments":[]}|)"_s.arg(index);
+    return records;
+}
+
+TEST_F(HubClientTest, AServerThatOutpacesTheClientIsReadAsItCatchesUpAndCutOffPastTheBounds)
+{
+    // Three times the queue's records, but never more bytes than it may hold: all arrive in order.
+    Connect();
+    for (int frame = 0; frame < 3; ++frame)
+        Say(Invocations(frame * 20, 20));
+    Await(u"R59"_s);
+    EXPECT_EQ(seen.events.size(), 61);
+    EXPECT_EQ(seen.events.indexOf(u"R59"_s), 60);
+
+    // A flood that leaves more than a record's worth waiting behind a full queue.
+    Connect();
+    for (int frame = 0; frame < 50; ++frame)
+        Say(Invocations(frame * 20, 20));
+    Await(u"failed"_s);
+    EXPECT_TRUE(seen.error.contains(u"more than the client can take")) << seen.error.toStdString();
+    EXPECT_LT(seen.events.size(), 200);
+    EXPECT_EQ(seen.events.indexOf(u"R%1"_s.arg(seen.events.size() - 3)), seen.events.size() - 2);
+}
+
+TEST_F(HubClientTest, AServerThatReadsNothingOfTheAnswersIsCutOff)
+{
+    // A socket that this side never reads, so that the client's answers pile up.
+    QPointer<QTcpSocket> deaf;
+    disconnect(&web, &WebServer::requested, this, nullptr);
+    connect(&web, &WebServer::requested, this, [&](const WebRequest& request, QTcpSocket& client) {
+        if (!request.WantsWebSocket())
+            return WebServer::Reply(client, {200, {}, kOffer});
+        const QByteArray accept = QCryptographicHash::hash(request.headers.value("sec-websocket-key") +
+                                                               "258EAFA5-E914-47DA-95CA-C5AB0DC85B11",
+                                                           QCryptographicHash::Sha1);
+        client.setReadBufferSize(1);
+        client.write("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                     "Sec-WebSocket-Accept: " +
+                     accept.toBase64() + "\r\n\r\n");
+        deaf = &client;
+    });
+    const auto say = [&](const QString& records) {
+        const QByteArray text = Framed(records).toUtf8();
+        const QByteArray length = text.size() < 126 ? QByteArray(1, char(text.size()))
+                                                    : QByteArray("\x7e") + char(text.size() >> 8) + char(text.size());
+        deaf->write("\x81" + length + text);
+    };
+
+    Open();
+    ASSERT_TRUE(Eventually([&] { return deaf; }));
+    say(u"{}|"_s);
+    Await(u"connected"_s);
+    for (int id = 0; deaf && !seen.Saw(u"failed"_s) && id < 200'000; id += 14) {
+        QString asks;
+        for (int ask = id; ask < id + 14; ++ask)
+            asks += uR"({"type":1,"invocationId":"%1","target":"Ask","arguments":[]}|)"_s.arg(ask);
+        say(asks);
+        ASSERT_TRUE(Eventually([&] { return seen.events.size() > id + 14 || seen.Saw(u"failed"_s); }));
+    }
+    Await(u"failed"_s);
+    EXPECT_TRUE(seen.error.contains(u"reads nothing")) << seen.error.toStdString();
+}
+
 TEST(TurnQueue, RunsOneItemPerTurnAndMayBeDestroyedByOne)
 {
     auto queue = std::make_unique<TurnQueue>();
@@ -354,4 +423,23 @@ TEST(TurnQueue, RunsOneItemPerTurnAndMayBeDestroyedByOne)
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents();
     EXPECT_THAT(done, ElementsAre(1, 2));
+}
+
+TEST(RecordReader, SearchesALongRecordInTinyFramesOnlyOnce)
+{
+    // Searching all that is held again for each frame would take hours here.
+    constexpr qsizetype kLength = 16 * 1024 * 1024;
+    const QByteArray head = R"({"type":1,"target":"Big","arguments":[")";
+    const QByteArray stream = head + QByteArray(kLength - head.size() - 3, 'x') + "\"]}\x1e{}\x1e";
+    HubProtocol::RecordReader reader(kLength);
+    QList<QJsonObject> records;
+    for (qsizetype start = 0; start < stream.size(); start += 16) {
+        reader.Append(stream.sliced(start, std::min<qsizetype>(16, stream.size() - start)));
+        while (const std::optional<QJsonObject> record = reader.Next())
+            records << *record;
+    }
+    ASSERT_EQ(records.size(), 2);
+    EXPECT_EQ(records[0][u"arguments"][0].toString().size(), kLength - head.size() - 3);
+    EXPECT_TRUE(reader.Error().isEmpty());
+    EXPECT_EQ(reader.Buffered(), 0);
 }
