@@ -16,6 +16,8 @@ namespace {
 Q_LOGGING_CATEGORY(lcBundles, "vuskhold.assets.bundles")
 
 constexpr int kRetries = 2;
+/// A download slower than this on average is given up.
+constexpr qint64 kSlowestBytesPerSecond = 16 * 1024;
 const QString kCatalogName = u"catalog.json"_s;
 
 } // namespace
@@ -71,6 +73,7 @@ Task<bool> BundleStore::Download(QStringList addresses)
         request.retries = kRetries;
         // Room for an error page, so that its status is what gets logged.
         request.maxBytes = entry.size + 64 * 1024;
+        request.deadline = std::chrono::minutes(1) + std::chrono::seconds(entry.size / kSlowestBytesPerSecond);
         request.onProgress = [this, done, total, size = entry.size](qint64 received, qint64) {
             emit progress(done + std::min(received, size), total);
         };

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <chrono>
 #include <functional>
 #include <utility>
 
@@ -27,6 +28,8 @@ struct HttpRequest
     int retries = 0;
     /// A longer body fails the request.
     qint64 maxBytes = 16 * 1024 * 1024;
+    /// For the whole request, redirects and further attempts included, however steadily the bytes come.
+    std::chrono::milliseconds deadline = std::chrono::minutes(1);
     /// Bytes of the body so far, and in all (-1 while unknown). Starts over with each attempt.
     std::function<void(qint64 received, qint64 total)> onProgress;
 };

@@ -44,7 +44,8 @@ QNetworkReply* StartReply(QNetworkAccessManager& network, const HttpRequest& req
 class RoundTrip : public QObject
 {
 public:
-    RoundTrip(QNetworkAccessManager& network, Clock& clock, const HttpRequest& request)
+    RoundTrip(QNetworkAccessManager& network, Clock& clock, const HttpRequest& request,
+              std::chrono::milliseconds deadline)
         : m_clock(clock)
         , m_request(request)
         , m_reply(StartReply(network, request))
@@ -53,6 +54,7 @@ public:
         connect(m_reply, &QNetworkReply::readyRead, this, &RoundTrip::OnData);
         connect(m_reply, &QNetworkReply::finished, this, &RoundTrip::OnFinished);
         m_watchdog.Start(FailWhenStalled());
+        m_watchdog.Start(FailAt(deadline));
     }
 
     ~RoundTrip() override
@@ -73,6 +75,12 @@ private:
         Finish(Failure(u"The request timed out"_s));
     }
 
+    Task<> FailAt(std::chrono::milliseconds deadline)
+    {
+        co_await m_clock.WaitUntil(deadline);
+        Finish(Failure(u"The request took too long"_s));
+    }
+
     int Status() const { return m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); }
 
     void OnData()
@@ -89,16 +97,28 @@ private:
         }
     }
 
+    /// Qt also calls an error status an error, with a code of the content or server class.
+    bool IsErrorStatus(QNetworkReply::NetworkError error) const
+    {
+        const bool statusClass =
+            (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError) ||
+            error == QNetworkReply::ProtocolInvalidOperationError ||
+            (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
+        return statusClass && Status() >= 400;
+    }
+
     void OnFinished()
     {
-        // Qt also calls an error status an error; only the codes below these two mean that the line itself broke.
+        // Anything else, a body that could not be read included, is no answer.
         const QNetworkReply::NetworkError error = m_reply->error();
-        const bool broke = error != QNetworkReply::NoError &&
-                           (error < QNetworkReply::ContentAccessDenied || error == QNetworkReply::ProtocolFailure);
-        if (broke || Status() == 0) {
+        if ((error != QNetworkReply::NoError && !IsErrorStatus(error)) || Status() == 0) {
             // The error's name and not its text, which quotes the address.
             const char* const name = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error);
-            Finish(Failure(QString::fromLatin1(name), error != QNetworkReply::SslHandshakeFailedError));
+            // Only a line that broke is worth another try.
+            const bool broke =
+                (error < QNetworkReply::ContentAccessDenied || error == QNetworkReply::ProtocolFailure) &&
+                error != QNetworkReply::SslHandshakeFailedError;
+            Finish(Failure(QString::fromLatin1(name), broke));
             return;
         }
         Finish({.response = {.status = Status(), .body = m_body, .error = {}},
@@ -126,13 +146,14 @@ bool IsSameOrigin(const QUrl& a, const QUrl& b)
 }
 
 /// One attempt. Redirects are followed here, and not by Qt, to vet each address and keep the token at home.
-Task<Outcome> Attempt(QNetworkAccessManager& network, Clock& clock, TransportPolicy policy, HttpRequest request)
+Task<Outcome> Attempt(QNetworkAccessManager& network, Clock& clock, TransportPolicy policy, HttpRequest request,
+                      std::chrono::milliseconds deadline)
 {
     for (int redirects = 0; redirects <= HttpClient::kMaxRedirects; ++redirects) {
         if (!policy.Allows(request.url))
             co_return Failure(u"The address is not secure"_s);
 
-        RoundTrip trip(network, clock, request);
+        RoundTrip trip(network, clock, request, deadline);
         const Outcome outcome = *co_await trip.outcome.Wait();
         if (outcome.redirect.isEmpty())
             co_return outcome;
@@ -160,9 +181,10 @@ HttpClient::~HttpClient() = default;
 
 Task<HttpResponse> HttpClient::Fetch(HttpRequest request)
 {
+    const std::chrono::milliseconds deadline = m_clock.Elapsed() + request.deadline;
     for (int retriesLeft = request.retries;; --retriesLeft) {
-        const Outcome outcome = co_await Attempt(*m_network, m_clock, m_policy, request);
-        if (!outcome.worthRetrying || retriesLeft <= 0)
+        const Outcome outcome = co_await Attempt(*m_network, m_clock, m_policy, request, deadline);
+        if (!outcome.worthRetrying || retriesLeft <= 0 || m_clock.Elapsed() + kRetryDelay >= deadline)
             co_return outcome.response;
         co_await m_clock.Wait(kRetryDelay);
     }

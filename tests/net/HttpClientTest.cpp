@@ -159,6 +159,37 @@ TEST_F(HttpClientTest, ASlowAnswerGoesOnButAStalledOneFails)
     EXPECT_FALSE(fetch.Result().IsAnswered());
 }
 
+TEST_F(HttpClientTest, AnAnswerThatDripsForeverFailsAtTheDeadline)
+{
+    request.retries = 3;
+    request.deadline = 60s;
+    Pending fetch(http.Fetch(request));
+    SendFirstBytes();
+    for (int drop = 0; drop < 5; ++drop) {
+        clock.Advance(10s);
+        site.client->write("4");
+        ASSERT_TRUE(Eventually([&] { return progress.size() == drop + 2; }));
+    }
+    clock.Advance(9999ms);
+    EXPECT_FALSE(fetch.IsDone());
+
+    clock.Advance(1ms);
+    ASSERT_TRUE(fetch.IsDone());
+    EXPECT_EQ(fetch.Result().error, u"The request took too long"_s);
+    EXPECT_EQ(site.requests.size(), 1);
+}
+
+TEST_F(HttpClientTest, ABodyThatCannotBeReadIsNoAnswer)
+{
+    site.answer = [](QTcpSocket& socket) {
+        socket.write("HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 10\r\n\r\n0123456789");
+        socket.disconnectFromHost();
+    };
+    const HttpResponse response = Fetch();
+    EXPECT_FALSE(response.IsAnswered());
+    EXPECT_EQ(response.error, u"UnknownContentError"_s);
+}
+
 TEST_F(HttpClientTest, DroppingTheFlowAbortsTheRequest)
 {
     {
