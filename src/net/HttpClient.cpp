@@ -140,17 +140,13 @@ private:
     Scope m_watchdog;
 };
 
-bool IsSameOrigin(const QUrl& a, const QUrl& b)
-{
-    return a.scheme() == b.scheme() && a.host() == b.host() && a.port() == b.port();
-}
-
 /// One attempt. Redirects are followed here, and not by Qt, to vet each address and keep the token at home.
 Task<Outcome> Attempt(QNetworkAccessManager& network, Clock& clock, TransportPolicy policy, HttpRequest request,
                       std::chrono::milliseconds deadline)
 {
+    const QUrl first = request.url;
     for (int redirects = 0; redirects <= HttpClient::kMaxRedirects; ++redirects) {
-        if (!policy.Allows(request.url))
+        if (!policy.AllowsRedirect(first, request.url))
             co_return Failure(u"The address is not secure"_s);
 
         RoundTrip trip(network, clock, request, deadline);

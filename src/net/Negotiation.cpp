@@ -77,9 +77,10 @@ QUrl SocketUrl(QUrl hub, const QJsonObject& answer)
 Task<HubEndpoint> Negotiate(Http& http, TransportPolicy policy, QUrl hub, int maxRedirects,
                             std::function<void()> onRedirect)
 {
+    const QUrl first = hub;
     QString accessToken;
     for (int redirects = 0;; ++redirects) {
-        if (!policy.Allows(hub))
+        if (!policy.AllowsRedirect(first, hub))
             throw NegotiationError(u"The hub's address is not secure"_s);
 
         HttpRequest request(NegotiateUrl(hub));
@@ -94,8 +95,10 @@ Task<HubEndpoint> Negotiate(Http& http, TransportPolicy policy, QUrl hub, int ma
         if (redirects == maxRedirects)
             throw NegotiationError(u"Too many redirects"_s);
 
-        hub = hub.resolved(QUrl(next));
-        accessToken = CheckedToken(answer[u"accessToken"].toString(accessToken));
+        const QUrl previous = std::exchange(hub, hub.resolved(QUrl(next)));
+        // A token is the server's own: another one gets a new token or none.
+        accessToken =
+            CheckedToken(answer[u"accessToken"].toString(IsSameOrigin(previous, hub) ? accessToken : QString()));
         onRedirect();
     }
 }

@@ -93,6 +93,33 @@ TEST(TransportPolicy, AllowsPlainHttpOnlyToThisMachine)
     }
 }
 
+TEST(TransportPolicy, SendsOnToThisMachineOnlyARequestThatBeganHere)
+{
+    struct Case
+    {
+        const char* first;
+        const char* next;
+        bool allowed;
+    };
+    for (const TransportPolicy policy : {TransportPolicy{}, TransportPolicy{.allowInsecure = true}}) {
+        for (const Case& c : {Case{"https://game.example", "https://cdn.example/a", true},
+                              {"http://127.0.0.1:7780", "http://localhost:7781/", true},
+                              {"http://localhost", "https://game.example/", true},
+                              {"https://game.example", "http://127.0.0.1:7780/", false},
+                              {"https://game.example", "https://127.0.0.1/", false},
+                              {"https://game.example", "http://[::1]/", false},
+                              {"https://game.example", "http://LocalHost./", false},
+                              {"https://game.example", "http://admin.localhost/", false},
+                              {"https://game.example", "http://0.0.0.0:631/", false},
+                              {"https://game.example", "http://[::]:631/", false},
+                              {"https://game.example", "file:///etc/passwd", false}}) {
+            EXPECT_EQ(policy.AllowsRedirect(QUrl(QString::fromLatin1(c.first)), QUrl(QString::fromLatin1(c.next))),
+                      c.allowed)
+                << c.first << " to " << c.next << " insecure " << policy.allowInsecure;
+        }
+    }
+}
+
 TEST_F(HttpClientTest, ReportsBytesAsTheyArrive)
 {
     Pending fetch(http.Fetch(request));

@@ -1,9 +1,11 @@
 #include "net/HubClient.h"
 #include "core/Clock.h"
 #include "net/HttpClient.h"
+#include "net/Negotiation.h"
 #include "standin/web/WebServer.h"
 #include "support/Eventually.h"
 #include "support/HubRecorder.h"
+#include "support/ScriptedTransport.h"
 #include "support/Testing.h"
 
 #include <QCryptographicHash>
@@ -143,6 +145,37 @@ TEST_F(HubClientTest, PresentsARedirectsTokenFromThenOn)
     EXPECT_EQ(requests[1].headers.value("authorization"), "Bearer t+k/n=");
     EXPECT_EQ(requests[2].url.path(), u"/other/"_s);
     EXPECT_EQ(requests[2].headers.value("authorization"), "Bearer t+k/n=");
+}
+
+TEST_F(HubClientTest, ATokenStaysWithItsOrigin)
+{
+    const QByteArray other = "http://localhost:" + QByteArray::number(web.Address().port());
+    answers.prepend({200, {}, R"({"url":")" + other + R"(/third"})"});
+    answers.prepend({200, {}, R"({"url":"/second","accessToken":"kept"})"});
+    Connect();
+
+    ASSERT_EQ(requests.size(), 4);
+    EXPECT_EQ(requests[1].headers.value("authorization"), "Bearer kept");
+    EXPECT_EQ(requests[2].url.path(), u"/third/negotiate"_s);
+    EXPECT_FALSE(requests[2].headers.contains("authorization"));
+    EXPECT_FALSE(requests[3].headers.contains("authorization"));
+}
+
+TEST(Negotiation, ARemoteHubCannotSendTheClientToThisMachine)
+{
+    ScriptedHttp http;
+    http.Serve(u"/hub/negotiate"_s, R"({"url":"http://127.0.0.1:631/admin","accessToken":"t"})");
+    Scope scope;
+    QString error;
+    scope.Start([&]() -> Task<> {
+        try {
+            co_await Negotiate(http, {}, QUrl(u"https://game.example/hub"_s), 5, [] {});
+        } catch (const NegotiationError& failure) {
+            error = QString::fromUtf8(failure.what());
+        }
+    });
+    EXPECT_EQ(error, u"The hub's address is not secure"_s);
+    EXPECT_EQ(http.requested.size(), 1);
 }
 
 TEST_F(HubClientTest, ABadNegotiationFailsOnceAndGoesNoFurther)
