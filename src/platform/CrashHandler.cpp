@@ -5,6 +5,7 @@
 
 #include <QLoggingCategory>
 
+#include <algorithm>
 #include <atomic>
 #include <exception>
 
@@ -15,8 +16,25 @@ std::atomic<Platform*> reporter;
 std::atomic<QtMessageHandler> previousLogger;
 std::atomic<std::terminate_handler> previousTerminate;
 
-void OnLogMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+/// Control characters and line separators spelled out, so that text from outside can neither start a line of its own
+/// nor colour the terminal.
+QString Printable(const QString& message)
 {
+    const auto isControl = [](QChar c) {
+        return c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+    };
+    if (std::ranges::none_of(message, isControl))
+        return message;
+    QString printable;
+    printable.reserve(message.size() + 8);
+    for (const QChar c : message)
+        printable += isControl(c) ? u"\\u{%1}"_s.arg(c.unicode(), 0, 16) : QString(c);
+    return printable;
+}
+
+void OnLogMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    const QString message = Printable(text);
     Platform* const platform = reporter;
     if (platform && (type == QtCriticalMsg || type == QtFatalMsg))
         platform->LogCrashLine(u"[LOG] "_s + message);

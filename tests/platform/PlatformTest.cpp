@@ -116,6 +116,19 @@ TEST(CrashHandler, ReportsErrorsAndSilencesTheDebugLogWhileItLives)
     EXPECT_THAT(log.lines, ElementsAre(u"odd"_s, u"afterwards"_s));
 }
 
+TEST(CrashHandler, LogsNoLineOrColourFromOutside)
+{
+    FakePlatform platform;
+    const CapturedLog log;
+    {
+        const CrashHandler handler(platform);
+        qWarning().noquote() << u"name\n[CRIT] forged\r\x1b[31mred\u2028"_s + QChar(0x85) + u" سلام"_s;
+        qCritical().noquote() << u"a\tb"_s;
+    }
+    EXPECT_THAT(log.lines, ElementsAre(uR"(name\u{a}[CRIT] forged\u{d}\u{1b}[31mred\u{2028}\u{85} سلام)"_s));
+    EXPECT_THAT(platform.crashLines, ElementsAre(uR"([LOG] a\u{9}b)"_s));
+}
+
 TEST(CrashHandlerDeathTest, ReportsAnUncaughtException)
 {
     const auto crash = [] {
