@@ -34,7 +34,8 @@ std::optional<seconds> RechargePeriod(const PlayerInfo& player)
     if (!champion || owned == account.Champions.end() || owned->Level == 0)
         return std::nullopt;
 
-    int percent = 0;
+    // Wide enough for any list of numbers that the server can send.
+    qint64 percent = 0;
     for (const auto& skill : champion->EnergyRecovery)
         percent += skill.RequiredLevel <= owned->Level ? skill.Value : 0;
     // Whole-number division: only a full hundred per cent shortens the period.
@@ -107,13 +108,15 @@ std::optional<seconds> Schedules::PlanEnergy(const QDateTime& time)
     if (!lastCharge || !period)
         return std::nullopt;
 
-    const seconds left = *period + std::chrono::duration_cast<seconds>(*lastCharge);
+    // A charge dated ahead still takes one period at most.
+    const seconds left = *period + std::min(0s, std::chrono::duration_cast<seconds>(*lastCharge));
     if (left > 0s) {
         m_rechargeEnd = m_clock.Elapsed() + left;
         emit rechargeStarted(static_cast<int>(left.count()));
-        m_notifications.ScheduleNotification(
-            LocalNotifications::kEnergyFullId, (lives.MaxLife - lives.Life - 1) * *period + left,
-            u"انرژی قهرمانت پر شده"_s, u"بیا یک بازی جدید شروع کن، همه منتظر فکت های خفنت هستن"_s);
+        const qint64 missingAfterThis = qint64(lives.MaxLife) - lives.Life - 1;
+        m_notifications.ScheduleNotification(LocalNotifications::kEnergyFullId, missingAfterThis * *period + left,
+                                             u"انرژی قهرمانت پر شده"_s,
+                                             u"بیا یک بازی جدید شروع کن، همه منتظر فکت های خفنت هستن"_s);
     }
     return left;
 }

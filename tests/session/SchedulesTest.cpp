@@ -75,6 +75,20 @@ TEST_F(SchedulesTest, EnergyCountsDownAndPlansItsReminder)
     EXPECT_FALSE(services.schedules.RechargeLeft()) << "the next menu would count an energy that the login brings";
 }
 
+TEST_F(SchedulesTest, HostileEnergyNumbersNeitherOverflowNorCountForAges)
+{
+    SignIn();
+    const QSignalSpy started(&services.schedules, &Schedules::rechargeStarted);
+    account.Lifes = {-std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), ServerTime(-13400)};
+    ReceiveSchedules();
+    EXPECT_EQ(platform.notifications.value(20).delay, (4'294'967'293LL * 14400 + 1000) * 1s);
+
+    account.Lifes = {3, 5, Dates::Format(clock.Now().addYears(500))};
+    ReceiveSchedules();
+    EXPECT_THAT(started, ElementsAre(QVariantList{1000}, QVariantList{14400}));
+    EXPECT_EQ(services.schedules.RechargeLeft(), 4h);
+}
+
 TEST_F(SchedulesTest, AChatBanIsAnnouncedAndCheckedAtItsEnd)
 {
     SignIn();
