@@ -102,6 +102,8 @@ QDir PreparedFolder(const QString& given)
                           : given);
     if (!folder.mkpath(folder.absolutePath()))
         Refuse(u"Cannot create the data folder %1."_s.arg(folder.path()));
+    // Its files are made readable to all by default: the folder keeps them to their owner.
+    QFile::setPermissions(folder.absolutePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return folder;
 }
 

@@ -78,6 +78,21 @@ TEST_F(SettingsTest, EachDataFolderKeepsItsOwnIdentityAndKey)
     EXPECT_EQ(mended.deviceId, first.deviceId);
 }
 
+TEST_F(SettingsTest, TheDataFolderIsOpenToItsOwnerAlone)
+{
+    const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    const QString made = folder.filePath(u"made/here"_s);
+    const QString older = folder.filePath(u"older"_s);
+    ASSERT_TRUE(QDir().mkpath(older));
+    ASSERT_TRUE(QFile::setPermissions(older, ownerOnly | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther));
+    for (const QString& path : {made, older}) {
+        const Settings settings = Settings::ForDataDir(path);
+        const QFileInfo info(settings.dataDir);
+        EXPECT_EQ(info.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), ownerOnly)
+            << path.toStdString();
+    }
+}
+
 TEST_F(SettingsTest, AGivenStoreKeyIsUsedAndNeverWrittenOrEchoed)
 {
     environment.insert(u"VUSKHOLD_STORE_KEY"_s, u"41"_s.repeated(32) + u"42"_s.repeated(16));
