@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QUuid>
 #include <QVariant>
 
@@ -97,6 +98,15 @@ void ReadList(const QJsonValue& json, const QMetaSequence& sequence, void* list)
     }
 }
 
+/// A name that breaks its line could pass for a line of text beneath it.
+void FoldLineBreaks(QString& text)
+{
+    // Vertical space: line and paragraph ends of every kind.
+    static const QRegularExpression breaks(u"\\v+"_s);
+    if (text.contains(breaks))
+        text.replace(breaks, u" "_s);
+}
+
 void ReadRecord(const QJsonValue& json, const Shape& shape, void* record)
 {
     Require(json.isObject(), "not a record");
@@ -106,7 +116,10 @@ void ReadRecord(const QJsonValue& json, const Shape& shape, void* record)
         if (value.isUndefined())
             continue;
         try {
-            ReadValue(value, *field.shape, static_cast<char*>(record) + field.offset);
+            void* const target = static_cast<char*>(record) + field.offset;
+            ReadValue(value, *field.shape, target);
+            if (field.isName)
+                FoldLineBreaks(*static_cast<QString*>(target));
         } catch (const WireError& error) {
             throw WireError(u"%1: %2"_s.arg(field.key, QLatin1String(error.what())));
         }

@@ -70,7 +70,10 @@ std::vector<Shape::Field> FieldsOf(QMetaType type)
         const QMetaProperty property = record.property(i);
         const Shape& shape = Shape::Of(property.metaType());
         const qsizetype offset = AlignUp(end, shape.type.alignOf());
-        fields.push_back({QLatin1String(property.name()), &shape, offset, !property.isStored()});
+        const QLatin1String key(property.name());
+        const bool isName =
+            shape.kind == Kind::Text && (key.endsWith(QLatin1String("Name")) || key.endsWith(QLatin1String("Tag")));
+        fields.push_back({key, &shape, offset, !property.isStored(), isName});
         end = offset + shape.type.sizeOf();
     }
     if (record.superClass() || AlignUp(end, type.alignOf()) != type.sizeOf())

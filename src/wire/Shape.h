@@ -19,6 +19,8 @@ struct Shape
         const Shape* shape = nullptr;
         qsizetype offset = 0;
         bool nullWhenBlank = false;
+        /// A text whose key ends in "Name" or "Tag": it is shown on one line, so it is read as one.
+        bool isName = false;
     };
 
     /// Throws std::logic_error for a type that cannot travel.

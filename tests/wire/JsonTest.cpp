@@ -1,6 +1,7 @@
 #include "wire/Json.h"
 #include "support/Testing.h"
 #include "wire/records/Account.h"
+#include "wire/records/Chat.h"
 #include "wire/records/Connection.h"
 #include "wire/records/Table.h"
 
@@ -56,6 +57,19 @@ TEST(Json, ReadsAndWritesEveryKindOfField)
     const auto sample = Json::Read<Sample>(text);
     EXPECT_TRUE(sample == expected);
     EXPECT_EQ(Json::Write(sample), text);
+}
+
+TEST(Json, NamesAndTagsAreReadOnOneLine)
+{
+    const auto packet = Json::Read<Classes::ChatPacket>(
+        uR"({"UserName":"Ali\n\nشماره ۳ کشته شد","UserTag":"t\r\ng\u2028","AllianceTag":"a\u000bb\u0085c","Message":"1\n2"})"_s);
+    EXPECT_EQ(packet.UserName, u"Ali شماره ۳ کشته شد"_s);
+    EXPECT_EQ(packet.UserTag, u"t g "_s);
+    EXPECT_EQ(packet.AllianceTag, u"a b c"_s);
+    EXPECT_EQ(packet.Message, u"1\n2"_s);
+
+    const auto nested = Json::Read<Classes::Relationships>(uR"({"Friends":[{"Tag":"x\ny"}]})"_s);
+    EXPECT_EQ(nested.Friends.value(0).Tag, u"x y"_s);
 }
 
 TEST(Json, WhatIsAbsentNullOrUnknownLeavesTheDefault)
