@@ -1,5 +1,6 @@
 #include "session/Authorization.h"
 #include "session/PlayerInfo.h"
+#include "standin/content/Catalogue.h"
 #include "support/GameFixture.h"
 #include "table/TableContext.h"
 #include "table/panels/SeatPicker.h"
@@ -184,6 +185,24 @@ TEST_P(ClassicRole, IsPlayedToTheRewardsAndLearnsOnlyItsOwnSecrets)
     const bool hasWon = guest.Events(u"EndGameAndShowRoles"_s).first()[1].startsWith(side);
     const auto result = Json::Read<QList<Classes::CcGameRewards>>(guest.Events(u"GameFinishRewards"_s)[0][1]).first();
     EXPECT_EQ(result.Type == u"Win", hasWon);
+    // What the scenario's page promises is what is given.
+    const auto offer = std::ranges::find(server.Get<Standin::Catalogue>().settings.ScenariosData,
+                                         int(Enums::GameScenarioEnum::Classic), &Classes::ScenariosData::Index);
+    QStringList promised;
+    int promisedTrophies = 0;
+    for (const Classes::OverallRewards& reward : offer->ScenarioRewards.value(hasWon ? 0 : 1).Rewards) {
+        if (reward.RewardName == u"Trophy")
+            promisedTrophies = reward.Value.toInt();
+        else
+            promised.append(reward.RewardName + u' ' + reward.Value);
+    }
+    QStringList given;
+    for (const Classes::OverallRewards& reward : result.RewardsList)
+        given.append(reward.RewardName + u' ' + reward.Value);
+    EXPECT_EQ(given, promised);
+    if (hasWon) {
+        EXPECT_EQ(result.Trophy, promisedTrophies * (result.CleanSheet ? 2 : 1));
+    }
     Play(30s);
     const Classes::User& after = guest.services.player.u();
     EXPECT_EQ(after.Coin, before.Coin + result.RewardsList.first().Value.toInt());
@@ -214,6 +233,54 @@ TEST_P(ClassicLastCard, IsDrawnAndPlayedByOneWhoIsVotedOut)
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, ClassicLastCard, testing::ValuesIn(kByLastCard.keys()), NameOfCase);
+
+TEST_F(ClassicGame, BotsLeaveAPersonTimeToVoteAndToAdvise)
+{
+    Guest& guest = Enter();
+    QList<Clock::Duration> heardAt;
+    QObject::connect(&guest.hub, &HubChannel::message, &guest.client, [&](const QString& target) {
+        if (target == u"GameMapsCtr")
+            heardAt.append(clock.Elapsed());
+    });
+    QString suggestion;
+    Clock::Duration suggestedAt{};
+    QObject::connect(&server, &Standin::Server::requested, &guest.client, [&](Standin::Peer&, const Message& request) {
+        if (request.Count() > 1 && request.Personal(0) == u"MafiaTeamSelectSuggest") {
+            suggestion = request.GameRoom<QStringList>(1).value(0);
+            suggestedAt = clock.Elapsed();
+        }
+    });
+    Game& game = Start({&guest}, u"SimpleMafia"_s, 3);
+    PlayUntil(guest, u"GodFatherSelectedTarget"_s);
+    ASSERT_EQ(heardAt.size(), guest.events.size());
+
+    qsizetype votes = 0;
+    Clock::Duration turnStart{};
+    QString accused;
+    for (qsizetype index = 0; index < guest.events.size(); ++index) {
+        const QStringList& event = guest.events[index];
+        if (event.first() == u"FirstVotingFor" || event.first() == u"MafiaTurn") {
+            turnStart = heardAt[index];
+            accused = event.value(1);
+        }
+        if (event.first() == u"FirstVotingFor" && accused != guest.Tag()) {
+            EXPECT_GE(Json::Read<Classes::TurnTimeData>(event[2]).Duration, 8);
+        }
+        // Hands go up once a newcomer has found the button.
+        if (event.first() == u"AnnouncementPlayerVoted" && event[1] != guest.Tag()) {
+            ++votes;
+            EXPECT_GE(heardAt[index] - turnStart, 2s) << "vote on " << accused.toStdString();
+        }
+    }
+    EXPECT_GT(votes, 0);
+
+    // The bot with the gun fires late, and at what its teammate suggested last, well after the suggestion.
+    const Clock::Duration firedAt = heardAt.last();
+    EXPECT_GE(firedAt - turnStart, 20s);
+    ASSERT_FALSE(suggestion.isEmpty()) << "the pilot never suggested";
+    EXPECT_EQ(WithTag(game.players, guest.events.last()[2])->Position, suggestion.toInt());
+    EXPECT_GE(firedAt - suggestedAt, 4s);
+}
 
 TEST_F(ClassicGame, TheTableHonoursAPlayersChoices)
 {

@@ -27,7 +27,7 @@ protected:
     /// Steps the clock up to the visitor's next message of that name.
     Message Await(Visitor& who, const QString& target)
     {
-        for (int step = 0; step < 600 && !who.seen.arguments.contains(target); ++step) {
+        for (int step = 0; step < 3000 && !who.seen.arguments.contains(target); ++step) {
             clock.Advance(100ms);
             MemoryHub::Settle();
         }
@@ -66,6 +66,15 @@ protected:
     }
     static QString LastWork(Visitor& who) { return who.Received(u"FriendlyLobbyWork"_s).System(0); }
 
+    /// Steps the clock until the lobby is full and ready, or five minutes have passed.
+    void Fill(const Standin::Lobby& lobby)
+    {
+        for (int step = 0; step < 300 && !(lobby.IsFull() && lobby.IsReady()); ++step) {
+            clock.Advance(1s);
+            MemoryHub::Settle();
+        }
+    }
+
     Visitor other{server, u"device-2"_s};
     Classes::User& user = visitor.Register();
     Classes::User& otherUser = other.Register();
@@ -81,8 +90,11 @@ TEST_F(StandinMatchmaking, TwoWhoQueueTogetherPayAndPlayTogether)
     clock.Advance(3s);
     Queue(other);
     EXPECT_EQ(Queue(other).Personal<CallBackResult>(0).Data, u"AlreadyInQueue"_s);
-    for (Visitor* who : {&visitor, &other})
-        Confirm(*who);
+    Confirm(visitor);
+    // One who looks away for a while is still in time.
+    const QString check = Await(other, u"QueueReadyCheck"_s).System(0);
+    clock.Advance(25s);
+    Say(other, u"SetReadyMatchingQueue"_s, {check});
     for (Visitor* who : {&visitor, &other}) {
         Await(*who, u"StartRankedRoomCounter"_s);
         Say(*who, u"ImReadyToStartRoom"_s);
@@ -131,16 +143,61 @@ TEST_F(StandinMatchmaking, ALobbyKeepsOutWhomItShould)
     EXPECT_EQ(Join(other, {id, u"77"_s}), u"InsideBlackList"_s);
 }
 
-TEST_F(StandinMatchmaking, ALobbyStartsWhenFullAndReadyAndTakesItsRefereeAlong)
+TEST_F(StandinMatchmaking, BotsFillALobbyOverMinutesAndKeepTheLastSeatForAPerson)
 {
     const QString id = Create(visitor).Data;
+    const Standin::Lobby& lobby = *lobbies.ById(id);
     EXPECT_EQ(ReadyOrStart(visitor), u"NotEnoughPlayer"_s);
     clock.Advance(30s);
     EXPECT_EQ(Join(other, {id}), u"JoinedFrLobby"_s);
-    EXPECT_EQ(ReadyOrStart(visitor), u"AllPlayerIsNotReady"_s);
+    clock.Advance(30s);
+    MemoryHub::Settle();
+    EXPECT_THAT(lobby.data.PlayersInRoom.size(), testing::AllOf(testing::Ge(4), testing::Le(9)));
 
+    // While a person in it is not ready, the last seat stays free for another.
+    Fill(lobby);
+    EXPECT_EQ(lobby.data.PlayersInRoom.size(), lobby.data.Information.MaxCapacity - 1);
+    EXPECT_EQ(ReadyOrStart(visitor), u"NotEnoughPlayer"_s);
+    EXPECT_EQ(ReadyOrStart(other), u"Successful"_s);
+    Fill(lobby);
+    ASSERT_TRUE(lobby.IsFull());
+
+    // A full lobby lets nobody in, and the list says so.
+    Visitor third{server, u"device-3"_s};
+    third.Register();
+    EXPECT_EQ(Join(third, {id}), u"FrLobbyFull"_s);
+    const QList<Classes::LobbyDisplayInformation> list = lobbies.Listed();
+    const auto listed = std::ranges::find(list, id, &Classes::LobbyDisplayInformation::RoomId);
+    ASSERT_NE(listed, list.end());
+    EXPECT_EQ(listed->CurrentCapacity, listed->MaxCapacity);
+}
+
+TEST_F(StandinMatchmaking, TheBotsLobbiesComeAndGo)
+{
+    visitor.Ask(u"GetFriendlyLobbies"_s, {}, u"ResultGetFriendlyLobbies"_s);
+    QSet<QString> first;
+    for (const Classes::LobbyDisplayInformation& lobby : lobbies.Listed())
+        first.insert(lobby.RoomId + QString::number(lobby.CurrentCapacity));
+    visitor.seen.arguments.remove(u"FriendlyLobbiesDataChanged"_s);
+
+    clock.Advance(10min);
+    MemoryHub::Settle();
+    QSet<QString> later;
+    for (const Classes::LobbyDisplayInformation& lobby : lobbies.Listed()) {
+        later.insert(lobby.RoomId + QString::number(lobby.CurrentCapacity));
+        EXPECT_LT(lobby.CurrentCapacity, lobby.MaxCapacity);
+    }
+    EXPECT_EQ(later.size(), first.size());
+    EXPECT_NE(later, first);
+    EXPECT_TRUE(visitor.seen.arguments.contains(u"FriendlyLobbiesDataChanged"_s));
+}
+
+TEST_F(StandinMatchmaking, ALobbyStartsWhenFullAndReadyAndTakesItsRefereeAlong)
+{
+    const QString id = Create(visitor).Data;
+    EXPECT_EQ(Join(other, {id}), u"JoinedFrLobby"_s);
     Order(visitor, otherUser.Tag, u"PromoteReferee"_s);
-    clock.Advance(5s);
+    Fill(*lobbies.ById(id));
     ReadyOrStart(visitor);
     EXPECT_EQ(LastWork(other), u"FrLobbyStartCountDown"_s);
     EXPECT_EQ(Await(visitor, u"StartLoadingGameScene"_s).System(3), id);

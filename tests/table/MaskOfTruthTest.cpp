@@ -238,11 +238,21 @@ TEST_F(MaskOfTruthGame, AButcheryKillsPastTheDoctorButOnlyWithTheRightRole)
 
 TEST_F(MaskOfTruthGame, AShooterWhoRestartsIsBackInHisNight)
 {
-    Standin::Game& game = Start({&Enter(), &Enter(u"other"_s)}, u"Nato"_s);
+    Guest& shooter = Enter();
+    Guest& other = Enter(u"other"_s);
+    Standin::Game& game = Start({&shooter, &other}, u"Nato"_s);
+    // Their votes alone could end the game before its night.
+    shooter.pilot.isActive = other.pilot.isActive = false;
     PlayToNight(game);
 
     Guest& guest = Enter();
     EXPECT_TRUE(guest.Table().icons.IsLit(PhaseIcon::Night));
     EXPECT_EQ(guest.Table().lights.Status(), u"شب اول"_s);
-    EXPECT_EQ(PlayUntil(guest, u"GodFatherSelectedTarget"_s)[1], guest.Tag());
+    // Back in his turn, he shoots or butchers.
+    PlayUntil(u"the strike"_s,
+              [&] { return guest.Saw(u"GodFatherSelectedTarget"_s) || guest.Saw(u"MafiaUsedButchery"_s); });
+    EXPECT_TRUE(guest.Saw(u"MafiaTurn"_s));
+    if (guest.Saw(u"GodFatherSelectedTarget"_s)) {
+        EXPECT_EQ(guest.Events(u"GodFatherSelectedTarget"_s).first()[1], guest.Tag());
+    }
 }

@@ -27,6 +27,13 @@ struct BotLobby
     int minimumLevel = 1;
 };
 
+/// How often the bots' lobbies change while nobody is in them.
+constexpr auto kStirInterval = 9s;
+/// Of a change, the chances that the creator gives up, and that a bot comes in; else one leaves. A lobby that fills
+/// starts, and leaves the list too.
+constexpr double kLobbyCloses = 0.1;
+constexpr double kBotComes = 0.55;
+
 constexpr std::array kBotLobbies{BotLobby{.players = 7}, BotLobby{.players = 3, .isLocked = true},
                                  BotLobby{.players = 5, .filtersAge = true}, BotLobby{.players = 2, .minimumLevel = 5},
                                  BotLobby{.players = 1, .isLocked = true}};
@@ -97,6 +104,7 @@ void Lobbies::Remove(const Lobby& lobby)
 void Lobbies::CloseBotLobbies()
 {
     m_keepsBotLobbies = false;
+    m_stir.Clear();
     for (auto next = m_lobbies.begin(); next != m_lobbies.end();) {
         const Lobby& lobby = *next++;
         if (m_server.Get<BotPool>().People(lobby.Tags()).isEmpty())
@@ -137,6 +145,17 @@ bool Lobbies::MakeRoom(Lobby& lobby)
             Dismiss(lobby, tag, u"PlayerLeavedRoom"_s);
     }
     return !lobby.IsFull();
+}
+
+qsizetype Lobbies::SeatsForBots(const Lobby& lobby) const
+{
+    qsizetype free = lobby.data.Information.MaxCapacity - lobby.data.PlayersInRoom.size();
+    const BotPool& bots = m_server.Get<BotPool>();
+    for (const Classes::FriendlyUserData& member : lobby.data.PlayersInRoom) {
+        if (!member.IsReady && member.UserTag != lobby.CreatorTag() && !bots.IsBot(member.UserTag))
+            return free - 1;
+    }
+    return free;
 }
 
 void Lobbies::GetFriendlyLobbies(Peer& peer, const Message&)
@@ -216,7 +235,7 @@ QString Lobbies::JoinRefusal(const Classes::User& user, Lobby* lobby, const QStr
         return u"AgeFilter"_s;
     if (user.Level.Level < terms.MinLevelRequired)
         return u"LevelRequired"_s;
-    return MakeRoom(*lobby) ? QString() : u"FrLobbyFull"_s;
+    return lobby->IsFull() || lobby->IsStarting() ? u"FrLobbyFull"_s : QString();
 }
 
 const Classes::ScenariosData* Lobbies::Offered(const QString& nameEn) const
@@ -279,6 +298,35 @@ void Lobbies::OpenBotLobbies()
             Admit(lobby, bots.Hire());
             lobby.data.PlayersInRoom.last().IsReady = m_server.random.Chance(0.6);
         }
+    }
+    if (!m_stir.IsBusy())
+        m_server.clock.Every(m_stir, kStirInterval, [this] { StirBotLobbies(); });
+}
+
+void Lobbies::StirBotLobbies()
+{
+    OpenBotLobbies();
+    BotPool& bots = m_server.Get<BotPool>();
+    QList<Lobby*> idle;
+    for (Lobby& lobby : m_lobbies) {
+        if (lobby.botSlot >= 0 && bots.People(lobby.Tags()).isEmpty())
+            idle.append(&lobby);
+    }
+    if (idle.isEmpty())
+        return;
+
+    Lobby& lobby = *idle[m_server.random.Below(int(idle.size()))];
+    const QStringList players = lobby.PlayerTags();
+    const double chance = m_server.random.Real();
+    if (chance < kLobbyCloses) {
+        Remove(lobby);
+    } else if (chance < kLobbyCloses + kBotComes) {
+        Admit(lobby, bots.Hire());
+        lobby.data.PlayersInRoom.last().IsReady = m_server.random.Chance(0.6);
+        if (lobby.IsFull())
+            Remove(lobby);
+    } else if (players.size() > 1) {
+        Dismiss(lobby, players.last() == lobby.CreatorTag() ? players.first() : players.last(), u"PlayerLeavedRoom"_s);
     }
 }
 

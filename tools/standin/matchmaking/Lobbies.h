@@ -17,7 +17,8 @@ class Server;
 /// The friendly lobbies as seen from outside: the list with its change notices, creating and joining. What goes on
 /// inside one is LobbyRooms'.
 ///
-/// From the first look at the list on, it holds a few lobbies run by bots; the locked ones take kBotPassword.
+/// From the first look at the list on, it holds a few lobbies run by bots; the locked ones take kBotPassword. While
+/// nobody is in them, bots come and go, and now and then one fills, leaves the list, and another opens in its place.
 class Lobbies : public QObject
 {
     Q_OBJECT
@@ -27,8 +28,8 @@ public:
 
     explicit Lobbies(Server& server);
 
-    /// Whether bots wander into the lobbies that players wait in, one every few seconds, and get ready. They give up
-    /// their seats to players.
+    /// Whether bots wander into the lobbies that players wait in, one every few seconds, and get ready. The last seat
+    /// is kept for a person while a person in the lobby is not yet ready.
     bool botsJoin = true;
 
     /// Oldest first.
@@ -53,6 +54,8 @@ public:
     void Dismiss(Lobby& lobby, const QString& tag, const QString& kind);
     /// Whether a player's seat is free, if need be after a bot has given up its own.
     bool MakeRoom(Lobby& lobby);
+    /// How many more bots may take a seat now.
+    qsizetype SeatsForBots(const Lobby& lobby) const;
 
 signals:
     /// A player, not a bot, has created or joined the lobby.
@@ -69,6 +72,8 @@ private:
     Lobby& Open(const Classes::User& creator, const Classes::ScenariosData& scenario,
                 const Classes::CreatorLobbyData& form);
     void OpenBotLobbies();
+    /// One change to a lobby of bots that nobody else is in.
+    void StirBotLobbies();
     void Notify(const QString& kind, const Lobby& lobby);
 
     Server& m_server;
@@ -76,6 +81,7 @@ private:
     /// The tags of those who have the list open.
     QSet<QString> m_browsing;
     bool m_keepsBotLobbies = true;
+    Scope m_stir;
 };
 
 } // namespace Standin

@@ -12,7 +12,11 @@ namespace Standin {
 
 namespace {
 
-constexpr auto kBotMove = 2s;
+/// Between two comings of a bot, so that people see a lobby fill over a minute or two, not in seconds.
+constexpr auto kBotArrivalSoonest = 5s;
+constexpr auto kBotArrivalLatest = 12s;
+/// Each time, a bot that has come in gets ready with this chance.
+constexpr double kBotReadies = 0.5;
 const QString kLeaveAnswer = u"ResultLeaveFriendlyLobby"_s;
 const QString kError = u"Error"_s;
 
@@ -36,7 +40,7 @@ LobbyRooms::LobbyRooms(Server& server)
     connect(&server, &Server::left, this, [this](const Peer& peer) { Leave(peer.User().Tag); });
     connect(&m_lobbies, &Lobbies::entered, this, [this](Lobby& lobby) {
         if (!lobby.botLife.IsBusy())
-            m_server.clock.Every(lobby.botLife, kBotMove, [this, &lobby] { MoveBots(lobby); });
+            lobby.botLife.Start(LiveAmongBots(lobby));
     });
 }
 
@@ -174,16 +178,28 @@ Task<> LobbyRooms::CountDown(Lobby& lobby)
     m_lobbies.Remove(lobby);
 }
 
+Task<> LobbyRooms::LiveAmongBots(Lobby& lobby)
+{
+    for (;;) {
+        const double pace = m_server.Get<Games>().pace;
+        const int wait = m_server.random.Between(int(std::chrono::milliseconds(kBotArrivalSoonest).count()),
+                                                 int(std::chrono::milliseconds(kBotArrivalLatest).count()));
+        co_await m_server.clock.Wait(std::chrono::milliseconds(qRound(wait / pace)));
+        MoveBots(lobby);
+    }
+}
+
 void LobbyRooms::MoveBots(Lobby& lobby)
 {
     if (lobby.IsStarting())
         return;
     BotPool& bots = m_server.Get<BotPool>();
     for (const QString& tag : lobby.PlayerTags()) {
-        if (bots.IsBot(tag) && tag != lobby.CreatorTag() && !lobby.Member(tag)->IsReady)
+        if (bots.IsBot(tag) && tag != lobby.CreatorTag() && !lobby.Member(tag)->IsReady &&
+            m_server.random.Chance(kBotReadies))
             ReadyOrStart(lobby, tag);
     }
-    if (m_lobbies.botsJoin && !lobby.IsFull())
+    if (m_lobbies.botsJoin && m_lobbies.SeatsForBots(lobby) > 0)
         m_lobbies.Admit(lobby, bots.Hire());
     else if (bots.IsBot(lobby.CreatorTag()))
         ReadyOrStart(lobby, lobby.CreatorTag());

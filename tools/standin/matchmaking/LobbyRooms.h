@@ -31,6 +31,8 @@ private:
     void Leave(const QString& tag);
 
     Task<> CountDown(Lobby& lobby);
+    /// While a player is in: now and then a bot comes in, gets ready, or, leading the lobby, starts it.
+    Task<> LiveAmongBots(Lobby& lobby);
     void MoveBots(Lobby& lobby);
 
     Server& m_server;

@@ -16,7 +16,8 @@ namespace Standin {
 namespace {
 
 constexpr auto kBotFound = 700ms;
-constexpr auto kBotConfirms = 300ms;
+/// The bots confirm one by one over a few seconds, and the counter shows people what is awaited.
+constexpr auto kBotConfirms = 500ms;
 const QString kJoinAnswer = u"ResultJoinQueue"_s;
 
 QString Answer(const QString& result, const QString& data = {})

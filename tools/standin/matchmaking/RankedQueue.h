@@ -20,7 +20,8 @@ class Server;
 class RankedQueue : public QObject
 {
 public:
-    static constexpr std::chrono::seconds kReadyTime{15};
+    /// Long enough to come back from another window.
+    static constexpr std::chrono::seconds kReadyTime{30};
     /// For missing a ready check.
     static constexpr std::chrono::seconds kPenalty{20};
 

@@ -11,8 +11,11 @@ const QString kAim = u"GodFatherAiming"_s;
 const QString kShoot = u"GodFatherSelectShotTarget"_s;
 const QString kSave = u"EventMafiaDrTreat"_s;
 constexpr auto kMafiaTime = 30s;
-/// How long a bot with the gun waits for a person's advice.
-constexpr auto kAdviceTime = 11s;
+/// A bot with the gun and a person on its team fires only this late in the turn, so that the person has time to
+/// suggest, and then to see the aim move to the suggestion.
+constexpr auto kAdviceTime = 22s;
+/// And not sooner than this after the latest suggestion.
+constexpr auto kAfterAdvice = 5s;
 
 /// The highest in rank of those who are there.
 Player* Shooter(const Players& team)
@@ -32,6 +35,48 @@ void PlanShot(Turn& turn, const Player& shooter, const Player& target, Clock::Du
     turn.Plan(shooter, delay + 2500ms, kShoot, seat);
 }
 
+/// A bot's shot when a person shares its turn: it aims at its own choice at first, follows each suggestion, and
+/// fires late.
+class AdvisedShot
+{
+public:
+    AdvisedShot(Game& game, Turn& turn, const Player& shooter, const Player& choice)
+        : m_game(game)
+        , m_turn(turn)
+        , m_shooter(shooter)
+        , m_target(&choice)
+        , m_firesAt(game.clock.Elapsed() + kAdviceTime)
+    {
+        turn.Plan(shooter, game.Between(4s, 8s), kAim, Seat());
+        Schedule();
+    }
+
+    void Suggest(const Player& target)
+    {
+        m_target = &target;
+        m_turn.Plan(m_shooter, 800ms, kAim, Seat());
+        m_firesAt = std::max(m_firesAt, m_game.clock.Elapsed() + kAfterAdvice);
+        Schedule();
+    }
+
+private:
+    QStringList Seat() const { return {QString::number(m_target->Position)}; }
+
+    void Schedule()
+    {
+        m_turn.After(m_firesAt - m_game.clock.Elapsed(), [this] {
+            if (m_game.clock.Elapsed() >= m_firesAt)
+                m_turn.Plan(m_shooter, 0ms, kShoot, Seat());
+        });
+    }
+
+    Game& m_game;
+    Turn& m_turn;
+    const Player& m_shooter;
+    const Player* m_target;
+    Clock::Duration m_firesAt;
+};
+
 } // namespace
 
 Task<MafiaDeeds> MafiaTurn(Game& game, bool mayShoot, bool doctorMaySaveHimself)
@@ -50,12 +95,15 @@ Task<MafiaDeeds> MafiaTurn(Game& game, bool mayShoot, bool doctorMaySaveHimself)
     turn.Show(mafia, Event(u"MafiaTurn"_s, work, turn.Time(), false), Event(u"MafiaTurn"_s, work, turn.Time(), true));
     turn.Show(Audience::Except(team), Event(u"NightPhase"_s, turn.Time()));
 
-    if (shooter)
-        PlanShot(turn, *shooter, *game.random.Pick(targets), hasPerson ? kAdviceTime : game.Between(2s, 4s));
+    std::optional<AdvisedShot> advised;
+    if (shooter && shooter->isBot && hasPerson)
+        advised.emplace(game, turn, *shooter, *game.random.Pick(targets));
+    else if (shooter)
+        PlanShot(turn, *shooter, *game.random.Pick(targets), game.Between(3s, 6s));
     if (patients.isEmpty())
         doctor = nullptr;
     if (doctor)
-        turn.Plan(*doctor, game.Between(3s, 5s), kSave, {QString::number(game.random.Pick(patients)->Position)});
+        turn.Plan(*doctor, game.Between(4s, 8s), kSave, {QString::number(game.random.Pick(patients)->Position)});
 
     MafiaDeeds deeds;
     while ((shooter && !deeds.shot) || (doctor && !deeds.saved)) {
@@ -72,7 +120,8 @@ Task<MafiaDeeds> MafiaTurn(Game& game, bool mayShoot, bool doctorMaySaveHimself)
         if (!shooter || deeds.shot || !target)
             continue;
         if (action->name == u"MafiaTeamSelectSuggest" && WithTag(team, action->sender)) {
-            PlanShot(turn, *shooter, *target, 0ms);
+            if (advised)
+                advised->Suggest(*target);
         } else if (action->Is(*shooter, kAim)) {
             game.Tell(mafia, Event(u"GodFatherAimed"_s, shooter->Tag, target->Tag));
         } else if (action->Is(*shooter, kShoot)) {

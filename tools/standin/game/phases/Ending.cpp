@@ -13,15 +13,20 @@ namespace Standin {
 
 namespace {
 
-struct Prize
-{
-    int trophies = 0;
-    int experience = 0;
-    int coins = 0;
-};
+/// Trophies that a ranked loss costs; the page lists only what is won.
+constexpr int kTrophiesLost = 15;
+constexpr int kWinExperience = 120;
+constexpr int kLossExperience = 40;
 
-constexpr Prize kWin{30, 120, 150};
-constexpr Prize kLoss{-15, 40, 30};
+/// What the scenario's page in the catalogue promises: its first list for a win, its second for a loss.
+QList<Classes::OverallRewards> Promised(const Game& game, bool hasWon)
+{
+    for (const Classes::ScenariosData& offer : std::as_const(game.server.Get<Catalogue>().settings.ScenariosData)) {
+        if (offer.Index == int(game.scenario.id))
+            return offer.ScenarioRewards.value(hasWon ? 0 : 1).Rewards;
+    }
+    return {};
+}
 
 template <typename Enumeration>
 QString NameOf(Enumeration value)
@@ -32,16 +37,20 @@ QString NameOf(Enumeration value)
 Classes::CcGameRewards RewardsOf(const Game& game, const Player& player, bool isCleanSheet)
 {
     const bool hasWon = player.Side == game.Winner();
-    const Prize& prize = hasWon ? kWin : kLoss;
-    const int factor = isCleanSheet ? 2 : 1;
+    const int factor = isCleanSheet && hasWon ? 2 : 1;
     Classes::CcGameRewards rewards{.ReceiverTag = player.Tag,
                                    .Type = hasWon ? u"Win"_s : u"Lose"_s,
-                                   .Trophy = game.order.type == Enums::LobbyType::Ranked ? factor * prize.trophies : 0,
-                                   .Xp = (hasWon ? factor : 1) * prize.experience,
-                                   .RewardsList = {Reward(Currency::Coin, prize.coins)},
+                                   .Trophy = hasWon ? 0 : -kTrophiesLost,
+                                   .Xp = factor * (hasWon ? kWinExperience : kLossExperience),
                                    .CleanSheet = isCleanSheet};
-    if (hasWon)
-        rewards.RewardsList.append(Reward(Currency::Gem, 2 * factor));
+    for (const Classes::OverallRewards& reward : Promised(game, hasWon)) {
+        if (reward.RewardName == u"Trophy")
+            rewards.Trophy += factor * reward.Value.toInt();
+        else
+            rewards.RewardsList.append(reward);
+    }
+    if (game.order.type != Enums::LobbyType::Ranked)
+        rewards.Trophy = 0;
     return rewards;
 }
 

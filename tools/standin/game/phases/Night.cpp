@@ -45,7 +45,7 @@ Task<> FallAsleep(Game& game)
 Task<RoleAnswer> WakeRole(Game& game, RoleCall call)
 {
     Turn turn(game, kRoleTime);
-    const Clock::Duration thought = game.Between(2500ms, 4s);
+    const Clock::Duration thought = game.Between(4s, 7s);
     if (!call.holder || !call.holder->IsConnect) {
         turn.Show(Summons(call, turn, false));
         co_await game.Wait(thought);

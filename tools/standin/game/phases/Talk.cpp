@@ -44,7 +44,7 @@ QList<Classes::ClassicAllowedChallenges> AllowedChallenges(const Game& game)
 /// Gives the speaker the floor until the guard goes. A bot soon passes it on by `skip`.
 [[nodiscard]] auto GiveFloor(Game& game, Turn& turn, Player& speaker, const QString& skip, Clock::Duration delay = {})
 {
-    const Clock::Duration speech = delay + game.Between(4s, 7s);
+    const Clock::Duration speech = delay + game.Between(5s, 9s);
     turn.Plan(speaker, speech, skip);
     Bots::PlanReactions(game, turn, speaker, speaker.isBot ? speech : 12s);
     game.speaker = &speaker;

@@ -8,10 +8,11 @@ namespace Standin {
 
 namespace {
 
-constexpr auto kFirstVoteTime = 5s;
+/// Long enough for a newcomer to find the button and see others' hands go up.
+constexpr auto kFirstVoteTime = 8s;
 /// With nobody but bots to vote, there is less to wait for.
-constexpr auto kBotsFirstVoteTime = 3s;
-constexpr auto kExitVoteTime = 8s;
+constexpr auto kBotsFirstVoteTime = 5s;
+constexpr auto kExitVoteTime = 12s;
 constexpr auto kCountTime = 2s;
 constexpr double kVoteWeight = 0.15;
 
@@ -24,9 +25,14 @@ bool IsMajority(const Game& game, qsizetype votes)
 
 Task<Players> Collect(Game& game, Turn& turn, Ballot ballot)
 {
-    // Bots make up their minds late enough to be swayed by an early vote.
+    // Bots make up their minds late enough to be swayed by an early vote, and a person has voted or not before most
+    // hands are up.
+    // The turn as the bots see it: Between() slows them down as much as a slow pace lengthens it.
+    const Clock::Duration length(qRound(turn.Time().Duration * 1000 * std::min(game.pace, 1.0)));
+    const Clock::Duration earliest = ballot.delay + length / 4;
+    const Clock::Duration latest = std::max(earliest, length * 4 / 5);
     for (const Player* bot : Where(ballot.voters, &Player::isBot)) {
-        turn.After(ballot.delay + game.Between(400ms, 2s), [&, bot] {
+        turn.After(game.Between(earliest, latest), [&, bot] {
             if (Bots::Distrusts(game, *bot, *ballot.target))
                 turn.Plan(*bot, 0ms, ballot.action, {ballot.target->Tag});
         });
@@ -49,8 +55,10 @@ namespace {
 
 Task<int> FirstVote(Game& game, Player& accused)
 {
-    const Ballot ballot{u"FirstVotingToPlayer"_s, &accused, Without(game.Alive(), {&accused}), 1s};
-    Turn turn(game, std::ranges::all_of(ballot.voters, &Player::isBot) ? kBotsFirstVoteTime : kFirstVoteTime);
+    const Players voters = Without(game.Alive(), {&accused});
+    const auto length = std::ranges::all_of(voters, &Player::isBot) ? kBotsFirstVoteTime : kFirstVoteTime;
+    const Ballot ballot{u"FirstVotingToPlayer"_s, &accused, voters, 1s};
+    Turn turn(game, length);
     turn.Show(Event(u"FirstVotingFor"_s, accused.Tag, turn.Time()));
     const Players voted = co_await Collect(game, turn, ballot);
     co_return int(voted.size());
