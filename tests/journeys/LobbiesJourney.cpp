@@ -192,7 +192,11 @@ TEST_F(LobbiesJourney, TwoFriendsMeetInALockedLobbyAndPlay)
     guest.Type(u"lobbyPassword.input"_s, u"2581"_s);
     guest.Tap(u"lobbyPassword.confirm"_s);
     guest.WaitForText(u"رمز عبور وارد شده اشتباه است"_s);
-    guest.Type(u"lobbyPassword.input"_s, u"2580"_s);
+    // Mending the last digit as anyone would: a tap in the field, then Backspace.
+    guest.Tap(u"lobbyPassword.input"_s);
+    guest.Press(Qt::Key_Backspace);
+    guest.Keys(u"0"_s);
+    EXPECT_EQ(guest.Find(u"lobbyPassword.input"_s)->property("text").toString(), u"2580"_s);
     guest.Tap(u"lobbyPassword.confirm"_s);
     guest.WaitFor(u"room.mic"_s);
     guest.Tap(u"room.start"_s);

@@ -140,6 +140,11 @@ void WindowDriver::Type(const QString& name, const QString& text)
     Tap(name);
     QTest::keyClick(&m_window, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(&m_window, Qt::Key_Delete);
+    Keys(text);
+}
+
+void WindowDriver::Keys(const QString& text)
+{
     for (const QChar character : text)
         QTest::sendKeyEvent(QTest::Click, &m_window, Qt::Key_unknown, QString(character), Qt::NoModifier);
 }

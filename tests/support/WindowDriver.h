@@ -37,6 +37,8 @@ public:
     void Tap(const QString& name);
     /// Taps the input and replaces its text key by key.
     void Type(const QString& name, const QString& text);
+    /// Types key by key wherever the focus is.
+    void Keys(const QString& text);
     void Press(Qt::Key key);
     void Resize(QSize size);
 

@@ -21,7 +21,9 @@ T.TextField {
     selectionColor: Theme.goldDeep
     selectedTextColor: Theme.text
     font { family: Theme.family; pixelSize: Theme.fontBody + 2; weight: Font.Medium }
-    horizontalAlignment: TextInput.AlignLeft
+    // Digits run left to right, so they start at the left (AlignRight, mirrored) and the free space lies after them:
+    // a tap there puts the caret at their end, as in any field.
+    horizontalAlignment: filter === InputFilter.Digits ? TextInput.AlignRight : TextInput.AlignLeft
     verticalAlignment: TextInput.AlignVCenter
     inputMethodHints: filter === InputFilter.Digits ? Qt.ImhDigitsOnly : Qt.ImhNone
     validator: InputFilter { id: cleaner }
@@ -44,7 +46,7 @@ T.TextField {
             height: parent.height - y
             visible: root.length === 0 && root.preeditText === ""
             text: root.placeholderText
-            horizontalAlignment: root.horizontalAlignment
+            horizontalAlignment: root.horizontalAlignment === TextInput.AlignHCenter ? Text.AlignHCenter : Text.AlignLeft
             verticalAlignment: root.verticalAlignment
             color: Theme.textFaint
         }
