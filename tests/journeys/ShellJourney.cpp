@@ -24,20 +24,26 @@ protected:
 TEST_P(ShellJourney, HomeHasRoomForEveryButtonAndAsksBeforeLeaving)
 {
     Shot(u"home"_s);
+    // Nothing that leads to a screen not yet there takes a tap or looks as if it would.
+    const QStringList leads{u"status.Coin"_s,   u"status.Gem"_s,  u"status.Life"_s,
+                            u"status.Trophy"_s, u"home.avatar"_s, u"home.champion"_s};
+    for (const QString& lead : leads)
+        EXPECT_FALSE(gamer.WaitFor(lead)->isEnabled()) << lead.toStdString();
 
     QList<MenuScreen::Id> opened;
     for (int value = 0; value < QMetaEnum::fromType<MenuScreen::Id>().keyCount(); ++value) {
         const auto id = MenuScreen::Id(value);
         hub.Register(id, [&opened, id] { opened << id; });
     }
+    for (const QString& button : QStringList{u"home.shop"_s, u"home.news"_s, u"home.play"_s} + leads)
+        gamer.Tap(button);
+    using enum MenuScreen::Id;
+    EXPECT_THAT(opened,
+                testing::ElementsAre(Shop, News, ScenarioSelector, Shop, Shop, Shop, Ranking, Account, Champions));
     hub.Status().StartRechargeTimer(3725);
     gamer.Tap(u"status.timer"_s);
     gamer.WaitForText(u"01:02:0"_s);
     Shot(u"home-every-button"_s);
-    for (const QString& button : {u"home.shop"_s, u"home.news"_s, u"home.avatar"_s, u"home.play"_s})
-        gamer.Tap(button);
-    EXPECT_THAT(opened, testing::ElementsAre(MenuScreen::Shop, MenuScreen::News, MenuScreen::Account,
-                                             MenuScreen::ScenarioSelector));
 
     gamer.Press(Qt::Key_Escape);
     gamer.WaitFor(u"exit"_s);

@@ -18,14 +18,20 @@ Item {
     Backdrop { club: true }
     Dust { anchors.centerIn: parent; width: 900; height: 760 }
 
-    ChampionStage {
+    ButtonBase {
         objectName: "home.champion"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 170
         width: 540
         height: 810
-        champion: root.home.champion
-        theme: root.home.championTheme
+        enabled: root.hub.registered[MenuScreen.Champions]
+        onClicked: root.hub.Open(MenuScreen.Champions)
+
+        ChampionStage {
+            anchors.fill: parent
+            champion: root.home.champion
+            theme: root.home.championTheme
+        }
     }
 
     Ribbon {
@@ -42,7 +48,7 @@ Item {
         anchors { left: parent.left; leftMargin: root.edge; top: parent.top; topMargin: 24 }
         home: root.home
         enabled: root.hub.registered[MenuScreen.Account]
-        onAvatarTapped: root.hub.Open_UserInfo()
+        onClicked: root.hub.Open_UserInfo()
     }
 
     Grid {
@@ -232,6 +238,7 @@ Item {
 
     StatusBarView {
         model: root.hub.statusBar
+        hub: root.hub
         visible: !model.lifted
     }
 }

@@ -2,15 +2,14 @@ import QtQuick
 import Vuskhold.Menu
 import Vuskhold.Ui
 
-// The player's avatar, name, level and experience.
-Item {
+// The player's avatar, name, level and experience: one button, for the player's own page.
+ButtonBase {
     id: root
 
     required property HomeScreen home
     readonly property LevelBar bar: home.levelBar
 
-    signal avatarTapped
-
+    objectName: "home.avatar"
     implicitWidth: 590
     implicitHeight: 156
 
@@ -22,16 +21,13 @@ Item {
         Halo { drop: 8 }
     }
 
-    ButtonBase {
+    Avatar {
         id: portrait
 
-        objectName: "home.avatar"
         anchors.left: parent.left
-        width: parent.height
-        height: width
-        onClicked: root.avatarTapped()
-
-        Avatar { picture: root.home.picture; frame: root.home.frame; size: portrait.width }
+        picture: root.home.picture
+        frame: root.home.frame
+        size: root.height
     }
 
     Label {

@@ -2,21 +2,25 @@ import QtQuick
 import Vuskhold.Menu
 import Vuskhold.Ui
 
-// One counter of the status bar.
-Item {
+// One counter of the status bar. It is a button only once the screen behind it has registered.
+ButtonBase {
     id: root
 
     required property Counter counter
     required property string currency
-    property string text: Kit.Grouped(counter.value)
+    property string shown: Kit.Grouped(counter.value)
     property string suffix
     property real pulse: 1.2
     // The bar's offset on the stage.
     required property point origin
+    property UIController hub
+    property int screenId: -1
 
     objectName: "status." + currency
     implicitWidth: 236
     implicitHeight: 84
+    enabled: hub !== null && screenId >= 0 && hub.registered[screenId]
+    onClicked: hub.Open(screenId)
 
     Binding {
         target: root.counter
@@ -49,7 +53,7 @@ Item {
             scale: Math.min(1, parent.width / width)
             LayoutMirroring.enabled: false
 
-            Label { id: amount; text: root.text; bold: true }
+            Label { id: amount; text: root.shown; bold: true }
 
             Label {
                 anchors.baseline: amount.baseline

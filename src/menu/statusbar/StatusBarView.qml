@@ -7,6 +7,8 @@ Item {
     id: root
 
     required property StatusBar model
+    // Where set, a counter opens the screen behind it once that has registered.
+    property UIController hub
     readonly property point origin: Qt.point(x, y)
 
     x: Theme.margin + (parent.width - 1920) * 0.12
@@ -23,7 +25,9 @@ Item {
             counter: root.model.trophy
             currency: "Trophy"
             origin: root.origin
-            text: counter.value
+            hub: root.hub
+            screenId: MenuScreen.Ranking
+            shown: counter.value
             pulse: 1.1
             implicitWidth: 210
         }
@@ -34,13 +38,29 @@ Item {
             counter: root.model.life
             currency: "Life"
             origin: root.origin
-            text: counter.value
+            hub: root.hub
+            screenId: MenuScreen.Shop
+            shown: counter.value
             suffix: "/" + root.model.maxLife
             implicitWidth: 220
         }
 
-        CounterPill { counter: root.model.gem; currency: "Gem"; origin: root.origin }
-        CounterPill { counter: root.model.coin; currency: "Coin"; origin: root.origin; implicitWidth: 260 }
+        CounterPill {
+            counter: root.model.gem
+            currency: "Gem"
+            origin: root.origin
+            hub: root.hub
+            screenId: MenuScreen.Shop
+        }
+
+        CounterPill {
+            counter: root.model.coin
+            currency: "Coin"
+            origin: root.origin
+            hub: root.hub
+            screenId: MenuScreen.Shop
+            implicitWidth: 260
+        }
     }
 
     ButtonBase {

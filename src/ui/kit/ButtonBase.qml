@@ -16,6 +16,9 @@ T.AbstractButton {
     Accessible.name: text
     onClicked: Kit.Play(sound)
 
+    // Only over what can be tapped.
+    HoverHandler { enabled: root.enabled; cursorShape: Qt.PointingHandCursor }
+
     states: State {
         name: "down"
         when: root.down
