@@ -16,6 +16,16 @@ protected:
 
     void Shot(const QString& name) { gamer.Shot(u"%1-%2"_s.arg(name).arg(GetParam().width())); }
 
+    /// The toast that is up lies clear of the counters and of these.
+    void ExpectToastClear(const QStringList& names)
+    {
+        const auto rect = [](const QQuickItem* item) { return item->mapRectToScene({{}, item->size()}); };
+        const QRectF toast = rect(gamer.WaitFor(u"toast"_s));
+        for (const QString& name :
+             names + QStringList{u"status.Coin"_s, u"status.Gem"_s, u"status.Life"_s, u"status.Trophy"_s})
+            EXPECT_FALSE(toast.intersects(rect(gamer.WaitFor(name)))) << name.toStdString();
+    }
+
     Gamer& gamer = LaunchToHome();
     Services& services = gamer.services;
     UIController& hub = *qobject_cast<UIController*>(gamer.client.Scene());
@@ -68,6 +78,7 @@ TEST_P(ShellJourney, NoticesShowOverTheScene)
     services.toasts.AddToast(ToastController::Type::Successful, u"عملیات با موفقیت انجام شد"_s);
     gamer.WaitForText(u"دقیقه مانده"_s);
     Shot(u"confirm-popup-and-toast"_s);
+    ExpectToastClear({u"errorPopup.title"_s});
     gamer.Tap(u"errorPopup.confirm"_s);
     EXPECT_TRUE(confirmed);
     gamer.WaitUntilGone(u"errorPopup"_s);

@@ -16,6 +16,23 @@ Kit* Kit::create(QQmlEngine* engine, QJSEngine*)
     return new Kit;
 }
 
+void Kit::SetPopupTitle(QObject* popup, QRectF title)
+{
+    if (title.isEmpty() ? m_popupTitles.remove(popup) == 0 : m_popupTitles.value(popup) == title)
+        return;
+    if (!title.isEmpty())
+        m_popupTitles.insert(popup, title);
+    emit popupsUpChanged();
+}
+
+QRectF Kit::PopupTitles() const
+{
+    QRectF span;
+    for (const QRectF& title : m_popupTitles)
+        span = span.united(title);
+    return span;
+}
+
 void Kit::SetShell(Shell* shell)
 {
     m_shell = shell;

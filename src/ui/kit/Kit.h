@@ -3,7 +3,9 @@
 #include "ui/Shell.h"
 
 #include <QColor>
+#include <QHash>
 #include <QPointer>
+#include <QRectF>
 #include <QSizeF>
 
 class QJSEngine;
@@ -22,6 +24,9 @@ class Kit : public QObject
     Q_PROPERTY(qreal pixelRatio MEMBER m_pixelRatio NOTIFY pixelRatioChanged)
     /// How many popups are up, kept by `Popup`; toasts keep off their boxes.
     Q_PROPERTY(int popupsUp MEMBER m_popupsUp NOTIFY popupsUpChanged)
+    /// The span of the titles of the popups that are up, on the stage: from the highest top to the lowest bottom.
+    /// Empty while none is.
+    Q_PROPERTY(QRectF popupTitles READ PopupTitles NOTIFY popupsUpChanged)
 
 public:
     static Kit* create(QQmlEngine* engine, QJSEngine*);
@@ -31,6 +36,9 @@ public:
     qreal Pace() const;
 
     Q_INVOKABLE void Play(const QString& sound);
+    /// Kept by `Popup` while it is up; an empty `title` takes it out.
+    Q_INVOKABLE void SetPopupTitle(QObject* popup, QRectF title);
+    QRectF PopupTitles() const;
     /// The downloaded file behind an asset address; empty when there is none.
     Q_INVOKABLE QUrl AssetFile(const QString& address) const;
     /// A picture of DecorProvider.
@@ -55,4 +63,5 @@ private:
     QPointer<Shell> m_shell;
     qreal m_pixelRatio = 1;
     int m_popupsUp = 0;
+    QHash<const QObject*, QRectF> m_popupTitles;
 };

@@ -11,13 +11,26 @@ LayerView {
     property real boxHeight: body.implicitHeight + body.anchors.topMargin + body.anchors.margins
     property alias spacing: body.spacing
     property color tone: Theme.red
+    // The title, or the top edge of a box without one, for toasts to keep off.
+    readonly property rect titleArea: title !== "" ? Qt.rect(box.x + ribbon.x, box.y + ribbon.y, ribbon.width, ribbon.height)
+                                                   : Qt.rect(box.x, box.y - 1, box.width, 2)
 
-    onRaisedChanged: Kit.popupsUp += raised ? 1 : -1
-    Component.onDestruction: if (raised) Kit.popupsUp -= 1
+    onRaisedChanged: {
+        Kit.popupsUp += raised ? 1 : -1
+        Kit.SetPopupTitle(root, raised ? titleArea : Qt.rect(0, 0, 0, 0))
+    }
+    onTitleAreaChanged: if (raised) Kit.SetPopupTitle(root, titleArea)
+    Component.onDestruction: {
+        if (raised)
+            Kit.popupsUp -= 1
+        Kit.SetPopupTitle(root, Qt.rect(0, 0, 0, 0))
+    }
 
     Dim { owner: root }
 
     Frame {
+        id: box
+
         anchors.centerIn: parent
         anchors.verticalCenterOffset: root.title ? 18 : 0
         width: root.boxWidth
@@ -34,6 +47,9 @@ LayerView {
         }
 
         Ribbon {
+            id: ribbon
+
+            objectName: root.objectName + ".title"
             anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top }
             visible: root.title !== ""
             text: root.title
