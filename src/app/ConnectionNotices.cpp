@@ -74,9 +74,9 @@ void ConnectionNotices::RegisterDisconnectOrders()
             m_services.errorPanel.SetUpError(title, details);
         });
     };
-    showPage("Error", u"خطای سرور"_s, u"سرور با مشکلی روبرو شد و ارتباط شما قطع شد، لطفا دوباره متصل شوید"_s);
+    showPage("Error", u"خطای سرور"_s, u"سرور با مشکلی روبرو شد و ارتباط شما قطع شد، لطفاً دوباره متصل شوید"_s);
     showPage("duplicate_connection", u"اتصال تکراری"_s,
-             u"حساب شما اتصال دیگری به سرور دارد و این ارتباط قطع شد، لطفا دوباره متصل شوید"_s);
+             u"حساب شما اتصال دیگری به سرور دارد و این ارتباط قطع شد، لطفاً دوباره متصل شوید"_s);
 
     m_services.router.On("Odl", *this, [this](const Message&) {
         m_services.connection.CloseConnection();

@@ -231,7 +231,7 @@ TEST_F(Matchmaking, AReadyCheckIsConfirmedOnceAndReplacedByTheNext)
 
 TEST_F(Matchmaking, APlayerLetGoForAMissedReadyCheckIsToldWhy)
 {
-    const QString missed = u"اعلام آمادگی رو تایید نکردی و از صف بازی خارج شدی"_s;
+    const QString missed = u"اعلام آمادگی را تایید نکردید و از صف بازی خارج شدید"_s;
     const auto letGo = [&] {
         Receive("ResultLeaveQueue", {Personal(u"True"_s)});
         const QString told = ToastText();

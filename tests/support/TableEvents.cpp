@@ -4,7 +4,7 @@ SampleGame::SampleGame(int seats, int selfSeat, const QString& selfTag)
     : roles(Json::Read<QList<Classes::Roles>>(uR"([
           {"NameEn": "GodFather", "NameFa": "پدرخوانده", "Side": "Mafia"},
           {"NameEn": "MafiaDoctor", "NameFa": "دکتر لکتر", "Side": "Mafia"},
-          {"NameEn": "SimpleMafia", "NameFa": "مافیای ساده", "Side": "Mafia"},
+          {"NameEn": "SimpleMafia", "NameFa": "مافیا ساده", "Side": "Mafia"},
           {"NameEn": "CitizenDoctor", "NameFa": "دکتر شهر", "Side": "Citizen"},
           {"NameEn": "Detective", "NameFa": "کارآگاه", "Side": "Citizen"},
           {"NameEn": "Professional", "NameFa": "حرفه ای", "Side": "Citizen"},

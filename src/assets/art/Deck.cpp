@@ -36,7 +36,7 @@ const QHash<QString, CardFace> kRoles{
         kCitizen, u"magnifying-glass"_s, Sitter{{Overcoat, Slick, Fedora, Stubble, 0.4F, kOlive, 0x33221A, 0xB8905C, 0x4A2C20}, {"magnifier"}}}},
     {u"DieHard"_s, {{u"جان سخت"_s, u"از اولین شلیک مافیا جان به در می‌برد و می‌تواند نقش‌های خارج‌شده را استعلام کند."_s},
         kCitizen, u"kevlar-vest"_s, Sitter{{Suit, Bald, None, Beard | Scar, 1, kTan, 0x33241E, 0x5C6644, 0x5C6644}, {"armour"}}}},
-    {u"Professional"_s, {{u"حرفه ای"_s, u"شب‌ها می‌تواند به مافیا شلیک کند؛ اگر شهروندی را بزند، خودش بیرون می‌رود."_s},
+    {u"Professional"_s, {{u"حرفه‌ای"_s, u"شب‌ها می‌تواند به مافیا شلیک کند؛ اگر شهروندی را بزند، خودش بیرون می‌رود."_s},
         kCitizen, u"crosshair"_s, Sitter{{Suit, Quiff, None, Stubble, 0.4F, kOlive, 0x20181C, 0x262836, 0x1E1C26}, {"shades"}}}},
     {u"Psychiatrist"_s, {{u"روانپزشک"_s, u"می‌تواند یک نفر را برای تمام روز بعد ساکت کند."_s},
         kCitizen, u"brain"_s, Sitter{{Gown, Bun, None, Glasses, 0.4F, kFair, 0x6A3420, 0x63357E, 0xE9D8B4}, {}}}},
@@ -58,14 +58,14 @@ const QHash<QString, QString> kRoleAliases{
 };
 
 const QHash<QString, CardFace> kLastCards{
-    {u"Insomnia"_s, {{u"بی خوابی"_s, u"امشب شهر نمی‌خوابد و بازی یک‌راست به روز بعد می‌رود."_s}, Ink::kBlue, u"tired-eye"_s, {}}},
-    {u"BeautifulMind"_s, {{u"ذهن زیبا"_s, u"نقش یک بازیکن را درست حدس بزن تا در بازی بمانی."_s}, Ink::kPlum, u"brain"_s, {}}},
-    {u"GreenPath"_s, {{u"مسیر سبز"_s, u"بازیکنی که انتخاب کنی، فردا به هیچ وجه به دفاعیه نمی‌رود."_s}, Ink::kGreen, u"stone-path"_s, {}}},
-    {u"RedCarpet"_s, {{u"فرش قرمز"_s, u"بازیکنی که انتخاب کنی، فردا مستقیم به دفاعیه می‌رود."_s}, Ink::kRed, u"red-carpet"_s, {}}},
-    {u"Lie13"_s, {{u"دروغ سیزده"_s, u"پیش از رفتن، یک دروغ درباره بازی به شهر بگو."_s}, Ink::kAmber, u"liar"_s, {}}},
-    {u"FinalShot"_s, {{u"شلیک نهایی"_s, u"امشب تو به جای مافیا شلیک می‌کنی."_s}, Ink::kRed, u"revolver"_s, {}}},
-    {u"GreenTick"_s, {{u"زندگی"_s, u"بخت یارت بود؛ در بازی می‌مانی."_s}, Ink::kGreen, u"check"_s, {}}},
-    {u"RedCross"_s, {{u"مرگ"_s, u"قرعه به نامت افتاد؛ از بازی بیرون می‌روی."_s}, Ink::kRed, u"close"_s, {}}},
+    {u"Insomnia"_s, {{u"بی‌خوابی"_s, u"امشب شهر نمی‌خوابد و بازی یک‌راست به روز بعد می‌رود."_s}, Ink::kBlue, u"tired-eye"_s, {}}},
+    {u"BeautifulMind"_s, {{u"ذهن زیبا"_s, u"نقش یک بازیکن را درست حدس بزنید تا در بازی بمانید."_s}, Ink::kPlum, u"brain"_s, {}}},
+    {u"GreenPath"_s, {{u"مسیر سبز"_s, u"بازیکنی که انتخاب کنید، فردا به هیچ وجه به دفاعیه نمی‌رود."_s}, Ink::kGreen, u"stone-path"_s, {}}},
+    {u"RedCarpet"_s, {{u"فرش قرمز"_s, u"بازیکنی که انتخاب کنید، فردا مستقیم به دفاعیه می‌رود."_s}, Ink::kRed, u"red-carpet"_s, {}}},
+    {u"Lie13"_s, {{u"دروغ سیزده"_s, u"پیش از رفتن، یک دروغ درباره بازی به شهر بگویید."_s}, Ink::kAmber, u"liar"_s, {}}},
+    {u"FinalShot"_s, {{u"شلیک نهایی"_s, u"امشب شما به جای مافیا شلیک می‌کنید."_s}, Ink::kRed, u"revolver"_s, {}}},
+    {u"GreenTick"_s, {{u"زندگی"_s, u"بخت یارتان بود؛ در بازی می‌مانید."_s}, Ink::kGreen, u"check"_s, {}}},
+    {u"RedCross"_s, {{u"مرگ"_s, u"قرعه به نامتان افتاد؛ از بازی بیرون می‌روید."_s}, Ink::kRed, u"close"_s, {}}},
 };
 // clang-format on
 

@@ -137,7 +137,7 @@ void PanelMatchMaker::LeaveQueue(const QString& result)
         // The server lets go of whoever let the ready check run out; without a word the bar would just vanish.
         if (m_readyCheck->IsUnanswered())
             m_services.toasts.AddToast(ToastController::Type::Warning,
-                                       u"اعلام آمادگی رو تایید نکردی و از صف بازی خارج شدی"_s);
+                                       u"اعلام آمادگی را تایید نکردید و از صف بازی خارج شدید"_s);
         EndSearch();
     } else
         m_services.toasts.AddToast(ToastController::Type::LowLevelError, u"خطا... لطفا چد لحظه بعد دوباره تلاش کنید"_s);

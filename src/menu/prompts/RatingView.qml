@@ -11,7 +11,7 @@ Popup {
 
     objectName: "rating"
     manager: model
-    title: "به ما امتیاز بده"
+    title: "به ما امتیاز دهید"
     tone: Theme.purple
     boxWidth: 1040
 
@@ -26,7 +26,7 @@ Popup {
 
     Label {
         Layout.fillWidth: true
-        text: "دو برد پشت سر هم! اگر از بازی لذت می‌بری، با امتیازت از ما حمایت کن."
+        text: "دو برد پشت سر هم! اگر از بازی لذت می‌برید، با امتیازتان از ما حمایت کنید."
         wrapMode: Text.Wrap
         centered: true
     }
@@ -81,7 +81,7 @@ Popup {
         Button {
             objectName: "rating.later"
             width: 380
-            text: "بعدا یادم بنداز"
+            text: "بعداً یادآوری شود"
             tone: Theme.plum
             onClicked: root.model.RememberLater()
         }

@@ -19,7 +19,7 @@ Popup {
 
     Label {
         Layout.fillWidth: true
-        text: "سناریو را انتخاب کن تا هم‌بازی‌هایت را پیدا کنیم"
+        text: "سناریو را انتخاب کنید تا هم‌بازی‌هایتان را پیدا کنیم"
         centered: true
         color: Theme.textMuted
     }

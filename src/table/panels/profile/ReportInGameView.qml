@@ -76,7 +76,7 @@ Popup {
                 Emblem { anchors.horizontalCenter: parent.horizontalCenter; size: 120; iconName: "gavel"; tone: Theme.velvet }
 
                 Label {
-                    text: "گزارش‌ها بررسی می‌شوند. لطفا فقط تخلف واقعی را گزارش کنید."
+                    text: "گزارش‌ها بررسی می‌شوند. لطفاً فقط تخلف واقعی را گزارش کنید."
                     size: Theme.fontSmall
                     color: Theme.textMuted
                 }

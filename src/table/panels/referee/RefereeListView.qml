@@ -74,7 +74,7 @@ Item {
         // Beside the sheet, on the side away from the referees' own buttons.
         x: (parent.width - sheet.width) / 2 - width - Theme.gap
         iconName: root.model.listOpen ? "down" : "users"
-        text: "بازیکن ها"
+        text: "بازیکن‌ها"
         tone: Theme.blue
         onClicked: root.model.OpenLeftPanel()
     }

@@ -129,7 +129,7 @@ const Scenario& ClassicScenario()
                                              {u"SimpleMafia"_s, u"مافیا ساده"_s, kMafia},
                                              {u"CitizenDoctor"_s, u"دکتر"_s, kCitizen},
                                              {u"Detective"_s, u"کارآگاه"_s, kCitizen},
-                                             {u"Professional"_s, u"حرفه ای"_s, kCitizen},
+                                             {u"Professional"_s, u"حرفه‌ای"_s, kCitizen},
                                              {u"Psychiatrist"_s, u"روانپزشک"_s, kCitizen},
                                              {u"DieHard"_s, u"جان سخت"_s, kCitizen},
                                              {u"Mayor"_s, u"شهردار"_s, kCitizen},
