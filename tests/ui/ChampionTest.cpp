@@ -1,5 +1,8 @@
 #include "support/Testing.h"
 #include "ui/champion/ChampionPose.h"
+#include "ui/mesh/MeshBuilder.h"
+
+#include <QQuick3DGeometry>
 
 #include <cmath>
 
@@ -69,3 +72,29 @@ TEST(Champion, AimsToTheSideOfTheGunHand)
 }
 
 } // namespace
+
+TEST(Mesh, BoundsOfARepostedMeshOnlyGrowAndHoldIt)
+{
+    // Two corners are enough for bounds.
+    const auto cube = [](float side) {
+        Mesh mesh;
+        mesh.vertices = {{.position = QVector3D(-side, -side, -side) / 2},
+                         {.position = QVector3D(side, side, side) / 2}};
+        mesh.indices = {0, 1, 1};
+        return mesh;
+    };
+    QQuick3DGeometry geometry;
+    cube(1).Upload(geometry);
+    const QVector3D low = geometry.boundsMin();
+    const QVector3D high = geometry.boundsMax();
+    EXPECT_LE(high.x(), 0.5F + 0.4F);
+    EXPECT_GE(high.x(), 0.5F);
+
+    // New bounds cost the scene another frame.
+    cube(0.5F).Upload(geometry);
+    EXPECT_EQ(geometry.boundsMin(), low);
+    EXPECT_EQ(geometry.boundsMax(), high);
+    cube(3).Upload(geometry);
+    EXPECT_GE(geometry.boundsMax().y(), 1.5F);
+    EXPECT_LE(geometry.boundsMin().z(), -1.5F);
+}

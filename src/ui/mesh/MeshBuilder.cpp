@@ -60,6 +60,12 @@ Paint Paint::Times(float brightness) const
     return {qRgb(scaled(qRed(colour)), scaled(qGreen(colour)), scaled(qBlue(colour))), gloss, glow};
 }
 
+namespace {
+
+const QVector3D kRoomToMove(0.3F, 0.3F, 0.3F);
+
+} // namespace
+
 void Mesh::Upload(QQuick3DGeometry& geometry) const
 {
     using Attribute = QQuick3DGeometry::Attribute;
@@ -74,6 +80,22 @@ void Mesh::Upload(QQuick3DGeometry& geometry) const
     const auto bytes = [](const auto& list) {
         return QByteArray(reinterpret_cast<const char*>(list.data()), qsizetype(list.size() * sizeof(list[0])));
     };
+    // A mesh posed anew in every frame would otherwise ask for a second frame each time: new bounds do. So once
+    // laid out, the bounds only ever grow, and they start with room to move in.
+    const bool isLaidOut = geometry.stride() == sizeof(MeshVertex) && geometry.attributeCount() == 5;
+    if (isLaidOut) {
+        const QVector3D wasLow = geometry.boundsMin();
+        const QVector3D wasHigh = geometry.boundsMax();
+        for (int axis = 0; axis < 3; ++axis) {
+            low[axis] = std::min(low[axis], wasLow[axis]);
+            high[axis] = std::max(high[axis], wasHigh[axis]);
+        }
+        geometry.setVertexData(bytes(vertices));
+        geometry.setIndexData(bytes(indices));
+        if (low != wasLow || high != wasHigh)
+            geometry.setBounds(low, high);
+        return;
+    }
     geometry.clear();
     geometry.setStride(sizeof(MeshVertex));
     geometry.addAttribute(Attribute::PositionSemantic, offsetof(MeshVertex, position), Attribute::F32Type);
@@ -83,7 +105,7 @@ void Mesh::Upload(QQuick3DGeometry& geometry) const
     geometry.addAttribute(Attribute::IndexSemantic, 0, Attribute::U32Type);
     geometry.setVertexData(bytes(vertices));
     geometry.setIndexData(bytes(indices));
-    geometry.setBounds(low, high);
+    geometry.setBounds(low - kRoomToMove, high + kRoomToMove);
 }
 
 Hull::Hull(std::vector<Ring> rings)
