@@ -17,6 +17,7 @@
 
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QTest>
 
 #include <QMutex>
 
@@ -30,6 +31,14 @@ extern Q_CORE_EXPORT quintptr qtHookData[];
 
 namespace {
 
+/// The processor time of all the process's threads.
+double ProcessMs()
+{
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+}
+
 /// `GAMEBENCH_GAMES` plays fewer or more games, for a look at where the memory goes; at least two.
 int Games()
 {
@@ -38,6 +47,7 @@ int Games()
 }
 constexpr auto kLongestStep = 500ms;
 constexpr auto kPatience = 3h;
+constexpr auto kRest = 60s;
 
 /// A player who signs in and plays one game after another. The stand-in shares the main thread, and counts against it.
 class Evening
@@ -61,6 +71,28 @@ public:
     }
 
     QQuickWindow& Window() const { return m_player->window.Window(); }
+
+    /// Moves the pointer once over the screen, then leaves it alone for `duration` of real time. Gives the processor
+    /// time that the process spent meanwhile, in per cent of one core, and the frames drawn. The game's clock keeps up
+    /// in coarse steps, which cost next to nothing themselves.
+    QList<double> Rest(std::chrono::milliseconds duration)
+    {
+        QTest::mouseMove(&Window(), QPoint(Window().width() / 2, Window().height() / 3));
+        int frames = 0;
+        const QMetaObject::Connection counter =
+            QObject::connect(&Window(), &QQuickWindow::frameSwapped, [&frames] { ++frames; });
+        QEventLoop loop;
+        QTimer stepper;
+        QElapsedTimer sinceStep;
+        QObject::connect(&stepper, &QTimer::timeout, [&] { m_clock.Advance(Clock::Duration(sinceStep.restart())); });
+        QTimer::singleShot(duration, &loop, &QEventLoop::quit);
+        const double started = ProcessMs();
+        sinceStep.start();
+        stepper.start(100ms);
+        loop.exec();
+        QObject::disconnect(counter);
+        return {100 * (ProcessMs() - started) / double(duration.count()), double(frames)};
+    }
 
     /// From the menu to the table, up to the moment at which the loading cover has gone.
     void SitDown(quint32 seed, const QString& role = {})
@@ -309,13 +341,21 @@ QList<double> MeasureStalls()
     return {meter.longestMs, meter.busiestMs};
 }
 
+/// The home screen, signed in and left alone for a minute.
+QList<double> MeasureRest()
+{
+    Evening evening(1);
+    return evening.Rest(kRest);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const QGuiApplication application(argc, argv);
     if (argc > 1) {
-        Child::HandBack(argv[1] == "memory"_L1 ? MeasureMemory() : MeasureStalls());
+        const QLatin1StringView mode(argv[1]);
+        Child::HandBack(mode == "memory"_L1 ? MeasureMemory() : mode == "rest"_L1 ? MeasureRest() : MeasureStalls());
         return EXIT_SUCCESS;
     }
 
@@ -330,6 +370,10 @@ int main(int argc, char** argv)
     // What the allocator hands out, apart from the driver's own mappings and the heap's holes.
     Report::Explain("heap in use after the second", "MB", memory[games + 1]);
     Report::Explain("heap in use after the last game", "MB", memory.last());
+
+    const QList<double> rest = Child::Run(self, {u"rest"_s}, 2);
+    report.Limit("The home screen left alone for a minute, of a core", "%", rest[0], 10);
+    Report::Explain("frames drawn meanwhile", "", rest[1]);
 
     const QList<double> stalls = Child::Run(self, {u"stalls"_s}, 2);
     report.Limit("Longest main-thread stall in a game", "ms", stalls[0], 50);

@@ -2,6 +2,7 @@
 
 #include "app/Client.h"
 #include "core/Literals.h"
+#include "ui/Shell.h"
 
 #include <QCoreApplication>
 #include <QQmlComponent>
@@ -115,6 +116,7 @@ MainWindow::MainWindow(Client& client, std::unique_ptr<QQuickWindow> blank)
     if (!stage)
         throw std::runtime_error(component.errorString().trimmed().toStdString());
     stage->setParent(m_window->contentItem());
+    client.GetShell()->ambience.Watch(*m_window);
     TidyAfterScenes(client, *m_engine);
 }
 

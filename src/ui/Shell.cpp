@@ -10,6 +10,7 @@ Shell::Shell(Clock& clock, Random& random, Assets& assets, DataSound& sound, QOb
     , errorPopup(layers)
     , errorPanel(errorPopup)
     , loading(assets, sound, random)
+    , ambience(clock)
 {
     connect(&errorPanel, &ErrorPanel::shown, &waiting, &WaitingController::DeActive);
     connect(&errorPopup, &ErrorPopup::activeChanged, this, [this] {

@@ -5,6 +5,7 @@
 #include "ui/feedback/PanelSceneLoading.h"
 #include "ui/feedback/ToastController.h"
 #include "ui/feedback/WaitingController.h"
+#include "ui/kit/Ambience.h"
 #include "ui/layers/LayerStack.h"
 
 /// All that lies over every scene, wired together. The model of the `Overlays` item.
@@ -19,6 +20,7 @@ class Shell : public QObject
     Q_PROPERTY(ErrorPopup* errorPopup READ Popup CONSTANT)
     Q_PROPERTY(ErrorPanel* errorPanel READ Page CONSTANT)
     Q_PROPERTY(PanelSceneLoading* loading READ Loading CONSTANT)
+    Q_PROPERTY(Ambience* ambience READ GetAmbience CONSTANT)
 
 public:
     Shell(Clock& clock, Random& random, Assets& assets, DataSound& sound, QObject* parent = nullptr);
@@ -33,6 +35,7 @@ public:
     ErrorPopup errorPopup;
     ErrorPanel errorPanel;
     PanelSceneLoading loading;
+    Ambience ambience;
 
 signals:
     /// A reconnect button was pressed; the busy overlay is already up and the loading cover closed.
@@ -45,4 +48,5 @@ private:
     ErrorPopup* Popup() { return &errorPopup; }
     ErrorPanel* Page() { return &errorPanel; }
     PanelSceneLoading* Loading() { return &loading; }
+    Ambience* GetAmbience() { return &ambience; }
 };

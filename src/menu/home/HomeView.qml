@@ -75,13 +75,8 @@ Item {
                 name: "present"
                 color: Theme.success
 
-                SequentialAnimation on y {
-                    running: gift.visible
-                    loops: Animation.Infinite
-
-                    NumberAnimation { from: -4; to: -14; duration: 500 }
-                    NumberAnimation { to: -4; duration: 500 }
-                }
+                // Bobs between -4 and -14 once a second.
+                y: gift.visible ? -14 + 10 * Math.abs((Kit.ambience?.time ?? 0) * 2 % 2 - 1) : -4
             }
         }
 

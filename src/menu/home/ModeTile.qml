@@ -24,17 +24,12 @@ ButtonBase {
         lit: root.hovered
 
         Halo {
+            readonly property real time: root.primary ? Kit.ambience?.time ?? 0 : 0
+
             color: root.primary ? root.tone : Theme.shadow
             spread: 44
             drop: root.primary ? 0 : 10
-
-            SequentialAnimation on opacity {
-                running: root.primary && root.visible
-                loops: Animation.Infinite
-
-                NumberAnimation { to: 0.3; duration: 1400; easing.type: Easing.InOutSine }
-                NumberAnimation { to: 0.8; duration: 1400; easing.type: Easing.InOutSine }
-            }
+            opacity: root.primary ? 0.55 + 0.25 * Math.cos(Math.PI * time / 1.4) : 1
         }
     }
 

@@ -26,11 +26,6 @@ Item {
         }
     }
 
-    SequentialAnimation on opacity {
-        running: root.visible
-        loops: Animation.Infinite
-
-        NumberAnimation { from: 0.8; to: 0.2; duration: 4000 }
-        NumberAnimation { to: 0.8; duration: 4000 }
-    }
+    // From 0.8 down to 0.2 and back in eight seconds.
+    opacity: 0.2 + 0.6 * Math.abs((Kit.ambience?.time ?? 0) / 4 % 2 - 1)
 }

@@ -78,14 +78,8 @@ Item {
             iconName: "stopwatch"
             size: 54
             glowing: false
-
-            SequentialAnimation on rotation {
-                running: timer.visible
-                loops: Animation.Infinite
-
-                NumberAnimation { to: 10; duration: 700; easing.type: Easing.InOutSine }
-                NumberAnimation { to: -10; duration: 700; easing.type: Easing.InOutSine }
-            }
+            // Rocks by ten degrees either way.
+            rotation: timer.visible ? 10 * Math.sin(2 * Math.PI * (Kit.ambience?.time ?? 0) / 1.4) : 0
         }
     }
 

@@ -31,6 +31,21 @@ Node {
     property real fallenShare: fallen ? 1 : 0
     property real glance: 0
     readonly property url bundleModel: Kit.AssetFile(champion + "/" + theme)
+    readonly property bool acting: talking || gesture !== ""
+    readonly property Ambience ambience: Kit.ambience
+    // A breathing figure glances about in the steps of the ambience: a new look and a blink every four seconds.
+    readonly property real ambientTime: breathing ? ambience?.time ?? 0 : 0
+    readonly property int glances: Math.floor(ambientTime / 4)
+    readonly property real sinceGlance: ambientTime - glances * 4
+    readonly property real ambientGlance: {
+        const turned = Math.min(1, sinceGlance / 0.5)
+        return glanceAt(glances - 1) + (glanceAt(glances) - glanceAt(glances - 1)) * turned * turned * (3 - 2 * turned)
+    }
+
+    function glanceAt(glance: int): real {
+        const noise = Math.sin(glance * 78.233) * 43758.5453
+        return 28 * (noise - Math.floor(noise) - 0.5)
+    }
 
     function fire() {
         recoil.restart()
@@ -62,13 +77,16 @@ Node {
             aiming: root.aiming ? 1 : 0
             aimAngle: root.aimAngle
             rightHand: root.rightHand
-            gaze: root.gaze + root.glance
+            gaze: root.gaze + (root.breathing ? root.ambientGlance : root.glance)
             Component.onCompleted: gesture = root.gesture
 
             Behavior on talking { NumberAnimation { duration: Theme.slow; easing.type: Easing.InOutQuad } }
             Behavior on gesturing { NumberAnimation { duration: Theme.slow; easing.type: Easing.InOutQuad } }
             Behavior on aiming { NumberAnimation { duration: Theme.slow; easing.type: Easing.InOutQuad } }
-            Behavior on gaze { NumberAnimation { duration: Theme.slow; easing.type: Easing.InOutQuad } }
+            Behavior on gaze {
+                enabled: !root.breathing
+                NumberAnimation { duration: Theme.slow; easing.type: Easing.InOutQuad }
+            }
         }
     }
 
@@ -89,9 +107,10 @@ Node {
         value: root.bundleModel
     }
 
-    // Every repeated movement fits a whole number of times into eight seconds.
+    // Every repeated movement fits a whole number of times into eight seconds. Acting runs at the full rate of
+    // frames; breathing alone steps with the screen's ambience, which rests when the player does.
     NumberAnimation {
-        running: root.visible && (root.breathing || root.talking || root.gesture !== "")
+        running: root.visible && root.acting
         loops: Animation.Infinite
         target: body
         property: "time"
@@ -99,6 +118,21 @@ Node {
         to: from + 8
         duration: 8000
         onRunningChanged: if (!running) from = body.time % 8
+    }
+
+    Binding {
+        when: root.visible && root.breathing && !root.acting && root.ambience !== null
+        target: body
+        property: "time"
+        value: (root.ambience?.time ?? 0) % 8
+        restoreMode: Binding.RestoreNone
+    }
+
+    Binding {
+        when: root.breathing
+        target: body
+        property: "blinking"
+        value: root.sinceGlance < 0.15 ? 1 : 0
     }
 
     NumberAnimation {
@@ -119,7 +153,7 @@ Node {
     }
 
     Timer {
-        running: root.visible && !root.fallen
+        running: root.visible && !root.fallen && !root.breathing
         repeat: true
         interval: (root.breathing ? 2500 : 8000) * (1 + Math.random())
         onTriggered: {

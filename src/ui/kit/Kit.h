@@ -20,6 +20,8 @@ class Kit : public QObject
     Q_PROPERTY(Shell* shell READ CurrentShell WRITE SetShell NOTIFY shellChanged)
     /// How much faster than real time the client's clock runs.
     Q_PROPERTY(qreal pace READ Pace NOTIFY shellChanged)
+    /// Null until the shell is known.
+    Q_PROPERTY(Ambience* ambience READ CurrentAmbience NOTIFY shellChanged)
     /// Device pixels to a design unit, kept by `Stage`.
     Q_PROPERTY(qreal pixelRatio MEMBER m_pixelRatio NOTIFY pixelRatioChanged)
     /// How many popups are up, kept by `Popup`; toasts keep off their boxes.
@@ -34,6 +36,7 @@ public:
     Shell* CurrentShell() const { return m_shell; }
     void SetShell(Shell* shell);
     qreal Pace() const;
+    Ambience* CurrentAmbience() const { return m_shell ? &m_shell->ambience : nullptr; }
 
     Q_INVOKABLE void Play(const QString& sound);
     /// Kept by `Popup` while it is up; an empty `title` takes it out.
