@@ -1,5 +1,5 @@
-// From starting the game's binary to its first frame, against an empty Qt Quick window. Both are timed from outside,
-// by watching the screen, so this needs a display with nothing else on it.
+// From starting the game's binary until its logo shows, against the first frame of an empty Qt Quick window. Both are
+// timed from outside, by watching the screen, so this needs a display with nothing else on it.
 
 #include "bench/support/Child.h"
 #include "bench/support/Report.h"
@@ -20,6 +20,8 @@ constexpr int kRuns = 11;
 constexpr int kPatienceMs = 20'000;
 /// With no window manager, a window lies in the screen's corner.
 constexpr QPoint kWindowCentre(640, 360);
+/// The colour that the game's window starts in.
+constexpr QRgb kNight = qRgb(0x11, 0x08, 0x17);
 
 QRgb Pixel()
 {
@@ -37,17 +39,23 @@ double NextChange(const QElapsedTimer& timer, QRgb& colour)
     return NAN;
 }
 
-/// The times of the first `count` frames that differ from each other.
-QList<double> Launch(const QString& program, const QStringList& arguments, int count)
+/// The time of the first frame, and with `untilLogo` that of the first on which the pixel is neither what lay on the
+/// screen before nor the night of the splash: the logo is showing.
+QList<double> Launch(const QString& program, const QStringList& arguments, bool untilLogo)
 {
     QRgb colour = Pixel();
+    const QRgb before = colour;
     QProcess process;
     QElapsedTimer timer;
     timer.start();
     process.start(program, arguments);
-    QList<double> times;
-    while (times.size() < count)
-        times.append(NextChange(timer, colour));
+    QList<double> times{NextChange(timer, colour)};
+    if (untilLogo) {
+        double logo = times.first();
+        while (!std::isnan(logo) && (colour == before || qRgb(qRed(colour), qGreen(colour), qBlue(colour)) == kNight))
+            logo = NextChange(timer, colour);
+        times.append(logo);
+    }
 
     process.kill();
     process.waitForFinished();
@@ -62,8 +70,10 @@ int main(int argc, char** argv)
     const QGuiApplication application(argc, argv);
     const Child::FreshCaches caches;
     const QTemporaryDir dataDir;
-    const auto launchGame = [&] { return Launch(BuildPath(u"bin/vuskhold"_s), {u"--data-dir"_s, dataDir.path()}, 2); };
-    const auto launchEmpty = [] { return Launch(BuildPath(u"bin/bench-floor"_s), {}, 1); };
+    const auto launchGame = [&] {
+        return Launch(BuildPath(u"bin/vuskhold"_s), {u"--data-dir"_s, dataDir.path()}, true);
+    };
+    const auto launchEmpty = [] { return Launch(BuildPath(u"bin/bench-floor"_s), {}, false); };
 
     const QList<double> firstEver = launchGame();
     launchEmpty();
@@ -79,8 +89,8 @@ int main(int argc, char** argv)
     }
 
     Report report;
-    report.Compare("Launch to first frame", "ms", Median(firstFrame), Median(empty), 1.5);
-    Report::Explain("until the logo begins to fade in", "ms", Median(splash));
-    Report::Explain("the same with empty disk caches", "ms", firstEver.last());
+    report.Compare("Launch until the logo shows", "ms", Median(splash), Median(empty), 1.5);
+    Report::Explain("until the first frame", "ms", Median(firstFrame));
+    Report::Explain("until the logo, with empty disk caches", "ms", firstEver.last());
     return report.ExitCode();
 }

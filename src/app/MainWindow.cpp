@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/Client.h"
+#include "assets/art/BuiltInArt.h"
 #include "core/Literals.h"
 #include "ui/Shell.h"
 
@@ -9,6 +10,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSGImageNode>
+#include <QScreen>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -73,6 +76,52 @@ private:
     QTimer m_fallback;
 };
 
+/// The splash's first look, the logo alone on the night, drawn before the services and the QML exist. The splash
+/// starts from the same look, so the logo is on screen from the first frame.
+class FirstLook final : public QQuickItem
+{
+public:
+    // Splash.qml places the logo so, in design units of a 1920 by 1080 stage.
+    static constexpr double kSide = 380;
+    static constexpr double kLift = 100;
+    static constexpr double kStartScale = 0.85;
+
+    explicit FirstLook(QQuickItem& parent)
+        : QQuickItem(&parent)
+    {
+        setFlag(ItemHasContents);
+        const auto fill = [this, &parent] { setSize(parent.size()); };
+        connect(&parent, &QQuickItem::widthChanged, this, fill);
+        connect(&parent, &QQuickItem::heightChanged, this, fill);
+        fill();
+    }
+
+private:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override
+    {
+        auto* node = static_cast<QSGImageNode*>(old);
+        const double factor = std::min(width() / 1920, height() / 1080);
+        if (factor <= 0) {
+            delete node;
+            return nullptr;
+        }
+        if (!node) {
+            node = window()->createImageNode();
+            node->setOwnsTexture(true);
+            node->setFiltering(QSGTexture::Linear);
+        }
+        // Drawn at the size that Stage asks pictures for, so that the splash's own logo lies exactly over it.
+        const double pixelRatio = std::ceil(factor * window()->screen()->devicePixelRatio() * 3 - 0.01) / 3;
+        const int pixels = qRound(kSide * pixelRatio);
+        if (!node->texture() || node->texture()->textureSize() != QSize(pixels, pixels))
+            node->setTexture(window()->createTextureFromImage(BuiltInArt::Draw(u"Logo"_s, {pixels, pixels}, {})));
+        const double side = kSide * kStartScale * factor;
+        const QPointF centre(width() / 2, height() / 2 - kLift * kStartScale * factor);
+        node->setRect(QRectF(centre - QPointF(side, side) / 2, QSizeF(side, side)));
+        return node;
+    }
+};
+
 /// A scene leaves tens of megabytes of holes in the heap, which the allocator would keep for good.
 void TidyAfterScenes(Client& client, QQmlEngine& engine)
 {
@@ -98,6 +147,7 @@ std::unique_ptr<QQuickWindow> MainWindow::Blank()
     // Otherwise it has no size until it is shown, and every picture is painted twice.
     window->contentItem()->setSize(kFirstSize);
     new FrameGate(*window);
+    new FirstLook(*window->contentItem());
     return window;
 }
 
@@ -117,6 +167,13 @@ MainWindow::MainWindow(Client& client, std::unique_ptr<QQuickWindow> blank)
         throw std::runtime_error(component.errorString().trimmed().toStdString());
     stage->setParent(m_window->contentItem());
     client.GetShell()->ambience.Watch(*m_window);
+    // The first scene's splash draws the logo itself, in the same frame.
+    for (QQuickItem* item : m_window->contentItem()->childItems()) {
+        if (auto* firstLook = dynamic_cast<FirstLook*>(item); firstLook && client.Scene())
+            delete firstLook;
+        else if (firstLook)
+            QObject::connect(&client, &Client::sceneChanged, firstLook, &QObject::deleteLater);
+    }
     TidyAfterScenes(client, *m_engine);
 }
 

@@ -2,6 +2,10 @@ import QtQuick
 import Vuskhold.Ui
 
 Column {
+    id: root
+
+    property real wordsOpacity: 1
+
     spacing: -4
 
     Picture {
@@ -14,6 +18,7 @@ Column {
     Title {
         anchors.horizontalCenter: parent.horizontalCenter
         height: 166
+        opacity: root.wordsOpacity
         text: "VUSKHOLD"
         size: 132
         font.letterSpacing: 10
@@ -21,6 +26,7 @@ Column {
 
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
+        opacity: root.wordsOpacity
         spacing: Theme.gap
 
         Divider { anchors.verticalCenter: parent.verticalCenter; width: 180 }
