@@ -123,14 +123,16 @@ private:
 };
 
 /// A scene leaves tens of megabytes of holes in the heap, which the allocator would keep for good.
-void TidyAfterScenes(Client& client, QQmlEngine& engine)
+/// The scene graph, too, keeps what the scene before drew with: the batches' buffers, pipelines and glyphs.
+void TidyAfterScenes(Client& client, QQmlEngine& engine, QQuickWindow& window)
 {
     auto* const timer = new QTimer(&engine);
     timer->setSingleShot(true);
     timer->setInterval(kTidyDelay);
     QObject::connect(&client, &Client::sceneChanged, timer, qOverload<>(&QTimer::start));
-    QObject::connect(timer, &QTimer::timeout, &engine, [&engine] {
+    QObject::connect(timer, &QTimer::timeout, &engine, [&engine, &window] {
         engine.collectGarbage();
+        window.releaseResources();
         QThreadPool::globalInstance()->start([] { malloc_trim(0); });
     });
 }
@@ -174,7 +176,7 @@ MainWindow::MainWindow(Client& client, std::unique_ptr<QQuickWindow> blank)
         else if (firstLook)
             QObject::connect(&client, &Client::sceneChanged, firstLook, &QObject::deleteLater);
     }
-    TidyAfterScenes(client, *m_engine);
+    TidyAfterScenes(client, *m_engine, *m_window);
 }
 
 MainWindow::MainWindow(Client& client)
