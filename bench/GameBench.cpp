@@ -42,9 +42,13 @@ double ProcessMs()
 /// `GAMEBENCH_GAMES` plays fewer or more games, for a look at where the memory goes; at least two.
 int Games()
 {
-    static const int games = std::max(2, qEnvironmentVariableIntValue("GAMEBENCH_GAMES") ?: 20);
+    static const int games = std::max(2, qEnvironmentVariableIntValue("GAMEBENCH_GAMES") ?: 50);
     return games;
 }
+/// The resident memory after this game is measured against that after the second.
+constexpr int kEvening = 20;
+/// The heap in use after the last game is measured against that after this one, once the caches are warm.
+constexpr int kWarm = 5;
 constexpr auto kLongestStep = 500ms;
 constexpr auto kPatience = 3h;
 constexpr auto kRest = 60s;
@@ -310,7 +314,7 @@ double HeapMegabytes()
     return double(mallinfo2().uordblks) / 1024 / 1024;
 }
 
-/// Twenty different games, as fast as they will go: the resident memory after each, then the heap in use.
+/// Different games one after another, as fast as they will go: the resident memory after each, then the heap in use.
 QList<double> MeasureMemory()
 {
     Census census;
@@ -365,11 +369,17 @@ int main(int argc, char** argv)
 
     const int games = Games();
     const QList<double> memory = Child::Run(self, {u"memory"_s}, 2 * games);
-    const QByteArray title = "Memory after " + QByteArray::number(games) + " games, against after the second";
-    report.Compare(title.constData(), "MB", memory[games - 1], memory[1], 1.05);
+    const int evening = std::min(kEvening, games);
+    const QByteArray title = "Memory after " + QByteArray::number(evening) + " games, against after the second";
+    report.Compare(title.constData(), "MB", memory[evening - 1], memory[1], 1.05);
     // What the allocator hands out, apart from the driver's own mappings and the heap's holes.
-    Report::Explain("heap in use after the second", "MB", memory[games + 1]);
-    Report::Explain("heap in use after the last game", "MB", memory.last());
+    const QList<double> heap = memory.mid(games);
+    const int warm = std::min(kWarm, games);
+    const QByteArray heapTitle =
+        "Heap in use after " + QByteArray::number(games) + " games, against after " + QByteArray::number(warm);
+    report.Compare(heapTitle.constData(), "MB", heap.last(), heap[warm - 1], 1.05);
+    Report::Explain("the least after any game from then on", "MB", std::ranges::min(heap.mid(warm - 1)));
+    Report::Explain("the most", "MB", std::ranges::max(heap.mid(warm - 1)));
 
     const QList<double> rest = Child::Run(self, {u"rest"_s}, 2);
     report.Limit("The home screen left alone for a minute, of a core", "%", rest[0], 10);

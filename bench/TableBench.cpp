@@ -11,7 +11,9 @@
 
 namespace {
 
-constexpr double kTargetRatio = 2;
+constexpr double kFrameRatio = 1.25;
+constexpr double kProcessorRatio = 1.5;
+constexpr double kMemoryRatio = 1.4;
 
 struct FullTable : TableFixture
 {
@@ -54,9 +56,10 @@ int main(int argc, char** argv)
     const QList<double> table = Measure(QCoreApplication::applicationFilePath());
 
     Report report;
-    report.Compare("Frame time at a 12-seat table in a talk turn", "ms", table[kFrameMs], bare[kFrameMs], kTargetRatio);
-    Report::Explain("processor time of all threads", "ms", table[kProcessorMs]);
-    Report::Explain("the same for the floor", "ms", bare[kProcessorMs]);
-    report.Compare("Peak memory at that table", "MB", table[kPeakMegabytes], bare[kPeakMegabytes], kTargetRatio);
+    report.Compare("Frame time at a 12-seat table in a talk turn", "ms", table[kFrameMs], bare[kFrameMs], kFrameRatio);
+    // Other work on the machine hardly changes it.
+    report.Compare("processor time of all threads for that frame", "ms", table[kProcessorMs], bare[kProcessorMs],
+                   kProcessorRatio);
+    report.Compare("Peak memory at that table", "MB", table[kPeakMegabytes], bare[kPeakMegabytes], kMemoryRatio);
     return report.ExitCode();
 }

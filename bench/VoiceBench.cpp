@@ -242,6 +242,6 @@ int main(int argc, char** argv)
     Report report;
     report.Limit("Voice: capture to playback on loopback", "ms", CaptureToPlayback(), 100);
     report.Limit("Voice: longest gap at 10 % loss, 40 ms jitter", "ms", GapUnderLoss(), 60);
-    report.Limit("Voice: twelve speakers, of one core", "%", TwelveSpeakers(), 10);
+    report.Limit("Voice: twelve speakers, of one core", "%", TwelveSpeakers(), 5);
     return report.ExitCode();
 }

@@ -82,6 +82,6 @@ int main()
     }
 
     Report report;
-    report.Compare("12-player set-up event, socket bytes to records", "us", typed, bare, 2);
+    report.Compare("12-player set-up event, socket bytes to records", "us", typed, bare, 1.5);
     return report.ExitCode();
 }
