@@ -30,8 +30,16 @@ Classes::VersionChanges ReleaseNotes()
                              u"بازگشت به میز پس از قطع شدن اینترنت"_s}};
 }
 
+/// The four paragraphs that the scenario browser shows, under their usual headings.
+QList<Classes::ScenarioDetails> Story(const QString& story, const QString& day, const QString& night,
+                                      const QString& end)
+{
+    return {{u"داستان"_s, story}, {u"روز"_s, day}, {u"شب"_s, night}, {u"پایان بازی"_s, end}};
+}
+
 /// A scenario on the usual terms, ranked and friendly.
-Classes::ScenariosData Offer(Enums::GameScenarioEnum id, const QString& nameEn, const QString& nameFa)
+Classes::ScenariosData Offer(Enums::GameScenarioEnum id, const QString& nameEn, const QString& nameFa,
+                             const Classes::LabelTag& label, const QList<Classes::ScenarioDetails>& story)
 {
     return {.Position = static_cast<int>(id),
             .Index = static_cast<int>(id),
@@ -47,42 +55,38 @@ Classes::ScenariosData Offer(Enums::GameScenarioEnum id, const QString& nameEn, 
                              .DefenceTimeRange = {20, 60},
                              .FriendlyPrize = {.Coin = 100}},
             .Prize = {.Coin = 20, .Life = 1},
+            .LabelTag = label,
             .ScenarioState = {true, u"رقابتی"_s},
             .FriendlyScenarioState = {true, u"دوستانه"_s},
             .ScenarioRewards = {{u"جایزه برد"_s, {Reward(Currency::Trophy, 25), Reward(Currency::Coin, 100)}},
-                                {u"جایزه باخت"_s, {Reward(Currency::Coin, 20)}}}};
+                                {u"جایزه باخت"_s, {Reward(Currency::Coin, 20)}}},
+            .ScenarioDetails = story};
 }
 
-Classes::ScenariosData Classic()
+QList<Classes::ScenariosData> Offers()
 {
-    Classes::ScenariosData offer = Offer(Enums::GameScenarioEnum::Classic, u"Classic"_s, u"کلاسیک"_s);
-    offer.LabelTag = {true, u"محبوب"_s, u"#F4D487"_s};
-    offer.ScenarioDetails = {
-        {u"داستان"_s,
-         u"مافیا در شهر پنهان شده است. شهروندان بیشترند اما یکدیگر را نمی‌شناسند؛ مافیا کمتر است اما یارانش را می‌شناسد."_s},
-        {u"روز"_s,
-         u"هر بازیکن در نوبت خود صحبت می‌کند. سپس رأی‌گیری می‌شود و متهمان پیش از رأی خروج از خود دفاع می‌کنند."_s},
-        {u"شب"_s,
-         u"مافیا به یک نفر شلیک می‌کند، دکتر یک نفر را نجات می‌دهد و کارآگاه استعلام می‌گیرد."_s},
-        {u"پایان بازی"_s,
-         u"<color=#F4D487>شهر</color> با خروج همه مافیاها می‌برد و <color=#F4D487>مافیا</color> وقتی با شهروندان برابر شود."_s}};
-    return offer;
-}
-
-Classes::ScenariosData MaskOfTruth()
-{
-    Classes::ScenariosData offer = Offer(Enums::GameScenarioEnum::MaskOfTruth, u"MaskOfTruth"_s, u"نقاب حقیقت"_s);
-    offer.LabelTag = {true, u"سریع"_s, u"#7FD6A4"_s};
-    offer.ScenarioDetails = {
-        {u"داستان"_s,
-         u"پنج نفر دور یک میز نشسته‌اند و یکی از آن‌ها نقاب زده است. بازی کوتاه است و هر جمله به حساب می‌آید."_s},
-        {u"روز"_s,
-         u"بازی بدون شب معارفه و با صحبت روز اول آغاز می‌شود. نقشتان را لو ندهید: ناتو گوش می‌کند."_s},
-        {u"شب"_s,
-         u"ناتو یا شلیک می‌کند یا یک بار نقش کسی را حدس می‌زند؛ اگر درست بگوید، از دکتر هم کاری برنمی‌آید. کارآگاه فقط یک استعلام دارد."_s},
-        {u"پایان بازی"_s,
-         u"<color=#F4D487>شهر</color> با خروج ناتو می‌برد. اگر سه نفر بمانند، <color=#F4D487>کِی آس</color> برنده را تعیین می‌کند."_s}};
-    return offer;
+    return {
+        Offer(
+            Enums::GameScenarioEnum::Classic, u"Classic"_s, u"کلاسیک"_s, {true, u"محبوب"_s, u"#F4D487"_s},
+            Story(
+                u"مافیا در شهر پنهان شده است. شهروندان بیشترند اما یکدیگر را نمی‌شناسند؛ مافیا کمتر است اما یارانش را می‌شناسد."_s,
+                u"هر بازیکن در نوبت خود صحبت می‌کند. سپس رأی‌گیری می‌شود و متهمان پیش از رأی خروج از خود دفاع می‌کنند."_s,
+                u"مافیا به یک نفر شلیک می‌کند، دکتر یک نفر را نجات می‌دهد و کارآگاه استعلام می‌گیرد."_s,
+                u"<color=#F4D487>شهر</color> با خروج همه مافیاها می‌برد و <color=#F4D487>مافیا</color> وقتی با شهروندان برابر شود."_s)),
+        Offer(
+            Enums::GameScenarioEnum::MaskOfTruth, u"MaskOfTruth"_s, u"نقاب حقیقت"_s, {true, u"سریع"_s, u"#7FD6A4"_s},
+            Story(
+                u"پنج نفر دور یک میز نشسته‌اند و یکی از آن‌ها نقاب زده است. بازی کوتاه است و هر جمله به حساب می‌آید."_s,
+                u"بازی بدون شب معارفه و با صحبت روز اول آغاز می‌شود. نقشتان را لو ندهید: ناتو گوش می‌کند."_s,
+                u"ناتو یا شلیک می‌کند یا یک بار نقش کسی را حدس می‌زند؛ اگر درست بگوید، از دکتر هم کاری برنمی‌آید. کارآگاه فقط یک استعلام دارد."_s,
+                u"<color=#F4D487>شهر</color> با خروج ناتو می‌برد. اگر سه نفر بمانند، <color=#F4D487>کِی آس</color> برنده را تعیین می‌کند."_s)),
+        Offer(
+            Enums::GameScenarioEnum::Ranger, u"Ranger"_s, u"تکاور"_s, {true, u"پیشرفته"_s, u"#E07A5F"_s},
+            Story(
+                u"ده نفر دور میز نشسته‌اند: پدرخوانده، ناتو و گروگانگیر در برابر نگهبان، دکتر، کارآگاه، تکاور، تفنگدار و دو شهروند."_s,
+                u"هر بازیکن در نوبت خود صحبت می‌کند و صاحب اسلحه می‌تواند شلیک کند. شهر می‌تواند استعلام وضعیت بخواهد و کسی که از رأی خروج جان به در ببرد، سابقه می‌گیرد."_s,
+                u"مافیا شلیک یا ناتویی می‌کند و گروگانگیر گروگان می‌گیرد. سپس نقش‌های شهر یکی‌یکی بیدار می‌شوند و تفنگدار به دیگران اسلحه می‌دهد."_s,
+                u"<color=#F4D487>شهر</color> با خروج همه مافیاها می‌برد و <color=#F4D487>مافیا</color> وقتی با شهروندان برابر شود."_s))};
 }
 
 } // namespace
@@ -95,7 +99,7 @@ Classes::GameSettingsClass DefaultSettings()
                  {u"نسخه تازه بازی آماده است. برای دیدن امکانات جدید، بازی را به‌روز کنید."_s,
                   u"این نسخه قدیمی شده است. برای ادامه باید بازی را به‌روز کنید."_s}},
         .VersionChanges = {ReleaseNotes()},
-        .ScenariosData = {Classic(), MaskOfTruth()},
+        .ScenariosData = Offers(),
         .Roles = HouseRules(),
         .ActiveLoadingPage = Pictures::kSkylineAddress,
         .VoiceService = {.ServiceType = static_cast<int>(Enums::VoiceService::ZunService)},
