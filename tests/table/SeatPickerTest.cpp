@@ -77,6 +77,7 @@ TEST_F(Picking, APressWhileTheCrosshairTravelsActsWhenItArrivesUnlessThePickChan
 
     clock.Advance(1s);
     EXPECT_FALSE(picker->IsOpen()) << "the kept press acts on arrival";
+    EXPECT_EQ(sounds.count(u"click_button"_s), 2) << "the pick and the press, each once";
     EXPECT_THAT(picker->AimingButtons(), IsEmpty());
     clock.Advance(1s);
     EXPECT_EQ(Actions(), QStringList{u"Shoot(4)"_s});

@@ -177,6 +177,11 @@ void SeatPicker::PickOption(int index)
 
 void SeatPicker::Press(const QString& buttonName)
 {
+    PressButton(buttonName, true);
+}
+
+void SeatPicker::PressButton(const QString& buttonName, bool clicks)
+{
     const auto button = std::ranges::find(std::as_const(m_description.buttons), buttonName, &PickerButton::name);
     if (!IsOpen() || button == m_description.buttons.cend())
         return;
@@ -189,7 +194,8 @@ void SeatPicker::Press(const QString& buttonName)
     if (!IsUsable(*button))
         return;
 
-    m_table.sounds.PlaySound(DataSound::ButtonClick);
+    if (clicks)
+        m_table.sounds.PlaySound(DataSound::ButtonClick);
     m_keptPress.clear();
     if (SendsSeats(button->sends) && m_pickedSeats.isEmpty()) {
         m_table.toasts.AddToast(ToastController::Type::Warning, m_description.emptyPickToast);
@@ -258,8 +264,9 @@ void SeatPicker::AimArrived()
     m_aimArrival = 1;
     emit aimMoved();
     emit choiceChanged();
+    // The press clicked when it was made.
     if (const QString kept = std::exchange(m_keptPress, {}); !kept.isEmpty())
-        Press(kept);
+        PressButton(kept, false);
 }
 
 bool SeatPicker::AwaitsAim(const PickerButton& button) const

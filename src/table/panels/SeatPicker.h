@@ -96,6 +96,7 @@ private:
     /// Moves `seat` on to its next value, taking a value whose holders are too many from the oldest of them.
     void StepSeatValue(int seat);
     void Unpick(int seat);
+    void PressButton(const QString& buttonName, bool clicks);
     bool IsUsable(const PickerButton& button) const;
     QStringList ButtonsWhere(bool (SeatPicker::*holds)(const PickerButton&) const) const;
     /// It would be usable if the crosshair had arrived.
