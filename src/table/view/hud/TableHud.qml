@@ -90,7 +90,7 @@ Item {
 
                 button: modelData
                 size: 112
-                tone: Theme.blue
+                tone: button.name === "refereeTalkButton" && root.model.game.micMissing ? Theme.grey : Theme.blue
             }
         }
     }
