@@ -110,14 +110,14 @@ struct Room
                 link->Send(Join());
         });
         link->SetMutes(mutes);
-        link->Open(u"127.0.0.1"_s, relay.Port(), Token());
+        link->Open(u"127.0.0.1"_s, relay.Port(), Token(), issuer.key);
         return link;
     }
 
     /// A participant without sound of its own, which sends prepared packets.
     std::unique_ptr<PacketHost> EnterBare()
     {
-        auto host = PacketHost::Connect(QHostAddress::LocalHost, relay.Port());
+        auto host = PacketHost::Connect(QHostAddress::LocalHost, relay.Port(), issuer.key);
         QObject::connect(host.get(), &PacketHost::connected, [host = host.get(), token = Token()] {
             host->Send(PacketHost::kServer, AuthRequestMessage{token});
             host->Send(PacketHost::kServer, Join());

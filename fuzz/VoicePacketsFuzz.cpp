@@ -1,5 +1,6 @@
 #include "Fuzz.h"
 #include "voice/audio/SpeakerStream.h"
+#include "voice/link/LinkSeal.h"
 #include "voice/link/Packets.h"
 
 namespace {
@@ -7,11 +8,18 @@ namespace {
 /// A listener bridges a gap of at most this many frames.
 constexpr int kLongestGap = 200 / Voice::kFrameMs;
 
+const QByteArray kSecret(Voice::kSecretBytes, 'k');
+/// The same every run, so that a finding plays again.
+const QByteArray kHello = Voice::SecretId(kSecret) + QByteArray(Voice::kHelloBytes / 2, 's');
+
 } // namespace
 
-/// Packets, each behind a byte that holds its length. A length of zero plays one frame.
+/// Packets, each behind a byte that holds its length, which also picks the channel. A length of zero plays one
+/// frame. Each goes over a sealed link, and what arrives is read.
 void Try(const QByteArray& input)
 {
+    Voice::LinkSeal sender(kSecret, kHello, Voice::LinkSeal::Side::Client);
+    Voice::LinkSeal receiver(kSecret, kHello, Voice::LinkSeal::Side::Server);
     std::optional<Voice::SpeakerStream> stream;
     Voice::AudioFrame sound;
     int spoken = 0;
@@ -19,6 +27,13 @@ void Try(const QByteArray& input)
         const QByteArray bytes = input.mid(start + 1, uchar(input[start]));
         if (bytes.isEmpty() && stream)
             stream->Pull(sound);
+
+        const int channel = uchar(input[start]) % Voice::kSealedChannels;
+        Require(!receiver.Open(channel, bytes), "bytes that nobody sealed do not open");
+        const QByteArray sealed = sender.Seal(channel, bytes);
+        Require(receiver.Open(channel, sealed) == bytes, "a sealed packet opens as it was");
+        Require(!receiver.Open(channel, sealed), "a packet opens once");
+
         const std::optional<Voice::Packet> packet = Voice::Decode(bytes);
         if (!packet)
             continue;

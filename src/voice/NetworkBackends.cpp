@@ -7,19 +7,19 @@
 
 namespace Voice {
 
-BackendFactory NetworkBackends(AudioDevice& device)
+BackendFactory NetworkBackends(AudioDevice& device, TransportPolicy policy)
 {
     // One link for both, so that only one thread ever touches the device.
-    return NetworkBackends(std::make_shared<ThreadedLink>(device));
+    return NetworkBackends(std::make_shared<ThreadedLink>(device), policy);
 }
 
-BackendFactory NetworkBackends(std::shared_ptr<VoiceLink> link)
+BackendFactory NetworkBackends(std::shared_ptr<VoiceLink> link, TransportPolicy policy)
 {
-    return [link](const Context& context) {
+    return [link, policy](const Context& context) {
         return Backends{
-            .own = std::make_shared<ZunVoiceCtr>(context, link),
-            .hosted =
-                std::make_shared<HostedVoiceCtr>(context, std::make_unique<LinkHostedService>(context.clock, link)),
+            .own = std::make_shared<ZunVoiceCtr>(context, link, policy),
+            .hosted = std::make_shared<HostedVoiceCtr>(
+                context, std::make_unique<LinkHostedService>(context.clock, link, policy)),
         };
     };
 }

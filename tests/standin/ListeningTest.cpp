@@ -27,8 +27,10 @@ protected:
     std::unique_ptr<RawVoiceClient> Connect(const Game& game, const QString& tag)
     {
         auto& voice = server.Get<Standin::VoiceServer>();
-        auto client = std::make_unique<RawVoiceClient>(voice.Relay().Port());
-        client->Send(Voice::AuthRequestMessage{voice.Token(u"id"_s, tag)});
+        const Classes::TokenRequest grant = voice.Grant(u"id"_s, tag);
+        auto client =
+            std::make_unique<RawVoiceClient>(voice.Relay().Port(), QByteArray::fromBase64(grant.Key.toLatin1()));
+        client->Send(Voice::AuthRequestMessage{grant.Token});
         EXPECT_EQ(client->Ask(ChannelRequest::kJoin, game.id).UserTag, tag);
         return client;
     }

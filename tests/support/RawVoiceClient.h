@@ -9,14 +9,23 @@
 /// A voice client that sends whatever packets it likes, and keeps all that it is sent.
 struct RawVoiceClient
 {
-    explicit RawVoiceClient(quint16 port)
-        : host(Voice::PacketHost::Connect(QHostAddress::LocalHost, port))
+    /// Seals its packets with `secret`, which the relay may not know.
+    RawVoiceClient(quint16 port, const QByteArray& secret)
+        : host(Voice::PacketHost::Connect(QHostAddress::LocalHost, port, secret))
     {
         QObject::connect(host.get(), &Voice::PacketHost::connected, [this] { isConnected = true; });
         QObject::connect(host.get(), &Voice::PacketHost::disconnected, [this] { isConnected = false; });
         QObject::connect(host.get(), &Voice::PacketHost::received,
                          [this](int, const Voice::Packet& packet) { inbox << packet; });
         EXPECT_TRUE(Eventually([this] { return isConnected; }));
+    }
+
+    /// Presents a token, and waits until it is judged.
+    Voice::AuthResponseMessage SignIn(const QString& token)
+    {
+        Send(Voice::AuthRequestMessage{token});
+        EXPECT_TRUE(Eventually([this] { return !All<Voice::AuthResponseMessage>().isEmpty() || !isConnected; }));
+        return All<Voice::AuthResponseMessage>().value(0);
     }
 
     void Send(const Voice::Packet& packet) { host->Send(Voice::PacketHost::kServer, packet); }

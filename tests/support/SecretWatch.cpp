@@ -64,8 +64,11 @@ void SecretWatch::Overhear(Standin::Peer& peer, const QString& target, const QJs
     const Message message(target, arguments, peer.Keys());
     if (peer.IsSignedIn())
         Note(u"password"_s, peer.User().Password);
-    if (target == u"ResultAuthVoiceService")
-        Note(u"voice token"_s, message.Personal<Classes::TokenRequest>(0).Token);
+    if (target == u"ResultAuthVoiceService") {
+        const auto grant = message.Personal<Classes::TokenRequest>(0);
+        Note(u"voice token"_s, grant.Token);
+        Note(u"voice key"_s, grant.Key);
+    }
 
     // Each key is followed by its IV.
     for (const int half : {0, 1}) {

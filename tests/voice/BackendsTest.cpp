@@ -36,7 +36,7 @@ TEST_F(OwnVoice, ConnectsWithTheTokenThatAnswersItsOwnRequest)
     const Outcome refused = Start(manager.Login(30s));
     GrantToken();
     ASSERT_EQ(link.openings.size(), 1);
-    EXPECT_THAT(link.openings[0], testing::FieldsAre("own.test", 9000, "granted"));
+    EXPECT_THAT(link.openings[0], testing::FieldsAre("own.test", 9000, "granted", kSecret));
     link.Authenticate(AuthResponseMessage::kRefused);
     EXPECT_EQ(*refused, false);
     EXPECT_FALSE(link.isOpen);
@@ -51,7 +51,8 @@ TEST_F(OwnVoice, BadSettingsKeepThePortOrFailTheLogin)
     ASSERT_EQ(link.openings.size(), 1);
     EXPECT_EQ(link.openings[0].port, kDefaultPort);
 
-    for (const QString& server : {Personal(""), u"not enciphered"_s}) {
+    // An address that would not do for a request does not do for voice either.
+    for (const QString& server : {Personal(""), u"not enciphered"_s, Personal("own test"), Personal("own.test/x")}) {
         gameSettings.VoiceService.ZunVoiceConfig.Server = server;
         player.SetGameSettings(gameSettings);
         const Outcome login = Start(manager.Login(30s));
@@ -59,6 +60,19 @@ TEST_F(OwnVoice, BadSettingsKeepThePortOrFailTheLogin)
         EXPECT_EQ(*login, false);
     }
     EXPECT_EQ(link.openings.size(), 1);
+}
+
+TEST_F(OwnVoice, ATokenWithoutASecretOpensNoLink)
+{
+    for (const QString& key : {QString(), u"c2hvcnQ="_s, u"not base64 at all"_s}) {
+        const Outcome login = Start(manager.Login(30s));
+        auto reply = Sent("AuthVoiceService").last().Personal<Classes::TokenRequest>(0);
+        reply.Token = u"granted"_s;
+        reply.Key = key;
+        Receive("ResultAuthVoiceService", {Personal(reply)});
+        EXPECT_EQ(*login, false) << key.toStdString();
+    }
+    EXPECT_THAT(link.openings, IsEmpty());
 }
 
 TEST_F(OwnVoice, ALostLinkIsReportedAfterASecondAndOnlyDuringAGame)
@@ -130,9 +144,10 @@ TEST_F(HostedVoice, SignsItsOwnTokenAndTriesAgainUntilAccepted)
     link.Authenticate();
     EXPECT_EQ(*login, true);
 
-    const auto [host, port, token] = link.openings.last();
+    const auto [host, port, token, secret] = link.openings.last();
     EXPECT_EQ(host, "hosted.test");
     EXPECT_EQ(port, 9100);
+    EXPECT_EQ(secret, "key");
     EXPECT_EQ((TokenIssuer{u"issuer"_s, u"domain"_s, "key"}.Verify(token, clock.Now())), u"ME"_s);
     EXPECT_THAT(SentMethods(), IsEmpty());
 }

@@ -4,9 +4,9 @@
 
 using namespace Voice;
 
-void ScriptedLink::Open(const QString& host, quint16 port, const QString& token)
+void ScriptedLink::Open(const QString& host, quint16 port, const QString& token, const QByteArray& secret)
 {
-    openings.append({host, port, token});
+    openings.append({host, port, token, secret});
     isOpen = true;
 }
 
@@ -60,6 +60,7 @@ void VoiceFixture::GrantToken()
     ASSERT_FALSE(Sent("AuthVoiceService").isEmpty());
     auto reply = Sent("AuthVoiceService").last().Personal<Classes::TokenRequest>(0);
     reply.Token = u"granted"_s;
+    reply.Key = QString::fromLatin1(kSecret.toBase64());
     Receive("ResultAuthVoiceService", {Personal(reply)});
 }
 

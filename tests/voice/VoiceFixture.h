@@ -14,9 +14,10 @@ public:
         QString host;
         quint16 port = 0;
         QString token;
+        QByteArray secret;
     };
 
-    void Open(const QString& host, quint16 port, const QString& token) override;
+    void Open(const QString& host, quint16 port, const QString& token, const QByteArray& secret) override;
     void Close() override { isOpen = false; }
     void Send(const Voice::Packet& packet) override { requests << std::get<Voice::ChannelRequest>(packet); }
     void LeaveRoom() override { isInRoom = false; }
@@ -43,6 +44,9 @@ protected:
     using Outcome = std::shared_ptr<std::optional<bool>>;
 
     explicit VoiceFixture(std::shared_ptr<ScriptedLink> scripted = std::make_shared<ScriptedLink>());
+
+    /// What GrantToken() gives to seal the link with.
+    static inline const QByteArray kSecret = QByteArray(32, 's');
 
     void SignInWith(Enums::VoiceService backend);
     /// Answers the newest token request.

@@ -13,9 +13,9 @@ constexpr auto kRetryPause = 500ms;
 
 } // namespace
 
-LinkHostedService::LinkHostedService(Clock& clock, std::shared_ptr<VoiceLink> link)
+LinkHostedService::LinkHostedService(Clock& clock, std::shared_ptr<VoiceLink> link, TransportPolicy policy)
     : m_clock(clock)
-    , m_server(clock, std::move(link))
+    , m_server(clock, std::move(link), policy)
 {
     connect(&m_server, &ServerCtr::speakingChanged, this, &HostedService::speechDetected);
     connect(&m_server, &ServerCtr::participantEntered, this, &LinkHostedService::ReportParticipants);
@@ -84,7 +84,8 @@ Task<bool> LinkHostedService::Connect(CancelToken cancel)
     const Deadline attempt(m_clock, kAttemptDeadline, cancel);
     const QString token = m_issuer.Sign(m_playerId, m_displayName, m_clock.Now());
     const auto port = static_cast<quint16>(m_address.port(kDefaultPort));
-    co_return co_await m_server.StartClient(m_address.host(), port, token, attempt.Token());
+    // Every client holds the signing key, and so this secret: see docs/voice.md.
+    co_return co_await m_server.StartClient(m_address.host(), port, token, m_issuer.key, attempt.Token());
 }
 
 Task<> LinkHostedService::Recover()

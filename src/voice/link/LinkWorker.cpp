@@ -26,18 +26,19 @@ LinkWorker::LinkWorker(AudioDevice& device)
 
 LinkWorker::~LinkWorker() = default;
 
-void LinkWorker::Open(const QString& host, quint16 port, const QString& token)
+void LinkWorker::Open(const QString& host, quint16 port, const QString& token, const QByteArray& secret)
 {
     Close();
     if (const QHostAddress address(host); !address.isNull()) {
         QHostInfo server;
         server.setAddresses({address});
-        ConnectTo(server, port, token);
+        ConnectTo(server, port, token, secret);
         return;
     }
     m_lookup = std::make_unique<QObject>();
-    QHostInfo::lookupHost(host, m_lookup.get(),
-                          [this, port, token](const QHostInfo& server) { ConnectTo(server, port, token); });
+    QHostInfo::lookupHost(host, m_lookup.get(), [this, port, token, secret](const QHostInfo& server) {
+        ConnectTo(server, port, token, secret);
+    });
 }
 
 void LinkWorker::Close()
@@ -68,12 +69,12 @@ void LinkWorker::SetMutes(const Mutes& mutes)
         m_pipeline->SetMutes(mutes);
 }
 
-void LinkWorker::ConnectTo(const QHostInfo& server, quint16 port, const QString& token)
+void LinkWorker::ConnectTo(const QHostInfo& server, quint16 port, const QString& token, const QByteArray& secret)
 {
     const QList<QHostAddress> addresses = server.addresses();
     const auto address = std::ranges::find(addresses, QAbstractSocket::IPv4Protocol, &QHostAddress::protocol);
     if (address != addresses.end())
-        m_host = PacketHost::Connect(*address, port);
+        m_host = PacketHost::Connect(*address, port, secret);
     if (!m_host) {
         qCWarning(lcVoice) << "Connection failed: the voice server cannot be reached over IPv4";
         emit closed();

@@ -23,14 +23,14 @@ public:
     explicit LinkWorker(AudioDevice& device);
     ~LinkWorker() override;
 
-    void Open(const QString& host, quint16 port, const QString& token) override;
+    void Open(const QString& host, quint16 port, const QString& token, const QByteArray& secret) override;
     void Close() override;
     void Send(const Packet& packet) override;
     void LeaveRoom() override;
     void SetMutes(const Mutes& mutes) override;
 
 private:
-    void ConnectTo(const QHostInfo& server, quint16 port, const QString& token);
+    void ConnectTo(const QHostInfo& server, quint16 port, const QString& token, const QByteArray& secret);
     void Receive(const Packet& packet);
     void Follow(const Presence& presence);
     void EnterRoom(const Presence& self);

@@ -1,5 +1,7 @@
 #include "voice/link/PacketHost.h"
 
+#include "voice/link/LinkSeal.h"
+
 #include <QHostAddress>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -26,10 +28,39 @@ constexpr std::size_t kMaxWaitingBytes = 64 * 1024;
 /// Keeps a flood from starving the rest of the thread.
 constexpr int kMaxEventsPerTurn = 512;
 
-ENetHost* CreateHost(const ENetAddress* address, int maxPeers)
+bool Initialize()
 {
     static const bool initialized = enet_initialize() == 0;
-    return initialized ? enet_host_create(address, maxPeers, ChannelCount, 0, 0) : nullptr;
+    return initialized;
+}
+
+ENetHost* CreateHost(const ENetAddress* address, int maxPeers)
+{
+    return Initialize() ? enet_host_create(address, maxPeers, ChannelCount, 0, 0) : nullptr;
+}
+
+/// A client's host on the address by which the server is reached, taking datagrams from the server alone.
+ENetHost* CreateClientHost(const ENetAddress* server)
+{
+    if (!Initialize())
+        return nullptr;
+    // Connecting a datagram socket sends nothing; it only asks the system for the way.
+    ENetAddress local{};
+    const ENetSocket probe = enet_socket_create(ENET_SOCKET_TYPE_DATAGRAM);
+    const bool isRouted = probe != ENET_SOCKET_NULL && enet_socket_connect(probe, server) == 0 &&
+                          enet_socket_get_address(probe, &local) == 0;
+    if (probe != ENET_SOCKET_NULL)
+        enet_socket_destroy(probe);
+    if (!isRouted)
+        return nullptr;
+
+    local.port = 0;
+    ENetHost* host = CreateHost(&local, 1);
+    if (host && enet_socket_connect(host->socket, server) != 0) {
+        enet_host_destroy(host);
+        return nullptr;
+    }
+    return host;
 }
 
 ENetAddress ToEnet(const QHostAddress& address, quint16 port)
@@ -52,21 +83,28 @@ void Tune(ENetPeer* peer)
 
 } // namespace
 
-std::unique_ptr<PacketHost> PacketHost::Listen(const QHostAddress& address, quint16 port, int maxPeers)
+std::unique_ptr<PacketHost> PacketHost::Listen(const QHostAddress& address, quint16 port, int maxPeers,
+                                               SecretFinder findSecret)
 {
     const ENetAddress local = ToEnet(address, port);
     ENetHost* host = CreateHost(&local, maxPeers);
-    return std::unique_ptr<PacketHost>(host ? new PacketHost(host) : nullptr);
+    if (!host)
+        return nullptr;
+    std::unique_ptr<PacketHost> server(new PacketHost(host));
+    server->m_findSecret = std::move(findSecret);
+    return server;
 }
 
-std::unique_ptr<PacketHost> PacketHost::Connect(const QHostAddress& address, quint16 port)
+std::unique_ptr<PacketHost> PacketHost::Connect(const QHostAddress& address, quint16 port, const QByteArray& secret)
 {
-    ENetHost* host = CreateHost(nullptr, 1);
+    const ENetAddress remote = ToEnet(address, port);
+    ENetHost* host = CreateClientHost(&remote);
     if (!host)
         return nullptr;
 
     std::unique_ptr<PacketHost> client(new PacketHost(host));
-    const ENetAddress remote = ToEnet(address, port);
+    client->m_hello = NewHello(secret);
+    client->m_seals.insert(kServer, std::make_shared<LinkSeal>(secret, client->m_hello, LinkSeal::Side::Client));
     if (!enet_host_connect(host, &remote, ChannelCount, 0))
         return nullptr;
     enet_host_flush(host);
@@ -77,7 +115,7 @@ PacketHost::PacketHost(ENetHost* host)
     : m_host(host)
     , m_readable(std::make_unique<QSocketNotifier>(host->socket, QSocketNotifier::Read))
 {
-    m_host->maximumPacketSize = kMaxPacketBytes;
+    m_host->maximumPacketSize = kHelloBytes + kMaxPacketBytes + kSealBytes;
     m_host->maximumWaitingData = kMaxWaitingBytes;
 
     connect(m_readable.get(), &QSocketNotifier::activated, this, &PacketHost::Service);
@@ -101,11 +139,15 @@ quint16 PacketHost::Port() const
 
 void PacketHost::Send(PeerId peer, const Packet& packet)
 {
-    const QByteArray bytes = Encode(packet);
-    if (bytes.isEmpty())
+    const std::shared_ptr<LinkSeal> seal = m_seals.value(peer);
+    const QByteArray plain = Encode(packet);
+    if (!seal || plain.isEmpty())
         return;
 
     const Channel channel = ChannelOf(packet);
+    QByteArray bytes = seal->Seal(channel, plain);
+    if (channel == Records && !m_hello.isEmpty())
+        bytes.prepend(std::exchange(m_hello, {}));
     const enet_uint32 flags = channel == Audio ? ENET_PACKET_FLAG_UNSEQUENCED : ENET_PACKET_FLAG_RELIABLE;
     ENetPacket* outgoing = enet_packet_create(bytes.constData(), bytes.size(), flags);
     if (outgoing && enet_peer_send(Peer(peer), channel, outgoing) < 0)
@@ -142,18 +184,44 @@ void PacketHost::Service()
     for (int i = 0; i < kMaxEventsPerTurn && enet_host_service(m_host, &event, 0) > 0; ++i) {
         const auto peer = static_cast<PeerId>(event.peer - m_host->peers);
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
+            if (m_findSecret)
+                m_seals.remove(peer);
             Tune(event.peer);
             emit connected(peer);
         } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
+            if (m_findSecret)
+                m_seals.remove(peer);
             emit disconnected(peer);
         } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-            const auto packet = Decode(QByteArray::fromRawData(reinterpret_cast<const char*>(event.packet->data),
-                                                               static_cast<qsizetype>(event.packet->dataLength)));
+            const auto packet =
+                Open(peer, event.channelID, QByteArrayView(event.packet->data, qsizetype(event.packet->dataLength)));
             enet_packet_destroy(event.packet);
             if (packet && ChannelOf(*packet) == event.channelID)
                 emit received(peer, *packet);
         }
     }
+}
+
+std::optional<Packet> PacketHost::Open(PeerId peer, int channel, QByteArrayView bytes)
+{
+    if (const std::shared_ptr<LinkSeal> seal = m_seals.value(peer)) {
+        const std::optional<QByteArray> plain = seal->Open(channel, bytes);
+        return plain ? Decode(*plain) : std::nullopt;
+    }
+
+    // A server's new peer must first say which secret it holds, and prove it.
+    if (!m_findSecret || channel != Records || bytes.size() < kHelloBytes)
+        return std::nullopt;
+    const QByteArray hello = bytes.first(kHelloBytes).toByteArray();
+    const std::optional<QByteArray> secret = m_findSecret(hello);
+    auto seal = secret ? std::make_shared<LinkSeal>(*secret, hello, LinkSeal::Side::Server) : nullptr;
+    const std::optional<QByteArray> plain = seal ? seal->Open(channel, bytes.sliced(kHelloBytes)) : std::nullopt;
+    if (!plain) {
+        Disconnect(peer);
+        return std::nullopt;
+    }
+    m_seals.insert(peer, seal);
+    return Decode(*plain);
 }
 
 } // namespace Voice

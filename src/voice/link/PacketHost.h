@@ -3,9 +3,12 @@
 #include "voice/link/ConnectionQuality.h"
 #include "voice/link/Packets.h"
 
+#include <QHash>
 #include <QObject>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QHostAddress;
 class QSocketNotifier;
@@ -14,8 +17,10 @@ struct _ENetPeer;
 
 namespace Voice {
 
-/// One end of the voice link: an ENet host, run by its thread's event loop, that speaks in packets.
-/// Malformed packets never leave it. It must not be destroyed from one of its own signals.
+class LinkSeal;
+
+/// One end of the voice link: an ENet host, run by its thread's event loop, that speaks in sealed packets.
+/// Malformed, forged and replayed packets never leave it. It must not be destroyed from one of its own signals.
 class PacketHost : public QObject
 {
     Q_OBJECT
@@ -23,11 +28,15 @@ class PacketHost : public QObject
 public:
     /// Names a connection until `disconnected`; the number may then be used again.
     using PeerId = int;
+    /// Gives the secret that a client's hello names, or nothing to turn the client away.
+    using SecretFinder = std::function<std::optional<QByteArray>(const QByteArray& hello)>;
 
     /// A server. Port 0 picks a free one; null when the port cannot be bound.
-    static std::unique_ptr<PacketHost> Listen(const QHostAddress& address, quint16 port, int maxPeers);
-    /// A client, whose only peer is `kServer`; null when there is no socket to be had.
-    static std::unique_ptr<PacketHost> Connect(const QHostAddress& address, quint16 port);
+    static std::unique_ptr<PacketHost> Listen(const QHostAddress& address, quint16 port, int maxPeers,
+                                              SecretFinder findSecret);
+    /// A client, whose only peer is `kServer`, with its socket bound to the way there and heeding nothing else;
+    /// null when there is no socket to be had.
+    static std::unique_ptr<PacketHost> Connect(const QHostAddress& address, quint16 port, const QByteArray& secret);
     static constexpr PeerId kServer = 0;
 
     /// Tells every peer that the connection is over.
@@ -49,9 +58,15 @@ private:
     explicit PacketHost(_ENetHost* host);
     _ENetPeer* Peer(PeerId peer) const;
     void Service();
+    /// The packet's record; a client's first one also makes the connection's seal.
+    std::optional<Packet> Open(PeerId peer, int channel, QByteArrayView bytes);
 
     _ENetHost* m_host;
     std::unique_ptr<QSocketNotifier> m_readable;
+    SecretFinder m_findSecret;
+    /// A client's, until it has gone with its first record.
+    QByteArray m_hello;
+    QHash<PeerId, std::shared_ptr<LinkSeal>> m_seals;
 };
 
 } // namespace Voice

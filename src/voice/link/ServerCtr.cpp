@@ -11,18 +11,30 @@ constexpr auto kJoinTimeOut = 5s;
 
 } // namespace
 
-ServerCtr::ServerCtr(Clock& clock, std::shared_ptr<VoiceLink> link)
+ServerCtr::ServerCtr(Clock& clock, std::shared_ptr<VoiceLink> link, TransportPolicy policy)
     : m_clock(clock)
     , m_link(std::move(link))
+    , m_policy(policy)
 {
 }
 
 ServerCtr::~ServerCtr() = default;
 
-Task<bool> ServerCtr::StartClient(QString uri, quint16 port, QString loginToken, CancelToken cancel)
+Task<bool> ServerCtr::StartClient(QString uri, quint16 port, QString loginToken, QByteArray secret, CancelToken cancel)
 {
     if (uri.isEmpty() || loginToken.isEmpty()) {
         qCCritical(lcVoice) << (uri.isEmpty() ? "Uri is null." : "LoginToken is null.");
+        co_return false;
+    }
+    // The link is sealed, so its address is held to what a TLS connection's would be.
+    QUrl address;
+    address.setScheme(u"https"_s);
+    address.setHost(uri, QUrl::StrictMode);
+    address.setPort(port);
+    if (!m_policy.Allows(address) || secret.isEmpty()) {
+        qCCritical(lcVoice) << "Connection failed:"
+                            << (secret.isEmpty() ? "no secret for the voice link"
+                                                 : "the voice server's address is refused");
         co_return false;
     }
     if (m_state != NetworkState::Disconnected) {
@@ -45,7 +57,7 @@ Task<bool> ServerCtr::StartClient(QString uri, quint16 port, QString loginToken,
             StopClient();
     });
     m_state = NetworkState::Connecting;
-    m_link->Open(uri, port, loginToken);
+    m_link->Open(uri, port, loginToken, secret);
     const std::optional<bool> accepted = co_await attempt.Wait(cancel);
     co_return accepted.value_or(false);
 }

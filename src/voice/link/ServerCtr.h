@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Await.h"
+#include "net/TransportPolicy.h"
 #include "voice/link/VoiceLink.h"
 
 #include <QMap>
@@ -21,12 +22,14 @@ public:
     enum class NetworkState { Connecting = 1, Connected = 2, Disconnected = 4 };
     enum class RequestStatus { Success, Failed };
 
-    /// The link may be shared; it is this controller's from `StartClient` until it is disconnected.
-    ServerCtr(Clock& clock, std::shared_ptr<VoiceLink> link);
+    /// The link may be shared; it is this controller's from `StartClient` until it is disconnected. The server's
+    /// address must pass the policy as any other does.
+    ServerCtr(Clock& clock, std::shared_ptr<VoiceLink> link, TransportPolicy policy = {});
     ~ServerCtr() override;
 
-    /// True once the server has accepted the token. An attempt that ends in any other way is stopped.
-    Task<bool> StartClient(QString uri, quint16 port, QString loginToken, CancelToken cancel);
+    /// True once the server has accepted the token. An attempt that ends in any other way is stopped. Without a
+    /// secret to seal the link there is no attempt.
+    Task<bool> StartClient(QString uri, quint16 port, QString loginToken, QByteArray secret, CancelToken cancel);
     /// Disconnects without `connectionLost`; requests that wait fail.
     void StopClient();
     /// `Connected` means authenticated.
@@ -68,6 +71,7 @@ private:
 
     Clock& m_clock;
     const std::shared_ptr<VoiceLink> m_link;
+    const TransportPolicy m_policy;
     /// Listens to the link for the current connection.
     std::unique_ptr<QObject> m_listener;
     NetworkState m_state = NetworkState::Disconnected;

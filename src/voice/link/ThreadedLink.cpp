@@ -33,7 +33,7 @@ ThreadedLink::~ThreadedLink()
     m_thread.wait();
 }
 
-void ThreadedLink::Open(const QString& host, quint16 port, const QString& token)
+void ThreadedLink::Open(const QString& host, quint16 port, const QString& token, const QByteArray& secret)
 {
     Close();
     m_thread.start(QThread::TimeCriticalPriority);
@@ -44,7 +44,7 @@ void ThreadedLink::Open(const QString& host, quint16 port, const QString& token)
     Forward(&VoiceLink::speakingChanged);
     Forward(&VoiceLink::qualityChanged);
     SetMutes(m_mutes);
-    Post([host, port, token](LinkWorker& worker) { worker.Open(host, port, token); });
+    Post([host, port, token, secret](LinkWorker& worker) { worker.Open(host, port, token, secret); });
 }
 
 void ThreadedLink::Close()

@@ -21,7 +21,7 @@ public:
     explicit ThreadedLink(AudioDevice& device);
     ~ThreadedLink() override;
 
-    void Open(const QString& host, quint16 port, const QString& token) override;
+    void Open(const QString& host, quint16 port, const QString& token, const QByteArray& secret) override;
     void Close() override;
     void Send(const Packet& packet) override;
     void LeaveRoom() override;

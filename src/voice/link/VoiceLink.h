@@ -14,8 +14,8 @@ class VoiceLink : public QObject
     Q_OBJECT
 
 public:
-    /// Connects and presents the token, in place of any earlier connection.
-    virtual void Open(const QString& host, quint16 port, const QString& token) = 0;
+    /// Connects, sealing everything with `secret`, and presents the token, in place of any earlier connection.
+    virtual void Open(const QString& host, quint16 port, const QString& token, const QByteArray& secret) = 0;
     /// Ends the connection without `closed`; nothing more is heard from it.
     virtual void Close() = 0;
     virtual void Send(const Packet& packet) = 0;

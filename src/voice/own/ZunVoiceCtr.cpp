@@ -5,6 +5,7 @@
 #include "session/Router.h"
 #include "voice/Deadline.h"
 #include "voice/VoiceLog.h"
+#include "voice/link/LinkSeal.h"
 #include "wire/Message.h"
 #include "wire/WireError.h"
 #include "wire/records/Voice.h"
@@ -17,9 +18,9 @@ constexpr auto kTokenTimeOut = 10s;
 
 } // namespace
 
-ZunVoiceCtr::ZunVoiceCtr(const Context& context, std::shared_ptr<VoiceLink> link)
+ZunVoiceCtr::ZunVoiceCtr(const Context& context, std::shared_ptr<VoiceLink> link, TransportPolicy policy)
     : m_context(context)
-    , m_server(context.clock, std::move(link))
+    , m_server(context.clock, std::move(link), policy)
 {
     connect(&m_server, &ServerCtr::stateChanged, this, &VoiceBackend::loggedInChanged);
     connect(&m_server, &ServerCtr::connectionLost, this, &VoiceBackend::channelLost);
@@ -44,10 +45,10 @@ Task<> ZunVoiceCtr::Login(CancelToken cancel)
         co_return;
 
     try {
-        const std::optional<QString> token = co_await GetToken(cancel);
+        const std::optional<Classes::TokenRequest> grant = co_await GetToken(cancel);
         bool isConnected = false;
-        if (token)
-            isConnected = co_await ConnectToZunServer(*token, cancel);
+        if (grant)
+            isConnected = co_await ConnectToZunServer(*grant, cancel);
         qCDebug(lcVoice) << (isConnected ? "Connected and Authenticate To Zun Server" : "Login Failed");
     } catch (const WireError& error) {
         qCCritical(lcVoice) << "Connection failed:" << error.what();
@@ -64,18 +65,18 @@ void ZunVoiceCtr::LeaveAllChannels()
     m_server.LeaveAllChannel(m_context.player.u().Tag, u""_s);
 }
 
-Task<std::optional<QString>> ZunVoiceCtr::GetToken(CancelToken cancel)
+Task<std::optional<Classes::TokenRequest>> ZunVoiceCtr::GetToken(CancelToken cancel)
 {
     Classes::TokenRequest request;
     request.RequestId = QUuid::createUuid();
     request.Token = u""_s;
 
-    const Completion<QString> token;
+    const Completion<Classes::TokenRequest> token;
     const QObject listener;
     m_context.router.On("ResultAuthVoiceService", listener, [token, id = request.RequestId](const Message& message) {
         const auto reply = message.Personal<Classes::TokenRequest>(0);
         if (reply.RequestId == id)
-            token.Set(reply.Token);
+            token.Set(reply);
     });
     m_context.connection.Send("AuthVoiceService", {m_context.connection.PersonalJson(request)});
 
@@ -83,14 +84,16 @@ Task<std::optional<QString>> ZunVoiceCtr::GetToken(CancelToken cancel)
     co_return co_await token.Wait(deadline.Token());
 }
 
-Task<bool> ZunVoiceCtr::ConnectToZunServer(QString token, CancelToken cancel)
+Task<bool> ZunVoiceCtr::ConnectToZunServer(Classes::TokenRequest grant, CancelToken cancel)
 {
     const Classes::ZunVoiceConfig& config = m_context.player.VoiceSettings().ZunVoiceConfig;
     bool isNumber = false;
     const quint16 port = m_context.keys.Decrypt(config.Port, Utility::Sm::Personal).toUShort(&isNumber);
     if (isNumber)
         m_port = port;
-    return m_server.StartClient(m_context.keys.Decrypt(config.Server, Utility::Sm::Personal), m_port, token, cancel);
+    const QByteArray secret = QByteArray::fromBase64(grant.Key.toLatin1());
+    return m_server.StartClient(m_context.keys.Decrypt(config.Server, Utility::Sm::Personal), m_port, grant.Token,
+                                secret.size() == kSecretBytes ? secret : QByteArray(), cancel);
 }
 
 void ZunVoiceCtr::ConnectionQualityChanged(ConnectionQuality quality)

@@ -2,6 +2,7 @@
 
 #include "voice/VoiceBackend.h"
 #include "voice/link/ServerCtr.h"
+#include "wire/records/Voice.h"
 
 namespace Voice {
 
@@ -11,7 +12,7 @@ class ZunVoiceCtr final : public VoiceBackend
     Q_OBJECT
 
 public:
-    ZunVoiceCtr(const Context& context, std::shared_ptr<VoiceLink> link);
+    ZunVoiceCtr(const Context& context, std::shared_ptr<VoiceLink> link, TransportPolicy policy = {});
 
     void Init() override;
     bool IsInitialized() const override { return m_serviceInit; }
@@ -24,8 +25,9 @@ public:
     void SetMutes(const Mutes& mutes) override { m_server.SetMutes(mutes); }
 
 private:
-    Task<std::optional<QString>> GetToken(CancelToken cancel);
-    Task<bool> ConnectToZunServer(QString token, CancelToken cancel);
+    /// The token, and the secret that the link is to be sealed with.
+    Task<std::optional<Classes::TokenRequest>> GetToken(CancelToken cancel);
+    Task<bool> ConnectToZunServer(Classes::TokenRequest grant, CancelToken cancel);
     void ConnectionQualityChanged(ConnectionQuality quality);
 
     const Context m_context;

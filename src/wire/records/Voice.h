@@ -39,6 +39,8 @@ struct TokenRequest
     WIRE_RECORD(TokenRequest)
     WIRE_FIELD(QUuid, RequestId)
     WIRE_FIELD(QString, Token)
+    /// In the reply: base64 of the secret that seals this login's voice link. Empty in the request.
+    WIRE_FIELD(QString, Key)
 };
 
 } // namespace Classes

@@ -3,6 +3,7 @@
 #include "standin/voice/Hearing.h"
 #include "voice/link/VoiceToken.h"
 
+#include <QDateTime>
 #include <QThread>
 
 #include <memory>
@@ -18,7 +19,7 @@ class VoiceRelay : public QObject
     Q_OBJECT
 
 public:
-    /// Admits whoever brings a token of this issuer.
+    /// Admits whoever brings a token of this issuer, sealed with a secret that it was given or with the issuer's key.
     explicit VoiceRelay(Voice::TokenIssuer issuer);
     ~VoiceRelay() override;
 
@@ -27,6 +28,8 @@ public:
     /// Cuts every connection and frees the port.
     void Stop();
     quint16 Port() const { return m_port; }
+    /// A secret that was handed to a player with a token; good for as long as the token.
+    void AddSecret(const QByteArray& secret);
     /// See RelayChannels::SetHearing. In force when this returns, and kept across a `Stop`.
     void SetHearing(const QString& channel, const std::optional<Hearing>& hearing);
 
@@ -34,15 +37,26 @@ signals:
     void joined(const QString& tag, const QString& channel);
 
 private:
+    struct Secret
+    {
+        QByteArray secret;
+        QDateTime expiry;
+    };
+
     void OnRelayThread(const std::function<void()>& work);
+    std::optional<QByteArray> FindSecret(const QByteArray& hello);
 
     const Voice::TokenIssuer m_issuer;
     quint16 m_port = 0;
     QThread m_thread;
     QObject m_resident;
     std::unique_ptr<RelayChannels> m_channels;
-    /// Read and written on the relay's thread only.
+    // Read and written on the relay's thread only.
     QHash<QString, Hearing> m_hearings;
+    /// By their ids.
+    QHash<QByteArray, Secret> m_secrets;
+    /// The hellos that have opened a connection, until their secret expires.
+    QHash<QByteArray, QDateTime> m_hellos;
 };
 
 } // namespace Standin

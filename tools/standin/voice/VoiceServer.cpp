@@ -4,6 +4,7 @@
 #include "standin/Server.h"
 #include "standin/content/Catalogue.h"
 #include "standin/game/Game.h"
+#include "voice/link/LinkSeal.h"
 #include "wire/Enums.h"
 #include "wire/records/Account.h"
 
@@ -40,10 +41,12 @@ void VoiceServer::UseHostedService()
                               .Tokenkey = QString::fromLatin1(m_issuer.key)};
 }
 
-QString VoiceServer::Token(const QString& playerId, const QString& tag) const
+Classes::TokenRequest VoiceServer::Grant(const QString& playerId, const QString& tag)
 {
+    const QString key = NewSecret(Voice::kSecretBytes);
+    m_relay.AddSecret(QByteArray::fromBase64(key.toLatin1()));
     // The relay goes by the real time, however fast the game's clock runs.
-    return m_issuer.Sign(playerId, tag, QDateTime::currentDateTimeUtc());
+    return {.Token = m_issuer.Sign(playerId, tag, QDateTime::currentDateTimeUtc()), .Key = key};
 }
 
 void VoiceServer::Follow(const Game& game)
@@ -81,8 +84,8 @@ void VoiceServer::Listen(const Game& game)
 
 void VoiceServer::SendToken(Peer& peer, const Message& request)
 {
-    auto reply = request.Personal<Classes::TokenRequest>(0);
-    reply.Token = Token(peer.User().Id, peer.User().Tag);
+    Classes::TokenRequest reply = Grant(peer.User().Id, peer.User().Tag);
+    reply.RequestId = request.Personal<Classes::TokenRequest>(0).RequestId;
     peer.Send(u"ResultAuthVoiceService"_s, {peer.Personal(reply)});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "standin/voice/VoiceRelay.h"
+#include "wire/records/Voice.h"
 
 #include <QHash>
 
@@ -22,8 +23,8 @@ public:
     /// Clients that connect from now on sign their own tokens, and are given the key for it.
     void UseHostedService();
     VoiceRelay& Relay() { return m_relay; }
-    /// A token of the relay's own, as a player would be given it.
-    QString Token(const QString& playerId, const QString& tag) const;
+    /// A token for the relay and a fresh secret to seal the link with, as a player is given them.
+    Classes::TokenRequest Grant(const QString& playerId, const QString& tag);
 
     /// Keeps the relay to the game's listening policy in the game's channel, for as long as the game lasts.
     void Follow(const Game& game);
