@@ -54,6 +54,8 @@ public:
     /// Ends the connection; messages that have not been handled yet are dropped.
     void CloseConnection();
     bool IsConnected() const;
+    /// The hub in use, or last used; empty before the configuration has named one.
+    const QUrl& HubAddress() const { return m_hubAddress; }
 
     /// Fire and forget: `Send("JoinAlliance", {connection.Personal(id)})`. Lost while the hub is down.
     void Send(QAnyStringView method, const QJsonArray& arguments = {});

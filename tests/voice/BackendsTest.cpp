@@ -51,8 +51,9 @@ TEST_F(OwnVoice, BadSettingsKeepThePortOrFailTheLogin)
     ASSERT_EQ(link.openings.size(), 1);
     EXPECT_EQ(link.openings[0].port, kDefaultPort);
 
-    // An address that would not do for a request does not do for voice either.
-    for (const QString& server : {Personal(""), u"not enciphered"_s, Personal("own test"), Personal("own.test/x")}) {
+    // An address that a request from the hub could not be sent on to does not do for voice either.
+    for (const QString& server : {Personal(""), u"not enciphered"_s, Personal("own test"), Personal("own.test/x"),
+                                  Personal("127.0.0.1"), Personal("localhost"), Personal("0.0.0.0")}) {
         gameSettings.VoiceService.ZunVoiceConfig.Server = server;
         player.SetGameSettings(gameSettings);
         const Outcome login = Start(manager.Login(30s));
@@ -201,6 +202,11 @@ TEST_F(HostedVoice, AChannelClosedByTheServiceIsReported)
 
 namespace {
 
+bool AllowAll(const QString&, quint16)
+{
+    return true;
+}
+
 /// A service that needs a number of attempts to start.
 class StubbornService final : public LinkHostedService
 {
@@ -229,7 +235,7 @@ TEST_F(HostedVoice, EachStepOfTheStartGetsElevenAttempts)
     player.SetGameSettings(gameSettings);
 
     for (const int need : {11, 12}) {
-        auto owned = std::make_unique<StubbornService>(clock, std::make_shared<ScriptedLink>());
+        auto owned = std::make_unique<StubbornService>(clock, std::make_shared<ScriptedLink>(), AllowAll);
         StubbornService& service = *owned;
         service.servicesNeed = need;
         HostedVoiceCtr backend({clock, player, services.connection, services.router, services.keys}, std::move(owned));

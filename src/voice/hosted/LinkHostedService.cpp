@@ -13,9 +13,9 @@ constexpr auto kRetryPause = 500ms;
 
 } // namespace
 
-LinkHostedService::LinkHostedService(Clock& clock, std::shared_ptr<VoiceLink> link, TransportPolicy policy)
+LinkHostedService::LinkHostedService(Clock& clock, std::shared_ptr<VoiceLink> link, AddressCheck isAllowed)
     : m_clock(clock)
-    , m_server(clock, std::move(link), policy)
+    , m_server(clock, std::move(link), std::move(isAllowed))
 {
     connect(&m_server, &ServerCtr::speakingChanged, this, &HostedService::speechDetected);
     connect(&m_server, &ServerCtr::participantEntered, this, &LinkHostedService::ReportParticipants);

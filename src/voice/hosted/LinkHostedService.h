@@ -15,7 +15,7 @@ class LinkHostedService : public HostedService
     Q_OBJECT
 
 public:
-    LinkHostedService(Clock& clock, std::shared_ptr<VoiceLink> link, TransportPolicy policy = {});
+    LinkHostedService(Clock& clock, std::shared_ptr<VoiceLink> link, AddressCheck isAllowed);
 
     Task<bool> InitializeServices(std::optional<Credentials> credentials) override;
     Task<bool> InitializeVoice() override;

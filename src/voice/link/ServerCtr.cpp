@@ -11,10 +11,10 @@ constexpr auto kJoinTimeOut = 5s;
 
 } // namespace
 
-ServerCtr::ServerCtr(Clock& clock, std::shared_ptr<VoiceLink> link, TransportPolicy policy)
+ServerCtr::ServerCtr(Clock& clock, std::shared_ptr<VoiceLink> link, AddressCheck isAllowed)
     : m_clock(clock)
     , m_link(std::move(link))
-    , m_policy(policy)
+    , m_isAllowed(std::move(isAllowed))
 {
 }
 
@@ -26,12 +26,7 @@ Task<bool> ServerCtr::StartClient(QString uri, quint16 port, QString loginToken,
         qCCritical(lcVoice) << (uri.isEmpty() ? "Uri is null." : "LoginToken is null.");
         co_return false;
     }
-    // The link is sealed, so its address is held to what a TLS connection's would be.
-    QUrl address;
-    address.setScheme(u"https"_s);
-    address.setHost(uri, QUrl::StrictMode);
-    address.setPort(port);
-    if (!m_policy.Allows(address) || secret.isEmpty()) {
+    if (!m_isAllowed(uri, port) || secret.isEmpty()) {
         qCCritical(lcVoice) << "Connection failed:"
                             << (secret.isEmpty() ? "no secret for the voice link"
                                                  : "the voice server's address is refused");

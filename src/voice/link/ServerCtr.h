@@ -1,16 +1,19 @@
 #pragma once
 
 #include "core/Await.h"
-#include "net/TransportPolicy.h"
 #include "voice/link/VoiceLink.h"
 
 #include <QMap>
 
+#include <functional>
 #include <memory>
 
 class Clock;
 
 namespace Voice {
+
+/// Whether a voice server may be reached at this host and port.
+using AddressCheck = std::function<bool(const QString& host, quint16 port)>;
 
 /// The client's side of the channel protocol: authenticates a link, matches answers to requests, and
 /// keeps track of the one channel the client is in.
@@ -22,9 +25,9 @@ public:
     enum class NetworkState { Connecting = 1, Connected = 2, Disconnected = 4 };
     enum class RequestStatus { Success, Failed };
 
-    /// The link may be shared; it is this controller's from `StartClient` until it is disconnected. The server's
-    /// address must pass the policy as any other does.
-    ServerCtr(Clock& clock, std::shared_ptr<VoiceLink> link, TransportPolicy policy = {});
+    /// The link may be shared; it is this controller's from `StartClient` until it is disconnected. Only a server
+    /// that passes `isAllowed` is tried.
+    ServerCtr(Clock& clock, std::shared_ptr<VoiceLink> link, AddressCheck isAllowed);
     ~ServerCtr() override;
 
     /// True once the server has accepted the token. An attempt that ends in any other way is stopped. Without a
@@ -71,7 +74,7 @@ private:
 
     Clock& m_clock;
     const std::shared_ptr<VoiceLink> m_link;
-    const TransportPolicy m_policy;
+    const AddressCheck m_isAllowed;
     /// Listens to the link for the current connection.
     std::unique_ptr<QObject> m_listener;
     NetworkState m_state = NetworkState::Disconnected;

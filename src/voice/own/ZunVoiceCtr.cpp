@@ -18,9 +18,9 @@ constexpr auto kTokenTimeOut = 10s;
 
 } // namespace
 
-ZunVoiceCtr::ZunVoiceCtr(const Context& context, std::shared_ptr<VoiceLink> link, TransportPolicy policy)
+ZunVoiceCtr::ZunVoiceCtr(const Context& context, std::shared_ptr<VoiceLink> link, AddressCheck isAllowed)
     : m_context(context)
-    , m_server(context.clock, std::move(link), policy)
+    , m_server(context.clock, std::move(link), std::move(isAllowed))
 {
     connect(&m_server, &ServerCtr::stateChanged, this, &VoiceBackend::loggedInChanged);
     connect(&m_server, &ServerCtr::connectionLost, this, &VoiceBackend::channelLost);

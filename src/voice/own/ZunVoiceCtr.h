@@ -12,7 +12,7 @@ class ZunVoiceCtr final : public VoiceBackend
     Q_OBJECT
 
 public:
-    ZunVoiceCtr(const Context& context, std::shared_ptr<VoiceLink> link, TransportPolicy policy = {});
+    ZunVoiceCtr(const Context& context, std::shared_ptr<VoiceLink> link, AddressCheck isAllowed);
 
     void Init() override;
     bool IsInitialized() const override { return m_serviceInit; }
