@@ -274,6 +274,17 @@ TEST_F(ClassicGame, BotsLeaveAPersonTimeToVoteAndToAdvise)
     }
     EXPECT_GT(votes, 0);
 
+    // The introduction night ends after its countdown, whose end would wipe the closing line off the board.
+    const auto indexOf = [&](const QString& name) {
+        return std::ranges::find_if(guest.events, [&](const QStringList& event) { return event.first() == name; }) -
+               guest.events.begin();
+    };
+    const qsizetype intro = indexOf(u"IntroductionNight"_s);
+    const qsizetype introEnd = indexOf(u"IntroductionNightEnd"_s);
+    ASSERT_LT(introEnd, guest.events.size());
+    const auto introTime = Json::Read<Classes::TurnTimeData>(guest.events[intro][1]);
+    EXPECT_GT(heardAt[introEnd] - heardAt[intro], std::chrono::duration<float>(introTime.Duration));
+
     // The bot with the gun fires late, and at what its teammate suggested last, well after the suggestion.
     const Clock::Duration firedAt = heardAt.last();
     EXPECT_GE(firedAt - turnStart, 20s);

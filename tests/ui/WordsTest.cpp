@@ -43,6 +43,8 @@ QStringList OwnTexts()
                                               Standin::Games::FindScenario(Enums::GameScenarioEnum::MaskOfTruth)}) {
         for (const Classes::Roles& role : scenario->roles)
             texts << role.NameFa;
+        for (const Classes::LastCards& card : scenario->lastCards)
+            texts << card.NameFa;
     }
     return texts;
 }

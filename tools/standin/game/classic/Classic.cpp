@@ -24,7 +24,8 @@ Task<> IntroductionNight(Game& game)
         game.Tell(Event(u"IntroductionNight/GodFatherHandUp"_s));
         co_await game.Wait(6s);
         game.Tell(Event(u"IntroductionNight/DrLecterHandUp"_s));
-        co_await game.Wait(7s);
+        // Past the night's countdown, whose end clears the board, so that the closing line stays.
+        co_await game.Wait(8s);
     }
     game.state = GameState::Morning;
     game.Tell(Event(u"IntroductionNightEnd"_s));

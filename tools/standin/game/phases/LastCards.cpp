@@ -111,7 +111,7 @@ Task<QString> DrawLastCard(Game& game, Player& owner, DrawOpening opening)
 
 QList<Classes::LastCards> DayCards()
 {
-    return {{u"Insomnia"_s, u"بی خوابی"_s, u"yellow"_s},
+    return {{u"Insomnia"_s, u"بی‌خوابی"_s, u"yellow"_s},
             {u"GreenPath"_s, u"مسیر سبز"_s, u"green"_s},
             {u"RedCarpet"_s, u"فرش قرمز"_s, u"red"_s},
             {u"Lie13"_s, u"دروغ سیزده"_s, u"yellow"_s}};
