@@ -1,12 +1,10 @@
 #pragma once
 
-#include "table/hud/TablePanel.h"
+#include "table/panels/ReportPanel.h"
 #include "wire/records/Roles.h"
 
-class TableContext;
-
 /// The roles that the latest inquiry reported as out of the game, by side.
-class DieHardReportPanel : public TablePanel
+class DieHardReportPanel : public ReportPanel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -20,15 +18,6 @@ public:
     QList<Classes::Roles> Citizens() const { return OfSide(u"Citizen"); }
     QList<Classes::Roles> Mafia() const { return OfSide(u"Mafia"); }
 
-    Q_INVOKABLE void CloseButton();
-
-signals:
-    void reportChanged();
-
 private:
-    void OnOpening() override;
-    void OnClosed() override;
     QList<Classes::Roles> OfSide(QStringView side) const;
-
-    TableContext& m_table;
 };

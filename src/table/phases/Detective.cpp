@@ -4,7 +4,6 @@
 #include "table/TableText.h"
 #include "table/panels/SeatPicker.h"
 #include "table/steps/RoleTurn.h"
-#include "ui/feedback/ToastController.h"
 
 Detective::Detective(TableContext& table, Inquiries inquiries)
     : m_table(table)
@@ -35,17 +34,6 @@ Task<> Detective::DetectiveTurn(TableEvent event, CancelToken token)
 
 void Detective::DetectiveWorkDone(const TableEvent& event)
 {
-    using enum ToastController::Type;
-
     FinishRoleWork(m_table, m_picker);
-    const ClassicPlayerCtr* suspect = m_table.seating.Find(event.Text(1));
-    if (!suspect)
-        return;
-
-    const QString answer = event.Text(2);
-    const bool isPositive = answer == u"Positive";
-    const Markup text =
-        TableText::WithNumber(u"استعلام بازیکن شماره "_s, suspect->Position(), isPositive ? u" مثبته"_s : u" منفیه"_s);
-    m_table.toasts.AddToast(isPositive ? Successful : LowLevelError, text, 5);
-    m_table.serverReAct.ShowServerReAction(answer, 4s);
+    ShowInquiryAnswer(m_table, event.Text(1), event.Text(2));
 }

@@ -42,6 +42,20 @@ void FinishRoleWork(TableContext& table, SeatPicker& picker)
     SetSeatLight(table, table.SelfTag(), false);
 }
 
+void ShowInquiryAnswer(TableContext& table, const QString& suspectTag, const QString& answer)
+{
+    using enum ToastController::Type;
+
+    const ClassicPlayerCtr* suspect = table.seating.Find(suspectTag);
+    if (!suspect)
+        return;
+    const bool isPositive = answer == u"Positive";
+    const Markup text =
+        TableText::WithNumber(u"استعلام بازیکن شماره "_s, suspect->Position(), isPositive ? u" مثبته"_s : u" منفیه"_s);
+    table.toasts.AddToast(isPositive ? Successful : LowLevelError, text, 5);
+    table.serverReAct.ShowServerReAction(answer, 4s);
+}
+
 void WriteAwaitingDawn(TableContext& table, const QString& title)
 {
     table.board.WritingOnBoard(title, u"در انتظار پایان شب"_s);

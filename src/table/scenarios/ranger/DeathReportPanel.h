@@ -1,12 +1,10 @@
 #pragma once
 
 #include "core/Markup.h"
-#include "table/hud/TablePanel.h"
-
-class TableContext;
+#include "table/panels/ReportPanel.h"
 
 /// How many of each side have left the game, as the latest status query told it.
-class DeathReportPanel : public TablePanel
+class DeathReportPanel : public ReportPanel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -21,15 +19,4 @@ public:
     static Markup CountText(int count);
     Markup Citizens() const;
     Markup Mafia() const;
-
-    Q_INVOKABLE void CloseButton();
-
-signals:
-    void reportChanged();
-
-private:
-    void OnOpening() override;
-    void OnClosed() override;
-
-    TableContext& m_table;
 };

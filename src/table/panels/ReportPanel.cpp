@@ -1,0 +1,31 @@
+#include "table/panels/ReportPanel.h"
+
+#include "audio/DataSound.h"
+#include "table/TableContext.h"
+#include "ui/layers/LayerStack.h"
+
+ReportPanel::ReportPanel(TableContext& table, const QUrl& view)
+    : TablePanel(table.clock, view)
+    , m_table(table)
+{
+    connect(&table.services.layers, &LayerStack::backOnEmptyStack, this, &ReportPanel::CloseButton);
+}
+
+void ReportPanel::CloseButton()
+{
+    if (!IsOpen())
+        return;
+    m_table.sounds.PlaySound(DataSound::ButtonClose);
+    Close();
+}
+
+void ReportPanel::OnOpening()
+{
+    m_table.buttons[ButtonName::kDeathReport].SetEnabled(false);
+    emit reportChanged();
+}
+
+void ReportPanel::OnClosed()
+{
+    m_table.buttons[ButtonName::kDeathReport].SetEnabled(true);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "table/hud/TablePanel.h"
+
+#include <QUrl>
+
+class TableContext;
+
+/// What the death-report button opens: the button waits while it is open, and the back key closes it.
+class ReportPanel : public TablePanel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by the table")
+
+public:
+    ReportPanel(TableContext& table, const QUrl& view);
+
+    Q_INVOKABLE void CloseButton();
+
+signals:
+    /// At every opening, for the view to read the report afresh.
+    void reportChanged();
+
+protected:
+    TableContext& m_table;
+
+private:
+    void OnOpening() override;
+    void OnClosed() override;
+};
