@@ -101,17 +101,22 @@ void Guest::CheckMicrophone()
 
 void Guest::Hear(const QStringList& event)
 {
-    static const QStringList speeches{u"TalkingTurn"_s, u"ChallengeTurn"_s, u"DefenseTurn"_s, u"ChaosTalking"_s,
-                                      u"RetryChaosTalking"_s};
-    static const QStringList interruptions{u"SkippedTalkingTurn"_s, u"SkippedDefenseTurn"_s, u"RefereeSkipTalkTurn"_s,
-                                           u"RefereeOrderPlay"_s};
+    static const QStringList speeches{u"TalkingTurn"_s,  u"ChallengeTurn"_s,     u"DefenseTurn"_s,
+                                      u"ChaosTalking"_s, u"RetryChaosTalking"_s, u"TestamentTurn"_s};
+    static const QStringList interruptions{u"SkippedTalkingTurn"_s, u"SkippedDefenseTurn"_s, u"SkippedTestamentTurn"_s,
+                                           u"RefereeSkipTalkTurn"_s, u"RefereeOrderPlay"_s};
     events.append(event);
 
     const QString& name = event.first();
     const QDateTime end = EndOfTurn(event);
     if (end.isValid()) {
+        // Ranger's mafia talk over both of their turns, but only the living among them.
+        const auto scenario = services.player.targetScenario();
+        const bool isRangerCouncil = (name == u"MafiaTurn" || name == u"MafiaSelectOperation") &&
+                                     scenario == Enums::GameScenarioEnum::Ranger && IsAtTable() &&
+                                     Table().seating.SelfAlive();
         const bool isMafiaCouncil =
-            name == u"MafiaTurn" && services.player.targetScenario() == Enums::GameScenarioEnum::Classic;
+            isRangerCouncil || (name == u"MafiaTurn" && scenario == Enums::GameScenarioEnum::Classic);
         SetFloor(isMafiaCouncil || (speeches.contains(name) && event[1].contains(Tag())) ? end : QDateTime());
     } else if (interruptions.contains(name) || (name == u"RequestedEndChaos" && event[1] == u"True")) {
         SetFloor({});

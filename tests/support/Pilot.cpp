@@ -3,6 +3,7 @@
 #include "table/TableContext.h"
 #include "table/panels/SeatPicker.h"
 #include "table/panels/cards/LastCardPanel.h"
+#include "table/scenarios/ranger/RangerDay.h"
 
 void Pilot::Act(TableContext& table)
 {
@@ -26,6 +27,7 @@ void Pilot::Act(TableContext& table)
     MaybePress(table, ButtonName::kSkip, 0.05);
     MaybePress(table, ButtonName::kChallenge, 0.02);
     MaybePress(table, ButtonName::kReactions, 0.01);
+    MaybePress(table, ButtonName::kGun, 0.05);
 }
 
 void Pilot::Answer(SeatPicker& picker)
@@ -42,8 +44,10 @@ void Pilot::Answer(SeatPicker& picker)
 
 void Pilot::MaybePress(TableContext& table, const QString& button, double chance)
 {
-    if (table.workerButtons[button].IsUsable() && random.Chance(chance))
-        table.workerButtons[button].Press();
+    // A scenario's own buttons are missing at the other tables.
+    TableButton* found = table.workerButtons.Find(button);
+    if (found && found->IsUsable() && random.Chance(chance))
+        found->Press();
 }
 
 QList<TablePanel*> OpenPanels(TableContext& table)

@@ -9,13 +9,11 @@
 /// The scenarios that the stand-in can direct and the client can seat, as a test's parameters.
 inline QList<Enums::GameScenarioEnum> PlayableScenarios()
 {
-    // The stand-in directs Ranger before the client has its table.
-    const QList<Enums::GameScenarioEnum> unseated{Enums::GameScenarioEnum::Ranger};
     const QMetaEnum all = QMetaEnum::fromType<Enums::GameScenarioEnum>();
     QList<Enums::GameScenarioEnum> playable;
     for (int index = 0; index < all.keyCount(); ++index) {
         const auto scenario = Enums::GameScenarioEnum(all.value(index));
-        if (Standin::Games::FindScenario(scenario) && !unseated.contains(scenario))
+        if (Standin::Games::FindScenario(scenario))
             playable.append(scenario);
     }
     return playable;

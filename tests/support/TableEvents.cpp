@@ -89,7 +89,7 @@ PlainEvent SampleGame::InitMafiaPlayers() const
 {
     QList<Classes::GamePlayerData> team = players;
     team.removeIf([](const Classes::GamePlayerData& player) { return player.Side != u"Mafia"; });
-    return PlainEvent("InitMafiaPlayers", team);
+    return PlainEvent("InitMafiaPlayers", team, state);
 }
 
 SampleGame SampleGame::Ranger(int seats, int selfSeat, const QString& selfTag)
@@ -103,7 +103,7 @@ SampleGame SampleGame::Ranger(int seats, int selfSeat, const QString& selfTag)
           {"NameEn": "Guard", "NameFa": "نگهبان", "Side": "Citizen"},
           {"NameEn": "CitizenDoctor", "NameFa": "دکتر شهروند", "Side": "Citizen"},
           {"NameEn": "Detective", "NameFa": "کارآگاه", "Side": "Citizen"},
-          {"NameEn": "Ranger", "NameFa": "تکاور", "Side": "Citizen"},
+          {"NameEn": "RangerMan", "NameFa": "تکاور", "Side": "Citizen"},
           {"NameEn": "RifleMan", "NameFa": "تفنگدار", "Side": "Citizen"},
           {"NameEn": "SimpleCitizen", "NameFa": "شهروند ساده", "Side": "Citizen"}])"_s);
     for (Classes::GamePlayerData& player : game.players) {

@@ -54,7 +54,7 @@ struct SampleGame
     PlainEvent InitReferee() const;
     PlainEvent InitMafiaPlayers() const;
 
-    /// A Ranger game: seats 1 GodFather, 2 Nato, 3 HostageTaker, 4 Guard, 5 CitizenDoctor, 6 Detective, 7 Ranger,
+    /// A Ranger game: seats 1 GodFather, 2 Nato, 3 HostageTaker, 4 Guard, 5 CitizenDoctor, 6 Detective, 7 RangerMan,
     /// 8 RifleMan, and SimpleCitizen beyond. It has no last cards.
     static SampleGame Ranger(int seats = 10, int selfSeat = 0, const QString& selfTag = {});
     /// Ranger's set-up events, whose items lie elsewhere.

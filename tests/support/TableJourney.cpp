@@ -6,7 +6,8 @@
 
 void TableJourney::Join(JoinKind kind)
 {
-    constexpr auto kScenario = Enums::GameScenarioEnum::Classic;
+    const Enums::GameScenarioEnum kScenario = scenario;
+    const bool isRanger = scenario == Enums::GameScenarioEnum::Ranger;
     const auto keys = Standin::KeyPair::Fresh();
     Standin::Peer& peer = PeerOf(gamer);
     peer.UseGameRoomKeys(keys);
@@ -16,20 +17,20 @@ void TableJourney::Join(JoinKind kind)
     case JoinKind::Player:
         peer.Send(u"StartLoadingGameScene"_s, {peer.System(keys.key), peer.System(keys.iv), peer.System(kScenario)});
         WaitForAction(u"SceneLoaded"_s);
-        return Event(game.InitAllPlayers());
+        return Event(isRanger ? game.RangerJoin(kind) : game.InitAllPlayers());
     case JoinKind::Rejoin:
         gamer.services.keys.SetGameRoom(keys.key, keys.iv);
         gamer.services.scenes.LoadGameScene(kScenario, true);
         WaitForAction(u"ReconnectingGame"_s);
-        return Event(game.InitReconnectedPlayer());
+        return Event(isRanger ? game.RangerJoin(kind) : game.InitReconnectedPlayer());
     case JoinKind::Spectator:
         peer.Send(u"SpectatorLoadingGameScene"_s, invitation);
         WaitForAction(u"SpectatorSceneLoaded"_s);
-        return Event(game.InitSpectator());
+        return Event(isRanger ? game.RangerJoin(kind) : game.InitSpectator());
     case JoinKind::Referee:
         peer.Send(u"RefereeLoadingGameScene"_s, invitation);
         WaitForAction(u"RefereeSceneLoaded"_s);
-        return Event(game.InitReferee());
+        return Event(isRanger ? game.RangerJoin(kind) : game.InitReferee());
     }
 }
 
@@ -67,7 +68,8 @@ QStringList TableJourney::WaitForAction(const QString& action)
 {
     QStringList parameters;
     gamer.WaitUntil(action, [&] {
-        for (const Message& request : requests.Of(u"ClassicDecWorks"_s)) {
+        const QString method = scenario == Enums::GameScenarioEnum::Ranger ? u"RangerDecWorks"_s : u"ClassicDecWorks"_s;
+        for (const Message& request : requests.Of(method)) {
             if (request.Personal(0) != action)
                 continue;
             if (!request.Raw(1).isEmpty())

@@ -35,8 +35,9 @@ protected:
     QString Tag(int seat) const { return game.Seat(seat).Tag; }
     ClassicPlayerCtr& Player(int seat) const;
 
-    /// Change it before joining.
+    /// Change them before joining.
     SampleGame game;
+    Enums::GameScenarioEnum scenario = Enums::GameScenarioEnum::Classic;
     Gamer& gamer = LaunchToHome();
     RequestLog requests{server};
 };

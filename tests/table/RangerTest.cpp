@@ -1,4 +1,5 @@
 #include "PhaseFixture.h"
+#include "support/GameFixture.h"
 #include "table/scenarios/ranger/DeathReportPanel.h"
 #include "table/scenarios/ranger/Payloads.h"
 #include "table/scenarios/ranger/RangerDay.h"
@@ -275,4 +276,50 @@ TEST_F(Ranger, TheRiflemanHandsOutOneRealGunAtMost)
     picker.PickSeat(3);
     picker.Press(u"confirm"_s);
     EXPECT_THAT(Actions(), ElementsAre("EventRifleManGunDonation(5,Real,3,Practice)"));
+}
+
+namespace {
+
+class RangerGame : public GameFixture
+{
+protected:
+    RangerGame() { order.scenario = Enums::GameScenarioEnum::Ranger; }
+};
+
+} // namespace
+
+TEST_F(RangerGame, EachRoleIsPlayedToTheRewardsWithTheMicrophoneOpenOnlyOnTheFloor)
+{
+    const QStringList roles =
+        u"GodFather Nato HostageTaker Guard CitizenDoctor Detective RangerMan RifleMan SimpleCitizen"_s.split(u' ');
+    QStringList reached;
+    for (int index = 0; index < roles.size(); ++index) {
+        const QString& role = roles[index];
+        SCOPED_TRACE(role.toStdString());
+        Guest& guest = Enter(u"phone%1"_s.arg(index));
+        Standin::Game& game = Start({&guest}, role, quint32(3 * index + 1));
+        PlayUntil(u"the verdict"_s, [&] { return game.state == Standin::GameState::EndGame; });
+        EXPECT_EQ(guest.Table().seating.Self()->PlayerData().Role, role);
+        for (const Standin::Player* player : game.players)
+            EXPECT_EQ(guest.Table().seating.Find(player->Tag)->IsAlive(), player->IsAlive) << player->Position;
+        // The game is gone once its rewards are out.
+        PlayUntil(guest, u"GameFinishRewards"_s);
+        Play(10s);
+        for (const QStringList& event : std::as_const(guest.events))
+            reached.append(event.first());
+        SwitchOff(u"phone%1"_s.arg(index));
+    }
+
+    // What a seated player is told in an ordinary game; referees, spectators, rejoins and leavers have their own tests.
+    const QStringList seated =
+        u"SyncServerTime InitAllPlayers InitSelfPlayer InitMafiaPlayers RefreshData IntroductionNight "
+        "IntroductionNight/GodFatherHandUp IntroductionNight/NatoHandUp IntroductionNight/HostageTakerHandUp "
+        "IntroductionNightEnd IntroductionGoingDay TalkingTurn QueryVotingTurn FirstVotingFor CountingFirstVote "
+        "NightPhase MafiaEndWork FinishingNightPhase MafiaSelectOperation MafiaTurn GuardTurn HostageTakerTurn "
+        "CitizenDoctorTurn DetectiveTurn RangerManTurn RifleManTurn GoingVoting CountingQueryVote GoingNight "
+        "GoingNextDay EndGameAndShowRoles AnnounceDeads GameFinishRewards AnnouncementPlayerVoted"_s.split(u' ');
+    reached.removeDuplicates();
+    QStringList missing = seated;
+    missing.removeIf([&](const QString& event) { return reached.contains(event); });
+    EXPECT_THAT(missing, IsEmpty());
 }

@@ -55,6 +55,7 @@ const QHash<QString, CardFace> kRoles{
 const QHash<QString, QString> kRoleAliases{
     {u"DrLecter"_s, u"MafiaDoctor"_s}, {u"Mafia"_s, u"SimpleMafia"_s},
     {u"Doctor"_s, u"CitizenDoctor"_s}, {u"Citizen"_s, u"SimpleCitizen"_s},
+    {u"RangerMan"_s, u"Ranger"_s},
 };
 
 const QHash<QString, CardFace> kLastCards{

@@ -256,16 +256,7 @@ void NightRoles::DetectiveWorkDone(const TableEvent& event)
 {
     m_detective.Close();
     SetSeatLight(m_table, m_table.SelfTag(), false);
-    const ClassicPlayerCtr* suspect = m_table.seating.Find(event.Text(1));
-    if (!suspect)
-        return;
-
-    const QString answer = event.Text(2);
-    const bool isPositive = answer == u"Positive";
-    const Markup text =
-        TableText::WithNumber(u"استعلام بازیکن شماره "_s, suspect->Position(), isPositive ? u" مثبته"_s : u" منفیه"_s);
-    m_table.toasts.AddToast(isPositive ? Successful : LowLevelError, text, 5);
-    m_table.serverReAct.ShowServerReAction(answer, 4s);
+    ShowInquiryAnswer(m_table, event.Text(1), event.Text(2));
 }
 
 void NightRoles::RangerManWorkDone(const TableEvent& event)

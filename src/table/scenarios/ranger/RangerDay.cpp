@@ -28,7 +28,7 @@ const QString kSkipTalk = u"SkipMyTalkTurn"_s;
 PickerDescription DayShooterPicker(const QList<int>& seats)
 {
     return {.heading = u"شلیک روز"_s,
-            .card = u"GameCard/Role/DayShooter/Card"_s,
+            .card = u"GameCard/Role/RifleMan/Card"_s,
             .title = u"شماره بازیکنی که میخوای بهش شلیک کنی انتخاب کن و کلید تایید رو بزن"_s,
             .seats = seats,
             .buttons = {{.action = u"DayShooterSelectTarget"_s, .caption = u"شلیک"_s}},
