@@ -88,6 +88,9 @@ TEST_P(CutConnection, InEachPhaseThePlayerIsToldSilencedAndSeatedAgain)
                        Phase::Night,           Phase::Morning, Phase::Chaos,       Phase::EndGame};
     if (GetParam() == Enums::GameScenarioEnum::Classic)
         wanted += {Phase::IntroductionNight, Phase::SecondVotingInDay, Phase::HalfDaySleep};
+    // Ranger deals no last cards.
+    if (GetParam() == Enums::GameScenarioEnum::Ranger)
+        wanted.remove(Phase::LastCard);
     bool wasCutWhileSpeaking = false;
 
     for (quint32 seed = 1; seed <= 60 && !HasFailure() && !(wanted.isEmpty() && wasCutWhileSpeaking); ++seed) {
