@@ -1,4 +1,7 @@
+#include "standin/game/Games.h"
 #include "support/TableJourney.h"
+#include "table/GameMapsCtr.h"
+#include "table/panels/SeatPicker.h"
 #include "wire/records/DayEvents.h"
 
 namespace {
@@ -152,4 +155,47 @@ TEST_F(RangerJourney, TheSixRolesOfTheNight)
     Event("RifleManWorkDone", QStringList{Tag(5), Tag(9)}, QStringList{u"Real"_s, u"Practice"_s});
     gamer.Pass(1s);
     Shot(u"guns"_s);
+}
+
+namespace {
+
+/// The first seat that the named picker offers.
+int FirstSeat(Gamer& gamer, const QString& picker)
+{
+    auto* table = qobject_cast<GameMapsCtr*>(gamer.client.Scene());
+    return table ? table->Table().panels.Find<SeatPicker>(picker)->Seats().value(0) : 0;
+}
+
+} // namespace
+
+TEST_F(Journey, AGodFatherQueuesForRangerButchersByNightAndShootsByDay)
+{
+    Gamer& gamer = LaunchToHome();
+    auto& games = server.Get<Standin::Games>();
+    games.humanRole = u"GodFather"_s;
+    games.seed = 1;
+    games.pace = 2;
+
+    gamer.Tap(u"home.play"_s);
+    gamer.Tap(u"scenarioPicker.Ranger"_s);
+    gamer.Tap(u"readyCheck.confirm"_s);
+    gamer.WaitFor(u"ownRoleCard"_s);
+
+    gamer.SkipUntil(u"the operation"_s, [&] { return gamer.IsShown(u"mafiaOperation"_s); });
+    gamer.Tap(u"mafiaOperation.option1"_s);
+    gamer.Tap(u"mafiaOperation.confirm"_s);
+    gamer.SkipUntil(u"the butchery"_s, [&] { return gamer.IsShown(u"nato"_s); });
+    gamer.Tap(u"nato.option0"_s);
+    gamer.Tap(u"nato.seat%1"_s.arg(FirstSeat(gamer, u"nato"_s)));
+    gamer.Tap(u"nato.confirm"_s);
+    gamer.WaitUntilGone(u"nato"_s);
+
+    gamer.SkipUntil(u"a gun"_s, [&] { return gamer.IsShown(u"gunButton"_s); });
+    gamer.Tap(u"gunButton"_s);
+    gamer.SkipUntil(u"the day shot"_s, [&] { return gamer.IsShown(u"dayShooter"_s); });
+    gamer.Tap(u"dayShooter.seat%1"_s.arg(FirstSeat(gamer, u"dayShooter"_s)));
+    gamer.Pass(1500ms);
+    gamer.Shot(u"ranger-game-day-shot"_s);
+    gamer.Tap(u"dayShooter.confirm"_s);
+    gamer.WaitForText(u"شلیک به شماره"_s);
 }
