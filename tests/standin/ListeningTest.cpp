@@ -88,6 +88,23 @@ TEST_F(Listening, TheNightTeamHearsOnlyItselfAndTheDeadNobody)
     }
 }
 
+TEST_F(Listening, OnlyThoseAtTheTableEnterTheGamesChannel)
+{
+    Game& game = BotsGame();
+    const auto player = Connect(game, game.players[0]->Tag);
+    auto& voice = server.Get<Standin::VoiceServer>();
+    const Classes::TokenRequest grant = voice.Grant(u"id"_s, u"STRANGER"_s);
+    RawVoiceClient stranger(voice.Relay().Port(), QByteArray::fromBase64(grant.Key.toLatin1()));
+    stranger.Send(Voice::AuthRequestMessage{grant.Token});
+    stranger.Send(ChannelRequest{QUuid::createUuid(), ChannelRequest::kJoin, game.id, {}});
+    stranger.Sync();
+    player->Sync();
+
+    EXPECT_THAT(stranger.All<ChannelRequest>(), SizeIs(1));
+    EXPECT_THAT(stranger.All<Voice::Presence>(), IsEmpty());
+    EXPECT_THAT(player->Comings(), testing::ElementsAre(u"+"_s + game.players[0]->Tag));
+}
+
 TEST_F(Listening, ACitizensSocketGetsNoMafiaWordsAtNight)
 {
     Game& game = BotsGame();

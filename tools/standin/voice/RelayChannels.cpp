@@ -49,6 +49,10 @@ void RelayChannels::Authenticate(PeerId peer, const QString& token)
 void RelayChannels::Answer(PeerId peer, ChannelRequest request)
 {
     if (request.Type == ChannelRequest::kJoin && !request.Channel.isEmpty()) {
+        // A game's channel is for those at its table; anyone else waits in vain for an answer.
+        const auto hearing = m_hearings.constFind(request.Channel);
+        if (hearing != m_hearings.cend() && !hearing->contains(m_members[peer].tag))
+            return;
         Join(peer, request.Channel);
     } else if (request.Type == ChannelRequest::kLeaveAll) {
         Leave(peer);

@@ -16,7 +16,8 @@ class RelayChannels : public QObject
 public:
     RelayChannels(std::unique_ptr<Voice::PacketHost> host, Voice::TokenIssuer issuer);
 
-    /// From now on the channel's speech goes only where `hearing` says; without it, to everyone in the channel.
+    /// From now on the channel's speech goes only where `hearing` says, and only those it names may join; without
+    /// it, anyone may, and speech goes to everyone in the channel.
     void SetHearing(const QString& channel, const std::optional<Hearing>& hearing);
 
 signals:
