@@ -1,4 +1,5 @@
 #include "PhaseFixture.h"
+#include "session/Authorization.h"
 #include "support/GameFixture.h"
 #include "table/scenarios/ranger/DeathReportPanel.h"
 #include "table/scenarios/ranger/Payloads.h"
@@ -320,6 +321,60 @@ TEST_F(RangerGame, EachRoleIsPlayedToTheRewardsWithTheMicrophoneOpenOnlyOnTheFlo
         "GoingNextDay EndGameAndShowRoles AnnounceDeads GameFinishRewards AnnouncementPlayerVoted"_s.split(u' ');
     reached.removeDuplicates();
     QStringList missing = seated;
+    missing.removeIf([&](const QString& event) { return reached.contains(event); });
+    EXPECT_THAT(missing, IsEmpty());
+}
+
+TEST_F(RangerGame, ATableThatOthersJoinLeaveAndOfficiateToldItsPlayerAllOfIt)
+{
+    Guest& player = Enter();
+    Guest& leaver = Enter(u"leaver"_s);
+    Standin::Game& game = Start({&player, &leaver}, u"Detective"_s, 2);
+    const QString id = game.id;
+    PlayUntil(player, u"TalkingTurn"_s);
+
+    leaver.Table().Send(u"QuitGame"_s);
+    PlayUntil(player, u"LeaverKicked"_s);
+    player.Table().Send(u"SendReAction"_s, {u"Sitting Like"_s});
+    player.Table().Send(u"ReportPlayer"_s, {leaver.Tag(), u"LeaveGame"_s});
+    player.services.connection.Send("GetOtherPlayerInfo", {player.services.connection.Personal(leaver.Tag())});
+
+    Guest& spectator = Enter(u"spectator"_s);
+    ASSERT_TRUE(games.AddSpectator(id, *spectator.hub.ServerSide()));
+    Guest& referee = Enter(u"referee"_s);
+    ASSERT_TRUE(games.AddReferee(id, *referee.hub.ServerSide()));
+    PlayUntil(u"the referee's table"_s, [&] { return referee.IsAtTable() && spectator.IsAtTable(); });
+    Play(5s);
+    referee.Table().refereeButtons[ButtonName::kRefereePause].Press();
+    PlayUntil(referee, u"RefereeTurn"_s);
+    referee.Table().Send(u"RefereeOpenCtr"_s, {player.Tag()});
+    referee.Table().Send(u"RefereeUserCtr"_s, {player.Tag(), u"OpenPlayerMic"_s});
+    Play(3s);
+    referee.Table().refereeButtons[ButtonName::kRefereePause].Press();
+    PlayUntil(player, u"RefereeOrderPlay"_s);
+    PlayUntil(u"a talk"_s, [&] { return game.speaker != nullptr; });
+    referee.Table().refereeButtons[ButtonName::kRefereeSkip].Press();
+    PlayUntil(player, u"RefereeSkipTalkTurn"_s);
+
+    QStringList reached;
+    const auto keep = [&reached](const Guest& guest) {
+        for (const QStringList& event : guest.events)
+            reached.append(event.first());
+    };
+    keep(referee);
+    SwitchOff(u"referee"_s);
+    keep(player);
+    // The player's phone restarts, and he is seated again.
+    Guest& back = Enter();
+    PlayUntil(u"the rejoin"_s, [&] { return back.Saw(u"ReconnectedCompletion"_s); });
+    PlayUntil(u"the verdict"_s, [&] { return game.state == Standin::GameState::EndGame; });
+    keep(back);
+    keep(spectator);
+    const QStringList around =
+        u"InitReconnectedPlayer ReconnectedCompletion InitSpectator InitReferee UpdateSpectators RefereeJoinedGame "
+        "PlayerDisconnected PlayerReconnected LeaverKicked SendReActionResult ReportPlayerResult ShowOtherUserInfo "
+        "RefereeOrderPause RefereeTurn RefereeUserCtr RefereeWorks RefereeOrderPlay RefereeSkipTalkTurn"_s.split(u' ');
+    QStringList missing = around;
     missing.removeIf([&](const QString& event) { return reached.contains(event); });
     EXPECT_THAT(missing, IsEmpty());
 }
