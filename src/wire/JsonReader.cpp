@@ -10,9 +10,13 @@
 #include <QUuid>
 #include <QVariant>
 
+#include <QScopeGuard>
+
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace Json {
 
@@ -91,10 +95,13 @@ void ReadList(const QJsonValue& json, const QMetaSequence& sequence, void* list)
     Require(json.isArray(), "not a list");
     const Shape& shape = Shape::Of(sequence.valueMetaType());
     const QJsonArray array = json.toArray();
+    // One element's room, in which each item is made afresh: no allocation for each item.
+    std::vector<std::max_align_t> room(shape.type.sizeOf() / sizeof(std::max_align_t) + 1);
     for (const QJsonValue item : array) {
-        QVariant element(shape.type);
-        ReadValue(item, shape, element.data());
-        sequence.addValueAtEnd(list, element.constData());
+        void* const element = shape.type.construct(room.data());
+        const auto destroy = qScopeGuard([&] { shape.type.destruct(element); });
+        ReadValue(item, shape, element);
+        sequence.addValueAtEnd(list, element);
     }
 }
 
@@ -103,7 +110,11 @@ void FoldLineBreaks(QString& text)
 {
     // Vertical space: line and paragraph ends of every kind.
     static const QRegularExpression breaks(u"\\v+"_s);
-    if (text.contains(breaks))
+    // The same characters as \v, looked for first: names seldom have any, and a search is dear.
+    const auto isBreak = [](QChar c) {
+        return (c >= u'\n' && c <= u'\r') || c == QChar(0x85) || c == QChar(0x2028) || c == QChar(0x2029);
+    };
+    if (std::ranges::any_of(text, isBreak))
         text.replace(breaks, u" "_s);
 }
 
