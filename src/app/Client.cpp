@@ -50,7 +50,7 @@ struct Client::Graph
     QobCore remoteImages{parts.http};
     Audio audio{parts.audioOutput, bundles, preferences, parts.clock, parts.random};
     VoiceManager voice{{parts.networkClock, player, connection, router, keys}, parts.voiceBackends};
-    Shell shell{parts.clock, parts.random, assets, audio.sound};
+    Shell shell{parts.clock, parts.random, assets, audio.sound, preferences};
 
     Services services{
         .settings = parts.settings,
@@ -79,6 +79,7 @@ struct Client::Graph
         .errorPanel = shell.errorPanel,
         .waiting = shell.waiting,
         .sceneLoading = shell.loading,
+        .graphics = shell.graphics,
     };
 
     ConnectionNotices connectionNotices{services};

@@ -6,6 +6,7 @@
 #include "ui/Shell.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -74,6 +75,41 @@ private:
     QQuickWindow& m_window;
     std::atomic_int m_state = kIdle;
     QTimer m_fallback;
+};
+
+/// Keeps the window to the player's frame rate: an update that comes sooner after the last frame than the rate
+/// allows waits for its turn. Installed after FrameGate, so it sees each update first.
+class FramePace : public QObject
+{
+public:
+    FramePace(QQuickWindow& window, Graphics& graphics)
+        : QObject(&window)
+        , m_graphics(graphics)
+    {
+        window.installEventFilter(this);
+        m_turn.setSingleShot(true);
+        m_turn.setTimerType(Qt::PreciseTimer);
+        connect(&m_turn, &QTimer::timeout, &window, &QQuickWindow::requestUpdate);
+    }
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::UpdateRequest)
+            return false;
+        const qint64 gap = 1000 / std::max(1, m_graphics.FrameRate());
+        if (m_last.isValid() && m_last.elapsed() < gap) {
+            if (!m_turn.isActive())
+                m_turn.start(int(gap - m_last.elapsed()));
+            return true;
+        }
+        m_last.start();
+        return false;
+    }
+
+    Graphics& m_graphics;
+    QElapsedTimer m_last;
+    QTimer m_turn;
 };
 
 /// The splash's first look, the logo alone on the night, drawn before the services and the QML exist. The splash
@@ -169,6 +205,7 @@ MainWindow::MainWindow(Client& client, std::unique_ptr<QQuickWindow> blank)
         throw std::runtime_error(component.errorString().trimmed().toStdString());
     stage->setParent(m_window->contentItem());
     client.GetShell()->ambience.Watch(*m_window);
+    new FramePace(*m_window, client.GetShell()->graphics);
     // The first scene's splash draws the logo itself, in the same frame.
     for (QQuickItem* item : m_window->contentItem()->childItems()) {
         if (auto* firstLook = dynamic_cast<FirstLook*>(item); firstLook && client.Scene())

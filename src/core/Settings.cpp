@@ -44,7 +44,23 @@ const Option kAllowInsecure{u"allow-insecure"_s,
                             u"VUSKHOLD_ALLOW_INSECURE"_s,
                             {},
                             u"Accept plain http and ws beyond this machine. Others can then read your login."_s};
-const auto kOptions = {&kServer, &kHubPath, &kDataDir, &kStoreScheme, &kAllowInsecure};
+const Option kInstagramPage{u"instagram-page"_s,
+                            u"url"_s,
+                            u"VUSKHOLD_INSTAGRAM_PAGE"_s,
+                            {},
+                            u"The makers' Instagram page; without it, its button opens nothing."_s};
+const Option kTelegramPage{u"telegram-page"_s,
+                           u"url"_s,
+                           u"VUSKHOLD_TELEGRAM_PAGE"_s,
+                           {},
+                           u"The makers' Telegram channel; without it, its button opens nothing."_s};
+const Option kPortalPage{u"portal-page"_s,
+                         u"url"_s,
+                         u"VUSKHOLD_PORTAL_PAGE"_s,
+                         {},
+                         u"The game's page, sent with an invitation; without it, the invitation has no link."_s};
+const auto kOptions = {&kServer,        &kHubPath,       &kDataDir,      &kStoreScheme,
+                       &kAllowInsecure, &kInstagramPage, &kTelegramPage, &kPortalPage};
 
 // It has no flag, because a command line is visible to every user of the machine.
 const QString kStoreKeyVariable = u"VUSKHOLD_STORE_KEY"_s;
@@ -52,6 +68,17 @@ const QString kStoreKeyVariable = u"VUSKHOLD_STORE_KEY"_s;
 [[noreturn]] void Refuse(const QString& reason)
 {
     throw SettingsError(reason.simplified().toStdString());
+}
+
+/// An address that the player's browser opens: https only, or nothing.
+QUrl PageFrom(const Option& option, const QString& value)
+{
+    if (value.isEmpty())
+        return {};
+    const QUrl page(value, QUrl::StrictMode);
+    if (!page.isValid() || page.scheme() != u"https" || page.host().isEmpty())
+        Refuse(u"--%1 must be an https address."_s.arg(option.flag));
+    return page;
 }
 
 QString Matching(const QString& value, const QString& pattern, const QString& complaint)
@@ -146,6 +173,10 @@ std::optional<Settings> Settings::Load(const QStringList& arguments, const QProc
                                     u"The store scheme must be a lower-case URL scheme, without ://."_s);
     settings.allowInsecure =
         Matching(valueOf(kAllowInsecure), u"[01]?"_s, kAllowInsecure.variable + u" must be 0 or 1."_s) == u"1";
+    for (const auto& [option, page] :
+         {std::pair{&kInstagramPage, &settings.instagramPage}, std::pair{&kTelegramPage, &settings.telegramPage},
+          std::pair{&kPortalPage, &settings.portalPage}})
+        *page = PageFrom(*option, valueOf(*option));
     settings.appVersion = QStringLiteral(VUSKHOLD_VERSION);
     settings.versionCode = VUSKHOLD_VERSION_CODE;
 

@@ -25,6 +25,10 @@ struct Settings
     bool allowInsecure = false; ///< Accept plain http and ws beyond loopback.
     QString storeScheme;        ///< The URL scheme of the app store that rates this build.
     QString appVersion;
+    /// The makers' pages, opened from the settings and sent with an invitation; each may be empty.
+    QUrl instagramPage;
+    QUrl telegramPage;
+    QUrl portalPage;
     int versionCode = 0;
 
     QString dataDir;

@@ -9,6 +9,7 @@
 #include "menu/room/RankedMatchRoomController.h"
 #include "menu/scenarios/ScenarioController.h"
 #include "menu/scenarios/ScenarioSelector.h"
+#include "menu/settings/SettingsPanel.h"
 
 void InstallFeatures(UIController& hub)
 {
@@ -21,4 +22,5 @@ void InstallFeatures(UIController& hub)
     hub.Add<ScenarioSelector>();
     hub.Add<PanelFriendlyLobby>();
     hub.Add<LiveGamesPanel>();
+    hub.Add<SettingsPanel>();
 }

@@ -39,6 +39,8 @@ enum Id {
     Report,
     GuideTutorial,
     RoomTutorial,
+    SystemSettings,
+    AccountSettings,
 };
 Q_ENUM_NS(Id)
 

@@ -8,6 +8,7 @@ class Clock;
 class DataSound;
 class ErrorPanel;
 class ErrorPopup;
+class Graphics;
 class Http;
 class KeySets;
 class LayerStack;
@@ -59,4 +60,5 @@ struct Services
     ErrorPanel& errorPanel;
     WaitingController& waiting;
     PanelSceneLoading& sceneLoading;
+    Graphics& graphics;
 };

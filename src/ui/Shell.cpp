@@ -2,7 +2,7 @@
 
 #include "core/Literals.h"
 
-Shell::Shell(Clock& clock, Random& random, Assets& assets, DataSound& sound, QObject* parent)
+Shell::Shell(Clock& clock, Random& random, Assets& assets, DataSound& sound, Preferences& preferences, QObject* parent)
     : QObject(parent)
     , assets(assets)
     , layers(clock, sound)
@@ -11,6 +11,7 @@ Shell::Shell(Clock& clock, Random& random, Assets& assets, DataSound& sound, QOb
     , errorPanel(errorPopup)
     , loading(assets, sound, random)
     , ambience(clock)
+    , graphics(preferences)
 {
     connect(&errorPanel, &ErrorPanel::shown, &waiting, &WaitingController::DeActive);
     connect(&errorPopup, &ErrorPopup::activeChanged, this, [this] {

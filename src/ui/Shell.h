@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/Graphics.h"
 #include "ui/feedback/ErrorPanel.h"
 #include "ui/feedback/ErrorPopup.h"
 #include "ui/feedback/PanelSceneLoading.h"
@@ -21,9 +22,11 @@ class Shell : public QObject
     Q_PROPERTY(ErrorPanel* errorPanel READ Page CONSTANT)
     Q_PROPERTY(PanelSceneLoading* loading READ Loading CONSTANT)
     Q_PROPERTY(Ambience* ambience READ GetAmbience CONSTANT)
+    Q_PROPERTY(Graphics* graphics READ GetGraphics CONSTANT)
 
 public:
-    Shell(Clock& clock, Random& random, Assets& assets, DataSound& sound, QObject* parent = nullptr);
+    Shell(Clock& clock, Random& random, Assets& assets, DataSound& sound, Preferences& preferences,
+          QObject* parent = nullptr);
 
     /// The back key.
     Q_INVOKABLE void Back();
@@ -36,6 +39,7 @@ public:
     ErrorPanel errorPanel;
     PanelSceneLoading loading;
     Ambience ambience;
+    Graphics graphics;
 
 signals:
     /// A reconnect button was pressed; the busy overlay is already up and the loading cover closed.
@@ -49,4 +53,5 @@ private:
     ErrorPanel* Page() { return &errorPanel; }
     PanelSceneLoading* Loading() { return &loading; }
     Ambience* GetAmbience() { return &ambience; }
+    Graphics* GetGraphics() { return &graphics; }
 };

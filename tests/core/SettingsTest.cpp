@@ -50,7 +50,8 @@ TEST_F(SettingsTest, HelpAndBadValuesLeaveTheDiskAlone)
     for (const QString& commandLine :
          {u"--server ftp://host"_s, u"--server host"_s, u"--server http://"_s, u"--server http://host?a"_s,
           u"--server"_s, u"--data-dir="_s, u"--data-dir /dev/null/x"_s, u"--hub-path hub"_s, u"--store-scheme a://"_s,
-          u"--bogus"_s, u"two\nlines"_s})
+          u"--bogus"_s, u"two\nlines"_s, u"--portal-page http://x.example/a"_s,
+          u"--telegram-page javascript:alert(1)"_s, u"--instagram-page https://"_s})
         EXPECT_THAT([&] { Load(commandLine); },
                     testing::ThrowsMessage<SettingsError>(testing::Not(testing::HasSubstr("\n"))))
             << commandLine.toStdString();

@@ -9,6 +9,8 @@ View3D {
 
     property color clearColor: "transparent"
     readonly property real density: Kit.pixelRatio / Screen.devicePixelRatio
+    // The player's choice, 0 to 3; full antialiasing until the shell is known.
+    readonly property int quality: Kit.shell ? Kit.shell.graphics.quality : 2
 
     width: Math.round(parent.width * density)
     height: Math.round(parent.height * density)
@@ -18,13 +20,14 @@ View3D {
     environment: SceneEnvironment {
         backgroundMode: root.clearColor.a > 0 ? SceneEnvironment.Color : SceneEnvironment.Transparent
         clearColor: root.clearColor
-        antialiasingMode: SceneEnvironment.MSAA
-        antialiasingQuality: SceneEnvironment.High
+        antialiasingMode: root.quality > 0 ? SceneEnvironment.MSAA : SceneEnvironment.NoAA
+        antialiasingQuality: root.quality > 1 ? SceneEnvironment.High : SceneEnvironment.Medium
     }
 
     // Only a bundle's models use it: the built-in meshes carry their own lighting.
     DirectionalLight {
         eulerRotation: Qt.vector3d(-35, -20, 0)
         ambientColor: Qt.rgba(0.3, 0.26, 0.32, 1)
+        castsShadow: root.quality > 2
     }
 }

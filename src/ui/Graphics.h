@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class Preferences;
+
+/// How finely the window draws: the 3D scenes' antialiasing and shadows, and how often a frame may be drawn. Kept
+/// in the preferences; a stored value that is not offered reads as the default.
+class Graphics : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the shell")
+    /// 0 no antialiasing, 1 some, 2 full, 3 full with shadows.
+    Q_PROPERTY(int quality READ Quality NOTIFY qualityChanged)
+    Q_PROPERTY(int frameRate READ FrameRate NOTIFY frameRateChanged)
+
+public:
+    static constexpr int kDefaultQuality = 2;
+    static constexpr int kDefaultFrameRate = 90;
+    static const QList<int> kQualities;
+    static const QList<int> kFrameRates;
+
+    explicit Graphics(Preferences& preferences, QObject* parent = nullptr);
+
+    int Quality() const { return m_quality; }
+    int FrameRate() const { return m_frameRate; }
+    /// Apply and store; false when `quality` is the current one or not offered, and then nothing is stored.
+    bool SetQuality(int quality);
+    bool SetFrameRate(int frameRate);
+
+signals:
+    void qualityChanged();
+    void frameRateChanged();
+
+private:
+    bool Change(int& field, int value, const QList<int>& offered, const QString& key);
+
+    Preferences& m_preferences;
+    int m_quality;
+    int m_frameRate;
+};
