@@ -361,19 +361,28 @@ TEST_F(RangerGame, ATableThatOthersJoinLeaveAndOfficiateToldItsPlayerAllOfIt)
         for (const QStringList& event : guest.events)
             reached.append(event.first());
     };
+    // The referee's phone restarts too, and then he leaves for good.
     keep(referee);
     SwitchOff(u"referee"_s);
+    Play(5s);
+    Guest& again = Enter(u"referee"_s);
+    PlayUntil(u"the referee's return"_s, [&] { return again.IsAtTable(); });
+    again.Table().Send(u"QuitGame"_s);
+    Play(5s);
+    keep(again);
     keep(player);
     // The player's phone restarts, and he is seated again.
     Guest& back = Enter();
     PlayUntil(u"the rejoin"_s, [&] { return back.Saw(u"ReconnectedCompletion"_s); });
     PlayUntil(u"the verdict"_s, [&] { return game.state == Standin::GameState::EndGame; });
+    PlayUntil(u"the spectator's leave"_s, [&] { return spectator.Saw(u"SilentQuit"_s); });
     keep(back);
     keep(spectator);
     const QStringList around =
         u"InitReconnectedPlayer ReconnectedCompletion InitSpectator InitReferee UpdateSpectators RefereeJoinedGame "
         "PlayerDisconnected PlayerReconnected LeaverKicked SendReActionResult ReportPlayerResult ShowOtherUserInfo "
-        "RefereeOrderPause RefereeTurn RefereeUserCtr RefereeWorks RefereeOrderPlay RefereeSkipTalkTurn"_s.split(u' ');
+        "RefereeOrderPause RefereeTurn RefereeUserCtr RefereeWorks RefereeOrderPlay RefereeSkipTalkTurn "
+        "RefereeDisconnected RefereeReconnected RefereeLeaved SilentQuit"_s.split(u' ');
     QStringList missing = around;
     missing.removeIf([&](const QString& event) { return reached.contains(event); });
     EXPECT_THAT(missing, IsEmpty());
