@@ -4,6 +4,7 @@
 #include "table/scenarios/ranger/DeathReportPanel.h"
 #include "table/scenarios/ranger/Payloads.h"
 #include "table/scenarios/ranger/RangerDay.h"
+#include "ui/feedback/ToastController.h"
 #include "wire/Json.h"
 
 using namespace testing;
@@ -277,6 +278,26 @@ TEST_F(Ranger, TheRiflemanHandsOutOneRealGunAtMost)
     picker.PickSeat(3);
     picker.Press(u"confirm"_s);
     EXPECT_THAT(Actions(), ElementsAre("EventRifleManGunDonation(5,Real,3,Practice)"));
+}
+
+TEST_F(Ranger, TheVotesEndWithTheirOutcomeAndTheRecords)
+{
+    SitAt(9);
+    const auto toast = [this] { return services.toasts.LastMessage().Text(); };
+    Seat(3).SetDefence(true);
+    Event("SecondVoteDone", "HighVoterDead", Tag(3), "6");
+    EXPECT_EQ(toast(), "بازیکن شماره 3 ، با 6 رأی موافق، اعدام خواهد شد");
+    EXPECT_FALSE(Seat(3).HasDefence());
+
+    Event("CriminalRecord", QStringList{Tag(3), u"nobody"_s, Tag(9)});
+    EXPECT_EQ(toast(), "+1 سابقه برای بازیکن های شماره 3,9 ثبت شد");
+    Event("CriminalDead", Tag(9), "3");
+    EXPECT_EQ(toast(), "بازیکن شماره 9 ، با 3 سابقه، اعدام خواهد شد");
+
+    Event("HostageTakerSelectedTarget", Tags({4, 6}));
+    clock.Advance(1s);
+    EXPECT_THAT(sounds, Contains(u"HostageTakerSpell"_s));
+    EXPECT_THAT(Seat(4).Effects(), Contains(u"hostageTakerSpell"_s));
 }
 
 namespace {
