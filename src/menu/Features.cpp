@@ -10,6 +10,8 @@
 #include "menu/scenarios/ScenarioController.h"
 #include "menu/scenarios/ScenarioSelector.h"
 #include "menu/settings/SettingsPanel.h"
+#include "menu/social/PlayerInfoController.h"
+#include "menu/social/ReportPopup.h"
 
 void InstallFeatures(UIController& hub)
 {
@@ -23,4 +25,5 @@ void InstallFeatures(UIController& hub)
     hub.Add<PanelFriendlyLobby>();
     hub.Add<LiveGamesPanel>();
     hub.Add<SettingsPanel>();
+    hub.Add<PlayerInfoController>(hub.Add<ReportPopup>());
 }

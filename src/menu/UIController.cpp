@@ -153,15 +153,22 @@ void UIController::ButtonChat()
 
 void UIController::Open_UserInfo()
 {
-    Open(MenuScreen::Account);
+    if (IsRegistered(MenuScreen::Account))
+        Open(MenuScreen::Account);
+    else
+        OpenProfile(services.player.u().Tag);
 }
 
 void UIController::OpenProfile(const QString& userTag)
 {
     if (userTag == services.player.u().Tag) {
-        Open_UserInfo();
+        if (IsRegistered(MenuScreen::Account))
+            Open_UserInfo();
+        else
+            Open(MenuScreen::Profile, userTag);
     } else if (!userTag.isEmpty() && IsRegistered(MenuScreen::Profile)) {
-        m_profileRequest.Begin(u"چند لحظه صبر کنید..."_s);
+        m_profileTag = userTag;
+        m_profileRequest.Begin(u"در حال دریافت اطلاعات"_s);
         services.connection.Send("GetOtherPlayerInfo", {services.connection.Personal(userTag)});
     }
 }

@@ -73,8 +73,14 @@ public:
 
     /// The shop on a tab: 1 gems, 2 coins, 3 energy, 0 its first.
     Q_INVOKABLE void OpenShop(int tab = 0) { Open(MenuScreen::Shop, tab); }
-    /// Anyone's profile: the player's own account, or another's page once the server has answered.
+    /// Anyone's profile: the player's own account (his own page while there is no account screen), or another's
+    /// page once the server has answered.
     Q_INVOKABLE void OpenProfile(const QString& userTag);
+    /// That player's profile has been asked for and not yet answered, given up or superseded.
+    bool IsProfileAsked(const QString& userTag) const
+    {
+        return m_profileRequest.IsPending() && !userTag.isEmpty() && userTag == m_profileTag;
+    }
     void OpenReport(const ReportSubject& subject) { Open(MenuScreen::Report, QVariant::fromValue(subject)); }
 
     /// The tutorials that screens start when the player first reaches them.
@@ -133,6 +139,7 @@ private:
     std::unique_ptr<HomeFlows> m_flows;
     std::vector<std::unique_ptr<QObject>> m_features;
     PendingRequest m_profileRequest;
+    QString m_profileTag;
     bool m_roomOpen = false;
     bool m_inQueue = false;
 };

@@ -38,7 +38,7 @@ TEST_P(ShellJourney, HomeHasRoomForEveryButtonAndAsksBeforeLeaving)
     const QStringList leads{u"status.Coin"_s,   u"status.Gem"_s,  u"status.Life"_s,
                             u"status.Trophy"_s, u"home.avatar"_s, u"home.champion"_s};
     for (const QString& lead : leads)
-        EXPECT_FALSE(gamer.WaitFor(lead)->isEnabled()) << lead.toStdString();
+        EXPECT_EQ(gamer.WaitFor(lead)->isEnabled(), lead == u"home.avatar") << lead.toStdString();
 
     QList<MenuScreen::Id> opened;
     for (int value = 0; value < QMetaEnum::fromType<MenuScreen::Id>().keyCount(); ++value) {

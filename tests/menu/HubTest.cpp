@@ -54,9 +54,6 @@ TEST_F(Hub, ScreensOpenWithTheirArgument)
     ASSERT_EQ(reports.size(), 1);
     EXPECT_EQ(reports[0].chatId, u"chat-3"_s);
 
-    Menu().OpenProfile(account.Tag);
-    Menu().OpenProfile(u"Other"_s);
-    EXPECT_TRUE(Sent("GetOtherPlayerInfo").isEmpty()) << "no profile page to open yet";
     int accounts = 0;
     Menu().Register(MenuScreen::Account, [&] { ++accounts; });
     Menu().Register(MenuScreen::Profile, [] {});

@@ -123,7 +123,7 @@ TEST_F(ProfileTest, TheFirstRuleThatAppliesGreysTheFriendButton)
         QString caption;
         QString toast;
     } cases[] = {
-        {{.Friends = QList<Classes::Friends>(20, {tag})},
+        {{.Friends = QList<Classes::Friends>(20, {Tag(9)})},
          true,
          u"غیر فعال"_s,
          u"ظرفیت لیست دوستان شما تکمیل شده است"_s},
@@ -144,6 +144,11 @@ TEST_F(ProfileTest, TheFirstRuleThatAppliesGreysTheFriendButton)
         EXPECT_EQ(ToastText(), QString());
     }
     EXPECT_THAT(Sent("FriendlyRelations"), IsEmpty());
+
+    QList<Classes::Friends> full(19, {Tag(9)});
+    full.append({tag});
+    player.EditAccount([&](Classes::User& own) { own.Relationships = {.Friends = full}; });
+    EXPECT_EQ(Show(Other(2)).Relations()->BtnAddFriend()->Text(), u"حذف دوست") << "a full list can still let go";
 }
 
 TEST_F(ProfileTest, ARequestIsSentOnceAndARemovalIsConfirmedFirst)

@@ -47,7 +47,7 @@ Item {
 
         anchors { left: parent.left; leftMargin: root.edge; top: parent.top; topMargin: 24 }
         home: root.home
-        enabled: root.hub.registered[MenuScreen.Account]
+        enabled: root.hub.registered[MenuScreen.Account] || root.hub.registered[MenuScreen.Profile]
         onClicked: root.hub.Open_UserInfo()
     }
 

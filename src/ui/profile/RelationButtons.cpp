@@ -117,13 +117,15 @@ void RelationButtons::SetupButtonAddFriend()
         m_btnAddFriend.SetDisableButton(caption, reason.About(m_user.UName));
     };
 
-    if (own.Friends.size() >= kMaxFriends)
+    const bool isFriend = std::ranges::count(own.Friends, tag, &Classes::Friends::Tag) > 0;
+    // A friend can always be let go, even with the list full.
+    if (own.Friends.size() >= kMaxFriends && !isFriend)
         disable(kListFull);
     else if (m_user.Blocks.contains(account.Tag))
         disable(kBlockedByOther);
     else if (own.Blocks.contains(tag))
         disable(kBlockedBySelf);
-    else if (std::ranges::count(own.Friends, tag, &Classes::Friends::Tag) > 0)
+    else if (isFriend)
         m_btnAddFriend.SetActiveButton([this] { ConfirmRemoval(); }, u"حذف دوست"_s, {}, {}, true);
     else if (own.FriendRequestSent.contains(tag) || own.FriendRequestReceived.contains(tag))
         disable(kPending, u"در انتظار پاسخ"_s);

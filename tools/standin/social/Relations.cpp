@@ -69,6 +69,7 @@ Relations::Relations(Server& server)
     server.On(u"GetOtherPlayerInfo"_s, this, &Relations::GetOtherPlayerInfo);
     OnChange(server, u"FriendlyRelations"_s, ToggleFriendship);
     OnChange(server, u"BlocksRelations"_s, ToggleBlock);
+    server.On(u"NewReportPlayer"_s, this, &Relations::NewReportPlayer);
 }
 
 void Relations::GetOtherPlayerInfo(Peer& peer, const Message& request)
@@ -89,7 +90,21 @@ void Relations::GetOtherPlayerInfo(Peer& peer, const Message& request)
                                          .LastTimeOnline = user->LastTimeOnline,
                                          .PlayerState = games.IsAtTable(user->Tag) ? Enums::PlayerState::InGame
                                                                                    : Enums::PlayerState::Disconnect};
-    games.TellPersonally(peer, u"ShowOtherUserInfo"_s, PlainText(profile));
+    // At a table the answer is one of the table's events; in the menu it comes by the request's name.
+    if (!games.TellPersonally(peer, u"ShowOtherUserInfo"_s, PlainText(profile)))
+        peer.Send(u"GetOtherPlayerInfo"_s, {peer.Personal(profile)});
+}
+
+void Relations::NewReportPlayer(Peer& peer, const Message& request)
+{
+    const QStringList report = request.Personal<QStringList>(0);
+    QString result = u"Error"_s;
+    if (report.size() >= 2 && m_server.Get<Accounts>().ByTag(report[0])) {
+        const QString key = QStringList{peer.User().Tag, report[0], report[1], request.Personal(1)}.join(u'|');
+        result = m_reports.contains(key) ? u"DuplicateReport"_s : u"Successful"_s;
+        m_reports.insert(key);
+    }
+    peer.Send(u"ResultReportPlayer"_s, {peer.Personal(result)});
 }
 
 } // namespace Standin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
 
 class Message;
 
@@ -9,7 +10,7 @@ namespace Standin {
 class Peer;
 class Server;
 
-/// Other players' profiles at the table, friendships and blocks.
+/// Other players' profiles, friendships, blocks and reports.
 class Relations : public QObject
 {
 public:
@@ -17,8 +18,11 @@ public:
 
 private:
     void GetOtherPlayerInfo(Peer& peer, const Message& request);
+    /// Each player's report of a player for a reason and a message counts once.
+    void NewReportPlayer(Peer& peer, const Message& request);
 
     Server& m_server;
+    QSet<QString> m_reports;
 };
 
 } // namespace Standin

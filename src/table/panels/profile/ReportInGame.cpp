@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr auto kFadeTime = 500ms;
-constexpr int kShortestDescription = 5;
-
 ReportInGame::BottomCase CaseOf(const QString& category)
 {
     using enum ReportInGame::BottomCase;
@@ -55,7 +52,8 @@ void ReportInGame::SelectCategory(const QString& key)
     if (const BottomCase next = CaseOf(key); next != m_shownCase) {
         m_role.clear();
         m_details.clear();
-        m_caseChange.Start(ChangeCase(next));
+        m_caseChange.Start(
+            ExchangeCase<BottomCase>(m_table.clock, next, [this](BottomCase shown) { ShowCase(shown); }));
     }
     emit changed();
 }
@@ -93,7 +91,7 @@ void ReportInGame::SendReport()
                 return refuse(u"نقش بازیکن را انتخاب کنید"_s);
             report.append(m_role);
         } else if (m_category == ReportCategory::kOthers) {
-            if (m_details.size() < kShortestDescription)
+            if (m_details.size() < ReportCategory::kShortestDetails)
                 return refuse(u"توضیحات خود را به صورت کامل بنویسید"_s);
             report.append(m_details);
         }
@@ -113,14 +111,6 @@ QString ReportInGame::Hint() const
 bool ReportInGame::CanSend() const
 {
     return m_category == ReportCategory::kRevealRole ? !m_role.isEmpty() : !m_category.isEmpty();
-}
-
-Task<> ReportInGame::ChangeCase(BottomCase next)
-{
-    ShowCase(BottomCase::Nothing);
-    co_await m_table.clock.Wait(kFadeTime);
-    ShowCase(next);
-    co_await m_table.clock.Wait(kFadeTime);
 }
 
 void ReportInGame::ShowCase(BottomCase shown)

@@ -39,7 +39,7 @@ public:
     Q_INVOKABLE void SendReport();
 
     static QList<ReportCategory> Categories() { return ReportCategory::All(); }
-    static int DetailsLimit() { return 200; }
+    static int DetailsLimit() { return ReportCategory::kDetailsLimit; }
     const QString& TargetName() const { return m_targetName; }
     const QList<Classes::Roles>& Roles() const { return m_roles; }
     const QString& Category() const { return m_category; }
@@ -54,7 +54,6 @@ signals:
     void changed();
 
 private:
-    Task<> ChangeCase(BottomCase next);
     void ShowCase(BottomCase shown);
 
     QString m_targetTag;

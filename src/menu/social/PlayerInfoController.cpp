@@ -1,0 +1,91 @@
+#include "menu/social/PlayerInfoController.h"
+
+#include "audio/DataSound.h"
+#include "core/Literals.h"
+#include "menu/UIController.h"
+#include "menu/social/ReportPopup.h"
+#include "platform/Platform.h"
+#include "session/PlayerInfo.h"
+#include "session/Router.h"
+#include "ui/feedback/ToastController.h"
+#include "wire/Message.h"
+
+using enum ToastController::Type;
+
+PlayerInfoController::PlayerInfoController(UIController& hub, ReportPopup& report)
+    : PopupManager(hub.services.layers, ViewAt(u"menu/social/PlayerInfoView.qml"))
+    , m_hub(hub)
+    , m_services(hub.services)
+    , m_report(report)
+    , m_figures(hub.services.player)
+    , m_relations(hub.services, u"FromUserPanel"_s)
+{
+    hub.RegisterWith(
+        MenuScreen::Profile, [this](const QVariant& tag) { OpenPanel(tag.toString()); }, this);
+    m_services.router.On("GetOtherPlayerInfo", *this, [this](const Message& message) {
+        // Only what was asked for and is still awaited: a late answer must not pop a page up.
+        const auto user = message.Personal<Classes::OtherUserInfo>(0);
+        if (m_hub.IsProfileAsked(user.Tag))
+            SetupPageOthers(user);
+    });
+    connect(&report, &Layer::stateChanged, this, &PlayerInfoController::reportingChanged);
+}
+
+PlayerInfoController::~PlayerInfoController()
+{
+    Retire();
+}
+
+void PlayerInfoController::OpenPanel(const QString& userTag)
+{
+    if (userTag != m_services.player.u().Tag) {
+        m_hub.OpenProfile(userTag);
+        return;
+    }
+    m_services.sounds.PlaySound(DataSound::ButtonClick);
+    if (m_hub.IsRoomOpen()) {
+        m_services.toasts.AddToast(Warning, u"زمانی که اتاق انتظار بازی پنهان شده، نمی توانید وارد این بخش شوید"_s);
+        return;
+    }
+    SetupPageSelf();
+}
+
+void PlayerInfoController::OpenReport()
+{
+    if (!IsOpen() || m_figures.IsSelf() || IsReporting())
+        return;
+    m_services.sounds.PlaySound(DataSound::ButtonClick);
+    m_hub.OpenReport({m_figures.User().Tag});
+}
+
+bool PlayerInfoController::IsReporting() const
+{
+    return m_report.IsShown();
+}
+
+void PlayerInfoController::ActionCopyUname()
+{
+    m_services.sounds.PlaySound(DataSound::ButtonClick);
+    m_services.platform.CopyToClipboard(m_figures.User().UName);
+    m_services.toasts.AddToast(Successful, u"اسم بازیکن کپی شد"_s);
+}
+
+void PlayerInfoController::ActionCopyUserTag()
+{
+    m_services.sounds.PlaySound(DataSound::ButtonClick);
+    m_services.platform.CopyToClipboard(m_figures.TagLine());
+    m_services.toasts.AddToast(Successful, u"شناسه بازیکن کپی شد"_s);
+}
+
+void PlayerInfoController::SetupPageSelf()
+{
+    m_figures.ShowSelf();
+    Open(true);
+}
+
+void PlayerInfoController::SetupPageOthers(const Classes::OtherUserInfo& userData)
+{
+    m_figures.ShowOther(userData);
+    m_relations.Show(userData);
+    Open(true);
+}

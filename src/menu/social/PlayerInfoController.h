@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ui/layers/PopupManager.h"
+#include "ui/profile/ProfileFigures.h"
+#include "ui/profile/RelationButtons.h"
+
+class ReportPopup;
+class UIController;
+struct Services;
+
+/// Anyone's profile page in the menu: the player's own, or another's with the ways to befriend, block and report.
+class PlayerInfoController : public PopupManager
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by the menu")
+    Q_PROPERTY(ProfileFigures* figures READ Figures CONSTANT)
+    Q_PROPERTY(RelationButtons* relations READ Relations CONSTANT)
+    Q_PROPERTY(bool reporting READ IsReporting NOTIFY reportingChanged)
+
+public:
+    PlayerInfoController(UIController& hub, ReportPopup& report);
+    ~PlayerInfoController() override;
+
+    /// The own tag shows the own page at once; another's is asked of the server, and the page opens on the answer.
+    void OpenPanel(const QString& userTag);
+
+    Q_INVOKABLE void OpenReport();
+    Q_INVOKABLE void ActionCopyUname();
+    Q_INVOKABLE void ActionCopyUserTag();
+
+    ProfileFigures* Figures() { return &m_figures; }
+    RelationButtons* Relations() { return &m_relations; }
+    bool IsReporting() const;
+
+signals:
+    void reportingChanged();
+
+private:
+    void SetupPageSelf();
+    void SetupPageOthers(const Classes::OtherUserInfo& userData);
+
+    UIController& m_hub;
+    Services& m_services;
+    ReportPopup& m_report;
+    ProfileFigures m_figures;
+    RelationButtons m_relations;
+};

@@ -1,0 +1,77 @@
+import QtQuick
+import QtQuick.Layouts
+import Vuskhold.Menu
+import Vuskhold.Ui
+
+// Anyone's profile in the menu: the same sheet as at the table, with the ways to befriend, block and report.
+Popup {
+    id: root
+
+    required property PlayerInfoController model
+
+    objectName: "profile"
+    manager: model
+    title: model.figures.isSelf ? "پروفایل شما" : "پروفایل بازیکن"
+    boxWidth: 1600
+    tone: Theme.purple
+
+    ProfileSheet { figures: root.model.figures }
+
+    Row {
+        Layout.alignment: Qt.AlignHCenter
+        spacing: Theme.gapSmall
+
+        Button {
+            objectName: "profile.copyName"
+            text: "کپی نام"
+            iconName: "files"
+            tone: Theme.plum
+            size: Theme.fontSmall
+            onClicked: root.model.ActionCopyUname()
+        }
+
+        Button {
+            objectName: "profile.copyTag"
+            text: "کپی شناسه"
+            iconName: "files"
+            tone: Theme.plum
+            size: Theme.fontSmall
+            onClicked: root.model.ActionCopyUserTag()
+        }
+    }
+
+    Divider { Layout.fillWidth: true; visible: actions.visible }
+
+    Row {
+        id: actions
+
+        Layout.alignment: Qt.AlignHCenter
+        visible: !root.model.figures.isSelf
+        spacing: Theme.gap
+
+        BuyButton {
+            objectName: "profile.friend"
+            width: 380
+            model: root.model.relations.btnAddFriend
+            enabled: !root.model.relations.friendWaiting
+        }
+
+        BuyButton {
+            objectName: "profile.block"
+            width: 380
+            model: root.model.relations.btnBlock
+            enabled: !root.model.relations.blockWaiting
+        }
+
+        Button {
+            objectName: "profile.report"
+            width: 380
+            text: "گزارش تخلف"
+            size: Theme.fontBody
+            iconName: "warning"
+            tone: Theme.red
+            enabled: !root.model.reporting
+            onClicked: root.model.OpenReport()
+        }
+    }
+}

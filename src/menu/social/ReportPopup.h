@@ -1,0 +1,58 @@
+#pragma once
+
+#include "menu/MenuScreen.h"
+#include "ui/kit/TextEntry.h"
+#include "ui/layers/PopupManager.h"
+#include "ui/profile/ReportCategory.h"
+
+class UIController;
+struct Services;
+
+/// The form that reports a player to the moderators, from his profile or for a message of the chat: a category,
+/// and for "Others" an explanation.
+class ReportPopup : public PopupManager
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by the menu")
+    Q_PROPERTY(QList<ReportCategory> categories READ Categories CONSTANT)
+    Q_PROPERTY(TextEntry* details READ Details CONSTANT)
+    Q_PROPERTY(QString category READ Category NOTIFY changed)
+    Q_PROPERTY(BottomCase bottomCase READ ShownCase NOTIFY changed)
+    Q_PROPERTY(bool canSend READ CanSend NOTIFY changed)
+
+public:
+    /// What the lower part of the form shows; nothing while one case fades out for the next.
+    enum class BottomCase { Nothing, Plain, Others };
+    Q_ENUM(BottomCase)
+
+    explicit ReportPopup(UIController& hub);
+    ~ReportPopup() override;
+
+    /// Starts from an empty form.
+    void OpenPanel(const ReportSubject& subject);
+
+    /// Ignored while the lower part changes.
+    Q_INVOKABLE void SelectCategory(const QString& key);
+    Q_INVOKABLE void SendReport();
+
+    /// Those that make sense away from a table: no role to name here.
+    static QList<ReportCategory> Categories();
+    TextEntry* Details() { return &m_details; }
+    const QString& Category() const { return m_category; }
+    BottomCase ShownCase() const { return m_shownCase; }
+    bool CanSend() const { return !m_category.isEmpty() && !m_isSent; }
+
+signals:
+    void changed();
+
+private:
+    void ShowCase(BottomCase shown);
+
+    Services& m_services;
+    ReportSubject m_subject;
+    TextEntry m_details;
+    QString m_category;
+    BottomCase m_shownCase = BottomCase::Plain;
+    bool m_isSent = false;
+};

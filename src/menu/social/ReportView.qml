@@ -1,0 +1,112 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Vuskhold.Menu
+import Vuskhold.Ui
+
+// The report form: the categories above, and below them the warning or, for "Others", the explanation.
+Popup {
+    id: root
+
+    required property ReportPopup model
+
+    component BottomCase: Item {
+        required property int kind
+
+        anchors { fill: parent; margins: Theme.gap }
+        enabled: root.model.bottomCase === kind
+        visible: opacity > 0
+        opacity: enabled ? 1 : 0
+
+        Behavior on opacity { NumberAnimation { duration: Theme.slow } }
+    }
+
+    objectName: "report"
+    manager: model
+    title: "گزارش تخلف"
+    boxWidth: 1500
+    spacing: Theme.gapSmall + 6
+
+    RichLabel {
+        Layout.fillWidth: true
+        markup: Kit.Tags("ما همواره در تلاش هستیم تا فضایی سالم و لذت بخش برای شما فراهم کنیم.<br>از ارسال گزارش های غلط و غیر واقعی خودداری کنید زیرا تمام گزارش ها بررسی می شوند و در صورتی که خلاف آن ثابت شود، منجر به ثبت جریمه برای خود شما خواهد شد.")
+        size: Theme.fontSmall + 2
+        color: Theme.textMuted
+        centered: true
+    }
+
+    GridLayout {
+        columns: 3
+        columnSpacing: Theme.gapSmall + 4
+        rowSpacing: Theme.gapSmall + 4
+
+        Repeater {
+            model: root.model.categories
+
+            ChoiceTile {
+                required property var modelData
+
+                Layout.fillWidth: true
+                objectName: "report." + modelData.key
+                implicitHeight: Theme.touch
+                text: modelData.title
+                iconName: modelData.iconName
+                tone: Theme.red
+                picked: root.model.category === modelData.key
+                onClicked: root.model.SelectCategory(modelData.key)
+            }
+        }
+    }
+
+    Card {
+        Layout.fillWidth: true
+        implicitHeight: 230
+        sunken: true
+
+        BottomCase {
+            kind: ReportPopup.Plain
+
+            Column {
+                anchors.centerIn: parent
+                spacing: Theme.gapSmall
+
+                Emblem { anchors.horizontalCenter: parent.horizontalCenter; size: 120; iconName: "gavel"; tone: Theme.velvet }
+
+                Label {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: root.model.category === "" ? "نوع تخلف را انتخاب کنید." : "گزارش‌ها بررسی می‌شوند. لطفاً فقط تخلف واقعی را گزارش کنید."
+                    size: Theme.fontSmall
+                    color: Theme.textMuted
+                }
+            }
+        }
+
+        BottomCase {
+            kind: ReportPopup.Others
+
+            Input {
+                anchors.fill: parent
+                objectName: "report.details"
+                leftPadding: 150
+                text: root.model.details.text
+                placeholderText: "توضیحات"
+                maximumLength: root.model.details.maximum
+                counted: true
+                wrapMode: TextInput.Wrap
+                verticalAlignment: TextInput.AlignTop
+                topPadding: Theme.gapSmall
+                onTextEdited: root.model.details.text = text
+            }
+        }
+    }
+
+    Button {
+        Layout.alignment: Qt.AlignHCenter
+        objectName: "report.send"
+        implicitWidth: 420
+        text: "ارسال گزارش"
+        iconName: "send"
+        enabled: root.model.canSend
+        onClicked: root.model.SendReport()
+    }
+}

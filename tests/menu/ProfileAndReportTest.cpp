@@ -1,0 +1,208 @@
+#include "menu/social/PlayerInfoController.h"
+#include "menu/social/ReportPopup.h"
+#include "support/MenuFixture.h"
+#include "ui/feedback/PendingRequest.h"
+#include "wire/Json.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class ProfilePage : public MenuFixture
+{
+protected:
+    void SetUp() override
+    {
+        account.Uname = u"Own"_s;
+        account.Tag = u"OWN1"_s;
+        Enter();
+    }
+
+    PlayerInfoController& Page() const { return Get<PlayerInfoController>(); }
+    ReportPopup& Report() const { return Get<ReportPopup>(); }
+    static Classes::OtherUserInfo Other(const QString& tag = u"P2"_s)
+    {
+        return {.UName = u"<b>Two"_s, .Tag = tag, .GameStatistics = {.TotalPlayInCity = 3, .WinInCity = 2}};
+    }
+    void AnswerProfile(const Classes::OtherUserInfo& user) { Receive("GetOtherPlayerInfo", {Personal(user)}); }
+    void Answer(const char* target, const char* result, const char* origin = "FromUserPanel")
+    {
+        Receive(target, {Personal(account), Personal(result), Personal(origin)});
+    }
+    void ShowOther()
+    {
+        Menu().OpenProfile(u"P2"_s);
+        AnswerProfile(Other());
+        clock.Advance(1s);
+    }
+};
+
+TEST_F(ProfilePage, AnotherPlayersPageOpensOnTheAnswerToItsOwnRequestOnly)
+{
+    Menu().OpenProfile(u"P2"_s);
+    ASSERT_EQ(Sent("GetOtherPlayerInfo").size(), 1);
+    EXPECT_EQ(Sent("GetOtherPlayerInfo")[0].Personal(0), u"P2");
+    EXPECT_TRUE(IsWaiting());
+
+    AnswerProfile(Other());
+    EXPECT_TRUE(Page().IsOpen());
+    EXPECT_FALSE(IsWaiting());
+    EXPECT_FALSE(Page().Figures()->IsSelf());
+    EXPECT_EQ(Page().Figures()->PercentCityWin(), 67);
+    EXPECT_EQ(Page().Relations()->BtnAddFriend()->Text(), u"درخواست دوستی");
+
+    Page().Close();
+    clock.Advance(1s);
+    AnswerProfile(Other());
+    AnswerProfile(Other(u"P3"_s));
+    EXPECT_FALSE(Page().IsOpen()) << "answers to nothing that was asked";
+
+    Menu().OpenProfile(u"P4"_s);
+    clock.Advance(PendingRequest::kPatience);
+    AnswerProfile(Other(u"P4"_s));
+    EXPECT_FALSE(Page().IsOpen()) << "an answer after the wait was given up";
+}
+
+TEST_F(ProfilePage, TheOwnPageIsShownWithoutAskingAndNotWhileTheRoomIsOpen)
+{
+    Menu().SetRoomOpen(true);
+    Menu().OpenProfile(account.Tag);
+    EXPECT_FALSE(Page().IsOpen());
+    EXPECT_EQ(ToastText(), u"زمانی که اتاق انتظار بازی پنهان شده، نمی توانید وارد این بخش شوید");
+    Menu().SetRoomOpen(false);
+
+    ShowOther();
+    Page().Close();
+    clock.Advance(1s);
+    Menu().Open_UserInfo();
+    clock.Advance(1s);
+    EXPECT_THAT(Sent("GetOtherPlayerInfo"), testing::SizeIs(1));
+    ASSERT_TRUE(Page().IsOpen());
+    EXPECT_TRUE(Page().Figures()->IsSelf());
+
+    Page().ActionCopyUname();
+    EXPECT_EQ(platform.clipboard, u"Own") << "the name shown, not the last other player's";
+    Page().ActionCopyUserTag();
+    EXPECT_EQ(platform.clipboard, u"OWN1");
+    Page().OpenReport();
+    EXPECT_FALSE(Report().IsOpen()) << "no reporting oneself";
+}
+
+TEST_F(ProfilePage, RelationAnswersOfThisPageFreeTheButtonWhateverTheirWord)
+{
+    ShowOther();
+    RelationButtons& relations = *Page().Relations();
+    relations.BtnAddFriend()->Click();
+    ASSERT_EQ(Sent("FriendlyRelations").size(), 1);
+    EXPECT_EQ(Sent("FriendlyRelations")[0].Personal(1), u"FromUserPanel");
+    EXPECT_TRUE(relations.IsFriendWaiting());
+    Answer("ResultFriendlyRelations", "FriendshipSent", "FromGamePanel");
+    EXPECT_TRUE(relations.IsFriendWaiting()) << "another screen's answer";
+
+    const struct
+    {
+        const char* target;
+        const char* word;
+        QString toast;
+    } cases[] = {
+        {"ResultFriendlyRelations", "FriendshipSent", u"درخواست دوستی شما ارسال شد"_s},
+        {"ResultFriendlyRelations", "WaitingAccept", u"در انتظار پذیرش درخواست دوستی"_s},
+        {"ResultFriendlyRelations", "MaxFriends", u"ظرفیت لیست دوستان شما تکمیل شده است"_s},
+        {"ResultFriendlyRelations", "Error", u"مشکلی به وجود اومده... چند لحظه بعد دوباره تلاش کنید"_s},
+        {"ResultFriendlyRelations", "Unheard", QString()},
+        {"ResultBlocksRelations", "BlockedSuccessfully", u"بازیکن <b>Two به لیست سیاه اضافه شد"_s},
+        {"ResultBlocksRelations", "UnBlockedSuccessfully", u"بازیکن <b>Two از لیست سیاه خارج شد"_s},
+        {"ResultBlocksRelations", "CantFindTargetUser", u"اطلاعات بازیکن مورد نظر پیدا نشد..."_s},
+        {"ResultBlocksRelations", "Error", u"مشکلی به وجود اومده... چند لحظه بعد دوباره تلاش کنید"_s},
+        {"ResultBlocksRelations", "Unheard", QString()},
+    };
+    for (const auto& row : cases) {
+        const bool isBlock = QByteArray(row.target) == "ResultBlocksRelations";
+        (isBlock ? relations.BtnBlock() : relations.BtnAddFriend())->Click();
+        clock.Advance(3s);
+        Answer(row.target, row.word);
+        EXPECT_EQ(ToastText(), row.toast) << row.word;
+        EXPECT_FALSE(isBlock ? relations.IsBlockWaiting() : relations.IsFriendWaiting()) << row.word;
+    }
+}
+
+class ReportForm : public ProfilePage
+{
+protected:
+    void Choose(const QString& category)
+    {
+        Report().SelectCategory(category);
+        clock.Advance(1s);
+    }
+    QStringList SentReport(int index = 0) const
+    {
+        const QList<Message> sent = Sent("NewReportPlayer");
+        return index < sent.size() ? Json::Read<QStringList>(sent[index].Personal(0)) : QStringList();
+    }
+};
+
+TEST_F(ReportForm, FromAProfileItSendsTheCategoryAndForOthersALongEnoughExplanation)
+{
+    ShowOther();
+    Page().OpenReport();
+    clock.Advance(1s);
+    ASSERT_TRUE(Report().IsOpen());
+    EXPECT_TRUE(Page().IsReporting());
+    EXPECT_FALSE(Report().CanSend());
+    EXPECT_FALSE(std::ranges::any_of(ReportPopup::Categories(), [](const auto& category) {
+        return category.key == ReportCategory::kRevealRole;
+    })) << "no role to reveal away from the table";
+
+    Choose(ReportCategory::kOthers);
+    EXPECT_EQ(Report().ShownCase(), ReportPopup::BottomCase::Others);
+    Report().Details()->SetText(u"abcd"_s);
+    Report().SendReport();
+    EXPECT_EQ(ToastText(), u"توضیحات خود را به صورت کامل بنویسید");
+    EXPECT_THAT(Sent("NewReportPlayer"), IsEmpty());
+    EXPECT_TRUE(Report().IsOpen());
+
+    Choose(u"VoiceInsult"_s);
+    Choose(ReportCategory::kOthers);
+    EXPECT_EQ(Report().Details()->Text(), QString()) << "each choice of Others starts a new explanation";
+    Report().Details()->SetText(u"abcde"_s);
+    Report().SendReport();
+    ASSERT_EQ(Sent("NewReportPlayer").size(), 1);
+    EXPECT_THAT(SentReport(), ElementsAre(u"P2", u"Others", u"abcde"));
+    EXPECT_EQ(Sent("NewReportPlayer")[0].Personal(1), QString());
+    EXPECT_EQ(Sent("NewReportPlayer")[0].Raw(2), u"1") << "from a profile, the public room";
+    clock.Advance(1s);
+    EXPECT_FALSE(Report().IsShown());
+    EXPECT_FALSE(Page().IsReporting());
+
+    Menu().OpenReport({u"P3"_s, 2, u"chat-7"_s});
+    clock.Advance(1s);
+    EXPECT_EQ(Report().Category(), QString()) << "every opening starts empty";
+    Choose(u"OffensiveName"_s);
+    Report().SendReport();
+    EXPECT_THAT(SentReport(1), ElementsAre(u"P3", u"OffensiveName", u""));
+    EXPECT_EQ(Sent("NewReportPlayer")[1].Personal(1), u"chat-7");
+    EXPECT_EQ(Sent("NewReportPlayer")[1].Raw(2), u"2");
+}
+
+TEST_F(ReportForm, EveryResultWordHasItsToastAndOthersNone)
+{
+    const struct
+    {
+        const char* word;
+        QString toast;
+    } cases[] = {
+        {"Successful", u"گزارش شما ثبت شد و نتیجه آن به اطلاع شما خواهد رسید"_s},
+        {"DuplicateReport", u"گزارش شما قبلا ثبت شده"_s},
+        {"CantFindMessage", u"خطا! گزارش شما ثبت نشد، ممکن است علت آن قدیمی بودن پیام گزارش شده باشد"_s},
+        {"Error", u"مشکلی به وجود اومده... چند لحظه بعد دوباره تلاش کنید"_s},
+        {"x01BCT_EUUCG", QString()},
+    };
+    for (const auto& row : cases) {
+        clock.Advance(5s);
+        Receive("ResultReportPlayer", {Personal(row.word)});
+        EXPECT_EQ(ToastText(), row.toast) << row.word;
+    }
+}
+
+} // namespace
