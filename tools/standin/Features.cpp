@@ -1,6 +1,7 @@
 #include "standin/Features.h"
 
 #include "standin/Server.h"
+#include "standin/account/AccountSecurity.h"
 #include "standin/content/Catalogue.h"
 #include "standin/content/Downloads.h"
 #include "standin/game/Games.h"
@@ -30,6 +31,7 @@ void InstallFeatures(Server& server)
     server.Install<Handshake>();
     server.Install<OneTimeCodes>();
     server.Install<Login>();
+    server.Install<AccountSecurity>();
     server.Install<Home>();
     server.Install<Games>();
     server.Install<LiveGames>();

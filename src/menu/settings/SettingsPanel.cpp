@@ -5,6 +5,7 @@
 #include "core/Literals.h"
 #include "core/Settings.h"
 #include "menu/UIController.h"
+#include "menu/settings/AccountSettings.h"
 #include "menu/settings/SystemSettings.h"
 #include "platform/Platform.h"
 #include "session/Authorization.h"
@@ -15,11 +16,14 @@ SettingsPanel::SettingsPanel(UIController& hub)
     , m_hub(hub)
     , m_services(hub.services)
     , m_system(std::make_unique<SystemSettings>(hub.services, this))
+    , m_account(std::make_unique<AccountSettings>(hub.services, this))
 {
     hub.Register(
         MenuScreen::Settings, [this] { Open(); }, this);
     hub.Register(
         MenuScreen::SystemSettings, [this] { m_system->OpenPanel(); }, m_system.get());
+    hub.Register(
+        MenuScreen::AccountSettings, [this] { m_account->OpenPanel(); }, m_account.get());
 }
 
 SettingsPanel::~SettingsPanel() = default;

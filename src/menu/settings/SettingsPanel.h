@@ -6,6 +6,7 @@
 
 Q_MOC_INCLUDE("menu/UIController.h")
 
+class AccountSettings;
 class SystemSettings;
 class UIController;
 struct Services;
@@ -51,4 +52,5 @@ private:
     Services& m_services;
     std::optional<std::chrono::milliseconds> m_lastClick;
     std::unique_ptr<SystemSettings> m_system;
+    std::unique_ptr<AccountSettings> m_account;
 };

@@ -41,15 +41,15 @@ QString OneTimeCodes::Redeem(const QString& phone, const QString& code)
 void OneTimeCodes::SendOtpLogin(Peer& peer, const Message& request)
 {
     const QString phone = request.Personal<Classes::LogRegData>(0).LoginData.Phone;
-    peer.Send(u"ResultSendOtpLogin"_s, {peer.Personal(Classes::CallBackResult{Issue(phone), phone})});
+    peer.Send(u"ResultSendOtpLogin"_s, {peer.Personal(Classes::CallBackResult{Issue(phone, For::SignIn), phone})});
 }
 
-QString OneTimeCodes::Issue(const QString& phone)
+QString OneTimeCodes::Issue(const QString& phone, For purpose)
 {
     static const QRegularExpression mobileNumber(uR"(\A09[0-9]{9}\z)"_s);
     if (!mobileNumber.match(phone).hasMatch())
         return u"InvalidPhone"_s;
-    if (!m_server.Get<Accounts>().ByPhone(phone))
+    if (purpose == For::SignIn && !m_server.Get<Accounts>().ByPhone(phone))
         return u"NeedRegister"_s;
 
     const QDateTime now = m_server.clock.Now();

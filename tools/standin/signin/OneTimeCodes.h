@@ -24,6 +24,9 @@ public:
 
     /// The last code sent to `phone`; empty when there is none.
     QString Latest(const QString& phone) const;
+    enum class For { SignIn, NewNumber };
+    /// Sends a code: "OtpSend", or the word that refuses it. A sign-in code needs an account with that number.
+    QString Issue(const QString& phone, For purpose);
     /// Uses the code up. Gives the result word that refuses it, or an empty text when it was good.
     QString Redeem(const QString& phone, const QString& code);
 
@@ -36,7 +39,6 @@ private:
     };
 
     void SendOtpLogin(Peer& peer, const Message& request);
-    QString Issue(const QString& phone);
 
     Server& m_server;
     QHash<QString, QList<Code>> m_sent;
