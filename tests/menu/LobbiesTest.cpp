@@ -116,8 +116,7 @@ TEST_F(MenuFixture, TheLobbyBrowserWaitsForVoiceButNotForEver)
     clock.Advance(2s);
     voice.initSucceeds = true;
     voice.Init();
-    clock.Advance(500ms);
-    EXPECT_TRUE(Menu().IsShown(MenuScreen::FriendlyLobbies));
+    EXPECT_TRUE(Menu().IsShown(MenuScreen::FriendlyLobbies)) << "at once, not at the next look";
     EXPECT_FALSE(IsWaiting());
 }
 

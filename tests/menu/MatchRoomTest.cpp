@@ -11,6 +11,7 @@
 #include "menu/room/RoleCards.h"
 #include "menu/room/RoomCountdown.h"
 #include "menu/room/RoomRoster.h"
+#include "menu/room/RoomVoice.h"
 #include "support/ClientFixture.h"
 #include "ui/feedback/ErrorPopup.h"
 #include "ui/feedback/PanelSceneLoading.h"
@@ -636,7 +637,7 @@ TEST_F(FriendlyLobbyRoom, VoiceThatFailedDuringTheCountdownIsTriedAgainWhenItSto
     voice.loginAnswer = FakeVoice::Answer::Succeed;
     Work(u"PlayerLeavedRoom"_s, u"A"_s);
     EXPECT_EQ(voice.channel, u"lobby-1"_s);
-    EXPECT_TRUE(Room().IsMicAvailable() && voice.IsMicOpen());
+    EXPECT_TRUE(Room().Voice().IsMicAvailable() && voice.IsMicOpen());
 }
 
 TEST_F(FriendlyLobbyRoom, EveryEndOfTheLobbyIsTold)

@@ -87,3 +87,22 @@ TEST_F(TableButtonsTest, AButtonOpensItsPanelAndIsHiddenWithoutOne)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ButtonGroupTest, AMissingNameGivesAButtonThatNoViewShows)
+{
+#ifndef QT_NO_DEBUG
+    GTEST_SKIP() << "a debug build stops at the fault";
+#endif
+    ManualClock clock;
+    ButtonGroup group(clock);
+    group.Add(ButtonName::kTalk, {}, u"صحبت"_s);
+    TableButton& stray = group[u"noSuchButton"_s];
+    stray.Show();
+    EXPECT_EQ(group.All().size(), 1);
+    EXPECT_EQ(&group[u"noSuchButton"_s], &stray);
+    EXPECT_EQ(&group[ButtonName::kTalk], group.Find(ButtonName::kTalk));
+}
+
+} // namespace

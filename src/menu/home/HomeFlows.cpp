@@ -64,7 +64,8 @@ Task<> HomeFlows::StartUp()
         SetUpNotifications();
     co_await WaitForQuiet();
 
-    m_hub.Find<NewChanges>()->ShowIfUnseen();
+    if (NewChanges* changes = m_hub.Find<NewChanges>())
+        changes->ShowIfUnseen();
     co_await WaitForQuiet();
 
     if (player.u().Level.Level < player.ServerReferralData().MaxRegisterLevel && preferences.GetInt(u"Referral"_s) == 0)
@@ -93,22 +94,25 @@ Task<> HomeFlows::AfterGame(QList<Classes::OverallRewards> rewards)
     RequestChat();
     m_services.connection.Send("UpdateDataAfterGame");
 
-    RewardBursts& bursts = *m_hub.Find<RewardBursts>();
-    bursts.DoBurst(m_hub.Home().playPosition, rewards, RewardBursts::Occasion::AfterGame);
+    RewardBursts* bursts = m_hub.Find<RewardBursts>();
+    if (bursts)
+        bursts->DoBurst(m_hub.Home().playPosition, rewards, RewardBursts::Occasion::AfterGame);
     // A loss does not fly, but is still seen to be taken.
     for (const Classes::OverallRewards& reward : rewards) {
         if (Counter* counter = status.CounterOf(reward.RewardName); counter && reward.Value.toInt() < 0)
             counter->CountBy(reward.Value.toInt(), 3s);
     }
     m_services.sceneLoading.Close();
-    co_await bursts.Settled();
+    if (bursts)
+        co_await bursts->Settled();
     status.CountToAccount(500ms);
 }
 
 Task<> HomeFlows::WaitForQuiet()
 {
+    const NewChanges* changes = m_hub.Find<NewChanges>();
     while (m_hub.Home().IsLevelUpWait() || m_services.errorPopup.IsShown() || m_hub.IsShown(MenuScreen::LevelUp) ||
-           m_hub.IsShown(MenuScreen::Referral) || m_hub.Find<NewChanges>()->IsShown())
+           m_hub.IsShown(MenuScreen::Referral) || (changes && changes->IsShown()))
         co_await m_services.clock.Wait(500ms);
 }
 
@@ -128,11 +132,11 @@ void HomeFlows::RequestChat()
 
 void HomeFlows::SetUpNotifications()
 {
-    PermissionController& permissions = *m_hub.Find<PermissionController>();
-    if (permissions.IsNotifPermissionGranted())
+    PermissionController* permissions = m_hub.Find<PermissionController>();
+    if (permissions && permissions->IsNotifPermissionGranted())
         m_services.notifications.SetupNotifications();
-    else
-        permissions.AskNotifPermissions();
+    else if (permissions)
+        permissions->AskNotifPermissions();
 }
 
 bool HomeFlows::IsLevelFull() const
@@ -164,7 +168,8 @@ void HomeFlows::OnLevelUpAnswer(const Message& message)
     // Not even an unreadable answer may leave the overlay up.
     auto release = qScopeGuard([this] { m_hub.Home().SetLevelUpWait(false); });
     if (message.Personal(0) != u"Successful") {
-        m_hub.Find<RatingController>()->OfferIfDue();
+        if (RatingController* rating = m_hub.Find<RatingController>())
+            rating->OfferIfDue();
         return;
     }
     const Classes::User& before = m_services.player.PreviousAccount();

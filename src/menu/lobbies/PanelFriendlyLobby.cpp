@@ -7,25 +7,16 @@
 #include "menu/browse/Admission.h"
 #include "menu/browse/LobbyTag.h"
 #include "menu/lobbies/FriendlyLobbyItem.h"
-#include "menu/lobbies/LobbyRefusal.h"
-#include "menu/prompts/PermissionController.h"
-#include "menu/room/RankedMatchRoomController.h"
-#include "menu/scenarios/EntryPrice.h"
+#include "platform/Platform.h"
 #include "session/Authorization.h"
 #include "session/PlayerInfo.h"
 #include "session/Router.h"
-#include "ui/feedback/ErrorPopup.h"
-#include "ui/feedback/WaitingController.h"
-#include "voice/VoiceManager.h"
+#include "ui/feedback/ToastController.h"
 #include "wire/Message.h"
-#include "wire/records/Reply.h"
-
-using Classes::CallBackResult;
 
 namespace {
 
 constexpr auto kFade = 500ms;
-constexpr int kVoiceChecks = 11;
 const QString kEvent = u"frlobby_panel"_s;
 
 bool Matches(const Classes::LobbyDisplayInformation& lobby, const QString& search)
@@ -42,15 +33,13 @@ PanelFriendlyLobby::PanelFriendlyLobby(UIController& hub)
     : PanelManager(hub.services.layers, ViewAt(u"menu/lobbies/FriendlyLobbiesView.qml"))
     , m_hub(hub)
     , m_services(hub.services)
-    , m_request(m_services)
-    , m_form(hub, m_request, this)
-    , m_passwordBox(m_services, m_request, this)
+    , m_entry(hub, this)
+    , m_form(hub, m_entry.Request(), this)
 {
     hub.Register(MenuScreen::FriendlyLobbies, std::bind_front(&PanelFriendlyLobby::OpenPanel, this), this);
     connect(this, &Layer::closed, this, &PanelFriendlyLobby::Forget);
-    connect(&m_passwordBox, &SignPrivateLobby::accepted, this, [this](const QString& roomId, const QString& digits) {
-        SendJoin({roomId, digits});
-    });
+    connect(&m_entry, &LobbyEntry::entering, this, [this] { Leave(true); });
+    connect(&m_entry, &LobbyEntry::barred, this, [this] { ClosePanel(true); });
     RegisterRoutes();
 }
 
@@ -68,14 +57,6 @@ void PanelFriendlyLobby::RegisterRoutes()
     });
     router.On("FriendlyLobbiesDataChanged", *this,
               [this](const Message& message) { FriendlyLobbiesChanges(message.System(0), message.System<Lobby>(1)); });
-    router.On("ResultJoinFriendlyLobby", *this, [this](const Message& message) {
-        m_request.End();
-        ResultJoinFrLobby(message.Personal<CallBackResult>(0));
-    });
-    router.On("ResultCreateFriendlyLobby", *this, [this](const Message& message) {
-        m_request.End();
-        ResultCreateFrLobby(message.Personal<CallBackResult>(0));
-    });
 }
 
 void PanelFriendlyLobby::OpenPanel()
@@ -89,15 +70,8 @@ void PanelFriendlyLobby::OpenPanel()
 
 Task<> PanelFriendlyLobby::Enter()
 {
-    const bool hasVoice = co_await WaitForVoice();
-    if (!hasVoice) {
-        m_services.errorPopup.SetupConfirmPopupWithSa(
-            u"عدم اتصال به گیم سرویس"_s,
-            u"لطفا از یک اینترنت با وضعیت پایدار استفاده کرده و همچنین ساعت و تاریخ دستگاه شما در تنظمیات دستگاهتان حتما روی حالت خودکار باشد"_s,
-            u"تلاش مجدد"_s);
-        co_return;
-    }
-    if (!m_hub.Find<PermissionController>()->EnsureVoicePermissions(false))
+    const bool mayEnter = co_await m_entry.MayEnter();
+    if (!mayEnter)
         co_return;
 
     Forget();
@@ -105,17 +79,6 @@ Task<> PanelFriendlyLobby::Enter()
     m_services.connection.Send("GetFriendlyLobbies");
     const QMap<QString, QString> opening{{u"type"_s, u"open"_s}};
     m_services.platform.LogEvent(kEvent, opening);
-}
-
-Task<bool> PanelFriendlyLobby::WaitForVoice()
-{
-    const VoiceManager& voice = m_services.voice;
-    if (voice.IsInitialized())
-        co_return true;
-    const WaitingController::Guard overlay = m_services.waiting.Hold(u"در حال تلاش برای اتصال به گیم سرویس"_s);
-    for (int check = 0; check < kVoiceChecks && !voice.IsInitialized(); ++check)
-        co_await m_services.clock.Wait(500ms);
-    co_return voice.IsInitialized();
 }
 
 void PanelFriendlyLobby::ClosePanel(bool isSilence)
@@ -129,7 +92,7 @@ void PanelFriendlyLobby::Leave(bool isSilence)
 {
     if (!IsOpen())
         return;
-    m_passwordBox.Close(true);
+    m_entry.PasswordBox().Close(true);
     CloseFullScreen(isSilence);
     m_services.platform.LogEvent(kEvent, {{u"type"_s, u"close"_s}});
 }
@@ -147,7 +110,7 @@ void PanelFriendlyLobby::Forget()
 
 bool PanelFriendlyLobby::IsInteractable() const
 {
-    return IsOpen() && !m_isLoading && m_tab == m_page && !m_request.IsPending();
+    return IsOpen() && !m_isLoading && m_tab == m_page && !m_entry.IsPending();
 }
 
 void PanelFriendlyLobby::ShowPage(Page page)
@@ -252,50 +215,5 @@ void PanelFriendlyLobby::Join(const QString& roomId)
     if (!lobby || !IsInteractable())
         return;
     m_services.sounds.PlaySound(DataSound::ButtonClick);
-    if (!EnsureCanPay(m_hub, {.Life = 1}))
-        return;
-
-    if (!lobby->LobbyPassword.isEmpty())
-        m_passwordBox.OpenPanel(*lobby);
-    else if (Admission::OwnAgeGroup(m_services) < lobby->AgeFilter)
-        Refuse(LobbyRefusal::OfJoin(), u"AgeFilter"_s);
-    else if (m_services.player.u().Level.Level < lobby->MinLevelRequired)
-        Refuse(LobbyRefusal::OfJoin(), u"LevelRequired"_s);
-    else
-        SendJoin({roomId});
-}
-
-void PanelFriendlyLobby::SendJoin(const QStringList& request)
-{
-    m_request.Begin();
-    m_services.connection.Send("JoinFriendlyLobby", {m_services.connection.PersonalJson(request)});
-}
-
-void PanelFriendlyLobby::ResultJoinFrLobby(const CallBackResult& result)
-{
-    if (result.Result == u"JoinedFrLobby")
-        EnterRoom(result.Data2, result.Data3);
-    else if (result.Result == u"Error")
-        Refuse(LobbyRefusal::OfJoin(), result.Data);
-}
-
-void PanelFriendlyLobby::ResultCreateFrLobby(const CallBackResult& result)
-{
-    if (result.Result == u"FriendlyLobbyCreated")
-        EnterRoom(result.Data, result.Data2);
-    else if (result.Result == u"Error")
-        Refuse(LobbyRefusal::OfCreate(), result.Data);
-}
-
-void PanelFriendlyLobby::EnterRoom(const QString& roomId, const QString& lobbyJson)
-{
-    const auto lobby = Json::Read<Classes::FriendlyLobbiesData>(lobbyJson);
-    Leave(true);
-    m_hub.Find<RankedMatchRoomController>()->OpenPanelFrLobby(roomId, lobby);
-}
-
-void PanelFriendlyLobby::Refuse(const ResultTable<bool>& table, const QString& code)
-{
-    if (table.Show(m_services.toasts, code))
-        ClosePanel(true);
+    m_entry.Join(*lobby);
 }

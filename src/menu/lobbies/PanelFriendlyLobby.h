@@ -1,19 +1,12 @@
 #pragma once
 
 #include "menu/lobbies/CreateLobby.h"
-#include "menu/lobbies/SignPrivateLobby.h"
-#include "ui/feedback/PendingRequest.h"
+#include "menu/lobbies/LobbyEntry.h"
 #include "ui/kit/CardList.h"
 #include "ui/layers/PanelManager.h"
 
-template <class Effect>
-class ResultTable;
-
-namespace Classes {
-struct CallBackResult;
-}
-
-/// The friendly lobbies: their list on one page, the creation form on the other. Both lead into the match room.
+/// The friendly lobbies: their list on one page, the creation form on the other. Both lead into the match room,
+/// by way of LobbyEntry.
 class PanelFriendlyLobby : public PanelManager
 {
     Q_OBJECT
@@ -47,7 +40,7 @@ public:
 
     CardList* Cards() { return &m_cards; }
     CreateLobby* Form() { return &m_form; }
-    SignPrivateLobby& PasswordBox() { return m_passwordBox; }
+    SignPrivateLobby& PasswordBox() { return m_entry.PasswordBox(); }
     Page Tab() const { return m_tab; }
     Page ShownPage() const { return m_page; }
     bool IsLoading() const { return m_isLoading; }
@@ -65,7 +58,6 @@ private:
 
     void RegisterRoutes();
     Task<> Enter();
-    Task<bool> WaitForVoice();
     void Leave(bool isSilence);
     void Forget();
     bool IsInteractable() const;
@@ -74,12 +66,6 @@ private:
     void FriendlyLobbiesChanges(const QString& result, const Lobby& notice);
     Lobby* FindLobby(const QString& roomId);
     void Refresh();
-
-    void SendJoin(const QStringList& request);
-    void ResultJoinFrLobby(const Classes::CallBackResult& result);
-    void ResultCreateFrLobby(const Classes::CallBackResult& result);
-    void EnterRoom(const QString& roomId, const QString& lobbyJson);
-    void Refuse(const ResultTable<bool>& table, const QString& code);
 
     UIController& m_hub;
     Services& m_services;
@@ -90,9 +76,8 @@ private:
     Page m_tab = List;
     Page m_page = List;
     bool m_isLoading = false;
-    PendingRequest m_request;
+    LobbyEntry m_entry;
     CreateLobby m_form;
-    SignPrivateLobby m_passwordBox;
     Scope m_entering;
     Scope m_fade;
 };

@@ -79,7 +79,8 @@ void PanelMatchMaker::CallJoinQueue(const Message& message)
     } else if (result == u"Error") {
         ShowJoinError(answer.Data);
     } else if (result == u"Coin" || result == u"Life" || result == u"Gem") {
-        m_hub.Find<CurrencyLow>()->ShowLowCurrency(result);
+        if (CurrencyLow* currencyLow = m_hub.Find<CurrencyLow>())
+            currencyLow->ShowLowCurrency(result);
     } else if (result == u"Maintenance") {
         ShowMaintenance(answer.Data, [&connection = m_services.connection] { connection.Send("CancelMatchFinder"); });
     } else if (result == u"ScenarioDisable") {

@@ -8,6 +8,7 @@
 #include "menu/room/RoomCountdown.h"
 #include "menu/room/RoomRoster.h"
 #include "menu/room/RoomTexts.h"
+#include "menu/room/RoomVoice.h"
 #include "session/Authorization.h"
 #include "session/PlayerInfo.h"
 #include "session/Router.h"
@@ -125,7 +126,7 @@ bool FriendlyRoom::IsActive() const
 
 void FriendlyRoom::ResultGetFrLobbyData(const Message& message)
 {
-    m_room.m_busyOverlay.reset();
+    m_room.EndDataWait();
     const QString result = message.Personal(0);
     if (result == u"CantFindFrLobby")
         m_room.CallBackLeaveRoom(result);
@@ -167,7 +168,7 @@ void FriendlyRoom::FrLobbyWorks(const Message& message)
     } else if (kind == u"CreatorChanged") {
         CreatorChanged(message.System<FriendlyLobbiesData>(1));
     } else if (kind == u"FrLobbyStartCountDown") {
-        m_room.SetSelfMuted(true);
+        m_room.Voice().SetSelfMuted(true);
         m_room.StartCounter();
     } else if (kind == u"RoomClosed") {
         CreatorClosedLobby();
@@ -188,7 +189,7 @@ void FriendlyRoom::MemberJoined(const FriendlyUserData& user)
 void FriendlyRoom::MemberLeft(const FriendlyUserData& user, const QString& how)
 {
     if (m_room.Countdown().IsCounting())
-        m_room.SetSelfMuted(false);
+        m_room.Voice().SetSelfMuted(false);
     m_room.StopCounter();
 
     const RoomMember* member = m_roster.Find(user.UserTag);

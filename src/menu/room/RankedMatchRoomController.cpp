@@ -9,6 +9,7 @@
 #include "menu/room/RoomCountdown.h"
 #include "menu/room/RoomRoster.h"
 #include "menu/room/RoomTexts.h"
+#include "menu/room/RoomVoice.h"
 #include "menu/room/Stopwatch.h"
 #include "menu/scenarios/ScenarioSelector.h"
 #include "session/Authorization.h"
@@ -27,11 +28,8 @@ using Toast = ToastController::Type;
 
 namespace {
 
-constexpr auto kRankedLoginDeadline = 60s;
-constexpr auto kFriendlyLoginDeadline = 30s;
 /// How long into the countdown the voice login may still finish.
 constexpr auto kReadyDeadline = 6s;
-constexpr auto kReadyPoll = 100ms;
 constexpr auto kMusicFade = 4s;
 
 RoomMember MemberOf(const RoomPlayer& player)
@@ -55,13 +53,18 @@ RankedMatchRoomController::RankedMatchRoomController(UIController& hub)
     , m_waited(new Stopwatch(m_services.clock, u" : "_s, this))
     , m_leavePopup(new PopupManager(m_services.layers, {}, this))
     , m_minimizer(new LobbyMinimizer(hub, *this))
+    , m_voice(new RoomVoice(m_services, this))
     , m_lobby(new FriendlyRoom(m_services, *this))
 {
     RegisterRoutes();
     connect(m_countdown, &RoomCountdown::changed, this, &RankedMatchRoomController::changed);
-    connect(&m_services.voice, &VoiceManager::micMutedChanged, this, &RankedMatchRoomController::changed);
+    connect(m_voice, &RoomVoice::joined, this, [this] { m_voice->SetSelfMuted(m_countdown->IsCounting()); });
+    connect(m_voice, &RoomVoice::failed, this, [this] {
+        LeaveRoom();
+        m_services.toasts.AddToast(Toast::Warning, u"خطای اتصال به سرویس صوتی... چند لحظه بعد دوباره تلاش کنید"_s);
+    });
     connect(&m_services.connection, &Authorization::closed, this, [this] {
-        m_voiceLogin.Clear();
+        m_voice->Drop();
         m_readyStep.Clear();
         m_countdown->Stop();
         m_busyOverlay.reset();
@@ -73,7 +76,7 @@ RankedMatchRoomController::RankedMatchRoomController(UIController& hub)
             return;
         m_readyStep.Clear();
         if (!IsFriendly())
-            m_voiceLogin.Clear();
+            m_voice->Drop();
     });
 }
 
@@ -120,6 +123,7 @@ void RankedMatchRoomController::JoinRankedLobby(const QList<RoomPlayer>& roomPla
     for (const RoomPlayer& player : roomPlayers)
         m_roster->Add(MemberOf(player));
     BeginWaiting(roomData.Roles);
+    m_hub.StartTutorial(UIController::Tutorial::RankedRoom);
 }
 
 void RankedMatchRoomController::OpenRoom(LobbyType type, const QString& roomId)
@@ -149,15 +153,14 @@ void RankedMatchRoomController::BeginWaiting(const QList<Classes::Roles>& roles)
 {
     m_waited->Start();
     m_cards->CardsSetup(roles);
-    m_voiceLogin.Restart(AutoConnectService());
+    m_voice->Connect(IsFriendly());
 }
 
 void RankedMatchRoomController::Reset()
 {
-    m_voiceLogin.Clear();
+    m_voice->Drop();
     m_readyStep.Clear();
     m_busyOverlay.reset();
-    m_micAvailable = false;
     m_leaving = false;
     m_countdown->Stop();
     m_waited->Reset();
@@ -217,18 +220,13 @@ void RankedMatchRoomController::Minimize()
 
 void RankedMatchRoomController::ToggleMicrophone()
 {
-    if (m_micAvailable && !IsLocked())
-        m_services.voice.ToggleMicrophone();
+    if (!IsLocked())
+        m_voice->ToggleMicrophone();
 }
 
 bool RankedMatchRoomController::IsLocked() const
 {
     return m_leaving || m_countdown->IsCounting();
-}
-
-bool RankedMatchRoomController::IsMicMuted() const
-{
-    return m_services.voice.IsMicMuted();
 }
 
 void RankedMatchRoomController::NewJoinedRankedLobby(const RoomPlayer& joinedPlayer)
@@ -262,18 +260,14 @@ void RankedMatchRoomController::StartCounterRanked(const RankedRoomData& roomDat
 
 Task<> RankedMatchRoomController::ReportReady()
 {
-    Clock& clock = m_services.clock;
     VoiceManager& voice = m_services.voice;
-    const Clock::Duration deadline = clock.Elapsed() + kReadyDeadline;
-    while (!voice.IsLoggedIn() && clock.Elapsed() < deadline)
-        co_await clock.Wait(kReadyPoll);
-
-    if (voice.IsLoggedIn()) {
+    const bool isLoggedIn = co_await AwaitVoiceLogin(voice, m_services.clock, kReadyDeadline);
+    if (isLoggedIn) {
         m_services.connection.Send("ImReadyToStartRoom");
         // A failure shows when the table loads, which joins once more.
         co_await voice.JoinGameChannel();
     } else {
-        m_voiceLogin.Clear();
+        m_voice->Drop();
         voice.CancelLogin();
     }
 }
@@ -294,38 +288,8 @@ void RankedMatchRoomController::StopCounter()
     m_waited->Start();
 
     // Nobody can leave during the count, so a login that failed in it has left the player here without voice.
-    const bool hasVoice = IsFriendly() ? m_micAvailable : m_services.voice.IsLoggedIn();
-    if (!hasVoice && !m_voiceLogin.IsBusy())
-        m_voiceLogin.Restart(AutoConnectService());
-}
-
-Task<> RankedMatchRoomController::AutoConnectService()
-{
-    VoiceManager& voice = m_services.voice;
-    const bool isFriendly = IsFriendly();
-    if (isFriendly)
-        m_busyOverlay = m_services.waiting.Hold(u"لطفا منتظر بمانید"_s);
-
-    // A ranked room joins the channel only when it starts: strangers do not talk before the game.
-    bool isConnected = co_await voice.Login(isFriendly ? kFriendlyLoginDeadline : kRankedLoginDeadline);
-    if (isConnected && isFriendly)
-        isConnected = co_await voice.JoinGameChannel();
-    m_busyOverlay.reset();
-
-    if (!isConnected) {
-        LeaveRoom();
-        m_services.toasts.AddToast(Toast::Warning, u"خطای اتصال به سرویس صوتی... چند لحظه بعد دوباره تلاش کنید"_s);
-    } else if (isFriendly) {
-        SetSelfMuted(m_countdown->IsCounting());
-        m_micAvailable = true;
-        emit changed();
-    }
-}
-
-void RankedMatchRoomController::SetSelfMuted(bool muted)
-{
-    m_services.voice.ChangeSelfMicState(muted);
-    m_services.voice.ChangeSelfSpeakerState(muted);
+    if (!m_voice->HasVoice(IsFriendly()) && !m_voice->IsConnecting())
+        m_voice->Connect(IsFriendly());
 }
 
 void RankedMatchRoomController::SetLeaving(bool leaving)

@@ -8,6 +8,7 @@ Q_MOC_INCLUDE("menu/room/FriendlyRoom.h")
 Q_MOC_INCLUDE("menu/room/RoleCards.h")
 Q_MOC_INCLUDE("menu/room/RoomCountdown.h")
 Q_MOC_INCLUDE("menu/room/RoomRoster.h")
+Q_MOC_INCLUDE("menu/room/RoomVoice.h")
 Q_MOC_INCLUDE("menu/room/Stopwatch.h")
 
 class FriendlyRoom;
@@ -15,6 +16,7 @@ class LobbyMinimizer;
 class RoleCards;
 class RoomCountdown;
 class RoomRoster;
+class RoomVoice;
 class Stopwatch;
 class UIController;
 struct Services;
@@ -39,13 +41,12 @@ class RankedMatchRoomController : public PanelManager
     Q_PROPERTY(RoomCountdown* countdown MEMBER m_countdown CONSTANT)
     Q_PROPERTY(Stopwatch* waited MEMBER m_waited CONSTANT)
     Q_PROPERTY(FriendlyRoom* lobby MEMBER m_lobby CONSTANT)
+    Q_PROPERTY(RoomVoice* voice MEMBER m_voice CONSTANT)
     Q_PROPERTY(PopupManager* leavePopup MEMBER m_leavePopup CONSTANT)
     Q_PROPERTY(bool friendly READ IsFriendly NOTIFY changed)
     Q_PROPERTY(bool locked READ IsLocked NOTIFY changed)
     Q_PROPERTY(Markup scenario READ Scenario NOTIFY changed)
     Q_PROPERTY(QString averageWait READ AverageWait NOTIFY changed)
-    Q_PROPERTY(bool micAvailable READ IsMicAvailable NOTIFY changed)
-    Q_PROPERTY(bool micMuted READ IsMicMuted NOTIFY changed)
 
 public:
     enum class LobbyType { Ranked, Friendly };
@@ -74,13 +75,24 @@ public:
 
     RoomRoster& Roster() const { return *m_roster; }
     RoomCountdown& Countdown() const { return *m_countdown; }
+    RoomVoice& Voice() const { return *m_voice; }
     bool IsFriendly() const { return m_lobbyType == LobbyType::Friendly; }
     /// While the countdown runs or a leave awaits its answer, the room takes no input.
     bool IsLocked() const;
     Markup Scenario() const { return m_scenario; }
     QString AverageWait() const { return m_averageWait; }
-    bool IsMicAvailable() const { return m_micAvailable; }
-    bool IsMicMuted() const;
+
+    // What a friendly lobby drives of the room.
+    void ShowScenario(const std::function<bool(const Classes::ScenariosData&)>& matches);
+    /// The roles are known, so the wait begins, and with it the voice login.
+    void BeginWaiting(const QList<Classes::Roles>& roles);
+    void StartCounter();
+    /// Someone has gone, so the room waits again.
+    void StopCounter();
+    /// The lobby's state has come.
+    void EndDataWait() { m_busyOverlay.reset(); }
+    /// The answer to a leave, or a lobby that is gone.
+    void CallBackLeaveRoom(const QString& result);
 
 signals:
     void changed();
@@ -88,12 +100,8 @@ signals:
     void left();
 
 private:
-    friend class FriendlyRoom;
-
     void RegisterRoutes();
     void OpenRoom(LobbyType type, const QString& roomId);
-    void ShowScenario(const std::function<bool(const Classes::ScenariosData&)>& matches);
-    void BeginWaiting(const QList<Classes::Roles>& roles);
     void Reset();
 
     void NewJoinedRankedLobby(const Classes::RoomPlayer& joinedPlayer);
@@ -101,14 +109,7 @@ private:
     void RankedLobbySpaceDec(const Classes::RankedRoomData& roomData);
     void StartCounterRanked(const Classes::RankedRoomData& roomData);
     Task<> ReportReady();
-    void StartCounter();
-    /// Someone has gone, so the room waits again.
-    void StopCounter();
-
-    Task<> AutoConnectService();
-    void SetSelfMuted(bool muted);
     void SetLeaving(bool leaving);
-    void CallBackLeaveRoom(const QString& result);
 
     UIController& m_hub;
     Services& m_services;
@@ -118,16 +119,15 @@ private:
     Stopwatch* m_waited;
     PopupManager* m_leavePopup;
     LobbyMinimizer* m_minimizer;
+    RoomVoice* m_voice;
     FriendlyRoom* m_lobby;
 
     LobbyType m_lobbyType = LobbyType::Ranked;
     Markup m_scenario;
     QString m_averageWait;
     bool m_active = false;
-    bool m_micAvailable = false;
     bool m_leaving = false;
     std::shared_ptr<void> m_busyOverlay;
-    Scope m_voiceLogin;
     Scope m_readyStep;
     Scope m_musicRestart;
 };

@@ -71,9 +71,9 @@ Item {
 
         IconButton {
             objectName: "room.mic"
-            visible: root.room.micAvailable
-            iconName: root.room.micMuted ? "mic-off" : "mic"
-            tone: root.room.micMuted ? Theme.red : Theme.green
+            visible: root.room.voice.micAvailable
+            iconName: root.room.voice.micMuted ? "mic-off" : "mic"
+            tone: root.room.voice.micMuted ? Theme.red : Theme.green
             onClicked: root.room.ToggleMicrophone()
         }
     }

@@ -28,7 +28,8 @@ int ScenarioSelector::LastChoice(const Preferences& preferences)
 
 void ScenarioSelector::OpenPanel()
 {
-    m_hub.Find<ScenarioController>()->RefreshStaleCatalogue();
+    if (ScenarioController* browser = m_hub.Find<ScenarioController>())
+        browser->RefreshStaleCatalogue();
     m_scenarios = m_hub.services.player.ScenariosData();
     m_scenarios.removeIf([](const Classes::ScenariosData& scenario) { return !scenario.ScenarioState.State; });
     emit scenariosChanged();

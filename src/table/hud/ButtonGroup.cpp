@@ -1,5 +1,11 @@
 #include "table/hud/ButtonGroup.h"
 
+#include <QLoggingCategory>
+
+namespace {
+Q_LOGGING_CATEGORY(lcButtons, "vuskhold.table.buttons")
+}
+
 ButtonGroup::ButtonGroup(Clock& clock)
     : m_clock(clock)
 {
@@ -18,9 +24,14 @@ TableButton& ButtonGroup::Add(const QString& name, const QUrl& icon, const QStri
 
 TableButton& ButtonGroup::operator[](const QString& name) const
 {
-    TableButton* button = Find(name);
-    Q_ASSERT(button);
-    return *button;
+    if (TableButton* button = Find(name))
+        return *button;
+    // A fault of ours: caught by the tests, and in a release harmless, on a button that is never drawn.
+    Q_ASSERT_X(false, "ButtonGroup", qPrintable(u"no button "_s + name));
+    qCWarning(lcButtons) << "No table button named" << name;
+    if (!m_stray)
+        m_stray = new TableButton(name, m_clock, const_cast<ButtonGroup*>(this));
+    return *m_stray;
 }
 
 TableButton* ButtonGroup::Find(const QString& name) const

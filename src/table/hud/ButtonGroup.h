@@ -40,7 +40,8 @@ public:
 
     /// A new button is hidden.
     TableButton& Add(const QString& name, const QUrl& icon, const QString& caption);
-    /// The button must exist.
+    /// The button must exist. A missing one is a fault: a debug build stops, a release one gives a button that
+    /// no view shows.
     TableButton& operator[](const QString& name) const;
     Q_INVOKABLE TableButton* Find(const QString& name) const;
 
@@ -56,4 +57,5 @@ private:
 
     Clock& m_clock;
     QList<TableButton*> m_buttons;
+    mutable TableButton* m_stray = nullptr;
 };
