@@ -503,6 +503,15 @@ TEST_F(FriendlyLobbyRoom, OpensWithItsMembersMarkedAndVoiceOn)
     EXPECT_FALSE(lobby.IsStartPending());
 }
 
+TEST_F(FriendlyLobbyRoom, ALobbyWhoseStateNeverComesDoesNotLockTheScreen)
+{
+    Room().OpenPanelFrLobby(u"lobby-1"_s, Data(u"C"_s, u"ME C"_s));
+    EXPECT_TRUE(services.waiting.IsBusy());
+    clock.Advance(PendingRequest::kPatience);
+    EXPECT_FALSE(services.waiting.IsBusy());
+    EXPECT_TRUE(Room().IsPanelActive()) << "the room stays, and can be left";
+}
+
 TEST_F(FriendlyLobbyRoom, MembersComeGoAndChangeRoles)
 {
     Join(Data(u"C"_s, u"C ME+"_s));

@@ -55,6 +55,7 @@ RankedMatchRoomController::RankedMatchRoomController(UIController& hub)
     , m_minimizer(new LobbyMinimizer(hub, *this))
     , m_voice(new RoomVoice(m_services, this))
     , m_lobby(new FriendlyRoom(m_services, *this))
+    , m_dataRequest(m_services)
 {
     RegisterRoutes();
     connect(m_countdown, &RoomCountdown::changed, this, &RankedMatchRoomController::changed);
@@ -67,7 +68,6 @@ RankedMatchRoomController::RankedMatchRoomController(UIController& hub)
         m_voice->Drop();
         m_readyStep.Clear();
         m_countdown->Stop();
-        m_busyOverlay.reset();
         SetLeaving(false);
     });
     // From here on the table's own login takes over, and cancels ours.
@@ -108,7 +108,7 @@ void RankedMatchRoomController::OpenPanelFrLobby(const QString& roomId, const Cl
     m_services.audio.music.FadeOut(kMusicFade);
     OpenRoom(LobbyType::Friendly, roomId);
     m_lobby->Show(lobbyData);
-    m_busyOverlay = m_services.waiting.Hold(u"در حال اتصال به سرویس صوتی"_s);
+    m_dataRequest.Begin(u"در حال اتصال به سرویس صوتی"_s);
     m_services.connection.Send("GetFrLobbyData", {m_services.connection.Personal(roomId)});
 }
 
@@ -160,7 +160,7 @@ void RankedMatchRoomController::Reset()
 {
     m_voice->Drop();
     m_readyStep.Clear();
-    m_busyOverlay.reset();
+    m_dataRequest.End();
     m_leaving = false;
     m_countdown->Stop();
     m_waited->Reset();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Markup.h"
+#include "ui/feedback/PendingRequest.h"
 #include "ui/layers/PanelManager.h"
 #include "ui/layers/PopupManager.h"
 
@@ -90,7 +91,7 @@ public:
     /// Someone has gone, so the room waits again.
     void StopCounter();
     /// The lobby's state has come.
-    void EndDataWait() { m_busyOverlay.reset(); }
+    void EndDataWait() { m_dataRequest.End(); }
     /// The answer to a leave, or a lobby that is gone.
     void CallBackLeaveRoom(const QString& result);
 
@@ -127,7 +128,8 @@ private:
     QString m_averageWait;
     bool m_active = false;
     bool m_leaving = false;
-    std::shared_ptr<void> m_busyOverlay;
+    /// The lobby's state, asked for as the room opens.
+    PendingRequest m_dataRequest;
     Scope m_readyStep;
     Scope m_musicRestart;
 };
