@@ -16,9 +16,13 @@ constexpr qint64 kLargestFile = 256 * 1024 * 1024;
 
 QString BundleEntry::StoredName() const
 {
-    // Model loaders tell the format by the suffix.
-    static const QRegularExpression suffix(u"\\.[A-Za-z0-9]{1,8}\\z"_s);
-    return sha256 + suffix.match(file).captured();
+    // The model loader picks its importer by the suffix, so only glTF, which champions come in, has one.
+    // Pictures and sounds are told by their content.
+    for (const QString& suffix : {u".glb"_s, u".gltf"_s}) {
+        if (file.endsWith(suffix, Qt::CaseInsensitive))
+            return sha256 + suffix;
+    }
+    return sha256;
 }
 
 std::optional<BundleCatalog> ParseBundleCatalog(const QByteArray& json)

@@ -13,7 +13,7 @@ struct BundleEntry
     qint64 size = 0;
     QString sha256;
 
-    /// Its name on the device: the hash, so that no name from the server reaches the disk.
+    /// Its name on the device: the hash, so that no name from the server reaches the disk, and a glTF model's suffix.
     [[nodiscard]] QString StoredName() const;
 };
 

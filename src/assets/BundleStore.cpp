@@ -8,6 +8,7 @@
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QStorageInfo>
 
 #include <numeric>
 
@@ -20,12 +21,61 @@ constexpr int kRetries = 2;
 constexpr qint64 kSlowestBytesPerSecond = 16 * 1024;
 const QString kCatalogName = u"catalog.json"_s;
 
+QByteArray Sha256Of(const QString& path)
+{
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    return file.open(QIODevice::ReadOnly) && hash.addData(&file) ? hash.result().toHex() : QByteArray();
+}
+
+/// A download on its way to the disk, hashed as it comes. Unless committed, it leaves nothing behind.
+class IncomingFile final : public HttpSink
+{
+public:
+    explicit IncomingFile(const QString& path)
+        : m_path(path)
+    {
+    }
+
+    void Restart() override
+    {
+        m_file.emplace(m_path);
+        m_isOpen = m_file->open(QIODevice::WriteOnly);
+        m_hash.reset();
+        m_written = 0;
+    }
+
+    bool Write(QByteArrayView bytes) override
+    {
+        if (!m_isOpen || m_file->write(bytes.data(), bytes.size()) != bytes.size())
+            return false;
+        m_hash.addData(bytes);
+        m_written += bytes.size();
+        return true;
+    }
+
+    /// Keeps the file if it is what the catalogue says.
+    bool Commit(const BundleEntry& entry)
+    {
+        return m_isOpen && m_written == entry.size && m_hash.result().toHex() == entry.sha256.toLatin1() &&
+               m_file->commit();
+    }
+
+private:
+    const QString m_path;
+    std::optional<QSaveFile> m_file;
+    bool m_isOpen = false;
+    QCryptographicHash m_hash{QCryptographicHash::Sha256};
+    qint64 m_written = 0;
+};
+
 } // namespace
 
-BundleStore::BundleStore(Http& http, const QString& folder, QObject* parent)
+BundleStore::BundleStore(Http& http, const QString& folder, BundleLimits limits, QObject* parent)
     : QObject(parent)
     , m_http(http)
     , m_folder(QDir(folder).absolutePath() + u'/')
+    , m_limits(limits)
 {
     QFile saved(m_folder + kCatalogName);
     if (saved.open(QIODevice::ReadOnly))
@@ -67,9 +117,19 @@ Task<bool> BundleStore::Download(QStringList addresses)
 {
     const QList<BundleEntry> missing = Missing(addresses);
     const qint64 total = MissingBytes(addresses);
+    if (StoredBytes() + total > m_limits.maxStoredBytes) {
+        qCInfo(lcBundles) << "The bundles would take more than" << m_limits.maxStoredBytes << "bytes";
+        co_return false;
+    }
     qint64 done = 0;
     for (const BundleEntry& entry : missing) {
+        if (!HasRoomFor(entry.size)) {
+            qCInfo(lcBundles) << "No room on the disk for" << entry.size << "bytes";
+            co_return false;
+        }
+        IncomingFile file(m_folder + entry.StoredName());
         HttpRequest request(UrlUnder(m_storage, entry.file));
+        request.sink = &file;
         request.retries = kRetries;
         // Room for an error page, so that its status is what gets logged.
         request.maxBytes = entry.size + 64 * 1024;
@@ -78,13 +138,13 @@ Task<bool> BundleStore::Download(QStringList addresses)
             emit progress(done + std::min(received, size), total);
         };
         const HttpResponse response = co_await m_http.Fetch(request);
-
-        const bool isIntact =
-            response.IsSuccess() && response.body.size() == entry.size &&
-            QCryptographicHash::hash(response.body, QCryptographicHash::Sha256).toHex() == entry.sha256.toLatin1();
-        if (!isIntact || !Store(entry.StoredName(), response.body)) {
+        if (!response.IsSuccess() || !file.Commit(entry)) {
             qCInfo(lcBundles) << "Failed to Download  ERR:" << entry.file << response.status << response.error;
             co_return false;
+        }
+        {
+            const QMutexLocker lock(&m_trustMutex);
+            m_trusted.insert(entry.StoredName());
         }
         done += entry.size;
         emit progress(done, total);
@@ -101,8 +161,38 @@ QString BundleStore::File(const QString& address) const
 
 bool BundleStore::IsStored(const BundleEntry& entry) const
 {
-    const QFileInfo file(m_folder + entry.StoredName());
-    return file.isFile() && file.size() == entry.size;
+    const QString path = m_folder + entry.StoredName();
+    if (const QFileInfo file(path); !file.isFile() || file.size() != entry.size)
+        return false;
+    const QMutexLocker lock(&m_trustMutex);
+    if (m_trusted.contains(entry.StoredName()))
+        return true;
+    // The size alone says nothing of a file that was changed on the disk. One that fails is fetched again.
+    if (Sha256Of(path) != entry.sha256.toLatin1())
+        return false;
+    m_trusted.insert(entry.StoredName());
+    return true;
+}
+
+qint64 BundleStore::StoredBytes() const
+{
+    QSet<QString> counted;
+    qint64 bytes = 0;
+    for (const BundleEntry& entry : std::as_const(m_catalog)) {
+        if (!counted.contains(entry.StoredName()) && IsStored(entry)) {
+            counted.insert(entry.StoredName());
+            bytes += entry.size;
+        }
+    }
+    return bytes;
+}
+
+bool BundleStore::HasRoomFor(qint64 bytes) const
+{
+    if (!QDir().mkpath(m_folder))
+        return false;
+    const QStorageInfo disk(m_folder);
+    return !disk.isValid() || disk.bytesAvailable() - bytes >= m_limits.keepFreeBytes;
 }
 
 QList<BundleEntry> BundleStore::Missing(const QStringList& addresses) const

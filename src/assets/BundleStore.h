@@ -11,13 +11,22 @@
 
 class Http;
 
+struct BundleLimits
+{
+    /// All the stored files together.
+    qint64 maxStoredBytes = 2LL * 1024 * 1024 * 1024;
+    /// What a download must leave free on the disk.
+    qint64 keepFreeBytes = 256 * 1024 * 1024;
+};
+
 /// Keeps the downloadable assets on the device, across runs. The storage address lists them in `catalog.json`.
+/// Downloads go straight to the disk, and each stored file is checked against its hash once in a run before it is used.
 class BundleStore : public QObject
 {
     Q_OBJECT
 
 public:
-    BundleStore(Http& http, const QString& folder, QObject* parent = nullptr);
+    BundleStore(Http& http, const QString& folder, BundleLimits limits = {}, QObject* parent = nullptr);
 
     void SetStorageAddress(const QString& address);
 
@@ -38,12 +47,18 @@ signals:
 private:
     [[nodiscard]] bool IsStored(const BundleEntry& entry) const;
     [[nodiscard]] QList<BundleEntry> Missing(const QStringList& addresses) const;
+    [[nodiscard]] qint64 StoredBytes() const;
+    [[nodiscard]] bool HasRoomFor(qint64 bytes) const;
     bool Store(const QString& name, const QByteArray& bytes);
     void RemoveUnlisted();
 
     Http& m_http;
     const QString m_folder;
+    const BundleLimits m_limits;
     QString m_storage;
     mutable QMutex m_mutex;
     BundleCatalog m_catalog;
+    /// The stored names whose content was checked in this run.
+    mutable QMutex m_trustMutex;
+    mutable QSet<QString> m_trusted;
 };

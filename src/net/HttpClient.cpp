@@ -51,6 +51,8 @@ public:
         , m_reply(StartReply(network, request))
         , m_lastHeard(clock.Elapsed())
     {
+        if (request.sink)
+            request.sink->Restart();
         connect(m_reply, &QNetworkReply::readyRead, this, &RoundTrip::OnData);
         connect(m_reply, &QNetworkReply::finished, this, &RoundTrip::OnFinished);
         m_watchdog.Start(FailWhenStalled());
@@ -86,14 +88,23 @@ private:
     void OnData()
     {
         m_lastHeard = m_clock.Elapsed();
-        m_body += m_reply->readAll();
+        const QByteArray bytes = m_reply->readAll();
+        m_received += bytes.size();
         const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
         const qint64 total = length.isValid() ? length.toLongLong() : -1;
-        if (std::max<qint64>(m_body.size(), total) > m_request.maxBytes) {
+        if (std::max(m_received, total) > m_request.maxBytes) {
             Finish(Failure(u"The answer is too large"_s));
-        } else if (const auto onProgress = m_request.onProgress; onProgress && Status() / 100 == 2) {
+            return;
+        }
+        if (!m_request.sink) {
+            m_body += bytes;
+        } else if (!m_request.sink->Write(bytes)) {
+            Finish(Failure(u"The answer cannot be kept"_s));
+            return;
+        }
+        if (const auto onProgress = m_request.onProgress; onProgress && Status() / 100 == 2) {
             // A copy, because the callback may drop the flow that owns this object.
-            onProgress(m_body.size(), total);
+            onProgress(m_received, total);
         }
     }
 
@@ -136,6 +147,7 @@ private:
     const HttpRequest& m_request;
     QPointer<QNetworkReply> m_reply;
     QByteArray m_body;
+    qint64 m_received = 0;
     std::chrono::milliseconds m_lastHeard;
     Scope m_watchdog;
 };

@@ -25,6 +25,7 @@ TEST_F(Bundles, DownloadsWhatIsMissingWithByteProgressAndKeepsItAcrossRuns)
     ASSERT_TRUE(Immediately(store.UpdateCatalog()));
     EXPECT_EQ(store.MissingBytes(wanted), 200);
 
+    storage.heldBytes = 0;
     QList<qint64> steps;
     QObject::connect(&store, &BundleStore::progress, [&](qint64 received, qint64 total) {
         steps << received;
@@ -32,6 +33,8 @@ TEST_F(Bundles, DownloadsWhatIsMissingWithByteProgressAndKeepsItAcrossRuns)
     });
     ASSERT_TRUE(Immediately(store.Download(wanted)));
     EXPECT_THAT(steps, ElementsAre(50, 100, 150, 200));
+
+    EXPECT_EQ(storage.heldBytes, 0) << "the files went straight to the disk";
 
     const BundleStore nextRun(storage, storage.folder.path());
     EXPECT_EQ(nextRun.MissingBytes(wanted), 0);
@@ -51,6 +54,54 @@ TEST_F(Bundles, AFileThatIsNotWhatTheCatalogueSaysIsNeverStored)
     }
     storage.Serve(u"a.bin"_s, "right");
     EXPECT_TRUE(Immediately(store.Download({u"A"_s})));
+}
+
+TEST_F(Bundles, OnlyAModelKeepsASuffixForTheLoaderToGoBy)
+{
+    for (const auto& [file, suffix] : {std::pair{u"m.glb"_s, u".glb"_s},
+                                       {u"models/M.GLB"_s, u".glb"_s},
+                                       {u"m.fbx"_s, u""_s},
+                                       {u"m.GlTF"_s, u".gltf"_s},
+                                       {u"m.obj"_s, u""_s},
+                                       {u"m.glb.obj"_s, u""_s},
+                                       {u"p.png"_s, u""_s},
+                                       {u"noise"_s, u""_s}}) {
+        const QByteArray bytes = file.toUtf8();
+        storage.Publish(file, file, bytes);
+        ASSERT_TRUE(Immediately(store.UpdateCatalog()) && Immediately(store.Download({file})));
+        const QString stored = QFileInfo(assets.File(file)).fileName();
+        EXPECT_EQ(stored, QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() + suffix)
+            << file.toStdString();
+    }
+}
+
+TEST_F(Bundles, AFileChangedOnTheDiskIsFetchedAgain)
+{
+    ASSERT_TRUE(storage.Install(u"A"_s, "right"));
+    const QString path = assets.File(u"A"_s);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("wrong") == 5);
+    file.close();
+
+    BundleStore nextRun(storage, storage.folder.path());
+    EXPECT_EQ(nextRun.File(u"A"_s), QString());
+    EXPECT_EQ(nextRun.MissingBytes({u"A"_s}), 5);
+    nextRun.SetStorageAddress(FakeStorage::kAddress);
+    ASSERT_TRUE(Immediately(nextRun.Download({u"A"_s})));
+    EXPECT_EQ(Assets(nextRun).Data(u"A"_s), "right");
+}
+
+TEST(BundleLimits, ADownloadStaysUnderTheTotalAndLeavesTheDiskRoom)
+{
+    FakeStorage small({.maxStoredBytes = 150, .keepFreeBytes = 0});
+    ASSERT_TRUE(small.Install(u"A"_s, QByteArray(100, 'a')));
+    EXPECT_FALSE(small.Install(u"B"_s, QByteArray(100, 'b')));
+    EXPECT_TRUE(small.store.File(u"B"_s).isEmpty());
+    EXPECT_TRUE(small.Install(u"C"_s, QByteArray(50, 'c')));
+
+    FakeStorage full({.maxStoredBytes = 1000, .keepFreeBytes = std::numeric_limits<qint64>::max() / 2});
+    EXPECT_FALSE(full.Install(u"A"_s, QByteArray(100, 'a')));
+    EXPECT_EQ(QDir(full.folder.path()).entryList(QDir::Files), QStringList{u"catalog.json"_s});
 }
 
 TEST_F(Bundles, ABadCatalogueFailsAndLeavesTheLastOneInForce)

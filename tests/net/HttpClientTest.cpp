@@ -172,6 +172,49 @@ TEST_F(HttpClientTest, RetriesAnAnswerThatBreaksOffAndThenGivesUp)
     EXPECT_FALSE(response.error.contains(u"secret-path"));
 }
 
+TEST_F(HttpClientTest, ASinkTakesTheBodyOfEachAttemptAfreshAndMayRefuseIt)
+{
+    struct Sink final : HttpSink
+    {
+        void Restart() override
+        {
+            ++attempts;
+            bytes.clear();
+        }
+        bool Write(QByteArrayView more) override
+        {
+            bytes += more;
+            return bytes.size() <= room;
+        }
+        int attempts = 0;
+        QByteArray bytes;
+        qsizetype room = 100;
+    } sink;
+    bool broken = true;
+    site.answer = [&](QTcpSocket& socket) {
+        socket.write("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 5\r\n\r\n");
+        socket.write(std::exchange(broken, false) ? "wh" : "whole");
+        socket.disconnectFromHost();
+    };
+    request.retries = 1;
+    request.sink = &sink;
+    Pending fetch(http.Fetch(request));
+    ASSERT_TRUE(Eventually([&] {
+        if (!site.client && site.requests.size() == 1)
+            clock.Advance(HttpClient::kRetryDelay);
+        return fetch.IsDone();
+    }));
+    const HttpResponse response = fetch.Result();
+    EXPECT_TRUE(response.IsSuccess());
+    EXPECT_TRUE(response.body.isEmpty());
+    EXPECT_EQ(sink.bytes, "whole");
+    EXPECT_EQ(sink.attempts, 2);
+
+    sink.room = 3;
+    EXPECT_EQ(Fetch().error, u"The answer cannot be kept"_s);
+    EXPECT_EQ(sink.attempts, 3);
+}
+
 TEST_F(HttpClientTest, ASlowAnswerGoesOnButAStalledOneFails)
 {
     request.retries = 3;

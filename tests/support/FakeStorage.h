@@ -25,7 +25,11 @@ T Immediately(Task<T> task)
 class FakeStorage final : public Http
 {
 public:
-    FakeStorage() { store.SetStorageAddress(kAddress); }
+    explicit FakeStorage(BundleLimits limits = {})
+        : store(*this, folder.path(), limits)
+    {
+        store.SetStorageAddress(kAddress);
+    }
 
     /// Serves `bytes` and lists them in the catalogue.
     void Publish(const QString& address, const QString& file, const QByteArray& bytes)
@@ -58,13 +62,17 @@ public:
         response.body = m_files.value(url);
         if (request.onProgress)
             request.onProgress(response.body.size() / 2, response.body.size());
+        response = Delivered(request, response);
+        heldBytes += response.body.size();
         co_return response;
     }
 
     static inline const QString kAddress = u"https://storage.test/bundles"_s;
     QStringList requested;
+    /// The bytes of all the bodies that were handed over in memory.
+    qint64 heldBytes = 0;
     QTemporaryDir folder;
-    BundleStore store{*this, folder.path()};
+    BundleStore store;
 
 private:
     QMap<QString, QJsonObject> m_catalog;

@@ -22,7 +22,7 @@ Task<HttpResponse> MemoryHttp::Fetch(HttpRequest request)
     response.body = answer.body;
     if (request.onProgress && response.IsSuccess())
         request.onProgress(response.body.size(), response.body.size());
-    co_return response;
+    co_return Delivered(request, response);
 }
 
 MemoryHub::MemoryHub(Standin::Server& server)

@@ -12,7 +12,7 @@ public:
     Task<HttpResponse> Fetch(HttpRequest request) override
     {
         requested.append(request.url);
-        co_return answers.value(request.url.path(), notFound);
+        co_return Delivered(request, answers.value(request.url.path(), notFound));
     }
 
     void Serve(const QString& path, const QByteArray& body) { answers[path] = {200, body, {}}; }
