@@ -11,6 +11,7 @@ struct Reading
 {
     QList<QJsonObject> records;
     QString error;
+    qsizetype buffered = 0;
 
     bool operator==(const Reading&) const = default;
 };
@@ -25,6 +26,7 @@ Reading Read(const QByteArray& stream, qsizetype frameSize, qsizetype maxRecordB
             reading.records.append(*record);
     }
     reading.error = reader.Error();
+    reading.buffered = reader.Buffered();
     return reading;
 }
 
@@ -39,6 +41,8 @@ void Try(const QByteArray& input)
     const Reading whole = Read(stream, stream.size(), kMaxRecordBytes);
     Require(Read(stream, 1 + uchar(input[0]), kMaxRecordBytes) == whole, "where frames end makes no difference");
     Require(!whole.error.isEmpty() || whole.records.size() == stream.count('\x1e'), "no record is lost in silence");
+    Require(!whole.error.isEmpty() || whole.buffered == stream.size() - stream.lastIndexOf('\x1e') - 1,
+            "what is held is what follows the last record");
 
     for (const QJsonObject& record : whole.records) {
         const QByteArray encoded = HubProtocol::Encode(record).toUtf8();
