@@ -302,6 +302,20 @@ TEST_F(Home, EnergyIsCountedOnceWithOrWithoutItsTimer)
     EXPECT_EQ(Status().Life()->Value(), 5);
 }
 
+TEST_F(Home, EnergyFromOneEndOfAnIntToTheOtherIsCountedWhole)
+{
+    account.Lifes.Life = -std::numeric_limits<int>::max();
+    EnterMenu();
+    account.Lifes.Life = std::numeric_limits<int>::max();
+    Receive("UserSchedules", {Personal(account), Personal(Dates::Format(clock.Now())), Personal("3/21/2026")});
+    clock.Advance(1s);
+    EXPECT_EQ(Status().Life()->Value(), std::numeric_limits<int>::max());
+
+    Status().Life()->CountBy(5, 1s);
+    clock.Advance(1s);
+    EXPECT_EQ(Status().Life()->Value(), std::numeric_limits<int>::max());
+}
+
 TEST(Notices, TreasuresCountUnlessOneIsStillOpening)
 {
     const QDateTime now({2026, 3, 21}, {20, 0});

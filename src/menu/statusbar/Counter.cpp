@@ -15,6 +15,13 @@ void Counter::CountTo(int target, Clock::Duration duration)
     m_flow.Restart(Count(from, duration));
 }
 
+void Counter::CountBy(qint64 amount, Clock::Duration duration)
+{
+    const qint64 target = m_target + amount;
+    CountTo(int(std::clamp<qint64>(target, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())),
+            duration);
+}
+
 Task<> Counter::Count(int from, Clock::Duration duration)
 {
     const auto start = m_clock.Elapsed();

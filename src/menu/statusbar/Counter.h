@@ -21,7 +21,8 @@ public:
 
     /// Counts linearly from the previous target.
     void CountTo(int target, Clock::Duration duration);
-    void CountBy(int amount, Clock::Duration duration) { CountTo(m_target + amount, duration); }
+    /// Stops at the ends of an int.
+    void CountBy(qint64 amount, Clock::Duration duration);
 
     int Value() const { return m_value; }
     int Target() const { return m_target; }

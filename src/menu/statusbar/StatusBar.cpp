@@ -117,9 +117,12 @@ void StatusBar::CountUnannouncedEnergy()
 {
     // What was recharged while the game was closed comes with no timer.
     const PlayerInfo& player = m_services.player;
-    m_energyAhead -= std::max(0, player.u().Lifes.Life - player.PreviousAccount().Lifes.Life);
-    if (m_energyAhead < 0)
-        m_life.CountBy(-std::exchange(m_energyAhead, 0), 1s);
+    // In 64 bits, for the server's numbers may lie anywhere in an int.
+    const qint64 gained = std::max<qint64>(0, qint64(player.u().Lifes.Life) - player.PreviousAccount().Lifes.Life);
+    const qint64 ahead = m_energyAhead - gained;
+    m_energyAhead = int(std::max<qint64>(ahead, 0));
+    if (ahead < 0)
+        m_life.CountBy(-ahead, 1s);
 }
 
 Task<> StatusBar::ShowRechargeInfo()
