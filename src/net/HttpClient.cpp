@@ -132,6 +132,13 @@ private:
             Finish(Failure(QString::fromLatin1(name), broke));
             return;
         }
+        // Qt may let a line that closed early pass for the end of the body. A decoded body has another length.
+        const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+        if (Status() / 100 == 2 && length.isValid() && m_received < length.toLongLong() &&
+            !m_reply->hasRawHeader("Content-Encoding")) {
+            Finish(Failure(u"The answer was cut short"_s, true));
+            return;
+        }
         Finish({.response = {.status = Status(), .body = m_body, .error = {}},
                 .redirect = m_reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl()});
     }
