@@ -12,6 +12,7 @@
 #include "menu/settings/SettingsPanel.h"
 #include "menu/social/PlayerInfoController.h"
 #include "menu/social/ReportPopup.h"
+#include "menu/social/SocialPanel.h"
 
 void InstallFeatures(UIController& hub)
 {
@@ -26,4 +27,5 @@ void InstallFeatures(UIController& hub)
     hub.Add<LiveGamesPanel>();
     hub.Add<SettingsPanel>();
     hub.Add<PlayerInfoController>(hub.Add<ReportPopup>());
+    hub.Add<SocialPanel>();
 }

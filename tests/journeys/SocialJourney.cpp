@@ -45,14 +45,14 @@ TEST_F(SocialJourney, OneBefriendsBlocksAndReportsAnotherFromHisPage)
     first.WaitFor(u"profile.friend"_s);
     first.Pass(1s);
     first.Shot(u"profile-other"_s);
-    first.Tap(u"profile.friend"_s);
-    first.WaitForText(u"درخواست دوستی شما ارسال شد"_s);
-    first.WaitForText(u"در انتظار پاسخ"_s);
     first.Tap(u"profile.block"_s);
     first.WaitForText(u"رفع انسداد"_s);
     first.Shot(u"profile-other-blocked"_s);
     first.Tap(u"profile.block"_s);
     first.WaitForText(u"مسدود کردن"_s);
+    first.Tap(u"profile.friend"_s);
+    first.WaitForText(u"درخواست دوستی شما ارسال شد"_s);
+    first.WaitForText(u"در انتظار پاسخ"_s);
 
     first.Tap(u"profile.report"_s);
     first.WaitFor(u"report.Others"_s);
@@ -67,6 +67,33 @@ TEST_F(SocialJourney, OneBefriendsBlocksAndReportsAnotherFromHisPage)
     first.Pass(1s);
     EXPECT_FALSE(first.IsShown(u"report"_s));
     EXPECT_TRUE(first.IsShown(u"profile"_s));
+    first.Tap(u"profile.close"_s);
+    first.Pass(1s);
+
+    // The request that the first sent waits on the second's requests tab.
+    second.Tap(u"home.social"_s);
+    second.WaitFor(u"social.tabs.1"_s);
+    second.Pass(1s);
+    second.Shot(u"social-friends-empty"_s);
+    second.Tap(u"social.tabs.1"_s);
+    second.WaitFor(u"social.%1.row.accept"_s.arg(first.Tag()));
+    second.Pass(1s);
+    second.Shot(u"social-requests"_s);
+    second.Tap(u"social.%1.row.accept"_s.arg(first.Tag()));
+    second.WaitForText(u"پذیرفته شد"_s);
+    second.Tap(u"social.tabs.0"_s);
+    second.WaitFor(u"social.%1.row.remove"_s.arg(first.Tag()));
+    second.Pass(1s);
+    second.Shot(u"social-friends"_s);
+    second.Tap(u"social.%1.row.avatar"_s.arg(first.Tag()));
+    second.WaitFor(u"profile.friend"_s);
+    second.WaitForText(u"حذف دوست"_s);
+    second.Pass(1s);
+    second.Tap(u"profile.close"_s);
+    second.Pass(1s);
+    second.Tap(u"social.tabs.2"_s);
+    second.WaitForText(u"لیست سیاه شما خالی است"_s);
+    second.Shot(u"social-blocks-empty"_s);
 }
 
 } // namespace

@@ -24,7 +24,7 @@ Popup {
         Button {
             objectName: "profile.copyName"
             text: "کپی نام"
-            iconName: "files"
+            iconName: "id-card"
             tone: Theme.plum
             size: Theme.fontSmall
             onClicked: root.model.ActionCopyUname()
@@ -33,7 +33,7 @@ Popup {
         Button {
             objectName: "profile.copyTag"
             text: "کپی شناسه"
-            iconName: "files"
+            iconName: "id-card"
             tone: Theme.plum
             size: Theme.fontSmall
             onClicked: root.model.ActionCopyUserTag()

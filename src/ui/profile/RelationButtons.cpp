@@ -79,12 +79,13 @@ RelationButtons::RelationButtons(Services& services, QString origin)
     m_btnAddFriend.InitButton(Green, Brown);
     m_btnBlock.InitButton(Purple, Blue);
 
+    // Only the answer to a request of ours: another client of this account may have sent one too.
     services.router.On("ResultFriendlyRelations", *this, [this](const Message& message) {
-        if (message.Personal(2) == m_origin)
+        if (message.Personal(2) == m_origin && !m_friendship.tag.isEmpty())
             CallBackFriendlyRelations(message.Personal(1));
     });
     services.router.On("ResultBlocksRelations", *this, [this](const Message& message) {
-        if (message.Personal(2) == m_origin)
+        if (message.Personal(2) == m_origin && !m_blocking.tag.isEmpty())
             CallBackBlocksRelations(message.Personal(1));
     });
     connect(&services.player, &PlayerInfo::accountChanged, this, &RelationButtons::SetupButtons);

@@ -1,5 +1,7 @@
 #include "standin/social/Relations.h"
 
+#include "core/Clock.h"
+#include "core/Dates.h"
 #include "core/Literals.h"
 #include "standin/Server.h"
 #include "standin/game/Games.h"
@@ -8,6 +10,10 @@
 namespace Standin {
 
 namespace {
+
+constexpr int kMaxFriends = 20;
+/// How long a player waits before he may nudge the same friend again.
+constexpr int kNudgeHours = 3;
 
 /// Gives the result word.
 using Change = QString (*)(Classes::User& user, Classes::User& other);
@@ -70,6 +76,101 @@ Relations::Relations(Server& server)
     OnChange(server, u"FriendlyRelations"_s, ToggleFriendship);
     OnChange(server, u"BlocksRelations"_s, ToggleBlock);
     server.On(u"NewReportPlayer"_s, this, &Relations::NewReportPlayer);
+    server.On(u"GetMySocialData"_s, this, &Relations::GetMySocialData);
+    server.On(u"FriendlyRelationsRequest"_s, this, &Relations::AnswerRequest);
+    server.On(u"FriendlyFlip"_s, this, &Relations::Nudge);
+}
+
+QList<Classes::OtherUserInfo> Relations::ProfilesOf(const QStringList& tags) const
+{
+    QList<Classes::OtherUserInfo> profiles;
+    for (const QString& tag : tags)
+        if (const Classes::User* user = m_server.Get<Accounts>().ByTag(tag))
+            profiles.append(ProfileOf(*user));
+    return profiles;
+}
+
+void Relations::GetMySocialData(Peer& peer, const Message&)
+{
+    const Classes::Relationships& own = peer.User().Relationships;
+    QStringList friends;
+    for (const Classes::Friends& entry : own.Friends)
+        friends.append(entry.Tag);
+    peer.Send(u"ResultSocialData"_s,
+              {peer.Personal(ProfilesOf(friends)), peer.Personal(ProfilesOf(own.FriendRequestReceived)),
+               peer.Personal(ProfilesOf(own.Blocks))});
+}
+
+void Relations::AnswerRequest(Peer& peer, const Message& request)
+{
+    const QString tag = request.Personal(0);
+    const bool accept = request.Raw(1) == u"True";
+    Classes::User& user = peer.User();
+    Classes::User* other = m_server.Get<Accounts>().ByTag(tag);
+    QString result;
+    if (!other)
+        result = u"CantFindTargetUser"_s;
+    else if (!user.Relationships.FriendRequestReceived.contains(tag))
+        result = u"CantFindRequest"_s;
+    else if (user.Relationships.Blocks.contains(tag) || other->Relationships.Blocks.contains(user.Tag))
+        result = u"InBlockList"_s;
+    else if (accept && user.Relationships.Friends.size() >= kMaxFriends)
+        result = u"MaxCapacity"_s;
+    if (result.isEmpty() || result == u"InBlockList") {
+        user.Relationships.FriendRequestReceived.removeAll(tag);
+        if (other)
+            other->Relationships.FriendRequestSent.removeAll(user.Tag);
+    }
+    if (result.isEmpty()) {
+        if (accept) {
+            user.Relationships.Friends.append({tag});
+            other->Relationships.Friends.append({user.Tag});
+        }
+        result = accept ? u"FriendshipConfirm"_s : u"FriendshipRejected"_s;
+    }
+    peer.Send(u"ResultFrRequest"_s, {peer.Personal(user), peer.Personal(result), peer.Personal(tag)});
+}
+
+void Relations::Nudge(Peer& peer, const Message& request)
+{
+    const QString tag = request.Personal(0);
+    Classes::CallBackResult reply{.Result = u"Failed"_s};
+    auto& friends = peer.User().Relationships.Friends;
+    const auto entry = std::ranges::find(friends, tag, &Classes::Friends::Tag);
+    const QDateTime now = m_server.clock.Now();
+    if (entry == friends.end()) {
+        reply.Data = u"FriendNotFound"_s;
+    } else if (m_server.PeerOf(tag)) {
+        reply.Data = u"FriendsIsOnline"_s;
+    } else if (const QDateTime next = Dates::Parse(entry->NextFlip); next.isValid() && now < next) {
+        reply.Data = u"LimitTime"_s;
+        reply.Data2 = tag + u',' + entry->NextFlip;
+    } else {
+        entry->NextFlip = Dates::Format(now.addSecs(kNudgeHours * 3600));
+        reply = {.Result = u"Successful"_s, .Data = tag + u',' + entry->NextFlip};
+    }
+    peer.Send(u"ResultFriendlyFlip"_s, {peer.Personal(reply)});
+}
+
+Classes::OtherUserInfo Relations::ProfileOf(const Classes::User& user) const
+{
+    const Games& games = m_server.Get<Games>();
+    const bool online = m_server.PeerOf(user.Tag) != nullptr;
+    const bool atTable = games.IsAtTable(user.Tag);
+    using enum Enums::PlayerState;
+    return {.UName = user.Uname,
+            .Tag = user.Tag,
+            .Gender = user.Gender,
+            .Level = user.Level,
+            .AvatarFrame = user.Frames.ActiveAvatarFrame,
+            .ProfilePicture = user.ProfilePicture,
+            .Blocks = user.Relationships.Blocks,
+            .Cup = user.Cup,
+            .GameStatistics = user.GameStatistics,
+            .LastTimeOnline = online || atTable ? u"0"_s : user.LastTimeOnline,
+            .PlayerState = atTable  ? InGame
+                           : online ? InLobby
+                                    : Disconnect};
 }
 
 void Relations::GetOtherPlayerInfo(Peer& peer, const Message& request)
@@ -78,18 +179,7 @@ void Relations::GetOtherPlayerInfo(Peer& peer, const Message& request)
     if (!user)
         return;
     const Games& games = m_server.Get<Games>();
-    const Classes::OtherUserInfo profile{.UName = user->Uname,
-                                         .Tag = user->Tag,
-                                         .Gender = user->Gender,
-                                         .Level = user->Level,
-                                         .AvatarFrame = user->Frames.ActiveAvatarFrame,
-                                         .ProfilePicture = user->ProfilePicture,
-                                         .Blocks = user->Relationships.Blocks,
-                                         .Cup = user->Cup,
-                                         .GameStatistics = user->GameStatistics,
-                                         .LastTimeOnline = user->LastTimeOnline,
-                                         .PlayerState = games.IsAtTable(user->Tag) ? Enums::PlayerState::InGame
-                                                                                   : Enums::PlayerState::Disconnect};
+    const Classes::OtherUserInfo profile = ProfileOf(*user);
     // At a table the answer is one of the table's events; in the menu it comes by the request's name.
     if (!games.TellPersonally(peer, u"ShowOtherUserInfo"_s, PlainText(profile)))
         peer.Send(u"GetOtherPlayerInfo"_s, {peer.Personal(profile)});

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "wire/records/Account.h"
+#include "wire/records/Reply.h"
+#include "wire/records/Social.h"
+
 #include <QObject>
 #include <QSet>
 
@@ -17,7 +21,13 @@ public:
     explicit Relations(Server& server);
 
 private:
+    Classes::OtherUserInfo ProfileOf(const Classes::User& user) const;
+    QList<Classes::OtherUserInfo> ProfilesOf(const QStringList& tags) const;
     void GetOtherPlayerInfo(Peer& peer, const Message& request);
+    void GetMySocialData(Peer& peer, const Message& request);
+    /// Accepts or rejects a friend request.
+    void AnswerRequest(Peer& peer, const Message& request);
+    void Nudge(Peer& peer, const Message& request);
     /// Each player's report of a player for a reason and a message counts once.
     void NewReportPlayer(Peer& peer, const Message& request);
 
