@@ -20,10 +20,11 @@ public:
 /// What differs between deployments and installations. Tests fill in what they need, or call `ForDataDir`.
 struct Settings
 {
-    QUrl server;                ///< The configuration host, without a trailing slash.
-    QString hubPath;            ///< Appended to a hub's address; starts with a slash.
-    bool allowInsecure = false; ///< Accept plain http and ws beyond loopback.
-    QString storeScheme;        ///< The URL scheme of the app store that rates this build.
+    QUrl server;                                  ///< The configuration host, without a trailing slash.
+    QString hubPath;                              ///< Appended to a hub's address; starts with a slash.
+    bool allowInsecure = false;                   ///< Accept plain http and ws beyond loopback.
+    QString storeScheme;                          ///< The URL scheme of the app store that rates this build.
+    QString storeName = QStringLiteral("Direct"); ///< Sent with every purchase: the store this build is for.
     QString appVersion;
     /// The makers' pages, opened from the settings and sent with an invitation; each may be empty.
     QUrl instagramPage;

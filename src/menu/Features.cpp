@@ -10,6 +10,7 @@
 #include "menu/scenarios/ScenarioController.h"
 #include "menu/scenarios/ScenarioSelector.h"
 #include "menu/settings/SettingsPanel.h"
+#include "menu/shop/PanelShop.h"
 #include "menu/social/PlayerInfoController.h"
 #include "menu/social/ReportPopup.h"
 #include "menu/social/SocialPanel.h"
@@ -28,4 +29,5 @@ void InstallFeatures(UIController& hub)
     hub.Add<SettingsPanel>();
     hub.Add<PlayerInfoController>(hub.Add<ReportPopup>());
     hub.Add<SocialPanel>();
+    hub.Add<PanelShop>();
 }

@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include <chrono>
+#include <functional>
 
 /// What the device says about itself when a player signs in.
 struct DeviceInfo
@@ -90,6 +91,11 @@ public:
     virtual void LogCrashLine(const QString& line) = 0;
     /// Records a failure that the game survived.
     virtual void ReportException(const QString& description) = 0;
+
+    /// How a rewarded video ended.
+    enum class VideoEnd { Rewarded, Skipped, NotReady, Failed, Unsupported };
+    /// Shows a rewarded video, and calls `done` once when it ends. A platform without adverts has none to show.
+    virtual void ShowRewardedVideo(std::function<void(VideoEnd)> done) { done(VideoEnd::Unsupported); }
 
 signals:
     void permissionAnswered(Platform::Permission permission, Platform::PermissionStatus status);

@@ -34,11 +34,12 @@ protected:
 TEST_P(ShellJourney, HomeHasRoomForEveryButtonAndAsksBeforeLeaving)
 {
     Shot(u"home"_s);
-    // Nothing that leads to a screen not yet there takes a tap or looks as if it would.
+    // Nothing that leads to a screen not yet there takes a tap or looks as if it would; the counters lead to the shop.
     const QStringList leads{u"status.Coin"_s,   u"status.Gem"_s,  u"status.Life"_s,
                             u"status.Trophy"_s, u"home.avatar"_s, u"home.champion"_s};
+    const QStringList ready{u"home.avatar"_s, u"status.Coin"_s, u"status.Gem"_s, u"status.Life"_s};
     for (const QString& lead : leads)
-        EXPECT_EQ(gamer.WaitFor(lead)->isEnabled(), lead == u"home.avatar") << lead.toStdString();
+        EXPECT_EQ(gamer.WaitFor(lead)->isEnabled(), ready.contains(lead)) << lead.toStdString();
 
     QList<MenuScreen::Id> opened;
     for (int value = 0; value < QMetaEnum::fromType<MenuScreen::Id>().keyCount(); ++value) {

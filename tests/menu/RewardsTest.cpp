@@ -141,8 +141,6 @@ TEST_F(Rewards, AShortageLeadsToItsTabOfTheShop)
         EXPECT_FALSE(low.IsShown());
     };
 
-    confirmShortage(u"Coin"_s);
-    EXPECT_EQ(confirmed, 0) << "there is no shop";
     menu->Register(MenuScreen::Shop, [&] { ++shopOpened; });
     for (const QString& type : {u"Gem"_s, u"Coin"_s, u"Life"_s, u"Other"_s})
         confirmShortage(type);

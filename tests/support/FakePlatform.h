@@ -15,6 +15,9 @@ public:
     QSet<Permission> missingPermissions;
     PermissionStatus permissionAnswer = PermissionStatus::Allowed;
     bool canLaunch = true;
+    /// How the next rewarded videos end; rewarded once these are used up.
+    QList<VideoEnd> videoEnds;
+    int videosShown = 0;
     SoundDevices sound;
 
     bool screenAwake = false;
@@ -73,6 +76,11 @@ public:
     }
     void LogCrashLine(const QString& line) override { crashLines.append(line); }
     void ReportException(const QString& description) override { exceptions.append(description); }
+    void ShowRewardedVideo(std::function<void(VideoEnd)> done) override
+    {
+        ++videosShown;
+        done(videoEnds.isEmpty() ? VideoEnd::Rewarded : videoEnds.takeFirst());
+    }
 
 protected:
     bool Launch(const QUrl& url) override

@@ -12,6 +12,7 @@
 #include "standin/matchmaking/LobbyRooms.h"
 #include "standin/matchmaking/RankedQueue.h"
 #include "standin/matchmaking/RankedRooms.h"
+#include "standin/shop/Shop.h"
 #include "standin/signin/Accounts.h"
 #include "standin/signin/Handshake.h"
 #include "standin/signin/Login.h"
@@ -26,6 +27,7 @@ void InstallFeatures(Server& server)
     // A feature's constructor may Get() those above it.
     server.Install<Catalogue>();
     server.Install<Downloads>();
+    server.Install<Shop>();
     server.Install<VoiceServer>();
     server.Install<Accounts>();
     server.Install<Handshake>();

@@ -13,19 +13,6 @@ int CountUnseen(const Items& items, const QString& stored, Key key)
     return int(std::ranges::count_if(items, [&](const auto& item) { return !seen.contains(key(item)); }));
 }
 
-bool IsWeeklyRewardDue(const QList<Classes::URewardWeek>& days, const QString& today)
-{
-    bool anyLeft = false;
-    QString lastReceived;
-    for (const Classes::URewardWeek& day : days) {
-        if (day.ReceivedData.isEmpty())
-            anyLeft = true;
-        else
-            lastReceived = day.ReceivedData;
-    }
-    return anyLeft && (lastReceived.isEmpty() || Dates::Parse(lastReceived).msecsTo(Dates::Parse(today)) > 0);
-}
-
 } // namespace
 
 int Notices::Letters(const Classes::User& u)
@@ -61,9 +48,22 @@ int Notices::Treasures(const Classes::User& u, const QDateTime& now)
     return !anyStarted || anyReady ? chests : 0;
 }
 
+bool Notices::IsWeeklyRewardDue(const QList<Classes::URewardWeek>& days, const QString& today)
+{
+    bool anyLeft = false;
+    QString lastReceived;
+    for (const Classes::URewardWeek& day : days) {
+        if (day.ReceivedData.isEmpty())
+            anyLeft = true;
+        else
+            lastReceived = day.ReceivedData;
+    }
+    return anyLeft && (lastReceived.isEmpty() || Dates::Parse(lastReceived).msecsTo(Dates::Parse(today)) > 0);
+}
+
 int Notices::Shop(const Classes::User& u, const Classes::UserShopData& shop, const QString& today)
 {
     const auto free = std::ranges::find(shop.SupplyProducts, u"Free"_s, &Classes::SupplyProducts::CurrencyType);
-    return (IsWeeklyRewardDue(u.URewardWeek, today) ? 1 : 0) +
+    return (Notices::IsWeeklyRewardDue(u.URewardWeek, today) ? 1 : 0) +
            (free != shop.SupplyProducts.end() ? free->Available : 0);
 }

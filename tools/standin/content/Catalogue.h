@@ -24,7 +24,6 @@ public:
     Classes::GameSettingsClass settings;
     Classes::AdditionalData additional;
     QList<Classes::Champions> champions;
-    Classes::UserShopData shop;
 
     const Classes::Leagues& LeagueOf(int trophies) const;
     /// What reaching `level` gives, and the experience that completes it.

@@ -88,6 +88,8 @@ Classes::User& Accounts::Create(const QString& gender, int birthYear)
             u"normal_%1_%2,null"_s.arg(gender.toLower()).arg(m_server.random.Between(1, Catalogue::kAvatarsPerGender)),
         .Frames = {kPlainLook, kPlainLook, {{kPlainLook, kPermanent}}, {{kPlainLook, kPermanent}}}};
     SetLevel(user, 1);
+    for (const Classes::RofwClass& day : m_catalogue.settings.RofwItems)
+        user.URewardWeek.append(Classes::URewardWeek{day.DayNumber, {}});
     AddTrophies(user, m_catalogue, 0);
     return m_users.emplace_back(std::move(user));
 }

@@ -3,6 +3,7 @@
 #include "core/Literals.h"
 #include "standin/Server.h"
 #include "standin/content/Catalogue.h"
+#include "standin/shop/Shop.h"
 #include "standin/signin/Accounts.h"
 #include "standin/signin/Handshake.h"
 #include "standin/signin/OneTimeCodes.h"
@@ -31,8 +32,8 @@ void Login::CheckPlayers(Peer& peer, const Message& request)
     const Classes::ReferralData referral{.UserTag = user.Tag, .InvitationCode = user.Tag.sliced(1)};
     peer.Send(u"ResultGetUser"_s,
               {peer.Personal(Classes::CallBackResult{u"Logged"_s, data.RequestType}), peer.Personal(user),
-               peer.Personal(catalogue.additional), peer.Personal(catalogue.shop), peer.Personal(catalogue.champions),
-               peer.Personal(referral), peer.Personal(Classes::AllianceClass{})});
+               peer.Personal(catalogue.additional), peer.Personal(m_server.Get<Shop>().ShopOf(user)),
+               peer.Personal(catalogue.champions), peer.Personal(referral), peer.Personal(Classes::AllianceClass{})});
 }
 
 Login::Outcome Login::Authenticate(const Classes::LogRegData& request)

@@ -1,0 +1,552 @@
+#include "menu/shop/PanelShop.h"
+
+#include "audio/DataSound.h"
+#include "core/Await.h"
+#include "core/Clock.h"
+#include "core/Dates.h"
+#include "core/Settings.h"
+#include "core/Text.h"
+#include "menu/UIController.h"
+#include "menu/home/Notices.h"
+#include "menu/statusbar/StatusBar.h"
+#include "platform/Platform.h"
+#include "session/Authorization.h"
+#include "session/PlayerInfo.h"
+#include "session/Router.h"
+#include "ui/feedback/ResultTable.h"
+#include "ui/feedback/ToastController.h"
+#include "ui/rewards/ClaimableRewards.h"
+#include "wire/CPrefs.h"
+#include "wire/Json.h"
+#include "wire/Message.h"
+#include "wire/WireError.h"
+
+#include <QPointer>
+
+using Toast = ToastController::Type;
+
+namespace {
+
+const QString kWait = u"لطفا منتظر بمانید"_s;
+const QString kRewardsTitle = u"جوایز قابل دریافت"_s;
+const QString kVideoTrouble = u"مشکلی به وجود اومده... لطفا چند دقیقه بعد دوباره تلاش کنید"_s;
+const QString kRetryLater = u"خطا... لطفا چند لحظه بعد دوباره تلاش کنید"_s;
+const QString kRestart = u"خطا، لطفا بازی را بسته و مجددا اجرا کنید"_s;
+const QString kNextGift = u"NextClaimGift"_s;
+constexpr int kVideoTries = 3;
+
+/// What an answer to a purchase does to the item, besides its toast.
+enum class Effect { Release, CoinsShort, GemsShort, Bought, GiftClaimed, SoldOut, Unknown, NamedRefusal };
+
+const ResultTable<Effect>& ShopResults()
+{
+    static const ResultTable<Effect> table{
+        {
+            {u"CoinLow"_s, {Toast::Warning, u"سکه های شما کافی نیست"_s, 4, Effect::CoinsShort}},
+            {u"GemLow"_s, {Toast::Warning, u"الماس های شما کافی نیست"_s, 4, Effect::GemsShort}},
+            {u"SuccessfulPurchase"_s, {Toast::Successful, u"عملیات خرید موفقیت آمیز"_s, 4, Effect::Bought}},
+            {u"ClaimFreeGift"_s, {Toast::Successful, {}, 4, Effect::GiftClaimed}},
+            {u"AlreadyPurchased"_s, {Toast::Warning, u"موجودی این بسته تمام شده"_s, 4, Effect::SoldOut}},
+            {u"DuplicateTheme"_s, {Toast::Warning, {}, 4, Effect::NamedRefusal}},
+            {u"DuplicateInInventory"_s, {Toast::Warning, {}, 4, Effect::NamedRefusal}},
+            {u"DuplicateSticker"_s, {Toast::Warning, u"استیکر انتخابی قبلا خریداری شده"_s, 4, Effect::Release}},
+            {u"CantFindTheme"_s, {Toast::Warning, kRetryLater, 4, Effect::Release}},
+            {u"CantFindFrame"_s, {Toast::Warning, kRetryLater, 4, Effect::Release}},
+            {u"WrongProductType"_s,
+             {Toast::Warning, u"نوع بسته نامعتبر است، لطفا بازی را بسته و مجددا اجرا کنید"_s, 4, Effect::Release}},
+            {u"DisabledProduct"_s, {Toast::Warning, u"در حال حاضر، خرید بسته انتخابی متوقف شده"_s, 4, Effect::Release}},
+            {u"EmptyShopData"_s, {Toast::Warning, kRestart, 4, Effect::Release}},
+            {u"Error"_s, {Toast::Warning, kRestart, 4, Effect::Release}},
+            {u"CantFindProduct"_s,
+             {Toast::LowLevelError, u"شناسه بسته نامعتبر است، لطفا بازی را بسته و مجددا اجرا کنید"_s, 4,
+              Effect::Unknown}},
+        },
+    };
+    return table;
+}
+
+QString IdOf(const Classes::PurchasedProductData& product)
+{
+    if (product.ProductType == u"Banner")
+        return product.SupplyBanners.Id;
+    if (product.ProductType == u"Supply")
+        return product.SupplyProducts.Id;
+    return product.ShopProducts.Id;
+}
+
+template <class Item>
+const Item* FindById(const QList<Item>& items, const QString& id)
+{
+    const auto found = std::ranges::find(items, id, &Item::Id);
+    return found == items.end() ? nullptr : &*found;
+}
+
+} // namespace
+
+PanelShop::PanelShop(UIController& hub)
+    : PanelManager(hub.services.layers, ViewAt(u"menu/shop/ShopView.qml"))
+    , m_hub(hub)
+    , m_services(hub.services)
+    , m_bannerDeadline(hub.services.clock)
+    , m_giftDeadline(hub.services.clock)
+    , m_request(hub.services, {u"ResultShoppingStore"_s, u"ResultCollectRewardWeek"_s})
+{
+    hub.RegisterWith(
+        MenuScreen::Shop, [this](const QVariant& tab) { OpenPanel(tab.toInt()); }, this);
+    m_tabs.veto = [this](int) { return m_loading; };
+    connect(&m_request, &PendingRequest::pendingChanged, this, &PanelShop::changed);
+    connect(&m_request, &PendingRequest::abandoned, this, [this] { Release(true); });
+    connect(&m_giftDeadline, &Deadline::reached, this, &PanelShop::changed);
+    connect(this, &Layer::closed, this, [this] {
+        m_carousel.Clear();
+        m_services.platform.LogEvent(u"shop_panel"_s, {{u"type"_s, u"close"_s}});
+    });
+
+    Router& router = m_services.router;
+    router.On("ResultShoppingStore", *this, [this](const Message& message) {
+        CallBackShoppingStore(message.Personal<Classes::ShoppingCallBack>(0));
+    });
+    router.On("ResultCollectRewardWeek", *this, [this](const Message& message) {
+        CallBackCollectRewardWeek(message.Personal<Classes::CallBackResult>(0));
+    });
+}
+
+PanelShop::~PanelShop()
+{
+    Retire();
+}
+
+void PanelShop::OpenPanel(int tab)
+{
+    m_services.connection.Send("CheckUserSchedules");
+    const bool reopened = Layer::IsShown();
+    Open();
+    m_services.platform.LogEvent(u"shop_panel"_s, {{u"type"_s, u"open"_s}});
+    if (reopened) {
+        m_tabs.Show(tab);
+        return;
+    }
+    m_loading = true;
+    emit changed();
+    WhileShown().Start([](PanelShop* self, int tab) -> Task<> {
+        co_await self->Build();
+        self->m_tabs.Show(tab);
+        if (tab != Special)
+            self->LogTab(tab);
+    }(this, tab));
+}
+
+Task<> PanelShop::Build()
+{
+    co_await m_services.clock.Wait(500ms);
+    m_shop = m_services.player.ShopData();
+    m_banners.clear();
+    const QDateTime now = m_services.clock.Now();
+    for (const Classes::SupplyBanners& banner : std::as_const(m_shop.SupplyBanners)) {
+        if (IsOnShow(banner, now))
+            m_banners.append(banner);
+    }
+    for (const Classes::SupplyBanners& banner : std::as_const(m_shop.FixedBanners)) {
+        if (banner.State)
+            m_banners.append(banner);
+    }
+    m_loading = false;
+    UpdateGift();
+    ShowBanner(0);
+    m_carousel.Restart(Carousel());
+}
+
+bool PanelShop::IsOnShow(const Classes::SupplyBanners& banner, const QDateTime& now)
+{
+    return !banner.Expiry || (!banner.Purchased && now.secsTo(Dates::Parse(banner.ExpireDate)) >= 5);
+}
+
+Task<> PanelShop::Carousel()
+{
+    while (m_banners.size() > 1) {
+        co_await m_services.clock.Wait(kBannerPeriod);
+        ShowBanner((m_bannerIndex + 1) % int(m_banners.size()));
+    }
+}
+
+void PanelShop::NextBanner()
+{
+    if (m_banners.size() < 2)
+        return;
+    m_services.sounds.PlaySound(DataSound::ButtonClick);
+    ShowBanner((m_bannerIndex + 1) % int(m_banners.size()));
+    m_carousel.Restart(Carousel());
+}
+
+void PanelShop::ShowBanner(int index)
+{
+    m_bannerIndex = std::clamp(index, 0, std::max(0, int(m_banners.size()) - 1));
+    const Classes::SupplyBanners* banner = m_banners.isEmpty() ? nullptr : &m_banners.at(m_bannerIndex);
+    if (banner && banner->Expiry && !banner->Purchased)
+        m_bannerDeadline.RunUntil(Dates::Parse(banner->ExpireDate));
+    else
+        m_bannerDeadline.Stop();
+    emit changed();
+}
+
+void PanelShop::LogTab(int tab) const
+{
+    static const QStringList names{u"view_tab_special"_s, u"view_tab_gems"_s, u"view_tab_coins"_s,
+                                   u"view_tab_energy"_s};
+    if (tab >= 0 && tab < names.size())
+        m_services.platform.LogEvent(u"shop_panel"_s, {{u"type"_s, names.at(tab)}});
+}
+
+void PanelShop::Buy(const QString& productType, const QString& id)
+{
+    if (!IsOpen() || m_loading || m_request.IsPending() || m_dead.contains(id))
+        return;
+    Classes::PurchasedProductData product{.ProductType = productType};
+    QString currency;
+    QString price;
+    if (productType == u"Banner") {
+        const Classes::SupplyBanners* banner = FindById(m_banners, id);
+        if (!banner || banner->Purchased)
+            return;
+        product.SupplyBanners = *banner;
+        currency = banner->CurrencyType;
+        price = banner->Currency;
+    } else if (productType == u"Supply") {
+        const Classes::SupplyProducts* supply = FindById(m_shop.SupplyProducts, id);
+        if (!supply || supply->Available <= 0)
+            return;
+        product.SupplyProducts = *supply;
+        if (supply->CurrencyType == u"Free") {
+            if (!m_giftDeadline.IsRunning())
+                WhileShown().Start(WatchVideo(*supply));
+            return;
+        }
+        currency = supply->CurrencyType;
+        price = supply->Currency;
+    } else {
+        const auto& packs = productType == u"Gem"    ? m_shop.GemProducts
+                            : productType == u"Coin" ? m_shop.CoinProducts
+                                                     : m_shop.LifeProducts;
+        const Classes::ShopProducts* pack = FindById(packs, id);
+        if (!pack || !pack->State)
+            return;
+        product.ShopProducts = *pack;
+        currency = pack->CurrencyType;
+        price = pack->Currency;
+    }
+    // Paid with money: there is no payment service to take it.
+    if (currency == u"Toman")
+        return;
+    WhileShown().Start(Order(product, currency, Utility::ToLatinDigits(price).toInt()));
+}
+
+Task<> PanelShop::Order(Classes::PurchasedProductData product, QString currency, int price)
+{
+    const QStringList request{m_services.settings.storeName, product.ProductType, IdOf(product)};
+    PurchaseOrder order{.currency = currency,
+                        .price = price,
+                        .checkBalance = product.ProductType != u"Banner",
+                        .hold = &m_request,
+                        .method = u"ShoppingInStore"_s,
+                        .arguments = {m_services.connection.PersonalJson(request)}};
+    m_underPurchase = product;
+    m_busyId = IdOf(product);
+    emit changed();
+    const Purchase::Outcome outcome = co_await Purchase::Buy(m_hub, std::move(order));
+    if (outcome != Purchase::Outcome::Sent)
+        Release(true);
+}
+
+Task<> PanelShop::WatchVideo(Classes::SupplyProducts gift)
+{
+    m_underPurchase = Classes::PurchasedProductData{.ProductType = gift.ProductType, .SupplyProducts = gift};
+    m_busyId = gift.Id;
+    m_request.Begin(kWait);
+    emit changed();
+    for (int attempt = 1;; ++attempt) {
+        m_videoEnd.reset();
+        QPointer<PanelShop> self(this);
+        m_services.platform.ShowRewardedVideo([self](Platform::VideoEnd how) {
+            if (self) {
+                self->m_videoEnd = how;
+                emit self->videoEnded();
+            }
+        });
+        const auto ended = [this] { return m_videoEnd.has_value(); };
+        const bool happened = co_await Until(this, &PanelShop::videoEnded, ended, ShownToken());
+        if (!happened)
+            co_return Release(true);
+        switch (*m_videoEnd) {
+        case Platform::VideoEnd::Rewarded:
+            co_return Send(*m_underPurchase);
+        case Platform::VideoEnd::Skipped:
+            m_services.toasts.AddToast(Toast::Warning,
+                                       u"برای دریافت جایزه، باید ویدئو را به صورت کامل مشاهده نمایید"_s);
+            co_return Release(true);
+        case Platform::VideoEnd::NotReady:
+            if (attempt < kVideoTries) {
+                co_await m_services.clock.Wait(2s);
+                continue;
+            }
+            [[fallthrough]];
+        case Platform::VideoEnd::Unsupported:
+            m_services.toasts.AddToast(Toast::Warning, kVideoTrouble);
+            co_return Release(true);
+        case Platform::VideoEnd::Failed:
+            qDebug("The rewarded video failed");
+            co_return Release(true);
+        }
+    }
+}
+
+void PanelShop::Send(const Classes::PurchasedProductData& product)
+{
+    const QStringList request{m_services.settings.storeName, product.ProductType, IdOf(product)};
+    m_request.Begin(kWait);
+    m_services.connection.Send(u"ShoppingInStore"_s, {m_services.connection.PersonalJson(request)});
+    m_hub.UpdateNotice();
+}
+
+void PanelShop::CallBackShoppingStore(const Classes::ShoppingCallBack& callBack)
+{
+    const Classes::PurchasedProductData& product = callBack.ProductData;
+    const Effect effect = ShopResults().Show(m_services.toasts, callBack.ServerMessage);
+    const Classes::User& u = m_services.player.u();
+    switch (effect) {
+    case Effect::CoinsShort:
+        m_hub.Status().CounterTot(*m_hub.Status().Coin(), u.Coin, 1s);
+        m_tabs.Show(Coins);
+        LogTab(Coins);
+        break;
+    case Effect::GemsShort:
+        m_hub.Status().CounterTot(*m_hub.Status().Gem(), u.Gem, 1s);
+        m_tabs.Show(Gems);
+        LogTab(Gems);
+        break;
+    case Effect::Bought:
+        m_services.sounds.PlaySound(DataSound::ThrowingSpear);
+        if (product.ProductType == u"Supply")
+            ReplaceSupply(product.SupplyProducts);
+        else if (product.ProductType == u"Banner")
+            ReplaceBanner(product.SupplyBanners);
+        CountPaid(callBack.CurrencyType.isEmpty() ? u"Coin"_s : callBack.CurrencyType, 3s);
+        WhileShown().Start(Present(callBack.Rewards));
+        break;
+    case Effect::GiftClaimed:
+        m_services.store.Set(kNextGift, Dates::Format(m_services.clock.Now().addSecs(
+                                            std::chrono::duration_cast<std::chrono::seconds>(kGiftWait).count())));
+        ReplaceSupply(product.SupplyProducts);
+        WhileShown().Start(Present(callBack.Rewards));
+        break;
+    case Effect::SoldOut:
+        if (product.ProductType == u"Banner")
+            ReplaceBanner(product.SupplyBanners);
+        else
+            ReplaceSupply(product.SupplyProducts);
+        break;
+    case Effect::Unknown:
+        if (m_underPurchase)
+            m_dead.append(IdOf(*m_underPurchase));
+        break;
+    case Effect::NamedRefusal: {
+        const QString name = m_underPurchase ? m_underPurchase->SupplyProducts.SupplyNameFa : QString();
+        const QString rest = callBack.ServerMessage == u"DuplicateTheme"
+                                 ? u" قبلا خریداری شده"_s
+                                 : u" قبلا خریداری شده و تا پایان یافتن اعتبار آن امکان خرید مجدد وجود ندارد"_s;
+        m_services.toasts.AddToast(Toast::Warning, name + rest);
+        break;
+    }
+    case Effect::Release:
+        break;
+    }
+    Release(true);
+}
+
+Task<> PanelShop::Present(QList<Classes::OverallRewards> rewards)
+{
+    ClaimableRewards* popup = m_hub.Find<ClaimableRewards>();
+    if (popup && !rewards.isEmpty())
+        co_await popup->Claim(std::move(rewards), kRewardsTitle);
+    m_services.connection.Send("CheckUserSchedules");
+}
+
+void PanelShop::CountPaid(const QString& currency, std::chrono::milliseconds duration)
+{
+    const Classes::User& u = m_services.player.u();
+    StatusBar& status = m_hub.Status();
+    status.CounterTot(*status.Gem(), u.Gem, duration);
+    status.CounterTot(*status.Coin(), u.Coin, duration);
+    if (currency == u"Life")
+        status.CounterTot(*status.Life(), u.Lifes.Life, duration);
+}
+
+void PanelShop::ReplaceSupply(const Classes::SupplyProducts& supply)
+{
+    for (Classes::SupplyProducts& each : m_shop.SupplyProducts) {
+        if (!supply.Id.isEmpty() && each.Id == supply.Id)
+            each = supply;
+    }
+    Classes::UserShopData shop = m_services.player.ShopData();
+    shop.SupplyProducts = m_shop.SupplyProducts;
+    m_services.player.SetShopData(shop);
+    UpdateGift();
+}
+
+void PanelShop::ReplaceBanner(const Classes::SupplyBanners& banner)
+{
+    // A bought banner stays on show, read as sold out, until the shop is built again.
+    Classes::SupplyBanners bought = banner;
+    bought.Purchased = true;
+    for (QList<Classes::SupplyBanners>* list : {&m_banners, &m_shop.SupplyBanners, &m_shop.FixedBanners}) {
+        for (Classes::SupplyBanners& each : *list) {
+            if (!banner.Id.isEmpty() && each.Id == banner.Id)
+                each = bought;
+        }
+    }
+    Classes::UserShopData shop = m_services.player.ShopData();
+    shop.SupplyBanners = m_shop.SupplyBanners;
+    shop.FixedBanners = m_shop.FixedBanners;
+    m_services.player.SetShopData(shop);
+    ShowBanner(m_bannerIndex);
+}
+
+void PanelShop::Release(bool)
+{
+    m_underPurchase.reset();
+    m_busyId.clear();
+    m_request.End();
+    emit changed();
+}
+
+void PanelShop::UpdateGift()
+{
+    const auto gift = std::ranges::find(m_shop.SupplyProducts, u"Free"_s, &Classes::SupplyProducts::CurrencyType);
+    const QDateTime next = Dates::Parse(m_services.store.Get(kNextGift));
+    if (gift != m_shop.SupplyProducts.end() && gift->Available > 0 && gift->Available != gift->Limit &&
+        next.isValid() && next > m_services.clock.Now())
+        m_giftDeadline.RunUntil(next);
+    else
+        m_giftDeadline.Stop();
+    emit changed();
+}
+
+void PanelShop::ClaimDay(int day)
+{
+    if (!IsOpen() || m_loading || m_request.IsPending())
+        return;
+    m_request.Begin(kWait);
+    const QStringList request{QString::number(day)};
+    m_services.connection.Send(u"CollectRewardWeek"_s, {m_services.connection.PersonalJson(request)});
+}
+
+void PanelShop::CallBackCollectRewardWeek(const Classes::CallBackResult& callBack)
+{
+    if (callBack.Result == u"RewardClaimed") {
+        m_services.sounds.PlaySound(DataSound::ThrowingSpear);
+        QList<Classes::OverallRewards> rewards;
+        try {
+            rewards.append(Json::Read<Classes::OverallRewards>(callBack.Data));
+        } catch (const WireError&) {
+            // The account already holds it; only the tile is missing.
+        }
+        WhileShown().Start(Present(rewards));
+        m_hub.UpdateNotice();
+    } else if (callBack.Result == u"Error") {
+        if (callBack.Data == u"Renew")
+            m_services.toasts.AddToast(Toast::Warning, u"جوایز روز قبل رو نگرفتی و باید از نو شروع کنی!"_s);
+        else if (callBack.Data == u"AlreadyCollected")
+            m_services.toasts.AddToast(Toast::Warning, u"جوایز روز "_s +
+                                                           Utility::NumberConverter(callBack.Data2.toInt()) +
+                                                           u" رو قبلا دریافت کردی!"_s);
+        else
+            m_services.toasts.AddToast(Toast::LowLevelError, kRetryLater);
+    }
+    emit changed();
+}
+
+QVariantMap PanelShop::Item(const QString& type, const QString& id, const QString& currency, const QString& price,
+                            bool soldOut) const
+{
+    const bool money = currency == u"Toman";
+    Action action = soldOut ? Action::SoldOut : money ? Action::None : Action::Buy;
+    return {
+        {u"type"_s, type},
+        {u"id"_s, id},
+        {u"currency"_s, money ? QString() : currency},
+        {u"price"_s, money ? Utility::GroupDigits(Utility::ToLatinDigits(price).toLongLong()) + u" تومان"_s : price},
+        {u"buyable"_s, action == Action::Buy && !m_dead.contains(id)},
+        {u"soldOut"_s, action == Action::SoldOut},
+        {u"free"_s, false},
+        {u"busy"_s, !m_busyId.isEmpty() && m_busyId == id}};
+}
+
+QVariantList PanelShop::Banners() const
+{
+    QVariantList list;
+    for (const Classes::SupplyBanners& banner : m_banners) {
+        QVariantMap item = Item(u"Banner"_s, banner.Id, banner.CurrencyType, banner.Currency, banner.Purchased);
+        item.insert(u"record"_s, QVariant::fromValue(banner));
+        item.insert(u"rewards"_s, QVariant::fromValue(banner.RewardsList));
+        item.insert(u"timed"_s, banner.Expiry);
+        list.append(item);
+    }
+    return list;
+}
+
+QVariantList PanelShop::Supplies() const
+{
+    QVariantList list;
+    for (const Classes::SupplyProducts& supply : m_shop.SupplyProducts) {
+        const bool free = supply.CurrencyType == u"Free";
+        QVariantMap item = Item(u"Supply"_s, supply.Id, free ? QString() : supply.CurrencyType, supply.Currency,
+                                supply.Available <= 0);
+        item.insert(u"record"_s, QVariant::fromValue(supply));
+        item.insert(u"free"_s, free);
+        item.insert(u"waiting"_s, free && m_giftDeadline.IsRunning());
+        if (free)
+            item.insert(u"price"_s, u"تماشای ویدئو"_s);
+        list.append(item);
+    }
+    return list;
+}
+
+QVariantList PanelShop::Packs(const QList<Classes::ShopProducts>& packs) const
+{
+    QVariantList list;
+    for (const Classes::ShopProducts& pack : packs) {
+        if (!pack.State)
+            continue;
+        QVariantMap item = Item(pack.ProductType, pack.Id, pack.CurrencyType, pack.Currency, false);
+        item.insert(u"record"_s, QVariant::fromValue(pack));
+        item.insert(u"name"_s, u"%1 %2"_s.arg(pack.ProductValue)
+                                   .arg(pack.ProductType == u"Gem"    ? u"الماس"_s
+                                        : pack.ProductType == u"Coin" ? u"سکه"_s
+                                                                      : u"انرژی"_s));
+        list.append(item);
+    }
+    return list;
+}
+
+QVariantList PanelShop::WeekDays() const
+{
+    const Classes::User& u = m_services.player.u();
+    const bool due = Notices::IsWeeklyRewardDue(u.URewardWeek, m_services.player.Today());
+    bool nextSeen = false;
+    QVariantList list;
+    for (const Classes::RofwClass& day : m_services.player.RofwItems()) {
+        const auto entry = std::ranges::find(u.URewardWeek, day.DayNumber, &Classes::URewardWeek::DayNumber);
+        const bool received = entry != u.URewardWeek.end() && !entry->ReceivedData.isEmpty();
+        QString state = u"later"_s;
+        if (received) {
+            state = u"received"_s;
+        } else if (!nextSeen) {
+            nextSeen = true;
+            state = due ? u"today"_s : u"tomorrow"_s;
+        }
+        list.append(QVariantMap{{u"day"_s, day.DayNumber},
+                                {u"record"_s, QVariant::fromValue(day)},
+                                {u"state"_s, state},
+                                {u"busy"_s, m_request.IsPending()}});
+    }
+    return list;
+}

@@ -1,0 +1,351 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Vuskhold.Menu
+import Vuskhold.Ui
+
+Panel {
+    id: root
+
+    required property PanelShop model
+    readonly property bool idle: root.model.busyId === ""
+    readonly property var noItem: ({ id: "", type: "", currency: "", price: "", buyable: false, soldOut: false,
+                                     free: false })
+
+    objectName: "shop"
+    manager: model
+    title: "فروشگاه"
+    iconName: "shop"
+    tint: Theme.gold
+    header: Tabs {
+        objectName: "shop.tabs"
+        titles: ["ویژه", "الماس", "سکه", "انرژی"]
+        current: root.model.tabs.current
+        locked: root.model.tabs.locked
+        onPicked: index => root.model.tabs.Pick(index)
+    }
+
+    component PriceFor: PriceButton {
+        id: price
+
+        required property var item
+
+        objectName: "shop.buy." + item.id
+        // Paid with money, an item only shows its price.
+        text: item.soldOut ? "خریداری شده" : item.free ? "تماشای ویدئو" : item.currency === "" ? item.price : "خرید"
+        price: item.currency === "" || item.soldOut ? "" : item.price
+        currency: item.soldOut ? "" : item.currency
+        look: item.buyable && root.idle ? PriceButton.Normal : PriceButton.Disabled
+        enabled: item.buyable && root.idle
+        onClicked: root.model.Buy(item.type, item.id)
+    }
+
+    component Pack: Card {
+        id: pack
+
+        required property var modelData
+        required property string icon
+
+        objectName: "shop.pack." + modelData.id
+        implicitWidth: 420
+        implicitHeight: 560
+        highlighted: modelData.record.Label !== ""
+
+        ColumnLayout {
+            anchors { fill: parent; margins: Theme.gap }
+            spacing: Theme.gap
+
+            Chip {
+                Layout.alignment: Qt.AlignHCenter
+                visible: pack.modelData.record.Label !== ""
+                text: pack.modelData.record.Label
+                tone: Theme.red
+            }
+            Item { Layout.fillHeight: true }
+            CurrencyIcon {
+                Layout.alignment: Qt.AlignHCenter
+                currency: pack.icon
+                size: 180
+            }
+            Label {
+                Layout.fillWidth: true
+                text: pack.modelData.name
+                size: Theme.fontLarge
+                bold: true
+                centered: true
+            }
+            Item { Layout.fillHeight: true }
+            PriceFor {
+                Layout.alignment: Qt.AlignHCenter
+                item: pack.modelData
+            }
+        }
+    }
+
+    component PackPage: Item {
+        id: page
+
+        required property var packs
+        required property string icon
+
+        Row {
+            anchors.centerIn: parent
+            spacing: Theme.gapLarge
+
+            Repeater {
+                model: page.packs
+                delegate: Pack { icon: page.icon }
+            }
+        }
+        Label {
+            anchors.centerIn: parent
+            visible: page.packs.length === 0
+            text: "بسته‌ای برای فروش نیست"
+            color: Theme.textMuted
+        }
+    }
+
+    Spinner {
+        anchors.centerIn: parent
+        visible: root.model.loading
+    }
+
+    StackLayout {
+        anchors.fill: parent
+        visible: !root.model.loading
+        currentIndex: root.model.tabs.current
+
+        // Banners, supplies and the weekly reward.
+        Flickable {
+            objectName: "shop.special"
+            contentHeight: special.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+
+            ColumnLayout {
+                id: special
+
+                width: parent.width
+                spacing: Theme.gap
+
+                Card {
+                    id: banner
+
+                    readonly property var item: root.model.banners.length > 0
+                                                ? root.model.banners[Math.min(root.model.bannerIndex,
+                                                                              root.model.banners.length - 1)]
+                                                : null
+
+                    objectName: "shop.banner"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 280
+                    visible: item !== null
+                    highlighted: true
+
+                    RowLayout {
+                        anchors { fill: parent; margins: Theme.gap }
+                        spacing: Theme.gapLarge
+
+                        ColumnLayout {
+                            Layout.preferredWidth: 700
+                            spacing: Theme.gapSmall
+
+                            Title {
+                                Layout.fillWidth: true
+                                text: banner.item ? banner.item.record.SupplyNameFa : ""
+                            }
+                            Label {
+                                Layout.fillWidth: true
+                                visible: text !== ""
+                                text: banner.item ? banner.item.record.LabelText : ""
+                                color: Theme.textMuted
+                            }
+                            Item { Layout.fillHeight: true }
+                            RowLayout {
+                                spacing: Theme.gap
+
+                                PriceFor {
+                                    visible: banner.item !== null
+                                    item: banner.item ?? root.noItem
+                                }
+                                Icon {
+                                    visible: countdown.visible
+                                    name: "hourglass"
+                                    size: 44
+                                    color: Theme.gold
+                                }
+                                CountdownText {
+                                    id: countdown
+
+                                    visible: banner.item !== null && banner.item.timed && !banner.item.soldOut
+                                    seconds: root.model.bannerDeadline.secondsLeft
+                                    withHours: true
+                                    urgentAt: 3600
+                                }
+                            }
+                        }
+
+                        Row {
+                            Layout.fillWidth: true
+                            Layout.alignment: Qt.AlignVCenter
+                            spacing: Theme.gap
+
+                            Repeater {
+                                model: banner.item ? banner.item.rewards : []
+                                delegate: RewardItem {
+                                    required property var modelData
+
+                                    reward: modelData
+                                    size: 160
+                                }
+                            }
+                        }
+
+                        IconButton {
+                            objectName: "shop.nextBanner"
+                            visible: root.model.banners.length > 1
+                            iconName: "back"
+                            onClicked: root.model.NextBanner()
+                        }
+                    }
+                }
+
+                Row {
+                    Layout.fillWidth: true
+                    spacing: Theme.gap
+
+                    Repeater {
+                        model: root.model.supplies
+                        delegate: Card {
+                            id: supply
+
+                            required property var modelData
+
+                            objectName: "shop.supply." + modelData.id
+                            width: modelData.record.Size === "Small" ? 440 : 620
+                            height: 280
+
+                            ColumnLayout {
+                                anchors { fill: parent; margins: Theme.gap }
+
+                                Label {
+                                    Layout.fillWidth: true
+                                    text: supply.modelData.record.SupplyNameFa
+                                    bold: true
+                                    centered: true
+                                }
+                                Emblem {
+                                    Layout.alignment: Qt.AlignHCenter
+                                    iconName: supply.modelData.free ? "present" : "locked-chest"
+                                    tone: supply.modelData.free ? Theme.green : Theme.plum
+                                    size: 70
+                                }
+                                Label {
+                                    Layout.fillWidth: true
+                                    text: supply.modelData.soldOut
+                                          ? (supply.modelData.free ? "دریافت شده" : "تمام شد")
+                                          : "باقی‌مانده: " + supply.modelData.record.Available + " از "
+                                            + supply.modelData.record.Limit
+                                    color: Theme.textMuted
+                                    centered: true
+                                }
+                                CountdownText {
+                                    Layout.fillWidth: true
+                                    visible: supply.modelData.waiting
+                                    seconds: root.model.giftDeadline.secondsLeft
+                                    withHours: true
+                                }
+                                PriceFor {
+                                    Layout.alignment: Qt.AlignHCenter
+                                    visible: !supply.modelData.waiting && !(supply.modelData.free
+                                                                           && supply.modelData.soldOut)
+                                    item: supply.modelData
+                                }
+                            }
+                        }
+                    }
+                }
+
+                Row {
+                    Layout.fillWidth: true
+                    spacing: Theme.gapSmall
+
+                    Label {
+                        width: 150
+                        height: 230
+                        text: "جایزه\nهفتگی"
+                        size: Theme.fontLarge
+                        bold: true
+                        centered: true
+                        verticalAlignment: Text.AlignVCenter
+                        color: Theme.gold
+                    }
+
+                    Repeater {
+                        model: root.model.weekDays
+                        delegate: Card {
+                            id: day
+
+                            required property var modelData
+                            readonly property string state: modelData.state
+
+                            objectName: "shop.day." + modelData.day
+                            width: modelData.day >= 7 ? 300 : 200
+                            height: 230
+                            highlighted: state === "today"
+                            sunken: state === "received"
+
+                            ColumnLayout {
+                                anchors { fill: parent; margins: Theme.gapSmall }
+
+                                Label {
+                                    Layout.fillWidth: true
+                                    text: "روز " + day.modelData.day
+                                    bold: true
+                                    centered: true
+                                }
+                                Row {
+                                    Layout.alignment: Qt.AlignHCenter
+                                    spacing: Theme.gapSmall
+                                    opacity: day.state === "received" ? 0.4 : 1
+
+                                    CurrencyIcon {
+                                        currency: day.modelData.record.RewardType
+                                        size: 56
+                                    }
+                                    Label {
+                                        height: 56
+                                        text: day.modelData.record.RewardValue
+                                        bold: true
+                                        verticalAlignment: Text.AlignVCenter
+                                    }
+                                }
+                                Button {
+                                    Layout.alignment: Qt.AlignHCenter
+                                    objectName: "shop.claim." + day.modelData.day
+                                    visible: day.state === "today"
+                                    enabled: !day.modelData.busy
+                                    text: "دریافت"
+                                    tone: Theme.green
+                                    onClicked: root.model.ClaimDay(day.modelData.day)
+                                }
+                                Label {
+                                    Layout.fillWidth: true
+                                    visible: day.state !== "today"
+                                    text: day.state === "received" ? "دریافت شد"
+                                          : day.state === "tomorrow" ? "فردا" : ""
+                                    color: Theme.textMuted
+                                    centered: true
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        PackPage { packs: root.model.gemPacks; icon: "Gem" }
+        PackPage { packs: root.model.coinPacks; icon: "Coin" }
+        PackPage { packs: root.model.lifePacks; icon: "Life" }
+    }
+}

@@ -1,0 +1,298 @@
+#include "core/Dates.h"
+#include "menu/shop/PanelShop.h"
+#include "menu/statusbar/StatusBar.h"
+#include "support/MenuFixture.h"
+#include "ui/rewards/ClaimableRewards.h"
+#include "wire/CPrefs.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Video = Platform::VideoEnd;
+
+namespace {
+
+Classes::ShopProducts Pack(const QString& id, const QString& type, const QString& currency, int price)
+{
+    return {.Id = id,
+            .State = true,
+            .ProductType = type,
+            .ProductValue = 10,
+            .CurrencyType = currency,
+            .Currency = QString::number(price)};
+}
+
+Classes::SupplyBanners Banner(const QString& id, const QString& currency, bool expiry, const QDateTime& end)
+{
+    return {.Id = id,
+            .State = true,
+            .ProductType = u"Banner"_s,
+            .SupplyNameEn = id,
+            .SupplyNameFa = u"بسته"_s,
+            .Expiry = expiry,
+            .ExpireDate = Dates::Format(end),
+            .CurrencyType = currency,
+            .Currency = u"15"_s};
+}
+
+class Shop : public MenuFixture
+{
+protected:
+    Shop()
+    {
+        const QDateTime now = clock.Now();
+        account.Coin = 500;
+        account.Gem = 10;
+        shopData.SupplyBanners = {Banner(u"timed"_s, u"Gem"_s, true, now.addSecs(30 * 3600)),
+                                  Banner(u"ending"_s, u"Gem"_s, true, now.addSecs(4)),
+                                  Banner(u"forever"_s, u"Gem"_s, false, now.addDays(-3))};
+        shopData.SupplyBanners[1].Purchased = false;
+        shopData.FixedBanners = {Banner(u"money"_s, u"Toman"_s, false, {}), Banner(u"off"_s, u"Gem"_s, false, {})};
+        shopData.FixedBanners[1].State = false;
+        shopData.SupplyProducts = {
+            {.Id = u"gift"_s, .ProductType = u"Supply"_s, .CurrencyType = u"Free"_s, .Limit = 3, .Available = 3},
+            {.Id = u"chest"_s,
+             .ProductType = u"Supply"_s,
+             .SupplyNameFa = u"صندوق"_s,
+             .CurrencyType = u"Coin"_s,
+             .Limit = 1,
+             .Available = 1,
+             .Currency = u"400"_s}};
+        shopData.GemProducts = {Pack(u"g1"_s, u"Gem"_s, u"Coin"_s, 400), Pack(u"g2"_s, u"Gem"_s, u"Toman"_s, 49000)};
+        shopData.CoinProducts = {Pack(u"c1"_s, u"Coin"_s, u"Gem"_s, 5), Pack(u"c2"_s, u"Coin"_s, u"Gem"_s, 25)};
+        for (int day = 1; day <= 7; ++day) {
+            gameSettings.RofwItems.append({.DayNumber = day, .RewardType = u"Coin"_s, .RewardValue = 50});
+            account.URewardWeek.append(Classes::URewardWeek{day, {}});
+        }
+        Enter();
+    }
+
+    PanelShop& Panel() const { return Get<PanelShop>(); }
+    void Open(int tab = 0)
+    {
+        Menu().OpenShop(tab);
+        clock.Advance(1s);
+        ClearSent();
+    }
+    QStringList Ids(const QVariantList& items) const
+    {
+        QStringList ids;
+        for (const QVariant& item : items)
+            ids.append(item.toMap().value(u"id"_s).toString());
+        return ids;
+    }
+    QVariantMap ItemOf(const QVariantList& items, const QString& id) const
+    {
+        for (const QVariant& item : items) {
+            if (item.toMap().value(u"id"_s) == id)
+                return item.toMap();
+        }
+        return {};
+    }
+    QStringList Order() const
+    {
+        const QList<Message> sent = Sent("ShoppingInStore");
+        return sent.isEmpty() ? QStringList() : sent.last().Personal<QStringList>(0);
+    }
+    void Answer(const QString& word, const Classes::PurchasedProductData& product = {})
+    {
+        const Classes::ShoppingCallBack answer{.ServerMessage = word, .ProductData = product};
+        Receive("ResultShoppingStore", {Personal(answer), Personal(account)});
+        clock.Advance(100ms);
+    }
+};
+
+} // namespace
+
+TEST_F(Shop, OpensOnItsTabWithTheBannersOnShowAndMoneyPricesUnbuyable)
+{
+    Open(2);
+    EXPECT_EQ(Panel().Tabs()->Current(), PanelShop::Coins);
+    EXPECT_THAT(platform.events, Contains(u"shop_panel open"_s));
+    EXPECT_THAT(platform.events, Contains(u"shop_panel view_tab_coins"_s));
+    EXPECT_THAT(Ids(Panel().Banners()), ElementsAre(u"timed"_s, u"forever"_s, u"money"_s));
+    // Past the 12 hours that a countdown can hold.
+    EXPECT_EQ(Panel().BannerDeadline()->SecondsLeft(),
+              clock.Now().secsTo(Dates::Parse(shopData.SupplyBanners[0].ExpireDate)));
+    EXPECT_GT(Panel().BannerDeadline()->SecondsLeft(), 29 * 3600);
+
+    const QVariantMap money = ItemOf(Panel().GemPacks(), u"g2"_s);
+    EXPECT_FALSE(money.value(u"buyable"_s).toBool());
+    EXPECT_EQ(money.value(u"price"_s).toString(), u"49,000 تومان"_s);
+    Panel().Buy(u"Gem"_s, u"g2"_s);
+    Panel().Buy(u"Banner"_s, u"money"_s);
+    clock.Advance(1s);
+    EXPECT_THAT(Sent("ShoppingInStore"), IsEmpty());
+
+    clock.Advance(PanelShop::kBannerPeriod);
+    EXPECT_EQ(Panel().BannerIndex(), 1);
+    EXPECT_FALSE(Panel().BannerDeadline()->IsRunning());
+}
+
+TEST_F(Shop, APurchaseChecksTheBalanceExceptForBanners)
+{
+    Open(2);
+    Panel().Buy(u"Coin"_s, u"c2"_s); // 25 gems of 10
+    clock.Advance(1s);
+    EXPECT_EQ(LackingCurrency(), u"Gem"_s);
+    EXPECT_THAT(Sent("ShoppingInStore"), IsEmpty());
+    EXPECT_TRUE(Panel().BusyId().isEmpty());
+
+    Panel().Buy(u"Banner"_s, u"timed"_s);
+    clock.Advance(1s);
+    EXPECT_THAT(Order(), ElementsAre(u"Direct"_s, u"Banner"_s, u"timed"_s));
+    EXPECT_EQ(Panel().BusyId(), u"timed"_s);
+}
+
+TEST_F(Shop, EveryAnswerGivesTheButtonBackButAnUnknownProductOrASoldOutOne)
+{
+    const struct
+    {
+        QString word;
+        QString toast;
+        bool buyable;
+        int tab;
+    } cases[] = {
+        {u"CoinLow"_s, u"سکه های شما کافی نیست"_s, true, PanelShop::Coins},
+        {u"GemLow"_s, u"الماس های شما کافی نیست"_s, true, PanelShop::Gems},
+        {u"SuccessfulPurchase"_s, u"عملیات خرید موفقیت آمیز"_s, true, PanelShop::Special},
+        {u"DuplicateTheme"_s, u"صندوق قبلا خریداری شده"_s, true, PanelShop::Special},
+        {u"DuplicateInInventory"_s, u"صندوق قبلا خریداری شده و تا پایان یافتن اعتبار آن امکان خرید مجدد وجود ندارد"_s,
+         true, PanelShop::Special},
+        {u"DuplicateSticker"_s, u"استیکر انتخابی قبلا خریداری شده"_s, true, PanelShop::Special},
+        {u"CantFindTheme"_s, u"خطا... لطفا چند لحظه بعد دوباره تلاش کنید"_s, true, PanelShop::Special},
+        {u"CantFindFrame"_s, u"خطا... لطفا چند لحظه بعد دوباره تلاش کنید"_s, true, PanelShop::Special},
+        {u"WrongProductType"_s, u"نوع بسته نامعتبر است، لطفا بازی را بسته و مجددا اجرا کنید"_s, true,
+         PanelShop::Special},
+        {u"DisabledProduct"_s, u"در حال حاضر، خرید بسته انتخابی متوقف شده"_s, true, PanelShop::Special},
+        {u"EmptyShopData"_s, u"خطا، لطفا بازی را بسته و مجددا اجرا کنید"_s, true, PanelShop::Special},
+        {u"Error"_s, u"خطا، لطفا بازی را بسته و مجددا اجرا کنید"_s, true, PanelShop::Special},
+        {u"x01BCT_EUUCG"_s, u"خطای کد x01BCT_EUUCG جهت رفع خطا با پشتیبانی در تماس باشید"_s, true, PanelShop::Special},
+        {u"CantFindProduct"_s, u"شناسه بسته نامعتبر است، لطفا بازی را بسته و مجددا اجرا کنید"_s, false,
+         PanelShop::Special},
+    };
+    Open();
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.word.toStdString());
+        Panel().Tabs()->Show(PanelShop::Special);
+        Panel().Buy(u"Supply"_s, u"chest"_s);
+        clock.Advance(100ms);
+        ASSERT_EQ(Order().value(2), u"chest"_s);
+        ClearSent();
+        Classes::PurchasedProductData product{.ProductType = u"Supply"_s, .SupplyProducts = shopData.SupplyProducts[1]};
+        Answer(each.word, product);
+        EXPECT_EQ(ToastText().remove(QChar(0x2068)).remove(QChar(0x2069)), each.toast);
+        EXPECT_FALSE(IsWaiting());
+        EXPECT_TRUE(Panel().BusyId().isEmpty());
+        EXPECT_EQ(ItemOf(Panel().Supplies(), u"chest"_s).value(u"buyable"_s).toBool(), each.buyable);
+        EXPECT_EQ(Panel().Tabs()->Current(), each.tab);
+        if (Get<ClaimableRewards>().IsOpen())
+            Get<ClaimableRewards>().Collect();
+        clock.Advance(1s);
+    }
+}
+
+TEST_F(Shop, ABoughtBannerReadsSoldOutAndASoldOutSupplyStaysDead)
+{
+    Open();
+    Panel().Buy(u"Banner"_s, u"timed"_s);
+    clock.Advance(100ms);
+    account.Gem -= 15;
+    Answer(u"SuccessfulPurchase"_s, {.ProductType = u"Banner"_s, .SupplyBanners = shopData.SupplyBanners[0]});
+    const QVariantMap banner = ItemOf(Panel().Banners(), u"timed"_s);
+    EXPECT_TRUE(banner.value(u"soldOut"_s).toBool());
+    EXPECT_FALSE(banner.value(u"buyable"_s).toBool());
+    EXPECT_TRUE(player.ShopData().SupplyBanners[0].Purchased);
+    clock.Advance(3s);
+    EXPECT_EQ(Menu().Status().Gem()->Value(), account.Gem);
+
+    Classes::SupplyProducts empty = shopData.SupplyProducts[1];
+    empty.Available = 0;
+    Get<ClaimableRewards>().Collect();
+    clock.Advance(1s);
+    Panel().Buy(u"Supply"_s, u"chest"_s);
+    clock.Advance(100ms);
+    Answer(u"AlreadyPurchased"_s, {.ProductType = u"Supply"_s, .SupplyProducts = empty});
+    EXPECT_EQ(ToastText(), u"موجودی این بسته تمام شده"_s);
+    EXPECT_TRUE(ItemOf(Panel().Supplies(), u"chest"_s).value(u"soldOut"_s).toBool());
+}
+
+TEST_F(Shop, TheFreeGiftIsClaimedAfterAWholeVideoAndThenWaitsThreeHours)
+{
+    Open();
+    platform.videoEnds = {Video::Skipped};
+    Panel().Buy(u"Supply"_s, u"gift"_s);
+    clock.Advance(100ms);
+    EXPECT_EQ(ToastText(), u"برای دریافت جایزه، باید ویدئو را به صورت کامل مشاهده نمایید"_s);
+    EXPECT_THAT(Sent("ShoppingInStore"), IsEmpty());
+    EXPECT_FALSE(IsWaiting());
+
+    // Each claim has its own three tries.
+    for (int claim = 0; claim < 2; ++claim) {
+        platform.videoEnds = {Video::NotReady, Video::NotReady, Video::NotReady};
+        platform.videosShown = 0;
+        Panel().Buy(u"Supply"_s, u"gift"_s);
+        clock.Advance(4s + 100ms);
+        EXPECT_EQ(platform.videosShown, 3);
+        EXPECT_EQ(ToastText(), u"مشکلی به وجود اومده... لطفا چند دقیقه بعد دوباره تلاش کنید"_s);
+        EXPECT_TRUE(Panel().BusyId().isEmpty());
+    }
+
+    platform.videoEnds = {Video::Failed};
+    Panel().Buy(u"Supply"_s, u"gift"_s);
+    clock.Advance(100ms);
+    EXPECT_TRUE(Panel().BusyId().isEmpty());
+    EXPECT_FALSE(IsWaiting());
+
+    Panel().Buy(u"Supply"_s, u"gift"_s);
+    clock.Advance(100ms);
+    EXPECT_THAT(Order(), ElementsAre(u"Direct"_s, u"Supply"_s, u"gift"_s));
+    Classes::SupplyProducts claimed = shopData.SupplyProducts[0];
+    claimed.Available = 2;
+    Answer(u"ClaimFreeGift"_s, {.ProductType = u"Supply"_s, .SupplyProducts = claimed});
+    EXPECT_NEAR(clock.Now().secsTo(Dates::Parse(services.store.Get(u"NextClaimGift"_s))), 3 * 3600, 1);
+    EXPECT_TRUE(ItemOf(Panel().Supplies(), u"gift"_s).value(u"waiting"_s).toBool());
+    EXPECT_NEAR(Panel().GiftDeadline()->SecondsLeft(), 3 * 3600, 1);
+    const int shown = platform.videosShown;
+    Panel().Buy(u"Supply"_s, u"gift"_s);
+    EXPECT_EQ(platform.videosShown, shown) << "no video while the gift waits";
+}
+
+TEST_F(Shop, TheWeeklyDayIsClaimedAndItsRefusalsNameTheDay)
+{
+    Open();
+    EXPECT_EQ(Panel().WeekDays().first().toMap().value(u"state"_s), u"today"_s);
+    Panel().ClaimDay(1);
+    clock.Advance(100ms);
+    ASSERT_EQ(Sent("CollectRewardWeek").size(), 1);
+    EXPECT_THAT(Sent("CollectRewardWeek").first().Personal<QStringList>(0), ElementsAre(u"1"_s));
+    EXPECT_TRUE(IsWaiting());
+
+    account.URewardWeek[0].ReceivedData = Dates::Format(clock.Now());
+    const Classes::OverallRewards reward{.RewardName = u"Coin"_s, .Value = u"50"_s};
+    Receive("ResultCollectRewardWeek",
+            {Personal(Reply(u"RewardClaimed"_s, Json::Write(reward), u"1"_s)), Personal(account)});
+    clock.Advance(1s);
+    EXPECT_FALSE(IsWaiting());
+    EXPECT_TRUE(Get<ClaimableRewards>().IsOpen());
+    const QVariantList days = Panel().WeekDays();
+    EXPECT_EQ(days[0].toMap().value(u"state"_s), u"received"_s);
+    EXPECT_EQ(days[1].toMap().value(u"state"_s), u"tomorrow"_s);
+    Get<ClaimableRewards>().Collect();
+    clock.Advance(1s);
+
+    const struct
+    {
+        QString data, data2, toast;
+    } refusals[] = {
+        {u"AlreadyCollected"_s, u"3"_s, u"جوایز روز سوم رو قبلا دریافت کردی!"_s},
+        {u"Renew"_s, {}, u"جوایز روز قبل رو نگرفتی و باید از نو شروع کنی!"_s},
+        {u"Other"_s, {}, u"خطا... لطفا چند لحظه بعد دوباره تلاش کنید"_s},
+    };
+    for (const auto& refusal : refusals) {
+        Receive("ResultCollectRewardWeek",
+                {Personal(Reply(u"Error"_s, refusal.data, refusal.data2)), Personal(account)});
+        clock.Advance(100ms);
+        EXPECT_EQ(ToastText(), refusal.toast);
+    }
+}

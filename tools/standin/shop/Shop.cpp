@@ -1,0 +1,259 @@
+#include "standin/shop/Shop.h"
+
+#include "core/Clock.h"
+#include "core/Dates.h"
+#include "core/Literals.h"
+#include "standin/Server.h"
+#include "standin/content/Catalogue.h"
+#include "standin/content/Rewards.h"
+#include "standin/home/Progress.h"
+#include "wire/Json.h"
+#include "wire/records/Reply.h"
+
+namespace Standin {
+
+namespace {
+
+Classes::ShopProducts Pack(const QString& id, const QString& type, int value, const QString& currency, int price,
+                           const QString& label = {})
+{
+    return {.Id = id,
+            .State = true,
+            .Label = label,
+            .ProductType = type,
+            .Image = u"Shop/"_s + type,
+            .ProductValue = value,
+            .CurrencyType = currency,
+            .Currency = QString::number(price)};
+}
+
+Classes::SupplyProducts Supply(const QString& id, const QString& nameFa, const QString& size, const QString& currency,
+                               int price, int limit)
+{
+    return {.Id = id,
+            .ProductType = u"Supply"_s,
+            .TypeName = u"Treasure"_s,
+            .SupplyNameEn = u"Supply"_s + id,
+            .SupplyNameFa = nameFa,
+            .Mode = u"Daily"_s,
+            .Size = size,
+            .ImageType = u"Bundle"_s,
+            .Image = u"Shop/Supply"_s + id,
+            .CurrencyType = currency,
+            .Limit = limit,
+            .Available = limit,
+            .Currency = QString::number(price)};
+}
+
+Classes::SupplyBanners Banner(const QString& id, const QString& name, const QString& nameFa, const QString& currency,
+                              int price)
+{
+    return {.Id = id,
+            .State = true,
+            .ProductType = u"Banner"_s,
+            .SupplyNameEn = name + u"Banner"_s,
+            .SupplyNameFa = nameFa,
+            .ImageType = u"Bundle"_s,
+            .Image = u"Banners/"_s + name,
+            .CurrencyType = currency,
+            .Currency = QString::number(price)};
+}
+
+/// Timed banners end a day and a quarter from the moment the stand-in starts, past the 12 hours a countdown can show.
+Classes::UserShopData Seed(const QDateTime& now)
+{
+    Classes::UserShopData shop;
+    Classes::SupplyBanners starter = Banner(u"b1"_s, u"Starter"_s, u"بسته شروع"_s, u"Gem"_s, 15);
+    starter.BadgeText = u"ویژه"_s;
+    starter.LabelText = u"فقط تا پایان فردا"_s;
+    starter.Expiry = true;
+    starter.ExpireDate = Dates::Format(now.addSecs(30 * 3600));
+    starter.RewardsList = {Reward(Currency::Coin, 600), Reward(Currency::Life, 3)};
+    Classes::SupplyBanners gold = Banner(u"b2"_s, u"Gold"_s, u"بسته طلایی"_s, u"Toman"_s, 89000);
+    gold.RewardsList = {Reward(Currency::Coin, 5000), Reward(Currency::Gem, 120)};
+    shop.SupplyBanners = {starter};
+    shop.FixedBanners = {gold};
+    shop.SupplyProducts = {Supply(u"s0"_s, u"هدیه رایگان"_s, u"Small"_s, u"Free"_s, 0, 3),
+                           Supply(u"s1"_s, u"صندوق نقره‌ای"_s, u"Small"_s, u"Coin"_s, 400, 2),
+                           Supply(u"s2"_s, u"صندوق افسانه‌ای"_s, u"Big"_s, u"Gem"_s, 60, 1)};
+    shop.GemProducts = {Pack(u"g1"_s, u"Gem"_s, 10, u"Coin"_s, 400), Pack(u"g2"_s, u"Gem"_s, 50, u"Toman"_s, 49000),
+                        Pack(u"g3"_s, u"Gem"_s, 120, u"Toman"_s, 99000, u"پرفروش"_s)};
+    shop.CoinProducts = {Pack(u"c1"_s, u"Coin"_s, 500, u"Gem"_s, 10), Pack(u"c2"_s, u"Coin"_s, 1500, u"Gem"_s, 25),
+                         Pack(u"c3"_s, u"Coin"_s, 5000, u"Toman"_s, 59000)};
+    shop.LifeProducts = {Pack(u"l1"_s, u"Life"_s, 3, u"Gem"_s, 5), Pack(u"l2"_s, u"Life"_s, 10, u"Gem"_s, 15)};
+    return shop;
+}
+
+QList<Classes::RofwClass> WeekDays()
+{
+    QList<Classes::RofwClass> days;
+    for (int day = 1; day <= 7; ++day) {
+        const bool gems = day % 3 == 0 || day == 7;
+        days.append({.DayNumber = day,
+                     .Image = gems ? u"Rewards/Icon/Gem"_s : u"Rewards/Icon/Coin"_s,
+                     .Label = u"Normal"_s,
+                     .RewardType = gems ? u"Gem"_s : u"Coin"_s,
+                     .RewardValue = day == 7 ? 30
+                                    : gems   ? 5
+                                             : 50 * day});
+    }
+    return days;
+}
+
+template <class Item>
+Item* FindById(QList<Item>& items, const QString& id)
+{
+    const auto found = std::ranges::find(items, id, &Item::Id);
+    return found == items.end() ? nullptr : &*found;
+}
+
+bool Pay(Classes::User& user, const QString& currency, int price)
+{
+    int* const balance = currency == u"Coin" ? &user.Coin : currency == u"Gem" ? &user.Gem : nullptr;
+    if (!balance)
+        return true;
+    if (*balance < price)
+        return false;
+    *balance -= price;
+    return true;
+}
+
+Classes::OverallRewards PackReward(const Classes::ShopProducts& pack)
+{
+    const Currency currency = pack.ProductType == u"Gem"    ? Currency::Gem
+                              : pack.ProductType == u"Coin" ? Currency::Coin
+                                                            : Currency::Life;
+    return Reward(currency, pack.ProductValue);
+}
+
+/// Gives the account one unclaimed entry for each day of the week, unless it has them.
+void StartWeek(Classes::User& user, const QList<Classes::RofwClass>& days)
+{
+    if (user.URewardWeek.size() == days.size())
+        return;
+    user.URewardWeek.clear();
+    for (const Classes::RofwClass& each : days)
+        user.URewardWeek.append(Classes::URewardWeek{each.DayNumber, {}});
+}
+
+} // namespace
+
+Shop::Shop(Server& server)
+    : catalogue(Seed(server.clock.Now()))
+    , m_server(server)
+{
+    server.Get<Catalogue>().settings.RofwItems = WeekDays();
+    server.On(u"ShoppingInStore"_s, this, &Shop::ShoppingInStore);
+    server.On(u"CollectRewardWeek"_s, this, &Shop::CollectRewardWeek);
+}
+
+Classes::UserShopData& Shop::ShopOf(const Classes::User& user)
+{
+    auto found = m_shops.find(user.Id);
+    if (found == m_shops.end())
+        found = m_shops.insert(user.Id, catalogue);
+    return *found;
+}
+
+void Shop::ShoppingInStore(Peer& peer, const Message& request)
+{
+    Classes::User& user = peer.User();
+    Classes::UserShopData& shop = ShopOf(user);
+    const QStringList order = request.Personal<QStringList>(0);
+    const QString type = order.value(1);
+    const QString id = order.value(2);
+
+    Classes::ShoppingCallBack answer{.ProductData = {.ProductType = type}};
+    const auto reply = [&](const QString& word) {
+        answer.ServerMessage = word;
+        peer.Send(u"ResultShoppingStore"_s, {peer.Personal(answer), peer.Personal(user)});
+    };
+    const auto settle = [&](const QString& currency, const QString& price, const QList<Classes::OverallRewards>& gain) {
+        if (currency == u"Toman")
+            return reply(u"WrongProductType"_s), false;
+        if (!Pay(user, currency, price.toInt()))
+            return reply(currency == u"Gem" ? u"GemLow"_s : u"CoinLow"_s), false;
+        for (const Classes::OverallRewards& reward : gain)
+            Credit(user, reward);
+        answer.CurrencyType = currency;
+        answer.Rewards = gain;
+        return true;
+    };
+
+    if (type == u"Banner") {
+        Classes::SupplyBanners* banner = FindById(shop.SupplyBanners, id);
+        if (!banner)
+            banner = FindById(shop.FixedBanners, id);
+        if (!banner)
+            return reply(u"CantFindProduct"_s);
+        answer.ProductData.SupplyBanners = *banner;
+        if (banner->Purchased)
+            return reply(u"AlreadyPurchased"_s);
+        if (!settle(banner->CurrencyType, banner->Currency, banner->RewardsList))
+            return;
+        banner->Purchased = true;
+        answer.ProductData.SupplyBanners = *banner;
+        return reply(u"SuccessfulPurchase"_s);
+    }
+    if (type == u"Supply") {
+        Classes::SupplyProducts* supply = FindById(shop.SupplyProducts, id);
+        if (!supply)
+            return reply(u"CantFindProduct"_s);
+        answer.ProductData.SupplyProducts = *supply;
+        if (supply->Available <= 0)
+            return reply(u"AlreadyPurchased"_s);
+        const bool free = supply->CurrencyType == u"Free";
+        const QList gain{Reward(free ? Currency::Gem : Currency::Coin, free ? 2 : supply->Currency.toInt() * 2)};
+        if (!settle(supply->CurrencyType, supply->Currency, gain))
+            return;
+        --supply->Available;
+        answer.ProductData.SupplyProducts = *supply;
+        return reply(free ? u"ClaimFreeGift"_s : u"SuccessfulPurchase"_s);
+    }
+    QList<Classes::ShopProducts>* packs = type == u"Gem"    ? &shop.GemProducts
+                                          : type == u"Coin" ? &shop.CoinProducts
+                                          : type == u"Life" ? &shop.LifeProducts
+                                                            : nullptr;
+    if (!packs)
+        return reply(u"WrongProductType"_s);
+    Classes::ShopProducts* pack = FindById(*packs, id);
+    if (!pack || !pack->State)
+        return reply(u"CantFindProduct"_s);
+    answer.ProductData.ShopProducts = *pack;
+    if (settle(pack->CurrencyType, pack->Currency, {PackReward(*pack)}))
+        reply(u"SuccessfulPurchase"_s);
+}
+
+void Shop::CollectRewardWeek(Peer& peer, const Message& request)
+{
+    Classes::User& user = peer.User();
+    const int day = request.Personal<QStringList>(0).value(0).toInt();
+    const QList<Classes::RofwClass>& days = m_server.Get<Catalogue>().settings.RofwItems;
+    const auto reply = [&](const QString& result, const QString& data, const QString& data2) {
+        peer.Send(u"ResultCollectRewardWeek"_s,
+                  {peer.Personal(Classes::CallBackResult{result, data, data2}), peer.Personal(user)});
+    };
+
+    StartWeek(user, days);
+    const QDate today = m_server.clock.Now().date();
+    const auto claimed = [](const Classes::URewardWeek& each) { return !each.ReceivedData.isEmpty(); };
+    const auto last = std::ranges::find_if(user.URewardWeek.rbegin(), user.URewardWeek.rend(), claimed);
+    if (last != user.URewardWeek.rend() && Dates::Parse(last->ReceivedData).date().daysTo(today) > 1) {
+        for (Classes::URewardWeek& each : user.URewardWeek)
+            each.ReceivedData.clear();
+        return reply(u"Error"_s, u"Renew"_s, {});
+    }
+    const auto next = std::ranges::find_if_not(user.URewardWeek, claimed);
+    const bool claimedToday = last != user.URewardWeek.rend() && Dates::Parse(last->ReceivedData).date() == today;
+    if (next == user.URewardWeek.end() || claimedToday || next->DayNumber != day)
+        return reply(u"Error"_s, u"AlreadyCollected"_s, QString::number(day));
+
+    const auto offered = std::ranges::find(days, day, &Classes::RofwClass::DayNumber);
+    const Classes::OverallRewards reward =
+        Reward(offered->RewardType == u"Gem" ? Currency::Gem : Currency::Coin, offered->RewardValue);
+    Credit(user, reward);
+    next->ReceivedData = Dates::Format(m_server.clock.Now());
+    reply(u"RewardClaimed"_s, Json::Write(reward), QString::number(day));
+}
+
+} // namespace Standin

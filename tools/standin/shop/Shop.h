@@ -1,0 +1,39 @@
+#pragma once
+
+#include "wire/records/Shop.h"
+
+#include <QHash>
+#include <QObject>
+
+class Message;
+
+namespace Classes {
+struct User;
+}
+
+namespace Standin {
+
+class Peer;
+class Server;
+
+/// The shop: a small catalogue that each player sees in his own state, its purchases and the weekly reward.
+class Shop : public QObject
+{
+public:
+    explicit Shop(Server& server);
+
+    /// The catalogue as this player sees it: what he bought is marked, what he used up is counted.
+    Classes::UserShopData& ShopOf(const Classes::User& user);
+
+    /// The seeded catalogue; tests may change it before anyone signs in.
+    Classes::UserShopData catalogue;
+
+private:
+    void ShoppingInStore(Peer& peer, const Message& request);
+    void CollectRewardWeek(Peer& peer, const Message& request);
+
+    Server& m_server;
+    QHash<QString, Classes::UserShopData> m_shops;
+};
+
+} // namespace Standin
