@@ -19,11 +19,8 @@ protected:
     /// The toast that is up lies clear of the counters and of these.
     void ExpectToastClear(const QStringList& names)
     {
-        const auto rect = [](const QQuickItem* item) { return item->mapRectToScene({{}, item->size()}); };
-        const QRectF toast = rect(gamer.WaitFor(u"toast"_s));
-        for (const QString& name :
-             names + QStringList{u"status.Coin"_s, u"status.Gem"_s, u"status.Life"_s, u"status.Trophy"_s})
-            EXPECT_FALSE(toast.intersects(rect(gamer.WaitFor(name)))) << name.toStdString();
+        gamer.ExpectClear(u"toast"_s,
+                          names + QStringList{u"status.Coin"_s, u"status.Gem"_s, u"status.Life"_s, u"status.Trophy"_s});
     }
 
     Gamer& gamer = LaunchToHome();

@@ -94,6 +94,17 @@ void WindowDriver::WaitForText(const QString& part)
     WaitUntil(u"the text "_s + part, [&] { return ShowsText(part); });
 }
 
+void WindowDriver::ExpectClear(const QString& name, const QStringList& others)
+{
+    const auto rect = [this](const QString& item) {
+        const QQuickItem* found = WaitFor(item);
+        return found->mapRectToScene({{}, found->size()});
+    };
+    const QRectF covering = rect(name);
+    for (const QString& other : others)
+        EXPECT_FALSE(covering.intersects(rect(other))) << name.toStdString() << " lies across " << other.toStdString();
+}
+
 void WindowDriver::WaitUntilGone(const QString& name)
 {
     WaitUntil(name + u" to go"_s, [&] { return !IsShown(name); });

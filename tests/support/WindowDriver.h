@@ -28,6 +28,8 @@ public:
     void WaitForText(const QString& part);
     void WaitUntilGone(const QString& name);
     void WaitUntil(const QString& what, const std::function<bool()>& holds);
+    /// Waits for all of them, and fails the test for each of `others` that `name` lies across on screen.
+    void ExpectClear(const QString& name, const QStringList& others);
     /// The same in long strides, for a stretch of a game that needs nobody's hand.
     void SkipUntil(const QString& what, const std::function<bool()>& holds);
     /// Lets this much of the game's time go by.

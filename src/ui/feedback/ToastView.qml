@@ -8,14 +8,13 @@ Item {
     required property ToastController model
     property bool low
     property Toast current: first
-    // At the table high enough to clear the title of a tall popup; a low toast would lie across the box of one.
-    // In the menu below the counters and the panels' headings, and above the title of any popup that is up, or
-    // below it where there is no room above.
-    readonly property real restY: low ? (Kit.popupsUp === 0 ? 580 : 8)
-                                : Kit.popupTitles.height === 0
-                                  || Kit.popupTitles.y - Theme.gapSmall - current.height >= menuBand
-                                ? menuBand : Kit.popupTitles.y + Kit.popupTitles.height + Theme.gapSmall
-    readonly property real menuBand: 150
+    // At the table a toast rests low, clear of the board, and at the top edge while something covers the table; in
+    // the menu below the counters and the panels' headings. A popup's title keeps its rim clear: the toast rests
+    // above it where there is room, or else just below it.
+    readonly property real band: low ? (Kit.popupsUp === 0 ? 580 : 8) : 150
+    readonly property rect titles: Kit.popupTitles
+    readonly property real restY: titles.height === 0 || titles.y - Theme.gapSmall - current.height >= band
+                                ? band : titles.y + titles.height + Theme.gapSmall
 
     anchors.fill: parent
 
