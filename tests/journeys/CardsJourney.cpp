@@ -142,13 +142,14 @@ TEST_F(CardsJourney, TheGameEndsWithRolesAndAResult)
     Event("SoloRewardAndFinish");
     Shot(u"end-left"_s, 13s);
     ShowResult(u"end-loss"_s, {.Type = u"Lose"_s, .Trophy = -12, .Xp = 40});
-    ShowResult(u"end-win"_s, {.Type = u"Win"_s,
-                              .Trophy = 30,
-                              .Xp = 1200,
-                              .RewardsList = {prize(u"Coin"_s, u"سکه"_s, u"250"_s, u"Golden"_s),
-                                              prize(u"Gem"_s, u"الماس"_s, u"5"_s, u"Purple"_s),
-                                              prize(u"SilverTreasure"_s, u"صندوق نقره ای"_s, u"1"_s, u"Blue"_s)},
-                              .CleanSheet = true});
+    ShowResult(u"end-win"_s,
+               {.Type = u"Win"_s,
+                .Trophy = 30,
+                .Xp = 1200,
+                .RewardsList = {prize(u"Coin"_s, u"سکه"_s, u"250"_s, u"Golden"_s),
+                                prize(u"Gem"_s, u"الماس"_s, u"5"_s, u"Purple"_s),
+                                prize(u"SilverTreasure"_s, u"صندوق نقره‌ای"_s, u"1"_s, u"Blue"_s)},
+                .CleanSheet = true});
 
     gamer.Tap("endGame.back");
     gamer.WaitFor("home");

@@ -7,14 +7,14 @@ SampleGame::SampleGame(int seats, int selfSeat, const QString& selfTag)
           {"NameEn": "SimpleMafia", "NameFa": "مافیا ساده", "Side": "Mafia"},
           {"NameEn": "CitizenDoctor", "NameFa": "دکتر شهر", "Side": "Citizen"},
           {"NameEn": "Detective", "NameFa": "کارآگاه", "Side": "Citizen"},
-          {"NameEn": "Professional", "NameFa": "حرفه ای", "Side": "Citizen"},
+          {"NameEn": "Professional", "NameFa": "حرفه‌ای", "Side": "Citizen"},
           {"NameEn": "Mayor", "NameFa": "شهردار", "Side": "Citizen"},
           {"NameEn": "Psychiatrist", "NameFa": "روانپزشک", "Side": "Citizen"},
           {"NameEn": "DieHard", "NameFa": "جان سخت", "Side": "Citizen"},
           {"NameEn": "SimpleCitizen", "NameFa": "شهروند ساده", "Side": "Citizen"}])"_s))
     , lastCards(Json::Read<QList<Classes::LastCards>>(uR"([
           {"NameEn": "FinalShot", "NameFa": "شلیک نهایی", "GemColor": "Red"},
-          {"NameEn": "Insomnia", "NameFa": "بی خوابی", "GemColor": "Blue"},
+          {"NameEn": "Insomnia", "NameFa": "بی‌خوابی", "GemColor": "Blue"},
           {"NameEn": "BeautifulMind", "NameFa": "ذهن زیبا", "GemColor": "Purple"},
           {"NameEn": "GreenPath", "NameFa": "مسیر سبز", "GemColor": "Green"},
           {"NameEn": "RedCarpet", "NameFa": "فرش قرمز", "GemColor": "Red"},

@@ -106,7 +106,7 @@ Item {
             Title {
                 width: parent.width
                 height: prizes.count > 0 ? 100 : parent.height
-                text: prizes.count > 0 ? "جایزه های شما"
+                text: prizes.count > 0 ? "جایزه‌های شما"
                     : root.model.leaver ? "بازی رو ترک کردی و جایزه‌ای نمی‌گیری" : "این بازی جایزه دیگه‌ای نداشت"
                 size: Theme.fontLarge
             }
