@@ -2,6 +2,7 @@
 #include "menu/live/LiveGamesPanel.h"
 #include "menu/lobbies/PanelFriendlyLobby.h"
 #include "menu/matchmaking/PanelMatchMaker.h"
+#include "menu/news/NewsPanel.h"
 #include "menu/prompts/NewChanges.h"
 #include "menu/prompts/PermissionController.h"
 #include "menu/prompts/RatingController.h"
@@ -27,6 +28,7 @@ void InstallFeatures(UIController& hub)
     hub.Add<PanelFriendlyLobby>();
     hub.Add<LiveGamesPanel>();
     hub.Add<SettingsPanel>();
+    hub.Add<NewsPanel>();
     hub.Add<PlayerInfoController>(hub.Add<ReportPopup>());
     hub.Add<SocialPanel>();
     hub.Add<PanelShop>();

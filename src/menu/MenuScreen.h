@@ -41,6 +41,7 @@ enum Id {
     RoomTutorial,
     SystemSettings,
     AccountSettings,
+    GiftCode,
 };
 Q_ENUM_NS(Id)
 

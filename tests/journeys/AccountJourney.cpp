@@ -1,9 +1,11 @@
 #include "core/Preferences.h"
 #include "core/Text.h"
 #include "standin/Peer.h"
+#include "standin/account/Gifts.h"
 #include "standin/signin/OneTimeCodes.h"
 #include "support/Journey.h"
 #include "ui/Graphics.h"
+#include "wire/CPrefs.h"
 
 namespace {
 
@@ -64,6 +66,29 @@ TEST_F(AccountJourney, APlayerLinksAPhoneWithItsCode)
     gamer.Pass(1s);
     gamer.Shot(u"account-linked"_s);
     EXPECT_EQ(PeerOf(gamer).User().Phone, phone);
+}
+
+TEST_F(AccountJourney, ThePlayerReadsTheNewsAndRedeemsAGiftCode)
+{
+    Gamer& gamer = LaunchToHome();
+    Visit(gamer, u"home.news"_s, u"news.item.2"_s);
+    gamer.Shot(u"news"_s);
+    gamer.Tap(u"news.close"_s);
+    gamer.Pass(1s);
+    EXPECT_EQ(gamer.services.store.Get(u"StoredNews"_s).isEmpty(), false);
+
+    const int coins = gamer.services.player.u().Coin;
+    Visit(gamer, u"home.settings"_s, u"settings.giftCode"_s);
+    Visit(gamer, u"settings.giftCode"_s, u"redeemCode.input"_s);
+    gamer.Type(u"redeemCode.input"_s, Standin::Gifts::kGiftCode);
+    gamer.Shot(u"gift-code"_s);
+    gamer.Tap(u"redeemCode.confirm"_s);
+    gamer.WaitFor(u"rewards.collect"_s);
+    gamer.Pass(3s);
+    gamer.Shot(u"gift-rewards"_s);
+    gamer.Tap(u"rewards.collect"_s);
+    gamer.WaitUntilGone(u"redeemCode.input"_s);
+    EXPECT_EQ(gamer.services.player.u().Coin, coins + 500);
 }
 
 } // namespace

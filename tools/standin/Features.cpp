@@ -2,6 +2,7 @@
 
 #include "standin/Server.h"
 #include "standin/account/AccountSecurity.h"
+#include "standin/account/Gifts.h"
 #include "standin/content/Catalogue.h"
 #include "standin/content/Downloads.h"
 #include "standin/game/Games.h"
@@ -28,6 +29,7 @@ void InstallFeatures(Server& server)
     server.Install<Catalogue>();
     server.Install<Downloads>();
     server.Install<Shop>();
+    server.Install<Gifts>();
     server.Install<VoiceServer>();
     server.Install<Accounts>();
     server.Install<Handshake>();

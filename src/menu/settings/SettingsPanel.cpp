@@ -6,6 +6,7 @@
 #include "core/Settings.h"
 #include "menu/UIController.h"
 #include "menu/settings/AccountSettings.h"
+#include "menu/settings/RedeemCode.h"
 #include "menu/settings/SystemSettings.h"
 #include "platform/Platform.h"
 #include "session/Authorization.h"
@@ -17,6 +18,7 @@ SettingsPanel::SettingsPanel(UIController& hub)
     , m_services(hub.services)
     , m_system(std::make_unique<SystemSettings>(hub.services, this))
     , m_account(std::make_unique<AccountSettings>(hub.services, this))
+    , m_giftCode(std::make_unique<RedeemCode>(hub, this))
 {
     hub.Register(
         MenuScreen::Settings, [this] { Open(); }, this);
@@ -24,6 +26,8 @@ SettingsPanel::SettingsPanel(UIController& hub)
         MenuScreen::SystemSettings, [this] { m_system->OpenPanel(); }, m_system.get());
     hub.Register(
         MenuScreen::AccountSettings, [this] { m_account->OpenPanel(); }, m_account.get());
+    hub.Register(
+        MenuScreen::GiftCode, [this] { m_giftCode->OpenPanel(); }, m_giftCode.get());
 }
 
 SettingsPanel::~SettingsPanel() = default;
@@ -41,16 +45,6 @@ bool SettingsPanel::HasInstagram() const
 bool SettingsPanel::HasTelegram() const
 {
     return !m_services.settings.telegramPage.isEmpty();
-}
-
-void SettingsPanel::OpenSystemSettings()
-{
-    m_hub.Open(MenuScreen::SystemSettings);
-}
-
-void SettingsPanel::OpenAccount()
-{
-    m_hub.Open(MenuScreen::AccountSettings);
 }
 
 void SettingsPanel::ADButtonAction()

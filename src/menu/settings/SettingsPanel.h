@@ -7,6 +7,7 @@
 Q_MOC_INCLUDE("menu/UIController.h")
 
 class AccountSettings;
+class RedeemCode;
 class SystemSettings;
 class UIController;
 struct Services;
@@ -30,8 +31,6 @@ public:
     explicit SettingsPanel(UIController& hub);
     ~SettingsPanel() override;
 
-    Q_INVOKABLE void OpenSystemSettings();
-    Q_INVOKABLE void OpenAccount();
     Q_INVOKABLE void ADButtonAction();
     Q_INVOKABLE void OpenInstagram();
     Q_INVOKABLE void OpenTelegram();
@@ -53,4 +52,5 @@ private:
     std::optional<std::chrono::milliseconds> m_lastClick;
     std::unique_ptr<SystemSettings> m_system;
     std::unique_ptr<AccountSettings> m_account;
+    std::unique_ptr<RedeemCode> m_giftCode;
 };

@@ -18,7 +18,8 @@ Popup {
     Repeater {
         model: [
             { name: "system", text: "تنظیمات سیستم", icon: "speaker", screen: MenuScreen.SystemSettings },
-            { name: "account", text: "حساب کاربری", icon: "id-card", screen: MenuScreen.AccountSettings }
+            { name: "account", text: "حساب کاربری", icon: "id-card", screen: MenuScreen.AccountSettings },
+            { name: "giftCode", text: "کد هدیه", icon: "present", screen: MenuScreen.GiftCode }
         ]
 
         Button {
@@ -30,7 +31,7 @@ Popup {
             iconName: modelData.icon
             tone: Theme.plum
             visible: root.hub.registered[modelData.screen] ?? false
-            onClicked: modelData.name === "system" ? root.model.OpenSystemSettings() : root.model.OpenAccount()
+            onClicked: root.hub.Open(modelData.screen)
         }
     }
 

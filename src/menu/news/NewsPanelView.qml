@@ -1,0 +1,68 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Vuskhold.Menu
+import Vuskhold.Ui
+
+Popup {
+    id: root
+
+    required property NewsPanel model
+
+    objectName: "news"
+    manager: model
+    title: "اخبار"
+    tone: Theme.blue
+    boxWidth: 1300
+    closable: !model.building
+
+    ListPane {
+        Layout.fillWidth: true
+        Layout.preferredHeight: 640
+        loading: root.model.building
+        emptyText: "خبر جدیدی وجود ندارد"
+        emptyIcon: "newspaper"
+        model: root.model.rows
+        spacing: Theme.gapSmall
+
+        delegate: Card {
+            id: row
+
+            required property int index
+            required property var modelData
+
+            objectName: "news.item." + index
+            width: ListView.view.width
+            height: Math.max(Theme.touch, message.implicitHeight + time.implicitHeight + 3 * Theme.gap)
+            highlighted: modelData.isNew
+
+            Rectangle {
+                id: mark
+
+                anchors { left: parent.left; margins: Theme.gap; verticalCenter: parent.verticalCenter }
+                width: 22
+                height: 22
+                radius: 11
+                color: Theme.success
+                visible: row.modelData.isNew
+                opacity: Kit.ambience ? 0.55 + 0.45 * Math.abs(Math.sin(Kit.ambience.time * Math.PI)) : 1
+            }
+            RichLabel {
+                id: message
+
+                anchors { left: mark.right; right: parent.right; top: parent.top; margins: Theme.gap }
+                markup: row.modelData.message
+            }
+            RichLabel {
+                id: time
+
+                anchors {
+                    left: mark.right; right: parent.right; top: message.bottom
+                    leftMargin: Theme.gap; rightMargin: Theme.gap; topMargin: Theme.gapSmall
+                }
+                markup: row.modelData.time
+                color: row.modelData.isNew ? "#49c00f" : Theme.textMuted
+            }
+        }
+    }
+}
