@@ -6,6 +6,8 @@
 #include "menu/prompts/NewChanges.h"
 #include "menu/prompts/PermissionController.h"
 #include "menu/prompts/RatingController.h"
+#include "menu/referral/ReferralPanel.h"
+#include "menu/referral/ReferralSettings.h"
 #include "menu/rewards/MenuRewards.h"
 #include "menu/room/RankedMatchRoomController.h"
 #include "menu/scenarios/ScenarioController.h"
@@ -29,6 +31,7 @@ void InstallFeatures(UIController& hub)
     hub.Add<LiveGamesPanel>();
     hub.Add<SettingsPanel>();
     hub.Add<NewsPanel>();
+    hub.Add<ReferralSettings>(hub.Add<ReferralPanel>());
     hub.Add<PlayerInfoController>(hub.Add<ReportPopup>());
     hub.Add<SocialPanel>();
     hub.Add<PanelShop>();

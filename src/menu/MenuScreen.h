@@ -42,6 +42,7 @@ enum Id {
     SystemSettings,
     AccountSettings,
     GiftCode,
+    ReferralSettings,
 };
 Q_ENUM_NS(Id)
 

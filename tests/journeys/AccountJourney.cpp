@@ -91,4 +91,20 @@ TEST_F(AccountJourney, ThePlayerReadsTheNewsAndRedeemsAGiftCode)
     EXPECT_EQ(gamer.services.player.u().Coin, coins + 500);
 }
 
+TEST_F(AccountJourney, ThePlayerSharesHisCodeAndEntersAnInvitersCode)
+{
+    Gamer& gamer = LaunchToHome();
+    Visit(gamer, u"home.settings"_s, u"settings.referral"_s);
+    Visit(gamer, u"settings.referral"_s, u"referralSettings.share"_s);
+    gamer.Shot(u"referral-own"_s);
+    gamer.Tap(u"referralSettings.share"_s);
+    EXPECT_TRUE(gamer.platform.shared.last().contains(gamer.services.player.UserReferralData().InvitationCode));
+
+    Visit(gamer, u"referralSettings.enterCode"_s, u"referral.input"_s);
+    gamer.Type(u"referral.input"_s, u"NOSUCHCODE"_s);
+    gamer.Tap(u"referral.confirm"_s);
+    gamer.WaitForText(u"کد دعوت وارد شده اشتباهه..."_s);
+    gamer.Shot(u"referral-code"_s);
+}
+
 } // namespace

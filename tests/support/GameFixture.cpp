@@ -40,6 +40,7 @@ Guest::Guest(Standin::Server& server, ManualClock& clock, const QString& device)
 {
     platform.device.id = device;
     services.preferences.SetInt(u"Version[%1]"_s.arg(settings.appVersion), 1);
+    services.preferences.SetInt(u"Referral"_s, 1);
     QObject::connect(&hub, &HubChannel::message, &client, [this](const QString& target, const QJsonArray& arguments) {
         if (target != u"GameMapsCtr")
             return;

@@ -46,6 +46,8 @@ Gamer& Journey::Launch(const QString& phone)
     std::unique_ptr<Gamer>& gamer = m_gamers[phone];
     gamer.reset();
     gamer = std::make_unique<Gamer>(SettingsOf(phone), clock);
+    // The first-run prompts would stand in front of every journey; the journeys of their own clear this.
+    gamer->services.preferences.SetInt(u"Referral"_s, 1);
     return *gamer;
 }
 

@@ -3,6 +3,7 @@
 #include "standin/Server.h"
 #include "standin/account/AccountSecurity.h"
 #include "standin/account/Gifts.h"
+#include "standin/account/Referrals.h"
 #include "standin/content/Catalogue.h"
 #include "standin/content/Downloads.h"
 #include "standin/game/Games.h"
@@ -30,6 +31,7 @@ void InstallFeatures(Server& server)
     server.Install<Downloads>();
     server.Install<Shop>();
     server.Install<Gifts>();
+    server.Install<Referrals>();
     server.Install<VoiceServer>();
     server.Install<Accounts>();
     server.Install<Handshake>();

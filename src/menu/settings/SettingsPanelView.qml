@@ -19,7 +19,8 @@ Popup {
         model: [
             { name: "system", text: "تنظیمات سیستم", icon: "speaker", screen: MenuScreen.SystemSettings },
             { name: "account", text: "حساب کاربری", icon: "id-card", screen: MenuScreen.AccountSettings },
-            { name: "giftCode", text: "کد هدیه", icon: "present", screen: MenuScreen.GiftCode }
+            { name: "giftCode", text: "کد هدیه", icon: "present", screen: MenuScreen.GiftCode },
+            { name: "referral", text: "دعوت از دوستان", icon: "conversation", screen: MenuScreen.ReferralSettings }
         ]
 
         Button {

@@ -2,6 +2,7 @@
 
 #include "core/Literals.h"
 #include "standin/Server.h"
+#include "standin/account/Referrals.h"
 #include "standin/content/Catalogue.h"
 #include "standin/shop/Shop.h"
 #include "standin/signin/Accounts.h"
@@ -29,7 +30,7 @@ void Login::CheckPlayers(Peer& peer, const Message& request)
     Classes::User& user = *std::get<Classes::User*>(outcome);
     m_server.SignIn(peer, user, data.Did);
     const Catalogue& catalogue = m_server.Get<Catalogue>();
-    const Classes::ReferralData referral{.UserTag = user.Tag, .InvitationCode = user.Tag.sliced(1)};
+    const Classes::ReferralData& referral = m_server.Get<Referrals>().Of(user);
     peer.Send(u"ResultGetUser"_s,
               {peer.Personal(Classes::CallBackResult{u"Logged"_s, data.RequestType}), peer.Personal(user),
                peer.Personal(catalogue.additional), peer.Personal(m_server.Get<Shop>().ShopOf(user)),
