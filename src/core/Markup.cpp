@@ -1,5 +1,7 @@
 #include "core/Markup.h"
 
+#include "core/Emoji.h"
+
 #include <QColor>
 #include <QRegularExpression>
 
@@ -34,9 +36,6 @@ constexpr std::array<Face, 7> kFaces{{{u"NEXON", 800, {}},
                                       {u"PlayGold", 800, u"#f4d487"},
                                       {u"IranSans", 500, {}},
                                       {u"IranSans-Outline", 700, {}}}};
-
-constexpr std::u32string_view kSprites =
-    U"😀😂😍😎😉😢😡😱🤔😴🤐😈👍👎👏🙏💪👀💔🔥🌹🎩🔫💀";
 
 bool IsDirectionControl(QChar c)
 {
@@ -145,7 +144,7 @@ QList<Run> Parse(const QString& source)
         if (name == u"br")
             add(u"\n"_s);
         else if (name == u"sprite")
-            add(QString::fromUcs4(&kSprites[value.toUInt() % kSprites.size()], 1));
+            add(Emoji::At(int(value.toUInt() % uint(Emoji::Count()))));
         else if (!style.Apply(name, value, match.capturedLength(2) > 0))
             add(match.captured());
     }

@@ -1,4 +1,5 @@
 #include "menu/UIController.h"
+#include "menu/chat/ChatRoom.h"
 #include "menu/live/LiveGamesPanel.h"
 #include "menu/lobbies/PanelFriendlyLobby.h"
 #include "menu/matchmaking/PanelMatchMaker.h"
@@ -35,4 +36,5 @@ void InstallFeatures(UIController& hub)
     hub.Add<PlayerInfoController>(hub.Add<ReportPopup>());
     hub.Add<SocialPanel>();
     hub.Add<PanelShop>();
+    hub.Add<ChatRoom>();
 }

@@ -1,14 +1,65 @@
+#include "core/Dates.h"
 #include "core/Literals.h"
+#include "menu/chat/ChatRoom.h"
 #include "menu/chat/SpamGate.h"
+#include "menu/home/HomeScreen.h"
 #include "support/MenuFixture.h"
+#include "ui/feedback/ErrorPopup.h"
 #include "wire/CPrefs.h"
 #include "wire/Json.h"
 
 namespace {
 
+using Classes::ChatPacket;
+using Enums::ChatRoomMode;
+using Enums::CPacketMode;
+
 class ChatTest : public MenuFixture
 {
 protected:
+    ChatRoom& Room() const { return Get<ChatRoom>(); }
+    void OpenRoom()
+    {
+        Menu().Open(MenuScreen::Chat);
+        clock.Advance(1s);
+    }
+    void CloseRoom()
+    {
+        Room().OnBackPress();
+        clock.Advance(1s);
+    }
+    static ChatPacket Text(const QString& id, const QString& tag, const QString& text,
+                           ChatRoomMode room = ChatRoomMode::Public)
+    {
+        return {.MessageId = id,
+                .UserName = u"Name"_s + tag,
+                .UserTag = tag,
+                .AllianceTag = u"WOLF"_s,
+                .PacketMode = CPacketMode::Text,
+                .FilterMessage = text,
+                .MessageTime = QDateTime({2026, 3, 21}, {20, 5}),
+                .CrMode = room};
+    }
+    void Arrive(const ChatPacket& packet, const char* target = "LobbyChatMessage")
+    {
+        Receive(target, {System(u"NewMessage"_s), System(packet)});
+    }
+    void Schedule()
+    {
+        Receive("UserSchedules", {Personal(account), Personal(Dates::Format(clock.Now())), Personal("today")});
+    }
+    void Type(const QString& text) { Room().Entry()->SetText(text); }
+    QStringList SentTexts() const
+    {
+        QStringList texts;
+        for (const Message& message : Sent("NewLobbyChatMessage"))
+            texts.append(message.Personal(0) + u"@"_s + message.Raw(1));
+        return texts;
+    }
+    QStringList Keys(ChatRoomMode room) const
+    {
+        return KeysOf(room == ChatRoomMode::Alliance ? *Room().AllianceRows() : *Room().PublicRows());
+    }
     Classes::UserChatState Stored() const
     {
         return Utility::DeserializeObject<Classes::UserChatState>(services.store.Get(SpamGate::kStoreKey), true);
@@ -84,6 +135,212 @@ TEST_F(ChatTest, ReopeningKeepsTheNewerLastMessage)
     clock.Advance(2s);
     gate.Restore();
     EXPECT_FALSE(gate.Check()) << "measured from the message sent 2 s ago, not the stored one";
+}
+
+TEST_F(ChatTest, SendingCleansTheTextAndRefusesWhatIsEmptyOrTooLong)
+{
+    Enter();
+    OpenRoom();
+    Type(u"سلاممممم   دوست #111"_s);
+    Room().Stm();
+    EXPECT_EQ(SentTexts(), QStringList{u"سلامم دوست #111@1"_s});
+    EXPECT_TRUE(Room().Entry()->Text().isEmpty());
+
+    clock.Advance(6s);
+    Type(u"😀😀"_s);
+    Room().Stm();
+    EXPECT_EQ(ToastText(), u"متن پیامت خیلی کوتاهه"_s);
+
+    clock.Advance(6s);
+    const QString longest = QString(u"سلام "_s).repeated(24);
+    Type(longest);
+    Room().Stm();
+    EXPECT_EQ(ToastText(), u"متن پیام شما خیلی طولانیه"_s);
+    EXPECT_EQ(Room().Entry()->Text().size(), 120) << "a long text stays for the player to cut";
+    Type(longest.chopped(1));
+    Room().Stm();
+    EXPECT_EQ(Sent("NewLobbyChatMessage").size(), 2);
+}
+
+TEST_F(ChatTest, TextAndStickersShareOneGateAndItsCountdown)
+{
+    Enter();
+    OpenRoom();
+    Type(u"سلام"_s);
+    Room().Stm();
+    clock.Advance(3s);
+    Room().SendSticker(u"Wink"_s);
+    EXPECT_EQ(Sent("NewLobbyChatMessage").size(), 1) << "a sticker 3 s after a text is refused";
+    EXPECT_TRUE(Room().IsLocked());
+    EXPECT_EQ(Room().Placeholder(), u"ارسال پیام جدید پس از 7 ثانیه"_s);
+    clock.Advance(2s);
+    EXPECT_EQ(Room().Placeholder(), u"ارسال پیام جدید پس از 5 ثانیه"_s);
+    Type(u"باز"_s);
+    Room().Stm();
+    EXPECT_EQ(Sent("NewLobbyChatMessage").size(), 1) << "muted";
+    clock.Advance(5s);
+    EXPECT_FALSE(Room().IsLocked());
+    EXPECT_EQ(Room().Placeholder(), u"گفتگوی عمومی"_s);
+    Room().SendSticker(u"Wink"_s);
+    EXPECT_EQ(SentTexts().last(), u"Wink@1"_s);
+}
+
+TEST_F(ChatTest, ABanLocksTheInputUntilTheScheduleEndsItAndAMuteEndingDoesNot)
+{
+    Enter();
+    OpenRoom();
+    Type(u"یک"_s);
+    Room().Stm();
+    clock.Advance(1s);
+    Room().Stm(); // Muted for 7 s.
+
+    account.CRP = {{.UnBanDate = Dates::Format(clock.Now().addSecs(2 * 3600)), .IsFinished = false}};
+    Schedule();
+    clock.Advance(10ms);
+    EXPECT_TRUE(Room().IsBanned());
+    EXPECT_EQ(Room().BanLeft().Text(), u"2 ساعت "_s);
+    clock.Advance(11s);
+    EXPECT_EQ(Room().BanLeft().Text(), u"1 ساعت و 59 دقیقه"_s);
+    EXPECT_TRUE(Room().IsLocked()) << "the mute is over; the ban is not";
+
+    account.CRP = {};
+    Schedule();
+    clock.Advance(10ms);
+    EXPECT_FALSE(Room().IsBanned());
+    EXPECT_FALSE(Room().IsLocked());
+}
+
+TEST_F(ChatTest, StaffConfirmTextAfterTheSpacingRuleAndStickersWithoutIt)
+{
+    account.Rank = u"Admin"_s;
+    Enter();
+    player.SetAdminMode(true);
+    OpenRoom();
+    Type(QString(150, u'ب'));
+    Room().Stm();
+    EXPECT_EQ(PopupTitle(), u"تایید ارسال"_s);
+    services.errorPopup.Confirm();
+    clock.Advance(1s);
+    EXPECT_EQ(Sent("NewLobbyChatMessage").size(), 1) << "no length limit for staff";
+    Room().SendSticker(u"Wink"_s);
+    EXPECT_EQ(PopupTitle(), u"تایید ارسال استیکر"_s);
+    services.errorPopup.Cancel();
+    clock.Advance(1s);
+    EXPECT_EQ(Sent("NewLobbyChatMessage").size(), 1);
+    EXPECT_FALSE(Room().IsLocked()) << "a cancel frees the send";
+}
+
+TEST_F(ChatTest, HistoriesFillOnOpeningAndFollowArrivalsAndRemovals)
+{
+    account.Relationships.Blocks = {u"BLOCKED"_s};
+    Enter();
+    const ChatPacket notice{.MessageId = u"n1"_s,
+                            .PacketMode = CPacketMode::Notice,
+                            .NoticeType = Enums::NoticeMessageType::Yellow,
+                            .FilterMessage = u"<color=red>توجه</color><img src=x>"_s};
+    Receive("LobbyChatMessage",
+            {System(u"ResultLastMessages"_s), Personal(QList<ChatPacket>{Text(u"a"_s, u"P1"_s, u"hi"_s), notice,
+                                                                         Text(u"b"_s, u"BLOCKED"_s, u"spam"_s)})});
+    OpenRoom();
+    EXPECT_FALSE(Room().IsLoading());
+    EXPECT_EQ(Keys(ChatRoomMode::Public), (QStringList{u"a"_s, u"n1"_s}));
+    const QVariantMap card = Room().PublicRows()->Rows()[1].card.toMap();
+    EXPECT_EQ(card[u"tone"_s].toString(), u"yellow"_s);
+    EXPECT_EQ(card[u"text"_s].value<Markup>().Text(), u"توجه<img src=x>"_s) << "only our own tags are read";
+
+    for (int i = 0; i < ChatRoom::kHistory; ++i)
+        Arrive(Text(u"m%1"_s.arg(i), u"P2"_s, u"x"_s));
+    EXPECT_EQ(Room().History(ChatRoomMode::Public).size(), ChatRoom::kHistory);
+    EXPECT_EQ(Keys(ChatRoomMode::Public).first(), u"m0"_s) << "the oldest went first";
+    Arrive(Text(u"c"_s, u"BLOCKED"_s, u"x"_s));
+    EXPECT_EQ(Keys(ChatRoomMode::Public).last(), u"m39"_s);
+
+    Receive("LobbyChatMessage", {System(u"RemoveMessage"_s), System(u"m5"_s)});
+    EXPECT_FALSE(Keys(ChatRoomMode::Public).contains(u"m5"_s));
+    CloseRoom();
+    OpenRoom();
+    EXPECT_FALSE(Keys(ChatRoomMode::Public).contains(u"m5"_s));
+}
+
+TEST_F(ChatTest, BubblesEscapeTextShowEmojiAndTheTagInThePublicRoomOnly)
+{
+    Enter();
+    const ChatRoomMode Public = ChatRoomMode::Public;
+    const QVariantMap other = Room().Card(Text(u"a"_s, u"P1"_s, u"<b>#1 #500 #x</b>"_s), Public);
+    EXPECT_EQ(other[u"text"_s].value<Markup>().Text(), u"<b>😂 #500 #x</b>"_s);
+    EXPECT_FALSE(other[u"text"_s].value<Markup>().Html().contains(u"<b>"_s));
+    EXPECT_EQ(other[u"allianceTag"_s].toString(), u"WOLF"_s);
+    EXPECT_TRUE(other[u"reportable"_s].toBool());
+    EXPECT_EQ(other[u"time"_s].toString(), u"01/01 - 20:05"_s);
+    EXPECT_TRUE(
+        Room().Card(Text(u"a"_s, u"P1"_s, u"x"_s), ChatRoomMode::Alliance)[u"allianceTag"_s].toString().isEmpty());
+
+    const QVariantMap own = Room().Card(Text(u"b"_s, account.Tag, u"x"_s), Public);
+    EXPECT_TRUE(own[u"own"_s].toBool());
+    EXPECT_FALSE(own[u"reportable"_s].toBool());
+    ChatPacket sticker = Text(u"s"_s, u"P1"_s, u"Wink"_s);
+    sticker.PacketMode = CPacketMode::Sticker;
+    EXPECT_FALSE(Room().Card(sticker, Public)[u"reportable"_s].toBool());
+    EXPECT_TRUE(Room().Card(sticker, Public)[u"time"_s].toString().isEmpty());
+}
+
+TEST_F(ChatTest, WhileClosedTextsAreCountedAndPreviewedAndStickersAreNot)
+{
+    Enter();
+    SubMenuNotif& badge = *Menu().Home().Badge(MenuScreen::Chat);
+    Arrive(Text(u"a"_s, u"P1"_s, u"سلام"_s));
+    EXPECT_EQ(badge.Count(), 1);
+    EXPECT_TRUE(Room().IsPreviewShown());
+    EXPECT_EQ(Room().Preview().Text(), u"سلام :NameP1"_s);
+    ChatPacket nameless = Text(u"b"_s, {}, u"یک متن بلند که از بیست و چهار حرف بیشتر است"_s);
+    nameless.UserName.clear();
+    Arrive(nameless);
+    EXPECT_EQ(Room().Preview().Text(), u"یک متن بلند که از بیست و"_s) << "this message's text, not the last one's";
+    ChatPacket sticker = Text(u"s"_s, u"P1"_s, u"Wink"_s);
+    sticker.PacketMode = CPacketMode::Sticker;
+    Arrive(sticker);
+    EXPECT_EQ(badge.Count(), 2);
+    EXPECT_EQ(Room().History(ChatRoomMode::Public).size(), 2);
+    clock.Advance(ChatRoom::kPreviewShown);
+    EXPECT_FALSE(Room().IsPreviewShown());
+    OpenRoom();
+    EXPECT_EQ(badge.Count(), 0);
+}
+
+TEST_F(ChatTest, TheAllianceRoomIsForMembersAndLeavingFallsBackToPublic)
+{
+    Enter();
+    OpenRoom();
+    Room().SwitchChatRoomMode();
+    EXPECT_FALSE(Room().IsAllianceRoom()) << "no alliance, no switch";
+
+    account.Alliance.AllianceId = u"ally-1"_s;
+    Schedule();
+    Arrive(Text(u"x"_s, u"P1"_s, u"درود"_s, ChatRoomMode::Alliance), "AllianceChat");
+    Room().SwitchChatRoomMode();
+    EXPECT_TRUE(Room().IsAllianceRoom());
+    EXPECT_EQ(Room().RoomTitle(), u"گفتگوی اتحاد"_s);
+    EXPECT_EQ(Keys(ChatRoomMode::Alliance), QStringList{u"x"_s});
+    Type(u"سلام"_s);
+    Room().Stm();
+    EXPECT_EQ(SentTexts(), QStringList{u"سلام@2"_s});
+
+    account.Alliance.AllianceId.clear();
+    Schedule();
+    EXPECT_FALSE(Room().IsAllianceRoom());
+    EXPECT_TRUE(Room().History(ChatRoomMode::Alliance).isEmpty());
+}
+
+TEST_F(ChatTest, EveryOtherChatWordHasItsAnswer)
+{
+    Enter();
+    Receive("LobbyChatMessage", {System(u"NotActiveSticker"_s)});
+    EXPECT_EQ(ToastText(), u"این استیکر در لیست استیکر های فعال شما وجود ندارد"_s);
+    Receive("LobbyChatMessage", {System(u"Proh"_s)});
+    EXPECT_EQ(Sent("CheckUserSchedules").size(), 1);
+    Receive("LobbyChatMessage", {System(u"SomethingNew"_s)});
+    Receive("AllianceChat", {System(u"RemoveMessage"_s), System(u"nothing"_s)});
+    EXPECT_TRUE(Room().History(ChatRoomMode::Public).isEmpty());
 }
 
 } // namespace

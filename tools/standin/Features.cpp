@@ -4,6 +4,7 @@
 #include "standin/account/AccountSecurity.h"
 #include "standin/account/Gifts.h"
 #include "standin/account/Referrals.h"
+#include "standin/chat/LobbyChat.h"
 #include "standin/content/Catalogue.h"
 #include "standin/content/Downloads.h"
 #include "standin/game/Games.h"
@@ -42,6 +43,7 @@ void InstallFeatures(Server& server)
     server.Install<Games>();
     server.Install<LiveGames>();
     server.Install<Relations>();
+    server.Install<LobbyChat>();
     server.Install<BotPool>();
     server.Install<RankedRooms>();
     server.Install<RankedQueue>();

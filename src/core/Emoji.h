@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+/// The emoji sheet of the chat: "#n" in a message is its n-th entry. The order travels between players, so
+/// entries are only ever added at the end.
+namespace Emoji {
+
+int Count();
+/// Empty outside the sheet.
+QString At(int index);
+/// The text with each "#n" inside the sheet turned into its emoji; other codes stay as they are.
+QString Expand(const QString& text);
+
+} // namespace Emoji

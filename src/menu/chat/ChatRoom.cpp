@@ -1,0 +1,405 @@
+#include "menu/chat/ChatRoom.h"
+
+#include "audio/DataSound.h"
+#include "core/Clock.h"
+#include "core/Dates.h"
+#include "core/Durations.h"
+#include "core/Emoji.h"
+#include "core/Literals.h"
+#include "core/TextCleaner.h"
+#include "menu/UIController.h"
+#include "menu/home/HomeScreen.h"
+#include "session/Authorization.h"
+#include "session/PlayerInfo.h"
+#include "session/Router.h"
+#include "session/Schedules.h"
+#include "ui/feedback/ErrorPopup.h"
+#include "ui/feedback/ResultTable.h"
+#include "ui/feedback/ToastController.h"
+#include "wire/Message.h"
+
+using Classes::ChatPacket;
+using Enums::ChatRoomMode;
+using Enums::CPacketMode;
+using Toast = ToastController::Type;
+
+namespace {
+
+const QString kPublicTitle = u"گفتگوی عمومی"_s;
+const QString kAllianceTitle = u"گفتگوی اتحاد"_s;
+const QString kStaffBody = u"شما در حال ارسال پیام به عنوان ادمین هستید، از این بابت مطمئن هستید؟"_s;
+constexpr std::chrono::seconds kBanGrace{10};
+
+ChatRoomMode RoomOf(const ChatPacket& packet)
+{
+    return packet.CrMode == ChatRoomMode::Alliance ? ChatRoomMode::Alliance : ChatRoomMode::Public;
+}
+
+QString ToneOf(Enums::NoticeMessageType type)
+{
+    switch (type) {
+    case Enums::NoticeMessageType::Red:
+        return u"red"_s;
+    case Enums::NoticeMessageType::Yellow:
+        return u"yellow"_s;
+    default:
+        return u"green"_s;
+    }
+}
+
+QString SolarTime(const QDateTime& time)
+{
+    const Dates::SolarDate day = Dates::ToSolarHijri(time.date());
+    if (day.year == 0)
+        return {};
+    return u"%1/%2 - %3"_s.arg(day.month, 2, 10, QChar(u'0'))
+        .arg(day.day, 2, 10, QChar(u'0'))
+        .arg(time.toString(u"HH:mm"_s));
+}
+
+} // namespace
+
+ChatRoom::ChatRoom(UIController& hub)
+    : PopupManager(hub.services.layers, ViewAt(u"menu/chat/ChatRoomView.qml"), &hub)
+    , m_hub(hub)
+    , m_services(hub.services)
+    , m_gate(hub.services.clock, hub.services.store)
+    , m_entry(
+          0, [](const QString& typed) { return TextCleaner::Clean(typed, TextCleaner::Variant::Typing); }, this)
+    , m_mute(hub.services.clock, this)
+    , m_ban(hub.services.clock, this)
+{
+    hub.Register(MenuScreen::Chat, std::bind_front(&ChatRoom::OpenPanel, this), this);
+
+    Router& router = m_services.router;
+    router.On("LobbyChatMessage", *this, [this](const Message& message) { OnChat(message, ChatRoomMode::Public); });
+    router.On("AllianceChat", *this, [this](const Message& message) { OnChat(message, ChatRoomMode::Alliance); });
+
+    connect(&m_services.schedules, &Schedules::chatBanStarted, this, &ChatRoom::SetupProh);
+    connect(&m_services.schedules, &Schedules::chatBanEnded, this, &ChatRoom::ProhFinished);
+    connect(&m_services.player, &PlayerInfo::accountChanged, this, [this] {
+        // A member who leaves while in the alliance's room is put back in the public one.
+        if (!InAlliance()) {
+            m_alliance.clear();
+            m_mode = ChatRoomMode::Public;
+        }
+        Refresh();
+    });
+    connect(&m_mute, &Deadline::ticked, this, &ChatRoom::changed);
+    connect(&m_ban, &Deadline::ticked, this, &ChatRoom::changed);
+    connect(this, &Layer::closed, this, [this] {
+        m_entry.Clear();
+        m_confirm.Clear();
+        m_sending = false;
+        emit changed();
+    });
+}
+
+ChatRoom::~ChatRoom()
+{
+    Retire();
+}
+
+void ChatRoom::OpenPanel()
+{
+    m_gate.Restore();
+    StartMute();
+    m_hub.Home().Badge(MenuScreen::Chat)->DeActive();
+    m_previewFlow.Clear();
+    m_previewShown = false;
+    emit previewChanged();
+    Refresh();
+    OpenChatRoom();
+    m_services.connection.Send("GetLastLobbyMessages");
+}
+
+bool ChatRoom::InAlliance() const
+{
+    return !m_services.player.u().Alliance.AllianceId.isEmpty();
+}
+
+QString ChatRoom::RoomTitle() const
+{
+    return IsAllianceRoom() ? kAllianceTitle : kPublicTitle;
+}
+
+QString ChatRoom::Placeholder() const
+{
+    if (m_mute.IsRunning() && m_mute.SecondsLeft() > 0)
+        return u"ارسال پیام جدید پس از %1 ثانیه"_s.arg(m_mute.SecondsLeft());
+    return kPublicTitle;
+}
+
+Markup ChatRoom::BanLeft() const
+{
+    return Durations::Span(m_ban.Left(), {.numberFont = Markup::Fonts::PlayGold, .secondsUnderAMinute = true});
+}
+
+const QList<ChatPacket>& ChatRoom::History(ChatRoomMode mode) const
+{
+    return mode == ChatRoomMode::Alliance ? m_alliance : m_public;
+}
+
+void ChatRoom::SwitchChatRoomMode()
+{
+    if (!InAlliance())
+        return;
+    m_services.sounds.PlaySound(DataSound::ButtonClick);
+    m_mode = IsAllianceRoom() ? ChatRoomMode::Public : ChatRoomMode::Alliance;
+    emit changed();
+}
+
+void ChatRoom::OnChat(const Message& message, ChatRoomMode room)
+{
+    static const ResultTable<> answers{
+        {{u"NotActiveSticker"_s, {Toast::Warning, u"این استیکر در لیست استیکر های فعال شما وجود ندارد"_s}}},
+        ResultTable<>::Silent};
+
+    const QString kind = message.System(0);
+    if (kind == u"NewMessage") {
+        Receive(message.System<ChatPacket>(1));
+    } else if (kind == u"RemoveMessage") {
+        Remove(message.System(1));
+    } else if (kind == u"ResultLastMessages") {
+        (room == ChatRoomMode::Alliance ? m_alliance : m_public) = message.Personal<QList<ChatPacket>>(1);
+        if (room == ChatRoomMode::Public)
+            m_filled = true;
+        Refresh();
+    } else if (kind == u"Proh" && room == ChatRoomMode::Public) {
+        m_services.connection.Send("CheckUserSchedules");
+    } else if (room == ChatRoomMode::Public) {
+        answers.Show(m_services.toasts, kind);
+    }
+}
+
+void ChatRoom::Receive(const ChatPacket& packet)
+{
+    const bool notice = packet.PacketMode == CPacketMode::Notice;
+    if (!notice && !IsOwn(packet) && IsBlocked(packet.UserTag))
+        return;
+    if (IsOpen()) {
+        Keep(packet);
+        Refresh();
+        return;
+    }
+    if (packet.PacketMode == CPacketMode::Sticker || m_hub.Home().IsChatLocked())
+        return;
+    Keep(packet);
+    Refresh();
+    m_hub.Home().Badge(MenuScreen::Chat)->ActivateAdditive();
+    m_previewFlow.Restart(ShowPreview(packet));
+}
+
+void ChatRoom::Keep(ChatPacket packet)
+{
+    QList<ChatPacket>& history = RoomOf(packet) == ChatRoomMode::Alliance ? m_alliance : m_public;
+    while (history.size() >= kHistory)
+        history.removeFirst();
+    history.append(std::move(packet));
+}
+
+void ChatRoom::Remove(const QString& messageId)
+{
+    for (QList<ChatPacket>* history : {&m_public, &m_alliance}) {
+        const auto found = std::find_if(history->begin(), history->end(),
+                                        [&](const ChatPacket& packet) { return packet.MessageId == messageId; });
+        if (found != history->end())
+            history->erase(found);
+    }
+    Refresh();
+}
+
+Task<> ChatRoom::ShowPreview(ChatPacket packet)
+{
+    const QString text = Emoji::Expand(packet.FilterMessage);
+    if (packet.PacketMode == CPacketMode::Notice) {
+        m_preview = Markup::Plain(text.left(kPreviewLength));
+    } else if (packet.UserName.isEmpty()) {
+        m_preview = Markup::Plain(text.left(kPreviewLength));
+    } else {
+        const bool whole = text.size() + packet.UserName.size() <= kPreviewLength;
+        m_preview = Markup::Plain(whole ? text + u" :"_s : text.left(kPreviewLength) + u"... :"_s) +
+                    Markup::StringFont(Markup::Plain(packet.UserName), Markup::Fonts::AlataRegular);
+    }
+    m_previewShown = true;
+    emit previewChanged();
+    co_await m_services.clock.Wait(kPreviewShown);
+    m_previewShown = false;
+    emit previewChanged();
+}
+
+void ChatRoom::Refresh()
+{
+    const auto rows = [this](ChatRoomMode room) {
+        QList<CardList::Row> out;
+        for (const ChatPacket& packet : History(room)) {
+            if (packet.PacketMode != CPacketMode::Notice && !IsOwn(packet) && IsBlocked(packet.UserTag))
+                continue;
+            out.append({packet.MessageId, Card(packet, room)});
+        }
+        return out;
+    };
+    m_publicRows.Assign(rows(ChatRoomMode::Public));
+    m_allianceRows.Assign(rows(ChatRoomMode::Alliance));
+    emit changed();
+}
+
+QVariantMap ChatRoom::Card(const ChatPacket& packet, ChatRoomMode room) const
+{
+    const bool notice = packet.PacketMode == CPacketMode::Notice;
+    const bool sticker = packet.PacketMode == CPacketMode::Sticker;
+    const bool own = !notice && IsOwn(packet);
+    QVariantMap card{
+        {u"id"_s, packet.MessageId},
+        {u"notice"_s, notice},
+        {u"own"_s, own},
+    };
+    if (notice) {
+        // The server's notices may carry our own tags; the translator lets nothing else through.
+        card.insert(u"text"_s, QVariant::fromValue(Markup::FromTags(packet.FilterMessage)));
+        card.insert(u"tone"_s, ToneOf(packet.NoticeType));
+        return card;
+    }
+    card.insert(u"name"_s, packet.UserName);
+    card.insert(u"tag"_s, packet.UserTag);
+    card.insert(u"allianceTag"_s, room == ChatRoomMode::Public ? packet.AllianceTag : QString());
+    card.insert(u"sticker"_s, sticker ? packet.FilterMessage : QString());
+    card.insert(u"text"_s,
+                QVariant::fromValue(sticker ? Markup() : Markup::Plain(Emoji::Expand(packet.FilterMessage))));
+    card.insert(u"time"_s, sticker ? QString() : SolarTime(packet.MessageTime));
+    card.insert(u"picture"_s, packet.AvatarPicture);
+    card.insert(u"avatarFrame"_s, packet.AvatarFrame);
+    card.insert(u"chatFrame"_s, packet.ChatFrame);
+    card.insert(u"reportable"_s, !own && !sticker && !packet.UserTag.isEmpty());
+    return card;
+}
+
+bool ChatRoom::IsBlocked(const QString& tag) const
+{
+    return !tag.isEmpty() && m_services.player.u().Relationships.Blocks.contains(tag);
+}
+
+bool ChatRoom::IsOwn(const ChatPacket& packet) const
+{
+    return !packet.UserTag.isEmpty() && packet.UserTag == m_services.player.u().Tag;
+}
+
+bool ChatRoom::IsStaff() const
+{
+    return m_services.player.u().Rank != u"Gamer" && m_services.player.adm();
+}
+
+void ChatRoom::StartMute()
+{
+    if (m_gate.MuteLeft() > std::chrono::seconds{0}) {
+        m_entry.Clear();
+        m_mute.RunUntil(m_gate.MuteEnd());
+    }
+    emit changed();
+}
+
+void ChatRoom::Stm()
+{
+    if (IsLocked())
+        return;
+    m_services.sounds.PlaySound(DataSound::ButtonClick);
+    // For staff the spacing rule runs before the confirmation; their message then does not count towards it.
+    if (!m_gate.Check()) {
+        StartMute();
+        return;
+    }
+    const QString text = TextCleaner::Clean(m_entry.Text(), TextCleaner::Variant::Sending);
+    if (text.isEmpty()) {
+        m_services.toasts.AddToast(Toast::Warning, u"متن پیامت خیلی کوتاهه"_s, 4);
+        m_entry.SetText(text);
+        return;
+    }
+    if (IsStaff()) {
+        m_confirm.Restart(ConfirmStaff(u"تایید ارسال"_s, u"ارسال پیام"_s, text));
+        return;
+    }
+    if (text.size() > kLongest) {
+        m_services.toasts.AddToast(Toast::Warning, u"متن پیام شما خیلی طولانیه"_s, 4);
+        return;
+    }
+    m_gate.Sent();
+    m_entry.Clear();
+    Send(text);
+}
+
+void ChatRoom::SendSticker(const QString& name)
+{
+    if (IsLocked() || name.isEmpty())
+        return;
+    m_services.sounds.PlaySound(DataSound::ButtonClick);
+    m_entry.Clear();
+    if (IsStaff()) {
+        m_confirm.Restart(ConfirmStaff(u"تایید ارسال استیکر"_s, u"ارسال استیکر"_s, name));
+        return;
+    }
+    if (!m_gate.Check()) {
+        StartMute();
+        return;
+    }
+    m_gate.Sent();
+    Send(name);
+}
+
+Task<> ChatRoom::ConfirmStaff(QString title, QString button, QString text)
+{
+    m_sending = true;
+    emit changed();
+    const auto unlock = qScopeGuard([this] {
+        m_sending = false;
+        emit changed();
+    });
+    ErrorPopup::Request request{.title = title, .details = Markup::Plain(kStaffBody), .btnTitle = button};
+    const bool confirmed = co_await m_services.errorPopup.Ask(request);
+    if (!confirmed)
+        co_return;
+    m_entry.Clear();
+    Send(text);
+}
+
+void ChatRoom::Send(const QString& text)
+{
+    m_services.connection.Send("NewLobbyChatMessage", {m_services.connection.Personal(text), static_cast<int>(m_mode)});
+}
+
+void ChatRoom::SetupProh()
+{
+    const auto& bans = m_services.player.u().CRP;
+    const auto ban = std::find_if(bans.rbegin(), bans.rend(), [](const auto& entry) { return !entry.IsFinished; });
+    if (ban == bans.rend())
+        return;
+    const QDateTime end = Dates::Parse(ban->UnBanDate);
+    if (!end.isValid())
+        return;
+    m_gate.SetBanned(true);
+    m_entry.Clear();
+    m_ban.RunUntil(end.addSecs(kBanGrace.count()));
+    emit changed();
+}
+
+void ChatRoom::ProhFinished()
+{
+    m_gate.SetBanned(false);
+    m_ban.Stop();
+    emit changed();
+}
+
+void ChatRoom::ShowProfile(const QString& tag)
+{
+    if (!tag.isEmpty())
+        m_hub.OpenProfile(tag);
+}
+
+void ChatRoom::Report(const QString& messageId)
+{
+    for (const ChatPacket& packet : History(m_mode)) {
+        if (packet.MessageId == messageId && !packet.UserTag.isEmpty() && !IsOwn(packet)) {
+            m_hub.OpenReport({packet.UserTag, static_cast<int>(RoomOf(packet)), messageId});
+            return;
+        }
+    }
+}

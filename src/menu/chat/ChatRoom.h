@@ -1,0 +1,117 @@
+#pragma once
+
+#include "core/Markup.h"
+#include "core/Scope.h"
+#include "menu/chat/SpamGate.h"
+#include "ui/kit/CardList.h"
+#include "ui/kit/Deadline.h"
+#include "ui/kit/TextEntry.h"
+#include "ui/layers/PopupManager.h"
+#include "wire/records/Chat.h"
+
+Q_MOC_INCLUDE("menu/UIController.h")
+
+class Message;
+class UIController;
+struct Services;
+
+/// The lobby chat's drawer: the public room and the alliance's, kept in memory while the drawer is closed.
+/// Every send, text or sticker, passes the one `SpamGate`.
+class ChatRoom : public PopupManager
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by the menu")
+    Q_PROPERTY(UIController* hub READ Hub CONSTANT)
+    Q_PROPERTY(CardList* publicRows READ PublicRows CONSTANT)
+    Q_PROPERTY(CardList* allianceRows READ AllianceRows CONSTANT)
+    Q_PROPERTY(TextEntry* entry READ Entry CONSTANT)
+    Q_PROPERTY(bool inAlliance READ InAlliance NOTIFY changed)
+    Q_PROPERTY(bool allianceRoom READ IsAllianceRoom NOTIFY changed)
+    Q_PROPERTY(QString roomTitle READ RoomTitle NOTIFY changed)
+    Q_PROPERTY(bool loading READ IsLoading NOTIFY changed)
+    Q_PROPERTY(bool locked READ IsLocked NOTIFY changed)
+    Q_PROPERTY(QString placeholder READ Placeholder NOTIFY changed)
+    Q_PROPERTY(bool banned READ IsBanned NOTIFY changed)
+    Q_PROPERTY(Markup banLeft READ BanLeft NOTIFY changed)
+    Q_PROPERTY(Markup preview READ Preview NOTIFY previewChanged)
+    Q_PROPERTY(bool previewShown READ IsPreviewShown NOTIFY previewChanged)
+
+public:
+    static constexpr int kHistory = 40;
+    static constexpr int kLongest = 119;
+    static constexpr int kPreviewLength = 24;
+    static constexpr std::chrono::seconds kPreviewShown{3};
+
+    explicit ChatRoom(UIController& hub);
+    ~ChatRoom() override;
+
+    void OpenPanel();
+    Q_INVOKABLE void SwitchChatRoomMode();
+    /// The send button.
+    Q_INVOKABLE void Stm();
+    /// A sticker of the box, sent at once.
+    Q_INVOKABLE void SendSticker(const QString& name);
+    Q_INVOKABLE void ShowProfile(const QString& tag);
+    Q_INVOKABLE void Report(const QString& messageId);
+
+    UIController* Hub() const { return &m_hub; }
+    CardList* PublicRows() { return &m_publicRows; }
+    CardList* AllianceRows() { return &m_allianceRows; }
+    TextEntry* Entry() { return &m_entry; }
+    bool InAlliance() const;
+    bool IsAllianceRoom() const { return m_mode == Enums::ChatRoomMode::Alliance; }
+    Enums::ChatRoomMode Mode() const { return m_mode; }
+    QString RoomTitle() const;
+    bool IsLoading() const { return !m_filled; }
+    bool IsLocked() const { return !m_gate.IsOpen() || m_sending; }
+    QString Placeholder() const;
+    bool IsBanned() const { return m_gate.IsBanned(); }
+    Markup BanLeft() const;
+    Markup Preview() const { return m_preview; }
+    bool IsPreviewShown() const { return m_previewShown; }
+    const QList<Classes::ChatPacket>& History(Enums::ChatRoomMode mode) const;
+    const SpamGate& Gate() const { return m_gate; }
+
+    /// One bubble's card, as the view draws it; `room` decides whether the alliance tag shows.
+    QVariantMap Card(const Classes::ChatPacket& packet, Enums::ChatRoomMode room) const;
+
+signals:
+    void changed();
+    void previewChanged();
+
+private:
+    void OnChat(const Message& message, Enums::ChatRoomMode room);
+    void Receive(const Classes::ChatPacket& packet);
+    void Remove(const QString& messageId);
+    void Keep(Classes::ChatPacket packet);
+    void Refresh();
+    void StartMute();
+    void SetupProh();
+    void ProhFinished();
+    bool IsBlocked(const QString& tag) const;
+    bool IsOwn(const Classes::ChatPacket& packet) const;
+    bool IsStaff() const;
+    void Send(const QString& text);
+    Task<> ConfirmStaff(QString title, QString button, QString text);
+    Task<> ShowPreview(Classes::ChatPacket packet);
+
+    UIController& m_hub;
+    Services& m_services;
+    SpamGate m_gate;
+    CardList m_publicRows{this};
+    CardList m_allianceRows{this};
+    TextEntry m_entry;
+    QList<Classes::ChatPacket> m_public;
+    QList<Classes::ChatPacket> m_alliance;
+    Enums::ChatRoomMode m_mode = Enums::ChatRoomMode::Public;
+    bool m_filled = false;
+    bool m_sending = false;
+    Deadline m_mute;
+    Deadline m_ban;
+    QDateTime m_banEnd;
+    Markup m_preview;
+    bool m_previewShown = false;
+    Scope m_previewFlow;
+    Scope m_confirm;
+};

@@ -1,0 +1,123 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Vuskhold.Menu
+import Vuskhold.Ui
+
+Drawer {
+    id: root
+
+    required property ChatRoom model
+
+    objectName: "chat"
+    manager: model
+    title: model.roomTitle
+    sheetWidth: 1000
+
+    Button {
+        id: switchRoom
+
+        objectName: "chat.switch"
+        visible: root.model.inAlliance
+        anchors { top: parent.top; left: parent.left }
+        text: root.model.allianceRoom ? "گفتگوی عمومی" : "گفتگوی اتحاد"
+        iconName: root.model.allianceRoom ? "chat-bubble" : "users"
+        tone: Theme.plum
+        onClicked: root.model.SwitchChatRoomMode()
+    }
+
+    ListPane {
+        id: messages
+
+        objectName: "chat.list"
+        anchors {
+            top: switchRoom.visible ? switchRoom.bottom : parent.top
+            topMargin: switchRoom.visible ? Theme.gapSmall : 0
+            left: parent.left
+            right: parent.right
+            bottom: inputRow.top
+            bottomMargin: Theme.gap
+        }
+        model: root.model.allianceRoom ? root.model.allianceRows : root.model.publicRows
+        loading: root.model.loading && !root.model.allianceRoom
+        emptyText: root.model.allianceRoom ? "هنوز پیامی در گفتگوی اتحاد نیست" : "هنوز پیامی نیامده؛ اولین نفر باش"
+        emptyIcon: "chat-bubble"
+        // The newest message is the one to read: keep the end in view as rows arrive.
+        onCountChanged: positionViewAtEnd()
+        delegate: Item {
+            id: row
+
+            required property var card
+            required property int index
+
+            width: messages.width
+            height: bubble.height
+            ChatBubble {
+                id: bubble
+
+                card: row.card
+                room: root.model
+                rowWidth: messages.width - Theme.gap
+            }
+        }
+    }
+
+    Row {
+        id: inputRow
+
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        spacing: Theme.gapSmall
+
+        Input {
+            id: input
+
+            objectName: "chat.input"
+            width: inputRow.width - send.width - inputRow.spacing
+            enabled: !root.model.locked
+            placeholderText: root.model.placeholder
+            text: root.model.entry.text
+            onTextEdited: root.model.entry.text = text
+            onAccepted: root.model.Stm()
+        }
+        IconButton {
+            id: send
+
+            objectName: "chat.send"
+            iconName: "send"
+            tone: Theme.amber
+            enabled: !root.model.locked
+            onClicked: root.model.Stm()
+        }
+    }
+
+    Rectangle {
+        objectName: "chat.ban"
+        anchors.fill: parent
+        visible: opacity > 0
+        opacity: root.model.banned ? 1 : 0
+        color: "#F0140A12"
+        radius: 24
+
+        Behavior on opacity { NumberAnimation { duration: Theme.paced(1000) } }
+
+        InputShield {}
+
+        Column {
+            anchors.centerIn: parent
+            width: parent.width - 2 * Theme.gap
+            spacing: Theme.gap
+
+            Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "lock"; size: 120; color: Theme.red }
+            Label {
+                width: parent.width
+                centered: true
+                text: "به دلیل تخلف، گفتگوی شما موقتا بسته شده است"
+                wrapMode: Text.Wrap
+            }
+            RichLabel {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                markup: root.model.banLeft
+            }
+        }
+    }
+}

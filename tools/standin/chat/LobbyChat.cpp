@@ -1,0 +1,152 @@
+#include "standin/chat/LobbyChat.h"
+
+#include "core/Clock.h"
+#include "core/Dates.h"
+#include "core/Literals.h"
+#include "standin/Server.h"
+#include "wire/records/Account.h"
+
+namespace Standin {
+
+namespace {
+
+using Enums::ChatRoomMode;
+using Enums::CPacketMode;
+
+const char* TargetOf(ChatRoomMode room)
+{
+    return room == ChatRoomMode::Alliance ? "AllianceChat" : "LobbyChatMessage";
+}
+
+} // namespace
+
+LobbyChat::LobbyChat(Server& server)
+    : m_server(server)
+{
+    server.On(u"GetLastLobbyMessages"_s, this, &LobbyChat::GetLastLobbyMessages);
+    server.On(u"NewLobbyChatMessage"_s, this, &LobbyChat::NewLobbyChatMessage);
+
+    const QDateTime now = server.clock.Now();
+    const struct
+    {
+        const char16_t* name;
+        const char16_t* tag;
+        const char16_t* ally;
+        const char16_t* text;
+        int minutesAgo;
+    } bots[] = {
+        {u"Shirin", u"BOT01", u"WOLF", u"سلام به همه، کی پایه یه بازی کلاسیکه؟ #2", 12},
+        {u"Kaveh", u"BOT02", u"", u"من هستم! فقط این بار دکتر نباشم #1", 9},
+        {u"Nasim", u"BOT03", u"OWL", u"دیشب کارآگاه شدم و همه رو پیدا کردم #11", 4},
+    };
+    for (const auto& bot : bots) {
+        m_public.append({.MessageId = NextId(),
+                         .UserName = QString::fromUtf16(bot.name),
+                         .UserTag = QString::fromUtf16(bot.tag),
+                         .AllianceTag = QString::fromUtf16(bot.ally),
+                         .PacketMode = CPacketMode::Text,
+                         .FilterMessage = QString::fromUtf16(bot.text),
+                         .MessageTime = now.addSecs(-60 * bot.minutesAgo),
+                         .AvatarPicture = u"normal_female_1,null"_s,
+                         .CrMode = ChatRoomMode::Public});
+    }
+    m_public.insert(1, {.MessageId = NextId(),
+                        .PacketMode = CPacketMode::Notice,
+                        .NoticeType = Enums::NoticeMessageType::Yellow,
+                        .FilterMessage = u"به گفتگوی عمومی خوش آمدید؛ با احترام گفتگو کنید"_s,
+                        .MessageTime = now,
+                        .CrMode = ChatRoomMode::Public});
+}
+
+QString LobbyChat::NextId()
+{
+    return u"chat-%1"_s.arg(++m_lastId);
+}
+
+void LobbyChat::GetLastLobbyMessages(Peer& peer, const Message&)
+{
+    peer.Send(u"LobbyChatMessage"_s, {peer.System(u"ResultLastMessages"_s), peer.Personal(m_public)});
+    const QString alliance = peer.User().Alliance.AllianceId;
+    peer.Send(u"AllianceChat"_s, {peer.System(u"ResultLastMessages"_s), peer.Personal(m_alliances.value(alliance))});
+}
+
+void LobbyChat::NewLobbyChatMessage(Peer& peer, const Message& request)
+{
+    const Classes::User& user = peer.User();
+    const QString text = request.Personal(0).left(600);
+    const auto room = request.Raw(1) == u"2" ? ChatRoomMode::Alliance : ChatRoomMode::Public;
+    if (text.isEmpty() || (room == ChatRoomMode::Alliance && user.Alliance.AllianceId.isEmpty()))
+        return;
+    const auto ban = std::find_if(user.CRP.begin(), user.CRP.end(), [&](const Classes::ChatRoomPunish& punish) {
+        return !punish.IsFinished && Dates::Parse(punish.UnBanDate) > m_server.clock.Now();
+    });
+    if (ban != user.CRP.end()) {
+        peer.Send(u"LobbyChatMessage"_s, {peer.System(u"Proh"_s)});
+        return;
+    }
+    // Text and stickers share the request: the name of one of the player's stickers is a sticker.
+    const bool sticker = user.Stickers.ActiveStickers.contains(text);
+    Post({.MessageId = NextId(),
+          .UserName = user.Uname,
+          .UserTag = user.Tag,
+          .AllianceTag = {},
+          .PacketMode = sticker ? CPacketMode::Sticker : CPacketMode::Text,
+          .Message = text,
+          .FilterMessage = text,
+          .MessageTime = m_server.clock.Now(),
+          .AvatarFrame = user.Frames.ActiveAvatarFrame,
+          .AvatarPicture = user.ProfilePicture,
+          .ChatFrame = user.Frames.ActiveChatFrame,
+          .CrMode = room},
+         user.Alliance.AllianceId);
+}
+
+void LobbyChat::Post(Classes::ChatPacket packet, const QString& allianceId)
+{
+    const ChatRoomMode room = packet.CrMode;
+    QList<Classes::ChatPacket>& history = room == ChatRoomMode::Alliance ? m_alliances[allianceId] : m_public;
+    history.append(packet);
+    while (history.size() > kHistory)
+        history.removeFirst();
+    for (Peer* peer : m_server.Peers()) {
+        if (!peer->IsSignedIn() || (room == ChatRoomMode::Alliance && peer->User().Alliance.AllianceId != allianceId))
+            continue;
+        peer->Send(QString::fromLatin1(TargetOf(room)), {peer->System(u"NewMessage"_s), peer->System(packet)});
+    }
+}
+
+void LobbyChat::Notice(const QString& text, Enums::NoticeMessageType type)
+{
+    Post({.MessageId = NextId(),
+          .PacketMode = CPacketMode::Notice,
+          .NoticeType = type,
+          .FilterMessage = text,
+          .MessageTime = m_server.clock.Now(),
+          .CrMode = ChatRoomMode::Public},
+         {});
+}
+
+void LobbyChat::Remove(const QString& messageId)
+{
+    const auto matches = [&](const Classes::ChatPacket& packet) { return packet.MessageId == messageId; };
+    m_public.removeIf(matches);
+    for (auto& room : m_alliances)
+        room.removeIf(matches);
+    for (Peer* peer : m_server.Peers()) {
+        if (peer->IsSignedIn())
+            peer->Send(u"LobbyChatMessage"_s, {peer->System(u"RemoveMessage"_s), peer->System(messageId)});
+    }
+}
+
+void LobbyChat::Ban(const QString& tag, int seconds)
+{
+    Peer* peer = m_server.PeerOf(tag);
+    if (!peer)
+        return;
+    const QDateTime now = m_server.clock.Now();
+    peer->User().CRP.append(
+        {.BannedDate = Dates::Format(now), .UnBanDate = Dates::Format(now.addSecs(seconds)), .IsFinished = false});
+    peer->Send(u"LobbyChatMessage"_s, {peer->System(u"Proh"_s)});
+}
+
+} // namespace Standin

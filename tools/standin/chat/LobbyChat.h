@@ -1,0 +1,45 @@
+#pragma once
+
+#include "wire/records/Chat.h"
+
+#include <QHash>
+#include <QObject>
+
+class Message;
+
+namespace Standin {
+
+class Peer;
+class Server;
+
+/// The lobby chat: a public room with a few bot lines and a notice, and one room for each alliance. Whatever a
+/// player writes goes to everyone in its room, the writer too.
+class LobbyChat : public QObject
+{
+public:
+    static constexpr int kHistory = 40;
+
+    explicit LobbyChat(Server& server);
+
+    /// A server notice in the public room.
+    void Notice(const QString& text, Enums::NoticeMessageType type);
+    /// Takes a message out of every room, as a moderator would.
+    void Remove(const QString& messageId);
+    /// Bans the player from the chat for `seconds`, and tells his client to look.
+    void Ban(const QString& tag, int seconds);
+
+    const QList<Classes::ChatPacket>& PublicRoom() const { return m_public; }
+
+private:
+    void GetLastLobbyMessages(Peer& peer, const Message& request);
+    void NewLobbyChatMessage(Peer& peer, const Message& request);
+    void Post(Classes::ChatPacket packet, const QString& allianceId);
+    QString NextId();
+
+    Server& m_server;
+    QList<Classes::ChatPacket> m_public;
+    QHash<QString, QList<Classes::ChatPacket>> m_alliances;
+    int m_lastId = 0;
+};
+
+} // namespace Standin
