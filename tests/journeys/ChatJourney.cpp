@@ -31,6 +31,19 @@ TEST_F(ChatJourney, APlayerOpensThePublicRoomFromHomeAndWrites)
     gamer.Pass(1s);
     gamer.Shot(u"chat-written"_s);
 
+    gamer.Pass(5s);
+    gamer.Tap(u"chat.emojiBox"_s);
+    gamer.Tap(u"chat.emoji.2"_s);
+    gamer.Tap(u"chat.emoji.11"_s);
+    gamer.Pass(1s);
+    gamer.Shot(u"chat-emoji"_s);
+    gamer.Tap(u"chat.send"_s);
+    gamer.WaitForText(u"😍😈"_s);
+    gamer.Tap(u"chat.box.tabs.1"_s);
+    gamer.Pass(1s);
+    gamer.Shot(u"chat-stickers-empty"_s);
+    gamer.Tap(u"chat.emojiBox"_s);
+
     server.Get<Standin::LobbyChat>().Ban(gamer.Tag(), 3 * 3600);
     gamer.WaitForText(u"به دلیل تخلف، گفتگوی شما موقتا بسته شده است"_s);
     gamer.Pass(1s);

@@ -388,6 +388,27 @@ void ChatRoom::ProhFinished()
     emit changed();
 }
 
+QStringList ChatRoom::EmojiSheet()
+{
+    QStringList sheet;
+    for (int index = 0; index < Emoji::Count(); ++index)
+        sheet.append(Emoji::At(index));
+    return sheet;
+}
+
+QStringList ChatRoom::Stickers() const
+{
+    return m_services.player.u().Stickers.ActiveStickers;
+}
+
+void ChatRoom::AddEmoji(int index)
+{
+    if (Emoji::At(index).isEmpty() || IsLocked())
+        return;
+    m_services.sounds.PlaySound(DataSound::ButtonClick);
+    m_entry.SetText(m_entry.Text() + u"#%1"_s.arg(index));
+}
+
 void ChatRoom::ShowProfile(const QString& tag)
 {
     if (!tag.isEmpty())

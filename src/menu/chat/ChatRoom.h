@@ -36,6 +36,10 @@ class ChatRoom : public PopupManager
     Q_PROPERTY(Markup banLeft READ BanLeft NOTIFY changed)
     Q_PROPERTY(Markup preview READ Preview NOTIFY previewChanged)
     Q_PROPERTY(bool previewShown READ IsPreviewShown NOTIFY previewChanged)
+    /// The emoji sheet, in the order that "#n" counts.
+    Q_PROPERTY(QStringList emoji READ EmojiSheet CONSTANT)
+    /// The player's active stickers, by name.
+    Q_PROPERTY(QStringList stickers READ Stickers NOTIFY changed)
 
 public:
     static constexpr int kHistory = 40;
@@ -52,6 +56,8 @@ public:
     Q_INVOKABLE void Stm();
     /// A sticker of the box, sent at once.
     Q_INVOKABLE void SendSticker(const QString& name);
+    /// A tap on the sheet: its code joins the text being typed.
+    Q_INVOKABLE void AddEmoji(int index);
     Q_INVOKABLE void ShowProfile(const QString& tag);
     Q_INVOKABLE void Report(const QString& messageId);
 
@@ -69,6 +75,8 @@ public:
     bool IsBanned() const { return m_gate.IsBanned(); }
     Markup BanLeft() const;
     Markup Preview() const { return m_preview; }
+    static QStringList EmojiSheet();
+    QStringList Stickers() const;
     bool IsPreviewShown() const { return m_previewShown; }
     const QList<Classes::ChatPacket>& History(Enums::ChatRoomMode mode) const;
     const SpamGate& Gate() const { return m_gate; }

@@ -71,12 +71,20 @@ Drawer {
             id: input
 
             objectName: "chat.input"
-            width: inputRow.width - send.width - inputRow.spacing
+            width: inputRow.width - send.width - emojiButton.width - 2 * inputRow.spacing
             enabled: !root.model.locked
             placeholderText: root.model.placeholder
             text: root.model.entry.text
             onTextEdited: root.model.entry.text = text
             onAccepted: root.model.Stm()
+        }
+        IconButton {
+            id: emojiButton
+
+            objectName: "chat.emojiBox"
+            iconName: "star"
+            enabled: !root.model.locked
+            onClicked: box.visible = !box.visible
         }
         IconButton {
             id: send
@@ -86,6 +94,24 @@ Drawer {
             tone: Theme.amber
             enabled: !root.model.locked
             onClicked: root.model.Stm()
+        }
+    }
+
+    EmojiBox {
+        id: box
+
+        visible: false
+        room: root.model
+        anchors { left: parent.left; right: parent.right; bottom: inputRow.top; bottomMargin: Theme.gapSmall }
+        onDone: visible = false
+    }
+
+    Connections {
+        target: root.model
+
+        function onChanged() {
+            if (root.model.banned)
+                box.visible = false
         }
     }
 
