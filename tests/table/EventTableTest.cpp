@@ -146,6 +146,30 @@ TEST_F(EventTableTest, ARowCanBeReplacedOrOmittedWhileItRuns)
     EXPECT_THAT(log, ElementsAre("a+", "a-", "new"));
 }
 
+TEST_F(EventTableTest, AWrappedRowKeepsItsModeAndDecidesWhenTheInnerHandlerRuns)
+{
+    EXPECT_THROW(events.Wrap(u"Unknown"_s, {}), std::logic_error);
+
+    events.Wrap(u"Slow"_s, [this](TableEvent event, CancelToken token, EventTable::Flow inner) -> Task<> {
+        log << u"w+"_s;
+        co_await inner(event, token);
+        log << u"w-"_s;
+    });
+    events.Wrap(u"Beside"_s, [](TableEvent event, CancelToken token, EventTable::Flow inner) -> Task<> {
+        if (event.Text(1) != u"hidden"_s)
+            co_await inner(event, token);
+    });
+
+    // Still a turn: the next one cancels it, and waits for the inner handler's end step and the decoration's.
+    Feed(u"Slow:a"_s);
+    Feed(u"Beside:hidden"_s);
+    Feed(u"Beside:b"_s);
+    Feed(u"Prompt:c"_s);
+    clock.Advance(2s);
+
+    EXPECT_THAT(log, ElementsAre("w+", "a+", "b", "a-", "w-", "c+"));
+}
+
 TEST_F(EventTableTest, ClearingRunsTheEndStepAndStartsNothingThatWaited)
 {
     Feed(u"Slow:a"_s);

@@ -408,3 +408,16 @@ TEST_F(RangerGame, ATableThatOthersJoinLeaveAndOfficiateToldItsPlayerAllOfIt)
     missing.removeIf([&](const QString& event) { return reached.contains(event); });
     EXPECT_THAT(missing, IsEmpty());
 }
+
+TEST_F(Ranger, RedsTheTeamsNamesFromTheIntroductionNightOn)
+{
+    game.dayNumber = 0;
+    game.state = 1;
+    SitAt(1);
+    EXPECT_EQ(Player(2).PlayerData().Role, game.Seat(2).Role);
+    EXPECT_FALSE(Player(2).IsTeammate());
+
+    game.state = 5;
+    Event(game.InitMafiaPlayers());
+    EXPECT_TRUE(Player(2).IsTeammate());
+}

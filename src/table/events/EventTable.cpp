@@ -47,6 +47,18 @@ void EventTable::Clear()
     m_scheduler->Clear();
 }
 
+void EventTable::Wrap(const QString& name, std::function<Task<>(TableEvent, CancelToken, Flow)> decorator)
+{
+    const std::shared_ptr<const Row> row = m_rows.value(name);
+    if (!row)
+        throw std::logic_error("no row to wrap");
+    Row wrapped = *row;
+    wrapped.flow = [inner = row->flow, decorator = std::move(decorator)](TableEvent event, CancelToken token) {
+        return decorator(std::move(event), std::move(token), inner);
+    };
+    m_rows.insert(name, std::make_shared<const Row>(std::move(wrapped)));
+}
+
 EventTable::Flow EventTable::FromCall(std::function<void(const TableEvent&)> call)
 {
     return [call](TableEvent event, CancelToken) { return Call(std::bind_front(call, std::move(event))); };

@@ -25,6 +25,9 @@ struct EventHooks
 class EventTable
 {
 public:
+    /// What a row runs, once its mode has let it.
+    using Flow = std::function<Task<>(TableEvent, CancelToken)>;
+
     EventTable();
 
     /// Adds the row `name`, which must be new: precedence never hangs on the order in which modules are built.
@@ -62,6 +65,11 @@ public:
         Replace(name, mode, Bind(owner, method), std::move(hooks));
     }
 
+    /// Decorates the row `name`, which another module has added: it keeps its mode and hooks, and
+    /// `decorator(event, token, inner)` runs in place of its handler, which it may await as `inner(event, token)`.
+    /// Throws std::logic_error when there is no such row.
+    void Wrap(const QString& name, std::function<Task<>(TableEvent, CancelToken, Flow)> decorator);
+
     void Omit(const QString& name) { m_rows.remove(name); }
     QStringList Names() const { return m_rows.keys(); }
 
@@ -77,8 +85,6 @@ public:
     void Clear();
 
 private:
-    using Flow = std::function<Task<>(TableEvent, CancelToken)>;
-
     struct Row
     {
         Dispatch mode;

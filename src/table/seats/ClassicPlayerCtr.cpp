@@ -45,9 +45,9 @@ void ClassicPlayerCtr::SetRole(const QString& side, const QString& role)
     emit recordChanged();
 }
 
-void ClassicPlayerCtr::MarkTeammate()
+void ClassicPlayerCtr::MarkTeammate(bool isTeammate)
 {
-    m_isTeammate = true;
+    m_isTeammate = isTeammate;
     emit recordChanged();
 }
 

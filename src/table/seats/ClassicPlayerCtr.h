@@ -62,7 +62,7 @@ public:
     bool IsShownDisconnected() const { return m_record.IsAlive && !m_record.IsConnect && !m_isSelf; }
 
     void SetRole(const QString& side, const QString& role);
-    void MarkTeammate();
+    void MarkTeammate(bool isTeammate = true);
     void SetTalking(bool isTalking);
 
     Pose CurrentPose() const { return m_pose; }

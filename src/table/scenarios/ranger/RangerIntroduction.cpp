@@ -30,7 +30,7 @@ RangerIntroduction::RangerIntroduction(TableContext& table)
     events.On(u"IntroductionNight/HostageTakerHandUp"_s, Dispatch::Turn,
               [this] { return RaiseHand(u"HostageTaker"_s, u"معرفی گروگانگیر"_s, u" گروگانگیر"_s); });
     events.On(u"IntroductionNightEnd"_s, Dispatch::Turn, this, &RangerIntroduction::IntroductionNightEnd);
-    events.Replace(u"InitMafiaPlayers"_s, Dispatch::Beside, this, &RangerIntroduction::InitMafiaPlayers);
+    events.Wrap(u"InitMafiaPlayers"_s, std::bind_front(&RangerIntroduction::InitMafiaPlayers, this));
 }
 
 Task<> RangerIntroduction::RaiseHand(QString role, QString boardLine, QString roleName)
@@ -57,15 +57,18 @@ Task<> RangerIntroduction::IntroductionNightEnd()
     m_table.game.DayNumber = 1;
 }
 
-void RangerIntroduction::InitMafiaPlayers(const TableEvent& event)
+Task<> RangerIntroduction::InitMafiaPlayers(TableEvent event, CancelToken token, EventTable::Flow setRoles)
 {
     // The team's names turn red at the introduction night, or at once in a game that is past it.
     const bool marks = event.Number(2) == kIntroductionState || m_table.game.DayNumber != 0;
-    for (const auto& member : event.Read<QList<Classes::GamePlayerData>>(1)) {
-        if (ClassicPlayerCtr* player = m_table.seating.Find(member.Tag)) {
-            player->SetRole(member.Side, member.Role);
-            if (marks)
-                player->MarkTeammate();
+    QList<ClassicPlayerCtr*> unmarked;
+    if (!marks) {
+        for (const auto& member : event.Read<QList<Classes::GamePlayerData>>(1)) {
+            if (ClassicPlayerCtr* player = m_table.seating.Find(member.Tag); player && !player->IsTeammate())
+                unmarked.append(player);
         }
     }
+    co_await setRoles(event, token);
+    for (ClassicPlayerCtr* player : std::as_const(unmarked))
+        player->MarkTeammate(false);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/Task.h"
+#include "table/events/EventTable.h"
 
 #include <QString>
 
 class TableContext;
-class TableEvent;
 
 /// The night before the first day: the mafia wake, and the godfather, the nato and the hostage taker raise a hand.
 class RangerIntroduction
@@ -17,7 +17,8 @@ private:
     /// Shown to the mafia only: which of them holds `role`.
     Task<> RaiseHand(QString role, QString boardLine, QString roleName);
     Task<> IntroductionNightEnd();
-    void InitMafiaPlayers(const TableEvent& event);
+    /// Around the shared row, which also reddens the team's names.
+    Task<> InitMafiaPlayers(TableEvent event, CancelToken token, EventTable::Flow setRoles);
 
     TableContext& m_table;
 };
