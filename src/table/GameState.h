@@ -27,10 +27,6 @@ public:
     int DayNumber = 0;
     QList<Classes::Roles> Roles;
     QList<Classes::LastCards> LastCards;
-    /// The roles that the latest inquiry reported as out of the game.
-    QList<Classes::Roles> DieHardReport;
-    /// How many of each side have left, as the latest status query said.
-    Classes::SideDeathReport DeathReport;
     /// Unknown to those who rejoin or watch.
     std::optional<Enums::LobbyType> lobbyType;
     /// Whether this client sits in a referee's place.

@@ -38,7 +38,8 @@ TableContext::TableContext(Services& services)
     buttons.Add(kOwnRole, Art::Icon(u"domino-mask"_s), u"نقش شما"_s);
     buttons.Add(kMenu, Art::Icon(u"menu"_s), u"تنظیمات"_s);
     buttons.Add(kRoles, Art::Icon(u"drama-masks"_s), u"نقش‌ها"_s);
-    buttons.Add(kDeathReport, Art::Icon(u"tombstone"_s), u"استعلام"_s);
+    // Its caption is given by the scenario whose report it opens.
+    buttons.Add(kDeathReport, Art::Icon(u"tombstone"_s), {});
     buttons.Add(kLastCard, Art::Icon(u"card-random"_s), u"حرکت آخر"_s);
     buttons.Add(kExit, Art::Icon(u"exit-door"_s), u"خروج"_s);
 

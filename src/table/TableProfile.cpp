@@ -1,5 +1,13 @@
 #include "table/TableProfile.h"
 
+#include "table/hud/ButtonGroup.h"
+#include "table/hud/PanelRegistry.h"
+
+QHash<QString, QString> TableProfile::FramePanels()
+{
+    return {{ButtonName::kMenu, PanelName::kMenu}, {ButtonName::kRoles, PanelName::kRoles}};
+}
+
 int TableProfile::SeatCount(qsizetype players) const
 {
     return seatLayouts.contains(players) ? int(players) : seatLayouts.value(0);

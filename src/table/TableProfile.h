@@ -2,13 +2,16 @@
 
 #include "table/hud/PhaseIcon.h"
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 #include <optional>
 
 class TableEvent;
+struct TableProfile;
 
 /// The four ways to come to a table.
 enum class JoinKind { Player, Rejoin, Spectator, Referee };
@@ -38,8 +41,8 @@ struct JoinLayout
     PayloadPlace referees = {};
     /// The state numbers whose night is the half-day sleep.
     QList<int> halfDayStates = {14, 15};
-    /// Reads what only this scenario's payload carries.
-    std::function<void(const TableEvent&)> readExtras = {};
+    /// Reads what only this scenario's payload carries, such as its death report.
+    std::function<void(const TableEvent&, TableProfile&)> readExtras = {};
 };
 
 /// All that the shared table needs to know about a scenario.
@@ -66,7 +69,14 @@ struct TableProfile
     QList<IconRange> stateIcons = {};
     /// The table buttons that a player gets once the role card has been shown.
     QStringList tableButtons = {};
+    /// The panel that each table button opens; a button whose panel is not registered stays hidden.
+    QHash<QString, QString> panelOfButton = FramePanels();
+    /// The latest death report in the scenario's own form, as the death-report panel shows it.
+    QVariant deathReport = {};
     bool refereeMayLeaveFriendlyGame = true;
+
+    /// The buttons whose panels every table has.
+    static QHash<QString, QString> FramePanels();
 
     int SeatCount(qsizetype players) const;
     const JoinLayout& Layout(JoinKind kind) const;

@@ -79,9 +79,11 @@ TEST_P(FourJoinsTest, EndsAtACompleteTable)
     EXPECT_EQ(table.game.DayNumber, 3);
     EXPECT_EQ(table.game.Roles, game.roles);
     EXPECT_EQ(table.game.LastCards, game.lastCards);
-    EXPECT_EQ(table.game.DieHardReport.size(), isClassic && join.kind == JoinKind::Rejoin ? 1 : 0);
+    EXPECT_EQ(table.profile.deathReport.value<QList<Classes::Roles>>().size(),
+              isClassic && join.kind == JoinKind::Rejoin ? 1 : 0);
     // Only a rejoining player is told how many have left; the others learn it from the next status query.
-    EXPECT_EQ(table.game.DeathReport.MafiaDeads, isRanger && join.kind == JoinKind::Rejoin ? 1 : 0);
+    EXPECT_EQ(table.profile.deathReport.value<Classes::SideDeathReport>().MafiaDeads,
+              isRanger && join.kind == JoinKind::Rejoin ? 1 : 0);
 
     EXPECT_EQ(table.seating.AllPlayers().size(), isClassic ? 12 : isRanger ? 10 : 5);
     EXPECT_EQ(table.seating.SelfPosition(), join.isWatching ? 0 : 4);

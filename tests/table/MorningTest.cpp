@@ -1,5 +1,5 @@
 #include "PhaseFixture.h"
-#include "table/panels/DieHardReportPanel.h"
+#include "table/scenarios/classic/DieHardReportPanel.h"
 #include "table/steps/Death.h"
 #include "table/steps/SeatSteps.h"
 

@@ -5,14 +5,11 @@
 
 void ShowTableButtons(TableContext& table, const QStringList& names, bool mayLeave)
 {
-    static const QHash<QString, QString> kPanelOfButton{{ButtonName::kMenu, PanelName::kMenu},
-                                                        {ButtonName::kRoles, PanelName::kRoles},
-                                                        {ButtonName::kDeathReport, PanelName::kDeathReport}};
-
+    const QHash<QString, QString>& panelOfButton = table.profile.panelOfButton;
     for (const QString& name : names) {
         TableButton& button = table.buttons[name];
-        if (kPanelOfButton.contains(name)) {
-            TablePanel* panel = table.panels.Find(kPanelOfButton[name]);
+        if (panelOfButton.contains(name)) {
+            TablePanel* panel = table.panels.Find(panelOfButton[name]);
             if (!panel)
                 continue;
             button.SetAction([&table, panel] {

@@ -4,10 +4,11 @@
 #include "table/TableContext.h"
 #include "ui/layers/LayerStack.h"
 
-ReportPanel::ReportPanel(TableContext& table, const QUrl& view)
+ReportPanel::ReportPanel(TableContext& table, const QUrl& view, const QString& caption)
     : TablePanel(table.clock, view)
     , m_table(table)
 {
+    table.buttons[ButtonName::kDeathReport].SetCaption(caption);
     connect(&table.services.layers, &LayerStack::backOnEmptyStack, this, &ReportPanel::CloseButton);
 }
 

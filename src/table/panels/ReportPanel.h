@@ -6,7 +6,8 @@
 
 class TableContext;
 
-/// What the death-report button opens: the button waits while it is open, and the back key closes it.
+/// What the death-report button opens, which names the button: the button waits while it is open, and the back key
+/// closes it.
 class ReportPanel : public TablePanel
 {
     Q_OBJECT
@@ -14,7 +15,7 @@ class ReportPanel : public TablePanel
     QML_UNCREATABLE("Owned by the table")
 
 public:
-    ReportPanel(TableContext& table, const QUrl& view);
+    ReportPanel(TableContext& table, const QUrl& view, const QString& caption);
 
     Q_INVOKABLE void CloseButton();
 

@@ -4,7 +4,7 @@
 #include "table/scenarios/ClassicProfile.h"
 
 ClassicMapCtr::ClassicMapCtr(TableContext& table)
-    : m_frame(table, ClassicProfile(table.game))
+    : m_frame(table, ClassicProfile())
     , m_introductionNight(table)
     , m_dayTalk(table)
     , m_firstVote(table)

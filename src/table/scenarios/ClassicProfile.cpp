@@ -1,11 +1,12 @@
 #include "table/scenarios/ClassicProfile.h"
 
-#include "table/GameState.h"
 #include "table/events/TableEvent.h"
 #include "table/hud/ButtonGroup.h"
+#include "table/hud/PanelRegistry.h"
 #include "table/scenarios/DeckProfile.h"
+#include "wire/records/Roles.h"
 
-TableProfile ClassicProfile(GameState& game)
+TableProfile ClassicProfile()
 {
     using enum PhaseIcon;
 
@@ -17,8 +18,9 @@ TableProfile ClassicProfile(GameState& game)
                           {15, Defence}, {16, Night},     {21, Defence}, {23, Night},   {24, Day},
                           {27, Night},   {29, Day},       {34, Talk},    {INT_MAX, Day}};
 
-    profile.rejoin.readExtras = [&game](const TableEvent& event) {
-        game.DieHardReport = event.Read<QList<Classes::Roles>>(9);
+    profile.panelOfButton.insert(ButtonName::kDeathReport, PanelName::kDeathReport);
+    profile.rejoin.readExtras = [](const TableEvent& event, TableProfile& table) {
+        table.deathReport = QVariant::fromValue(event.Read<QList<Classes::Roles>>(9));
     };
     return profile;
 }

@@ -2,7 +2,5 @@
 
 #include "table/TableProfile.h"
 
-class GameState;
-
-/// The Classic scenario's seats, payloads and icons. A rejoin restores the die-hard's report into `game`.
-TableProfile ClassicProfile(GameState& game);
+/// The Classic scenario's seats, payloads and icons. A rejoin restores the die-hard's report.
+TableProfile ClassicProfile();

@@ -3,8 +3,8 @@
 #include "audio/Announcer.h"
 #include "table/TableContext.h"
 #include "table/TableText.h"
-#include "table/panels/DieHardReportPanel.h"
 #include "table/panels/SeatPicker.h"
+#include "table/scenarios/classic/DieHardReportPanel.h"
 #include "table/steps/RoleTurn.h"
 
 using Classes::AnnounceRoles;
@@ -80,12 +80,12 @@ Task<> DieHard::AnnounceDieHardWork(TableEvent event)
     if (!event.Flag(1))
         co_return;
     if (event.Number(2) > 0)
-        m_table.game.DieHardReport = event.Read<QList<Classes::Roles>>(3);
+        m_table.profile.deathReport = QVariant::fromValue(event.Read<QList<Classes::Roles>>(3));
 
     m_table.board.WritingOnBoard(u"جان سخت"_s, u"استعلام گرفت"_s);
     co_await announcer.PlayAsync(u"Announcer/DieHard/Inquired"_s);
 
-    const QList<Classes::Roles> report = m_table.game.DieHardReport;
+    const auto report = m_table.profile.deathReport.value<QList<Classes::Roles>>();
     if (report.isEmpty()) {
         announcer.Play(u"Announcer/NoOne/Left"_s);
         co_return;

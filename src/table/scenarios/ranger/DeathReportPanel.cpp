@@ -5,7 +5,7 @@
 #include "ui/Screen.h"
 
 DeathReportPanel::DeathReportPanel(TableContext& table)
-    : ReportPanel(table, Screen::ViewAt(u"table/scenarios/ranger/DeathReportView.qml"))
+    : ReportPanel(table, Screen::ViewAt(u"table/scenarios/ranger/DeathReportView.qml"), u"استعلام"_s)
 {
 }
 
@@ -16,10 +16,10 @@ Markup DeathReportPanel::CountText(int count)
 
 Markup DeathReportPanel::Citizens() const
 {
-    return CountText(m_table.game.DeathReport.CitizenDeads);
+    return CountText(m_table.profile.deathReport.value<Classes::SideDeathReport>().CitizenDeads);
 }
 
 Markup DeathReportPanel::Mafia() const
 {
-    return CountText(m_table.game.DeathReport.MafiaDeads);
+    return CountText(m_table.profile.deathReport.value<Classes::SideDeathReport>().MafiaDeads);
 }

@@ -3,10 +3,16 @@
 #include "table/TableContext.h"
 #include "table/events/TableEvent.h"
 #include "table/hud/ButtonGroup.h"
+#include "table/hud/PanelRegistry.h"
 
 namespace {
 
-TableProfile RangerProfile(GameState& game)
+void ReadDeathReport(const TableEvent& event, TableProfile& table)
+{
+    table.deathReport = QVariant::fromValue(event.Read<Classes::SideDeathReport>(8));
+}
+
+TableProfile RangerProfile()
 {
     using enum PhaseIcon;
 
@@ -14,6 +20,7 @@ TableProfile RangerProfile(GameState& game)
     profile.hubMethod = u"RangerDecWorks"_s;
     profile.seatLayouts = {10};
     profile.tableButtons = {ButtonName::kMenu, ButtonName::kRoles, ButtonName::kDeathReport};
+    profile.panelOfButton.insert(ButtonName::kDeathReport, PanelName::kDeathReport);
     profile.stateIcons = {{0, Day},      {1, Supervisor}, {4, Day},  {5, Night}, {8, Day},      {14, Talk},
                           {19, Defence}, {24, Night},     {26, Day}, {30, Talk}, {INT_MAX, Day}};
 
@@ -30,7 +37,8 @@ TableProfile RangerProfile(GameState& game)
         .referees = {6},
         // A rejoining player sees the night's number where a spectator sees the half-day sleep.
         .halfDayStates = {},
-        .readExtras = [&game](const TableEvent& event) { game.DeathReport = event.Read<Classes::SideDeathReport>(8); }};
+        .readExtras = ReadDeathReport,
+    };
     profile.spectator = {.players = {1},
                          .roles = {2},
                          .gameId = {3},
@@ -48,7 +56,7 @@ TableProfile RangerProfile(GameState& game)
 } // namespace
 
 RangerMapCtr::RangerMapCtr(TableContext& table)
-    : m_frame(table, RangerProfile(table.game))
+    : m_frame(table, RangerProfile())
     , m_introduction(table)
     , m_dayTalk(table)
     , m_day(table)

@@ -145,7 +145,7 @@ Task<> RangerVotes::AnnounceStatusQuery(TableEvent event)
     Announcer& announcer = m_table.announcer;
     announcer.Stop();
     const auto report = event.Read<Classes::SideDeathReport>(1);
-    m_table.game.DeathReport = report;
+    m_table.profile.deathReport = QVariant::fromValue(report);
     m_table.board.WritingOnBoard(u"گزارش وضعیت"_s);
     if (report.MafiaDeads < 1 && report.CitizenDeads < 1) {
         announcer.Play(u"Ranger/Announcer/NoOne/Left"_s);
