@@ -65,6 +65,7 @@ TEST_F(Home, StartUpPopupsWaitForEachOther)
 {
     account.Level.Decimal = account.Level.MaxDecimal;
     gameSettings.SvReferralData.MaxRegisterLevel = 6;
+    services.preferences.SetInt(u"HomeTutorial"_s, 0);
     EnterMenu();
     EXPECT_EQ(player.playerState(), PlayerInfo::PlayerState::InLobby);
     EXPECT_EQ(Status().Coin()->Value(), 500);

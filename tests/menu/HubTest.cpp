@@ -194,6 +194,7 @@ TEST_F(Hub, AnAnswerReachesAHiddenScreensModel)
 
 TEST_F(Hub, ATutorialStartsOnceAndOnlyWhereOneExists)
 {
+    services.preferences.SetInt(u"RmrTutorial"_s, 0);
     EXPECT_FALSE(Menu().StartTutorial(UIController::Tutorial::Guide)) << "no guide tutorial yet";
     int shown = 0;
     Menu().Register(MenuScreen::RoomTutorial, [&] { ++shown; });

@@ -2,6 +2,7 @@
 
 #include "session/Authorization.h"
 #include "session/SceneLoader.h"
+#include "support/FirstRun.h"
 #include "ui/Shell.h"
 
 namespace {
@@ -25,6 +26,8 @@ ClientFixture::ClientFixture(const Voice::BackendFactory& voiceBackends)
     , gameRoomKey(KeyOf('g'))
     , gameRoomIv(KeyOf('h'))
 {
+    // The tutorials stay out of the way of the tests of other screens; the referral prompt is left to each test.
+    SkipFirstRun(services.preferences, false);
     m_serverKeys.SetPersonal(kPersonalKey, kPersonalIv);
     m_serverKeys.SetSystem(Personal(kSystemKey), Personal(kSystemIv));
     m_serverKeys.SetGameRoom(gameRoomKey, gameRoomIv);

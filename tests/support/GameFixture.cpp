@@ -4,6 +4,7 @@
 #include "session/PlayerInfo.h"
 #include "standin/Features.h"
 #include "standin/signin/Accounts.h"
+#include "support/FirstRun.h"
 #include "table/GameMapsCtr.h"
 #include "ui/feedback/PanelSceneLoading.h"
 
@@ -40,7 +41,7 @@ Guest::Guest(Standin::Server& server, ManualClock& clock, const QString& device)
 {
     platform.device.id = device;
     services.preferences.SetInt(u"Version[%1]"_s.arg(settings.appVersion), 1);
-    services.preferences.SetInt(u"Referral"_s, 1);
+    SkipFirstRun(services.preferences);
     QObject::connect(&hub, &HubChannel::message, &client, [this](const QString& target, const QJsonArray& arguments) {
         if (target != u"GameMapsCtr")
             return;

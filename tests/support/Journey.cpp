@@ -3,6 +3,7 @@
 #include "core/Preferences.h"
 #include "standin/Features.h"
 #include "standin/signin/Accounts.h"
+#include "support/FirstRun.h"
 #include "ui/feedback/PanelSceneLoading.h"
 
 namespace {
@@ -41,19 +42,20 @@ Journey::Journey()
 
 Journey::~Journey() = default;
 
-Gamer& Journey::Launch(const QString& phone)
+Gamer& Journey::Launch(const QString& phone, FirstRun firstRun)
 {
     std::unique_ptr<Gamer>& gamer = m_gamers[phone];
     gamer.reset();
     gamer = std::make_unique<Gamer>(SettingsOf(phone), clock);
-    // The first-run prompts would stand in front of every journey; the journeys of their own clear this.
-    gamer->services.preferences.SetInt(u"Referral"_s, 1);
+    // The first-run guides and prompts would stand in front of every journey but their own.
+    if (firstRun == FirstRun::Skip)
+        SkipFirstRun(gamer->services.preferences);
     return *gamer;
 }
 
-Gamer& Journey::LaunchToHome(const QString& phone)
+Gamer& Journey::LaunchToHome(const QString& phone, FirstRun firstRun)
 {
-    Gamer& gamer = Launch(phone);
+    Gamer& gamer = Launch(phone, firstRun);
     auto& accounts = server.Get<Standin::Accounts>();
     const QString device = gamer.platform.Device().id;
     if (!accounts.ByDevice(device))

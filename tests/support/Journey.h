@@ -55,10 +55,13 @@ protected:
     Journey();
     ~Journey() override;
 
+    /// What the first-run guides and prompts find on the phone: marked as seen, or whatever the player left.
+    enum class FirstRun { Skip, AsStored };
+
     /// Starts the game on the named phone. Starting it there again is a restart: the earlier Gamer is gone.
-    Gamer& Launch(const QString& phone = u"first"_s);
+    Gamer& Launch(const QString& phone = u"first"_s, FirstRun firstRun = FirstRun::Skip);
     /// Starts the game on a phone that has an account, and waits for the menu, past its start-up popups.
-    Gamer& LaunchToHome(const QString& phone = u"first"_s);
+    Gamer& LaunchToHome(const QString& phone = u"first"_s, FirstRun firstRun = FirstRun::Skip);
 
     /// The server's end of that player's connection, to script messages with.
     Standin::Peer& PeerOf(const Gamer& gamer) const;
