@@ -58,6 +58,7 @@ void Server::SignIn(Peer& peer, Classes::User& user, const QString& deviceId)
     }
     peer.m_user = &user;
     peer.m_deviceId = deviceId;
+    emit signedIn(peer);
 }
 
 Peer& Server::Accept()

@@ -84,6 +84,8 @@ public:
 signals:
     /// Every request, before its handler runs.
     void requested(Standin::Peer& peer, const Message& request);
+    /// An account has just been bound to a connection, before the client hears of it.
+    void signedIn(Standin::Peer& peer);
     /// A signed-in player's connection has ended. `peer.User()` can still be read; PeerOf() no longer finds it.
     void left(Standin::Peer& peer);
     /// A line for the person who runs the server, such as a one-time code.
