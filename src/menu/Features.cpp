@@ -2,6 +2,7 @@
 #include "menu/chat/ChatRoom.h"
 #include "menu/live/LiveGamesPanel.h"
 #include "menu/lobbies/PanelFriendlyLobby.h"
+#include "menu/mail/LettersPanel.h"
 #include "menu/matchmaking/PanelMatchMaker.h"
 #include "menu/news/NewsPanel.h"
 #include "menu/prompts/NewChanges.h"
@@ -37,4 +38,5 @@ void InstallFeatures(UIController& hub)
     hub.Add<SocialPanel>();
     hub.Add<PanelShop>();
     hub.Add<ChatRoom>();
+    hub.Add<LettersPanel>();
 }

@@ -10,6 +10,7 @@
 #include "standin/game/Games.h"
 #include "standin/home/Home.h"
 #include "standin/live/LiveGames.h"
+#include "standin/mail/Mailbox.h"
 #include "standin/matchmaking/BotPool.h"
 #include "standin/matchmaking/Lobbies.h"
 #include "standin/matchmaking/LobbyRooms.h"
@@ -44,6 +45,7 @@ void InstallFeatures(Server& server)
     server.Install<LiveGames>();
     server.Install<Relations>();
     server.Install<LobbyChat>();
+    server.Install<Mailbox>();
     server.Install<BotPool>();
     server.Install<RankedRooms>();
     server.Install<RankedQueue>();
