@@ -98,4 +98,13 @@ QString FormatSolarHijri(QDate date)
     return QString::asprintf("%d/%02d/%02d", year, month, day);
 }
 
+bool IsNewer(QStringView a, QStringView b)
+{
+    const QDateTime first = Parse(a);
+    const QDateTime second = Parse(b);
+    if (first.isValid() != second.isValid())
+        return first.isValid();
+    return first.isValid() && first > second;
+}
+
 } // namespace Dates

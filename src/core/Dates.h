@@ -9,6 +9,10 @@ namespace Dates {
 /// Invalid for anything else, which includes the words that stand in for a time, such as "Permanent".
 QDateTime Parse(QStringView text);
 
+/// The order of newest first, for a stable sort: true when `a` is a later time than `b`, or a time where `b` is
+/// none. Texts that are no time keep their order behind the rest.
+bool IsNewer(QStringView a, QStringView b);
+
 /// "3/7/2025 1:05:09 PM" in local time, whatever the device's language.
 QString Format(const QDateTime& time);
 

@@ -76,11 +76,7 @@ void LettersPanel::OpenPanel()
 QList<Classes::Letters> LettersPanel::Sorted(QList<Classes::Letters> letters)
 {
     std::ranges::stable_sort(letters, [](const Classes::Letters& a, const Classes::Letters& b) {
-        const QDateTime first = Dates::Parse(a.SubmitDate);
-        const QDateTime second = Dates::Parse(b.SubmitDate);
-        if (first.isValid() != second.isValid())
-            return first.isValid();
-        return first.isValid() && first > second;
+        return Dates::IsNewer(a.SubmitDate, b.SubmitDate);
     });
     return letters;
 }

@@ -63,11 +63,7 @@ void NewsPanel::OpenPanel()
 QList<Classes::NewsClass> NewsPanel::Sorted(QList<Classes::NewsClass> news)
 {
     std::ranges::stable_sort(news, [](const Classes::NewsClass& a, const Classes::NewsClass& b) {
-        const QDateTime first = Dates::Parse(a.SubmitDate);
-        const QDateTime second = Dates::Parse(b.SubmitDate);
-        if (first.isValid() != second.isValid())
-            return first.isValid();
-        return first.isValid() && first > second;
+        return Dates::IsNewer(a.SubmitDate, b.SubmitDate);
     });
     return news;
 }
