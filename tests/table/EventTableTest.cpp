@@ -1,4 +1,5 @@
 #include "table/events/EventTable.h"
+#include "table/events/FifoScheduler.h"
 
 #include "core/Clock.h"
 #include "support/Testing.h"
@@ -168,6 +169,40 @@ TEST_F(EventTableTest, AWrappedRowKeepsItsModeAndDecidesWhenTheInnerHandlerRuns)
     clock.Advance(2s);
 
     EXPECT_THAT(log, ElementsAre("w+", "a+", "b", "a-", "w-", "c+"));
+}
+
+TEST_F(EventTableTest, FirstInFirstOutHoldsTheQueueDuringACaseAndAbandonedFlowsStillEnd)
+{
+    auto owned = std::make_unique<FifoScheduler>();
+    FifoScheduler& scheduler = *owned;
+    events.SetScheduler(std::move(owned));
+    events.On(u"Holding"_s, Dispatch::Beside, [this, &scheduler](TableEvent event) -> Task<> {
+        log << event.Text(1) + u'+';
+        co_await clock.Wait(500ms);
+        // Started from inside the case, it becomes the running flow as a Turn row's would.
+        scheduler.Run([this, label = event.Text(1)](CancelToken token) -> Task<> {
+            const auto end = qScopeGuard([this, label] { log << label + u'-'; });
+            co_await clock.Wait(10s, token);
+        });
+    });
+
+    Feed(u"Prompt:a"_s);
+    Feed(u"Holding:b"_s);
+    Feed(u"Beside:c"_s);
+    Feed(u"Prompt:d"_s);
+    // The case holds what came after it, and the running flow goes on meanwhile.
+    EXPECT_THAT(log, ElementsAre("a+", "b+"));
+    EXPECT_TRUE(events.IsTurnRunning());
+
+    clock.Advance(500ms);
+    // The flow that b started abandons a, whose end step runs before anything new; d abandons b's in turn.
+    EXPECT_THAT(log, ElementsAre("a+", "b+", "a-", "c", "b-", "d+"));
+
+    Feed(u"After:e"_s);
+    EXPECT_THAT(log.mid(6), ElementsAre("d-", "e+"));
+    clock.Advance(5s);
+    EXPECT_THAT(log.mid(8), ElementsAre("e-"));
+    EXPECT_FALSE(events.IsTurnRunning());
 }
 
 TEST_F(EventTableTest, ClearingRunsTheEndStepAndStartsNothingThatWaited)

@@ -1,0 +1,76 @@
+#include "table/events/FifoScheduler.h"
+
+#include "table/TableLog.h"
+
+FifoScheduler::~FifoScheduler()
+{
+    Clear();
+}
+
+void FifoScheduler::Submit(Job job)
+{
+    m_waiting.push_back(std::move(job));
+    Next();
+}
+
+void FifoScheduler::Clear()
+{
+    m_waiting.clear();
+    m_cases.Clear();
+    m_flows.Clear();
+    m_isBusy = false;
+    m_runningFlows = 0;
+}
+
+void FifoScheduler::Run(std::function<Task<>(CancelToken)> flow)
+{
+    // The old flow's end steps run inside Renew, before the new flow writes anything.
+    const CancelToken token = m_running.Renew();
+    m_flows.Start(RunFlow(flow(token)));
+}
+
+void FifoScheduler::Abandon()
+{
+    m_running.Renew();
+}
+
+void FifoScheduler::Next()
+{
+    while (!m_isBusy && !m_waiting.empty()) {
+        Job job = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        if (job.mode == Dispatch::Turn) {
+            Run(std::move(job.run));
+            continue;
+        }
+        m_isBusy = true;
+        // A case that ends without waiting comes back here at once, and the loop goes on.
+        m_cases.Start(RunCase(std::move(job)));
+    }
+}
+
+Task<> FifoScheduler::RunCase(Job job)
+{
+    if (job.mode == Dispatch::AfterTurn)
+        Abandon();
+    try {
+        co_await job.run({});
+    } catch (const std::exception& error) {
+        qCWarning(lcTable) << "An event could not be handled:" << error.what();
+    }
+    if (job.mode == Dispatch::BesideThenEndTurn)
+        Abandon();
+    m_isBusy = false;
+    Next();
+}
+
+Task<> FifoScheduler::RunFlow(Task<> flow)
+{
+    ++m_runningFlows;
+    try {
+        co_await flow;
+    } catch (const std::exception& error) {
+        qCWarning(lcTable) << "A flow failed:" << error.what();
+    }
+    --m_runningFlows;
+}
