@@ -93,4 +93,48 @@ TEST_F(CountdownTest, ANewCountdownReplacesALooseOne)
     EXPECT_FALSE(Timer().IsRunning());
 }
 
+TEST_F(CountdownTest, AFixedBarDrainsFromWhereItStandsWithoutSecondsAndEndsOnItsOwnClock)
+{
+    std::optional<TurnEnd> barEnd;
+    const auto run = [&](TimerBar bar) {
+        barEnd.reset();
+        Table().flows.Start([this, &barEnd, bar]() -> Task<> {
+            const CancelToken token = cancel.Token();
+            barEnd = co_await RunBar(Table(), bar, token);
+        });
+    };
+
+    Table().board.WritingOnBoard(u"کلمه"_s);
+    run(FixedBar(10, 4, 6));
+    EXPECT_FALSE(Timer().ShowsSeconds());
+    clock.Advance(3900ms);
+    EXPECT_NEAR(Timer().Fill(), 0.61, 0.01);
+    EXPECT_FALSE(Timer().IsPulsing());
+    clock.Advance(200ms);
+    EXPECT_TRUE(Timer().IsPulsing());
+    clock.Advance(1900ms);
+    EXPECT_EQ(barEnd, TurnEnd::RanOut);
+    EXPECT_FALSE(Timer().IsRunning());
+    EXPECT_EQ(BoardText(), "کلمه");
+
+    // Half drained, then a bar that goes on from there and stays empty at its end.
+    run(FixedBar(10, 10, 10));
+    clock.Advance(5s);
+    cancel.Cancel();
+    EXPECT_EQ(barEnd, TurnEnd::Interrupted);
+    cancel = CancelSource();
+    Table().timer.ShowBar(0.5, false);
+    TimerBar rest = FixedBar(1, 0.5, 1);
+    rest.fromCurrentFill = true;
+    rest.staysAtEnd = true;
+    run(rest);
+    EXPECT_DOUBLE_EQ(Timer().Fill(), 0.5);
+    clock.Advance(500ms);
+    EXPECT_DOUBLE_EQ(Timer().Fill(), 0.25);
+    clock.Advance(500ms);
+    EXPECT_EQ(barEnd, TurnEnd::RanOut);
+    EXPECT_TRUE(Timer().IsRunning() && Timer().IsPulsing());
+    EXPECT_EQ(Timer().Fill(), 0);
+}
+
 } // namespace

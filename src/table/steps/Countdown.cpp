@@ -51,3 +51,36 @@ void SetupTimer(TableContext& table, const Classes::TurnTimeData& time)
         table.ResetHeadTimer();
     });
 }
+
+TimerBar FixedBar(double drainSeconds, double pulseAfterSeconds, double endSeconds)
+{
+    const auto toTime = [](double seconds) {
+        return std::chrono::milliseconds(qRound64(std::max(seconds, 0.0) * 1000));
+    };
+    return {.drain = toTime(drainSeconds), .pulseAfter = toTime(pulseAfterSeconds), .end = toTime(endSeconds)};
+}
+
+Task<TurnEnd> RunBar(TableContext& table, TimerBar bar, CancelToken token)
+{
+    table.looseCountdown.Clear();
+    HeadTimer& timer = table.timer;
+    const double from = bar.fromCurrentFill && timer.IsRunning() ? timer.Fill() : 1.0;
+    const auto start = table.clock.Elapsed();
+    bool hasRunOut = false;
+    const auto hide = qScopeGuard([&] {
+        if (!(hasRunOut && bar.staysAtEnd))
+            timer.Reset();
+    });
+
+    while (!token.IsCancelled()) {
+        const auto gone = table.clock.Elapsed() - start;
+        const double drained = bar.drain > 0ms ? std::min(double(gone.count()) / double(bar.drain.count()), 1.0) : 1.0;
+        timer.ShowBar(from * (1 - drained), gone >= bar.pulseAfter);
+        if (gone >= bar.end) {
+            hasRunOut = true;
+            co_return TurnEnd::RanOut;
+        }
+        co_await table.clock.Wait(std::min<std::chrono::milliseconds>(bar.end - gone, kTick), token);
+    }
+    co_return TurnEnd::Interrupted;
+}
