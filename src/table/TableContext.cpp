@@ -57,9 +57,19 @@ TableContext::~TableContext()
 
 void TableContext::Send(const QString& action, const QStringList& parameters) const
 {
+    SendOn(profile.hubMethod, action, parameters);
+}
+
+void TableContext::SendAction(const QString& action, const QStringList& parameters) const
+{
+    SendOn(profile.ActionMethod(), action, parameters);
+}
+
+void TableContext::SendOn(const QString& method, const QString& action, const QStringList& parameters) const
+{
     Authorization& connection = services.connection;
     const QJsonValue list = parameters.isEmpty() ? QJsonValue() : connection.GameRoom(Json::Write(parameters));
-    connection.Send(profile.hubMethod, {connection.Personal(action), list});
+    connection.Send(method, {connection.Personal(action), list});
 }
 
 QString TableContext::SelfTag() const
@@ -92,14 +102,42 @@ void TableContext::HideWorkerButtons()
     workerButtons.HideAll();
 }
 
+void TableContext::OpenVoiceOf(const QString& tag)
+{
+    if (profile.voice != VoicePolicy::ByTurns)
+        return;
+    if (IsSelf(tag)) {
+        voice.ChangeSelfMicState(false);
+        return;
+    }
+    OpenSpeaker();
+    voice.ChangeLocalMuteState(tag, false);
+}
+
+void TableContext::CloseVoiceOf(const QString& tag)
+{
+    if (profile.voice == VoicePolicy::ByTurns && !IsSelf(tag))
+        voice.ChangeLocalMuteState(tag, true);
+}
+
+void TableContext::OpenSpeaker()
+{
+    if (profile.voice == VoicePolicy::ByTurns)
+        voice.ChangeSelfSpeakerState(false);
+}
+
 void TableContext::MuteSelf()
 {
+    if (profile.voice != VoicePolicy::ByTurns)
+        return;
     voice.ChangeSelfMicState(true);
     voice.ChangeSelfSpeakerState(true);
 }
 
 void TableContext::MuteEveryone()
 {
+    if (profile.voice != VoicePolicy::ByTurns)
+        return;
     MuteSelf();
     voice.ChangeAllLocalMuteState(true);
 }

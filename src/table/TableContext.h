@@ -62,8 +62,11 @@ public:
     /// Holds the countdown that belongs to no turn, if there is one: see SetupTimer.
     Scope looseCountdown;
 
-    /// Sends a table action; without parameters its second slot is null.
+    /// Sends a table action on the scenario's method, as the panels do; without parameters its second slot is null.
     void Send(const QString& action, const QStringList& parameters = {}) const;
+    /// The same on the method of the table's own actions.
+    void SendAction(const QString& action, const QStringList& parameters = {}) const;
+    void SendOn(const QString& method, const QString& action, const QStringList& parameters = {}) const;
 
     QString SelfTag() const;
     bool IsSelf(const QString& tag) const { return tag == SelfTag(); }
@@ -76,6 +79,11 @@ public:
     void ResetHeadTimer();
     /// Hides the buttons of the turn and closes the reactions panel.
     void HideWorkerButtons();
+    // These follow the profile's voice policy, and do nothing unless turns switch voice.
+    /// Lets everybody hear `tag`: the talker's microphone opens, and a listener hears him.
+    void OpenVoiceOf(const QString& tag);
+    void CloseVoiceOf(const QString& tag);
+    void OpenSpeaker();
     /// Closes the own microphone and speaker.
     void MuteSelf();
     /// As MuteSelf, and mutes every other participant locally.

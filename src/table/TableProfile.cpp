@@ -10,7 +10,8 @@ QHash<QString, QString> TableProfile::FramePanels()
 
 int TableProfile::SeatCount(qsizetype players) const
 {
-    return seatLayouts.contains(players) ? int(players) : seatLayouts.value(0);
+    const auto fits = std::ranges::find_if(seatLayouts, [players](int seats) { return seats >= players; });
+    return fits != seatLayouts.end() ? *fits : (seatLayouts.isEmpty() ? 0 : seatLayouts.constLast());
 }
 
 const JoinLayout& TableProfile::Layout(JoinKind kind) const

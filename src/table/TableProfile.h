@@ -45,6 +45,22 @@ struct JoinLayout
     std::function<void(const TableEvent&, TableProfile&)> readExtras = {};
 };
 
+/// Who switches the microphones and speakers as turns come and go.
+enum class VoicePolicy {
+    /// The shared steps open the talker's voice and close it after him.
+    ByTurns,
+    /// The steps leave voice alone, and the controller does what it does.
+    ByController,
+};
+
+/// In what order players take the seats, and who numbers them.
+enum class SeatOrder {
+    /// At the place of the server's seat number.
+    ByNumber,
+    /// Numbered by the client in the server's order, and turned so that the local player sits first.
+    SelfFirst,
+};
+
 /// All that the shared table needs to know about a scenario.
 struct TableProfile
 {
@@ -55,10 +71,17 @@ struct TableProfile
         std::optional<PhaseIcon> icon;
     };
 
+    /// Where the panels send the player's choices.
     QString hubMethod = {};
+    /// Where the table's own actions go (set-up, turns, votes, reactions, leaving); empty for `hubMethod`.
+    QString actionMethod = {};
+    /// What a player sends who leaves a game that is running.
+    QString quitAction = QStringLiteral("QuitGame");
 
-    /// The layout whose size is the number of players, else the first.
+    /// Ascending: the smallest that fits is taken, and the largest when none does.
     QList<int> seatLayouts = {};
+    SeatOrder seatOrder = SeatOrder::ByNumber;
+    VoicePolicy voice = VoicePolicy::ByTurns;
 
     JoinLayout firstSetup = {};
     JoinLayout rejoin = {};
@@ -79,6 +102,7 @@ struct TableProfile
     static QHash<QString, QString> FramePanels();
 
     int SeatCount(qsizetype players) const;
+    const QString& ActionMethod() const { return actionMethod.isEmpty() ? hubMethod : actionMethod; }
     const JoinLayout& Layout(JoinKind kind) const;
     std::optional<PhaseIcon> IconOf(int state) const;
 };

@@ -183,17 +183,17 @@ TEST_F(JoinTest, RestoresLightAndIconsFromTheState)
 
 TEST_F(JoinTest, SeatsByNumberAndLeavesOutWhoeverHasNoSeat)
 {
-    game = SampleGame(11);
+    game = SampleGame(12);
     game.players.swapItemsAt(0, 8);
     game.players.insert(1, game.players.first());
     game.players.append(SampleGame(13).Seat(13));
     Watch();
 
     const Seating& seating = Table().seating;
-    EXPECT_EQ(seating.SeatCount(), 10);
-    EXPECT_EQ(seating.Seats()[0]->Player()->Position(), 10);
-    EXPECT_EQ(seating.Seats()[1]->Player()->Position(), 9);
-    EXPECT_FALSE(seating.Find(u"P11"_s));
+    EXPECT_EQ(seating.SeatCount(), 12) << "the largest layout, when none fits";
+    EXPECT_EQ(seating.Seats()[0]->Player()->Position(), 12);
+    EXPECT_EQ(seating.Seats()[1]->Player()->Position(), 11);
+    EXPECT_FALSE(seating.Find(u"P13"_s));
 }
 
 TEST_F(JoinTest, TheLobbyTypeDecidesOnRefereesAndTheirVoiceChannel)

@@ -51,6 +51,39 @@ TEST(SeatLayoutTest, EachPlayerSitsAtHisNumberCountedFromTheRightWhateverTheList
               (QStringList{u"P3"_s, u"P9"_s, u"P8"_s, u"P7"_s, u"P6"_s, u"P5"_s, u"P4"_s, u"P10"_s, u"P2"_s, u"P1"_s}));
 }
 
+TEST(SeatLayoutTest, SelfFirstNumbersByListIndexAndSeatsTheLocalPlayerWhereSeatOneIs)
+{
+    ManualClock clock;
+    Seating seating(clock);
+    QList<Classes::GamePlayerData> players = SampleGame(5).players;
+    std::ranges::reverse(players);
+    for (Classes::GamePlayerData& player : players) {
+        player.Uname = u"Same"_s;
+        player.Position = 0;
+    }
+    // The server lists P5, P4, P3, P2, P1; the local player is third.
+    seating.SeatPlayers(5, players, u"P3"_s, SeatOrder::SelfFirst);
+
+    QStringList numbered;
+    for (const ClassicPlayerCtr* player : seating.AllPlayers())
+        numbered << u"%1=%2"_s.arg(player->Tag()).arg(player->Position());
+    EXPECT_THAT(numbered, ElementsAre("P5=1", "P4=2", "P3=3", "P2=4", "P1=5"));
+
+    const auto placeOf = [&](const QString& tag) { return seating.IndexOf(&seating.Find(tag)->Seat()); };
+    EXPECT_EQ(placeOf(u"P3"_s), PlaceOfSeat(1, 5));
+    EXPECT_EQ(placeOf(u"P2"_s), PlaceOfSeat(2, 5));
+    EXPECT_EQ(placeOf(u"P4"_s), PlaceOfSeat(5, 5));
+}
+
+TEST(SeatLayoutTest, TheSmallestLayoutThatFitsIsTaken)
+{
+    TableProfile profile;
+    profile.seatLayouts = {5, 9, 12};
+    const std::pair<int, int> cases[] = {{3, 5}, {5, 5}, {6, 9}, {9, 9}, {10, 12}, {11, 12}, {12, 12}, {14, 12}};
+    for (const auto& [players, seats] : cases)
+        EXPECT_EQ(profile.SeatCount(players), seats) << players;
+}
+
 TEST(SeatLayoutTest, TheShooterUsesTheHandOnTheTargetsSide)
 {
     const std::tuple<SeatPlace, SeatPlace, AimPose> cases[] = {

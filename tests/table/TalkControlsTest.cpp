@@ -63,6 +63,18 @@ TEST_F(TalkControlsTest, TheTalkerHasTheMicrophoneForExactlyHisTurn)
     EXPECT_FALSE(voice.IsMicOpen());
 }
 
+TEST_F(TalkControlsTest, UnderTheControllersVoicePolicyTheTurnLeavesVoiceAlone)
+{
+    SitAt(4);
+    Table().profile.voice = VoicePolicy::ByController;
+    GiveFloor(4);
+    EXPECT_FALSE(voice.IsMicOpen());
+    EXPECT_EQ(Player(4).CurrentPose(), Pose::Standing);
+    GiveFloor(6);
+    EXPECT_FALSE(voice.CanHear(Tag(6)) || voice.IsSpeakerOpen());
+    EXPECT_TRUE(Seat(6).HasSpeaker());
+}
+
 TEST_F(TalkControlsTest, AListenerHearsOnlyTheTalker)
 {
     SitAt(4);

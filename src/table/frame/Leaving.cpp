@@ -26,7 +26,7 @@ void Leaving::ExitGameLikeLoser()
     m_table.events.EndTurn([this] {
         m_table.ClearControls();
         m_table.board.Hide();
-        m_table.Send(u"QuitGame"_s);
+        m_table.SendAction(m_table.profile.quitAction);
         m_table.voice.EndVoiceService();
     });
 }

@@ -80,7 +80,8 @@ Task<> TableSetup::Join(JoinKind kind, TableSnapshot snapshot)
 void TableSetup::SeatEverybody(JoinKind kind, const TableSnapshot& snapshot)
 {
     Seating& seating = m_table.seating;
-    seating.SeatPlayers(m_table.profile.SeatCount(snapshot.players.size()), snapshot.players, m_table.SelfTag());
+    seating.SeatPlayers(m_table.profile.SeatCount(snapshot.players.size()), snapshot.players, m_table.SelfTag(),
+                        m_table.profile.seatOrder);
 
     const bool marksAbsentReferees = kind == JoinKind::Rejoin || kind == JoinKind::Referee;
     for (const Classes::RefereePlayerData& referee : snapshot.referees) {
@@ -116,7 +117,7 @@ bool TableSetup::NeedsVoiceChannel(JoinKind kind) const
 void TableSetup::Report(JoinKind kind)
 {
     if (kind == JoinKind::Player || kind == JoinKind::Rejoin) {
-        m_table.Send(kind == JoinKind::Player ? u"SceneSetupFinish"_s : u"ReconnectSetupFinish"_s);
+        m_table.SendAction(kind == JoinKind::Player ? u"SceneSetupFinish"_s : u"ReconnectSetupFinish"_s);
         return;
     }
 

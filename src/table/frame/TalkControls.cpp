@@ -95,7 +95,7 @@ void TalkControls::SendChallengeRequest()
     }
     button.Hide();
     CoolDown();
-    m_table.Send(u"ChallengeRequest"_s);
+    m_table.SendAction(u"ChallengeRequest"_s);
 }
 
 void TalkControls::AcceptChallenge(const QString& challengerTag)
@@ -152,7 +152,7 @@ void TalkControls::SendReAction(const QString& reActName)
 {
     m_table.sounds.PlaySound(DataSound::ButtonClick);
     CoolDown();
-    m_table.Send(u"SendReAction"_s, {reActName});
+    m_table.SendAction(u"SendReAction"_s, {reActName});
 }
 
 void TalkControls::ReactionResult(const TableEvent& event)

@@ -20,8 +20,18 @@ Seating::Seating(Clock& clock)
         m_refereePlaces.append(new RefereeSeatCtr(number, clock, this));
 }
 
-void Seating::SeatPlayers(int seatCount, const QList<Classes::GamePlayerData>& players, const QString& selfTag)
+void Seating::SeatPlayers(int seatCount, const QList<Classes::GamePlayerData>& listed, const QString& selfTag,
+                          SeatOrder order)
 {
+    QList<Classes::GamePlayerData> players = listed;
+    int turn = 0;
+    if (order == SeatOrder::SelfFirst) {
+        // By index, so that two players of one name still get two numbers.
+        for (int index = 0; index < players.size(); ++index)
+            players[index].Position = index + 1;
+        const auto self = std::ranges::find(players, selfTag, &Classes::GamePlayerData::Tag);
+        turn = self == players.end() ? 0 : int(self - players.begin());
+    }
     if (!m_seats.isEmpty()) {
         Refresh(players);
         return;
@@ -40,7 +50,9 @@ void Seating::SeatPlayers(int seatCount, const QList<Classes::GamePlayerData>& p
         if (seated.contains(record.Tag))
             continue;
         seated.insert(record.Tag);
-        if (const int place = PlaceOfSeat(record.Position, count); place >= 0 && !m_seats[place]->Player())
+        const int number =
+            turn > 0 && record.Position >= 1 ? (record.Position - 1 - turn + count) % count + 1 : record.Position;
+        if (const int place = PlaceOfSeat(number, count); place >= 0 && !m_seats[place]->Player())
             m_seats[place]->Occupy(record, record.Tag == selfTag);
         else
             homeless.append(&record);
@@ -55,6 +67,8 @@ void Seating::SeatPlayers(int seatCount, const QList<Classes::GamePlayerData>& p
         if (ClassicPlayerCtr* player = m_seats[PlaceOfSeat(number, count)]->Player())
             m_players.append(player);
     }
+    if (turn > 0)
+        std::ranges::stable_sort(m_players, {}, &ClassicPlayerCtr::Position);
     emit seatsChanged();
 }
 

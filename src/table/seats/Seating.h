@@ -1,5 +1,6 @@
 #pragma once
 
+#include "table/TableProfile.h"
 #include "table/seats/ClassicSeatCtr.h"
 #include "table/seats/RefereeSeatCtr.h"
 
@@ -23,7 +24,11 @@ public:
     /// Seats each player at the place of his seat number, so that every client sees one player in one place. One
     /// whose number is taken or off the table gets the first free seat, in list order; those for whom none is left are
     /// left out. Called again, it only refreshes the records.
-    void SeatPlayers(int seatCount, const QList<Classes::GamePlayerData>& players, const QString& selfTag);
+    ///
+    /// With SelfFirst the client numbers the players, 1 and up in the server's order, and turns the table so that
+    /// the local player sits where seat 1 would.
+    void SeatPlayers(int seatCount, const QList<Classes::GamePlayerData>& players, const QString& selfTag,
+                     SeatOrder order = SeatOrder::ByNumber);
     /// Takes over all that can change during a game; sides and roles stay.
     void Refresh(const QList<Classes::GamePlayerData>& players);
     /// Null for a ghost, and for a referee whose place does not exist.

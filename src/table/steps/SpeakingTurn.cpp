@@ -3,7 +3,6 @@
 #include "table/TableContext.h"
 #include "table/TableText.h"
 #include "table/steps/Narration.h"
-#include "voice/VoiceManager.h"
 
 #include <QScopeGuard>
 
@@ -16,12 +15,10 @@ void GiveFloor(TableContext& table, const SpeakingTurn& turn, ClassicPlayerCtr& 
     talker.SetTalking(true);
     WriteSpeakingBoard(table, turn);
 
+    table.OpenVoiceOf(turn.talker);
     if (talker.IsSelf()) {
-        table.voice.ChangeSelfMicState(false);
         SetupTalkerButtons(table, turn.skipAction);
     } else {
-        table.voice.ChangeSelfSpeakerState(false);
-        table.voice.ChangeLocalMuteState(turn.talker, false);
         if (turn.listenerButtons)
             SetupListenerButtons(table, turn.challenge);
     }
@@ -59,7 +56,7 @@ void EndTalkTurn(TableContext& table, const QString& talkerTag, bool staysStandi
         talker->Seat().SetSpeaker(false);
         if (!staysStanding)
             talker->SetPose(ClassicPlayerCtr::Pose::Sitting);
-        table.voice.ChangeLocalMuteState(talkerTag, true);
+        table.CloseVoiceOf(talkerTag);
     }
     table.MuteSelf();
     if (staysStanding)

@@ -12,7 +12,7 @@ void SetupTalkerButtons(TableContext& table, const QString& skipAction)
     skip.SetAction([&table, skipAction] {
         table.HideWorkerButtons();
         table.MuteSelf();
-        table.Send(skipAction);
+        table.SendAction(skipAction);
     });
     skip.Show();
 }

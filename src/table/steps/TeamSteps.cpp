@@ -5,7 +5,6 @@
 #include "table/TableContext.h"
 #include "table/steps/Countdown.h"
 #include "table/steps/TalkButtons.h"
-#include "voice/VoiceManager.h"
 
 void SetSeatLight(TableContext& table, const QString& tag, bool isOn)
 {
@@ -21,7 +20,7 @@ void SwitchSeatLightsOff(TableContext& table)
 
 void OpenTeamVoice(TableContext& table, const QStringList& team)
 {
-    table.voice.ChangeSelfSpeakerState(false);
+    table.OpenSpeaker();
     for (const QString& tag : team) {
         const ClassicPlayerCtr* member = table.seating.Find(tag);
         if (!member || !member->IsAlive())
@@ -29,11 +28,9 @@ void OpenTeamVoice(TableContext& table, const QStringList& team)
 
         member->Seat().SetupLight(true);
         member->Seat().SetSpeaker(true);
-        table.voice.ChangeLocalMuteState(tag, false);
-        if (member->IsSelf()) {
-            table.voice.ChangeSelfMicState(false);
+        table.OpenVoiceOf(tag);
+        if (member->IsSelf())
             SetupTalkerButtons(table);
-        }
     }
 }
 

@@ -17,7 +17,7 @@ void SetupVoteButton(TableContext& table, TableButton& button, const VoteTurn& t
         button.SetCaption(u"رأی دادی"_s);
         table.seating.Self()->Seat().SetVoted(true);
         table.sounds.PlaySound(DataSound::ButtonClick);
-        table.Send(turn.action, turn.target.isEmpty() ? QStringList() : QStringList{turn.target});
+        table.SendAction(turn.action, turn.target.isEmpty() ? QStringList() : QStringList{turn.target});
         if (turn.isSecret)
             table.seating.Self()->AsyncPlayReAction(kRaisedHand);
     });
