@@ -19,6 +19,7 @@
 #include "menu/social/PlayerInfoController.h"
 #include "menu/social/ReportPopup.h"
 #include "menu/social/SocialPanel.h"
+#include "menu/treasures/PanelTreasure.h"
 
 void InstallFeatures(UIController& hub)
 {
@@ -37,6 +38,7 @@ void InstallFeatures(UIController& hub)
     hub.Add<PlayerInfoController>(hub.Add<ReportPopup>());
     hub.Add<SocialPanel>();
     hub.Add<PanelShop>();
+    hub.Add<PanelTreasure>();
     hub.Add<ChatRoom>();
     hub.Add<LettersPanel>();
 }

@@ -22,6 +22,7 @@
 #include "standin/signin/Login.h"
 #include "standin/signin/OneTimeCodes.h"
 #include "standin/social/Relations.h"
+#include "standin/treasures/Treasures.h"
 #include "standin/voice/VoiceServer.h"
 
 namespace Standin {
@@ -32,6 +33,7 @@ void InstallFeatures(Server& server)
     server.Install<Catalogue>();
     server.Install<Downloads>();
     server.Install<Shop>();
+    server.Install<Treasures>();
     server.Install<Gifts>();
     server.Install<Referrals>();
     server.Install<VoiceServer>();

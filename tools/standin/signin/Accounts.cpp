@@ -1,10 +1,13 @@
 #include "standin/signin/Accounts.h"
 
+#include "core/Clock.h"
+#include "core/Dates.h"
 #include "core/Literals.h"
 #include "standin/Server.h"
 #include "standin/content/Catalogue.h"
 #include "standin/content/Pictures.h"
 #include "standin/home/Progress.h"
+#include "standin/treasures/Treasures.h"
 
 #include <QUuid>
 
@@ -14,8 +17,6 @@ namespace {
 
 const QString kPermanent = u"Permanent"_s;
 const QString kPlainLook = u"Default"_s;
-constexpr int kTreasureSpaces = 4;
-constexpr int kOpenTreasureSpaces = 3;
 
 Classes::ChampionDetails StartingChampion(const Classes::Champions& champion)
 {
@@ -30,19 +31,6 @@ Classes::ChampionDetails StartingChampion(const Classes::Champions& champion)
     for (const auto& reaction : champion.ReActions)
         details.CollectedReAction.append({reaction.NameEn, reaction.Cost > 0 ? 10 : 0});
     return details;
-}
-
-QList<Classes::TreasuresSpace> EmptyShelf()
-{
-    QList<Classes::TreasuresSpace> shelf;
-    for (int space = 0; space < kTreasureSpaces; ++space) {
-        shelf.append({.Space = space,
-                      .Type = space < kOpenTreasureSpaces ? u"Open"_s : u"Locked"_s,
-                      .IsEmpty = true,
-                      .EndOpeningTime = u"NotStarted"_s,
-                      .UnlockPrice = 50});
-    }
-    return shelf;
 }
 
 void SetLevel(Classes::User& user, int level)
@@ -81,7 +69,8 @@ Classes::User& Accounts::Create(const QString& gender, int birthYear)
         .Alliance = {.AllianceId = u""_s, .FirstJoin = true},
         .Coin = 500,
         .Gem = 20,
-        .TreasuresSpace = EmptyShelf(),
+        .Keys = {.SilverKeys = 1},
+        .TreasuresSpace = NewcomerShelf(),
         .Character = champion->NameEN,
         .Champions = {StartingChampion(*champion)},
         .ProfilePicture =
@@ -153,6 +142,11 @@ void Accounts::CreateVeteran()
                            .CleanSheetInCity = 6};
     SetLevel(user, 12);
     user.Level.Decimal = 410;
+    user.Keys = {.GoldenKeys = 2, .SilverKeys = 1, .BronzeKeys = 3};
+    // A chest under the hammer for five hours more, and a space of the three that his level opens still locked.
+    user.TreasuresSpace[0].Treasure = u"GoldenTreasure"_s;
+    user.TreasuresSpace[0].Boost = 10;
+    user.TreasuresSpace[0].EndOpeningTime = Dates::Format(m_server.clock.Now().addSecs(5 * 3600 + 20 * 60));
     AddTrophies(user, m_catalogue, 840);
 }
 

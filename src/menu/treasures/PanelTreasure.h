@@ -1,0 +1,67 @@
+#pragma once
+
+#include "menu/treasures/TreasureSlots.h"
+#include "ui/feedback/PendingRequest.h"
+#include "ui/layers/PanelManager.h"
+#include "wire/records/Reply.h"
+
+#include <QVariantList>
+
+class UIController;
+
+/// The treasure shelf: the player's spaces by level, each chest's timer, opening at once with gems or a key,
+/// collecting, and buying a locked space. What a space shows and offers follows from its record and the clock;
+/// every tap is one "TreasureWork" request, and the answer's account redraws the shelf.
+class PanelTreasure : public PanelManager
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by the menu")
+    /// Each {space, state, chest, name, status, timer (markup), boost, animation, button {text, price, currency,
+    /// look}}: see Slot().
+    Q_PROPERTY(QVariantList slots READ Slots NOTIFY changed)
+    Q_PROPERTY(int goldenKeys READ GoldenKeys NOTIFY changed)
+    Q_PROPERTY(int silverKeys READ SilverKeys NOTIFY changed)
+    Q_PROPERTY(int bronzeKeys READ BronzeKeys NOTIFY changed)
+    Q_PROPERTY(bool busy READ IsBusy NOTIFY changed)
+
+public:
+    /// The request's action words, in the order of the answers' kinds.
+    enum class Work { TimerStart, QuickOpen, RewardsCollect, SpaceUnlock };
+    static constexpr auto kOpening = std::chrono::milliseconds(1500);
+
+    explicit PanelTreasure(UIController& hub);
+    ~PanelTreasure() override;
+
+    void OpenPanel();
+    /// Does what the space's button offers now.
+    Q_INVOKABLE void Tap(int space);
+
+    QVariantList Slots() const;
+    int GoldenKeys() const;
+    int SilverKeys() const;
+    int BronzeKeys() const;
+    bool IsBusy() const { return m_request.IsPending() || m_collecting.has_value(); }
+
+signals:
+    void changed();
+
+private:
+    QVariantMap Slot(const Classes::TreasuresSpace& space, const QDateTime& now) const;
+    QVariantMap Button(const Classes::TreasuresSpace& space, TreasureSlots::State state, const QDateTime& now) const;
+    void Send(Work work, int space);
+    Task<> Unlock(Classes::TreasuresSpace space);
+    Task<> OfferGems();
+    Task<> Tick();
+    void OnAnswer(const QString& kind, const Classes::CallBackResult& result);
+    Task<> Collect(Classes::TreasuresSpace chest, QList<Classes::OverallRewards> rewards);
+    void CountGems(std::chrono::milliseconds duration);
+
+    UIController& m_hub;
+    Services& m_services;
+    PendingRequest m_request;
+    /// The chest being opened on screen, as it was before the server emptied its space.
+    std::optional<Classes::TreasuresSpace> m_collecting;
+    bool m_opened = false;
+    Scope m_flows;
+};
