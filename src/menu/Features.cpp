@@ -1,6 +1,8 @@
 #include "menu/UIController.h"
 #include "menu/chat/ChatRoom.h"
 #include "menu/live/LiveGamesPanel.h"
+#include "menu/levelup/LevelUp.h"
+#include "menu/levelup/PanelChampionUnlock.h"
 #include "menu/lobbies/PanelFriendlyLobby.h"
 #include "menu/mail/LettersPanel.h"
 #include "menu/matchmaking/PanelMatchMaker.h"
@@ -39,6 +41,8 @@ void InstallFeatures(UIController& hub)
     hub.Add<SocialPanel>();
     hub.Add<PanelShop>();
     hub.Add<PanelTreasure>();
+    hub.Add<PanelChampionUnlock>();
+    hub.Add<LevelUp>();
     hub.Add<ChatRoom>();
     hub.Add<LettersPanel>();
 }

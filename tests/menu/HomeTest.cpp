@@ -143,7 +143,7 @@ TEST_F(Home, ALevelUpPlaysEveryLevelThenHandsOver)
     EXPECT_EQ(steps.join(u' '), u"* * * 6/150 * * * 7/220 from 5, 5, Sohrab"_s);
     EXPECT_EQ(bar.Value(), 30);
     EXPECT_FALSE(Page().IsLevelUpWait());
-    EXPECT_EQ(Status().Coin()->Value(), 900);
+    EXPECT_TRUE(Hub().IsShown(MenuScreen::LevelUp)) << "which counts the rewards in";
 }
 
 TEST_F(Home, AnAbsurdLevelUpDoesNotHoldTheMenuForEver)

@@ -55,7 +55,7 @@ Panel {
         readonly property var button: modelData.button
 
         objectName: "treasures.space" + modelData.space
-        implicitWidth: 400
+        implicitWidth: 460
         implicitHeight: 640
         sunken: state === "empty"
         highlighted: state === "ready"
@@ -145,8 +145,7 @@ Panel {
             }
             PriceButton {
                 objectName: "treasures.button" + card.modelData.space
-                Layout.alignment: Qt.AlignHCenter
-                Layout.preferredWidth: 340
+                Layout.fillWidth: true
                 visible: card.button.text !== undefined && card.button.text !== ""
                 text: card.button.text ?? ""
                 price: card.button.price ?? ""

@@ -1,0 +1,188 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Vuskhold.Menu
+import Vuskhold.Ui
+
+Panel {
+    id: root
+
+    required property PanelChampionUnlock model
+    readonly property int step: model.step
+
+    objectName: "championUnlock"
+    manager: model
+    title: "قهرمان جدید"
+    iconName: "crown"
+    tint: root.model.mafia ? Theme.red : Theme.green
+    closable: false
+
+    component Reveal: Item {
+        required property int from
+
+        opacity: root.step >= from ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: Theme.paced(root.step >= from ? 1000 : 500) } }
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: Theme.gapLarge
+
+        // The champion walks out toward the viewer.
+        Item {
+            Layout.fillHeight: true
+            Layout.preferredWidth: parent.width * 0.45
+
+            Rays {
+                anchors.centerIn: parent
+                width: parent.width
+                height: width
+                opacity: root.step >= PanelChampionUnlock.Caption ? 0.6 : 0
+
+                Behavior on opacity { NumberAnimation { duration: Theme.paced(1000) } }
+            }
+            ChampionStage {
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                height: parent.height
+                champion: root.model.champion
+                theme: root.model.theme
+                turn: 0
+                opacity: root.step >= PanelChampionUnlock.Caption ? 1 : 0
+                scale: root.step >= PanelChampionUnlock.Caption ? 1 : 0.6
+                transformOrigin: Item.Bottom
+
+                Behavior on opacity { NumberAnimation { duration: Theme.paced(800) } }
+                Behavior on scale { NumberAnimation { duration: Theme.paced(5000) } }
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: Theme.gap
+
+            Title {
+                objectName: "championUnlock.caption"
+                Layout.alignment: Qt.AlignHCenter
+                text: "قهرمان جدید آزاد شد!"
+                color: Theme.gold
+                opacity: root.step >= PanelChampionUnlock.Caption ? 1 : 0
+                scale: root.step >= PanelChampionUnlock.Caption ? 1 : 1.4
+
+                Behavior on scale { NumberAnimation { duration: Theme.paced(200); easing.type: Easing.InOutBack } }
+                Behavior on opacity { NumberAnimation { duration: Theme.paced(200) } }
+            }
+
+            RowLayout {
+                Layout.alignment: Qt.AlignHCenter
+                spacing: Theme.gapLarge
+
+                Reveal {
+                    from: PanelChampionUnlock.Side
+                    implicitWidth: 150
+                    implicitHeight: 150
+
+                    ProgressRing {
+                        anchors.fill: parent
+                        value: root.step >= PanelChampionUnlock.Side ? 1 : 0
+                    }
+                    Icon {
+                        anchors.centerIn: parent
+                        name: root.model.mafia ? "fedora" : "person"
+                        size: 90
+                        color: root.model.mafia ? Theme.danger : Theme.green
+                    }
+                }
+                Typewriter {
+                    objectName: "championUnlock.name"
+                    Layout.preferredWidth: 520
+                    markup: root.step >= PanelChampionUnlock.Naming ? Kit.Plain(root.model.name) : Kit.Plain("")
+                    size: Theme.fontHuge
+                    bold: true
+                    wrapMode: Text.NoWrap
+                }
+            }
+
+            Divider {
+                Layout.fillWidth: true
+                opacity: root.step >= PanelChampionUnlock.SideLine ? 1 : 0
+            }
+            Typewriter {
+                Layout.fillWidth: true
+                markup: root.step >= PanelChampionUnlock.SideLine ? Kit.Plain(root.model.sideText) : Kit.Plain("")
+            }
+            Typewriter {
+                Layout.fillWidth: true
+                markup: root.step >= PanelChampionUnlock.Rank ? Kit.Plain(root.model.rankText) : Kit.Plain("")
+            }
+            Typewriter {
+                Layout.fillWidth: true
+                markup: root.step >= PanelChampionUnlock.MaxLevel ? root.model.maxLevelText : Kit.Plain("")
+            }
+
+            Reveal {
+                from: PanelChampionUnlock.Filling
+                Layout.fillWidth: true
+                Layout.preferredHeight: bars.implicitHeight
+
+                ColumnLayout {
+                    id: bars
+
+                    anchors.fill: parent
+                    spacing: Theme.gapSmall
+
+                    Repeater {
+                        model: root.model.bars
+
+                        RowLayout {
+                            id: bar
+
+                            required property var modelData
+                            required property int index
+                            readonly property bool filled: root.step >= PanelChampionUnlock.Filling + index
+
+                            Layout.fillWidth: true
+                            spacing: Theme.gap
+
+                            Label {
+                                Layout.preferredWidth: 320
+                                text: bar.modelData.title
+                                color: Theme.textMuted
+                            }
+                            ProgressBar {
+                                Layout.fillWidth: true
+                                maximum: Math.max(1, bar.modelData.maximum)
+                                value: bar.filled ? bar.modelData.maximum : 0
+                                tone: Theme.amber
+
+                                Behavior on value { NumberAnimation { duration: Theme.paced(1000) } }
+                            }
+                            Label {
+                                Layout.preferredWidth: 110
+                                text: bar.filled ? bar.modelData.text : ""
+                                bold: true
+                                centered: true
+                            }
+                        }
+                    }
+                }
+            }
+
+            Item { Layout.fillHeight: true }
+
+            Button {
+                objectName: "championUnlock.back"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.minimumWidth: 420
+                text: root.model.backText
+                glowing: root.model.backUsable
+                enabled: root.model.backUsable
+                opacity: root.step >= PanelChampionUnlock.Back ? 1 : 0
+
+                Behavior on opacity { NumberAnimation { duration: Theme.paced(1000) } }
+                onClicked: root.model.Continue()
+            }
+        }
+    }
+}

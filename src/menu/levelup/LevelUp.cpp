@@ -1,0 +1,131 @@
+#include "menu/levelup/LevelUp.h"
+
+#include "audio/DataSound.h"
+#include "core/Clock.h"
+#include "core/Text.h"
+#include "menu/UIController.h"
+#include "menu/home/HomeScreen.h"
+#include "menu/levelup/PanelChampionUnlock.h"
+#include "menu/prompts/RatingController.h"
+#include "menu/statusbar/StatusBar.h"
+#include "session/Authorization.h"
+#include "session/PlayerInfo.h"
+#include "ui/rewards/RewardBursts.h"
+
+#include <QPointer>
+
+LevelUp::LevelUp(UIController& hub)
+    : PanelManager(hub.services.layers, ViewAt(u"menu/levelup/LevelUpView.qml"))
+    , m_hub(hub)
+    , m_services(hub.services)
+{
+    hub.Register(MenuScreen::LevelUp, [] {}, this);
+    connect(&hub.Home(), &HomeScreen::levelUpPlayed, this, &LevelUp::StartLevelUp);
+    connect(this, &Layer::closed, this, [this] {
+        m_continuable = false;
+        m_reached = false;
+        m_shownCount = 0;
+        m_maxLifeText = {};
+        emit changed();
+    });
+}
+
+LevelUp::~LevelUp()
+{
+    Retire();
+}
+
+QList<Classes::OverallRewards> LevelUp::Merge(const QList<Classes::Levels>& levels)
+{
+    QList<Classes::OverallRewards> merged;
+    for (const Classes::Levels& level : levels) {
+        for (const Classes::OverallRewards& line : level.Rewards.RewardsList) {
+            const auto first = std::ranges::find(merged, line.RewardName, &Classes::OverallRewards::RewardName);
+            if (first == merged.end()) {
+                merged.append(line);
+                continue;
+            }
+            const qint64 sum = Utility::ToLatinDigits(first->Value).toLongLong() +
+                               Utility::ToLatinDigits(line.Value).toLongLong();
+            first->Value = QString::number(sum);
+        }
+    }
+    return merged;
+}
+
+void LevelUp::StartLevelUp(int oldLevel, const QList<Classes::Levels>& levels, const QStringList& unlockedChampions,
+                           int oldMaxLife)
+{
+    m_oldLevel = oldLevel;
+    m_newLevel = m_services.player.u().Level.Level;
+    m_rewards = Merge(levels);
+    m_unlocked = unlockedChampions;
+    m_reached = false;
+    m_shownCount = 0;
+    m_maxLifeText = {};
+    m_continuable = false;
+    emit changed();
+    Open(true);
+    WhileShown().Start(Present(oldMaxLife));
+}
+
+Task<> LevelUp::Present(int oldMaxLife)
+{
+    Clock& clock = m_services.clock;
+    m_services.sounds.PlaySound(DataSound::GoingThroughPortal);
+    // The old number fades for 3 s after a second.
+    co_await clock.Wait(4s);
+    m_reached = true;
+    emit changed();
+    m_services.sounds.PlaySound(DataSound::Spawn);
+    // The new number lands, and the badge shakes.
+    co_await clock.Wait(1200ms);
+
+    while (m_shownCount < m_rewards.size()) {
+        ++m_shownCount;
+        emit changed();
+        m_services.sounds.PlaySound(DataSound::RewardItemsPopup);
+        co_await clock.Wait(300ms);
+    }
+    const int maxLife = m_services.player.u().Lifes.MaxLife;
+    if (oldMaxLife < maxLife) {
+        m_maxLifeText = u"حداکثر انرژی به "_s + Markup::StringFont(maxLife, Markup::Fonts::PlayGold) + u" افزایش یافت"_s;
+        emit changed();
+        m_services.connection.Send("CheckUserSchedules");
+        co_await clock.Wait(3s);
+    }
+    m_continuable = true;
+    emit changed();
+}
+
+void LevelUp::Continue()
+{
+    if (!m_continuable || !IsOpen())
+        return;
+    m_continuable = false;
+    emit changed();
+    m_services.sounds.PlaySound(DataSound::ButtonClick);
+    QPointer<LevelUp> self(this);
+    const auto finish = [self, rewards = m_rewards] {
+        if (self)
+            self->m_after.Restart(self->Finish(rewards));
+    };
+    PanelChampionUnlock* unlock = m_hub.Find<PanelChampionUnlock>();
+    if (unlock && !m_unlocked.isEmpty())
+        CloseAction = [unlock, names = m_unlocked, finish] { unlock->SetupChampions(names, finish); };
+    else
+        CloseAction = finish;
+    CloseFullScreen(true);
+}
+
+Task<> LevelUp::Finish(QList<Classes::OverallRewards> rewards)
+{
+    StatusBar& status = m_hub.Status();
+    if (RewardBursts* bursts = m_hub.Find<RewardBursts>();
+        bursts && bursts->DoBurst(m_origin, rewards, RewardBursts::Occasion::Collected))
+        co_await bursts->Settled();
+    // What did not fly is counted in all the same.
+    status.CountToAccount(500ms);
+    if (RatingController* rating = m_hub.Find<RatingController>())
+        rating->OfferIfDue();
+}

@@ -1,0 +1,173 @@
+#include "menu/levelup/PanelChampionUnlock.h"
+
+#include "audio/DataSound.h"
+#include "core/Clock.h"
+#include "menu/UIController.h"
+#include "session/PlayerInfo.h"
+
+namespace {
+
+int Sum(const QList<Classes::ChampionsSkillReceivable>& skills)
+{
+    int sum = 0;
+    for (const auto& skill : skills)
+        sum += skill.Value;
+    return sum;
+}
+
+QString Signed(int percent)
+{
+    if (percent == 0)
+        return u"0"_s;
+    return u"\u2066%1%2%\u2069"_s.arg(percent > 0 ? u"+"_s : u"-"_s).arg(std::abs(percent));
+}
+
+} // namespace
+
+PanelChampionUnlock::PanelChampionUnlock(UIController& hub)
+    : PanelManager(hub.services.layers, ViewAt(u"menu/levelup/ChampionUnlockView.qml"))
+    , m_hub(hub)
+    , m_services(hub.services)
+{
+    connect(this, &Layer::closed, this, [this] {
+        m_flow.Clear();
+        m_names.clear();
+        m_step = Hidden;
+        m_backUsable = false;
+        emit changed();
+    });
+}
+
+PanelChampionUnlock::~PanelChampionUnlock()
+{
+    Retire();
+}
+
+void PanelChampionUnlock::SetupChampions(const QStringList& names, Action action)
+{
+    if (names.isEmpty()) {
+        if (action)
+            action();
+        return;
+    }
+    Open(true);
+    m_names = names;
+    m_action = std::move(action);
+    m_flow.Restart(Show(m_names.first(), kTheme));
+}
+
+void PanelChampionUnlock::SetupCustomChampions(const QString& name, const QString& theme, Action action)
+{
+    Open(true);
+    m_names.append(name);
+    m_action = std::move(action);
+    m_flow.Restart(Show(m_names.first(), theme));
+}
+
+void PanelChampionUnlock::Reach(int step, const QString& sound)
+{
+    m_step = step;
+    if (!sound.isEmpty())
+        m_services.sounds.PlaySound(sound);
+    emit changed();
+}
+
+Task<> PanelChampionUnlock::Show(QString name, QString theme)
+{
+    Clock& clock = m_services.clock;
+    m_names.removeFirst();
+    const auto& champions = m_services.player.AllChampionsList();
+    const auto found = std::ranges::find(champions, name, &Classes::Champions::NameEN);
+    m_record = found == champions.end() ? Classes::Champions{.NameEN = name, .NameFA = name} : *found;
+    // A theme that the champion lacks gives its first one.
+    const auto& themes = m_record.Themes;
+    const bool known = std::ranges::find(themes, theme, &Classes::PurchasableChampionsComponent::NameEn) != themes.end();
+    m_theme = known || themes.isEmpty() ? theme : themes.first().NameEn;
+    m_backUsable = false;
+    Reach(Hidden);
+
+    co_await clock.Wait(500ms);
+    Reach(Caption, DataSound::TextBoomEffect);
+    m_services.sounds.PlaySound(DataSound::UnlockHero);
+    co_await clock.Wait(2s);
+    Reach(Side);
+    co_await clock.Wait(1500ms);
+    Reach(Naming, DataSound::Typing1);
+    co_await clock.Wait(2s);
+    Reach(SideLine, DataSound::Typing2);
+    co_await clock.Wait(1s);
+    Reach(Rank, DataSound::Typing1);
+    co_await clock.Wait(1s);
+    Reach(MaxLevel, DataSound::Typing2);
+    co_await clock.Wait(1s);
+    for (int bar = 0; bar < 5; ++bar) {
+        co_await clock.Wait(bar == 0 ? 1s : 1500ms);
+        Reach(Filling + bar, DataSound::Beep);
+    }
+    co_await clock.Wait(1s);
+    m_backUsable = true;
+    Reach(Back);
+}
+
+void PanelChampionUnlock::Continue()
+{
+    if (!m_backUsable || !IsOpen())
+        return;
+    m_backUsable = false;
+    m_services.sounds.PlaySound(DataSound::ButtonClick);
+    emit changed();
+    if (!m_names.isEmpty()) {
+        m_flow.Restart(Next());
+        return;
+    }
+    CloseAction = std::exchange(m_action, {});
+    CloseFullScreen(true);
+}
+
+Task<> PanelChampionUnlock::Next()
+{
+    co_await m_services.clock.Wait(2s);
+    Reach(Hidden);
+    co_await m_services.clock.Wait(1s);
+    m_flow.Restart(Show(m_names.first(), kTheme));
+}
+
+QString PanelChampionUnlock::SideText() const
+{
+    return IsMafia() ? u"ساید مورد علاقه : مافیا"_s : u"ساید مورد علاقه : شهروند"_s;
+}
+
+QString PanelChampionUnlock::RankText() const
+{
+    static const QHash<QString, QString> ranks{{u"Normal"_s, u"عادی"_s},
+                                               {u"Rare"_s, u"کمیاب"_s},
+                                               {u"Epic"_s, u"حماسه ای"_s},
+                                               {u"Legendary"_s, u"افسانه ای"_s}};
+    return u"نوع : "_s + ranks.value(m_record.Rank);
+}
+
+Markup PanelChampionUnlock::MaxLevelText() const
+{
+    return u"حداکثر سطح : "_s + Markup::StringFont(m_record.MaxLevel, Markup::Fonts::PlayGold);
+}
+
+QVariantList PanelChampionUnlock::Bars() const
+{
+    const int treasure = Sum(m_record.TreasureSpeed);
+    const int energy = Sum(m_record.EnergyRecovery);
+    const auto bar = [](int maximum, const QString& title, const QString& text) {
+        return QVariantMap{{u"maximum"_s, maximum}, {u"title"_s, title}, {u"text"_s, text}};
+    };
+    const int themes = int(m_record.Themes.size());
+    const int reactions = int(m_record.ReActions.size());
+    const int challenges = Sum(m_record.Challenges);
+    return {bar(themes, u"تم"_s, QString::number(themes)), bar(reactions, u"ری‌اکشن"_s, QString::number(reactions)),
+            bar(challenges, u"چالش"_s, QString::number(challenges)),
+            bar(treasure, u"سرعت باز شدن صندوق"_s, Signed(treasure)),
+            bar(energy, u"سرعت شارژ انرژی"_s, Signed(energy))};
+}
+
+QString PanelChampionUnlock::BackText() const
+{
+    return m_names.isEmpty() ? u"بازگشت"_s : u"نمایش قهرمان بعدی"_s;
+}
