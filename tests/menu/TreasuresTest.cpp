@@ -52,7 +52,8 @@ protected:
         account.Gem = 30;
         account.Level.Level = 12;
         account.Keys = {.GoldenKeys = 1};
-        account.TreasuresSpace = {Space(0, u"WoodenTreasure"_s), Space(1, u"GoldenTreasure"_s),
+        account.TreasuresSpace = {Space(0, u"WoodenTreasure"_s),
+                                  Space(1, u"GoldenTreasure"_s),
                                   {.Space = 2, .Type = u"Locked"_s, .IsEmpty = true, .UnlockPrice = 25},
                                   {.Space = 3, .Type = u"Locked"_s, .IsEmpty = true, .UnlockPrice = 80}};
         catalogues.Treasures = {{.NameEn = u"WoodenTreasure"_s, .NameFa = u"صندوق چوبی"_s, .RequiredTime = 1},
@@ -81,7 +82,8 @@ protected:
     }
     void Answer(const QString& kind, const QString& result, int space, const QString& data2 = {})
     {
-        Receive("TreasureWork", {Personal(kind), Personal(account), Personal(Reply(result, QString::number(space), data2))});
+        Receive("TreasureWork",
+                {Personal(kind), Personal(account), Personal(Reply(result, QString::number(space), data2))});
         clock.Advance(100ms);
     }
     void StartOpening(int space, std::chrono::seconds left)
@@ -133,7 +135,8 @@ TEST_F(Treasures, WithoutAKeyTheGemsPayAndTooFewOfferTheShop)
     account.Gem = 5;
     Open();
     StartOpening(1, 10min);
-    EXPECT_EQ(ButtonOf(1).value(u"price"_s).toString(), u"6"_s) << ButtonOf(1).value(u"currency"_s).toString().toStdString();
+    EXPECT_EQ(ButtonOf(1).value(u"price"_s).toString(), u"6"_s)
+        << ButtonOf(1).value(u"currency"_s).toString().toStdString();
     EXPECT_EQ(ButtonOf(1).value(u"look"_s), 2) << "short of gems";
     Panel().Tap(1);
     clock.Advance(1s);

@@ -42,9 +42,7 @@ Panel {
                 Behavior on opacity { NumberAnimation { duration: Theme.paced(1000) } }
             }
             ChampionStage {
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.bottom: parent.bottom
-                height: parent.height
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; bottom: back.top }
                 champion: root.model.champion
                 theme: root.model.theme
                 turn: 0
@@ -54,6 +52,20 @@ Panel {
 
                 Behavior on opacity { NumberAnimation { duration: Theme.paced(800) } }
                 Behavior on scale { NumberAnimation { duration: Theme.paced(5000) } }
+            }
+            Button {
+                id: back
+
+                objectName: "championUnlock.back"
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+                width: 460
+                text: root.model.backText
+                glowing: root.model.backUsable
+                enabled: root.model.backUsable
+                opacity: root.step >= PanelChampionUnlock.Back ? 1 : 0
+
+                Behavior on opacity { NumberAnimation { duration: Theme.paced(1000) } }
+                onClicked: root.model.Continue()
             }
         }
 
@@ -85,7 +97,9 @@ Panel {
 
                     ProgressRing {
                         anchors.fill: parent
-                        value: root.step >= PanelChampionUnlock.Side ? 1 : 0
+                        share: root.step >= PanelChampionUnlock.Side ? 1 : 0
+
+                        Behavior on share { NumberAnimation { duration: Theme.paced(1000) } }
                     }
                     Icon {
                         anchors.centerIn: parent
@@ -170,19 +184,6 @@ Panel {
             }
 
             Item { Layout.fillHeight: true }
-
-            Button {
-                objectName: "championUnlock.back"
-                Layout.alignment: Qt.AlignHCenter
-                Layout.minimumWidth: 420
-                text: root.model.backText
-                glowing: root.model.backUsable
-                enabled: root.model.backUsable
-                opacity: root.step >= PanelChampionUnlock.Back ? 1 : 0
-
-                Behavior on opacity { NumberAnimation { duration: Theme.paced(1000) } }
-                onClicked: root.model.Continue()
-            }
         }
     }
 }

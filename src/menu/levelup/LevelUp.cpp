@@ -19,7 +19,8 @@ LevelUp::LevelUp(UIController& hub)
     , m_hub(hub)
     , m_services(hub.services)
 {
-    hub.Register(MenuScreen::LevelUp, [] {}, this);
+    hub.Register(
+        MenuScreen::LevelUp, [] {}, this);
     connect(&hub.Home(), &HomeScreen::levelUpPlayed, this, &LevelUp::StartLevelUp);
     connect(this, &Layer::closed, this, [this] {
         m_continuable = false;
@@ -45,8 +46,8 @@ QList<Classes::OverallRewards> LevelUp::Merge(const QList<Classes::Levels>& leve
                 merged.append(line);
                 continue;
             }
-            const qint64 sum = Utility::ToLatinDigits(first->Value).toLongLong() +
-                               Utility::ToLatinDigits(line.Value).toLongLong();
+            const qint64 sum =
+                Utility::ToLatinDigits(first->Value).toLongLong() + Utility::ToLatinDigits(line.Value).toLongLong();
             first->Value = QString::number(sum);
         }
     }
@@ -89,7 +90,8 @@ Task<> LevelUp::Present(int oldMaxLife)
     }
     const int maxLife = m_services.player.u().Lifes.MaxLife;
     if (oldMaxLife < maxLife) {
-        m_maxLifeText = u"حداکثر انرژی به "_s + Markup::StringFont(maxLife, Markup::Fonts::PlayGold) + u" افزایش یافت"_s;
+        m_maxLifeText =
+            u"حداکثر انرژی به "_s + Markup::StringFont(maxLife, Markup::Fonts::PlayGold) + u" افزایش یافت"_s;
         emit changed();
         m_services.connection.Send("CheckUserSchedules");
         co_await clock.Wait(3s);

@@ -17,14 +17,14 @@ Panel {
     closable: false
 
     ColumnLayout {
-        anchors.fill: parent
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: proceed.top }
         spacing: Theme.gapLarge
 
         Item {
             id: badge
 
             Layout.fillWidth: true
-            Layout.preferredHeight: 300
+            Layout.preferredHeight: 280
 
             Rays {
                 anchors.centerIn: parent
@@ -106,15 +106,17 @@ Panel {
         }
 
         Item { Layout.fillHeight: true }
+    }
 
-        Button {
-            objectName: "levelUp.continue"
-            Layout.alignment: Qt.AlignHCenter
-            Layout.minimumWidth: 420
-            text: "ادامه"
-            glowing: true
-            enabled: root.model.continuable
-            onClicked: root.model.Continue()
-        }
+    Button {
+        id: proceed
+
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+        width: 420
+        objectName: "levelUp.continue"
+        text: "ادامه"
+        glowing: true
+        enabled: root.model.continuable
+        onClicked: root.model.Continue()
     }
 }

@@ -81,7 +81,8 @@ Task<> PanelChampionUnlock::Show(QString name, QString theme)
     m_record = found == champions.end() ? Classes::Champions{.NameEN = name, .NameFA = name} : *found;
     // A theme that the champion lacks gives its first one.
     const auto& themes = m_record.Themes;
-    const bool known = std::ranges::find(themes, theme, &Classes::PurchasableChampionsComponent::NameEn) != themes.end();
+    const bool known =
+        std::ranges::find(themes, theme, &Classes::PurchasableChampionsComponent::NameEn) != themes.end();
     m_theme = known || themes.isEmpty() ? theme : themes.first().NameEn;
     m_backUsable = false;
     Reach(Hidden);
@@ -143,7 +144,8 @@ QString PanelChampionUnlock::RankText() const
                                                {u"Rare"_s, u"کمیاب"_s},
                                                {u"Epic"_s, u"حماسه ای"_s},
                                                {u"Legendary"_s, u"افسانه ای"_s}};
-    return u"نوع : "_s + ranks.value(m_record.Rank);
+    // A rank of no known name reads as the plainest.
+    return u"نوع : "_s + ranks.value(m_record.Rank, ranks.value(u"Normal"_s));
 }
 
 Markup PanelChampionUnlock::MaxLevelText() const
@@ -161,10 +163,10 @@ QVariantList PanelChampionUnlock::Bars() const
     const int themes = int(m_record.Themes.size());
     const int reactions = int(m_record.ReActions.size());
     const int challenges = Sum(m_record.Challenges);
-    return {bar(themes, u"تم"_s, QString::number(themes)), bar(reactions, u"ری‌اکشن"_s, QString::number(reactions)),
-            bar(challenges, u"چالش"_s, QString::number(challenges)),
-            bar(treasure, u"سرعت باز شدن صندوق"_s, Signed(treasure)),
-            bar(energy, u"سرعت شارژ انرژی"_s, Signed(energy))};
+    return {
+        bar(themes, u"تم"_s, QString::number(themes)), bar(reactions, u"ری‌اکشن"_s, QString::number(reactions)),
+        bar(challenges, u"چالش"_s, QString::number(challenges)),
+        bar(treasure, u"سرعت باز شدن صندوق"_s, Signed(treasure)), bar(energy, u"سرعت شارژ انرژی"_s, Signed(energy))};
 }
 
 QString PanelChampionUnlock::BackText() const

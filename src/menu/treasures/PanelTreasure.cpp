@@ -133,7 +133,8 @@ PanelTreasure::PanelTreasure(UIController& hub)
     , m_services(hub.services)
     , m_request(hub.services, {u"TreasureWork"_s})
 {
-    hub.Register(MenuScreen::Treasures, [this] { OpenPanel(); }, this);
+    hub.Register(
+        MenuScreen::Treasures, [this] { OpenPanel(); }, this);
     connect(&m_request, &PendingRequest::pendingChanged, this, &PanelTreasure::changed);
     connect(&m_services.player, &PlayerInfo::accountChanged, this, &PanelTreasure::changed);
     connect(this, &Layer::closed, this, [this] {
@@ -193,17 +194,18 @@ QVariantMap PanelTreasure::Slot(const Classes::TreasuresSpace& space, const QDat
     const auto& kinds = m_services.player.TreasureList();
     const auto kind = std::ranges::find(kinds, space.Treasure, &Classes::Treasures::NameEn);
 
-    QVariantMap slot{{u"space"_s, space.Space},
-                     {u"state"_s, StateName(state)},
-                     {u"chest"_s, state == SpaceState::Locked || state == SpaceState::Empty ? QString() : space.Treasure},
-                     {u"name"_s, kind == kinds.end() ? QString() : kind->NameFa},
-                     {u"boost"_s, state == SpaceState::Opening && space.Boost >= 1 ? u"-%1%"_s.arg(space.Boost) : QString()},
-                     {u"animation"_s, collecting ? (m_opened ? u"open"_s : u"opening"_s)
-                                      : state == SpaceState::Opening ? u"breaking"_s
-                                                                : u"rest"_s},
-                     {u"timer"_s, QVariant::fromValue(Markup())},
-                     {u"status"_s, QString()},
-                     {u"button"_s, collecting ? Face({}) : Button(space, state, now)}};
+    QVariantMap slot{
+        {u"space"_s, space.Space},
+        {u"state"_s, StateName(state)},
+        {u"chest"_s, state == SpaceState::Locked || state == SpaceState::Empty ? QString() : space.Treasure},
+        {u"name"_s, kind == kinds.end() ? QString() : kind->NameFa},
+        {u"boost"_s, state == SpaceState::Opening && space.Boost >= 1 ? u"-%1%"_s.arg(space.Boost) : QString()},
+        {u"animation"_s, collecting                     ? (m_opened ? u"open"_s : u"opening"_s)
+                         : state == SpaceState::Opening ? u"breaking"_s
+                                                        : u"rest"_s},
+        {u"timer"_s, QVariant::fromValue(Markup())},
+        {u"status"_s, QString()},
+        {u"button"_s, collecting ? Face({}) : Button(space, state, now)}};
     switch (state) {
     case SpaceState::Locked:
         slot[u"status"_s] = u"جایگاه قفل"_s;
@@ -213,8 +215,7 @@ QVariantMap PanelTreasure::Slot(const Classes::TreasuresSpace& space, const QDat
     case SpaceState::Waiting: {
         slot[u"status"_s] = u"قفل"_s;
         const int hours = kind == kinds.end() ? 0 : kind->RequiredTime;
-        slot[u"timer"_s] =
-            QVariant::fromValue(Markup::StringFont(hours, Markup::Fonts::AlataRegular) + u" ساعت"_s);
+        slot[u"timer"_s] = QVariant::fromValue(Markup::StringFont(hours, Markup::Fonts::AlataRegular) + u" ساعت"_s);
         break;
     }
     case SpaceState::Opening: {
@@ -322,8 +323,9 @@ void PanelTreasure::Send(Work work, int space)
 Task<> PanelTreasure::Unlock(Classes::TreasuresSpace space)
 {
     m_services.sounds.PlaySound(DataSound::ButtonClick);
-    const Markup details = u"مقدار "_s + Markup::StringFont(space.UnlockPrice, Markup::Fonts::AlataRegular) +
-                           u" الماس بابت بازکردن قفل جایگاه صندوق از شما کسر خواهد شد، در صورت تایید کلید زیر را لمس کنید"_s;
+    const Markup details =
+        u"مقدار "_s + Markup::StringFont(space.UnlockPrice, Markup::Fonts::AlataRegular) +
+        u" الماس بابت بازکردن قفل جایگاه صندوق از شما کسر خواهد شد، در صورت تایید کلید زیر را لمس کنید"_s;
     ErrorPopup::Request question{.title = u"بازکردن قفل جایگاه"_s, .details = details, .btnTitle = u"تایید"_s};
     // Held while asking, so that a second tap asks nothing more.
     m_request.BeginQuietly();

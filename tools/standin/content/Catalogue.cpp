@@ -49,7 +49,11 @@ QList<Classes::Treasures> Treasures()
 {
     return {
         {u"1"_s, u"WoodenTreasure"_s, u"صندوق چوبی"_s, 1, {Reward(Currency::Coin, 80)}},
-        {u"2"_s, u"SilverTreasure"_s, u"صندوق نقره‌ای"_s, 3, {Reward(Currency::Coin, 200), Reward(Currency::Gem, 2)}},
+        {u"2"_s,
+         u"SilverTreasure"_s,
+         u"صندوق نقره‌ای"_s,
+         3,
+         {Reward(Currency::Coin, 200), Reward(Currency::Gem, 2)}},
         {u"3"_s, u"GoldenTreasure"_s, u"صندوق طلایی"_s, 8, {Reward(Currency::Coin, 600), Reward(Currency::Gem, 8)}}};
 }
 

@@ -44,8 +44,7 @@ QList<Classes::TreasuresSpace> NewcomerShelf()
                                        .EndOpeningTime = u"NotStarted"_s,
                                        .UnlockPrice = unlockPrice};
     };
-    return {space(0, u"WoodenTreasure"_s, 0), space(1, u"SilverTreasure"_s, 0), space(2, {}, 40),
-            space(3, {}, 80)};
+    return {space(0, u"WoodenTreasure"_s, 0), space(1, u"SilverTreasure"_s, 0), space(2, {}, 40), space(3, {}, 80)};
 }
 
 Treasures::Treasures(Server& server)
