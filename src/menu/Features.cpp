@@ -22,6 +22,7 @@
 #include "menu/social/ReportPopup.h"
 #include "menu/social/SocialPanel.h"
 #include "menu/treasures/PanelTreasure.h"
+#include "menu/treasures/PanelTreasureUnlock.h"
 
 void InstallFeatures(UIController& hub)
 {
@@ -40,6 +41,7 @@ void InstallFeatures(UIController& hub)
     hub.Add<PlayerInfoController>(hub.Add<ReportPopup>());
     hub.Add<SocialPanel>();
     hub.Add<PanelShop>();
+    hub.Add<PanelTreasureUnlock>();
     hub.Add<PanelTreasure>();
     hub.Add<PanelChampionUnlock>();
     hub.Add<LevelUp>();

@@ -50,6 +50,19 @@ TEST_F(TreasuresJourney, ANewcomerOpensAChestByWaitingAndOneWithAKey)
     gamer.Shot(u"treasures-empty"_s);
     gamer.Tap(u"treasures.close"_s);
     gamer.WaitUntilGone(u"treasures"_s);
+
+    // A chest bought in the shop opens at once.
+    gamer.Tap(u"home.shop"_s);
+    gamer.WaitFor(u"shop.banner"_s);
+    gamer.Tap(u"shop.buy.s1"_s);
+    gamer.WaitFor(u"treasureUnlock"_s);
+    gamer.Pass(1200ms);
+    gamer.Shot(u"treasure-unlock"_s);
+    gamer.WaitFor(u"rewards.collect"_s);
+    gamer.Pass(1s);
+    gamer.Shot(u"treasure-unlock-rewards"_s);
+    gamer.Tap(u"rewards.collect"_s);
+    gamer.WaitUntilGone(u"treasureUnlock"_s);
 }
 
 } // namespace

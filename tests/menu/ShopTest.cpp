@@ -1,6 +1,7 @@
 #include "core/Dates.h"
 #include "menu/shop/PanelShop.h"
 #include "menu/statusbar/StatusBar.h"
+#include "menu/treasures/PanelTreasureUnlock.h"
 #include "support/MenuFixture.h"
 #include "ui/rewards/ClaimableRewards.h"
 #include "wire/CPrefs.h"
@@ -295,4 +296,73 @@ TEST_F(Shop, TheWeeklyDayIsClaimedAndItsRefusalsNameTheDay)
         clock.Advance(100ms);
         EXPECT_EQ(ToastText(), refusal.toast);
     }
+}
+
+TEST_F(Shop, BoughtChestsOpenOneByOneInPlaceOfTheRewardsList)
+{
+    Open();
+    Panel().Buy(u"Supply"_s, u"chest"_s);
+    clock.Advance(100ms);
+    EXPECT_THAT(platform.events, Contains(u"shop_panel  special_supply purchase"_s))
+        << "the supply has no English name";
+    Classes::ShoppingCallBack answer{
+        .ServerMessage = u"SuccessfulPurchase"_s,
+        .ProductData = {.ProductType = u"Supply"_s, .SupplyProducts = shopData.SupplyProducts[1]},
+        .Rewards = {{.RewardName = u"Coin"_s, .Value = u"1"_s}}};
+    const QList<Classes::OverallRewards> held{{.RewardName = u"Gem"_s, .Value = u"4"_s}};
+    answer.TreasureRewards = {{u"SilverTreasure"_s, held}, {u"GoldenTreasure"_s, held}};
+    Receive("ResultShoppingStore", {Personal(answer), Personal(account)});
+    clock.Advance(100ms);
+    PanelTreasureUnlock& chests = Get<PanelTreasureUnlock>();
+    ASSERT_TRUE(chests.IsOpen());
+    EXPECT_EQ(chests.Chest(), u"SilverTreasure"_s);
+    EXPECT_EQ(chests.Left(), 1);
+    EXPECT_FALSE(Get<ClaimableRewards>().IsOpen()) << "not before the chest has opened";
+    ClearSent();
+
+    clock.Advance(3s);
+    ASSERT_TRUE(Get<ClaimableRewards>().IsOpen());
+    EXPECT_EQ(Get<ClaimableRewards>().Rewards().value(0).Value, u"4"_s);
+    Get<ClaimableRewards>().Collect();
+    clock.Advance(2600ms);
+    EXPECT_EQ(chests.Chest(), u"GoldenTreasure"_s);
+    EXPECT_TRUE(chests.IsOpen());
+    clock.Advance(3s);
+    Get<ClaimableRewards>().Collect();
+    EXPECT_THAT(Sent("CheckUserSchedules"), IsEmpty()) << "the confirm action waits for the close";
+    clock.Advance(3s);
+    EXPECT_FALSE(chests.IsShown());
+    EXPECT_EQ(Sent("CheckUserSchedules").size(), 1);
+}
+
+TEST_F(Shop, AQuickReturnKeepsTheItemsAndALaterOneBuildsThemAgain)
+{
+    Open();
+    Panel().CloseFullScreen();
+    clock.Advance(5s);
+    shopData.CoinProducts.removeLast();
+    player.SetShopData(shopData);
+    Menu().OpenShop(2);
+    EXPECT_FALSE(Panel().IsLoading());
+    EXPECT_EQ(Panel().CoinPacks().size(), 2);
+    EXPECT_THAT(platform.events, Contains(u"shop_panel view_tab_coins"_s));
+
+    Panel().CloseFullScreen();
+    clock.Advance(PanelShop::kKeep + 1s);
+    Menu().OpenShop(2);
+    EXPECT_TRUE(Panel().IsLoading());
+    clock.Advance(1s);
+    EXPECT_EQ(Panel().CoinPacks().size(), 1);
+}
+
+TEST_F(Shop, PurchasesAndShortBalancesReachTheAnalytics)
+{
+    Open(1);
+    Panel().Buy(u"Gem"_s, u"g1"_s);
+    clock.Advance(100ms);
+    EXPECT_THAT(platform.events, Contains(u"shop_panel 10_Gem Gem_pack purchase"_s));
+    Answer(u"Error"_s);
+    Panel().Buy(u"Coin"_s, u"c2"_s);
+    clock.Advance(100ms);
+    EXPECT_THAT(platform.events, Contains(u"shop_panel 10_Coin Coin_pack gem_low"_s));
 }

@@ -9,6 +9,7 @@
 #include "menu/UIController.h"
 #include "menu/home/Notices.h"
 #include "menu/statusbar/StatusBar.h"
+#include "menu/treasures/PanelTreasureUnlock.h"
 #include "platform/Platform.h"
 #include "session/Authorization.h"
 #include "session/PlayerInfo.h"
@@ -100,6 +101,8 @@ PanelShop::PanelShop(UIController& hub)
     connect(this, &Layer::closed, this, [this] {
         m_carousel.Clear();
         m_services.platform.LogEvent(u"shop_panel"_s, {{u"type"_s, u"close"_s}});
+        // A quick return finds the items as they were; a later one builds them from the account again.
+        m_services.clock.After(m_keep, kKeep, [this] { m_built = false; });
     });
 
     Router& router = m_services.router;
@@ -122,8 +125,13 @@ void PanelShop::OpenPanel(int tab)
     const bool reopened = Layer::IsShown();
     Open();
     m_services.platform.LogEvent(u"shop_panel"_s, {{u"type"_s, u"open"_s}});
-    if (reopened) {
+    m_keep.Clear();
+    if (reopened || m_built) {
+        if (!reopened)
+            m_carousel.Restart(Carousel());
         m_tabs.Show(tab);
+        if (!reopened && tab != Special)
+            LogTab(tab);
         return;
     }
     m_loading = true;
@@ -151,6 +159,7 @@ Task<> PanelShop::Build()
             m_banners.append(banner);
     }
     m_loading = false;
+    m_built = true;
     UpdateGift();
     ShowBanner(0);
     m_carousel.Restart(Carousel());
@@ -243,24 +252,46 @@ void PanelShop::Buy(const QString& productType, const QString& id)
 Task<> PanelShop::Order(Classes::PurchasedProductData product, QString currency, int price)
 {
     const QStringList request{m_services.settings.storeName, product.ProductType, IdOf(product)};
-    PurchaseOrder order{.currency = currency,
-                        .price = price,
-                        .checkBalance = product.ProductType != u"Banner",
-                        .hold = &m_request,
-                        .method = u"ShoppingInStore"_s,
-                        .arguments = {m_services.connection.PersonalJson(request)}};
+    const Analytics item = AnalyticsOf(product);
+    PurchaseOrder order{
+        .currency = currency,
+        .price = price,
+        .checkBalance = product.ProductType != u"Banner",
+        .hold = &m_request,
+        .method = u"ShoppingInStore"_s,
+        .arguments = {m_services.connection.PersonalJson(request)},
+        .analyticsEvent = u"shop_panel"_s,
+        .analyticsParameters = {{u"type"_s, u"purchase"_s}, {u"item_type"_s, item.type}, {u"item_name"_s, item.name}}};
     m_underPurchase = product;
     m_busyId = IdOf(product);
     emit changed();
     const Purchase::Outcome outcome = co_await Purchase::Buy(m_hub, std::move(order));
+    if (outcome == Purchase::Outcome::Short)
+        m_services.platform.LogEvent(u"shop_panel"_s, {{u"type"_s, currency == u"Gem" ? u"gem_low"_s : u"coin_low"_s},
+                                                       {u"item_type"_s, item.type},
+                                                       {u"item_name"_s, item.name}});
     if (outcome != Purchase::Outcome::Sent)
         Release(true);
+}
+
+PanelShop::Analytics PanelShop::AnalyticsOf(const Classes::PurchasedProductData& product)
+{
+    if (product.ProductType == u"Banner")
+        return {u"banner"_s, product.SupplyBanners.SupplyNameEn};
+    if (product.ProductType == u"Supply")
+        return {u"special_supply"_s, product.SupplyProducts.SupplyNameEn};
+    const Classes::ShopProducts& pack = product.ShopProducts;
+    return {pack.ProductType + u"_pack"_s, u"%1_%2"_s.arg(pack.ProductValue).arg(pack.ProductType)};
 }
 
 Task<> PanelShop::WatchVideo(Classes::SupplyProducts gift)
 {
     m_underPurchase = Classes::PurchasedProductData{.ProductType = gift.ProductType, .SupplyProducts = gift};
     m_busyId = gift.Id;
+    if (m_services.store.Get(kNextGift).trimmed().isEmpty())
+        m_services.platform.LogEvent(
+            u"shop_panel"_s,
+            {{u"type"_s, u"purchase"_s}, {u"item_type"_s, u"free_gift"_s}, {u"item_name"_s, gift.SupplyNameEn}});
     m_request.Begin(kWait);
     emit changed();
     for (int attempt = 1;; ++attempt) {
@@ -330,13 +361,13 @@ void PanelShop::CallBackShoppingStore(const Classes::ShoppingCallBack& callBack)
         else if (product.ProductType == u"Banner")
             ReplaceBanner(product.SupplyBanners);
         CountPaid(callBack.CurrencyType.isEmpty() ? u"Coin"_s : callBack.CurrencyType, 3s);
-        WhileShown().Start(Present(callBack.Rewards));
+        WhileShown().Start(Present(callBack.Rewards, callBack.TreasureRewards));
         break;
     case Effect::GiftClaimed:
         m_services.store.Set(kNextGift, Dates::Format(m_services.clock.Now().addSecs(
                                             std::chrono::duration_cast<std::chrono::seconds>(kGiftWait).count())));
         ReplaceSupply(product.SupplyProducts);
-        WhileShown().Start(Present(callBack.Rewards));
+        WhileShown().Start(Present(callBack.Rewards, callBack.TreasureRewards));
         break;
     case Effect::SoldOut:
         if (product.ProductType == u"Banner")
@@ -362,12 +393,36 @@ void PanelShop::CallBackShoppingStore(const Classes::ShoppingCallBack& callBack)
     Release(true);
 }
 
-Task<> PanelShop::Present(QList<Classes::OverallRewards> rewards)
+Task<> PanelShop::Present(QList<Classes::OverallRewards> rewards, QList<Classes::TreasuresAndRewards> treasures)
 {
+    PanelTreasureUnlock* chests = m_hub.Find<PanelTreasureUnlock>();
+    // Chests open on their own panel, with their rewards, in place of the list.
+    if (chests && !treasures.isEmpty()) {
+        QPointer<Authorization> connection(&m_services.connection);
+        chests->SetupTreasures(treasures, [connection] {
+            if (connection)
+                connection->Send("CheckUserSchedules");
+        });
+        co_return;
+    }
     ClaimableRewards* popup = m_hub.Find<ClaimableRewards>();
     if (popup && !rewards.isEmpty())
         co_await popup->Claim(std::move(rewards), kRewardsTitle);
     m_services.connection.Send("CheckUserSchedules");
+}
+
+Task<> PanelShop::ClaimWeek(QList<Classes::OverallRewards> rewards, QList<Classes::TreasuresAndRewards> treasures)
+{
+    if (ClaimableRewards* popup = m_hub.Find<ClaimableRewards>(); popup && !rewards.isEmpty()) {
+        const bool collected = co_await popup->Claim(std::move(rewards), kRewardsTitle);
+        Q_UNUSED(collected)
+    }
+    m_services.connection.Send("CheckUserSchedules");
+    if (treasures.isEmpty())
+        co_return;
+    co_await m_services.clock.Wait(500ms);
+    if (PanelTreasureUnlock* chests = m_hub.Find<PanelTreasureUnlock>())
+        chests->SetupTreasures(treasures);
 }
 
 void PanelShop::CountPaid(const QString& currency, std::chrono::milliseconds duration)
@@ -449,7 +504,7 @@ void PanelShop::CallBackCollectRewardWeek(const Classes::CallBackResult& callBac
         } catch (const WireError&) {
             // The account already holds it; only the tile is missing.
         }
-        WhileShown().Start(Present(rewards));
+        WhileShown().Start(ClaimWeek(rewards, callBack.TreasureRewards));
         m_hub.UpdateNotice();
     } else if (callBack.Result == u"Error") {
         if (callBack.Data == u"Renew")

@@ -42,6 +42,8 @@ public:
 
     static constexpr std::chrono::seconds kBannerPeriod{15};
     static constexpr std::chrono::hours kGiftWait{3};
+    /// How long the built items outlive a close.
+    static constexpr std::chrono::seconds kKeep{10};
 
     explicit PanelShop(UIController& hub);
     ~PanelShop() override;
@@ -69,6 +71,14 @@ signals:
     void videoEnded();
 
 private:
+    /// How analytics name a product.
+    struct Analytics
+    {
+        QString type;
+        QString name;
+    };
+    static Analytics AnalyticsOf(const Classes::PurchasedProductData& product);
+
     /// What a button does with an item.
     enum class Action { Buy, None, SoldOut };
 
@@ -80,7 +90,8 @@ private:
     void Send(const Classes::PurchasedProductData& product);
     void CallBackShoppingStore(const Classes::ShoppingCallBack& callBack);
     void CallBackCollectRewardWeek(const Classes::CallBackResult& callBack);
-    Task<> Present(QList<Classes::OverallRewards> rewards);
+    Task<> Present(QList<Classes::OverallRewards> rewards, QList<Classes::TreasuresAndRewards> treasures);
+    Task<> ClaimWeek(QList<Classes::OverallRewards> rewards, QList<Classes::TreasuresAndRewards> treasures);
     void ReplaceSupply(const Classes::SupplyProducts& supply);
     void ReplaceBanner(const Classes::SupplyBanners& banner);
     void CountPaid(const QString& currency, std::chrono::milliseconds duration);
@@ -108,6 +119,8 @@ private:
     QString m_busyId;
     std::optional<Platform::VideoEnd> m_videoEnd;
     PendingRequest m_request;
+    bool m_built = false;
     Scope m_carousel;
+    Scope m_keep;
     Scope m_flows;
 };

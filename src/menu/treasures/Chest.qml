@@ -38,8 +38,6 @@ Item {
         Picture {
             anchors.fill: parent
             address: root.kind === "" ? "" : "Rewards/Icon/" + root.kind + (root.isOpen ? "/Open" : "")
-
-            Halo { drop: 10 }
         }
     }
 

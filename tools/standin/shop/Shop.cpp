@@ -75,7 +75,7 @@ Classes::UserShopData Seed(const QDateTime& now)
     shop.FixedBanners = {gold};
     shop.SupplyProducts = {Supply(u"s0"_s, u"هدیه رایگان"_s, u"Small"_s, u"Free"_s, 0, 3),
                            Supply(u"s1"_s, u"صندوق نقره‌ای"_s, u"Small"_s, u"Coin"_s, 400, 2),
-                           Supply(u"s2"_s, u"صندوق افسانه‌ای"_s, u"Big"_s, u"Gem"_s, 60, 1)};
+                           Supply(u"s2"_s, u"صندوق طلایی"_s, u"Big"_s, u"Gem"_s, 60, 1)};
     shop.GemProducts = {Pack(u"g1"_s, u"Gem"_s, 10, u"Coin"_s, 400), Pack(u"g2"_s, u"Gem"_s, 50, u"Toman"_s, 49000),
                         Pack(u"g3"_s, u"Gem"_s, 120, u"Toman"_s, 99000, u"پرفروش"_s)};
     shop.CoinProducts = {Pack(u"c1"_s, u"Coin"_s, 500, u"Gem"_s, 10), Pack(u"c2"_s, u"Coin"_s, 1500, u"Gem"_s, 25),
@@ -203,9 +203,21 @@ void Shop::ShoppingInStore(Peer& peer, const Message& request)
         if (supply->Available <= 0)
             return reply(u"AlreadyPurchased"_s);
         const bool free = supply->CurrencyType == u"Free";
-        const QList gain{Reward(free ? Currency::Gem : Currency::Coin, free ? 2 : supply->Currency.toInt() * 2)};
+        // A paid supply is a chest, opened at once; the gift is a few gems.
+        const auto& kinds = m_server.Get<Catalogue>().additional.Treasures;
+        const auto chest =
+            std::ranges::find(kinds, supply->Currency.toInt() > 100 ? u"SilverTreasure"_s : u"GoldenTreasure"_s,
+                              &Classes::Treasures::NameEn);
+        const bool isChest = !free && chest != kinds.end();
+        const QList gain =
+            isChest ? chest->Rewards
+                    : QList{Reward(free ? Currency::Gem : Currency::Coin, free ? 2 : supply->Currency.toInt() * 2)};
         if (!settle(supply->CurrencyType, supply->Currency, gain))
             return;
+        if (isChest) {
+            answer.Rewards.clear();
+            answer.TreasureRewards = {{chest->NameEn, gain}};
+        }
         --supply->Available;
         answer.ProductData.SupplyProducts = *supply;
         return reply(free ? u"ClaimFreeGift"_s : u"SuccessfulPurchase"_s);
