@@ -1,6 +1,6 @@
+#include "standin/treasures/Treasures.h"
 #include "StandinFixture.h"
 #include "core/Clock.h"
-#include "standin/treasures/Treasures.h"
 
 using namespace Standin;
 
@@ -12,9 +12,9 @@ protected:
     QString Work(const QString& action, int space)
     {
         const QStringList work{action, QString::number(space)};
-        const Message answer = visitor.Ask(u"TreasureWork"_s,
-                                           QJsonArray{visitor.keys.Encrypt(Json::Write(work), Utility::Sm::Personal)},
-                                           u"TreasureWork"_s);
+        const Message answer =
+            visitor.Ask(u"TreasureWork"_s, QJsonArray{visitor.keys.Encrypt(Json::Write(work), Utility::Sm::Personal)},
+                        u"TreasureWork"_s);
         EXPECT_EQ(answer.Personal(0), u"Result"_s + action);
         const auto result = answer.Personal<Classes::CallBackResult>(2);
         EXPECT_EQ(result.Data, QString::number(space));
