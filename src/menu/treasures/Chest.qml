@@ -66,7 +66,6 @@ Item {
             name: "flat-hammer"
             size: parent.width * 0.6
             color: Theme.text
-            rotation: -30
             transformOrigin: Item.BottomLeft
 
             SequentialAnimation on rotation {
