@@ -24,6 +24,17 @@ public:
     Q_INVOKABLE static QUrl Texture(const QString& name);
     /// A reward's picture: an asset when `imageType` is "Bundle", else a texture; a gift box when it is missing.
     Q_INVOKABLE static QUrl Reward(const QString& imageType, const QString& image);
+    /// A champion's card in the collection, "<champion>/Card/Main".
+    Q_INVOKABLE static QUrl ChampionCard(const QString& champion);
+    /// A champion from head to foot in a theme, "FullBody/<champion>_<theme>": what a theme card shows.
+    Q_INVOKABLE static QUrl ChampionTheme(const QString& champion, const QString& theme);
+    /// A reaction's medallion, "ReAction/<name>".
+    Q_INVOKABLE static QUrl Reaction(const QString& reaction);
+    /// A shop banner or an offer: an asset when `imageType` is "Bundle", else a texture.
+    Q_INVOKABLE static QUrl Banner(const QString& imageType, const QString& image);
+    /// The address of a champion's model in a theme, "<champion>/<theme>"; empty for a name with a slash or a dot
+    /// step, which would reach another champion's assets.
+    static QString ChampionModel(const QString& champion, const QString& theme);
     /// A player's picture from its "<built-in avatar>,<uploaded image or null>" form.
     Q_INVOKABLE static QUrl Avatar(const QString& profilePicture);
 };
