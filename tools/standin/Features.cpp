@@ -4,6 +4,7 @@
 #include "standin/account/AccountSecurity.h"
 #include "standin/account/Gifts.h"
 #include "standin/account/Referrals.h"
+#include "standin/champions/ChampionShop.h"
 #include "standin/chat/LobbyChat.h"
 #include "standin/content/Catalogue.h"
 #include "standin/content/Downloads.h"
@@ -34,6 +35,7 @@ void InstallFeatures(Server& server)
     server.Install<Downloads>();
     server.Install<Shop>();
     server.Install<Treasures>();
+    server.Install<ChampionShop>();
     server.Install<Gifts>();
     server.Install<Referrals>();
     server.Install<VoiceServer>();

@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "core/Dates.h"
 #include "standin/Server.h"
+#include "standin/champions/ChampionShop.h"
 #include "standin/content/Catalogue.h"
 #include "standin/home/Progress.h"
 
@@ -55,6 +56,8 @@ void Home::CheckLevelUp(Peer& peer, const Message&)
     Classes::User& user = peer.User();
     const int before = user.Level.Level;
     const QList<Classes::Levels> reached = LevelUp(user);
+    // The champions that the new level opens may now be bought.
+    ChampionShop::Shelve(user, m_server.Get<Catalogue>().champions);
 
     QStringList unlocked;
     for (const Classes::Champions& champion : m_server.Get<Catalogue>().champions) {

@@ -4,6 +4,7 @@
 #include "core/Dates.h"
 #include "core/Literals.h"
 #include "standin/Server.h"
+#include "standin/champions/ChampionShop.h"
 #include "standin/content/Catalogue.h"
 #include "standin/content/Pictures.h"
 #include "standin/home/Progress.h"
@@ -18,18 +19,16 @@ namespace {
 const QString kPermanent = u"Permanent"_s;
 const QString kPlainLook = u"Default"_s;
 
+/// A newcomer's champion, with the cards for a first upgrade.
 Classes::ChampionDetails StartingChampion(const Classes::Champions& champion)
 {
     Classes::ChampionDetails details{.Position = champion.Position,
                                      .NameEN = champion.NameEN,
-                                     .Status = u"Collected"_s,
                                      .State = u"Active"_s,
                                      .Side = champion.Side,
-                                     .Rank = champion.Rank,
-                                     .Level = 1,
-                                     .CollectedThemes = {{kPlainLook, u"Enable"_s, kPermanent}}};
-    for (const auto& reaction : champion.ReActions)
-        details.CollectedReAction.append({reaction.NameEn, reaction.Cost > 0 ? 10 : 0});
+                                     .Rank = champion.Rank};
+    ChampionShop::Collect(details, champion);
+    details.Cards = 12;
     return details;
 }
 
@@ -77,6 +76,7 @@ Classes::User& Accounts::Create(const QString& gender, int birthYear)
             u"normal_%1_%2,null"_s.arg(gender.toLower()).arg(m_server.random.Between(1, Catalogue::kAvatarsPerGender)),
         .Frames = {kPlainLook, kPlainLook, {{kPlainLook, kPermanent}}, {{kPlainLook, kPermanent}}}};
     SetLevel(user, 1);
+    ChampionShop::Shelve(user, m_catalogue.champions);
     for (const Classes::RofwClass& day : m_catalogue.settings.RofwItems)
         user.URewardWeek.append(Classes::URewardWeek{day.DayNumber, {}});
     AddTrophies(user, m_catalogue, 0);
@@ -147,6 +147,7 @@ void Accounts::CreateVeteran()
     user.TreasuresSpace[0].Treasure = u"GoldenTreasure"_s;
     user.TreasuresSpace[0].Boost = 10;
     user.TreasuresSpace[0].EndOpeningTime = Dates::Format(m_server.clock.Now().addSecs(5 * 3600 + 20 * 60));
+    ChampionShop::Shelve(user, m_catalogue.champions);
     AddTrophies(user, m_catalogue, 840);
 }
 
