@@ -1,4 +1,9 @@
 #include "menu/UIController.h"
+#include "menu/champions/ChampionCache.h"
+#include "menu/champions/CharacterBox.h"
+#include "menu/champions/CharacterSaleController.h"
+#include "menu/champions/ReactionsSaleController.h"
+#include "menu/champions/ThemesSaleController.h"
 #include "menu/chat/ChatRoom.h"
 #include "menu/levelup/LevelUp.h"
 #include "menu/levelup/PanelChampionUnlock.h"
@@ -41,6 +46,10 @@ void InstallFeatures(UIController& hub)
     hub.Add<PlayerInfoController>(hub.Add<ReportPopup>());
     hub.Add<SocialPanel>();
     hub.Add<PanelShop>();
+    auto& sale = hub.Add<CharacterSaleController>(hub.Add<ChampionCache>());
+    hub.Add<ThemesSaleController>(sale);
+    hub.Add<ReactionsSaleController>(sale);
+    hub.Add<CharacterBox>(sale);
     hub.Add<PanelTreasureUnlock>();
     hub.Add<PanelTreasure>();
     hub.Add<PanelChampionUnlock>();

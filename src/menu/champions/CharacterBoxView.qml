@@ -1,0 +1,132 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Vuskhold.Menu
+import Vuskhold.Ui
+
+Panel {
+    id: root
+
+    required property CharacterBox model
+
+    objectName: "champions"
+    manager: model
+    title: "قهرمانان"
+    iconName: "spy"
+    tint: Theme.red
+
+    Spinner {
+        anchors.centerIn: parent
+        visible: root.model.loading
+    }
+
+    Label {
+        anchors.centerIn: parent
+        visible: !root.model.loading && root.model.cards.length === 0
+        text: "قهرمانی برای نمایش نیست"
+        color: Theme.textMuted
+    }
+
+    Flickable {
+        anchors { fill: parent; margins: Theme.margin; topMargin: Theme.gap }
+        visible: !root.model.loading
+        contentHeight: grid.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Grid {
+            id: grid
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            columns: Math.max(1, Math.floor((parent.width + Theme.gap) / (300 + Theme.gap)))
+            spacing: Theme.gap
+
+            Repeater {
+                model: root.model.cards
+
+                ButtonBase {
+                    id: card
+
+                    required property var modelData
+                    readonly property bool breaking: root.model.breaking === modelData.nameEn
+                    readonly property bool locked: modelData.card !== "open" || breaking
+
+                    objectName: "champions.card." + modelData.nameEn
+                    width: 300
+                    height: 420
+                    onClicked: root.model.Tap(modelData.nameEn)
+
+                    Card {
+                        anchors.fill: parent
+                        highlighted: card.modelData.active
+
+                        ColumnLayout {
+                            anchors { fill: parent; margins: Theme.gapSmall }
+                            spacing: 4
+
+                            Picture {
+                                Layout.fillWidth: true
+                                Layout.fillHeight: true
+                                source: card.modelData.picture
+                                opacity: card.locked ? 0.4 : 1
+                            }
+                            Label {
+                                Layout.fillWidth: true
+                                text: card.modelData.nameFa
+                                size: Theme.fontLarge
+                                bold: true
+                                centered: true
+                            }
+                            RowLayout {
+                                Layout.alignment: Qt.AlignHCenter
+                                spacing: Theme.gapSmall
+
+                                Icon {
+                                    name: card.modelData.citizen ? "law-star" : "fedora"
+                                    color: card.modelData.citizen ? Theme.moon : Theme.danger
+                                    size: 36
+                                }
+                                Label {
+                                    text: card.modelData.rank
+                                    size: Theme.fontSmall
+                                    color: Theme.textMuted
+                                }
+                            }
+                            Chip {
+                                Layout.alignment: Qt.AlignHCenter
+                                text: card.modelData.active ? "فعال"
+                                      : card.modelData.status === "Collected" ? "سطح " + card.modelData.level
+                                      : card.modelData.status === "UnLocked" ? "قابل خرید"
+                                      : card.modelData.card === "event" ? "دریافت در رویداد ها"
+                                      : "سطح " + card.modelData.requiredLevel
+                                iconName: card.locked ? "lock" : ""
+                                tone: card.modelData.active ? Theme.success : card.locked ? Theme.grey : Theme.gold
+                            }
+                        }
+
+                        Icon {
+                            id: padlock
+
+                            anchors { top: parent.top; right: parent.right; margins: Theme.gap }
+                            visible: card.locked
+                            name: "lock"
+                            size: 64
+                            color: Theme.gold
+                            opacity: card.breaking && root.model.breakStep === 2 ? 0 : 1
+
+                            Behavior on opacity { NumberAnimation { duration: Theme.paced(1000) } }
+
+                            SequentialAnimation on anchors.rightMargin {
+                                running: card.breaking && root.model.breakStep === 1
+                                loops: Animation.Infinite
+                                NumberAnimation { to: Theme.gap + 14; duration: Theme.paced(35) }
+                                NumberAnimation { to: Theme.gap - 14; duration: Theme.paced(70) }
+                                NumberAnimation { to: Theme.gap; duration: Theme.paced(35) }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,492 @@
+#include "menu/champions/CharacterSaleController.h"
+
+#include "audio/Audio.h"
+#include "audio/ChampionVoice.h"
+#include "audio/DataSound.h"
+#include "core/Clock.h"
+#include "core/Literals.h"
+#include "core/Random.h"
+#include "menu/UIController.h"
+#include "menu/champions/ReactionsSaleController.h"
+#include "menu/champions/ThemesSaleController.h"
+#include "session/Authorization.h"
+#include "session/PlayerInfo.h"
+#include "session/Router.h"
+#include "ui/feedback/WaitingController.h"
+#include "wire/Message.h"
+
+using Toast = ToastController::Type;
+using PriceButtons::Answer;
+
+namespace {
+
+const QString kWait = u"لطفا منتظر بمانید"_s;
+const QString kFewCards = u"کارت های شما کافی نیست"_s;
+
+const PriceButtons::Table& ActivateResults()
+{
+    static const PriceButtons::Table table{
+        PriceButtons::Shared(),
+        {
+            {u"Successful"_s, {Toast::Successful, {}, 4, Answer::Done}},
+            {u"ChampionIsNotCollected"_s, {Toast::LowLevelError, {}, 4, Answer::Refused}},
+            PriceButtons::Support(u"x02AC_EUU"_s),
+            PriceButtons::Support(u"x01AC_ECNF"_s),
+        },
+    };
+    return table;
+}
+
+const PriceButtons::Table& BuyResults()
+{
+    static const PriceButtons::Table table{
+        PriceButtons::Shared(),
+        {
+            {u"Successful"_s, {Toast::Successful, {}, 4, Answer::Done}},
+            PriceButtons::Support(u"x01BC_EUNF"_s),
+            PriceButtons::Support(u"x02BC_ECNF"_s),
+            PriceButtons::Support(u"x03BC_EUU"_s),
+        },
+    };
+    return table;
+}
+
+const PriceButtons::Table& UpgradeResults()
+{
+    static const PriceButtons::Table table{
+        PriceButtons::Shared(),
+        {
+            {u"Successful"_s, {Toast::Successful, {}, 4, Answer::Done}},
+            {u"CardLow"_s, {Toast::LowLevelError, kFewCards, 4, Answer::None}},
+            PriceButtons::Support(u"x01UC_EUUC"_s),
+            PriceButtons::Support(u"x02UC_EUUG"_s),
+            PriceButtons::Support(u"x03UC_EC"_s),
+            PriceButtons::Support(u"x04UC_CNF"_s),
+        },
+    };
+    return table;
+}
+
+struct BarLook
+{
+    QString title;
+    QString icon;
+};
+
+const BarLook kBarLooks[] = {{u"تم‌ها"_s, u"tie"_s},
+                             {u"ری‌اکشن‌ها"_s, u"high-five"_s},
+                             {u"چالش"_s, u"crossed-swords"_s},
+                             {u"سرعت صندوق"_s, u"locked-chest"_s},
+                             {u"بازیابی انرژی"_s, u"hourglass"_s}};
+
+} // namespace
+
+CharacterSaleController::CharacterSaleController(UIController& hub, ChampionCache& cache)
+    : PanelManager(hub.services.layers, ViewAt(u"menu/champions/CharacterSaleView.qml"))
+    , m_hub(hub)
+    , m_services(hub.services)
+    , m_stage(cache, hub.services.clock, hub.services.sounds)
+    , m_button(hub.services.toasts)
+    , m_request(hub.services, {u"ResultActivateChampion"_s, u"ResultBuyChampion"_s, u"ResultUpgradeChampion"_s})
+{
+    PriceButtons::Init(m_button);
+    connect(&m_request, &PendingRequest::pendingChanged, this, &CharacterSaleController::changed);
+    connect(&m_request, &PendingRequest::abandoned, this, [this] {
+        BtnStatus();
+        Unlock();
+    });
+    connect(&m_services.player, &PlayerInfo::accountChanged, this, &CharacterSaleController::changed);
+    connect(this, &Layer::closed, this, &CharacterSaleController::ReleaseStage);
+
+    Router& router = m_services.router;
+    router.On("ResultActivateChampion", *this,
+              [this](const Message& message) { ActivateChampionResult(message.Personal(0)); });
+    router.On("ResultBuyChampion", *this, [this](const Message& message) { BuyChampionResult(message.Personal(0)); });
+    router.On("ResultUpgradeChampion", *this,
+              [this](const Message& message) { OnChampionUpgrade(message.Personal(0)); });
+}
+
+CharacterSaleController::~CharacterSaleController()
+{
+    Retire();
+}
+
+const Classes::Champions* CharacterSaleController::CatalogueEntry() const
+{
+    const QList<Classes::Champions>& all = m_services.player.ChampionsListConsideringSex();
+    const auto found = std::ranges::find(all, m_champion, &Classes::Champions::NameEN);
+    return m_champion.isEmpty() || found == all.end() ? nullptr : &*found;
+}
+
+const Classes::ChampionDetails* CharacterSaleController::Owned() const
+{
+    const QList<Classes::ChampionDetails>& all = m_services.player.u().Champions;
+    const auto found = std::ranges::find(all, m_champion, &Classes::ChampionDetails::NameEN);
+    return m_champion.isEmpty() || found == all.end() ? nullptr : &*found;
+}
+
+bool CharacterSaleController::ShowCharacterView(const QString& champion)
+{
+    if (IsShown() || m_locked)
+        return false;
+    const QString previous = std::exchange(m_champion, champion);
+    const Classes::Champions* entry = CatalogueEntry();
+    const Classes::ChampionDetails* owned = Owned();
+    if (!entry || !owned) {
+        m_champion = previous;
+        return false;
+    }
+    m_services.sounds.PlaySound(DataSound::ButtonClick);
+    m_waiting = m_services.waiting.Hold(kWait);
+    // A champion that wears nothing the catalogue knows stands in its first theme.
+    const Classes::ChampThemeItem* worn = ChampionRules::WornTheme(*owned);
+    activeThemeName = worn ? worn->Name : entry->Themes.value(0).NameEn;
+    if (activeThemeName.isEmpty())
+        activeThemeName = u"Default"_s;
+    m_stage.Load(m_champion, activeThemeName);
+    OpenPanel();
+    return true;
+}
+
+void CharacterSaleController::OpenPanel()
+{
+    m_locked = true;
+    m_packageShown = false;
+    m_stage.SetZoneOn(true);
+    m_level = Owned()->Level;
+    BtnStatus();
+    m_waiting.reset();
+    OpenAction = [this] {
+        Unlock();
+        Greet();
+    };
+    Open(true);
+    emit changed();
+}
+
+void CharacterSaleController::Greet()
+{
+    const Classes::ChampionDetails* owned = Owned();
+    if (!owned)
+        return ClosePanel(false);
+    if (owned->Status == u"Collected" && owned->State == u"Active") {
+        if (IsUpgradeReady()) {
+            Voice(u"NeedLevel"_s);
+        } else {
+            const QStringList hellos = m_services.player.BundleGroup(m_champion).filter(u"Voice/Hi"_s);
+            if (hellos.isEmpty())
+                Voice(u"Hi"_s);
+            else
+                m_services.audio.champion.PlayChampionVoice(m_champion, m_services.random.Pick(hellos), true);
+        }
+        WhileShown().Start(ShowingPackage(false));
+    } else if (owned->Status == u"Collected") {
+        Voice(u"SelectMe"_s);
+    } else if (owned->Status == u"UnLocked") {
+        Voice(u"BuyMe"_s);
+    } else {
+        ClosePanel(false);
+    }
+}
+
+void CharacterSaleController::BtnStatus()
+{
+    const Classes::Champions* entry = CatalogueEntry();
+    const Classes::ChampionDetails* owned = Owned();
+    if (!entry || !owned)
+        return;
+    const auto closeSilently = [this] { ClosePanel(true); };
+    switch (ChampionRules::OfferOf(*entry, *owned)) {
+    case ChampionRules::Offer::Hidden:
+        if (owned->Status == u"Locked" && IsOpen())
+            ClosePanel(true);
+        break;
+    case ChampionRules::Offer::Buy:
+        PriceButtons::Offer(
+            m_button, m_hub, u"خرید"_s, entry->ChampionCost, u"Gem"_s, [this] { Request("BuyChampion"); },
+            closeSilently);
+        break;
+    case ChampionRules::Offer::Upgrade: {
+        const Classes::ChampionsLevelUpValues step = *ChampionRules::LevelStep(*entry, m_level);
+        const QString currency = step.CostType == u"Coin" ? u"Coin"_s : u"Gem"_s;
+        const Classes::User& u = m_services.player.u();
+        const bool canPay = (currency == u"Coin" ? u.Coin : u.Gem) >= step.UpgradeCost;
+        // The balance is judged before the cards.
+        if (!canPay || owned->Cards >= step.RequiredCard)
+            PriceButtons::Offer(
+                m_button, m_hub, u"ارتقای سطح"_s, step.UpgradeCost, currency, [this] { Request("UpgradeChampion"); },
+                closeSilently);
+        else
+            m_button.SetDisableButton(u"ارتقای سطح"_s, kFewCards, true, QString::number(step.UpgradeCost), currency);
+        break;
+    }
+    case ChampionRules::Offer::TopLevel:
+        m_button.SetDisableButton(u"حداکثر سطح"_s,
+                                  u"قهرمان "_s + Markup::Plain(entry->NameFA) + u" به حداکثر سطح خود رسیده"_s);
+        break;
+    case ChampionRules::Offer::Activate:
+        m_button.SetActiveButton([this] { Request("ActivateChampion"); }, u"فعال سازی"_s);
+        break;
+    }
+    emit changed();
+}
+
+void CharacterSaleController::Request(const char* method)
+{
+    if (IsBusy() || !IsOpen())
+        return;
+    m_services.sounds.PlaySound(DataSound::ButtonClick);
+    m_request.Begin(kWait);
+    m_services.connection.Send(method, {m_services.connection.Personal(m_champion)});
+}
+
+void CharacterSaleController::ActivateChampionResult(const QString& result)
+{
+    const Answer answer = ActivateResults().Show(m_services.toasts, result);
+    const QString name = NameFa();
+    if (answer == Answer::Done) {
+        Celebrate(false);
+        m_services.toasts.AddToast(Toast::Successful, Markup::Plain(name) + u" انتخاب شد"_s, 4);
+        Voice(u"Thanks"_s);
+        if (IsShown())
+            WhileShown().Start(ShowingPackage(false));
+    } else if (answer == Answer::Refused) {
+        m_services.toasts.AddToast(Toast::LowLevelError, u"هنوز "_s + Markup::Plain(name) + u" رو نخریدی!"_s, 4);
+    }
+    BtnStatus();
+    Unlock();
+}
+
+void CharacterSaleController::BuyChampionResult(const QString& result)
+{
+    const Answer answer = BuyResults().Show(m_services.toasts, result);
+    if (answer == Answer::Done) {
+        // Bought, it starts at the level the account now gives it, and its cards count from there.
+        if (const Classes::ChampionDetails* owned = Owned())
+            m_level = owned->Level;
+        m_services.sounds.PlaySound(DataSound::ChampionUpgrade);
+        Celebrate(true);
+        PriceButtons::CountPaid(m_hub, u"Gem"_s, 2s);
+    } else if (answer == Answer::GemsShort || answer == Answer::CoinsShort) {
+        m_flows.Start(PriceButtons::AnswerShort(m_hub, answer == Answer::GemsShort ? u"Gem"_s : u"Coin"_s,
+                                                [this] { ClosePanel(true); }));
+    }
+    BtnStatus();
+    Unlock();
+}
+
+void CharacterSaleController::OnChampionUpgrade(const QString& result)
+{
+    qDebug("OnChampionUpgrade %s", qUtf8Printable(result));
+    const Answer answer = UpgradeResults().Show(m_services.toasts, result);
+    const Classes::Champions* entry = CatalogueEntry();
+    const Classes::ChampionDetails* owned = Owned();
+    if (answer == Answer::Done && entry && owned) {
+        m_locked = true;
+        if (IsShown())
+            WhileShown().Start(ShowingPackage(true));
+        const int paidLevel = owned->Level - 1;
+        const std::optional<Classes::ChampionsLevelUpValues> paid = ChampionRules::LevelStep(*entry, paidLevel);
+        m_services.sounds.PlaySound(DataSound::ChampionUpgrade);
+        Celebrate(true);
+        PriceButtons::CountPaid(m_hub, paid && paid->CostType == u"Coin" ? u"Coin"_s : u"Gem"_s, 2s);
+        m_flows.Start(StateSliderMove());
+        BtnStatus();
+        return;
+    }
+    if (answer == Answer::GemsShort || answer == Answer::CoinsShort)
+        m_flows.Start(PriceButtons::AnswerShort(m_hub, answer == Answer::GemsShort ? u"Gem"_s : u"Coin"_s,
+                                                [this] { ClosePanel(true); }));
+    BtnStatus();
+    Unlock();
+}
+
+Task<> CharacterSaleController::StateSliderMove()
+{
+    Voice(u"Thanks"_s);
+    const Classes::Champions* entry = CatalogueEntry();
+    const Classes::ChampionDetails* owned = Owned();
+    if (!entry || !owned) {
+        Unlock();
+        co_return;
+    }
+    const ChampionRules::Bars before = ChampionRules::StatBars(*entry, *owned, m_level);
+    m_level = owned->Level;
+    const ChampionRules::Bars after = ChampionRules::StatBars(*entry, *owned, m_level);
+    emit changed();
+    if (before != after)
+        m_services.sounds.PlaySound(DataSound::SliderMove);
+    co_await m_services.clock.Wait(kBarsMove);
+    BtnStatus();
+    Unlock();
+}
+
+Task<> CharacterSaleController::ShowingPackage(bool isRefresh)
+{
+    m_packageBusy = true;
+    emit changed();
+    if (ThemesSaleController* themes = m_hub.Find<ThemesSaleController>())
+        themes->Prepare(m_champion, activeThemeName);
+    // The cards take a moment to lay out; the package takes no taps meanwhile.
+    co_await m_services.clock.Wait(300ms);
+    m_packageBusy = false;
+    if (!isRefresh)
+        m_packageShown = true;
+    emit packageBuilt();
+    emit changed();
+}
+
+void CharacterSaleController::ClosePanel(bool isSilence)
+{
+    if (!IsOpen() || m_locked)
+        return;
+    m_locked = true;
+    emit changed();
+    WhileShown().Start([](CharacterSaleController* self, bool silence) -> Task<> {
+        co_await self->m_stage.SweepBack();
+        self->m_stage.SetZoneOn(false);
+        self->CloseFullScreen(silence);
+    }(this, isSilence));
+}
+
+void CharacterSaleController::ReleaseStage()
+{
+    m_stage.Release();
+    m_packageShown = false;
+    m_locked = false;
+    m_flows.Clear();
+    emit changed();
+    // The home screen follows the champion and theme now in use.
+    const Classes::ActiveChampClass before = m_services.player.ActiveChamp();
+    m_services.player.RefreshActiveChamp();
+    if (m_services.player.ActiveChamp().FullName != before.FullName)
+        qDebug("The home screen's champion is now %s", qUtf8Printable(m_services.player.ActiveChamp().FullName));
+}
+
+void CharacterSaleController::OpenThemes()
+{
+    if (IsBusy() || !m_packageShown || m_packageBusy)
+        return;
+    if (ThemesSaleController* themes = m_hub.Find<ThemesSaleController>())
+        themes->OpenPanel();
+}
+
+void CharacterSaleController::OpenReactions()
+{
+    if (IsBusy() || !m_packageShown || m_packageBusy)
+        return;
+    if (ReactionsSaleController* reactions = m_hub.Find<ReactionsSaleController>())
+        reactions->OpenPanel();
+}
+
+void CharacterSaleController::Celebrate(bool withBurst)
+{
+    ++m_glows;
+    emit glowed();
+    if (withBurst) {
+        ++m_bursts;
+        emit burst();
+    }
+}
+
+void CharacterSaleController::Voice(const QString& name)
+{
+    m_services.audio.champion.PlayChampionVoice(m_champion, name, false);
+}
+
+void CharacterSaleController::Unlock()
+{
+    m_locked = false;
+    emit changed();
+}
+
+QString CharacterSaleController::NameFa() const
+{
+    const Classes::Champions* entry = CatalogueEntry();
+    return entry ? entry->NameFA : QString();
+}
+
+QString CharacterSaleController::RankName() const
+{
+    const Classes::Champions* entry = CatalogueEntry();
+    return entry ? ChampionRules::RankName(entry->Rank) : QString();
+}
+
+QString CharacterSaleController::Rank() const
+{
+    return RankName().isEmpty() ? u"Normal"_s : CatalogueEntry()->Rank;
+}
+
+bool CharacterSaleController::IsCitizen() const
+{
+    const Classes::Champions* entry = CatalogueEntry();
+    return entry && entry->Side == u"Citizen";
+}
+
+Markup CharacterSaleController::Story() const
+{
+    const Classes::Champions* entry = CatalogueEntry();
+    return Markup::Plain(entry ? entry->Story : QString());
+}
+
+bool CharacterSaleController::IsCollected() const
+{
+    const Classes::ChampionDetails* owned = Owned();
+    return owned && owned->Status == u"Collected";
+}
+
+int CharacterSaleController::Cards() const
+{
+    const Classes::ChampionDetails* owned = Owned();
+    return owned ? owned->Cards : 0;
+}
+
+int CharacterSaleController::CardsNeeded() const
+{
+    const Classes::Champions* entry = CatalogueEntry();
+    const Classes::ChampionDetails* owned = Owned();
+    if (!entry || !owned || m_level >= entry->MaxLevel)
+        return 0;
+    const std::optional<Classes::ChampionsLevelUpValues> step = ChampionRules::LevelStep(*entry, m_level);
+    return step ? step->RequiredCard : 0;
+}
+
+QString CharacterSaleController::CardsText() const
+{
+    // At the top there is nothing left to collect: the bar is full and says nothing.
+    if (CardsNeeded() <= 0)
+        return {};
+    return u"%1/%2"_s.arg(Cards()).arg(CardsNeeded());
+}
+
+bool CharacterSaleController::IsUpgradeReady() const
+{
+    return CardsNeeded() > 0 && Cards() >= CardsNeeded();
+}
+
+QString CharacterSaleController::RewardXp() const
+{
+    const Classes::Champions* entry = CatalogueEntry();
+    const std::optional<Classes::ChampionsLevelUpValues> step =
+        entry ? ChampionRules::LevelStep(*entry, m_level) : std::nullopt;
+    return step ? QString::number(step->RewardXp) + u" XP"_s : QString();
+}
+
+QVariantList CharacterSaleController::Bars() const
+{
+    const Classes::Champions* entry = CatalogueEntry();
+    const Classes::ChampionDetails* owned = Owned();
+    if (!entry || !owned)
+        return {};
+    const ChampionRules::Bars now = ChampionRules::StatBars(*entry, *owned, m_level);
+    const ChampionRules::Bars next = IsUpgradeReady() ? ChampionRules::StatBars(*entry, *owned, m_level + 1) : now;
+    QVariantList bars;
+    for (std::size_t index = 0; index < now.size(); ++index) {
+        bars.append(QVariantMap{{u"title"_s, kBarLooks[index].title},
+                                {u"icon"_s, kBarLooks[index].icon},
+                                {u"value"_s, now[index].value},
+                                {u"maximum"_s, now[index].maximum},
+                                {u"text"_s, QVariant::fromValue(ChampionRules::BarText(now[index], next[index]))}});
+    }
+    return bars;
+}

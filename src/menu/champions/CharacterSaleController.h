@@ -1,0 +1,129 @@
+#pragma once
+
+#include "menu/PriceButtons.h"
+#include "menu/champions/ChampionRules.h"
+#include "menu/champions/ChampionShowcase.h"
+#include "ui/feedback/PendingRequest.h"
+#include "ui/layers/PanelManager.h"
+#include "ui/rewards/ButtonController.h"
+
+#include <QVariantList>
+
+class UIController;
+
+/// One champion of the collection on its stage: name, rank, side, story, level and cards, five stat bars, and one
+/// price button that buys, upgrades or activates it. Below the active champion lies its package: the theme and
+/// reaction cards that the themes and reactions screens show.
+class CharacterSaleController : public PanelManager
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by the menu")
+    Q_PROPERTY(ChampionShowcase* stage READ Stage CONSTANT)
+    Q_PROPERTY(ButtonController* button READ Button CONSTANT)
+    Q_PROPERTY(QString champion READ Champion NOTIFY changed)
+    Q_PROPERTY(QString nameFa READ NameFa NOTIFY changed)
+    Q_PROPERTY(QString rankName READ RankName NOTIFY changed)
+    /// "Normal", "Rare", "Epic" or "Legendary"; anything else draws as "Normal".
+    Q_PROPERTY(QString rank READ Rank NOTIFY changed)
+    Q_PROPERTY(bool citizen READ IsCitizen NOTIFY changed)
+    Q_PROPERTY(Markup story READ Story NOTIFY changed)
+    Q_PROPERTY(int level READ Level NOTIFY changed)
+    /// Bought: it has a level and cards.
+    Q_PROPERTY(bool collected READ IsCollected NOTIFY changed)
+    Q_PROPERTY(QString cardsText READ CardsText NOTIFY changed)
+    Q_PROPERTY(int cards READ Cards NOTIFY changed)
+    Q_PROPERTY(int cardsNeeded READ CardsNeeded NOTIFY changed)
+    /// Enough cards for the next level: the marker and the XP label show.
+    Q_PROPERTY(bool upgradeReady READ IsUpgradeReady NOTIFY changed)
+    Q_PROPERTY(QString rewardXp READ RewardXp NOTIFY changed)
+    /// Each {title, icon, value, maximum, text (markup)}.
+    Q_PROPERTY(QVariantList bars READ Bars NOTIFY changed)
+    Q_PROPERTY(bool busy READ IsBusy NOTIFY changed)
+    /// The package of cards is up: the active champion's screen.
+    Q_PROPERTY(bool packageShown READ IsPackageShown NOTIFY changed)
+    Q_PROPERTY(bool packageBusy READ IsPackageBusy NOTIFY changed)
+    /// Counts the glow pulses and star bursts, for the view to play each once.
+    Q_PROPERTY(int glows READ Glows NOTIFY glowed)
+    Q_PROPERTY(int bursts READ Bursts NOTIFY burst)
+
+public:
+    static constexpr std::chrono::milliseconds kBarsMove{1000};
+
+    explicit CharacterSaleController(UIController& hub, ChampionCache& cache);
+    ~CharacterSaleController() override;
+
+    /// A card's tap: the stage and then the screen, behind the waiting overlay. False when the catalogue or the
+    /// account does not know the champion, which leaves everything as it was.
+    bool ShowCharacterView(const QString& champion);
+    /// Closes the screen, sweeping the stage back first.
+    Q_INVOKABLE void ClosePanel(bool isSilence = false);
+    Q_INVOKABLE void OpenThemes();
+    Q_INVOKABLE void OpenReactions();
+    void OnBackPress() override { ClosePanel(false); }
+
+    /// The theme the champion wears, taken at opening and changed by the themes screen.
+    QString activeThemeName;
+
+    const Classes::Champions* CatalogueEntry() const;
+    const Classes::ChampionDetails* Owned() const;
+
+    ChampionShowcase* Stage() { return &m_stage; }
+    ButtonController* Button() { return &m_button; }
+    QString Champion() const { return m_champion; }
+    QString NameFa() const;
+    QString RankName() const;
+    QString Rank() const;
+    bool IsCitizen() const;
+    Markup Story() const;
+    int Level() const { return m_level; }
+    bool IsCollected() const;
+    QString CardsText() const;
+    int Cards() const;
+    int CardsNeeded() const;
+    bool IsUpgradeReady() const;
+    QString RewardXp() const;
+    QVariantList Bars() const;
+    bool IsBusy() const { return m_locked || m_request.IsPending(); }
+    bool IsPackageShown() const { return m_packageShown; }
+    bool IsPackageBusy() const { return m_packageBusy; }
+    int Glows() const { return m_glows; }
+    int Bursts() const { return m_bursts; }
+
+signals:
+    void changed();
+    void glowed();
+    void burst();
+    /// The package was built again: the reactions screen selects its first reaction.
+    void packageBuilt();
+
+private:
+    void OpenPanel();
+    void Greet();
+    void BtnStatus();
+    void Request(const char* method);
+    void ActivateChampionResult(const QString& result);
+    void BuyChampionResult(const QString& result);
+    void OnChampionUpgrade(const QString& result);
+    Task<> StateSliderMove();
+    Task<> ShowingPackage(bool isRefresh);
+    void ReleaseStage();
+    void Celebrate(bool withBurst);
+    void Voice(const QString& name);
+    void Unlock();
+
+    UIController& m_hub;
+    Services& m_services;
+    ChampionShowcase m_stage;
+    ButtonController m_button;
+    PendingRequest m_request;
+    QString m_champion;
+    int m_level = 0;
+    bool m_locked = false;
+    bool m_packageShown = false;
+    bool m_packageBusy = false;
+    int m_glows = 0;
+    int m_bursts = 0;
+    std::shared_ptr<void> m_waiting;
+    Scope m_flows;
+};

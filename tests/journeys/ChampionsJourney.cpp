@@ -1,0 +1,139 @@
+#include "support/Journey.h"
+
+namespace {
+
+using ChampionsJourney = Journey;
+
+const Classes::ChampionDetails& Owned(const Gamer& gamer, const QString& name)
+{
+    const QList<Classes::ChampionDetails>& all = gamer.services.player.u().Champions;
+    return *std::ranges::find(all, name, &Classes::ChampionDetails::NameEN);
+}
+
+TEST_F(ChampionsJourney, ANewcomerUpgradesHisChampionBuysAndWearsAThemeChargesAReactionAndBuysAnother)
+{
+    Gamer& gamer = LaunchToHome();
+    const PlayerInfo& player = gamer.services.player;
+
+    gamer.Tap(u"home.champions"_s);
+    gamer.Shot(u"champions-loading"_s);
+    gamer.WaitFor(u"champions.card.Kaveh"_s);
+    gamer.Pass(1s);
+    gamer.Shot(u"champions"_s);
+
+    gamer.Tap(u"champions.card.Kaveh"_s);
+    gamer.WaitFor(u"champion"_s);
+    gamer.Pass(2s);
+    gamer.Shot(u"champion-upgrade"_s);
+    gamer.Tap(u"champion.buy"_s);
+    gamer.Shot(u"champion-upgrading"_s);
+    gamer.WaitUntil(u"the upgrade"_s, [&] { return Owned(gamer, u"Kaveh"_s).Level == 2; });
+    gamer.Pass(3s);
+    gamer.Shot(u"champion-upgraded"_s);
+    EXPECT_EQ(player.u().Coin, 200);
+
+    gamer.Tap(u"champion.themes"_s);
+    gamer.WaitFor(u"themes"_s);
+    gamer.Pass(1s);
+    gamer.Shot(u"themes"_s);
+    gamer.Tap(u"themes.card.Midnight"_s);
+    gamer.Pass(1s);
+    gamer.Shot(u"themes-sweeping"_s);
+    gamer.Pass(2s);
+    gamer.Tap(u"themes.buy"_s);
+    gamer.WaitUntil(u"the theme bought"_s, [&] { return Owned(gamer, u"Kaveh"_s).CollectedThemes.size() == 2; });
+    gamer.Pass(1s);
+    gamer.Tap(u"themes.buy"_s);
+    gamer.WaitUntil(u"the theme worn"_s,
+                    [&] { return Owned(gamer, u"Kaveh"_s).CollectedThemes.last().Status == u"Enable"; });
+    gamer.Pass(1s);
+    gamer.Shot(u"themes-worn"_s);
+    EXPECT_EQ(player.u().Coin, 100);
+    // Gold costs more gems than a newcomer has.
+    gamer.Tap(u"themes.card.Gold"_s);
+    gamer.Pass(3s);
+    gamer.Shot(u"themes-short"_s);
+    gamer.Tap(u"themes.close"_s);
+    gamer.WaitUntilGone(u"themes"_s);
+
+    gamer.Tap(u"champion.reactions"_s);
+    gamer.WaitFor(u"reactions"_s);
+    gamer.Pass(1s);
+    gamer.Tap(u"reactions.card.SittingClap"_s);
+    gamer.Pass(1s);
+    gamer.Shot(u"reactions"_s);
+    gamer.Pass(2s);
+    gamer.Tap(u"reactions.buy"_s);
+    gamer.WaitUntil(u"the charge"_s, [&] { return Owned(gamer, u"Kaveh"_s).CollectedReAction.at(2).Charge == 5; });
+    gamer.Pass(1s);
+    gamer.Shot(u"reactions-charged"_s);
+    EXPECT_EQ(player.u().Coin, 50);
+    gamer.Tap(u"reactions.close"_s);
+    gamer.WaitUntilGone(u"reactions"_s);
+    gamer.Tap(u"champion.close"_s);
+    gamer.WaitUntilGone(u"champion"_s);
+    EXPECT_EQ(player.ActiveChamp().FullName, u"Kaveh/Midnight"_s);
+
+    gamer.Tap(u"champions.card.Farhad"_s);
+    gamer.WaitFor(u"champion"_s);
+    gamer.Pass(2s);
+    gamer.Shot(u"champion-for-sale"_s);
+    gamer.Tap(u"champion.buy"_s);
+    gamer.WaitUntil(u"the purchase"_s, [&] { return Owned(gamer, u"Farhad"_s).Status == u"Collected"; });
+    gamer.Pass(3s);
+    gamer.Shot(u"champion-bought"_s);
+    EXPECT_EQ(player.u().Gem, 5);
+    gamer.Tap(u"champion.close"_s);
+    gamer.WaitUntilGone(u"champion"_s);
+
+    // Too dear for what is left.
+    gamer.Tap(u"champions.card.Dariush"_s);
+    gamer.WaitFor(u"champion"_s);
+    gamer.Pass(2s);
+    gamer.Shot(u"champion-too-dear"_s);
+    gamer.Tap(u"champion.close"_s);
+    gamer.WaitUntilGone(u"champion"_s);
+    gamer.Tap(u"champions.close"_s);
+    gamer.WaitUntilGone(u"champions"_s);
+}
+
+TEST_F(ChampionsJourney, TheScreensSayWhenThereIsNothingToShow)
+{
+    Gamer& gamer = LaunchToHome();
+    PlayerInfo& player = gamer.services.player;
+    QList<Classes::Champions> bare = player.AllChampionsList();
+    for (Classes::Champions& champion : bare) {
+        champion.Themes.clear();
+        champion.ReActions.clear();
+    }
+    player.SetChampions(bare);
+
+    gamer.Tap(u"home.champions"_s);
+    gamer.WaitFor(u"champions.card.Kaveh"_s);
+    gamer.Tap(u"champions.card.Kaveh"_s);
+    gamer.WaitFor(u"champion"_s);
+    gamer.Pass(2s);
+    gamer.Tap(u"champion.themes"_s);
+    gamer.WaitFor(u"themes"_s);
+    gamer.Pass(1s);
+    gamer.Shot(u"themes-empty"_s);
+    gamer.Tap(u"themes.close"_s);
+    gamer.WaitUntilGone(u"themes"_s);
+    gamer.Tap(u"champion.reactions"_s);
+    gamer.WaitFor(u"reactions"_s);
+    gamer.Pass(1s);
+    gamer.Shot(u"reactions-empty"_s);
+    gamer.Tap(u"reactions.close"_s);
+    gamer.WaitUntilGone(u"reactions"_s);
+    gamer.Tap(u"champion.close"_s);
+    gamer.WaitUntilGone(u"champion"_s);
+    gamer.Tap(u"champions.close"_s);
+    gamer.WaitUntilGone(u"champions"_s);
+
+    player.SetChampions({});
+    gamer.Tap(u"home.champions"_s);
+    gamer.WaitForText(u"قهرمانی برای نمایش نیست"_s);
+    gamer.Shot(u"champions-empty"_s);
+}
+
+} // namespace
