@@ -4,6 +4,12 @@
 #include "menu/champions/CharacterSaleController.h"
 #include "menu/champions/ReactionsSaleController.h"
 #include "menu/champions/ThemesSaleController.h"
+#include "menu/alliances/AllianceForm.h"
+#include "menu/alliances/AllianceLetter.h"
+#include "menu/alliances/AllianceList.h"
+#include "menu/alliances/AlliancePanel.h"
+#include "menu/alliances/CreateOrJoin.h"
+#include "menu/alliances/MembershipApproval.h"
 #include "menu/chat/ChatRoom.h"
 #include "menu/levelup/LevelUp.h"
 #include "menu/levelup/PanelChampionUnlock.h"
@@ -56,4 +62,10 @@ void InstallFeatures(UIController& hub)
     hub.Add<LevelUp>();
     hub.Add<ChatRoom>();
     hub.Add<LettersPanel>();
+    hub.Add<AllianceList>();
+    hub.Add<AllianceForm>();
+    hub.Add<AllianceLetter>();
+    hub.Add<MembershipApproval>();
+    hub.Add<AlliancePanel>();
+    hub.Add<CreateOrJoin>();
 }

@@ -5,6 +5,7 @@
 #include "standin/account/Gifts.h"
 #include "standin/account/Referrals.h"
 #include "standin/champions/ChampionShop.h"
+#include "standin/alliances/Alliances.h"
 #include "standin/chat/LobbyChat.h"
 #include "standin/content/Catalogue.h"
 #include "standin/content/Downloads.h"
@@ -50,6 +51,7 @@ void InstallFeatures(Server& server)
     server.Install<Relations>();
     server.Install<LobbyChat>();
     server.Install<Mailbox>();
+    server.Install<Alliances>();
     server.Install<BotPool>();
     server.Install<RankedRooms>();
     server.Install<RankedQueue>();

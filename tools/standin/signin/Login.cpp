@@ -3,6 +3,7 @@
 #include "core/Literals.h"
 #include "standin/Server.h"
 #include "standin/account/Referrals.h"
+#include "standin/alliances/Alliances.h"
 #include "standin/content/Catalogue.h"
 #include "standin/shop/Shop.h"
 #include "standin/signin/Accounts.h"
@@ -31,10 +32,10 @@ void Login::CheckPlayers(Peer& peer, const Message& request)
     m_server.SignIn(peer, user, data.Did);
     const Catalogue& catalogue = m_server.Get<Catalogue>();
     const Classes::ReferralData& referral = m_server.Get<Referrals>().Of(user);
-    peer.Send(u"ResultGetUser"_s,
-              {peer.Personal(Classes::CallBackResult{u"Logged"_s, data.RequestType}), peer.Personal(user),
-               peer.Personal(catalogue.additional), peer.Personal(m_server.Get<Shop>().ShopOf(user)),
-               peer.Personal(catalogue.champions), peer.Personal(referral), peer.Personal(Classes::AllianceClass{})});
+    peer.Send(u"ResultGetUser"_s, {peer.Personal(Classes::CallBackResult{u"Logged"_s, data.RequestType}),
+                                   peer.Personal(user), peer.Personal(catalogue.additional),
+                                   peer.Personal(m_server.Get<Shop>().ShopOf(user)), peer.Personal(catalogue.champions),
+                                   peer.Personal(referral), peer.Personal(m_server.Get<Alliances>().Of(user))});
 }
 
 Login::Outcome Login::Authenticate(const Classes::LogRegData& request)

@@ -1,0 +1,366 @@
+#include "menu/alliances/AllianceForm.h"
+
+#include "audio/DataSound.h"
+#include "core/Literals.h"
+#include "core/TextCleaner.h"
+#include "menu/Purchase.h"
+#include "menu/UIController.h"
+#include "menu/alliances/AllianceRules.h"
+#include "menu/statusbar/StatusBar.h"
+#include "session/Authorization.h"
+#include "session/PlayerInfo.h"
+#include "session/Router.h"
+#include "ui/feedback/ResultTable.h"
+#include "ui/feedback/WaitingController.h"
+#include "ui/rewards/CurrencyLow.h"
+#include "wire/Message.h"
+
+using enum ToastController::Type;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int kNameLimit = 20;
+constexpr int kTagLimit = 4;
+constexpr int kNoticeLimit = 600;
+
+const QString kInvalid = u"خطا... اطلاعات نامعتبر"_s;
+const QString kShortName = u"اسم اتحاد خیلی کوتاهه و حداقل باید 3 کارکتر باشه"_s;
+const QString kShortNotice = u"اطلاعیه اتحاد خیلی کوتاهه و حداقل باید 50 کارکتر باشه"_s;
+const QString kShortTag = u"شناسه اتحاد خیلی کوتاهه و حداقل باید 2 کارکتر باشه"_s;
+
+QString CleanName(const QString& typed)
+{
+    return TextCleaner::Clean(typed, TextCleaner::Variant::Name);
+}
+
+QString CleanNotice(const QString& typed)
+{
+    return TextCleaner::Clean(typed, TextCleaner::Variant::Typing);
+}
+
+Markup LevelNeeded(int level)
+{
+    return u"برای ایجاد اتحاد باید به سطح "_s + Markup::StringFont(level, Markup::Fonts::AlataRegular) +
+           u" رسیده باشید"_s;
+}
+
+/// Data words that a refusal of the create request names, besides those that take the level or the shop.
+const ResultTable<>& CreateRefusals()
+{
+    static const ResultTable<> table{
+        {
+            {u"DuplicateNameOrTag"_s, {Warning, u"اسم یا شناسه اتحاد تکراری است و قبلا انتخاب شده"_s}},
+            {u"SmallTag"_s, {Warning, kShortTag}},
+            {u"SmallName"_s, {Warning, kShortName}},
+            {u"SmallNotice"_s, {Warning, kShortNotice}},
+            {u"Error"_s, {LowLevelError, u"خطا... چند لحظه بعد دوباره تلاش کنید"_s, 2}},
+        },
+        [](const QString&) {
+            return std::optional<ResultRow<>>(ResultRow<>{LowLevelError, u"خطا..."_s, 2});
+        }};
+    return table;
+}
+
+const ResultTable<>& ChangeDataRefusals()
+{
+    static const ResultTable<> table{{
+                                         {u"InvalidData"_s, {LowLevelError, kInvalid}},
+                                         {u"SmallName"_s, {Warning, kShortName}},
+                                         {u"SmallNotice"_s, {Warning, kShortNotice}},
+                                     },
+                                     &ResultTable<>::Silent};
+    return table;
+}
+
+const ResultTable<>& BadgeRefusals()
+{
+    static const ResultTable<> table{{
+                                         {u"InvalidData"_s, {LowLevelError, kInvalid}},
+                                         {u"BadgeNotFound"_s, {LowLevelError, u"اطلاعات نشان انتخابی یافت نشد!"_s}},
+                                     },
+                                     &ResultTable<>::Silent};
+    return table;
+}
+
+} // namespace
+
+AllianceForm::AllianceForm(UIController& hub)
+    : PanelManager(hub.services.layers, ViewAt(u"menu/alliances/AllianceFormView.qml"))
+    , m_hub(hub)
+    , m_services(hub.services)
+    , m_badges(hub, this)
+    , m_name(kNameLimit, CleanName)
+    , m_tag(kTagLimit, CleanName)
+    , m_notice(kNoticeLimit, CleanNotice)
+    , m_request(hub.services, {u"ResultCreateNewAlliance"_s, u"ResultChangeAllianceData"_s})
+{
+    connect(&m_request, &PendingRequest::pendingChanged, this, &AllianceForm::changed);
+    connect(&m_badges, &BadgeSelector::chosen, this, [this](const Classes::AllianceBadges& badge) {
+        m_badge = badge;
+        emit changed();
+    });
+    // The settings form shows the alliance's badge as the server has it.
+    connect(&m_services.player, &PlayerInfo::allianceChanged, this, [this] {
+        if (!m_creating)
+            FollowBadge();
+    });
+
+    Router& router = m_services.router;
+    router.On("ResultCreateNewAlliance", *this,
+              [this](const Message& message) { CallBackCreate(message.Personal<Classes::CallBackResult>(0)); });
+    router.On("ResultChangeAllianceData", *this,
+              [this](const Message& message) { CallBackChangeData(message.Personal<Classes::CallBackResult>(0)); });
+    router.On("ResultChangeAllianceBadge", *this,
+              [this](const Message& message) { CallBackChangeBadge(message.Personal<Classes::CallBackResult>(0)); });
+}
+
+AllianceForm::~AllianceForm()
+{
+    Retire();
+}
+
+void AllianceForm::Reset()
+{
+    m_name.Clear();
+    m_tag.Clear();
+    m_notice.Clear();
+    m_requiredTrophy = 0;
+    m_joinType = u"Open"_s;
+    m_badge = {};
+}
+
+void AllianceForm::OpenCreate()
+{
+    if (IsShown())
+        return;
+    m_creating = true;
+    Reset();
+    const QList<Classes::AllianceBadges>& catalogue = m_services.player.AllianceBadgeList();
+    const auto first = std::ranges::find(catalogue, 1, &Classes::AllianceBadges::RqLevel);
+    if (first != catalogue.end())
+        m_badge = *first;
+    emit changed();
+    Open(true);
+}
+
+void AllianceForm::OpenSettings()
+{
+    if (IsShown())
+        return;
+    m_creating = false;
+    Reset();
+    const Classes::AllianceClass& alliance = m_services.player.MyAlliance();
+    m_name.SetText(alliance.Name);
+    m_tag.SetText(alliance.Tag);
+    m_notice.SetText(alliance.Notice);
+    m_requiredTrophy = std::max(0, alliance.JoinRequiredTrophy.toInt());
+    // An unknown join type shows as the first of ours, which is what a submit would send.
+    m_joinType = AllianceRules::JoinTypeLabel(alliance.JoinType) == alliance.JoinType
+                     ? AllianceRules::JoinTypes().first().TypeEn
+                     : alliance.JoinType;
+    FollowBadge();
+    Open();
+}
+
+void AllianceForm::FollowBadge()
+{
+    const QString badge = m_services.player.MyAlliance().Flag.Badge;
+    const QList<Classes::AllianceBadges>& catalogue = m_services.player.AllianceBadgeList();
+    const auto found = std::ranges::find(catalogue, badge, &Classes::AllianceBadges::NameEn);
+    m_badge = found == catalogue.end() ? Classes::AllianceBadges{.NameEn = badge} : *found;
+    emit changed();
+}
+
+QString AllianceForm::JoinTypeLabel() const
+{
+    return AllianceRules::JoinTypeLabel(m_joinType);
+}
+
+QString AllianceForm::BadgeAddress() const
+{
+    return AllianceRules::BadgeAddress(m_badge.NameEn);
+}
+
+int AllianceForm::Price() const
+{
+    const Classes::AllianceConfigs& rules = m_services.player.GameConfig().AllianceRq;
+    return m_creating ? rules.CurrencyCreateAlliance : rules.CurrencyChangeAllianceName;
+}
+
+void AllianceForm::NextJoinType()
+{
+    if (!IsOpen() || IsBusy())
+        return;
+    m_services.sounds.PlaySound(DataSound::ButtonClick);
+    m_joinType = AllianceRules::NextJoinType(m_joinType);
+    emit changed();
+}
+
+void AllianceForm::StepTrophies(int step)
+{
+    if (!IsOpen() || IsBusy())
+        return;
+    m_services.sounds.PlaySound(DataSound::ButtonClick);
+    if (step > 0)
+        m_requiredTrophy += kTrophyStep;
+    else if (m_requiredTrophy >= kTrophyStep)
+        m_requiredTrophy -= kTrophyStep;
+    emit changed();
+}
+
+void AllianceForm::ChangeBadge()
+{
+    if (!IsOpen() || IsBusy())
+        return;
+    m_services.sounds.PlaySound(DataSound::ButtonClick);
+    m_badges.OpenFor(m_badge, m_creating);
+}
+
+bool AllianceForm::Refuses(bool checkTag)
+{
+    const auto refuse = [this](const QString& text) {
+        m_services.toasts.AddToast(Warning, text);
+        return true;
+    };
+    const qsizetype name = m_name.Text().size();
+    const qsizetype tag = m_tag.Text().size();
+    const qsizetype notice = m_notice.Text().size();
+    if (name < 3)
+        return refuse(kShortName);
+    if (name > kNameLimit)
+        return refuse(u"اسم اتحاد خیلی طولانیه و نباید بیش از 20 کارکتر باشه"_s);
+    if (checkTag && tag < 2)
+        return refuse(kShortTag);
+    if (checkTag && tag > kTagLimit)
+        return refuse(u"شناسه اتحاد خیلی طولانیه و نباید بیش از 4 کارکتر باشه"_s);
+    if (notice < 50)
+        return refuse(kShortNotice);
+    if (notice > kNoticeLimit)
+        return refuse(u"اطلاعیه اتحاد خیلی طولانیه و نباید بیش از 600 کارکتر باشه"_s);
+    return false;
+}
+
+Classes::CreateAllianceData AllianceForm::Typed() const
+{
+    return {.AllianceName = m_name.Text(),
+            .AllianceNotice = m_notice.Text(),
+            .AllianceJoinType = m_joinType,
+            .RequiredTrophy = QString::number(m_requiredTrophy)};
+}
+
+void AllianceForm::Submit()
+{
+    if (!IsOpen() || IsBusy())
+        return;
+    m_submitting.Start(m_creating ? Create() : Change());
+}
+
+Task<> AllianceForm::Create()
+{
+    const Classes::User& user = m_services.player.u();
+    const Classes::AllianceConfigs& rules = m_services.player.GameConfig().AllianceRq;
+    if (user.Level.Level < rules.RqLvCreateAlliance) {
+        m_services.toasts.AddToast(Warning, LevelNeeded(rules.RqLvCreateAlliance));
+        CloseFullScreen(true);
+        co_return;
+    }
+    if (Refuses(true))
+        co_return;
+    if (!user.Alliance.AllianceId.isEmpty()) {
+        m_services.toasts.AddToast(LowLevelError, u"شما عضو یک اتحاد هستی و نمی تونی اتحاد دیگه ای بسازی!"_s);
+        co_return;
+    }
+    Classes::CreateAllianceData data = Typed();
+    data.AllianceTag = m_tag.Text();
+    data.AllianceFlag = {.Flag = u"Default"_s, .FlagColor = u"#ffffff"_s, .Badge = m_badge.NameEn};
+    const Markup price = Markup::StringFont(rules.CurrencyCreateAlliance, Markup::Fonts::AlataRegular, u"#F4D487"_s);
+    PurchaseOrder order{.currency = u"Gem"_s,
+                        .price = rules.CurrencyCreateAlliance,
+                        .confirmation = ErrorPopup::Request{.title = u"تاییدیه ایجاد اتحاد"_s,
+                                                            .details = u"آیا از پرداخت "_s + price +
+                                                                       u" الماس ، بابت ایجاد اتحاد اطمینان دارید؟"_s,
+                                                            .btnTitle = u"تایید"_s},
+                        .hold = &m_request,
+                        .overlay = false,
+                        .method = u"CreateNewAlliance"_s,
+                        .arguments = {m_services.connection.PersonalJson(data)}};
+    co_await Purchase::Buy(m_hub, std::move(order));
+}
+
+Task<> AllianceForm::Change()
+{
+    if (Refuses(false))
+        co_return;
+    const Classes::CreateAllianceData data = Typed();
+    const Classes::AllianceConfigs& rules = m_services.player.GameConfig().AllianceRq;
+    PurchaseOrder order{.method = u"ChangeAllianceData"_s, .arguments = {m_services.connection.PersonalJson(data)}};
+    order.hold = &m_request;
+    // Only a new name is paid for, and asked about.
+    if (data.AllianceName != m_services.player.MyAlliance().Name) {
+        const Markup price =
+            Markup::StringFont(rules.CurrencyChangeAllianceName, Markup::Fonts::AlataRegular, u"#F4D487"_s);
+        order.currency = u"Gem"_s;
+        order.price = rules.CurrencyChangeAllianceName;
+        order.confirmation = ErrorPopup::Request{.title = u"تاییدیه ویرایش اطلاعات"_s,
+                                                 .details = u"آیا از پرداخت "_s + price +
+                                                            u" الماس ، بابت تغییر اسم اتحاد اطمینان دارید؟"_s,
+                                                 .btnTitle = u"تایید"_s};
+    } else {
+        m_services.sounds.PlaySound(DataSound::ButtonClick);
+    }
+    co_await Purchase::Buy(m_hub, std::move(order));
+}
+
+void AllianceForm::CallBackCreate(const Classes::CallBackResult& result)
+{
+    if (result.Result == u"Successful") {
+        m_hub.Status().CountToAccount(3s);
+        m_services.toasts.AddToast(Successful, u"اتحاد "_s + Markup::Plain(m_name.Text()) + u" با موفقیت ایجاد شد"_s,
+                                   2);
+        CloseFullScreen(true);
+        return;
+    }
+    if (result.Data == u"GemLow") {
+        if (CurrencyLow* currencyLow = m_hub.Find<CurrencyLow>())
+            currencyLow->ShowLowCurrency(u"Gem"_s);
+    } else if (result.Data == u"RequiredLevel") {
+        m_services.toasts.AddToast(Warning, LevelNeeded(m_services.player.GameConfig().AllianceRq.RqLvCreateAlliance));
+        CloseFullScreen(true);
+    } else {
+        CreateRefusals().Show(m_services.toasts, result.Data);
+    }
+}
+
+void AllianceForm::CallBackChangeData(const Classes::CallBackResult& result)
+{
+    if (result.Result == u"Successful") {
+        CloseFullScreen(true);
+        m_services.toasts.AddToast(Successful, u"تغییرات جدید اعمال شد"_s);
+        if (!result.Data.isEmpty())
+            m_hub.Status().CountToAccount(3s);
+        return;
+    }
+    if (result.Data == u"GemLow") {
+        if (CurrencyLow* currencyLow = m_hub.Find<CurrencyLow>())
+            currencyLow->ShowLowCurrency(u"Gem"_s);
+        return;
+    }
+    // The form stays, to be corrected and sent again.
+    ChangeDataRefusals().Show(m_services.toasts, result.Data);
+}
+
+void AllianceForm::CallBackChangeBadge(const Classes::CallBackResult& result)
+{
+    if (result.Result == u"Successful") {
+        m_services.toasts.AddToast(Successful, u"نشان اتحاد با موفقیت تغییر کرد"_s);
+        m_hub.Status().CountToAccount(3s);
+        return;
+    }
+    if (result.Data == u"GemLow" || result.Data == u"CoinLow") {
+        if (CurrencyLow* currencyLow = m_hub.Find<CurrencyLow>())
+            currencyLow->ShowLowCurrency(result.Data == u"GemLow" ? u"Gem"_s : u"Coin"_s);
+        return;
+    }
+    BadgeRefusals().Show(m_services.toasts, result.Data);
+}

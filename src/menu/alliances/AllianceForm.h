@@ -1,0 +1,88 @@
+#pragma once
+
+#include "core/Scope.h"
+#include "menu/alliances/BadgeSelector.h"
+#include "ui/feedback/PendingRequest.h"
+#include "ui/kit/TextEntry.h"
+#include "ui/layers/PanelManager.h"
+#include "wire/records/Alliance.h"
+#include "wire/records/Reply.h"
+
+class UIController;
+struct Services;
+
+/// One form for founding an alliance and for changing one's own: name, tag, notice, join type, required trophies
+/// and badge. Founding costs gems; so does a new name later.
+class AllianceForm : public PanelManager
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by the menu")
+    Q_PROPERTY(bool creating READ IsCreating NOTIFY changed)
+    Q_PROPERTY(TextEntry* name READ NameEntry CONSTANT)
+    Q_PROPERTY(TextEntry* tag READ TagEntry CONSTANT)
+    Q_PROPERTY(TextEntry* notice READ NoticeEntry CONSTANT)
+    Q_PROPERTY(QString joinType READ JoinTypeLabel NOTIFY changed)
+    Q_PROPERTY(int requiredTrophy READ RequiredTrophy NOTIFY changed)
+    Q_PROPERTY(QString badge READ BadgeAddress NOTIFY changed)
+    /// Gems to found the alliance, or to rename it.
+    Q_PROPERTY(int price READ Price NOTIFY changed)
+    Q_PROPERTY(bool busy READ IsBusy NOTIFY changed)
+    Q_PROPERTY(BadgeSelector* badges READ Badges CONSTANT)
+
+public:
+    static constexpr int kTrophyStep = 100;
+
+    explicit AllianceForm(UIController& hub);
+    ~AllianceForm() override;
+
+    /// An empty form, opened by the create-or-join popup.
+    void OpenCreate();
+    /// The player's alliance as it is; for ranks R4 and R5.
+    void OpenSettings();
+
+    Q_INVOKABLE void NextJoinType();
+    Q_INVOKABLE void StepTrophies(int step);
+    Q_INVOKABLE void ChangeBadge();
+    Q_INVOKABLE void Submit();
+
+    bool IsCreating() const { return m_creating; }
+    TextEntry* NameEntry() { return &m_name; }
+    TextEntry* TagEntry() { return &m_tag; }
+    TextEntry* NoticeEntry() { return &m_notice; }
+    QString JoinType() const { return m_joinType; }
+    QString JoinTypeLabel() const;
+    int RequiredTrophy() const { return m_requiredTrophy; }
+    QString BadgeAddress() const;
+    int Price() const;
+    bool IsBusy() const { return m_submitting.IsBusy() || m_request.IsPending(); }
+    BadgeSelector* Badges() { return &m_badges; }
+
+signals:
+    void changed();
+
+private:
+    void Reset();
+    void FollowBadge();
+    /// The first refusal of what was typed, shown; false when all is well.
+    bool Refuses(bool checkTag);
+    Task<> Create();
+    Task<> Change();
+    Classes::CreateAllianceData Typed() const;
+    void CallBackCreate(const Classes::CallBackResult& result);
+    void CallBackChangeData(const Classes::CallBackResult& result);
+    void CallBackChangeBadge(const Classes::CallBackResult& result);
+
+    UIController& m_hub;
+    Services& m_services;
+    BadgeSelector m_badges;
+    TextEntry m_name;
+    TextEntry m_tag;
+    TextEntry m_notice;
+    QString m_joinType;
+    int m_requiredTrophy = 0;
+    Classes::AllianceBadges m_badge;
+    PendingRequest m_request;
+    Scope m_submitting;
+    bool m_creating = true;
+};

@@ -1,0 +1,168 @@
+#include "menu/alliances/AllianceLetter.h"
+
+#include "audio/DataSound.h"
+#include "core/Clock.h"
+#include "core/Dates.h"
+#include "core/Literals.h"
+#include "core/TextCleaner.h"
+#include "menu/Purchase.h"
+#include "menu/UIController.h"
+#include "menu/alliances/AllianceRules.h"
+#include "menu/statusbar/StatusBar.h"
+#include "session/Authorization.h"
+#include "session/PlayerInfo.h"
+#include "session/Router.h"
+#include "ui/feedback/ResultTable.h"
+#include "ui/rewards/CurrencyLow.h"
+#include "wire/Message.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+using enum ToastController::Type;
+using namespace std::chrono_literals;
+
+namespace {
+
+enum class Popup { Stays, Closes };
+
+const QString kShortText = u"متن نامه خیلی کوتاهه و حداقل باید 50 کارکتر باشه"_s;
+const QString kLongText = u"متن نامه خیلی طولانیه و نباید بیش از 600 کارکتر باشه"_s;
+const QString kShortTitle = u"عنوان نامه خیلی کوتاهه و حداقل باید 5 کارکتر باشه"_s;
+const QString kLongTitle = u"عنوان نامه خیلی طولانیه و نباید بیش از 20 کارکتر باشه"_s;
+
+const ResultTable<Popup>& SendRefusals()
+{
+    static const ResultTable<Popup> table{
+        {
+            {u"InvalidData"_s, {LowLevelError, u"خطا... اطلاعات نامعتبر"_s, 4, Popup::Closes}},
+            {u"EmptyLetterMessage"_s, {Warning, kShortText}},
+            {u"LowLetterMessage"_s, {Warning, kShortText}},
+            {u"HighLetterMessage"_s, {Warning, kLongText}},
+            {u"EmptyTitle"_s, {Warning, kShortTitle}},
+            {u"LowTitle"_s, {Warning, kShortTitle}},
+            {u"HighTitle"_s, {Warning, kLongTitle}},
+            {u"OpNotFound"_s, {LowLevelError, u"خطا... لطفا بازی را بسته و مجددا اجرا کنید"_s, 4, Popup::Closes}},
+            {u"UnauthorizedAccess"_s, {LowLevelError, u"دسترسی غیر مجاز"_s, 4, Popup::Closes}},
+            {u"AllianceNotFound"_s, {LowLevelError, u"خطا... اطلاعات اتحاد پیدا نشد"_s, 4, Popup::Closes}},
+            {u"InvalidNtfOpt"_s, {Warning, u"خطا... اطلاعات نامعتبر"_s, 4, Popup::Closes}},
+        },
+        &ResultTable<Popup>::Silent};
+    return table;
+}
+
+QString CleanLetter(const QString& typed)
+{
+    return TextCleaner::Clean(typed, TextCleaner::Variant::Typing);
+}
+
+} // namespace
+
+AllianceLetter::AllianceLetter(UIController& hub)
+    : PopupManager(hub.services.layers, ViewAt(u"menu/alliances/AllianceLetterView.qml"))
+    , m_hub(hub)
+    , m_services(hub.services)
+    , m_title(kTitleLimit, CleanLetter)
+    , m_text(kTextLimit, CleanLetter)
+    , m_request(hub.services, {u"ResultSendNewAllianceLetter"_s})
+{
+    connect(&m_request, &PendingRequest::pendingChanged, this, &AllianceLetter::changed);
+    connect(this, &Layer::closed, this, [this] {
+        m_title.Clear();
+        m_text.Clear();
+        m_notify = false;
+        emit changed();
+    });
+    m_services.router.On("ResultSendNewAllianceLetter", *this, [this](const Message& message) {
+        CallBackSend(message.Personal<Classes::CallBackResult>(0));
+    });
+}
+
+AllianceLetter::~AllianceLetter()
+{
+    Retire();
+}
+
+void AllianceLetter::OpenPanel()
+{
+    if (IsShown())
+        return;
+    Open();
+}
+
+QString AllianceLetter::Currency() const
+{
+    const QString option = m_services.player.GameConfig().AllianceRq.CurrencyAllianceLetterNotif;
+    return option.section(u',', 0, 0).trimmed() == u"Gem" ? u"Gem"_s : u"Coin"_s;
+}
+
+int AllianceLetter::Price() const
+{
+    const QString option = m_services.player.GameConfig().AllianceRq.CurrencyAllianceLetterNotif;
+    return option.section(u',', 1, 1).trimmed().toInt();
+}
+
+void AllianceLetter::ToggleNotify()
+{
+    if (!IsOpen() || IsBusy())
+        return;
+    m_services.sounds.PlaySound(DataSound::ButtonClick);
+    m_notify = !m_notify;
+    emit changed();
+}
+
+void AllianceLetter::Send()
+{
+    if (!IsOpen() || IsBusy())
+        return;
+    m_services.sounds.PlaySound(DataSound::ButtonClick);
+    // The price comes first: a short title is not worth telling someone who cannot pay.
+    if (m_notify && !Purchase::CanPay(m_services.player.u(), Currency(), Price())) {
+        if (CurrencyLow* currencyLow = m_hub.Find<CurrencyLow>())
+            currencyLow->ShowLowCurrency(Currency());
+        return;
+    }
+    const qsizetype title = m_title.Text().size();
+    const qsizetype text = m_text.Text().size();
+    const QString refusal = title < 5             ? kShortTitle
+                            : title > kTitleLimit ? kLongTitle
+                            : text < 50           ? kShortText
+                            : text > kTextLimit   ? kLongText
+                                                  : QString();
+    if (!refusal.isEmpty()) {
+        m_services.toasts.AddToast(Warning, refusal);
+        return;
+    }
+    const QJsonArray letter{m_title.Text(), m_text.Text(), m_notify ? u"True"_s : u"False"_s};
+    m_request.Begin(u"در حال ارسال پیام"_s);
+    m_services.connection.Send(
+        "SendNewAllianceLetter",
+        {m_services.connection.Personal(QString::fromUtf8(QJsonDocument(letter).toJson(QJsonDocument::Compact)))});
+}
+
+void AllianceLetter::CallBackSend(const Classes::CallBackResult& result)
+{
+    if (result.Result == u"Successful") {
+        m_services.toasts.AddToast(Successful, u"نامه شما با موفقیت ارسال شد"_s);
+        if (result.Data == u"Gem" || result.Data == u"Coin")
+            m_hub.Status().CountToAccount(3s);
+        Close(true);
+        return;
+    }
+    if (result.Data == u"GemLow" || result.Data == u"CoinLow") {
+        if (CurrencyLow* currencyLow = m_hub.Find<CurrencyLow>())
+            currencyLow->ShowLowCurrency(result.Data == u"GemLow" ? u"Gem"_s : u"Coin"_s);
+        return;
+    }
+    if (result.Data == u"LimitTime") {
+        m_services.player.EditAlliance(
+            [&](Classes::AllianceClass& alliance) { alliance.NextLetterSendTime = result.Data2; });
+        const QDateTime now = m_services.clock.Now();
+        const QDateTime next = Dates::Parse(result.Data2);
+        m_services.toasts.AddToast(Warning, AllianceRules::LetterWait(next.isValid() ? next : now, now));
+        Close(true);
+        return;
+    }
+    if (SendRefusals().Show(m_services.toasts, result.Data) == Popup::Closes)
+        Close(true);
+}

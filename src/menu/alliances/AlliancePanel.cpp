@@ -1,0 +1,383 @@
+#include "menu/alliances/AlliancePanel.h"
+
+#include "audio/DataSound.h"
+#include "core/Clock.h"
+#include "core/Dates.h"
+#include "core/Literals.h"
+#include "menu/UIController.h"
+#include "menu/alliances/AllianceForm.h"
+#include "menu/alliances/AllianceLetter.h"
+#include "menu/alliances/AllianceList.h"
+#include "menu/alliances/AllianceRules.h"
+#include "menu/alliances/MembershipApproval.h"
+#include "session/Authorization.h"
+#include "session/PlayerInfo.h"
+#include "session/Router.h"
+#include "ui/feedback/ErrorPopup.h"
+#include "ui/feedback/ToastController.h"
+#include "ui/feedback/WaitingController.h"
+#include "ui/profile/PlayerLine.h"
+#include "wire/Message.h"
+
+using Enums::AllyRank;
+using enum ToastController::Type;
+
+namespace {
+
+const QString kTryLater = u"خطا... لطفا چند دقیقه بعد دوباره تلاش کنید"_s;
+
+/// The groups' ranks, in the order the screen lists them.
+constexpr AllyRank kGroupRanks[] = {AllyRank::R4, AllyRank::R3, AllyRank::R2, AllyRank::R1};
+
+Markup Named(const QString& before, const QString& name, const QString& after)
+{
+    return Markup::FromTags(before) +
+           Markup::StringFont(Markup::Plain(name), Markup::Fonts::AlataRegular, u"#F4D487"_s) + Markup::FromTags(after);
+}
+
+} // namespace
+
+AlliancePanel::AlliancePanel(UIController& hub)
+    : PanelManager(hub.services.layers, ViewAt(u"menu/alliances/AllianceView.qml"))
+    , m_hub(hub)
+    , m_services(hub.services)
+    , m_memberActions(hub, this)
+    , m_leave(hub.services, {u"ResultLeaveFromAlliance"_s})
+    , m_remove(hub.services, {u"ResultRemoveAlliance"_s})
+{
+    hub.Register(
+        MenuScreen::Alliance, [this] { OpenPanel(); }, this);
+
+    m_tabs.veto = [this](int tab) { return tab == Technology || tab == Events; };
+    connect(&m_tabs, &TabState::picked, this, [this] { m_services.sounds.PlaySound(DataSound::ButtonClick); });
+    connect(&m_tabs, &TabState::refused, this, [this](int tab) {
+        m_services.toasts.AddToast(Warning, tab == Technology ? u"بخش تکنولوژی اتحاد به زودی فعال خواهد شد"_s
+                                                              : u"در حال حاضر رویداد جدیدی وجود ندارد"_s);
+    });
+
+    connect(&m_services.player, &PlayerInfo::allianceChanged, this, [this] {
+        // The player's own departure, by leaving or by a kick, closes the screen.
+        if (IsOpen() && m_services.player.u().Alliance.AllianceId.isEmpty())
+            CloseFullScreen(false);
+        else if (IsShown())
+            Fill();
+    });
+
+    Router& router = m_services.router;
+    for (const char* target : {"ResultIncreaseAllyRank", "ResultDecreaseAllyRank", "ResultKickAllyMember"}) {
+        router.On(target, *this, [this](const Message& message) { CallBackMemberState(message.Raw(0) == u"True"); });
+    }
+    router.On("ResultLeaveFromAlliance", *this, [this](const Message& message) {
+        if (message.Personal(0) == u"False")
+            m_services.toasts.AddToast(LowLevelError, kTryLater);
+        else
+            m_services.toasts.AddToast(Successful, u"عملیات با موفقیت انجام شد"_s);
+    });
+    router.On("ResultRemoveAlliance", *this, [this](const Message& message) {
+        if (message.Personal(0) == u"False")
+            m_services.toasts.AddToast(LowLevelError, kTryLater);
+        else
+            m_services.toasts.AddToast(Successful, u"اتحاد حذف شد"_s);
+    });
+}
+
+AlliancePanel::~AlliancePanel()
+{
+    Retire();
+}
+
+const Classes::AllianceClass& AlliancePanel::Alliance() const
+{
+    return m_services.player.MyAlliance();
+}
+
+Enums::AllyRank AlliancePanel::OwnRank() const
+{
+    return m_services.player.GetAllianceRank();
+}
+
+void AlliancePanel::OpenPanel()
+{
+    if (IsOpen() || m_services.player.u().Alliance.AllianceId.isEmpty())
+        return;
+    m_tabs.Show(Details);
+    m_groupsOpen = {true, true, true, true};
+    Fill();
+    Open();
+}
+
+void AlliancePanel::Fill()
+{
+    const QDateTime now = m_services.clock.Now();
+    const bool presence = AllianceRules::SeesMemberPresence(OwnRank());
+    const bool manage = AllianceRules::CanManage(OwnRank());
+    const QList<Classes::AllianceMember>& members = Alliance().Members;
+    for (int group = 0; group < 4; ++group) {
+        QList<CardList::Row> rows;
+        // Newest last on the server's list, first here.
+        for (auto member = members.rbegin(); member != members.rend(); ++member) {
+            if (member->Rank != kGroupRanks[group])
+                continue;
+            PlayerLine line = PlayerLine::Member(*member, now, manage);
+            if (!presence)
+                line.status = {};
+            rows.append({member->UserTag, QVariant::fromValue(line)});
+        }
+        m_groups[group].Assign(rows);
+    }
+    emit changed();
+}
+
+QString AlliancePanel::Name() const
+{
+    return Alliance().Name;
+}
+
+QString AlliancePanel::Tag() const
+{
+    return AllianceRules::Bracketed(Alliance().Tag);
+}
+
+QString AlliancePanel::Notice() const
+{
+    return Alliance().Notice;
+}
+
+QString AlliancePanel::Badge() const
+{
+    return AllianceRules::BadgeAddress(Alliance().Flag.Badge);
+}
+
+int AlliancePanel::Level() const
+{
+    return Alliance().Level.Level;
+}
+
+QString AlliancePanel::Capacity() const
+{
+    return u"%1/%2"_s.arg(Alliance().Members.size()).arg(Alliance().MaxCapacity);
+}
+
+int AlliancePanel::TotalTrophies() const
+{
+    return AllianceRules::TotalTrophies(Alliance());
+}
+
+QString AlliancePanel::JoinType() const
+{
+    return AllianceRules::JoinTypeLabel(Alliance().JoinType);
+}
+
+QString AlliancePanel::RequiredTrophy() const
+{
+    return Alliance().JoinRequiredTrophy;
+}
+
+QVariant AlliancePanel::LeaderLine() const
+{
+    const Classes::AllianceMember* leader = AllianceRules::Leader(Alliance());
+    if (!leader)
+        return QVariant::fromValue(PlayerLine());
+    PlayerLine line = PlayerLine::Member(*leader, m_services.clock.Now(), false);
+    if (!AllianceRules::SeesLeaderPresence(OwnRank()))
+        line.status = {};
+    return QVariant::fromValue(line);
+}
+
+bool AlliancePanel::HasLeader() const
+{
+    return AllianceRules::Leader(Alliance()) != nullptr;
+}
+
+QStringList AlliancePanel::GroupCounts() const
+{
+    const Classes::AllianceClass& alliance = Alliance();
+    return {u"%1/%2"_s.arg(AllianceRules::CountOf(alliance, AllyRank::R4)).arg(AllianceRules::kMaxR4),
+            QString::number(AllianceRules::CountOf(alliance, AllyRank::R3)),
+            QString::number(AllianceRules::CountOf(alliance, AllyRank::R2)),
+            QString::number(AllianceRules::CountOf(alliance, AllyRank::R1))};
+}
+
+int AlliancePanel::Rank() const
+{
+    return int(OwnRank());
+}
+
+QString AlliancePanel::RankTitle() const
+{
+    static const QStringList titles{u"عضو"_s, u"عضو ارشد"_s, u"افسر"_s, u"معاون"_s, u"رهبر"_s};
+    return titles.value(Rank() - 1);
+}
+
+int AlliancePanel::RequestCount() const
+{
+    return CanApprove() ? int(Alliance().MembershipRequests.size()) : 0;
+}
+
+bool AlliancePanel::CanChangeSettings() const
+{
+    return AllianceRules::CanChangeSettings(OwnRank());
+}
+
+bool AlliancePanel::CanApprove() const
+{
+    return AllianceRules::CanApprove(OwnRank());
+}
+
+bool AlliancePanel::CanSendLetter() const
+{
+    return AllianceRules::CanSendLetter(OwnRank());
+}
+
+bool AlliancePanel::CanDelete() const
+{
+    return AllianceRules::CanDelete(OwnRank());
+}
+
+bool AlliancePanel::CanLeave() const
+{
+    return AllianceRules::CanLeave(OwnRank());
+}
+
+void AlliancePanel::ToggleGroup(int group)
+{
+    if (group < 0 || group >= m_groupsOpen.size())
+        return;
+    m_services.sounds.PlaySound(DataSound::ButtonClick);
+    m_groupsOpen[group] = !m_groupsOpen[group];
+    emit changed();
+}
+
+void AlliancePanel::TapMember(const QString& tag)
+{
+    if (!IsOpen())
+        return;
+    const QList<Classes::AllianceMember>& members = Alliance().Members;
+    const auto member = std::ranges::find(members, tag, &Classes::AllianceMember::UserTag);
+    if (member == members.end())
+        return;
+    m_services.sounds.PlaySound(DataSound::ButtonClick);
+    if (AllianceRules::CanManage(OwnRank()) && member->Rank != AllyRank::R5 && tag != m_services.player.u().Tag)
+        m_memberActions.OpenFor(*member);
+    else
+        m_hub.OpenProfile(tag);
+}
+
+void AlliancePanel::Deny()
+{
+    m_services.sounds.PlaySound(DataSound::ButtonClick);
+    m_services.toasts.AddToast(LowLevelError, u"دسترسی غیر مجاز"_s);
+}
+
+void AlliancePanel::OpenSettings()
+{
+    if (!IsOpen())
+        return;
+    if (!CanChangeSettings())
+        return Deny();
+    if (AllianceForm* form = m_hub.Find<AllianceForm>())
+        form->OpenSettings();
+}
+
+void AlliancePanel::OpenApproval()
+{
+    if (!IsOpen())
+        return;
+    if (!CanApprove())
+        return Deny();
+    if (MembershipApproval* approval = m_hub.Find<MembershipApproval>())
+        approval->OpenPanel();
+}
+
+void AlliancePanel::SendLetter()
+{
+    if (!IsOpen())
+        return;
+    if (!CanSendLetter())
+        return Deny();
+    const QDateTime now = m_services.clock.Now();
+    if (const QDateTime next = Dates::Parse(Alliance().NextLetterSendTime); next.isValid() && now < next) {
+        m_services.sounds.PlaySound(DataSound::ButtonClick);
+        m_services.toasts.AddToast(Warning, AllianceRules::LetterWait(next, now));
+        return;
+    }
+    if (AllianceLetter* letter = m_hub.Find<AllianceLetter>())
+        letter->OpenPanel();
+}
+
+void AlliancePanel::OpenList()
+{
+    if (AllianceList* list = m_hub.Find<AllianceList>())
+        list->OpenPanel();
+}
+
+void AlliancePanel::ComingSoon()
+{
+    m_services.sounds.PlaySound(DataSound::ButtonClick);
+    m_services.toasts.AddToast(Warning, u"این بخش به زودی فعال خواهد شد"_s);
+}
+
+void AlliancePanel::DeleteAlliance()
+{
+    if (!IsOpen() || m_remove.IsPending() || WhileShown().IsBusy())
+        return;
+    if (!CanDelete())
+        return Deny();
+    if (Alliance().Members.size() > 1) {
+        m_services.sounds.PlaySound(DataSound::ButtonClick);
+        m_services.toasts.AddToast(Warning, u"پیش از حذف اتحاد باید تمامی اعضا را اخراج کنید!"_s);
+        return;
+    }
+    WhileShown().Start(Delete());
+}
+
+Task<> AlliancePanel::Delete()
+{
+    ErrorPopup::Request request{
+        .title = u"حذف اتحاد"_s,
+        .details = Named(
+            u"شما در حال حذف اتحاد "_s, Alliance().Name,
+            u" هستید، پس از حذف اتحاد تکنولوژی ، سطح و فروشگاه اتحاد از بین خواهد رفت و به هیچ عنوان قابل بازیابی نخواهد بود، آیا از این بابت مطمئن هستید ؟"_s),
+        .btnTitle = u"تایید و حذف اتحاد"_s};
+    const bool confirmed = co_await m_services.errorPopup.Ask(std::move(request));
+    if (!confirmed)
+        co_return;
+    m_remove.Begin(u"لطفا منتظر بمانید"_s);
+    m_services.connection.Send("RemoveAlliance");
+    CloseFullScreen(true);
+}
+
+void AlliancePanel::LeaveAlliance()
+{
+    if (!IsOpen() || m_leave.IsPending() || WhileShown().IsBusy())
+        return;
+    if (!CanLeave()) {
+        m_services.sounds.PlaySound(DataSound::ButtonClick);
+        m_services.toasts.AddToast(Warning, u"لیدر اتحاد، تنها با حذف اتحاد می تواند اتحاد را ترک کند"_s);
+        return;
+    }
+    WhileShown().Start(Leave());
+}
+
+Task<> AlliancePanel::Leave()
+{
+    ErrorPopup::Request request{
+        .title = u"ترک اتحاد"_s,
+        .details = Named(u"شما در حال ترک اتحاد "_s, Alliance().Name, u" هستید، آیا از این بابت مطمئن هستید ؟"_s),
+        .btnTitle = u"تایید و ترک اتحاد"_s};
+    const bool confirmed = co_await m_services.errorPopup.Ask(std::move(request));
+    if (!confirmed)
+        co_return;
+    // The screen stays until the news of the player's own departure.
+    m_leave.Begin(u"لطفا منتظر بمانید"_s);
+    m_services.connection.Send("LeaveFromAlliance");
+}
+
+void AlliancePanel::CallBackMemberState(bool ok)
+{
+    if (ok)
+        m_services.toasts.AddToast(Successful, u"عملیات موفقیت آمیز"_s);
+    else
+        m_services.toasts.AddToast(LowLevelError, u"خطا..."_s);
+    m_memberActions.Close(true);
+}

@@ -1,0 +1,224 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Vuskhold.Menu
+import Vuskhold.Ui
+
+// The alliance's home: its details, its members by rank, and what the player's rank lets him do.
+Panel {
+    id: root
+
+    required property AlliancePanel model
+
+    component Fact: Chip {
+        Layout.alignment: Qt.AlignHCenter
+    }
+    component Action: Button {
+        Layout.fillWidth: true
+        implicitHeight: Theme.touch + 10
+        tone: Theme.plum
+    }
+
+    objectName: "alliance"
+    manager: model
+    title: root.model.name
+    iconName: "shield"
+    tint: Theme.blue
+    header: Tabs {
+        objectName: "alliance.tabs"
+        titles: ["اتحاد", "اعضا", "تکنولوژی", "رویدادها", "مدیریت"]
+        current: root.model.tabs.current
+        onPicked: index => root.model.tabs.Pick(index)
+
+        Badge {
+            x: parent.width / 5 * 4 + 24
+            y: -6
+            count: root.model.requestCount
+        }
+    }
+
+    // Details.
+    RowLayout {
+        anchors.fill: parent
+        visible: root.model.tabs.current === AlliancePanel.Details
+        spacing: Theme.gapLarge
+
+        ColumnLayout {
+            Layout.preferredWidth: 560
+            Layout.fillHeight: true
+            spacing: Theme.gap
+
+            AllianceBadge { Layout.alignment: Qt.AlignHCenter; size: 300; address: root.model.badge }
+
+            Title {
+                Layout.fillWidth: true
+                objectName: "alliance.name"
+                text: root.model.tag + " " + root.model.name
+            }
+
+            Flow {
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignHCenter
+                spacing: Theme.gapSmall
+
+                Chip { iconName: "upgrade"; text: "سطح " + root.model.level }
+                Chip { iconName: "users"; text: root.model.capacity }
+                Chip { iconName: "laurels"; text: root.model.totalTrophies }
+                Chip { iconName: "user"; text: root.model.rankTitle; tone: Theme.moon }
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: Theme.gap
+
+            FormSection {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                title: "اطلاعیه اتحاد"
+
+                Label {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    objectName: "alliance.notice"
+                    text: root.model.notice
+                    wrapMode: Text.Wrap
+                    elide: Text.ElideRight
+                }
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: Theme.gap
+
+                Chip { text: root.model.joinType; iconName: "lock"; tone: Theme.green }
+                Chip { text: "کاپ لازم: " + root.model.requiredTrophy; iconName: "laurels" }
+                Item { Layout.fillWidth: true }
+
+                IconButton {
+                    objectName: "alliance.quickApproval"
+                    visible: root.model.canApprove
+                    iconName: "users"
+                    text: "درخواست‌ها"
+                    badge: root.model.requestCount
+                    onClicked: root.model.OpenApproval()
+                }
+                IconButton {
+                    objectName: "alliance.quickLetter"
+                    visible: root.model.canSendLetter && root.model.rank >= 4
+                    iconName: "envelope"
+                    text: "نامه"
+                    onClicked: root.model.SendLetter()
+                }
+            }
+        }
+    }
+
+    // Members.
+    Flickable {
+        anchors.fill: parent
+        visible: root.model.tabs.current === AlliancePanel.Members
+        contentHeight: members.implicitHeight
+        clip: true
+
+        ColumnLayout {
+            id: members
+
+            width: parent.width
+            spacing: Theme.gap
+
+            Card {
+                Layout.fillWidth: true
+                implicitHeight: 170
+                highlighted: true
+                visible: root.model.hasLeader
+
+                Label {
+                    anchors { right: parent.right; top: parent.top; margins: Theme.gapSmall }
+                    text: "رهبر اتحاد"
+                    size: Theme.fontSmall
+                    color: Theme.gold
+                }
+                PlayerRow {
+                    anchors { fill: parent; margins: 10; leftMargin: 200 }
+                    objectName: "alliance.leader"
+                    line: root.model.leader
+                    onTapped: root.model.TapMember(root.model.leader.tag)
+                }
+            }
+
+            MemberGroup { Layout.fillWidth: true; panel: root.model; group: 0; title: "معاونان" }
+            MemberGroup { Layout.fillWidth: true; panel: root.model; group: 1; title: "افسران" }
+            MemberGroup { Layout.fillWidth: true; panel: root.model; group: 2; title: "اعضای ارشد" }
+            MemberGroup { Layout.fillWidth: true; panel: root.model; group: 3; title: "اعضا" }
+        }
+    }
+
+    // What the rank allows.
+    GridLayout {
+        anchors { fill: parent; margins: Theme.gapLarge }
+        visible: root.model.tabs.current === AlliancePanel.Actions
+        columns: 2
+        columnSpacing: Theme.gapLarge
+        rowSpacing: Theme.gap
+
+        Action {
+            objectName: "alliance.settings"
+            visible: root.model.canChangeSettings
+            text: "تنظیمات اتحاد"
+            iconName: "cog"
+            onClicked: root.model.OpenSettings()
+        }
+        Action {
+            objectName: "alliance.approval"
+            visible: root.model.canApprove
+            text: root.model.requestCount > 0 ? "درخواست‌های عضویت  +" + root.model.requestCount : "درخواست‌های عضویت"
+            iconName: "users"
+            onClicked: root.model.OpenApproval()
+        }
+        Action {
+            objectName: "alliance.letter"
+            visible: root.model.canSendLetter && root.model.rank >= 4
+            text: "نامه به همه اعضا"
+            iconName: "envelope"
+            onClicked: root.model.SendLetter()
+        }
+        Action {
+            objectName: "alliance.list"
+            text: "لیست اتحادها"
+            iconName: "search"
+            onClicked: root.model.OpenList()
+        }
+        Action {
+            objectName: "alliance.ranking"
+            text: "رتبه‌بندی اتحادها"
+            iconName: "podium-winner"
+            onClicked: root.model.ComingSoon()
+        }
+        Action {
+            objectName: "alliance.invite"
+            visible: root.model.canApprove
+            text: "دعوت به اتحاد"
+            iconName: "share"
+            onClicked: root.model.ComingSoon()
+        }
+        Action {
+            objectName: "alliance.leave"
+            visible: root.model.canLeave
+            text: "ترک اتحاد"
+            iconName: "exit-door"
+            tone: Theme.red
+            onClicked: root.model.LeaveAlliance()
+        }
+        Action {
+            objectName: "alliance.delete"
+            visible: root.model.canDelete
+            text: "حذف اتحاد"
+            iconName: "close"
+            tone: Theme.red
+            onClicked: root.model.DeleteAlliance()
+        }
+        Item { Layout.fillHeight: true; Layout.columnSpan: 2 }
+    }
+}

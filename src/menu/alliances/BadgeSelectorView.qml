@@ -1,0 +1,69 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Vuskhold.Menu
+import Vuskhold.Ui
+
+// The badges of the catalogue; the current one first.
+Popup {
+    id: root
+
+    required property BadgeSelector model
+
+    objectName: "badges"
+    manager: model
+    title: "انتخاب نشان اتحاد"
+    tone: Theme.blue
+    boxWidth: 1400
+
+    GridView {
+        id: grid
+
+        Layout.fillWidth: true
+        Layout.preferredHeight: 560
+        clip: true
+        cellWidth: width / 6
+        cellHeight: 250
+        model: root.model.cells
+
+        delegate: ButtonBase {
+            id: cell
+
+            required property var card
+
+            objectName: "badges." + card.name
+            width: grid.cellWidth
+            height: grid.cellHeight
+            onClicked: root.model.Select(card.name)
+
+            contentItem: Card {
+                anchors.margins: 8
+                highlighted: root.model.focused === cell.card.name
+
+                AllianceBadge {
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 16 }
+                    size: 150
+                    address: cell.card.address
+                }
+                Row {
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 12 }
+                    spacing: 6
+                    visible: cell.card.paid
+
+                    CurrencyIcon { size: 40; currency: cell.card.currency }
+                    Label { text: cell.card.price; color: cell.card.currency === "Coin" ? "#FFC152" : Theme.moon; bold: true }
+                }
+            }
+        }
+    }
+
+    Button {
+        Layout.alignment: Qt.AlignHCenter
+        objectName: "badges.confirm"
+        implicitWidth: 420
+        text: "تایید"
+        iconName: "check"
+        enabled: !root.model.busy
+        onClicked: root.model.Confirm()
+    }
+}
