@@ -112,24 +112,20 @@ Panel {
                     text: root.model.selected.tag + " " + root.model.selected.name
                 }
 
-                GridLayout {
-                    Layout.fillWidth: true
-                    columns: 2
-                    columnSpacing: Theme.gap
-                    rowSpacing: 6
+                Repeater {
+                    model: [["رهبر", root.model.selected.leader], ["سطح", root.model.selected.level],
+                        ["کاپ‌ها", root.model.selected.trophy],
+                        ["اعضا", root.model.selected.members + "/" + root.model.selected.capacity],
+                        ["نوع عضویت", root.model.selected.joinType], ["کاپ لازم", root.model.selected.requiredTrophy]]
 
-                    Label { text: "رهبر"; color: Theme.textMuted }
-                    Label { Layout.fillWidth: true; text: root.model.selected.leader; elide: Text.ElideRight }
-                    Label { text: "سطح"; color: Theme.textMuted }
-                    Label { text: root.model.selected.level }
-                    Label { text: "کاپ‌ها"; color: Theme.textMuted }
-                    Label { text: root.model.selected.trophy }
-                    Label { text: "اعضا"; color: Theme.textMuted }
-                    Label { text: root.model.selected.members + "/" + root.model.selected.capacity }
-                    Label { text: "نوع عضویت"; color: Theme.textMuted }
-                    Label { text: root.model.selected.joinType }
-                    Label { text: "کاپ لازم"; color: Theme.textMuted }
-                    Label { text: root.model.selected.requiredTrophy }
+                    RowLayout {
+                        required property var modelData
+
+                        Layout.fillWidth: true
+
+                        Label { Layout.preferredWidth: 220; text: parent.modelData[0]; color: Theme.textMuted }
+                        Label { Layout.fillWidth: true; text: parent.modelData[1]; elide: Text.ElideRight }
+                    }
                 }
 
                 Card {

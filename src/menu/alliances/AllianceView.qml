@@ -10,9 +10,6 @@ Panel {
 
     required property AlliancePanel model
 
-    component Fact: Chip {
-        Layout.alignment: Qt.AlignHCenter
-    }
     component Action: Button {
         Layout.fillWidth: true
         implicitHeight: Theme.touch + 10
@@ -26,6 +23,7 @@ Panel {
     tint: Theme.blue
     header: Tabs {
         objectName: "alliance.tabs"
+        implicitWidth: 1150
         titles: ["اتحاد", "اعضا", "تکنولوژی", "رویدادها", "مدیریت"]
         current: root.model.tabs.current
         onPicked: index => root.model.tabs.Pick(index)
@@ -134,17 +132,13 @@ Panel {
                 highlighted: true
                 visible: root.model.hasLeader
 
-                Label {
-                    anchors { right: parent.right; top: parent.top; margins: Theme.gapSmall }
-                    text: "رهبر اتحاد"
-                    size: Theme.fontSmall
-                    color: Theme.gold
-                }
                 PlayerRow {
-                    anchors { fill: parent; margins: 10; leftMargin: 200 }
+                    anchors { fill: parent; margins: 10 }
                     objectName: "alliance.leader"
                     line: root.model.leader
                     onTapped: root.model.TapMember(root.model.leader.tag)
+
+                    Chip { anchors.verticalCenter: parent.verticalCenter; iconName: "crown"; text: "رهبر اتحاد" }
                 }
             }
 
