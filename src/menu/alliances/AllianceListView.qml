@@ -10,6 +10,16 @@ Panel {
 
     required property AllianceList model
 
+    component Fact: RowLayout {
+        property string key
+        property string value
+
+        Layout.fillWidth: true
+
+        Label { Layout.preferredWidth: 220; text: parent.key; color: Theme.textMuted }
+        Label { Layout.fillWidth: true; text: parent.value; elide: Text.ElideRight }
+    }
+
     objectName: "allianceList"
     manager: model
     title: "لیست اتحادها"
@@ -112,21 +122,12 @@ Panel {
                     text: root.model.selected.tag + " " + root.model.selected.name
                 }
 
-                Repeater {
-                    model: [["رهبر", root.model.selected.leader], ["سطح", root.model.selected.level],
-                        ["کاپ‌ها", root.model.selected.trophy],
-                        ["اعضا", root.model.selected.members + "/" + root.model.selected.capacity],
-                        ["نوع عضویت", root.model.selected.joinType], ["کاپ لازم", root.model.selected.requiredTrophy]]
-
-                    RowLayout {
-                        required property var modelData
-
-                        Layout.fillWidth: true
-
-                        Label { Layout.preferredWidth: 220; text: parent.modelData[0]; color: Theme.textMuted }
-                        Label { Layout.fillWidth: true; text: parent.modelData[1]; elide: Text.ElideRight }
-                    }
-                }
+                Fact { key: "رهبر"; value: root.model.selected.leader }
+                Fact { key: "سطح"; value: root.model.selected.level }
+                Fact { key: "کاپ‌ها"; value: root.model.selected.trophy }
+                Fact { key: "اعضا"; value: root.model.selected.members + "/" + root.model.selected.capacity }
+                Fact { key: "نوع عضویت"; value: root.model.selected.joinType }
+                Fact { key: "کاپ لازم"; value: root.model.selected.requiredTrophy }
 
                 Card {
                     Layout.fillWidth: true
