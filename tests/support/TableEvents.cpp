@@ -136,3 +136,19 @@ Classes::TurnTimeData TurnFrom(const QDateTime& start, std::chrono::milliseconds
 {
     return {start, start.addMSecs(length.count()), std::chrono::duration<float>(length).count()};
 }
+
+TableEvent Received(const PlainEvent& plain, const KeySets& keys)
+{
+    QJsonArray arguments;
+    for (const QString& item : plain.items)
+        arguments.append(keys.Encrypt(item, Utility::Sm::GameRoom));
+    return TableEvent(Message(u"GameMapsCtr"_s, arguments, keys));
+}
+
+KeySets RoomKeys()
+{
+    KeySets keys;
+    const QString key = QString::fromLatin1(QByteArray(16, 'k').toBase64());
+    keys.SetGameRoom(key, key);
+    return keys;
+}

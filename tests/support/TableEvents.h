@@ -2,6 +2,7 @@
 
 #include "core/Literals.h"
 #include "table/TableProfile.h"
+#include "table/events/TableEvent.h"
 #include "wire/Json.h"
 #include "wire/records/Roles.h"
 #include "wire/records/Table.h"
@@ -73,6 +74,12 @@ struct SampleGame
     int state = 7;
     QString timeOfDay = u"Day"_s;
 };
+
+/// Game-room keys for a test that has no client.
+KeySets RoomKeys();
+
+/// `plain` as the table receives it, enciphered under the game room's keys of `keys`.
+TableEvent Received(const PlainEvent& plain, const KeySets& keys);
 
 /// A turn that starts at `start` on the server's clock.
 Classes::TurnTimeData TurnFrom(const QDateTime& start, std::chrono::milliseconds length);

@@ -2,6 +2,7 @@
 #include "table/events/FifoScheduler.h"
 
 #include "core/Clock.h"
+#include "support/TableEvents.h"
 #include "support/Testing.h"
 
 #include <QScopeGuard>
@@ -16,9 +17,6 @@ class EventTableTest : public testing::Test
 protected:
     EventTableTest()
     {
-        const QString key = QString::fromLatin1(QByteArray(16, 'k').toBase64());
-        m_keys.SetGameRoom(key, key);
-
         // Ends on a cancel, but takes a second to wind down.
         events.On(u"Slow"_s, Dispatch::Turn, [this](TableEvent event, CancelToken token) -> Task<> {
             const auto end = Begin(event);
@@ -60,7 +58,7 @@ private:
         return QScopeGuard<std::function<void()>>([this, label] { log << label + u'-'; });
     }
 
-    KeySets m_keys;
+    const KeySets m_keys = RoomKeys();
 
 protected:
     ManualClock clock;
@@ -203,6 +201,31 @@ TEST_F(EventTableTest, FirstInFirstOutHoldsTheQueueDuringACaseAndAbandonedFlowsS
     clock.Advance(5s);
     EXPECT_THAT(log.mid(8), ElementsAre("e-"));
     EXPECT_FALSE(events.IsTurnRunning());
+}
+
+TEST_F(EventTableTest, AHandlerTakesItsPayloadDecodedAndAnEventThatDoesNotDecodeIsDropped)
+{
+    struct Payload
+    {
+        QString first;
+        int second = 0;
+
+        static Payload Read(const TableEvent& event) { return {event.Text(1), event.Number(2)}; }
+    };
+    events.On(u"Typed"_s, Dispatch::Turn, [this](Payload payload, CancelToken token) -> Task<> {
+        log << payload.first + QString::number(payload.second);
+        co_await clock.Wait(10s, token);
+    });
+    events.On(u"TypedBeside"_s, Dispatch::Beside,
+              [this](const Payload& payload) { log << payload.first + QString::number(payload.second); });
+
+    Feed(u"Typed:a:1"_s);
+    Feed(u"TypedBeside:b:2"_s);
+    Feed(u"Typed:c:three"_s);
+    Feed(u"Prompt:d"_s);
+    clock.Advance(1s);
+
+    EXPECT_THAT(log, ElementsAre("a1", "b2", "d+"));
 }
 
 TEST_F(EventTableTest, ClearingRunsTheEndStepAndStartsNothingThatWaited)

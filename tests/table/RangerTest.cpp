@@ -83,12 +83,7 @@ TEST_F(Ranger, AnswersItsNinetySevenEvents)
 TEST_F(Ranger, DecodesEachPayloadOnce)
 {
     Watch();
-    const auto decode = [this](const PlainEvent& plain) {
-        QJsonArray arguments;
-        for (const QString& item : plain.items)
-            arguments.append(GameRoom(item));
-        return TableEvent(::Message(u"GameMapsCtr"_s, arguments, services.keys));
-    };
+    const auto decode = [this](const PlainEvent& plain) { return Received(plain, services.keys); };
     const auto time = Turn(20s);
 
     const auto talk =

@@ -5,8 +5,52 @@
 
 #include <QHash>
 
+#include <concepts>
 #include <memory>
 #include <type_traits>
+
+namespace EventTableDetail {
+
+template <typename Call>
+struct FirstParameter
+{
+};
+template <typename Class, typename Result, typename First, typename... Rest>
+struct FirstParameter<Result (Class::*)(First, Rest...) const>
+{
+    using Type = std::remove_cvref_t<First>;
+};
+template <typename Class, typename Result, typename First, typename... Rest>
+struct FirstParameter<Result (Class::*)(First, Rest...)>
+{
+    using Type = std::remove_cvref_t<First>;
+};
+
+template <typename Handler>
+struct PayloadOf
+{
+    using Type = void;
+};
+template <typename Handler>
+requires requires
+{
+    typename FirstParameter<decltype(&Handler::operator())>::Type;
+}
+struct PayloadOf<Handler>
+{
+    using Type = typename FirstParameter<decltype(&Handler::operator())>::Type;
+};
+
+} // namespace EventTableDetail
+
+/// A record that reads itself out of an event's items: `static T Read(const TableEvent&)`.
+template <typename T>
+concept EventPayload = !std::is_same_v<T, TableEvent> && requires(const TableEvent& event)
+{
+    {
+        T::Read(event)
+        } -> std::same_as<T>;
+};
 
 /// The optional steps around a handler, in the order in which they run.
 struct EventHooks
@@ -35,6 +79,8 @@ public:
     ///
     ///     void(const TableEvent&)      Task<>(TableEvent)      Task<>(TableEvent, CancelToken)
     ///
+    /// or the same with an `EventPayload` in place of the event, which is then decoded once, right before the
+    /// handler runs; an event that does not decode is logged and dropped like a handler that throws.
     /// and may be a capturing coroutine lambda: the table keeps it alive while it runs.
     template <typename Handler>
     void On(const QString& name, Dispatch mode, Handler handler, EventHooks hooks = {})
@@ -103,7 +149,10 @@ private:
     template <typename Handler>
     static Flow Adapt(Handler handler)
     {
-        if constexpr (std::is_invocable_v<Handler&, TableEvent, CancelToken>) {
+        using Payload = typename EventTableDetail::PayloadOf<Handler>::Type;
+        if constexpr (EventPayload<Payload>) {
+            return Decoding<Payload>(std::move(handler));
+        } else if constexpr (std::is_invocable_v<Handler&, TableEvent, CancelToken>) {
             return handler;
         } else if constexpr (std::is_invocable_v<Handler&>) {
             return Adapt([handler](const TableEvent&) { return handler(); });
@@ -111,6 +160,24 @@ private:
             return FromCall(std::move(handler));
         } else {
             return [handler](TableEvent event, CancelToken) { return handler(std::move(event)); };
+        }
+    }
+
+    template <typename Payload, typename Handler>
+    static Flow Decoding(Handler handler)
+    {
+        if constexpr (std::is_invocable_v<Handler&, Payload, CancelToken>) {
+            return [handler](TableEvent event, CancelToken token) {
+                Payload payload = Payload::Read(event);
+                return handler(std::move(payload), std::move(token));
+            };
+        } else if constexpr (std::is_void_v<std::invoke_result_t<Handler&, Payload>>) {
+            return FromCall([handler](const TableEvent& event) { handler(Payload::Read(event)); });
+        } else {
+            return [handler](TableEvent event, CancelToken) {
+                Payload payload = Payload::Read(event);
+                return handler(std::move(payload));
+            };
         }
     }
 

@@ -29,7 +29,7 @@ void OwnRole::InitSelfPlayer(const TableEvent& event, bool showCard)
 {
     Classes::GamePlayerData record;
     try {
-        record = event.Read<Classes::GamePlayerData>(1);
+        record = Payload::OwnPlayer::Read(event).player;
     } catch (const WireError& error) {
         FailSetup(m_table, error);
         return;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/Scope.h"
+#include "table/events/Payloads.h"
 
 class TableContext;
-class TableEvent;
 
 /// The local player's role: its deal, the role button, and the controls that come after the card.
 class OwnRole

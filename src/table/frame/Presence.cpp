@@ -10,19 +10,18 @@ Presence::Presence(TableContext& table)
 {
     EventTable& events = table.events;
     events.On(u"PlayerDisconnected"_s, Dispatch::Beside,
-              [this](const TableEvent& event) { SetPlayerConnected(event.Text(1), false); });
+              [this](const Payload::Player& player) { SetPlayerConnected(player.tag, false); });
     events.On(u"PlayerReconnected"_s, Dispatch::Beside,
-              [this](const TableEvent& event) { SetPlayerConnected(event.Text(1), true); });
+              [this](const Payload::Player& player) { SetPlayerConnected(player.tag, true); });
     events.On(u"LeaverKicked"_s, Dispatch::Beside, this, &Presence::LeaverKicked);
     events.On(u"ReportPlayerResult"_s, Dispatch::Beside, this, &Presence::CallBackReportPlayer);
 
-    events.On(u"RefereeJoinedGame"_s, Dispatch::Beside, [&table](const TableEvent& event) {
-        table.seating.SeatReferee(event.Read<Classes::RefereePlayerData>(1));
-    });
+    events.On(u"RefereeJoinedGame"_s, Dispatch::Beside,
+              [&table](const Payload::RefereeJoined& joined) { table.seating.SeatReferee(joined.referee); });
     events.On(u"RefereeDisconnected"_s, Dispatch::Beside,
-              [this](const TableEvent& event) { SetRefereeConnected(event.Text(1), false); });
+              [this](const Payload::Player& referee) { SetRefereeConnected(referee.tag, false); });
     events.On(u"RefereeReconnected"_s, Dispatch::Beside,
-              [this](const TableEvent& event) { SetRefereeConnected(event.Text(1), true); });
+              [this](const Payload::Player& referee) { SetRefereeConnected(referee.tag, true); });
     events.On(u"RefereeLeaved"_s, Dispatch::Beside, this, &Presence::RefereeLeaved);
 
     connect(&table.voice, &VoiceManager::speakingChanged, &table.seating, &Seating::OnPlayerSpeechDetected);
@@ -46,22 +45,22 @@ void Presence::SetRefereeConnected(const QString& tag, bool isConnected)
         m_table.voice.DestroyRosterObject(tag);
 }
 
-void Presence::LeaverKicked(const TableEvent& event)
+void Presence::LeaverKicked(const Payload::Player& leaver)
 {
-    if (ClassicPlayerCtr* player = m_table.seating.Find(event.Text(1)))
+    if (ClassicPlayerCtr* player = m_table.seating.Find(leaver.tag))
         player->SetDead(true);
 }
 
-void Presence::RefereeLeaved(const TableEvent& event)
+void Presence::RefereeLeaved(const Payload::Player& referee)
 {
-    const QString tag = event.Text(1);
+    const QString& tag = referee.tag;
     if (RefereeSeatCtr* place = m_table.seating.FindReferee(tag)) {
         place->Vacate();
         m_table.voice.DestroyRosterObject(tag);
     }
 }
 
-void Presence::CallBackReportPlayer(const TableEvent& event)
+void Presence::CallBackReportPlayer(const Payload::Word& result)
 {
     using enum ToastController::Type;
     static const QHash<QString, std::pair<ToastController::Type, QString>> kToasts{
@@ -70,6 +69,6 @@ void Presence::CallBackReportPlayer(const TableEvent& event)
         {u"WrongLeaveReport"_s, {Warning, u"کاربر گزارش شده باید حداقل دو دقیقه خارج از بازی باشد"_s}},
         {u"CantFindTarget"_s, {LowLevelError, u"مشکلی به وجود اومده... دوباره امتحان کنید"_s}},
     };
-    if (const auto toast = kToasts.find(event.Text(1)); toast != kToasts.end())
+    if (const auto toast = kToasts.find(result.text); toast != kToasts.end())
         m_table.toasts.AddToast(toast->first, toast->second);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "table/events/Payloads.h"
 #include <QObject>
 
 class TableContext;
-class TableEvent;
 
 /// Who is there: players and referees who come, drop out and go, and who of them is speaking.
 class Presence : public QObject
@@ -14,9 +14,9 @@ public:
 private:
     void SetPlayerConnected(const QString& tag, bool isConnected);
     void SetRefereeConnected(const QString& tag, bool isConnected);
-    void LeaverKicked(const TableEvent& event);
-    void RefereeLeaved(const TableEvent& event);
-    void CallBackReportPlayer(const TableEvent& event);
+    void LeaverKicked(const Payload::Player& leaver);
+    void RefereeLeaved(const Payload::Player& referee);
+    void CallBackReportPlayer(const Payload::Word& result);
 
     TableContext& m_table;
 };

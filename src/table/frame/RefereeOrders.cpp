@@ -54,34 +54,34 @@ void RefereeOrders::WireButtons()
     wire(ButtonName::kRefereeSkip, u"RefereeSkipTurn"_s);
 }
 
-void RefereeOrders::RefereeOrderPause(const TableEvent& event)
+void RefereeOrders::RefereeOrderPause(const Payload::RefereeOrder& order)
 {
-    if (RefereeSeatCtr* place = m_table.seating.FindReferee(event.Text(2)))
+    if (RefereeSeatCtr* place = m_table.seating.FindReferee(order.referee))
         place->RefereeAction(Order::Pause);
     else
         m_table.toasts.AddToast(Warning, u"دستور توقف بازی توسط ناظر"_s);
     m_table.icons.StartRefereePulse();
     if (m_table.game.isReferee)
-        m_table.game.GameRefereeData = event.Read<Classes::GameReferee>(1);
+        m_table.game.GameRefereeData = order.state;
 }
 
-void RefereeOrders::RefereeOrderPlay(const TableEvent& event)
+void RefereeOrders::RefereeOrderPlay(const Payload::RefereeOrder& order)
 {
     m_pendingOrder.Clear();
     m_table.MuteEveryone();
     m_table.icons.SetTimerState(PhaseIcon::Supervisor, false);
-    if (RefereeSeatCtr* place = m_table.seating.FindReferee(event.Text(2)))
+    if (RefereeSeatCtr* place = m_table.seating.FindReferee(order.referee))
         place->RefereeAction(Order::Play);
     else
         m_table.toasts.AddToast(Successful, u"دستور ادامه روند بازی توسط ناظر"_s);
     if (m_table.game.isReferee)
-        m_table.game.GameRefereeData = event.Read<Classes::GameReferee>(1);
+        m_table.game.GameRefereeData = order.state;
 }
 
-void RefereeOrders::RefereeSkipTalkTurn(const TableEvent& event)
+void RefereeOrders::RefereeSkipTalkTurn(const Payload::RefereeSkip& skip)
 {
-    const ClassicPlayerCtr* player = m_table.seating.Find(event.Text(1));
-    RefereeSeatCtr* place = m_table.seating.FindReferee(event.Text(2));
+    const ClassicPlayerCtr* player = m_table.seating.Find(skip.player);
+    RefereeSeatCtr* place = m_table.seating.FindReferee(skip.referee);
     SayThankYou(m_table);
     if (place) {
         place->RefereeAction(Order::Skip);
@@ -91,21 +91,18 @@ void RefereeOrders::RefereeSkipTalkTurn(const TableEvent& event)
     }
 }
 
-Task<> RefereeOrders::RefereeTurn(TableEvent event, CancelToken token)
+Task<> RefereeOrders::RefereeTurn(Payload::RefereeTurn turn, CancelToken token)
 {
-    const auto state = event.Read<Classes::GameReferee>(1);
-    const auto referees = event.Read<QStringList>(2);
-    const auto time = event.Read<Classes::TurnTimeData>(3);
+    const QStringList& referees = turn.referees;
     const auto end = qScopeGuard([&] { EndRefereeTurn(referees); });
 
     m_table.icons.SetTimerState(PhaseIcon::Supervisor, true);
     m_table.board.WritingOnBoard(u"توقف بازی"_s, u"توسط تیم نظارت"_s);
     m_table.voice.ChangeSelfSpeakerState(false);
-    // A null list opens nothing; an empty one still lets the named players talk.
-    if (event.Text(2).trimmed() != u"null")
-        OpenFloor(referees, state.PlayerTalker);
+    if (turn.opensFloor)
+        OpenFloor(referees, turn.state.PlayerTalker);
 
-    co_await Countdown(m_table, time, token, Pulse::Off);
+    co_await Countdown(m_table, turn.time, token, Pulse::Off);
     SayThankYou(m_table);
 }
 
@@ -153,7 +150,7 @@ void RefereeOrders::EndRefereeTurn(const QStringList& referees)
         SetRefereeVoice(tag, false);
 }
 
-void RefereeOrders::RefereeUserCtr(const TableEvent& event)
+void RefereeOrders::RefereeUserCtr(const Payload::RefereeUserOrder& ordered)
 {
     static const QHash<QString, void (RefereeOrders::*)(ClassicPlayerCtr&)> kOrders{
         {u"OpenPlayerMic"_s, &RefereeOrders::OpenPlayerMic},
@@ -161,8 +158,8 @@ void RefereeOrders::RefereeUserCtr(const TableEvent& event)
         {u"KillPlayer"_s, &RefereeOrders::KillPlayer},
         {u"RevivePlayer"_s, &RefereeOrders::RevivePlayer},
     };
-    const auto order = kOrders.value(event.Text(1));
-    ClassicPlayerCtr* player = m_table.seating.Find(event.Text(2));
+    const auto order = kOrders.value(ordered.order);
+    ClassicPlayerCtr* player = m_table.seating.Find(ordered.player);
     if (!order || !player)
         return;
 

@@ -2,7 +2,7 @@
 
 #include "core/Cancel.h"
 #include "core/Scope.h"
-#include "table/events/TableEvent.h"
+#include "table/events/Payloads.h"
 
 class ClassicPlayerCtr;
 class TableContext;
@@ -16,16 +16,16 @@ public:
 private:
     void WireButtons();
 
-    void RefereeOrderPause(const TableEvent& event);
-    void RefereeOrderPlay(const TableEvent& event);
-    void RefereeSkipTalkTurn(const TableEvent& event);
+    void RefereeOrderPause(const Payload::RefereeOrder& order);
+    void RefereeOrderPlay(const Payload::RefereeOrder& order);
+    void RefereeSkipTalkTurn(const Payload::RefereeSkip& skip);
 
-    Task<> RefereeTurn(TableEvent event, CancelToken token);
+    Task<> RefereeTurn(Payload::RefereeTurn turn, CancelToken token);
     void OpenFloor(const QStringList& referees, const QStringList& talkers);
     void SetRefereeVoice(const QString& tag, bool isOpen);
     void EndRefereeTurn(const QStringList& referees);
 
-    void RefereeUserCtr(const TableEvent& event);
+    void RefereeUserCtr(const Payload::RefereeUserOrder& ordered);
     void OpenPlayerMic(ClassicPlayerCtr& player);
     void ClosePlayerMic(ClassicPlayerCtr& player);
     void KillPlayer(ClassicPlayerCtr& player);

@@ -28,9 +28,9 @@ TableSetup::TableSetup(TableContext& table)
     events.On(u"InitMafiaPlayers"_s, Dispatch::Beside, this, &TableSetup::InitMafiaPlayers);
     events.On(u"RefreshData"_s, Dispatch::Beside, this, &TableSetup::RefreshData);
     events.On(u"UpdateSpectators"_s, Dispatch::Beside,
-              [&table](const TableEvent& event) { table.game.SetSpectator(event.Text(1)); });
+              [&table](const Payload::Word& spectators) { table.game.SetSpectator(spectators.text); });
     events.On(u"SyncServerTime"_s, Dispatch::Beside,
-              [&table](const TableEvent& event) { table.SyncServerTime(Dates::Parse(event.Text(1))); });
+              [&table](const Payload::ServerTime& server) { table.SyncServerTime(server.now); });
 }
 
 void TableSetup::OnJoinEvent(const QString& name, JoinKind kind)
@@ -128,9 +128,9 @@ void TableSetup::Report(JoinKind kind)
     m_table.services.sceneLoading.Close();
 }
 
-void TableSetup::InitMafiaPlayers(const TableEvent& event)
+void TableSetup::InitMafiaPlayers(const Payload::MafiaTeam& team)
 {
-    for (const auto& member : event.Read<QList<Classes::GamePlayerData>>(1)) {
+    for (const auto& member : team.players) {
         if (ClassicPlayerCtr* player = m_table.seating.Find(member.Tag)) {
             player->SetRole(member.Side, member.Role);
             player->MarkTeammate();
@@ -138,11 +138,11 @@ void TableSetup::InitMafiaPlayers(const TableEvent& event)
     }
 }
 
-void TableSetup::RefreshData(const TableEvent& event)
+void TableSetup::RefreshData(const Payload::Refresh& refresh)
 {
-    m_table.game.GameId = event.Text(2);
-    m_table.game.DayNumber = event.Number(3);
-    m_table.seating.Refresh(event.Read<QList<Classes::GamePlayerData>>(1));
+    m_table.game.GameId = refresh.gameId;
+    m_table.game.DayNumber = refresh.dayNumber;
+    m_table.seating.Refresh(refresh.players);
 }
 
 void FailSetup(TableContext& table, const std::exception& error)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Task.h"
+#include "table/events/Payloads.h"
 #include "table/frame/TableSnapshot.h"
 
 class TableContext;
@@ -21,8 +22,8 @@ private:
     bool NeedsVoiceChannel(JoinKind kind) const;
     void Report(JoinKind kind);
 
-    void InitMafiaPlayers(const TableEvent& event);
-    void RefreshData(const TableEvent& event);
+    void InitMafiaPlayers(const Payload::MafiaTeam& team);
+    void RefreshData(const Payload::Refresh& refresh);
 
     TableContext& m_table;
 };

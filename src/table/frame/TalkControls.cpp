@@ -105,17 +105,17 @@ void TalkControls::AcceptChallenge(const QString& challengerTag)
     m_table.Send(u"AcceptChallenge"_s, {challengerTag});
 }
 
-void TalkControls::ReceiveChallengeRq(const TableEvent& event)
+void TalkControls::ReceiveChallengeRq(const Payload::Player& requesting)
 {
     const ClassicPlayerCtr* self = m_table.seating.Self();
-    if (const ClassicPlayerCtr* requester = m_table.seating.Find(event.Text(1)))
+    if (const ClassicPlayerCtr* requester = m_table.seating.Find(requesting.tag))
         requester->Seat().RequestChallenge(true, self && self->PlayerData().IsTalking);
 }
 
-void TalkControls::ConfirmedChallengeRq(const TableEvent& event)
+void TalkControls::ConfirmedChallengeRq(const Payload::Player& accepted)
 {
     TableButton& button = m_table.workerButtons[ButtonName::kChallenge];
-    ClassicPlayerCtr* challenger = m_table.seating.Find(event.Text(1));
+    ClassicPlayerCtr* challenger = m_table.seating.Find(accepted.tag);
     m_table.game.nextTalkIsChallenge = true;
     button.Hide();
     if (!challenger)
@@ -155,15 +155,14 @@ void TalkControls::SendReAction(const QString& reActName)
     m_table.SendAction(u"SendReAction"_s, {reActName});
 }
 
-void TalkControls::ReactionResult(const TableEvent& event)
+void TalkControls::ReactionResult(const Payload::ReactionResult& reaction)
 {
-    const QString result = event.Text(1);
+    const QString& result = reaction.result;
     if (result == u"ReceiveReaction") {
-        const auto senderAndName = event.Read<QStringList>(2);
-        if (ClassicPlayerCtr* sender = m_table.seating.Find(senderAndName.value(0)))
-            sender->AsyncPlayReAction(senderAndName.value(1));
-    } else if (result == u"Successful") {
-        m_table.services.player.UpdateData(event.Read<Classes::User>(2));
+        if (ClassicPlayerCtr* sender = m_table.seating.Find(reaction.sender))
+            sender->AsyncPlayReAction(reaction.reaction);
+    } else if (reaction.account) {
+        m_table.services.player.UpdateData(*reaction.account);
     } else if (result == u"Error") {
         m_table.toasts.AddToast(LowLevelError, u"مشکلی به وجود اومده... دوباره امتحان کن"_s);
     } else if (result == u"ChargeLow") {
@@ -178,17 +177,16 @@ void TalkControls::CoolDown()
     m_table.workerButtons[ButtonName::kReactions].CoolDown(kCoolDownTime);
 }
 
-void TalkControls::SkippedTalkingTurn(const TableEvent& event)
+void TalkControls::SkippedTalkingTurn(const Payload::SkippedTalk& skip)
 {
-    ThankTalker(m_table, event.Flag(3));
-    ShowSkip(event.Text(1), event.Flag(2), u"نوبت صحبت"_s);
+    ThankTalker(m_table, skip.isLast);
+    ShowSkip(skip.tag, skip.isDisconnected, u"نوبت صحبت"_s);
 }
 
-void TalkControls::SkippedDefenseTurn(const TableEvent& event)
+void TalkControls::SkippedDefenseTurn(const Payload::SkippedDefence& skip)
 {
-    // The two flags stand the other way round than in a skipped talk.
-    SayThankYou(m_table, !event.Flag(2));
-    ShowSkip(event.Text(1), event.Flag(3), u"نوبت دفاع"_s);
+    SayThankYou(m_table, !skip.isLast);
+    ShowSkip(skip.tag, skip.isDisconnected, u"نوبت دفاع"_s);
 }
 
 void TalkControls::ShowSkip(const QString& tag, bool isDisconnected, const QString& turnName)

@@ -2,10 +2,10 @@
 
 #include "table/TableProfile.h"
 
+#include "table/events/Payloads.h"
 #include <QObject>
 
 class TableContext;
-class TableEvent;
 
 /// What listeners and the talker can do during a turn: the microphone, challenges and reactions,
 /// and the notices of turns that were skipped.
@@ -21,16 +21,16 @@ private:
 
     void SendChallengeRequest();
     void AcceptChallenge(const QString& challengerTag);
-    void ReceiveChallengeRq(const TableEvent& event);
-    void ConfirmedChallengeRq(const TableEvent& event);
+    void ReceiveChallengeRq(const Payload::Player& requesting);
+    void ConfirmedChallengeRq(const Payload::Player& accepted);
 
     void OpenReActionsPanel();
     void SendReAction(const QString& reActName);
-    void ReactionResult(const TableEvent& event);
+    void ReactionResult(const Payload::ReactionResult& reaction);
     void CoolDown();
 
-    void SkippedTalkingTurn(const TableEvent& event);
-    void SkippedDefenseTurn(const TableEvent& event);
+    void SkippedTalkingTurn(const Payload::SkippedTalk& skip);
+    void SkippedDefenseTurn(const Payload::SkippedDefence& skip);
     void ShowSkip(const QString& tag, bool isDisconnected, const QString& turnName);
 
     TableContext& m_table;

@@ -23,8 +23,8 @@ ChaosStage::ChaosStage(TableContext& table, SilenceInChaos silence)
     , m_info(table.panels.Add<PanelChaosInfo>(u"chaosInfo"_s, PanelGroup::Other, table))
 {
     const auto talk = [this](bool isRetry) {
-        return [this, isRetry](TableEvent event, CancelToken token) {
-            return ChaosTalking(event.Read<QStringList>(1), event.Read<TurnTimeData>(2), isRetry, token);
+        return [this, isRetry](Payload::ChaosTalk talk, CancelToken token) {
+            return ChaosTalking(talk.talkers, talk.time, isRetry, token);
         };
     };
 
@@ -106,20 +106,20 @@ void ChaosStage::EndChaosTurn(const QStringList& talkers)
     }
 }
 
-void ChaosStage::RequestedEndChaos(const TableEvent& event)
+void ChaosStage::RequestedEndChaos(const Payload::EndChaosRequest& request)
 {
     m_lamps.ReceiveAcceptRequest();
-    if (!event.Flag(1))
+    if (!request.isEnded)
         return;
 
     m_table.toasts.AddToast(ToastController::Type::Warning, u"به درخواست اکثریت، فرصت صحبت به پایان رسید"_s);
-    EndChaosTurn(event.Read<QStringList>(2));
+    EndChaosTurn(request.talkers);
 }
 
-Task<> ChaosStage::ChaosSelectTurn(TableEvent event, CancelToken token)
+Task<> ChaosStage::ChaosSelectTurn(Payload::ChaosSelect select, CancelToken token)
 {
-    const auto chaos = event.Read<Classes::Chaos>(1);
-    const auto time = event.Read<TurnTimeData>(2);
+    const Classes::Chaos& chaos = select.chaos;
+    const TurnTimeData time = select.time;
 
     m_table.board.WritingOnBoard(u"مرحله انتخاب شهروند"_s, {}, 2s);
     m_targets.ShowCtPanel(chaos.PlayerInChaos);
@@ -132,11 +132,11 @@ Task<> ChaosStage::ChaosSelectTurn(TableEvent event, CancelToken token)
     m_picker.Close();
 }
 
-Task<> ChaosStage::FinalSelectChaos(TableEvent event, CancelToken token)
+Task<> ChaosStage::FinalSelectChaos(Payload::FinalChaosSelect select, CancelToken token)
 {
-    const ClassicPlayerCtr* selector = m_table.seating.Find(event.Text(1));
-    const auto chaos = event.Read<Classes::Chaos>(2);
-    const auto time = event.Read<TurnTimeData>(3);
+    const ClassicPlayerCtr* selector = m_table.seating.Find(select.selector);
+    const Classes::Chaos& chaos = select.chaos;
+    const TurnTimeData time = select.time;
 
     const bool isOn = co_await m_table.clock.Wait(600ms, token);
     if (isOn && selector) {
@@ -163,16 +163,16 @@ void ChaosStage::AskForPartner(const Classes::Chaos& chaos, const QString& title
     m_picker.Show({.heading = u"کِی آس"_s, .title = title, .seats = seats, .buttons = {{.action = action}}});
 }
 
-void ChaosStage::SelectedChaosTarget(const TableEvent& event)
+void ChaosStage::SelectedChaosTarget(const Payload::ChaosChoice& choice)
 {
-    if (const ClassicPlayerCtr* chosen = m_table.seating.Find(event.Text(2)))
-        m_targets.SelectTarget(event.Text(1), chosen->Position());
+    if (const ClassicPlayerCtr* chosen = m_table.seating.Find(choice.chosen))
+        m_targets.SelectTarget(choice.selector, chosen->Position());
 }
 
-void ChaosStage::SelectedFinalChaosTarget(const TableEvent& event)
+void ChaosStage::SelectedFinalChaosTarget(const Payload::ChaosChoice& choice)
 {
     m_table.HideWorkerButtons();
     m_picker.Close();
     m_table.board.WritingOnBoard(u"کِی آس به پایان رسید"_s);
-    SelectedChaosTarget(event);
+    SelectedChaosTarget(choice);
 }

@@ -2,6 +2,7 @@
 
 #include "core/Cancel.h"
 #include "core/Task.h"
+#include "table/events/Payloads.h"
 #include "wire/records/Table.h"
 
 class ChaosTargetsPanel;
@@ -10,7 +11,6 @@ class Markup;
 class PanelChaosInfo;
 class SeatPicker;
 class TableContext;
-class TableEvent;
 
 /// Whether the chaos talk takes a talker's silence badge off.
 enum class SilenceInChaos { Lifted, Kept };
@@ -28,13 +28,13 @@ private:
     Task<> ChaosTalking(QStringList talkers, Classes::TurnTimeData time, bool isRetry, CancelToken token);
     void OpenTalk(const QStringList& talkers);
     void EndChaosTurn(const QStringList& talkers);
-    void RequestedEndChaos(const TableEvent& event);
+    void RequestedEndChaos(const Payload::EndChaosRequest& request);
 
-    Task<> ChaosSelectTurn(TableEvent event, CancelToken token);
-    Task<> FinalSelectChaos(TableEvent event, CancelToken token);
+    Task<> ChaosSelectTurn(Payload::ChaosSelect select, CancelToken token);
+    Task<> FinalSelectChaos(Payload::FinalChaosSelect select, CancelToken token);
     void AskForPartner(const Classes::Chaos& chaos, const QString& title, const QString& action);
-    void SelectedChaosTarget(const TableEvent& event);
-    void SelectedFinalChaosTarget(const TableEvent& event);
+    void SelectedChaosTarget(const Payload::ChaosChoice& choice);
+    void SelectedFinalChaosTarget(const Payload::ChaosChoice& choice);
 
     TableContext& m_table;
     const SilenceInChaos m_silence;

@@ -14,11 +14,11 @@ CitizenDoctor::CitizenDoctor(TableContext& table)
     table.events.On(u"CitizenDrSelectedTarget"_s, Dispatch::Beside, this, &CitizenDoctor::CitizenDrSelectedTarget);
 }
 
-Task<> CitizenDoctor::CitizenDoctorTurn(TableEvent event, CancelToken token)
+Task<> CitizenDoctor::CitizenDoctorTurn(Payload::DoctorTurn payload, CancelToken token)
 {
-    const auto seats = event.Read<QList<int>>(2);
-    const RoleTurn turn{.holder = event.Text(1),
-                        .time = event.Read<Classes::TurnTimeData>(3),
+    const QList<int>& seats = payload.seats;
+    const RoleTurn turn{.holder = payload.holder,
+                        .time = payload.time,
                         .title = u"نوبت دکتر شهروند"_s,
                         .question = u"کی رو نجات میدی؟"_s,
                         .wakeUpClip = u"Announcer/CitizenDoctor/WakeUp"_s,
@@ -27,8 +27,8 @@ Task<> CitizenDoctor::CitizenDoctorTurn(TableEvent event, CancelToken token)
     co_await RunRoleTurn(m_table, m_picker, turn, token);
 }
 
-void CitizenDoctor::CitizenDrSelectedTarget(const TableEvent& event)
+void CitizenDoctor::CitizenDrSelectedTarget(const Payload::Player& saved)
 {
     FinishRoleWork(m_table, m_picker);
-    PlaySeatEffect(m_table, event.Text(1), SeatEffect::kCitizenDoctor, DataSound::DoctorSpell);
+    PlaySeatEffect(m_table, saved.tag, SeatEffect::kCitizenDoctor, DataSound::DoctorSpell);
 }

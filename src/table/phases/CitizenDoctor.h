@@ -2,10 +2,10 @@
 
 #include "core/Cancel.h"
 #include "core/Task.h"
+#include "table/events/Payloads.h"
 
 class SeatPicker;
 class TableContext;
-class TableEvent;
 
 /// The citizens' doctor saves one player a night.
 class CitizenDoctor
@@ -14,8 +14,8 @@ public:
     explicit CitizenDoctor(TableContext& table);
 
 private:
-    Task<> CitizenDoctorTurn(TableEvent event, CancelToken token);
-    void CitizenDrSelectedTarget(const TableEvent& event);
+    Task<> CitizenDoctorTurn(Payload::DoctorTurn payload, CancelToken token);
+    void CitizenDrSelectedTarget(const Payload::Player& saved);
 
     TableContext& m_table;
     SeatPicker& m_picker;

@@ -9,7 +9,6 @@
 #include "wire/records/DayEvents.h"
 
 using Classes::ClassicDayTalker;
-using Classes::TurnTimeData;
 
 namespace {
 
@@ -35,20 +34,19 @@ DayTalk::DayTalk(TableContext& table, AfterDefence afterDefence)
     events.On(u"AnnouncementNoOneDefend"_s, Dispatch::AfterTurn, this, &DayTalk::AnnouncementNoOneDefend);
 }
 
-Task<> DayTalk::GoingDay(TableEvent event, CancelToken token)
+Task<> DayTalk::GoingDay(Payload::DayOpening opening, CancelToken token)
 {
     OpenDay();
-    const auto talkers = event.Read<QList<ClassicDayTalker>>(1);
+    const QList<ClassicDayTalker>& talkers = opening.talkers;
     if (!talkers.isEmpty())
         co_await AnnounceTalkers(talkers.first().Position, talkers.last().Position, token);
 }
 
-Task<> DayTalk::AnnouncementTalkTurns(TableEvent event, CancelToken token)
+Task<> DayTalk::AnnouncementTalkTurns(Payload::TalkOrder order, CancelToken token)
 {
     OpenDay();
-    const auto tags = event.Read<QStringList>(1);
-    const ClassicPlayerCtr* first = m_table.seating.Find(tags.value(0));
-    const ClassicPlayerCtr* last = m_table.seating.Find(tags.value(1));
+    const ClassicPlayerCtr* first = m_table.seating.Find(order.first);
+    const ClassicPlayerCtr* last = m_table.seating.Find(order.last);
     if (first && last)
         co_await AnnounceTalkers(first->Position(), last->Position(), token);
 }
@@ -80,16 +78,15 @@ Task<> DayTalk::AnnounceTalker(QString title, QString clip, int position)
     co_await m_table.announcer.PlayAsync(NumberClip(position));
 }
 
-Task<> DayTalk::TalkTurn(TableEvent event, CancelToken token)
+Task<> DayTalk::TalkTurn(Payload::TalkTurn talk, CancelToken token)
 {
-    const SpeakingTurn turn{.talker = event.Text(1),
-                            .time = event.Read<TurnTimeData>(4),
+    const SpeakingTurn turn{.talker = talk.talker,
+                            .time = talk.time,
                             .skipAction = kSkipTalk,
                             .ownTitle = u"نوبت صحبت شماست"_s,
                             .othersTitle = u"نوبت صحبت"_s,
-                            .challenge = FindChallengeOffer(m_table.SelfTag(), event.Read<QList<ClassicDayTalker>>(2),
-                                                            event.Read<QList<Classes::ClassicAllowedChallenges>>(3))};
-    const bool isLast = event.Flag(5);
+                            .challenge = FindChallengeOffer(m_table.SelfTag(), talk.talkers, talk.challenges)};
+    const bool isLast = talk.isLast;
 
     m_table.icons.SetTimerState(PhaseIcon::Talk);
     const TurnEnd end = co_await RunSpeakingTurn(m_table, turn, token);
@@ -97,30 +94,30 @@ Task<> DayTalk::TalkTurn(TableEvent event, CancelToken token)
         ThankTalker(m_table, isLast);
 }
 
-Task<> DayTalk::ChallengeTurn(TableEvent event, CancelToken token)
+Task<> DayTalk::ChallengeTurn(Payload::ChallengeTurn challenge, CancelToken token)
 {
-    const SpeakingTurn turn{.talker = event.Text(1),
-                            .time = event.Read<TurnTimeData>(2),
+    const SpeakingTurn turn{.talker = challenge.talker,
+                            .time = challenge.time,
                             .skipAction = kSkipTalk,
                             .ownTitle = u"نوبت چالش شماست"_s,
                             .othersTitle = u"نوبت چالش"_s};
-    const bool isLast = event.Flag(3);
+    const bool isLast = challenge.isLast;
 
     const TurnEnd end = co_await RunSpeakingTurn(m_table, turn, token);
     if (end == TurnEnd::RanOut)
         SayThankYou(m_table, !isLast);
 }
 
-Task<> DayTalk::DefenseTurn(TableEvent event, CancelToken token)
+Task<> DayTalk::DefenseTurn(Payload::DefenceTurn defence, CancelToken token)
 {
-    SpeakingTurn turn{.talker = event.Text(1),
-                      .time = event.Read<TurnTimeData>(2),
+    SpeakingTurn turn{.talker = defence.defender,
+                      .time = defence.time,
                       .skipAction = u"SkipDefenseTurn"_s,
                       .ownTitle = u"نوبت دفاع شماست"_s,
                       .othersTitle = u"نوبت دفاع"_s,
                       .listenerButtons = false};
-    const bool isLast = event.Flag(3);
-    const bool isStanding = event.Flag(4);
+    const bool isLast = defence.isLast;
+    const bool isStanding = defence.isStanding;
     if (!isLast) {
         turn.time.EndTime = turn.time.EndTime.addSecs(-kDefenceGapSeconds);
         turn.time.Duration -= kDefenceGapSeconds;

@@ -2,9 +2,9 @@
 
 #include "core/Cancel.h"
 #include "core/Task.h"
+#include "table/events/Payloads.h"
 
 class TableContext;
-class TableEvent;
 
 /// The speaking part of a day: who opens and closes it, the talks, the challenges and the defences.
 class DayTalk
@@ -16,11 +16,11 @@ public:
     explicit DayTalk(TableContext& table, AfterDefence afterDefence = AfterDefence::ThankYou);
 
 private:
-    Task<> GoingDay(TableEvent event, CancelToken token);
-    Task<> AnnouncementTalkTurns(TableEvent event, CancelToken token);
-    Task<> TalkTurn(TableEvent event, CancelToken token);
-    Task<> ChallengeTurn(TableEvent event, CancelToken token);
-    Task<> DefenseTurn(TableEvent event, CancelToken token);
+    Task<> GoingDay(Payload::DayOpening opening, CancelToken token);
+    Task<> AnnouncementTalkTurns(Payload::TalkOrder order, CancelToken token);
+    Task<> TalkTurn(Payload::TalkTurn talk, CancelToken token);
+    Task<> ChallengeTurn(Payload::ChallengeTurn challenge, CancelToken token);
+    Task<> DefenseTurn(Payload::DefenceTurn defence, CancelToken token);
     void AnnouncementNoOneDefend();
 
     void OpenDay();

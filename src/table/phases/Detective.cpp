@@ -10,30 +10,32 @@ Detective::Detective(TableContext& table, Inquiries inquiries)
     , m_picker(SeatPicker::Named(table, u"detective"_s))
     , m_inquiries(inquiries)
 {
-    table.events.On(u"DetectiveTurn"_s, Dispatch::Turn, this, &Detective::DetectiveTurn);
+    table.events.On(u"DetectiveTurn"_s, Dispatch::Turn, [this](TableEvent event, CancelToken token) {
+        Payload::DetectiveTurn payload = m_inquiries == Inquiries::Counted ? Payload::DetectiveTurn::ReadCounted(event)
+                                                                           : Payload::DetectiveTurn::Read(event);
+        return DetectiveTurn(std::move(payload), std::move(token));
+    });
     table.events.On(u"DetectiveWorkDone"_s, Dispatch::Beside, this, &Detective::DetectiveWorkDone);
 }
 
-Task<> Detective::DetectiveTurn(TableEvent event, CancelToken token)
+Task<> Detective::DetectiveTurn(Payload::DetectiveTurn payload, CancelToken token)
 {
-    const bool isCounted = m_inquiries == Inquiries::Counted;
     Markup title = Markup::FromTags(u"(استعلام مثبت نشانه مافیاست)"_s);
-    if (isCounted)
-        title += TableText::WithNumber(u" استعلام باقی مانده : "_s, event.Text(3));
+    if (m_inquiries == Inquiries::Counted)
+        title += TableText::WithNumber(u" استعلام باقی مانده : "_s, payload.inquiriesLeft);
     title += Markup::FromTags(u"<br>شماره بازیکنی که استعلامش رو میخوای انتخاب کن و کلید تایید رو بزن"_s);
 
-    const RoleTurn turn{.holder = event.Text(1),
-                        .time = event.Read<Classes::TurnTimeData>(isCounted ? 4 : 3),
+    const RoleTurn turn{.holder = payload.holder,
+                        .time = payload.time,
                         .title = u"نوبت کارآگاه"_s,
                         .question = u"استعلام کی رو میخوای؟"_s,
                         .wakeUpClip = u"Announcer/Detective/WakeUp"_s,
-                        .choice =
-                            RolePicker(u"Detective"_s, title, event.Read<QList<int>>(2), u"EventDetectiveQuery"_s)};
+                        .choice = RolePicker(u"Detective"_s, title, payload.seats, u"EventDetectiveQuery"_s)};
     co_await RunRoleTurn(m_table, m_picker, turn, token);
 }
 
-void Detective::DetectiveWorkDone(const TableEvent& event)
+void Detective::DetectiveWorkDone(const Payload::Inquiry& inquiry)
 {
     FinishRoleWork(m_table, m_picker);
-    ShowInquiryAnswer(m_table, event.Text(1), event.Text(2));
+    ShowInquiryAnswer(m_table, inquiry.target, inquiry.answer);
 }

@@ -2,10 +2,10 @@
 
 #include "core/Cancel.h"
 #include "core/Task.h"
+#include "table/events/Payloads.h"
 
 class SeatPicker;
 class TableContext;
-class TableEvent;
 
 /// The detective asks about one player a night.
 class Detective
@@ -17,8 +17,8 @@ public:
     explicit Detective(TableContext& table, Inquiries inquiries = Inquiries::Unlimited);
 
 private:
-    Task<> DetectiveTurn(TableEvent event, CancelToken token);
-    void DetectiveWorkDone(const TableEvent& event);
+    Task<> DetectiveTurn(Payload::DetectiveTurn payload, CancelToken token);
+    void DetectiveWorkDone(const Payload::Inquiry& inquiry);
 
     TableContext& m_table;
     SeatPicker& m_picker;

@@ -27,10 +27,9 @@ void FirstVote::GoingFirstVoting()
     m_table.board.WritingOnBoard(u"میریم برای رأی گیری"_s, {}, 2s);
 }
 
-Task<> FirstVote::VotingFor(TableEvent event, CancelToken token)
+Task<> FirstVote::VotingFor(Payload::VoteFor vote, CancelToken token)
 {
-    const VoteTurn turn{
-        .action = u"FirstVotingToPlayer"_s, .target = event.Text(1), .time = event.Read<Classes::TurnTimeData>(2)};
+    const VoteTurn turn{.action = u"FirstVotingToPlayer"_s, .target = vote.target, .time = vote.time};
 
     ClassicPlayerCtr* accused = m_table.seating.Find(turn.target);
     if (accused) {
@@ -44,17 +43,17 @@ Task<> FirstVote::VotingFor(TableEvent event, CancelToken token)
         accused->SetPose(Pose::Sitting);
 }
 
-void FirstVote::AnnouncementPlayerVoted(const TableEvent& event)
+void FirstVote::AnnouncementPlayerVoted(const Payload::Player& voted)
 {
-    if (ClassicPlayerCtr* voter = m_table.seating.Find(event.Text(1)))
+    if (ClassicPlayerCtr* voter = m_table.seating.Find(voted.tag))
         voter->AsyncPlayReAction(kRaisedHand);
 }
 
-Task<> FirstVote::CountingFirstVote(TableEvent event)
+Task<> FirstVote::CountingFirstVote(Payload::FirstVoteCount counted)
 {
-    const int count = event.Number(1);
-    const bool mustDefend = event.Text(2) == u"NeedDefend";
-    const ClassicPlayerCtr* accused = m_table.seating.Find(event.Text(3));
+    const int count = counted.votes;
+    const bool mustDefend = counted.mustDefend;
+    const ClassicPlayerCtr* accused = m_table.seating.Find(counted.accused);
 
     co_await AnnounceVotes(m_table, count);
     if (accused && mustDefend) {
@@ -67,14 +66,14 @@ Task<> FirstVote::CountingFirstVote(TableEvent event)
     }
 }
 
-void FirstVote::AnnouncementDayCard(const TableEvent& event)
+void FirstVote::AnnouncementDayCard(const Payload::DayCard& played)
 {
     m_table.buttons[ButtonName::kLastCard].Hide();
     if (TablePanel* spentCard = m_table.panels.Find(PanelName::kActiveLastCard))
         spentCard->Close();
 
-    const QString card = event.Text(1);
-    const ClassicPlayerCtr* player = m_table.seating.Find(event.Text(2));
+    const QString& card = played.card;
+    const ClassicPlayerCtr* player = m_table.seating.Find(played.owner);
     if (!player)
         return;
 

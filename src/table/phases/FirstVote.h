@@ -2,9 +2,9 @@
 
 #include "core/Cancel.h"
 #include "core/Task.h"
+#include "table/events/Payloads.h"
 
 class TableContext;
-class TableEvent;
 
 /// The vote that sends a player to the defence, and the day cards that decide it without a vote.
 class FirstVote
@@ -14,10 +14,10 @@ public:
 
 private:
     void GoingFirstVoting();
-    Task<> VotingFor(TableEvent event, CancelToken token);
-    void AnnouncementPlayerVoted(const TableEvent& event);
-    Task<> CountingFirstVote(TableEvent event);
-    void AnnouncementDayCard(const TableEvent& event);
+    Task<> VotingFor(Payload::VoteFor vote, CancelToken token);
+    void AnnouncementPlayerVoted(const Payload::Player& voted);
+    Task<> CountingFirstVote(Payload::FirstVoteCount counted);
+    void AnnouncementDayCard(const Payload::DayCard& played);
 
     TableContext& m_table;
 };

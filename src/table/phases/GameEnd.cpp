@@ -29,16 +29,15 @@ GameEnd::GameEnd(TableContext& table)
     events.On(u"SoloRewardAndFinish"_s, Dispatch::Beside, this, &GameEnd::SoloRewardAndFinish);
 }
 
-Task<> GameEnd::EndGameAndShowRoles(TableEvent event)
+Task<> GameEnd::EndGameAndShowRoles(Payload::Winner winner)
 {
     m_table.services.audio.volumes.DropAnnouncerBoost();
     StopPlay();
 
-    try {
-        const auto players = event.Read<QList<Classes::GamePlayerDataDto>>(2);
-        co_await ShowRoles(event.Text(1) == u"MafiaWinner", players);
-    } catch (const WireError& error) {
-        qCWarning(lcTable) << "The roles cannot be shown:" << error.what();
+    // A list that did not read shows no roles, and the rewards still come.
+    if (winner.players) {
+        const QList<Classes::GamePlayerDataDto> players = *winner.players;
+        co_await ShowRoles(winner.hasMafiaWon, players);
     }
     m_reveal->Set();
 }
@@ -65,9 +64,9 @@ Task<> GameEnd::ShowRoles(bool hasMafiaWon, QList<Classes::GamePlayerDataDto> pl
     m_table.board.Hide();
 }
 
-Task<> GameEnd::GameFinishRewards(TableEvent event)
+Task<> GameEnd::GameFinishRewards(Payload::Rewards rewards)
 {
-    const auto results = event.Read<QList<Classes::CcGameRewards>>(1);
+    const QList<Classes::CcGameRewards> results = rewards.results;
     if (m_reveal)
         co_await m_reveal->Wait();
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/Await.h"
+#include "table/events/Payloads.h"
 #include "wire/records/Table.h"
 
 class EndGamePanel;
 class TableContext;
-class TableEvent;
 
 /// The end of a game: the winner, everybody's role, and the player's own result.
 class GameEnd
@@ -14,9 +14,9 @@ public:
     explicit GameEnd(TableContext& table);
 
 private:
-    Task<> EndGameAndShowRoles(TableEvent event);
+    Task<> EndGameAndShowRoles(Payload::Winner winner);
     Task<> ShowRoles(bool hasMafiaWon, QList<Classes::GamePlayerDataDto> players);
-    Task<> GameFinishRewards(TableEvent event);
+    Task<> GameFinishRewards(Payload::Rewards rewards);
     Task<> SoloRewardAndFinish();
     void OpenEndScreen();
     void StopPlay();

@@ -29,9 +29,9 @@ Morning::Morning(TableContext& table)
     table.events.On(u"AnnounceDeads"_s, Dispatch::Beside, this, &Morning::AnnounceDeads);
 }
 
-Task<> Morning::GoingNextDay(TableEvent event)
+Task<> Morning::GoingNextDay(Payload::DayNumber next)
 {
-    const int day = event.Number(1);
+    const int day = next.day;
     m_table.game.DayNumber = day;
     m_table.board.WritingOnBoard(u"سه ، دو ، یک"_s, u"روز میشه"_s, 1500ms, 1500ms);
     m_table.announcer.Play(m_table.announcer.Variant(u"Announcer/ItsDay/Listen"_s));
@@ -42,18 +42,18 @@ Task<> Morning::GoingNextDay(TableEvent event)
     m_table.board.WritingOnBoard(u"اعلام وقایع شب"_s, {}, 1500ms);
 }
 
-Task<> Morning::AnnounceDeads(TableEvent event)
+Task<> Morning::AnnounceDeads(Payload::Deaths deaths)
 {
     const QString lastNight = u"در شبی که گذشت"_s;
     m_table.announcer.Stop();
-    const int count = event.Number(1);
+    const int count = deaths.count;
     if (count < 1) {
         m_table.board.WritingOnBoard(lastNight, u"هیچ کشته ای نداشتیم!"_s, 1500ms, 1500ms);
-        m_table.announcer.Play(u"Announcer/NoOne/"_s + event.Text(2));
+        m_table.announcer.Play(u"Announcer/NoOne/"_s + deaths.noOneClip);
         co_return;
     }
 
-    const auto tags = event.Read<QStringList>(2);
+    const QStringList tags = deaths.tags;
     m_table.board.WritingOnBoard(lastNight, u"%1 کشته داشتیم"_s.arg(Utility::PosNumberConverter(count)), 1500ms,
                                  1500ms);
     // A short clip ends before the board has typed the count.

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/Task.h"
+#include "table/events/Payloads.h"
 
 class TableContext;
-class TableEvent;
 
 /// Daybreak, and the farewell to those who died in the night.
 class Morning
@@ -12,8 +12,8 @@ public:
     explicit Morning(TableContext& table);
 
 private:
-    Task<> GoingNextDay(TableEvent event);
-    Task<> AnnounceDeads(TableEvent event);
+    Task<> GoingNextDay(Payload::DayNumber next);
+    Task<> AnnounceDeads(Payload::Deaths deaths);
 
     TableContext& m_table;
 };

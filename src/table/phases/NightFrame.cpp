@@ -28,26 +28,26 @@ Task<> NightFrame::GoingNight()
     m_table.icons.SetTimerState(PhaseIcon::Night);
 }
 
-Task<> NightFrame::NightPhase(TableEvent event, CancelToken token)
+Task<> NightFrame::NightPhase(Payload::Timed night, CancelToken token)
 {
-    const auto time = event.Read<Classes::TurnTimeData>(1);
+    const Classes::TurnTimeData time = night.time;
     m_table.board.WritingOnBoard(u"فاز شب"_s, u"لطفا منتظر بمانید"_s, 1s, 1500ms);
     co_await Countdown(m_table, time, token);
 }
 
-Task<> NightFrame::FinishingNightPhase(TableEvent event, CancelToken token)
+Task<> NightFrame::FinishingNightPhase(Payload::Timed finishing, CancelToken token)
 {
-    const auto time = event.Read<Classes::TurnTimeData>(1);
+    const Classes::TurnTimeData time = finishing.time;
     m_table.board.WritingOnBoard(u"پایان شب"_s, u"تکمیل عملیات های شب"_s, 1s, 1500ms);
     m_table.cross.Clear();
     co_await Countdown(m_table, time, token, Pulse::Off);
 }
 
-void NightFrame::SkipNight(const TableEvent& event)
+void NightFrame::SkipNight(const Payload::DayNumber& next)
 {
     m_table.ResetHeadTimer();
     m_table.HideWorkerButtons();
     m_table.icons.SetTimerState(PhaseIcon::Day);
-    m_table.game.DayNumber = event.Number(1);
+    m_table.game.DayNumber = next.day;
     m_table.lights.SetStatus(LightController::DayStatus(m_table.game.DayNumber));
 }

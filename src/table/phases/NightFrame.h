@@ -2,9 +2,9 @@
 
 #include "core/Cancel.h"
 #include "core/Task.h"
+#include "table/events/Payloads.h"
 
 class TableContext;
-class TableEvent;
 
 /// What frames the roles' turns: going to sleep, the waits of the night, and a night that is left out.
 class NightFrame
@@ -13,12 +13,12 @@ public:
     explicit NightFrame(TableContext& table);
 
     /// The night's wait, for a scenario that starts it from another event too.
-    Task<> NightPhase(TableEvent event, CancelToken token);
+    Task<> NightPhase(Payload::Timed night, CancelToken token);
 
 private:
     Task<> GoingNight();
-    Task<> FinishingNightPhase(TableEvent event, CancelToken token);
-    void SkipNight(const TableEvent& event);
+    Task<> FinishingNightPhase(Payload::Timed finishing, CancelToken token);
+    void SkipNight(const Payload::DayNumber& next);
 
     TableContext& m_table;
 };

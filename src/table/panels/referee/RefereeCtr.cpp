@@ -77,30 +77,31 @@ void RefereeCtr::SetupLeftPanel()
         emit playersChanged();
 }
 
-void RefereeCtr::CallBackWorks(const TableEvent& event)
+void RefereeCtr::CallBackWorks(const Payload::RefereeWorks& works)
 {
-    const QString word = event.Text(1);
+    const QString& word = works.word;
     qCDebug(lcTable) << "RefereeWorks:" << word;
     if (m_table.game.AreControlsCleared())
         return;
 
     if (word == u"OpenNightReportPanel")
-        return m_nightReport.OpenPanel(event.Text(2));
+        return m_nightReport.OpenPanel(works.text);
     if (word == u"NewNightEvent")
-        return m_nightReport.UpdateMessage(event.Text(2));
+        return m_nightReport.UpdateMessage(works.text);
     if (word == u"CloseNightReportPanel")
         return m_nightReport.ClosePanel();
 
     // The night report comes unasked; anything else may be the answer to a tap on the list.
     m_awaitedAnswer.reset();
-    if (word == u"OpenCtr")
-        m_userPanel.OpenPanel(event.Read<Classes::GamePlayerData>(2), event.Flag(3));
+    if (works.player)
+        m_userPanel.OpenPanel(*works.player, works.isTalking);
     else
-        ShowRefusal(word, event);
+        ShowRefusal(works);
 }
 
-void RefereeCtr::ShowRefusal(const QString& word, const TableEvent& event)
+void RefereeCtr::ShowRefusal(const Payload::RefereeWorks& works)
 {
+    const QString& word = works.word;
     static const QHash<QString, Refusal> kRefusals{
         {u"FirstDoPause"_s, {u"برای دسترسی به بخش مدیریت بازیکن، ابتدا باید بازی را متوقف کنید!"_s}},
         {u"CantKill-LowPlayerCount"_s,
@@ -115,7 +116,7 @@ void RefereeCtr::ShowRefusal(const QString& word, const TableEvent& event)
     };
     const Refusal refusal =
         word == u"TargetPlayerLeaveGame"
-            ? Refusal{TableText::WithNumber(u"بازیکن شماره "_s, event.Text(2), u" از بازی خارج شده!"_s)}
+            ? Refusal{TableText::WithNumber(u"بازیکن شماره "_s, works.text, u" از بازی خارج شده!"_s)}
             : kRefusals.value(word);
     if (!refusal.text.IsEmpty())
         m_table.toasts.AddToast(ToastController::Type::Warning, refusal.text, refusal.seconds);

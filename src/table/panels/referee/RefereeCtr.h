@@ -1,11 +1,11 @@
 #pragma once
 
+#include "table/events/Payloads.h"
 #include "table/hud/TablePanel.h"
 #include "table/panels/referee/RefereeUserPanelCtr.h"
 #include "ui/feedback/WaitingController.h"
 
 class RefereeAnePanelCtr;
-class TableEvent;
 
 /// The referee's list of the players, and the server's answers to him. Only a referee's table has it.
 class RefereeCtr : public TablePanel
@@ -39,8 +39,8 @@ private:
     void OnClosing() override;
     void OnJoined();
     void SetupLeftPanel();
-    void CallBackWorks(const TableEvent& event);
-    void ShowRefusal(const QString& word, const TableEvent& event);
+    void CallBackWorks(const Payload::RefereeWorks& works);
+    void ShowRefusal(const Payload::RefereeWorks& works);
 
     TableContext& m_table;
     RefereeUserPanelCtr m_userPanel;

@@ -3,6 +3,7 @@
 #include "audio/Announcer.h"
 #include "core/Clock.h"
 #include "table/TableContext.h"
+#include "table/events/Payloads.h"
 #include "table/steps/Narration.h"
 #include "table/steps/TeamSteps.h"
 #include "table/steps/VoteTurn.h"
@@ -11,9 +12,8 @@ IntroductionNight::IntroductionNight(TableContext& table)
     : m_table(table)
 {
     EventTable& events = table.events;
-    events.On(u"IntroductionNight"_s, Dispatch::Turn, [&table](const TableEvent& event) {
-        return BeginIntroductionNight(table, event.Read<Classes::TurnTimeData>(1));
-    });
+    events.On(u"IntroductionNight"_s, Dispatch::Turn,
+              [&table](const Payload::Timed& night) { return BeginIntroductionNight(table, night.time); });
     events.On(u"IntroductionNight/GodFatherHandUp"_s, Dispatch::Turn,
               [this] { return RaiseHand(u"GodFather"_s, u"معرفی پدرخوانده"_s); });
     events.On(u"IntroductionNight/DrLecterHandUp"_s, Dispatch::Turn,

@@ -91,9 +91,8 @@ MafiaOperation::MafiaOperation(TableContext& table)
     events.On(u"AnnounceButchery"_s, Dispatch::Beside, this, &MafiaOperation::AnnounceButchery);
 }
 
-Task<> MafiaOperation::MafiaSelectOperation(TableEvent event, CancelToken token)
+Task<> MafiaOperation::MafiaSelectOperation(Ranger::OperationChoice choice, CancelToken token)
 {
-    const auto choice = Ranger::OperationChoice::Read(event);
     // Whatever follows opens the team again if it needs them: a turn that ends leaves no microphone open.
     const auto end = qScopeGuard([&] {
         m_operation.Close();
@@ -115,10 +114,9 @@ Task<> MafiaOperation::MafiaSelectOperation(TableEvent event, CancelToken token)
     co_await Countdown(m_table, choice.time, token);
 }
 
-Task<> MafiaOperation::MafiaTurn(TableEvent event, CancelToken token)
+Task<> MafiaOperation::MafiaTurn(Ranger::MafiaTurn turn, CancelToken token)
 {
     m_operation.Close();
-    const auto turn = Ranger::MafiaTurn::Read(event);
     const auto end = qScopeGuard([&] { EndMafiaTurn(turn.team); });
 
     if (!turn.isAwake)
@@ -145,21 +143,19 @@ void MafiaOperation::EndMafiaTurn(const QStringList& team)
     CloseTeamVoice(m_table, team);
 }
 
-void MafiaOperation::MainMafiaAiming(const TableEvent& event)
+void MafiaOperation::MainMafiaAiming(const Ranger::MafiaAim& aim)
 {
-    const auto aim = Ranger::MafiaAim::Read(event);
     const ClassicPlayerCtr* target = m_table.seating.Find(aim.target);
     if (target && !m_table.IsSelf(aim.shooter))
         m_table.cross.AimAt(*target, 2s);
 }
 
-void MafiaOperation::MafiaSelectShootTarget(const TableEvent& event)
+void MafiaOperation::MafiaSelectShootTarget(const Ranger::MafiaAim& aim)
 {
     static const QHash<QString, QString> kShooters{{u"GodFather"_s, u"شلیک به دست پدرخوانده"_s},
                                                    {u"Nato"_s, u"شلیک به دست ناتو"_s}};
 
     m_shot.Close();
-    const auto aim = Ranger::MafiaAim::Read(event);
     m_table.board.WritingOnBoard(kTeamTurn, u"شلیک تایید شد"_s, 0s, 1s);
     ClassicPlayerCtr* shooter = m_table.seating.Find(aim.shooter);
     const ClassicPlayerCtr* target = m_table.seating.Find(aim.target);
@@ -171,12 +167,11 @@ void MafiaOperation::MafiaSelectShootTarget(const TableEvent& event)
     Shoot(m_table, *shooter, *target, Blood::Hidden);
 }
 
-Task<> MafiaOperation::MafiaButcheryDone(TableEvent event)
+Task<> MafiaOperation::MafiaButcheryDone(Ranger::Butchery butchery)
 {
     static const QHash<QString, QString> kDoers{{u"GodFather"_s, u"ناتویی به دست پدرخوانده روی شماره "_s},
                                                 {u"Nato"_s, u"ناتویی به دست ناتو روی شماره "_s}};
 
-    const auto butchery = Ranger::Butchery::Read(event);
     const ClassicPlayerCtr* doer = m_table.seating.Find(butchery.doer);
     const ClassicPlayerCtr* target = m_table.seating.Find(butchery.target);
     const Classes::Roles* role = m_table.game.FindRole(butchery.role);

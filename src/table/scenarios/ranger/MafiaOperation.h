@@ -4,10 +4,10 @@
 #include "core/Task.h"
 #include "table/events/EventTable.h"
 #include "table/panels/PickerDescription.h"
+#include "table/scenarios/ranger/Payloads.h"
 
 class SeatPicker;
 class TableContext;
-class TableEvent;
 
 /// Lets an event of the mafia's through only where the local player is among its recipients, before it touches
 /// the running turn.
@@ -23,12 +23,12 @@ public:
     explicit MafiaOperation(TableContext& table);
 
 private:
-    Task<> MafiaSelectOperation(TableEvent event, CancelToken token);
-    Task<> MafiaTurn(TableEvent event, CancelToken token);
+    Task<> MafiaSelectOperation(Ranger::OperationChoice choice, CancelToken token);
+    Task<> MafiaTurn(Ranger::MafiaTurn turn, CancelToken token);
     void EndMafiaTurn(const QStringList& team);
-    void MainMafiaAiming(const TableEvent& event);
-    void MafiaSelectShootTarget(const TableEvent& event);
-    Task<> MafiaButcheryDone(TableEvent event);
+    void MainMafiaAiming(const Ranger::MafiaAim& aim);
+    void MafiaSelectShootTarget(const Ranger::MafiaAim& aim);
+    Task<> MafiaButcheryDone(Ranger::Butchery butchery);
     void AnnounceButchery();
 
     TableContext& m_table;

@@ -72,12 +72,12 @@ NightRoles::NightRoles(TableContext& table)
     , m_rifleMan(SeatPicker::Named(table, u"rifleMan"_s))
 {
     EventTable& events = table.events;
-    events.On(u"GuardTurn"_s, Dispatch::Turn, this, &NightRoles::GuardTurn);
-    events.On(u"HostageTakerTurn"_s, Dispatch::Turn, this, &NightRoles::HostageTakerTurn);
-    events.On(u"CitizenDoctorTurn"_s, Dispatch::Turn, this, &NightRoles::CitizenDoctorTurn);
-    events.On(u"DetectiveTurn"_s, Dispatch::Turn, this, &NightRoles::DetectiveTurn);
-    events.On(u"RangerManTurn"_s, Dispatch::Turn, this, &NightRoles::RangerManTurn);
-    events.On(u"RifleManTurn"_s, Dispatch::Turn, this, &NightRoles::RifleManTurn);
+    OnTurn(u"GuardTurn"_s, Ranger::RoleTurn::ReadGuard, &NightRoles::GuardTurn);
+    OnTurn(u"HostageTakerTurn"_s, Ranger::RoleTurn::ReadHostageTaker, &NightRoles::HostageTakerTurn);
+    OnTurn(u"CitizenDoctorTurn"_s, Ranger::RoleTurn::ReadCitizenDoctor, &NightRoles::CitizenDoctorTurn);
+    OnTurn(u"DetectiveTurn"_s, Ranger::RoleTurn::ReadDetective, &NightRoles::DetectiveTurn);
+    OnTurn(u"RangerManTurn"_s, Ranger::RoleTurn::ReadRangerMan, &NightRoles::RangerManTurn);
+    OnTurn(u"RifleManTurn"_s, Ranger::RoleTurn::ReadRifleMan, &NightRoles::RifleManTurn);
 
     events.On(u"GuardSelectedTarget"_s, Dispatch::Beside, this, &NightRoles::GuardSelectedTarget);
     events.On(u"HostageTakerSelectedTarget"_s, Dispatch::Beside, this, &NightRoles::HostageTakerSelectedTarget);
@@ -89,9 +89,16 @@ NightRoles::NightRoles(TableContext& table)
     events.On(u"GuardNoDead"_s, Dispatch::AfterTurn, this, &NightRoles::GuardNoDead);
 }
 
-Task<> NightRoles::GuardTurn(TableEvent event, CancelToken token)
+void NightRoles::OnTurn(const QString& name, Ranger::RoleTurn (*read)(const TableEvent&), Turn turn)
 {
-    const auto payload = Ranger::RoleTurn::ReadGuard(event);
+    m_table.events.On(name, Dispatch::Turn, [this, read, turn](TableEvent event, CancelToken token) {
+        Ranger::RoleTurn payload = read(event);
+        return (this->*turn)(std::move(payload), std::move(token));
+    });
+}
+
+Task<> NightRoles::GuardTurn(Ranger::RoleTurn payload, CancelToken token)
+{
     const Markup title =
         MostText(u"شماره بازیکنی که قصد داری امشب ازش محافظت کنی رو انتخاب کن و کلید تایید رو بزن<br>حداکثر "_s,
                  payload.maxPicks, u" نفر"_s);
@@ -102,9 +109,8 @@ Task<> NightRoles::GuardTurn(TableEvent event, CancelToken token)
     co_await RunRoleTurn(m_table, m_guard, turn, token);
 }
 
-Task<> NightRoles::HostageTakerTurn(TableEvent event, CancelToken token)
+Task<> NightRoles::HostageTakerTurn(Ranger::RoleTurn payload, CancelToken token)
 {
-    const auto payload = Ranger::RoleTurn::ReadHostageTaker(event);
     const QString shotQuestion = u"کی رو شات می کنی؟"_s;
     const QString title = u"نوبت گروگانگیر"_s;
     const auto end = qScopeGuard([this] { m_shot.Close(); });
@@ -142,9 +148,8 @@ Task<> NightRoles::HostageTakerTurn(TableEvent event, CancelToken token)
     co_await RunRoleTurn(m_table, m_hostageTaker, turn, token);
 }
 
-Task<> NightRoles::CitizenDoctorTurn(TableEvent event, CancelToken token)
+Task<> NightRoles::CitizenDoctorTurn(Ranger::RoleTurn payload, CancelToken token)
 {
-    const auto payload = Ranger::RoleTurn::ReadCitizenDoctor(event);
     const Markup title =
         MostText(u"شماره بازیکنی که قصد داری امشب نجاتش بدی رو انتخاب کن و کلید تایید رو بزن<br>حداکثر "_s,
                  payload.maxPicks, u" نفر"_s);
@@ -159,9 +164,8 @@ Task<> NightRoles::CitizenDoctorTurn(TableEvent event, CancelToken token)
     co_await RunRoleTurn(m_table, m_doctor, turn, token);
 }
 
-Task<> NightRoles::DetectiveTurn(TableEvent event, CancelToken token)
+Task<> NightRoles::DetectiveTurn(Ranger::RoleTurn payload, CancelToken token)
 {
-    const auto payload = Ranger::RoleTurn::ReadDetective(event);
     const Markup title = Markup::FromTags(
         u"شماره بازیکنی که استعلامش رو میخوای انتخاب کن و کلید تایید رو بزن<br>(استعلام مثبت نشانه مافیاست)"_s);
     const ::RoleTurn turn = MakeTurn(
@@ -170,9 +174,8 @@ Task<> NightRoles::DetectiveTurn(TableEvent event, CancelToken token)
     co_await RunRoleTurn(m_table, m_detective, turn, token);
 }
 
-Task<> NightRoles::RangerManTurn(TableEvent event, CancelToken token)
+Task<> NightRoles::RangerManTurn(Ranger::RoleTurn payload, CancelToken token)
 {
-    auto payload = Ranger::RoleTurn::ReadRangerMan(event);
     PickerDescription picker =
         RolePicker(u"Ranger"_s, u"شماره بازیکنی که میخوای بهش شلیک کنی انتخاب کن و کلید تایید رو بزن"_s, payload.seats,
                    u"EventRangerShoot"_s);
@@ -186,9 +189,8 @@ Task<> NightRoles::RangerManTurn(TableEvent event, CancelToken token)
     co_await RunRoleTurn(m_table, m_rangerMan, turn, token);
 }
 
-Task<> NightRoles::RifleManTurn(TableEvent event, CancelToken token)
+Task<> NightRoles::RifleManTurn(Ranger::RoleTurn payload, CancelToken token)
 {
-    const auto payload = Ranger::RoleTurn::ReadRifleMan(event);
     const Markup title = MostText(
         u"شماره بازیکن هایی که بهشون اسلحه میدی انتخاب و سپس نوع اسلحه رو تعیین کن<br>و در آخر کلید تایید انتخاب رو بزن. حداکثر "_s,
         payload.maxPicks, u" اسلحه"_s);
@@ -221,25 +223,25 @@ Task<> NightRoles::ShowSpells(SeatPicker* picker, QStringList tags, QString effe
     }
 }
 
-Task<> NightRoles::GuardSelectedTarget(TableEvent event)
+Task<> NightRoles::GuardSelectedTarget(Ranger::Targets targets)
 {
-    co_await ShowSpells(&m_guard, event.Read<QStringList>(1), u"guardSpell"_s, DataSound::GuardSpell, 500ms);
+    const QString effect = u"guardSpell"_s;
+    co_await ShowSpells(&m_guard, targets.tags, effect, DataSound::GuardSpell, 500ms);
 }
 
-Task<> NightRoles::HostageTakerSelectedTarget(TableEvent event)
+Task<> NightRoles::HostageTakerSelectedTarget(Ranger::Targets targets)
 {
-    co_await ShowSpells(&m_hostageTaker, event.Read<QStringList>(1), u"hostageTakerSpell"_s,
-                        DataSound::HostageTakerSpell, 500ms);
+    const QString effect = u"hostageTakerSpell"_s;
+    co_await ShowSpells(&m_hostageTaker, targets.tags, effect, DataSound::HostageTakerSpell, 500ms);
 }
 
-Task<> NightRoles::CitizenDrSelectedTarget(TableEvent event)
+Task<> NightRoles::CitizenDrSelectedTarget(Ranger::Targets targets)
 {
-    co_await ShowSpells(&m_doctor, event.Read<QStringList>(1), SeatEffect::kCitizenDoctor, DataSound::DoctorSpell, 0ms);
+    co_await ShowSpells(&m_doctor, targets.tags, SeatEffect::kCitizenDoctor, DataSound::DoctorSpell, 0ms);
 }
 
-Task<> NightRoles::RifleManWorkDone(TableEvent event)
+Task<> NightRoles::RifleManWorkDone(Ranger::GunsGiven guns)
 {
-    const auto guns = Ranger::GunsGiven::Read(event);
     co_await m_table.clock.Wait(500ms);
     m_table.sounds.PlaySound(u"RifleSpellPartOne"_s);
     m_table.sounds.PlaySound(u"RifleSpellPartTwo"_s);
@@ -252,17 +254,17 @@ Task<> NightRoles::RifleManWorkDone(TableEvent event)
     }
 }
 
-void NightRoles::DetectiveWorkDone(const TableEvent& event)
+void NightRoles::DetectiveWorkDone(const Payload::Inquiry& inquiry)
 {
     m_detective.Close();
     SetSeatLight(m_table, m_table.SelfTag(), false);
-    ShowInquiryAnswer(m_table, event.Text(1), event.Text(2));
+    ShowInquiryAnswer(m_table, inquiry.target, inquiry.answer);
 }
 
-void NightRoles::RangerManWorkDone(const TableEvent& event)
+void NightRoles::RangerManWorkDone(const Payload::Player& shot)
 {
     ClassicPlayerCtr* self = m_table.seating.Self();
-    const ClassicPlayerCtr* target = m_table.seating.Find(event.Text(1));
+    const ClassicPlayerCtr* target = m_table.seating.Find(shot.tag);
     if (!self || !target)
         return;
     m_rangerMan.Close();
@@ -280,10 +282,10 @@ void NightRoles::AnnounceRangerManWork()
     m_table.announcer.Play(u"Ranger/Announcer/RangerMan/Correct"_s);
 }
 
-Task<> NightRoles::GuardNoDead(TableEvent event)
+Task<> NightRoles::GuardNoDead(Payload::Player kept)
 {
     m_table.ResetHeadTimer();
-    ClassicPlayerCtr* guard = m_table.seating.Find(event.Text(1));
+    ClassicPlayerCtr* guard = m_table.seating.Find(kept.tag);
     if (!guard)
         co_return;
     guard->SetPose(ClassicPlayerCtr::Pose::Sitting);

@@ -2,10 +2,11 @@
 
 #include "core/Cancel.h"
 #include "core/Task.h"
+#include "table/events/Payloads.h"
+#include "table/scenarios/ranger/Payloads.h"
 
 class SeatPicker;
 class TableContext;
-class TableEvent;
 
 /// The six roles that wake one by one after the mafia, and what their choices bring.
 class NightRoles
@@ -14,21 +15,25 @@ public:
     explicit NightRoles(TableContext& table);
 
 private:
-    Task<> GuardTurn(TableEvent event, CancelToken token);
-    Task<> HostageTakerTurn(TableEvent event, CancelToken token);
-    Task<> CitizenDoctorTurn(TableEvent event, CancelToken token);
-    Task<> DetectiveTurn(TableEvent event, CancelToken token);
-    Task<> RangerManTurn(TableEvent event, CancelToken token);
-    Task<> RifleManTurn(TableEvent event, CancelToken token);
+    using Turn = Task<> (NightRoles::*)(Ranger::RoleTurn, CancelToken);
+    /// A role's turn, whose event keeps the items in its own order.
+    void OnTurn(const QString& name, Ranger::RoleTurn (*read)(const TableEvent&), Turn turn);
 
-    Task<> GuardSelectedTarget(TableEvent event);
-    Task<> HostageTakerSelectedTarget(TableEvent event);
-    Task<> CitizenDrSelectedTarget(TableEvent event);
-    Task<> RifleManWorkDone(TableEvent event);
-    void DetectiveWorkDone(const TableEvent& event);
-    void RangerManWorkDone(const TableEvent& event);
+    Task<> GuardTurn(Ranger::RoleTurn payload, CancelToken token);
+    Task<> HostageTakerTurn(Ranger::RoleTurn payload, CancelToken token);
+    Task<> CitizenDoctorTurn(Ranger::RoleTurn payload, CancelToken token);
+    Task<> DetectiveTurn(Ranger::RoleTurn payload, CancelToken token);
+    Task<> RangerManTurn(Ranger::RoleTurn payload, CancelToken token);
+    Task<> RifleManTurn(Ranger::RoleTurn payload, CancelToken token);
+
+    Task<> GuardSelectedTarget(Ranger::Targets targets);
+    Task<> HostageTakerSelectedTarget(Ranger::Targets targets);
+    Task<> CitizenDrSelectedTarget(Ranger::Targets targets);
+    Task<> RifleManWorkDone(Ranger::GunsGiven guns);
+    void DetectiveWorkDone(const Payload::Inquiry& inquiry);
+    void RangerManWorkDone(const Payload::Player& shot);
     void AnnounceRangerManWork();
-    Task<> GuardNoDead(TableEvent event);
+    Task<> GuardNoDead(Payload::Player kept);
 
     /// Closes the picker, puts the own light out, and shows `effect` over each listed player after `delay`.
     Task<> ShowSpells(SeatPicker* picker, QStringList tags, QString effect, QString sound,

@@ -6,6 +6,11 @@ using Classes::TurnTimeData;
 
 namespace Ranger {
 
+MafiaTeam MafiaTeam::Read(const TableEvent& event)
+{
+    return {.players = event.Read<QList<Classes::GamePlayerData>>(1), .state = event.Number(2)};
+}
+
 TalkTurn TalkTurn::Read(const TableEvent& event)
 {
     return {.talker = event.Text(1),
@@ -39,6 +44,11 @@ DayShooterTurn DayShooterTurn::Read(const TableEvent& event)
     return {.shooter = event.Text(1), .seats = event.Read<QList<int>>(2), .time = event.Read<TurnTimeData>(3)};
 }
 
+DayAim DayAim::Read(const TableEvent& event)
+{
+    return {.shooter = event.Text(1), .target = event.Text(2)};
+}
+
 DayShot DayShot::Read(const TableEvent& event)
 {
     if (!event.Flag(1))
@@ -46,14 +56,34 @@ DayShot DayShot::Read(const TableEvent& event)
     return {.isFired = true, .isReal = event.Text(2) == u"Real", .shooter = event.Text(3), .target = event.Text(4)};
 }
 
-VoteFor VoteFor::ReadFirst(const TableEvent& event)
-{
-    return {.target = event.Text(1), .time = event.Read<TurnTimeData>(2)};
-}
-
-VoteFor VoteFor::ReadSecond(const TableEvent& event)
+SecondVote SecondVote::Read(const TableEvent& event)
 {
     return {.target = event.Text(1), .voters = event.Read<QStringList>(2), .time = event.Read<TurnTimeData>(3)};
+}
+
+GoingVoting GoingVoting::Read(const TableEvent& event)
+{
+    return {.isFirst = event.Text(1) == u"FirstVoting"};
+}
+
+SecondVoteCount SecondVoteCount::Read(const TableEvent& event)
+{
+    return {.votes = event.Number(1)};
+}
+
+CriminalRecord CriminalRecord::Read(const TableEvent& event)
+{
+    return {.tags = event.Read<QStringList>(1)};
+}
+
+CriminalDead CriminalDead::Read(const TableEvent& event)
+{
+    return {.tag = event.Text(1), .records = event.Text(2)};
+}
+
+StatusQuery StatusQuery::Read(const TableEvent& event)
+{
+    return {.report = event.Read<Classes::SideDeathReport>(1)};
 }
 
 QueryVote QueryVote::Read(const TableEvent& event)
@@ -164,6 +194,11 @@ RoleTurn RoleTurn::ReadRifleMan(const TableEvent& event)
             .isAwake = event.Flag(7),
             .isHostage = event.Flag(2),
             .mayAct = event.Flag(3)};
+}
+
+Targets Targets::Read(const TableEvent& event)
+{
+    return {.tags = event.Read<QStringList>(1)};
 }
 
 GunsGiven GunsGiven::Read(const TableEvent& event)

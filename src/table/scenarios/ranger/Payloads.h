@@ -16,6 +16,15 @@ namespace Ranger {
 /// The ways of a testament's end: after a shot, after the vote, or neither.
 enum class Testament { None = 1, FromShooting = 2, FromVoting = 3 };
 
+/// "InitMafiaPlayers": the team, and the count of the table's state.
+struct MafiaTeam
+{
+    QList<Classes::GamePlayerData> players;
+    int state = 0;
+
+    static MafiaTeam Read(const TableEvent& event);
+};
+
 struct TalkTurn
 {
     QString talker;
@@ -66,6 +75,15 @@ struct DayShooterTurn
     static DayShooterTurn Read(const TableEvent& event);
 };
 
+/// "DayShooterAimed".
+struct DayAim
+{
+    QString shooter;
+    QString target;
+
+    static DayAim Read(const TableEvent& event);
+};
+
 struct DayShot
 {
     bool isFired = false;
@@ -77,16 +95,55 @@ struct DayShot
     static DayShot Read(const TableEvent& event);
 };
 
-struct VoteFor
+/// "SecondVotingFor".
+struct SecondVote
 {
     QString target;
-    /// Everybody may vote when the event names nobody.
-    std::optional<QStringList> voters;
+    QStringList voters;
     Classes::TurnTimeData time;
 
-    /// "FirstVotingFor": target, time. "SecondVotingFor": target, voters, time.
-    static VoteFor ReadFirst(const TableEvent& event);
-    static VoteFor ReadSecond(const TableEvent& event);
+    static SecondVote Read(const TableEvent& event);
+};
+
+/// "GoingVoting".
+struct GoingVoting
+{
+    bool isFirst = false;
+
+    static GoingVoting Read(const TableEvent& event);
+};
+
+/// "CountingSecondVote".
+struct SecondVoteCount
+{
+    int votes = 0;
+
+    static SecondVoteCount Read(const TableEvent& event);
+};
+
+/// "CriminalRecord": who gained a record.
+struct CriminalRecord
+{
+    QStringList tags;
+
+    static CriminalRecord Read(const TableEvent& event);
+};
+
+/// "CriminalDead": who leaves for his records, and how many he has.
+struct CriminalDead
+{
+    QString tag;
+    QString records;
+
+    static CriminalDead Read(const TableEvent& event);
+};
+
+/// "AnnounceStatusQuery".
+struct StatusQuery
+{
+    Classes::SideDeathReport report;
+
+    static StatusQuery Read(const TableEvent& event);
 };
 
 struct QueryVote
@@ -182,6 +239,14 @@ struct RoleTurn
     static RoleTurn ReadDetective(const TableEvent& event);
     static RoleTurn ReadRangerMan(const TableEvent& event);
     static RoleTurn ReadRifleMan(const TableEvent& event);
+};
+
+/// "GuardSelectedTarget", "HostageTakerSelectedTarget", "CitizenDrSelectedTarget".
+struct Targets
+{
+    QStringList tags;
+
+    static Targets Read(const TableEvent& event);
 };
 
 struct GunsGiven

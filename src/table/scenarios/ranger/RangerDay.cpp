@@ -56,9 +56,8 @@ RangerDay::RangerDay(TableContext& table)
     events.On(u"TestatorDead"_s, Dispatch::AfterTurn, this, &RangerDay::TestatorDead);
 }
 
-Task<> RangerDay::TalkTurn(TableEvent event, CancelToken token)
+Task<> RangerDay::TalkTurn(Ranger::TalkTurn talk, CancelToken token)
 {
-    const auto talk = Ranger::TalkTurn::Read(event);
     const SpeakingTurn turn{.talker = talk.talker,
                             .time = talk.time,
                             .skipAction = kSkipTalk,
@@ -73,9 +72,8 @@ Task<> RangerDay::TalkTurn(TableEvent event, CancelToken token)
         ThankTalker(m_table, talk.isLast);
 }
 
-Task<> RangerDay::ChallengeTurn(TableEvent event, CancelToken token)
+Task<> RangerDay::ChallengeTurn(Ranger::ChallengeTurn challenge, CancelToken token)
 {
-    const auto challenge = Ranger::ChallengeTurn::Read(event);
     const SpeakingTurn turn{.talker = challenge.talker,
                             .time = challenge.time,
                             .skipAction = kSkipTalk,
@@ -106,9 +104,9 @@ void RangerDay::SetupShootersButton(const QList<Classes::RangerDayShooter>& shoo
     gun.Show();
 }
 
-void RangerDay::PlayerRqShootData(const TableEvent& event)
+void RangerDay::PlayerRqShootData(const Payload::Player& approved)
 {
-    const ClassicPlayerCtr* shooter = m_table.seating.Find(event.Text(1));
+    const ClassicPlayerCtr* shooter = m_table.seating.Find(approved.tag);
     if (!shooter)
         return;
     m_table.toasts.AddToast(Successful,
@@ -117,9 +115,8 @@ void RangerDay::PlayerRqShootData(const TableEvent& event)
     m_table.announcer.Play(u"Ranger/Announcer/Gun/Approved"_s);
 }
 
-Task<> RangerDay::DayShooterTurn(TableEvent event, CancelToken token)
+Task<> RangerDay::DayShooterTurn(Ranger::DayShooterTurn turn, CancelToken token)
 {
-    const auto turn = Ranger::DayShooterTurn::Read(event);
     const auto end = qScopeGuard([&] {
         m_picker.Close();
         SetSeatLight(m_table, turn.shooter, false);
@@ -137,16 +134,15 @@ Task<> RangerDay::DayShooterTurn(TableEvent event, CancelToken token)
     co_await Countdown(m_table, turn.time, token);
 }
 
-void RangerDay::DayShooterAimed(const TableEvent& event)
+void RangerDay::DayShooterAimed(const Ranger::DayAim& aim)
 {
-    const ClassicPlayerCtr* target = m_table.seating.Find(event.Text(2));
-    if (target && !m_table.IsSelf(event.Text(1)))
+    const ClassicPlayerCtr* target = m_table.seating.Find(aim.target);
+    if (target && !m_table.IsSelf(aim.shooter))
         m_table.cross.AimAt(*target, 2s);
 }
 
-Task<> RangerDay::DayShooterWorkDone(TableEvent event)
+Task<> RangerDay::DayShooterWorkDone(Ranger::DayShot shot)
 {
-    const auto shot = Ranger::DayShot::Read(event);
     m_picker.Close();
     ClassicPlayerCtr* shooter = m_table.seating.Find(shot.shooter);
     if (!shot.isFired) {
@@ -175,9 +171,8 @@ Task<> RangerDay::DayShooterWorkDone(TableEvent event)
     }
 }
 
-Task<> RangerDay::TestamentTurn(TableEvent event, CancelToken token)
+Task<> RangerDay::TestamentTurn(Ranger::TestamentTurn testament, CancelToken token)
 {
-    const auto testament = Ranger::TestamentTurn::Read(event);
     const SpeakingTurn turn{.talker = testament.testator,
                             .time = testament.time,
                             .skipAction = u"SkipTestamentTurn"_s,
@@ -200,10 +195,10 @@ Task<> RangerDay::TestamentTurn(TableEvent event, CancelToken token)
         SayThankYou(m_table);
 }
 
-void RangerDay::SkippedTestamentTurn(const TableEvent& event)
+void RangerDay::SkippedTestamentTurn(const Payload::Player& skipped)
 {
     SayThankYou(m_table);
-    const ClassicPlayerCtr* testator = m_table.seating.Find(event.Text(1));
+    const ClassicPlayerCtr* testator = m_table.seating.Find(skipped.tag);
     if (!testator)
         return;
     testator->Seat().SkipTurn();
@@ -212,9 +207,8 @@ void RangerDay::SkippedTestamentTurn(const TableEvent& event)
                                          : TableText::PlayerNumber(testator->Position(), u" نوبت وصیتش رو رد کرد!"_s));
 }
 
-void RangerDay::TestatorDead(const TableEvent& event)
+void RangerDay::TestatorDead(const Ranger::TestatorDead& dead)
 {
-    const auto dead = Ranger::TestatorDead::Read(event);
     if (dead.cause == Ranger::Testament::FromShooting)
         m_table.flows.Start(KillShotPlayer(m_table, dead.tag, dead.wasMafia));
     else

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "core/Cancel.h"
-#include "core/Task.h"
-#include "wire/records/DayEvents.h"
-
 #include "core/Literals.h"
+#include "core/Task.h"
+#include "table/events/Payloads.h"
+#include "table/scenarios/ranger/Payloads.h"
 
 class SeatPicker;
 class TableContext;
-class TableEvent;
 
 namespace ButtonName {
 /// In TableContext::workerButtons: a day gun's holder asks to shoot.
@@ -23,19 +22,19 @@ public:
     explicit RangerDay(TableContext& table);
 
 private:
-    Task<> TalkTurn(TableEvent event, CancelToken token);
-    Task<> ChallengeTurn(TableEvent event, CancelToken token);
+    Task<> TalkTurn(Ranger::TalkTurn talk, CancelToken token);
+    Task<> ChallengeTurn(Ranger::ChallengeTurn challenge, CancelToken token);
     /// Offers the gun button to a living holder of an unused gun.
     void SetupShootersButton(const QList<Classes::RangerDayShooter>& shooters);
 
-    void PlayerRqShootData(const TableEvent& event);
-    Task<> DayShooterTurn(TableEvent event, CancelToken token);
-    void DayShooterAimed(const TableEvent& event);
-    Task<> DayShooterWorkDone(TableEvent event);
+    void PlayerRqShootData(const Payload::Player& approved);
+    Task<> DayShooterTurn(Ranger::DayShooterTurn turn, CancelToken token);
+    void DayShooterAimed(const Ranger::DayAim& aim);
+    Task<> DayShooterWorkDone(Ranger::DayShot shot);
 
-    Task<> TestamentTurn(TableEvent event, CancelToken token);
-    void SkippedTestamentTurn(const TableEvent& event);
-    void TestatorDead(const TableEvent& event);
+    Task<> TestamentTurn(Ranger::TestamentTurn testament, CancelToken token);
+    void SkippedTestamentTurn(const Payload::Player& skipped);
+    void TestatorDead(const Ranger::TestatorDead& dead);
 
     TableContext& m_table;
     SeatPicker& m_picker;

@@ -4,6 +4,8 @@
 #include "core/Clock.h"
 #include "table/TableContext.h"
 #include "table/TableText.h"
+#include "table/events/Payloads.h"
+#include "table/scenarios/ranger/Payloads.h"
 #include "table/steps/Narration.h"
 #include "table/steps/TeamSteps.h"
 #include "table/steps/VoteTurn.h"
@@ -20,9 +22,8 @@ RangerIntroduction::RangerIntroduction(TableContext& table)
     : m_table(table)
 {
     EventTable& events = table.events;
-    events.On(u"IntroductionNight"_s, Dispatch::Turn, [&table](const TableEvent& event) {
-        return BeginIntroductionNight(table, event.Read<Classes::TurnTimeData>(1));
-    });
+    events.On(u"IntroductionNight"_s, Dispatch::Turn,
+              [&table](const Payload::Timed& night) { return BeginIntroductionNight(table, night.time); });
     events.On(u"IntroductionNight/GodFatherHandUp"_s, Dispatch::Turn,
               [this] { return RaiseHand(u"GodFather"_s, u"معرفی پدرخوانده"_s, u" پدرخوانده"_s); });
     events.On(u"IntroductionNight/NatoHandUp"_s, Dispatch::Turn,
@@ -60,10 +61,11 @@ Task<> RangerIntroduction::IntroductionNightEnd()
 Task<> RangerIntroduction::InitMafiaPlayers(TableEvent event, CancelToken token, EventTable::Flow setRoles)
 {
     // The team's names turn red at the introduction night, or at once in a game that is past it.
-    const bool marks = event.Number(2) == kIntroductionState || m_table.game.DayNumber != 0;
+    const auto team = Ranger::MafiaTeam::Read(event);
+    const bool marks = team.state == kIntroductionState || m_table.game.DayNumber != 0;
     QList<ClassicPlayerCtr*> unmarked;
     if (!marks) {
-        for (const auto& member : event.Read<QList<Classes::GamePlayerData>>(1)) {
+        for (const auto& member : team.players) {
             if (ClassicPlayerCtr* player = m_table.seating.Find(member.Tag); player && !player->IsTeammate())
                 unmarked.append(player);
         }

@@ -31,23 +31,21 @@ RangerVotes::RangerVotes(TableContext& table)
     events.On(u"AnnounceStatusQuery"_s, Dispatch::Beside, this, &RangerVotes::AnnounceStatusQuery);
 }
 
-void RangerVotes::GoingVoting(const TableEvent& event)
+void RangerVotes::GoingVoting(const Ranger::GoingVoting& going)
 {
     m_table.ResetHeadTimer();
     m_table.HideWorkerButtons();
     m_table.announcer.Play(u"Announcer/Vote/Going"_s);
-    const bool isFirst = event.Text(1) == u"FirstVoting";
-    m_table.board.WritingOnBoard(isFirst ? u"میریم برای رأی گیری"_s : u"میریم برای رأی خروج"_s, {}, 2s, 1s);
+    m_table.board.WritingOnBoard(going.isFirst ? u"میریم برای رأی گیری"_s : u"میریم برای رأی خروج"_s, {}, 2s, 1s);
     m_table.MuteEveryone();
 }
 
-Task<> RangerVotes::SecondVotingFor(TableEvent event, CancelToken token)
+Task<> RangerVotes::SecondVotingFor(Ranger::SecondVote vote, CancelToken token)
 {
-    const auto vote = Ranger::VoteFor::ReadSecond(event);
     const VoteTurn turn{.action = u"SecondVotingToPlayer"_s,
                         .target = vote.target,
                         .time = vote.time,
-                        .mayVote = vote.voters->contains(m_table.SelfTag())};
+                        .mayVote = vote.voters.contains(m_table.SelfTag())};
 
     ClassicPlayerCtr* defender = m_table.seating.Find(turn.target);
     const auto end = qScopeGuard([defender] {
@@ -63,9 +61,9 @@ Task<> RangerVotes::SecondVotingFor(TableEvent event, CancelToken token)
     co_await RunVoteTurn(m_table, turn, token);
 }
 
-Task<> RangerVotes::CountingSecondVote(TableEvent event)
+Task<> RangerVotes::CountingSecondVote(Ranger::SecondVoteCount count)
 {
-    co_await AnnounceVotes(m_table, event.Number(1));
+    co_await AnnounceVotes(m_table, count.votes);
 }
 
 void RangerVotes::ClearVote()
@@ -76,10 +74,9 @@ void RangerVotes::ClearVote()
     ClearSilenceBadges(m_table);
 }
 
-void RangerVotes::SecondVoteDone(const TableEvent& event)
+void RangerVotes::SecondVoteDone(const Ranger::SecondVoteDone& done)
 {
     ClearVote();
-    const auto done = Ranger::SecondVoteDone::Read(event);
     const ClassicPlayerCtr* defender = m_table.seating.Find(done.defender);
     if (!defender)
         return;
@@ -94,11 +91,11 @@ void RangerVotes::SecondVoteDone(const TableEvent& event)
     }
 }
 
-void RangerVotes::CriminalRecord(const TableEvent& event)
+void RangerVotes::CriminalRecord(const Ranger::CriminalRecord& record)
 {
     ClearVote();
     QStringList seats;
-    for (const QString& tag : event.Read<QStringList>(1)) {
+    for (const QString& tag : record.tags) {
         if (const ClassicPlayerCtr* player = m_table.seating.Find(tag))
             seats.append(QString::number(player->Position()));
     }
@@ -109,18 +106,17 @@ void RangerVotes::CriminalRecord(const TableEvent& event)
     m_table.announcer.Play(u"Announcer/CriminalRecord"_s);
 }
 
-void RangerVotes::CriminalDead(const TableEvent& event)
+void RangerVotes::CriminalDead(const Ranger::CriminalDead& dead)
 {
-    if (const ClassicPlayerCtr* player = m_table.seating.Find(event.Text(1))) {
+    if (const ClassicPlayerCtr* player = m_table.seating.Find(dead.tag)) {
         const Markup text = TableText::PlayerNumber(player->Position()) +
-                            TableText::WithNumber(u" ، با "_s, event.Text(2), u" سابقه، اعدام خواهد شد"_s);
+                            TableText::WithNumber(u" ، با "_s, dead.records, u" سابقه، اعدام خواهد شد"_s);
         m_table.toasts.AddToast(Warning, text, 6);
     }
 }
 
-Task<> RangerVotes::QueryVotingTurn(TableEvent event, CancelToken token)
+Task<> RangerVotes::QueryVotingTurn(Ranger::QueryVote query, CancelToken token)
 {
-    const auto query = Ranger::QueryVote::Read(event);
     const VoteTurn turn{
         .action = u"VotingToQuery"_s, .time = query.time, .mayVote = query.voters.contains(m_table.SelfTag())};
 
@@ -129,9 +125,8 @@ Task<> RangerVotes::QueryVotingTurn(TableEvent event, CancelToken token)
     co_await RunVoteTurn(m_table, turn, token);
 }
 
-void RangerVotes::CountingQueryVote(const TableEvent& event)
+void RangerVotes::CountingQueryVote(const Ranger::QueryCount& count)
 {
-    const auto count = Ranger::QueryCount::Read(event);
     m_table.board.WritingOnBoard(VotesText(count.votes));
     if (count.isPassed)
         m_table.toasts.AddToast(Successful, u"به درخواست اکثریت، استعلام وضعیت شهر اعلام میشه"_s);
@@ -140,11 +135,11 @@ void RangerVotes::CountingQueryVote(const TableEvent& event)
     m_table.announcer.Play(VotesClip(count.votes));
 }
 
-Task<> RangerVotes::AnnounceStatusQuery(TableEvent event)
+Task<> RangerVotes::AnnounceStatusQuery(Ranger::StatusQuery query)
 {
     Announcer& announcer = m_table.announcer;
     announcer.Stop();
-    const auto report = event.Read<Classes::SideDeathReport>(1);
+    const Classes::SideDeathReport report = query.report;
     m_table.profile.deathReport = QVariant::fromValue(report);
     m_table.board.WritingOnBoard(u"گزارش وضعیت"_s);
     if (report.MafiaDeads < 1 && report.CitizenDeads < 1) {

@@ -2,10 +2,10 @@
 
 #include "core/Cancel.h"
 #include "core/Task.h"
+#include "table/scenarios/ranger/Payloads.h"
 
 class DeathReportPanel;
 class TableContext;
-class TableEvent;
 
 /// Ranger's votes beyond the first: the exit vote with its outcome, the criminal record, and the status query
 /// with the death report that it reads out.
@@ -15,16 +15,16 @@ public:
     explicit RangerVotes(TableContext& table);
 
 private:
-    void GoingVoting(const TableEvent& event);
-    Task<> SecondVotingFor(TableEvent event, CancelToken token);
-    Task<> CountingSecondVote(TableEvent event);
-    void SecondVoteDone(const TableEvent& event);
-    void CriminalRecord(const TableEvent& event);
-    void CriminalDead(const TableEvent& event);
+    void GoingVoting(const Ranger::GoingVoting& going);
+    Task<> SecondVotingFor(Ranger::SecondVote vote, CancelToken token);
+    Task<> CountingSecondVote(Ranger::SecondVoteCount count);
+    void SecondVoteDone(const Ranger::SecondVoteDone& done);
+    void CriminalRecord(const Ranger::CriminalRecord& record);
+    void CriminalDead(const Ranger::CriminalDead& dead);
 
-    Task<> QueryVotingTurn(TableEvent event, CancelToken token);
-    void CountingQueryVote(const TableEvent& event);
-    Task<> AnnounceStatusQuery(TableEvent event);
+    Task<> QueryVotingTurn(Ranger::QueryVote query, CancelToken token);
+    void CountingQueryVote(const Ranger::QueryCount& count);
+    Task<> AnnounceStatusQuery(Ranger::StatusQuery query);
 
     /// Timer, buttons and the day's badges go, as a vote ends.
     void ClearVote();
