@@ -39,7 +39,7 @@ Task<> DayTalk::GoingDay(Payload::DayOpening opening, CancelToken token)
     OpenDay();
     const QList<ClassicDayTalker>& talkers = opening.talkers;
     if (!talkers.isEmpty())
-        co_await AnnounceTalkers(talkers.first().Position, talkers.last().Position, token);
+        co_await AnnounceTalkers(m_table, talkers.first().Position, talkers.last().Position, token);
 }
 
 Task<> DayTalk::AnnouncementTalkTurns(Payload::TalkOrder order, CancelToken token)
@@ -48,7 +48,7 @@ Task<> DayTalk::AnnouncementTalkTurns(Payload::TalkOrder order, CancelToken toke
     const ClassicPlayerCtr* first = m_table.seating.Find(order.first);
     const ClassicPlayerCtr* last = m_table.seating.Find(order.last);
     if (first && last)
-        co_await AnnounceTalkers(first->Position(), last->Position(), token);
+        co_await AnnounceTalkers(m_table, first->Position(), last->Position(), token);
 }
 
 void DayTalk::OpenDay()
@@ -58,24 +58,6 @@ void DayTalk::OpenDay()
     // A game that opens by day has had no daybreak to name it.
     if (m_table.lights.Status().isEmpty())
         m_table.lights.SetStatus(LightController::DayStatus(m_table.game.DayNumber));
-}
-
-Task<> DayTalk::AnnounceTalkers(int first, int last, CancelToken token)
-{
-    // Short clips end before the board has typed the number, which must stay long enough to be read.
-    const auto readUntil = m_table.clock.Elapsed() + 4s;
-    co_await AnnounceTalker(u"سر صحبت "_s, u"Announcer/Talk/Start"_s, first);
-    const auto pauseEnd = std::max(readUntil, m_table.clock.Elapsed() + 500ms);
-    const bool goesOn = co_await m_table.clock.WaitUntil(pauseEnd, token);
-    if (goesOn)
-        co_await AnnounceTalker(u"انتهای صحبت "_s, u"Announcer/Talk/End"_s, last);
-}
-
-Task<> DayTalk::AnnounceTalker(QString title, QString clip, int position)
-{
-    m_table.board.WritingOnBoard(title, TableText::WithNumber(u"شماره "_s, position), 1500ms, 1500ms);
-    co_await m_table.announcer.PlayAsync(clip);
-    co_await m_table.announcer.PlayAsync(NumberClip(position));
 }
 
 Task<> DayTalk::TalkTurn(Payload::TalkTurn talk, CancelToken token)
@@ -124,12 +106,8 @@ Task<> DayTalk::DefenseTurn(Payload::DefenceTurn defence, CancelToken token)
     }
 
     m_table.ResetHeadTimer();
-    if (ClassicPlayerCtr* defender = m_table.seating.Find(turn.talker); defender && !isStanding) {
-        WriteSpeakingBoard(m_table, turn);
-        co_await m_table.announcer.PlayAsync(NumberClip(defender->Position()));
-        defender->SetPose(ClassicPlayerCtr::Pose::Standing);
-        co_await m_table.announcer.PlayAsync(u"Announcer/Please/Defend"_s);
-    }
+    if (ClassicPlayerCtr* defender = m_table.seating.Find(turn.talker); defender && !isStanding)
+        co_await CallUpDefender(m_table, turn, *defender);
 
     const bool isOverAlready = token.IsCancelled();
     const TurnEnd end = co_await RunSpeakingTurn(m_table, turn, token);

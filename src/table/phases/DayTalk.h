@@ -24,8 +24,6 @@ private:
     void AnnouncementNoOneDefend();
 
     void OpenDay();
-    Task<> AnnounceTalkers(int first, int last, CancelToken token);
-    Task<> AnnounceTalker(QString title, QString clip, int position);
 
     TableContext& m_table;
     const AfterDefence m_afterDefence;

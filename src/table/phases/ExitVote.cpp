@@ -33,17 +33,10 @@ Task<> ExitVote::SecondVotingInDay(TableEvent event, CancelToken token)
         // The vote's time is running, so the line gets no longer than its clip.
         m_table.board.WritingOnBoard(u"میریم برای رأی خروج"_s, {}, 500ms);
         co_await m_table.announcer.PlayAsync(u"Announcer/Vote/Going"_s);
-        co_await CallVoteFor(*defender);
+        co_await CallVoteFor(m_table, *defender);
         defender->SetPose(Pose::Standing);
     }
     co_await RunVoteTurn(m_table, turn, token);
-}
-
-Task<> ExitVote::CallVoteFor(const ClassicPlayerCtr& defender)
-{
-    m_table.board.WritingOnBoard(u"رأی خروج برای"_s, TableText::PlayerNumber(defender.Position()));
-    co_await m_table.announcer.PlayAsync(u"Announcer/Vote/For"_s);
-    m_table.announcer.Play(NumberClip(defender.Position()));
 }
 
 Task<> ExitVote::CountingSecondVoteInDay(TableEvent event, CancelToken token)
@@ -92,7 +85,7 @@ Task<> ExitVote::SecondVotingInNight(TableEvent event, CancelToken token)
                         .isSecret = true};
 
     if (const ClassicPlayerCtr* defender = m_table.seating.Find(turn.target))
-        co_await CallVoteFor(*defender);
+        co_await CallVoteFor(m_table, *defender);
     SetSeatLight(m_table, turn.target, true);
     co_await RunVoteTurn(m_table, turn, token);
     SetSeatLight(m_table, turn.target, false);

@@ -34,8 +34,6 @@ private:
     Task<> EndHalfDaySleep();
     Task<> CountingSecondVoteInNight(TableEvent event, CancelToken token);
 
-    Task<> CallVoteFor(const ClassicPlayerCtr& defender);
-
     TableContext& m_table;
     const DrawLastCard m_drawLastCard;
 };

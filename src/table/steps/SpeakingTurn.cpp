@@ -1,5 +1,7 @@
 #include "table/steps/SpeakingTurn.h"
 
+#include "audio/Announcer.h"
+#include "core/Clock.h"
 #include "table/TableContext.h"
 #include "table/TableText.h"
 #include "table/steps/Narration.h"
@@ -7,6 +9,13 @@
 #include <QScopeGuard>
 
 namespace {
+
+Task<> AnnounceTalker(TableContext& table, QString title, QString clip, int position)
+{
+    table.board.WritingOnBoard(title, TableText::WithNumber(u"شماره "_s, position), 1500ms, 1500ms);
+    co_await table.announcer.PlayAsync(clip);
+    co_await table.announcer.PlayAsync(NumberClip(position));
+}
 
 void GiveFloor(TableContext& table, const SpeakingTurn& turn, ClassicPlayerCtr& talker)
 {
@@ -69,4 +78,23 @@ void ThankTalker(TableContext& table, bool isLast)
 {
     const bool isChallengeNext = std::exchange(table.game.nextTalkIsChallenge, false);
     SayThankYou(table, !isLast || isChallengeNext);
+}
+
+Task<> AnnounceTalkers(TableContext& table, int first, int last, CancelToken token)
+{
+    // Short clips end before the board has typed the number, which must stay long enough to be read.
+    const auto readUntil = table.clock.Elapsed() + 4s;
+    co_await AnnounceTalker(table, u"سر صحبت "_s, u"Announcer/Talk/Start"_s, first);
+    const auto pauseEnd = std::max(readUntil, table.clock.Elapsed() + 500ms);
+    const bool goesOn = co_await table.clock.WaitUntil(pauseEnd, token);
+    if (goesOn)
+        co_await AnnounceTalker(table, u"انتهای صحبت "_s, u"Announcer/Talk/End"_s, last);
+}
+
+Task<> CallUpDefender(TableContext& table, const SpeakingTurn& defence, ClassicPlayerCtr& defender)
+{
+    WriteSpeakingBoard(table, defence);
+    co_await table.announcer.PlayAsync(NumberClip(defender.Position()));
+    defender.SetPose(ClassicPlayerCtr::Pose::Standing);
+    co_await table.announcer.PlayAsync(u"Announcer/Please/Defend"_s);
 }

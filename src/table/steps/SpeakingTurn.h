@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class ClassicPlayerCtr;
+
 /// One player has the floor: a talk, a challenge, a defence, a testament.
 struct SpeakingTurn
 {
@@ -31,6 +33,12 @@ Task<TurnEnd> RunSpeakingTurn(TableContext& table, SpeakingTurn turn, CancelToke
 
 /// Writes the turn's board alone, for a turn that opens with an announcement.
 void WriteSpeakingBoard(TableContext& table, const SpeakingTurn& turn);
+
+/// Names the seats that open and close the day's talk, each on the board and by the announcer.
+Task<> AnnounceTalkers(TableContext& table, int first, int last, CancelToken token);
+
+/// Calls a seated defender to his feet before his defence: board, his number, and the call to defend.
+Task<> CallUpDefender(TableContext& table, const SpeakingTurn& defence, ClassicPlayerCtr& defender);
 
 /// Seats the talker, closes the voices and clears buttons, timer and challenge badges.
 /// `staysStanding` leaves the talker up and the badges as they are.

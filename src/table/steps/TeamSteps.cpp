@@ -3,8 +3,12 @@
 #include "audio/Announcer.h"
 #include "core/Clock.h"
 #include "table/TableContext.h"
+#include "table/TableText.h"
 #include "table/steps/Countdown.h"
+#include "table/steps/Narration.h"
 #include "table/steps/TalkButtons.h"
+#include "table/steps/VoteTurn.h"
+#include "ui/feedback/ToastController.h"
 
 void SetSeatLight(TableContext& table, const QString& tag, bool isOn)
 {
@@ -79,4 +83,25 @@ Task<> EndIntroductionNight(TableContext& table)
     SwitchSeatLightsOff(table);
     table.icons.SetTimerState(PhaseIcon::Day);
     table.lights.GoingDay(LightController::DayStatus(1));
+}
+
+Task<> RaiseHand(TableContext& table, HandUp handUp)
+{
+    const QList<ClassicPlayerCtr*> mafia = KnownMafia(table);
+    if (handUp.isForMafiaOnly && mafia.isEmpty())
+        co_return;
+
+    table.board.WritingOnBoard(LightController::NightStatus(0), handUp.boardLine, 0s, 2s);
+    if (!handUp.clip.isEmpty())
+        co_await table.announcer.PlayAsync(handUp.clip);
+    const auto holder =
+        std::ranges::find(mafia, handUp.role, [](const ClassicPlayerCtr* member) { return member->PlayerData().Role; });
+    if (holder != mafia.end()) {
+        (*holder)->AsyncPlayReAction(kRaisedHand);
+        if (!handUp.toastEnding.isEmpty())
+            table.toasts.AddToast(ToastController::Type::Successful,
+                                  TableText::PlayerNumber((*holder)->Position(), handUp.toastEnding));
+    }
+    co_await table.clock.Wait(3s);
+    SayThankYou(table);
 }

@@ -20,5 +20,22 @@ QList<ClassicPlayerCtr*> KnownMafia(const TableContext& table);
 
 /// The table goes dark for the first time, and the mafia see each other. The countdown runs on afterwards.
 Task<> BeginIntroductionNight(TableContext& table, Classes::TurnTimeData time);
+/// One of the mafia's roles shows itself in the introduction night.
+struct HandUp
+{
+    QString role;
+    /// Under the night's name on the board.
+    QString boardLine;
+    /// The announcer's call, awaited before the hand goes up; none when empty.
+    QString clip = {};
+    /// For the mafia, a toast of the holder's number and then this; none when empty.
+    QString toastEnding = {};
+    /// The others see and hear nothing of it.
+    bool isForMafiaOnly = false;
+};
+
+/// The first seated holder of the role raises his hand where the mafia see it; 3 s later the announcer thanks.
+Task<> RaiseHand(TableContext& table, HandUp handUp);
+
 /// The first day breaks; the mafia's lights go out and their red names stay.
 Task<> EndIntroductionNight(TableContext& table);

@@ -4,6 +4,7 @@
 #include "audio/DataSound.h"
 #include "table/TableContext.h"
 #include "table/TableText.h"
+#include "table/steps/Narration.h"
 
 #include <QScopeGuard>
 
@@ -54,4 +55,11 @@ Markup VotesText(int count)
 QString VotesClip(int count)
 {
     return u"Announcer/Vote/%1"_s.arg(count);
+}
+
+Task<> CallVoteFor(TableContext& table, const ClassicPlayerCtr& defender)
+{
+    table.board.WritingOnBoard(u"رأی خروج برای"_s, TableText::PlayerNumber(defender.Position()));
+    co_await table.announcer.PlayAsync(u"Announcer/Vote/For"_s);
+    table.announcer.Play(NumberClip(defender.Position()));
 }

@@ -3,6 +3,8 @@
 #include "core/Markup.h"
 #include "table/steps/Countdown.h"
 
+class ClassicPlayerCtr;
+
 /// The gesture of a vote, and of a mafia member who shows himself.
 inline const QString kRaisedHand = QStringLiteral("Sitting ItsMe");
 /// The vote button's caption until the vote is given.
@@ -24,6 +26,9 @@ struct VoteTurn
 
 /// Offers the vote button to a living player other than the target, once, and counts down.
 Task<TurnEnd> RunVoteTurn(TableContext& table, VoteTurn turn, CancelToken token);
+
+/// Calls the exit vote on a defender: the board, the call, and then his number, which is not awaited.
+Task<> CallVoteFor(TableContext& table, const ClassicPlayerCtr& defender);
 
 /// Writes and speaks a number of votes.
 Task<> AnnounceVotes(TableContext& table, int count);

@@ -24,32 +24,20 @@ RangerIntroduction::RangerIntroduction(TableContext& table)
     EventTable& events = table.events;
     events.On(u"IntroductionNight"_s, Dispatch::Turn,
               [&table](const Payload::Timed& night) { return BeginIntroductionNight(table, night.time); });
+    // Only the mafia see who is who, and nobody is called by name.
+    const auto handUp = [&table](QString role, QString boardLine, QString toastEnding) {
+        return [&table, step = HandUp{
+                            .role = role, .boardLine = boardLine, .toastEnding = toastEnding, .isForMafiaOnly = true}] {
+            return RaiseHand(table, step);
+        };
+    };
     events.On(u"IntroductionNight/GodFatherHandUp"_s, Dispatch::Turn,
-              [this] { return RaiseHand(u"GodFather"_s, u"معرفی پدرخوانده"_s, u" پدرخوانده"_s); });
-    events.On(u"IntroductionNight/NatoHandUp"_s, Dispatch::Turn,
-              [this] { return RaiseHand(u"Nato"_s, u"معرفی ناتو"_s, u" ناتو"_s); });
+              handUp(u"GodFather"_s, u"معرفی پدرخوانده"_s, u" پدرخوانده"_s));
+    events.On(u"IntroductionNight/NatoHandUp"_s, Dispatch::Turn, handUp(u"Nato"_s, u"معرفی ناتو"_s, u" ناتو"_s));
     events.On(u"IntroductionNight/HostageTakerHandUp"_s, Dispatch::Turn,
-              [this] { return RaiseHand(u"HostageTaker"_s, u"معرفی گروگانگیر"_s, u" گروگانگیر"_s); });
+              handUp(u"HostageTaker"_s, u"معرفی گروگانگیر"_s, u" گروگانگیر"_s));
     events.On(u"IntroductionNightEnd"_s, Dispatch::Turn, this, &RangerIntroduction::IntroductionNightEnd);
     events.Wrap(u"InitMafiaPlayers"_s, std::bind_front(&RangerIntroduction::InitMafiaPlayers, this));
-}
-
-Task<> RangerIntroduction::RaiseHand(QString role, QString boardLine, QString roleName)
-{
-    const QList<ClassicPlayerCtr*> mafia = KnownMafia(m_table);
-    if (mafia.isEmpty())
-        co_return;
-
-    m_table.board.WritingOnBoard(LightController::NightStatus(0), boardLine, 0s, 2s);
-    const auto holder =
-        std::ranges::find(mafia, role, [](const ClassicPlayerCtr* member) { return member->PlayerData().Role; });
-    if (holder != mafia.end()) {
-        (*holder)->AsyncPlayReAction(kRaisedHand);
-        m_table.toasts.AddToast(ToastController::Type::Successful,
-                                TableText::PlayerNumber((*holder)->Position(), roleName));
-    }
-    co_await m_table.clock.Wait(3s);
-    m_table.announcer.Play(u"Announcer/ThankYou"_s);
 }
 
 Task<> RangerIntroduction::IntroductionNightEnd()

@@ -14,8 +14,6 @@ public:
     explicit RangerIntroduction(TableContext& table);
 
 private:
-    /// Shown to the mafia only: which of them holds `role`.
-    Task<> RaiseHand(QString role, QString boardLine, QString roleName);
     Task<> IntroductionNightEnd();
     /// Around the shared row, which also reddens the team's names.
     Task<> InitMafiaPlayers(TableEvent event, CancelToken token, EventTable::Flow setRoles);

@@ -53,10 +53,8 @@ Task<> RangerVotes::SecondVotingFor(Ranger::SecondVote vote, CancelToken token)
             defender->SetPose(Pose::Sitting);
     });
     if (defender) {
-        m_table.board.WritingOnBoard(u"رأی خروج برای"_s, TableText::PlayerNumber(defender->Position()));
-        co_await m_table.announcer.PlayAsync(u"Announcer/Vote/For"_s);
+        co_await CallVoteFor(m_table, *defender);
         defender->SetPose(Pose::Standing);
-        m_table.announcer.Play(NumberClip(defender->Position()));
     }
     co_await RunVoteTurn(m_table, turn, token);
 }
