@@ -86,8 +86,10 @@ TEST_P(CutConnection, InEachPhaseThePlayerIsToldSilencedAndSeatedAgain)
     order.scenario = GetParam();
     QSet<Phase> wanted{Phase::DivisionOfRoles, Phase::Talking, Phase::FirstVoting, Phase::Defence, Phase::LastCard,
                        Phase::Night,           Phase::Morning, Phase::Chaos,       Phase::EndGame};
+    if (GetParam() != Enums::GameScenarioEnum::MaskOfTruth)
+        wanted += {Phase::IntroductionNight, Phase::SecondVotingInDay};
     if (GetParam() == Enums::GameScenarioEnum::Classic)
-        wanted += {Phase::IntroductionNight, Phase::SecondVotingInDay, Phase::HalfDaySleep};
+        wanted += Phase::HalfDaySleep;
     // Ranger deals no last cards.
     if (GetParam() == Enums::GameScenarioEnum::Ranger)
         wanted.remove(Phase::LastCard);

@@ -2,6 +2,7 @@
 #include "standin/voice/VoiceServer.h"
 #include "support/GameFixture.h"
 #include "support/RawVoiceClient.h"
+#include "support/Scenarios.h"
 
 using Standin::Attendee;
 using Standin::Game;
@@ -14,13 +15,13 @@ using Voice::Speech;
 
 namespace {
 
-class Listening : public GameFixture
+class Listening : public GameFixture, public testing::WithParamInterface<Enums::GameScenarioEnum>
 {
 protected:
     Game& BotsGame()
     {
         games.seed = 3;
-        return *games.Find(games.StartBotsOnly(Enums::GameScenarioEnum::Classic));
+        return *games.Find(games.StartBotsOnly(GetParam()));
     }
 
     /// A voice connection in the game's channel under a player's name.
@@ -40,7 +41,7 @@ protected:
 
 } // namespace
 
-TEST_F(Listening, TheNightTeamHearsOnlyItselfAndTheDeadNobody)
+TEST_P(Listening, TheNightTeamHearsOnlyItselfAndTheDeadNobody)
 {
     Game& game = BotsGame();
     game.attendees.append({.tag = u"WATCHER"_s, .kind = Attendee::Kind::Spectator});
@@ -88,7 +89,7 @@ TEST_F(Listening, TheNightTeamHearsOnlyItselfAndTheDeadNobody)
     }
 }
 
-TEST_F(Listening, OnlyThoseAtTheTableEnterTheGamesChannel)
+TEST_P(Listening, OnlyThoseAtTheTableEnterTheGamesChannel)
 {
     Game& game = BotsGame();
     const auto player = Connect(game, game.players[0]->Tag);
@@ -105,7 +106,7 @@ TEST_F(Listening, OnlyThoseAtTheTableEnterTheGamesChannel)
     EXPECT_THAT(player->Comings(), testing::ElementsAre(u"+"_s + game.players[0]->Tag));
 }
 
-TEST_F(Listening, ACitizensSocketGetsNoMafiaWordsAtNight)
+TEST_P(Listening, ACitizensSocketGetsNoMafiaWordsAtNight)
 {
     Game& game = BotsGame();
     PlayUntil(u"the night"_s, [&] { return game.state == GameState::Night; });
@@ -129,3 +130,8 @@ TEST_F(Listening, ACitizensSocketGetsNoMafiaWordsAtNight)
     voices[citizen]->Sync();
     EXPECT_THAT(voices[citizen]->All<Speech>(), SizeIs(1));
 }
+
+// The scenarios whose mafia talk together at night; Mask-of-Truth's lone shooter has nobody to talk to.
+INSTANTIATE_TEST_SUITE_P(Each, Listening,
+                         testing::Values(Enums::GameScenarioEnum::Classic, Enums::GameScenarioEnum::Ranger),
+                         ScenarioName);

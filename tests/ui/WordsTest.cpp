@@ -7,6 +7,7 @@
 #include "standin/game/Games.h"
 #include "standin/game/Scenario.h"
 #include "support/FakeStorage.h"
+#include "support/Scenarios.h"
 #include "ui/feedback/ScenarioTips.h"
 
 #include <QRegularExpression>
@@ -39,8 +40,8 @@ QStringList OwnTexts()
         for (const Classes::ScenarioDetails& section : offer.ScenarioDetails)
             texts << section.Title << section.Details;
     }
-    for (const Standin::Scenario* scenario : {Standin::Games::FindScenario(Enums::GameScenarioEnum::Classic),
-                                              Standin::Games::FindScenario(Enums::GameScenarioEnum::MaskOfTruth)}) {
+    for (const Enums::GameScenarioEnum id : PlayableScenarios()) {
+        const Standin::Scenario* scenario = Standin::Games::FindScenario(id);
         for (const Classes::Roles& role : scenario->roles)
             texts << role.NameFa;
         for (const Classes::LastCards& card : scenario->lastCards)
