@@ -209,7 +209,7 @@ Task<> NightRoles::RifleManTurn(Ranger::RoleTurn payload, CancelToken token)
 }
 
 Task<> NightRoles::ShowSpells(SeatPicker* picker, QStringList tags, QString effect, QString sound,
-                              std::chrono::milliseconds delay)
+                              std::chrono::milliseconds delay, std::chrono::milliseconds afterSound)
 {
     if (picker)
         picker->Close();
@@ -217,6 +217,7 @@ Task<> NightRoles::ShowSpells(SeatPicker* picker, QStringList tags, QString effe
     co_await m_table.clock.Wait(delay);
     if (!sound.isEmpty())
         m_table.sounds.PlaySound(sound);
+    co_await m_table.clock.Wait(afterSound);
     for (const QString& tag : std::as_const(tags)) {
         if (const ClassicPlayerCtr* player = m_table.seating.Find(tag))
             player->Seat().ShowEffect(effect, kSpellTime);
@@ -226,7 +227,7 @@ Task<> NightRoles::ShowSpells(SeatPicker* picker, QStringList tags, QString effe
 Task<> NightRoles::GuardSelectedTarget(Ranger::Targets targets)
 {
     const QString effect = u"guardSpell"_s;
-    co_await ShowSpells(&m_guard, targets.tags, effect, DataSound::GuardSpell, 500ms);
+    co_await ShowSpells(&m_guard, targets.tags, effect, DataSound::GuardSpell, 500ms, 700ms);
 }
 
 Task<> NightRoles::HostageTakerSelectedTarget(Ranger::Targets targets)

@@ -35,9 +35,10 @@ private:
     void AnnounceRangerManWork();
     Task<> GuardNoDead(Payload::Player kept);
 
-    /// Closes the picker, puts the own light out, and shows `effect` over each listed player after `delay`.
+    /// Closes the picker, puts the own light out, and after `delay` plays `sound` and shows `effect` over each
+    /// listed player, `afterSound` later.
     Task<> ShowSpells(SeatPicker* picker, QStringList tags, QString effect, QString sound,
-                      std::chrono::milliseconds delay);
+                      std::chrono::milliseconds delay, std::chrono::milliseconds afterSound = {});
 
     TableContext& m_table;
     SeatPicker& m_guard;
