@@ -1,11 +1,45 @@
+#include "menu/UIController.h"
+#include "menu/chat/ChatRoom.h"
 #include "standin/Peer.h"
 #include "standin/chat/LobbyChat.h"
 #include "support/Journey.h"
 
 namespace {
 
+using Enums::ChatRoomMode;
+
 class ChatJourney : public Journey
 {
+protected:
+    static ChatRoom& Room(Gamer& gamer) { return *qobject_cast<UIController*>(gamer.client.Scene())->Find<ChatRoom>(); }
+
+    /// Past the chat's level, in one alliance, with two stickers to send.
+    void Prepare(Gamer& gamer, const QString& allianceId)
+    {
+        Standin::Peer& peer = PeerOf(gamer);
+        peer.User().Level.Level = 5;
+        peer.User().Alliance.AllianceId = allianceId;
+        peer.User().Stickers.ActiveStickers = {u"Wink"_s, u"Cheers"_s};
+        peer.Send(u"UpdateUserData"_s, {peer.Personal(peer.User())});
+        gamer.WaitUntil(u"the alliance"_s, [&] { return Room(gamer).InAlliance(); });
+    }
+
+    /// The id of the newest message of the room that holds that text, or empty.
+    static QString IdOf(Gamer& gamer, ChatRoomMode room, const QString& text)
+    {
+        const auto& history = Room(gamer).History(room);
+        for (auto packet = history.rbegin(); packet != history.rend(); ++packet) {
+            if (packet->FilterMessage == text)
+                return packet->MessageId;
+        }
+        return {};
+    }
+
+    static void Say(Gamer& gamer, const QString& text)
+    {
+        gamer.Type(u"chat.input"_s, text);
+        gamer.Tap(u"chat.send"_s);
+    }
 };
 
 TEST_F(ChatJourney, APlayerOpensThePublicRoomFromHomeAndWrites)
@@ -48,6 +82,82 @@ TEST_F(ChatJourney, APlayerOpensThePublicRoomFromHomeAndWrites)
     gamer.WaitForText(u"به دلیل تخلف، گفتگوی شما موقتا بسته شده است"_s);
     gamer.Pass(1s);
     gamer.Shot(u"chat-banned"_s);
+}
+
+TEST_F(ChatJourney, TwoPlayersTalkInThePublicRoomAndInTheirAlliancesByTaps)
+{
+    Gamer& second = LaunchToHome(u"second"_s);
+    Gamer& first = LaunchToHome();
+    Prepare(first, u"ally-journey"_s);
+    Prepare(second, u"ally-journey"_s);
+    for (Gamer* gamer : {&first, &second}) {
+        gamer->Tap(u"home.chat"_s);
+        gamer->WaitFor(u"chat.switch"_s);
+    }
+
+    Say(first, u"سلام رفیق، بازی کنیم؟"_s);
+    second.WaitForText(u"سلام رفیق، بازی کنیم؟"_s);
+    Say(second, u"آره، بریم"_s);
+    first.WaitForText(u"آره، بریم"_s);
+
+    // Too soon after the last one: refused and muted, each time for longer.
+    Say(first, u"یک"_s);
+    Say(first, u"زود"_s);
+    first.WaitForText(u"ارسال پیام جدید پس از 7 ثانیه"_s);
+    second.WaitForText(u"یک"_s);
+    first.Pass(8s);
+    Say(first, u"دو"_s);
+    Say(first, u"باز زود"_s);
+    first.WaitForText(u"ارسال پیام جدید پس از 11 ثانیه"_s);
+    first.Pass(1s);
+    first.Shot(u"chat-muted"_s);
+    EXPECT_TRUE(IdOf(second, ChatRoomMode::Public, u"زود"_s).isEmpty());
+    first.Pass(12s);
+
+    first.Tap(u"chat.emojiBox"_s);
+    first.Tap(u"chat.emoji.3"_s);
+    first.Tap(u"chat.send"_s);
+    second.WaitForText(ChatRoom::EmojiSheet().at(3));
+    first.Pass(6s);
+    first.Tap(u"chat.box.tabs.1"_s);
+    first.Pass(1s);
+    first.Shot(u"chat-stickers"_s);
+    first.Tap(u"chat.sticker.Cheers"_s);
+    second.WaitUntil(u"the sticker"_s, [&] { return !IdOf(second, ChatRoomMode::Public, u"Cheers"_s).isEmpty(); });
+    second.WaitFor(u"chat.bubble."_s + IdOf(second, ChatRoomMode::Public, u"Cheers"_s));
+
+    // The alliance's room, which the public one does not hear.
+    first.Pass(6s);
+    first.Tap(u"chat.switch"_s);
+    first.WaitForText(u"هنوز پیامی در گفتگوی اتحاد نیست"_s);
+    Say(first, u"جلسه اتحاد امشب"_s);
+    second.WaitUntil(u"the alliance's message"_s,
+                     [&] { return !IdOf(second, ChatRoomMode::Alliance, u"جلسه اتحاد امشب"_s).isEmpty(); });
+    EXPECT_FALSE(second.ShowsText(u"جلسه اتحاد امشب"_s)) << "the second is in the public room";
+    second.Tap(u"chat.switch"_s);
+    second.WaitForText(u"جلسه اتحاد امشب"_s);
+    Say(second, u"من هستم"_s);
+    first.WaitForText(u"من هستم"_s);
+    second.Pass(1s);
+    second.Shot(u"chat-alliance"_s);
+
+    // The second reports the first's emoji, and a moderator takes it away.
+    second.Tap(u"chat.switch"_s);
+    const QString greeting = IdOf(second, ChatRoomMode::Public, u"#3"_s);
+    second.Tap(u"chat.bubble."_s + greeting);
+    second.Tap(u"chat.report."_s + greeting);
+    second.WaitFor(u"report.OffensiveName"_s);
+    second.Tap(u"report.OffensiveName"_s);
+    second.Pass(1s);
+    second.Tap(u"report.send"_s);
+    second.WaitForText(u"گزارش شما ثبت شد"_s);
+    second.Pass(1s);
+    second.Tap(u"chat.bubble."_s + greeting);
+    second.Pass(1s);
+    EXPECT_FALSE(second.IsShown(u"chat.report."_s + greeting)) << "reported once";
+    server.Get<Standin::LobbyChat>().Remove(greeting);
+    for (Gamer* gamer : {&first, &second})
+        gamer->WaitUntilGone(u"chat.bubble."_s + greeting);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "menu/chat/ChatRoom.h"
 #include "menu/chat/SpamGate.h"
 #include "menu/home/HomeScreen.h"
+#include "menu/social/ReportPopup.h"
 #include "support/MenuFixture.h"
 #include "ui/feedback/ErrorPopup.h"
 #include "wire/CPrefs.h"
@@ -341,6 +342,103 @@ TEST_F(ChatTest, EveryOtherChatWordHasItsAnswer)
     Receive("LobbyChatMessage", {System(u"SomethingNew"_s)});
     Receive("AllianceChat", {System(u"RemoveMessage"_s), System(u"nothing"_s)});
     EXPECT_TRUE(Room().History(ChatRoomMode::Public).isEmpty());
+}
+
+TEST_F(ChatTest, ABanLongerThanTwelveHoursCountsForTwelveAndStillEndsOnTheSchedule)
+{
+    Enter();
+    OpenRoom();
+    account.CRP = {{.UnBanDate = Dates::Format(clock.Now().addDays(3)), .IsFinished = false}};
+    Schedule();
+    clock.Advance(10ms);
+    EXPECT_EQ(Room().BanLeft().Text(), u"3 روز "_s);
+    clock.Advance(ChatRoom::kLongestCountdown - 1min);
+    const QString late = Room().BanLeft().Text();
+    EXPECT_EQ(late, u"2 روز و 12 ساعت و 1 دقیقه"_s) << "told from the ban's own end";
+    clock.Advance(2h);
+    EXPECT_EQ(Room().BanLeft().Text(), u"2 روز و 12 ساعت "_s) << "the last whole second of the countdown";
+    clock.Advance(2h);
+    EXPECT_EQ(Room().BanLeft().Text(), u"2 روز و 12 ساعت "_s) << "no further counting";
+    EXPECT_TRUE(Room().IsBanned());
+    account.CRP = {};
+    Schedule();
+    clock.Advance(10ms);
+    EXPECT_FALSE(Room().IsBanned());
+}
+
+TEST_F(ChatTest, AReportedMessageCannotBeReportedAgainAndACancelledOneCan)
+{
+    Enter();
+    Receive("LobbyChatMessage",
+            {System(u"ResultLastMessages"_s),
+             Personal(QList<ChatPacket>{Text(u"a"_s, u"P1"_s, u"x"_s), Text(u"b"_s, u"P2"_s, u"y"_s)})});
+    OpenRoom();
+    ReportPopup& report = Get<ReportPopup>();
+    const auto reportable = [&](int row) {
+        return Room().PublicRows()->Rows()[row].card.toMap()[u"reportable"_s].toBool();
+    };
+
+    Room().Report(u"b"_s);
+    clock.Advance(1s);
+    ASSERT_TRUE(report.IsOpen());
+    report.OnBackPress();
+    clock.Advance(1s);
+    EXPECT_TRUE(reportable(1)) << "cancelled";
+
+    Room().Report(u"a"_s);
+    clock.Advance(1s);
+    report.SelectCategory(u"OffensiveName"_s);
+    clock.Advance(1s);
+    report.SendReport();
+    clock.Advance(1s);
+    ASSERT_EQ(Sent("NewReportPlayer").size(), 1);
+    EXPECT_EQ(Sent("NewReportPlayer")[0].Personal(1), u"a"_s);
+    EXPECT_FALSE(reportable(0));
+    EXPECT_TRUE(reportable(1));
+}
+
+TEST_F(ChatTest, APlayerPutOutOfHisAllianceLosesItsRoomAndTheDrawerCloses)
+{
+    account.Alliance.AllianceId = u"ally-1"_s;
+    Enter();
+    Arrive(Text(u"x"_s, u"P1"_s, u"درود"_s, ChatRoomMode::Alliance), "AllianceChat");
+    OpenRoom();
+    Room().SwitchChatRoomMode();
+    ASSERT_TRUE(Room().IsAllianceRoom());
+    Receive("AllianceWork", {System(u"AllyMemberKickedOut"_s), System(Classes::AllianceMember{.UserTag = u"P9"_s})});
+    EXPECT_TRUE(Room().IsOpen()) << "another member";
+    Receive("AllianceWork",
+            {System(u"AllyMemberKickedOut"_s), System(Classes::AllianceMember{.UserTag = account.Tag})});
+    clock.Advance(1s);
+    EXPECT_FALSE(Room().IsShown());
+    EXPECT_FALSE(Room().IsAllianceRoom());
+    EXPECT_TRUE(Room().History(ChatRoomMode::Alliance).isEmpty());
+
+    account.Alliance.AllianceId = u"ally-2"_s;
+    Schedule();
+    Arrive(Text(u"y"_s, u"P1"_s, u"سلام"_s, ChatRoomMode::Alliance), "AllianceChat");
+    Receive("ResultLeaveFromAlliance", {Personal(u"False"_s)});
+    EXPECT_EQ(Room().History(ChatRoomMode::Alliance).size(), 1) << "a failed leave keeps the room";
+    Receive("ResultLeaveFromAlliance", {Personal(u"True"_s)});
+    EXPECT_TRUE(Room().History(ChatRoomMode::Alliance).isEmpty());
+}
+
+TEST_F(ChatTest, TheRoomCountsItsOpeningsAndClosingsAndBubblesTakeTheirFramesColour)
+{
+    Enter();
+    OpenRoom();
+    CloseRoom();
+    EXPECT_EQ(platform.events.filter(u"chatroom_panel"_s),
+              (QStringList{u"chatroom_panel open"_s, u"chatroom_panel close"_s}));
+
+    ChatPacket framed = Text(u"a"_s, u"P1"_s, u"x"_s);
+    const auto tone = [&](const QString& frame) {
+        framed.ChatFrame = frame;
+        return Room().Card(framed, ChatRoomMode::Public)[u"frameTone"_s].toString();
+    };
+    EXPECT_TRUE(tone({}).isEmpty());
+    EXPECT_EQ(tone(u"GoldenRose"_s), tone(u"GoldenRose"_s));
+    EXPECT_NE(tone(u"GoldenRose"_s), tone(u"NightSky"_s));
 }
 
 } // namespace

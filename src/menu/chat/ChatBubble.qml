@@ -52,8 +52,10 @@ Item {
     Card {
         id: bubble
 
+        objectName: "chat.bubble." + root.card.id
         visible: !root.card.notice
-        tone: root.card.own ? Theme.green : Theme.plum
+        // The sender's chat frame colours his bubble.
+        tone: root.card.frameTone ? root.card.frameTone : root.card.own ? Theme.green : Theme.plum
         width: Math.min(root.rowWidth - avatar.width - Theme.gap,
                         Math.max(root.card.sticker ? 220 : 260, body.implicitWidth + 2 * Theme.gap))
         height: lines.implicitHeight + 2 * Theme.gapSmall
@@ -71,12 +73,32 @@ Item {
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gapSmall; leftMargin: Theme.gap; rightMargin: Theme.gap }
             spacing: 4
 
-            TaggedName {
+            // Another's tag comes before his name; one's own after it.
+            Row {
                 width: parent.width
-                name: root.card.name ?? ""
-                allianceTag: root.card.allianceTag ?? ""
-                color: root.card.own ? Theme.gold : Theme.text
-                size: Theme.fontSmall
+                spacing: Theme.gapSmall
+                layoutDirection: root.card.own ? Qt.LeftToRight : Qt.RightToLeft
+
+                Label {
+                    id: name
+
+                    text: "\u2068" + (root.card.name ?? "") + "\u2069"
+                    bold: true
+                    color: root.card.own ? Theme.gold : Theme.text
+                    size: Theme.fontSmall
+                    width: Math.min(implicitWidth, parent.width - tag.width - parent.spacing)
+                    elide: Text.ElideRight
+                }
+                Label {
+                    id: tag
+
+                    visible: !!root.card.allianceTag
+                    text: "\u2068[" + (root.card.allianceTag ?? "") + "]\u2069"
+                    bold: true
+                    color: "#FFD323"
+                    size: Theme.fontTiny
+                    anchors.verticalCenter: name.verticalCenter
+                }
             }
             RichLabel {
                 id: body
@@ -112,7 +134,9 @@ Item {
 
             objectName: "chat.report." + root.card.id
             visible: false
-            anchors { bottom: parent.bottom; left: parent.right; leftMargin: Theme.gapSmall }
+            // Over the bubble it reports, where no list edge can cut it.
+            anchors.centerIn: parent
+            z: 1
             text: "گزارش"
             tone: Theme.red
             onClicked: {

@@ -9,6 +9,8 @@
 #include "core/TextCleaner.h"
 #include "menu/UIController.h"
 #include "menu/home/HomeScreen.h"
+#include "menu/social/ReportPopup.h"
+#include "platform/Platform.h"
 #include "session/Authorization.h"
 #include "session/PlayerInfo.h"
 #include "session/Router.h"
@@ -17,6 +19,8 @@
 #include "ui/feedback/ResultTable.h"
 #include "ui/feedback/ToastController.h"
 #include "wire/Message.h"
+
+#include <QColor>
 
 using Classes::ChatPacket;
 using Enums::ChatRoomMode;
@@ -29,6 +33,7 @@ const QString kPublicTitle = u"گفتگوی عمومی"_s;
 const QString kAllianceTitle = u"گفتگوی اتحاد"_s;
 const QString kStaffBody = u"شما در حال ارسال پیام به عنوان ادمین هستید، از این بابت مطمئن هستید؟"_s;
 constexpr std::chrono::seconds kBanGrace{10};
+const QString kEvent = u"chatroom_panel"_s;
 
 ChatRoomMode RoomOf(const ChatPacket& packet)
 {
@@ -45,6 +50,17 @@ QString ToneOf(Enums::NoticeMessageType type)
     default:
         return u"green"_s;
     }
+}
+
+/// A chat frame that no bundle has brought still tells itself apart: the bubble takes a colour of its name.
+QString FrameTone(const QString& frame)
+{
+    if (frame.isEmpty())
+        return {};
+    uint hash = 0;
+    for (const QChar c : frame)
+        hash = hash * 31 + c.unicode();
+    return QColor::fromHsv(int(hash % 360), 150, 120).name();
 }
 
 QString SolarTime(const QDateTime& time)
@@ -77,22 +93,58 @@ ChatRoom::ChatRoom(UIController& hub)
 
     connect(&m_services.schedules, &Schedules::chatBanStarted, this, &ChatRoom::SetupProh);
     connect(&m_services.schedules, &Schedules::chatBanEnded, this, &ChatRoom::ProhFinished);
+    router.On("AllianceWork", *this, [this](const Message& message) {
+        const QString kind = message.System(0);
+        if (kind != u"AllyMemberKickedOut" && kind != u"AllyMemberLeaved")
+            return;
+        if (message.System<Classes::AllianceMember>(1).UserTag != m_services.player.u().Tag)
+            return;
+        LeftAlliance();
+        ClosePanel(true);
+    });
+    router.On("ResultLeaveFromAlliance", *this, [this](const Message& message) {
+        if (message.Personal(0) != u"False")
+            LeftAlliance();
+    });
+    if (auto* const report = hub.Find<ReportPopup>()) {
+        connect(report, &ReportPopup::sent, this, [this](const ReportSubject& subject) {
+            if (subject.chatId.isEmpty())
+                return;
+            m_reported.insert(subject.chatId);
+            Refresh();
+        });
+    }
+    hub.Docked()->Add(&m_previewScreen);
+
     connect(&m_services.player, &PlayerInfo::accountChanged, this, [this] {
         // A member who leaves while in the alliance's room is put back in the public one.
-        if (!InAlliance()) {
-            m_alliance.clear();
-            m_mode = ChatRoomMode::Public;
-        }
-        Refresh();
+        if (!InAlliance())
+            LeftAlliance();
+        else
+            Refresh();
     });
     connect(&m_mute, &Deadline::ticked, this, &ChatRoom::changed);
-    connect(&m_ban, &Deadline::ticked, this, &ChatRoom::changed);
+    connect(&m_ban, &Deadline::ticked, this, &ChatRoom::CountBan);
     connect(this, &Layer::closed, this, [this] {
         m_entry.Clear();
         m_confirm.Clear();
         m_sending = false;
+        m_services.platform.LogEvent(kEvent, {{u"type"_s, u"close"_s}});
         emit changed();
     });
+}
+
+void ChatRoom::LeftAlliance()
+{
+    m_alliance.clear();
+    m_mode = ChatRoomMode::Public;
+    Refresh();
+}
+
+void ChatRoom::ClosePanel(bool silence)
+{
+    if (IsShown())
+        Close(silence);
 }
 
 ChatRoom::~ChatRoom()
@@ -111,6 +163,7 @@ void ChatRoom::OpenPanel()
     Refresh();
     OpenChatRoom();
     m_services.connection.Send("GetLastLobbyMessages");
+    m_services.platform.LogEvent(kEvent, {{u"type"_s, u"open"_s}});
 }
 
 bool ChatRoom::InAlliance() const
@@ -130,9 +183,12 @@ QString ChatRoom::Placeholder() const
     return kPublicTitle;
 }
 
-Markup ChatRoom::BanLeft() const
+void ChatRoom::CountBan()
 {
-    return Durations::Span(m_ban.Left(), {.numberFont = Markup::Fonts::PlayGold, .secondsUnderAMinute = true});
+    // Told from the ban's own end, also when the countdown stopped short of it.
+    const auto left = std::chrono::seconds(std::max<qint64>(0, m_services.clock.Now().secsTo(m_banEnd)));
+    m_banLeft = Durations::Span(left, {.numberFont = Markup::Fonts::PlayGold, .secondsUnderAMinute = true});
+    emit changed();
 }
 
 const QList<ChatPacket>& ChatRoom::History(ChatRoomMode mode) const
@@ -270,7 +326,9 @@ QVariantMap ChatRoom::Card(const ChatPacket& packet, ChatRoomMode room) const
     card.insert(u"picture"_s, packet.AvatarPicture);
     card.insert(u"avatarFrame"_s, packet.AvatarFrame);
     card.insert(u"chatFrame"_s, packet.ChatFrame);
-    card.insert(u"reportable"_s, !own && !sticker && !packet.UserTag.isEmpty());
+    card.insert(u"frameTone"_s, FrameTone(packet.ChatFrame));
+    card.insert(u"reportable"_s,
+                !own && !sticker && !packet.UserTag.isEmpty() && !m_reported.contains(packet.MessageId));
     return card;
 }
 
@@ -377,8 +435,10 @@ void ChatRoom::SetupProh()
         return;
     m_gate.SetBanned(true);
     m_entry.Clear();
-    m_ban.RunUntil(end.addSecs(kBanGrace.count()));
-    emit changed();
+    m_banEnd = end.addSecs(kBanGrace.count());
+    const QDateTime longest = m_services.clock.Now().addSecs(std::chrono::seconds(kLongestCountdown).count());
+    m_ban.RunUntil(std::min(m_banEnd, longest));
+    CountBan();
 }
 
 void ChatRoom::ProhFinished()

@@ -2,6 +2,7 @@
 
 #include "core/Markup.h"
 #include "core/Scope.h"
+#include "menu/chat/ChatPreview.h"
 #include "menu/chat/SpamGate.h"
 #include "ui/kit/CardList.h"
 #include "ui/kit/Deadline.h"
@@ -46,11 +47,15 @@ public:
     static constexpr int kLongest = 119;
     static constexpr int kPreviewLength = 24;
     static constexpr std::chrono::seconds kPreviewShown{3};
+    /// How long a ban's countdown keeps counting; a longer ban still ends when the schedule says so.
+    static constexpr std::chrono::hours kLongestCountdown{12};
 
     explicit ChatRoom(UIController& hub);
     ~ChatRoom() override;
 
     void OpenPanel();
+    /// Closes the drawer from code, as when the player is put out of his alliance.
+    void ClosePanel(bool silence);
     Q_INVOKABLE void SwitchChatRoomMode();
     /// The send button.
     Q_INVOKABLE void Stm();
@@ -73,7 +78,7 @@ public:
     bool IsLocked() const { return !m_gate.IsOpen() || m_sending; }
     QString Placeholder() const;
     bool IsBanned() const { return m_gate.IsBanned(); }
-    Markup BanLeft() const;
+    Markup BanLeft() const { return m_banLeft; }
     Markup Preview() const { return m_preview; }
     static QStringList EmojiSheet();
     QStringList Stickers() const;
@@ -97,6 +102,8 @@ private:
     void StartMute();
     void SetupProh();
     void ProhFinished();
+    void LeftAlliance();
+    void CountBan();
     bool IsBlocked(const QString& tag) const;
     bool IsOwn(const Classes::ChatPacket& packet) const;
     bool IsStaff() const;
@@ -118,6 +125,10 @@ private:
     Deadline m_mute;
     Deadline m_ban;
     QDateTime m_banEnd;
+    Markup m_banLeft;
+    /// Messages reported from this drawer: their bubbles offer no second report.
+    QSet<QString> m_reported;
+    ChatPreview m_previewScreen{*this};
     Markup m_preview;
     bool m_previewShown = false;
     Scope m_previewFlow;

@@ -29,6 +29,8 @@ Drawer {
         id: messages
 
         objectName: "chat.list"
+        // Nothing behind the open box takes a tap meant for it.
+        enabled: !box.visible
         anchors {
             top: switchRoom.visible ? switchRoom.bottom : parent.top
             topMargin: switchRoom.visible ? Theme.gapSmall : 0
@@ -41,8 +43,17 @@ Drawer {
         loading: root.model.loading && !root.model.allianceRoom
         emptyText: root.model.allianceRoom ? "هنوز پیامی در گفتگوی اتحاد نیست" : "هنوز پیامی نیامده؛ اولین نفر باش"
         emptyIcon: "chat-bubble"
-        // The newest message is the one to read: keep the end in view as rows arrive.
-        onCountChanged: positionViewAtEnd()
+        // The newest message is the one to read: the end stays in view as rows arrive and grow, unless the player
+        // has scrolled back to read older ones.
+        property bool following: true
+
+        onMovementEnded: following = atYEnd
+        onModelChanged: {
+            following = true
+            positionViewAtEnd()
+        }
+        onCountChanged: if (following) positionViewAtEnd()
+        onContentHeightChanged: if (following && !moving) positionViewAtEnd()
         delegate: Item {
             id: row
 

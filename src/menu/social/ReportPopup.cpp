@@ -97,6 +97,7 @@ void ReportPopup::SendReport()
         Authorization& connection = m_services.connection;
         connection.Send("NewReportPlayer", {connection.PersonalJson(report), connection.Personal(m_subject.chatId),
                                             std::max(1, m_subject.chatRoomMode)});
+        emit sent(m_subject);
     }
     m_isSent = true;
     emit changed();

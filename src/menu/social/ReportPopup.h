@@ -45,6 +45,8 @@ public:
 
 signals:
     void changed();
+    /// A report went out: the chat keeps its message from being reported again.
+    void sent(const ReportSubject& subject);
 
 private:
     void ShowCase(BottomCase shown);
