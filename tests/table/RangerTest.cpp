@@ -11,6 +11,33 @@ using namespace testing;
 
 namespace {
 
+/// Everything that a Ranger table can be told.
+const QStringList kEveryEvent =
+    u"IntroductionNight IntroductionNight/GodFatherHandUp IntroductionNight/NatoHandUp "
+    "IntroductionNight/HostageTakerHandUp IntroductionNightEnd IntroductionGoingDay AnnouncementTalkTurns "
+    "TalkingTurn ChallengeTurn TestamentTurn DayShooterTurn QueryVotingTurn FirstVotingFor SecondVotingFor "
+    "CountingFirstVote CountingSecondVote DefenseTurn NightPhase MafiaEndWork FinishingNightPhase "
+    "MafiaSelectOperation MafiaTurn GuardTurn HostageTakerTurn CitizenDoctorTurn DetectiveTurn RangerManTurn "
+    "RifleManTurn ChaosTalking RetryChaosTalking ChaosSelectTurn FinalSelectChaos RefereeTurn GoingVoting "
+    "SecondVoteDone AnnouncementNoOneDefend CriminalRecord CriminalDead CountingQueryVote SkippedTalkingTurn "
+    "SkippedDefenseTurn SkippedTestamentTurn TestatorDead DayShooterWorkDone GuardNoDead GoingNight "
+    "GoingNextDay SelectedFinalChaosTarget EndGameAndShowRoles RefereeOrderPlay InitAllPlayers "
+    "InitReconnectedPlayer InitSpectator InitReferee MafiaButcheryDone GuardSelectedTarget "
+    "HostageTakerSelectedTarget CitizenDrSelectedTarget RifleManWorkDone AnnounceDeads AnnounceStatusQuery "
+    "GameFinishRewards SelectedChaosTarget RequestedEndChaos RefereeJoinedGame RefereeUserCtr RefereeOrderPause "
+    "InitSelfPlayer ReconnectedCompletion InitMafiaPlayers RefreshData UpdateSpectators PlayerDisconnected "
+    "PlayerReconnected SendReActionResult ReportPlayerResult RefereeWorks MainMafiaAiming "
+    "MafiaSelectShootTarget AnnounceButchery DetectiveWorkDone RangerManWorkDone AnnounceRangerManWork "
+    "PlayerRqShootData DayShooterAimed RequestChallenge AcceptedChallenge LeaverKicked AnnouncementPlayerVoted "
+    "RefereeLeaved RefereeDisconnected RefereeReconnected RefereeSkipTalkTurn SyncServerTime ShowOtherUserInfo "
+    "SilentQuit SoloRewardAndFinish"_s.split(u' ');
+/// What a table hears of others who join, leave, drop out and officiate, rather than of the game itself.
+const QStringList kAroundTheGame =
+    u"InitReconnectedPlayer ReconnectedCompletion InitSpectator InitReferee UpdateSpectators RefereeJoinedGame "
+    "PlayerDisconnected PlayerReconnected LeaverKicked SendReActionResult ReportPlayerResult ShowOtherUserInfo "
+    "RefereeOrderPause RefereeTurn RefereeUserCtr RefereeWorks RefereeOrderPlay RefereeSkipTalkTurn "
+    "RefereeDisconnected RefereeReconnected RefereeLeaved SilentQuit SoloRewardAndFinish"_s.split(u' ');
+
 class Ranger : public PhaseFixture
 {
 protected:
@@ -51,25 +78,7 @@ TEST_F(Ranger, AnswersItsNinetySevenEvents)
 {
     // A referee's table answers his orders' results too.
     Officiate();
-    const QStringList ranger =
-        u"IntroductionNight IntroductionNight/GodFatherHandUp IntroductionNight/NatoHandUp "
-        "IntroductionNight/HostageTakerHandUp IntroductionNightEnd IntroductionGoingDay AnnouncementTalkTurns "
-        "TalkingTurn ChallengeTurn TestamentTurn DayShooterTurn QueryVotingTurn FirstVotingFor SecondVotingFor "
-        "CountingFirstVote CountingSecondVote DefenseTurn NightPhase MafiaEndWork FinishingNightPhase "
-        "MafiaSelectOperation MafiaTurn GuardTurn HostageTakerTurn CitizenDoctorTurn DetectiveTurn RangerManTurn "
-        "RifleManTurn ChaosTalking RetryChaosTalking ChaosSelectTurn FinalSelectChaos RefereeTurn GoingVoting "
-        "SecondVoteDone AnnouncementNoOneDefend CriminalRecord CriminalDead CountingQueryVote SkippedTalkingTurn "
-        "SkippedDefenseTurn SkippedTestamentTurn TestatorDead DayShooterWorkDone GuardNoDead GoingNight "
-        "GoingNextDay SelectedFinalChaosTarget EndGameAndShowRoles RefereeOrderPlay InitAllPlayers "
-        "InitReconnectedPlayer InitSpectator InitReferee MafiaButcheryDone GuardSelectedTarget "
-        "HostageTakerSelectedTarget CitizenDrSelectedTarget RifleManWorkDone AnnounceDeads AnnounceStatusQuery "
-        "GameFinishRewards SelectedChaosTarget RequestedEndChaos RefereeJoinedGame RefereeUserCtr RefereeOrderPause "
-        "InitSelfPlayer ReconnectedCompletion InitMafiaPlayers RefreshData UpdateSpectators PlayerDisconnected "
-        "PlayerReconnected SendReActionResult ReportPlayerResult RefereeWorks MainMafiaAiming "
-        "MafiaSelectShootTarget AnnounceButchery DetectiveWorkDone RangerManWorkDone AnnounceRangerManWork "
-        "PlayerRqShootData DayShooterAimed RequestChallenge AcceptedChallenge LeaverKicked AnnouncementPlayerVoted "
-        "RefereeLeaved RefereeDisconnected RefereeReconnected RefereeSkipTalkTurn SyncServerTime ShowOtherUserInfo "
-        "SilentQuit SoloRewardAndFinish"_s.split(u' ');
+    const QStringList& ranger = kEveryEvent;
     ASSERT_EQ(ranger.size(), 97);
     const QStringList names = Table().events.Names();
     QStringList missing = ranger;
@@ -307,14 +316,18 @@ protected:
 
 TEST_F(RangerGame, EachRoleIsPlayedToTheRewardsWithTheMicrophoneOpenOnlyOnTheFloor)
 {
-    const QStringList roles =
-        u"GodFather Nato HostageTaker Guard CitizenDoctor Detective RangerMan RifleMan SimpleCitizen"_s.split(u' ');
+    // Seeds whose games take a hostage, retry a chaos without agreement and execute a player for his records.
+    const std::pair<const char*, quint32> games[] = {
+        {"GodFather", 1},  {"Nato", 1},       {"HostageTaker", 16}, {"Guard", 10},         {"CitizenDoctor", 13},
+        {"Detective", 16}, {"RangerMan", 19}, {"RifleMan", 22},     {"SimpleCitizen", 25},
+    };
     QStringList reached;
-    for (int index = 0; index < roles.size(); ++index) {
-        const QString& role = roles[index];
+    int index = 0;
+    for (const auto& [name, seed] : games) {
+        const QString role = QString::fromLatin1(name);
         SCOPED_TRACE(role.toStdString());
-        Guest& guest = Enter(u"phone%1"_s.arg(index));
-        Standin::Game& game = Start({&guest}, role, quint32(3 * index + 1));
+        Guest& guest = Enter(u"phone%1"_s.arg(++index));
+        Standin::Game& game = Start({&guest}, role, seed);
         PlayUntil(u"the verdict"_s, [&] { return game.state == Standin::GameState::EndGame; });
         EXPECT_EQ(guest.Table().seating.Self()->PlayerData().Role, role);
         for (const Standin::Player* player : game.players)
@@ -327,17 +340,9 @@ TEST_F(RangerGame, EachRoleIsPlayedToTheRewardsWithTheMicrophoneOpenOnlyOnTheFlo
         SwitchOff(u"phone%1"_s.arg(index));
     }
 
-    // What a seated player is told in an ordinary game; referees, spectators, rejoins and leavers have their own tests.
-    const QStringList seated =
-        u"SyncServerTime InitAllPlayers InitSelfPlayer InitMafiaPlayers RefreshData IntroductionNight "
-        "IntroductionNight/GodFatherHandUp IntroductionNight/NatoHandUp IntroductionNight/HostageTakerHandUp "
-        "IntroductionNightEnd IntroductionGoingDay TalkingTurn QueryVotingTurn FirstVotingFor CountingFirstVote "
-        "NightPhase MafiaEndWork FinishingNightPhase MafiaSelectOperation MafiaTurn GuardTurn HostageTakerTurn "
-        "CitizenDoctorTurn DetectiveTurn RangerManTurn RifleManTurn GoingVoting CountingQueryVote GoingNight "
-        "GoingNextDay EndGameAndShowRoles AnnounceDeads GameFinishRewards AnnouncementPlayerVoted"_s.split(u' ');
-    reached.removeDuplicates();
-    QStringList missing = seated;
-    missing.removeIf([&](const QString& event) { return reached.contains(event); });
+    // Together these games tell the player all but what others do around the table, which the next test plays.
+    QStringList missing = kEveryEvent;
+    missing.removeIf([&](const QString& event) { return reached.contains(event) || kAroundTheGame.contains(event); });
     EXPECT_THAT(missing, IsEmpty());
 }
 
@@ -394,11 +399,8 @@ TEST_F(RangerGame, ATableThatOthersJoinLeaveAndOfficiateToldItsPlayerAllOfIt)
     PlayUntil(u"the spectator's leave"_s, [&] { return spectator.Saw(u"SilentQuit"_s); });
     keep(back);
     keep(spectator);
-    const QStringList around =
-        u"InitReconnectedPlayer ReconnectedCompletion InitSpectator InitReferee UpdateSpectators RefereeJoinedGame "
-        "PlayerDisconnected PlayerReconnected LeaverKicked SendReActionResult ReportPlayerResult ShowOtherUserInfo "
-        "RefereeOrderPause RefereeTurn RefereeUserCtr RefereeWorks RefereeOrderPlay RefereeSkipTalkTurn "
-        "RefereeDisconnected RefereeReconnected RefereeLeaved SilentQuit"_s.split(u' ');
+    keep(leaver);
+    const QStringList& around = kAroundTheGame;
     QStringList missing = around;
     missing.removeIf([&](const QString& event) { return reached.contains(event); });
     EXPECT_THAT(missing, IsEmpty());
