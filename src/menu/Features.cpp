@@ -11,6 +11,8 @@
 #include "menu/champions/ReactionsSaleController.h"
 #include "menu/champions/ThemesSaleController.h"
 #include "menu/chat/ChatRoom.h"
+#include "menu/cosmetics/AvatarChanger.h"
+#include "menu/cosmetics/GuidePanel.h"
 #include "menu/levelup/LevelUp.h"
 #include "menu/levelup/PanelChampionUnlock.h"
 #include "menu/live/LiveGamesPanel.h"
@@ -21,6 +23,8 @@
 #include "menu/prompts/NewChanges.h"
 #include "menu/prompts/PermissionController.h"
 #include "menu/prompts/RatingController.h"
+#include "menu/rankings/PanelPlayHistory.h"
+#include "menu/rankings/PanelRanking.h"
 #include "menu/referral/ReferralPanel.h"
 #include "menu/referral/ReferralSettings.h"
 #include "menu/rewards/MenuRewards.h"
@@ -51,6 +55,10 @@ void InstallFeatures(UIController& hub)
     hub.Add<ReferralSettings>(hub.Add<ReferralPanel>());
     hub.Add<PlayerInfoController>(hub.Add<ReportPopup>());
     hub.Add<SocialPanel>();
+    hub.Add<PanelRanking>();
+    hub.Add<PanelPlayHistory>();
+    hub.Add<GuidePanel>();
+    hub.Add<AvatarChanger>();
     hub.Add<PanelShop>();
     auto& sale = hub.Add<CharacterSaleController>(hub.Add<ChampionCache>());
     hub.Add<ThemesSaleController>(sale);

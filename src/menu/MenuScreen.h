@@ -43,6 +43,7 @@ enum Id {
     AccountSettings,
     GiftCode,
     ReferralSettings,
+    Avatars,
 };
 Q_ENUM_NS(Id)
 

@@ -23,6 +23,8 @@
 #include "standin/signin/Handshake.h"
 #include "standin/signin/Login.h"
 #include "standin/signin/OneTimeCodes.h"
+#include "standin/social/Cosmetics.h"
+#include "standin/social/Rankings.h"
 #include "standin/social/Relations.h"
 #include "standin/treasures/Treasures.h"
 #include "standin/voice/VoiceServer.h"
@@ -49,10 +51,12 @@ void InstallFeatures(Server& server)
     server.Install<Games>();
     server.Install<LiveGames>();
     server.Install<Relations>();
+    server.Install<Cosmetics>();
     server.Install<LobbyChat>();
     server.Install<Mailbox>();
     server.Install<Alliances>();
     server.Install<BotPool>();
+    server.Install<Rankings>();
     server.Install<RankedRooms>();
     server.Install<RankedQueue>();
     server.Install<Lobbies>();

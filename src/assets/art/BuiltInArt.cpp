@@ -58,6 +58,8 @@ std::optional<Subject> Find(const QString& address)
         {u"Leagues/(.*)"_s, kSquare, Emblems::League},
         {u"Alliance/Badge/(.*)"_s, kSquare, Emblems::Badge},
         {u"Frames/(.*)"_s, kSquare, Emblems::Frame},
+        {u"ChatFrames/(.*)"_s, kSquare, Emblems::ChatFrame},
+        {u"Stickers/(.*)"_s, kSquare, Emblems::Sticker},
         {u"Logo"_s, kSquare, Emblems::Logo},
         {u"Avatars/(.*)"_s, kSquare, Portraits::Avatar},
         {u"(?:HalfBody|FullBody)/(.+)"_s, kBust, Portraits::HalfBody},

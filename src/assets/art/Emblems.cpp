@@ -172,6 +172,52 @@ void Emblems::Frame(Canvas& canvas, const QString& name)
     }
 }
 
+void Emblems::ChatFrame(Canvas& canvas, const QString& name)
+{
+    const Rank rank = RankOf(QString(name).remove(u"Chat_"_s));
+    const QRectF body(18, 14, 220, 204);
+    QPolygonF tail;
+    tail << QPointF(40, 200) << QPointF(22, 246) << QPointF(86, 210);
+    canvas.Shape(tail, Shaded(rank.metal, 0.8F));
+    canvas.Plate(body, 40, Faded(Ink::kNight, 0.92F));
+    canvas.Outline(body, 40, 14, Shaded(rank.metal, 0.8F));
+    canvas.Outline(body, 40, 9, Metal(rank.metal));
+    if (rank.grade == 0)
+        return;
+    canvas.Outline(Inset(body, 10), 30, 3, Shaded(rank.enamel, 0.1F));
+    const QRectF corners = Inset(body, 12);
+    for (const QPointF corner : {corners.topLeft(), corners.topRight(), corners.bottomRight()}) {
+        canvas.Shape(Star(corner, 15, 9, 4), Metal(rank.metal));
+        canvas.Disc(corner, 6, Metal(rank.enamel));
+    }
+}
+
+void Emblems::Sticker(Canvas& canvas, const QString& name)
+{
+    static const QHash<QString, QString> pictures{
+        {u"Fedora"_s, u"fedora"_s},         {u"Revolver"_s, u"revolver"_s}, {u"Mask"_s, u"domino-mask"_s},
+        {u"Rose"_s, u"rose"_s},             {u"Dice"_s, u"rolling-dices"_s}, {u"Cards"_s, u"poker-hand"_s},
+        {u"Martini"_s, u"martini"_s},       {u"Whistle"_s, u"whistle"_s},   {u"Moon"_s, u"moon"_s},
+        {u"Owl"_s, u"owl"_s},               {u"Skull"_s, u"death-skull"_s}, {u"Eye"_s, u"third-eye"_s},
+        {u"Raven"_s, u"raven"_s},           {u"Web"_s, u"spider-web"_s},    {u"Hood"_s, u"hooded-figure"_s},
+        {u"Sleep"_s, u"night-sleep"_s},
+    };
+    static const QStringList others{u"sparkles"_s, u"crown"_s, u"spades"_s, u"drama-masks"_s, u"cake-slice"_s};
+    const quint32 roll = StableHash(name);
+    const QString glyph = pictures.value(name.section(u'_', -1), others[roll % others.size()]);
+    const QPointF centre = canvas.Bounds().center();
+    canvas.save();
+    // Stuck on a little askew, each its own way.
+    canvas.translate(centre);
+    canvas.rotate(qreal(int(roll % 17) - 8));
+    canvas.translate(-centre);
+    canvas.Disc(centre + QPointF(4, 8), 118, Faded(Ink::kNight, 0.45F));
+    canvas.Disc(centre, 118, QColor(Ink::kCream));
+    canvas.Disc(centre, 104, Metal(ColorFor(name)));
+    canvas.Glyph(glyph, Square(centre, 150), Ink::kCream);
+    canvas.restore();
+}
+
 void Emblems::Logo(Canvas& canvas, const QString&)
 {
     const QPointF centre = canvas.Bounds().center();

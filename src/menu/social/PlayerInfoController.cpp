@@ -19,6 +19,7 @@ PlayerInfoController::PlayerInfoController(UIController& hub, ReportPopup& repor
     , m_report(report)
     , m_figures(hub.services.player)
     , m_relations(hub.services, u"FromUserPanel"_s)
+    , m_rename(hub, this)
 {
     hub.RegisterWith(
         MenuScreen::Profile, [this](const QVariant& tag) { OpenPanel(tag.toString()); }, this);
@@ -29,6 +30,11 @@ PlayerInfoController::PlayerInfoController(UIController& hub, ReportPopup& repor
             SetupPageOthers(user);
     });
     connect(&report, &Layer::stateChanged, this, &PlayerInfoController::reportingChanged);
+    // A new name or picture shows on the own page at once.
+    connect(&m_services.player, &PlayerInfo::accountChanged, this, [this] {
+        if (IsShown() && m_figures.IsSelf())
+            m_figures.ShowSelf();
+    });
 }
 
 PlayerInfoController::~PlayerInfoController()
@@ -75,6 +81,23 @@ void PlayerInfoController::ActionCopyUserTag()
     m_services.sounds.PlaySound(DataSound::ButtonClick);
     m_services.platform.CopyToClipboard(m_figures.TagLine());
     m_services.toasts.AddToast(Successful, u"شناسه بازیکن کپی شد"_s);
+}
+
+void PlayerInfoController::OpenRename()
+{
+    if (IsOpen() && m_figures.IsSelf())
+        m_rename.OpenPanel();
+}
+
+bool PlayerInfoController::AreAvatarsAvailable() const
+{
+    return m_hub.IsRegistered(MenuScreen::Avatars);
+}
+
+void PlayerInfoController::OpenAvatars()
+{
+    if (IsOpen() && m_figures.IsSelf())
+        m_hub.Open(MenuScreen::Avatars);
 }
 
 void PlayerInfoController::SetupPageSelf()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "menu/social/RenameController.h"
 #include "ui/layers/PopupManager.h"
 #include "ui/profile/ProfileFigures.h"
 #include "ui/profile/RelationButtons.h"
@@ -17,6 +18,8 @@ class PlayerInfoController : public PopupManager
     Q_PROPERTY(ProfileFigures* figures READ Figures CONSTANT)
     Q_PROPERTY(RelationButtons* relations READ Relations CONSTANT)
     Q_PROPERTY(bool reporting READ IsReporting NOTIFY reportingChanged)
+    Q_PROPERTY(RenameController* rename READ Rename CONSTANT)
+    Q_PROPERTY(bool avatarsAvailable READ AreAvatarsAvailable CONSTANT)
 
 public:
     PlayerInfoController(UIController& hub, ReportPopup& report);
@@ -28,9 +31,14 @@ public:
     Q_INVOKABLE void OpenReport();
     Q_INVOKABLE void ActionCopyUname();
     Q_INVOKABLE void ActionCopyUserTag();
+    /// On the own page: the rename form, and the picture picker.
+    Q_INVOKABLE void OpenRename();
+    Q_INVOKABLE void OpenAvatars();
 
     ProfileFigures* Figures() { return &m_figures; }
     RelationButtons* Relations() { return &m_relations; }
+    RenameController* Rename() { return &m_rename; }
+    bool AreAvatarsAvailable() const;
     bool IsReporting() const;
 
 signals:
@@ -45,4 +53,5 @@ private:
     ReportPopup& m_report;
     ProfileFigures m_figures;
     RelationButtons m_relations;
+    RenameController m_rename;
 };

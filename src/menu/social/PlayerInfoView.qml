@@ -38,6 +38,27 @@ Popup {
             size: Theme.fontSmall
             onClicked: root.model.ActionCopyUserTag()
         }
+
+        Button {
+            objectName: "profile.rename"
+            visible: root.model.figures.isSelf
+            text: "تغییر نام"
+            iconName: "scroll-unfurled"
+            tone: Theme.plum
+            size: Theme.fontSmall
+            onClicked: root.model.OpenRename()
+        }
+
+        Button {
+            objectName: "profile.avatars"
+            visible: root.model.figures.isSelf
+            enabled: root.model.avatarsAvailable
+            text: "تغییر عکس"
+            iconName: "photo-camera"
+            tone: Theme.plum
+            size: Theme.fontSmall
+            onClicked: root.model.OpenAvatars()
+        }
     }
 
     Divider { Layout.fillWidth: true; visible: actions.visible }

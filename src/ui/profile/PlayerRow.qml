@@ -26,14 +26,26 @@ Card {
         anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
         spacing: Theme.gap
 
-        Label {
+        // The first three have a medal; past the last place counted the rank reads "+201".
+        Item {
             visible: root.line.position > 0
-            Layout.preferredWidth: 70
-            text: root.line.position
-            size: Theme.fontLarge
-            bold: true
-            centered: true
-            color: root.line.position <= 3 ? Theme.gold : Theme.textMuted
+            Layout.preferredWidth: 96
+            Layout.preferredHeight: 96
+
+            Icon {
+                anchors.fill: parent
+                visible: root.line.position <= 3
+                name: "laurels"
+                color: [Theme.gold, "#C9D3E0", "#D08A52"][Math.max(0, root.line.position - 1) % 3]
+            }
+            Label {
+                anchors.centerIn: parent
+                text: root.line.position > 200 ? "\u2066+" + root.line.position + "\u2069" : root.line.position
+                size: root.line.position <= 3 ? Theme.fontBody : Theme.fontLarge
+                bold: true
+                centered: true
+                color: root.line.position <= 3 ? Theme.text : Theme.textMuted
+            }
         }
 
         ButtonBase {

@@ -25,6 +25,7 @@ void ProfileFigures::ShowSelf()
               .Tag = account.Tag,
               .AllianceTag = m_player.MyAlliance().Tag,
               .Level = account.Level,
+              .AvatarFrame = account.Frames.ActiveAvatarFrame,
               .ProfilePicture = account.ProfilePicture,
               .Cup = account.Cup,
               .GameStatistics = account.GameStatistics};

@@ -16,6 +16,8 @@ class Catalogue : public QObject
 {
 public:
     static constexpr int kAvatarsPerGender = 6;
+    /// Chat frames are named like the avatar frames, behind this.
+    static inline const QString kChatFramePrefix = QStringLiteral("Chat_");
 
     explicit Catalogue(Server& server);
 

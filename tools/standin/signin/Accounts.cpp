@@ -18,6 +18,21 @@ namespace {
 
 const QString kPermanent = u"Permanent"_s;
 const QString kPlainLook = u"Default"_s;
+const QString kPlainChat = Catalogue::kChatFramePrefix + kPlainLook;
+/// Of the catalogue's stickers, a newcomer has collected these many, and offers the first of them in the chat.
+constexpr int kCollectedStickers = 10;
+constexpr int kActiveStickers = 4;
+
+Classes::UStickers StartingStickers(const Catalogue& catalogue)
+{
+    Classes::UStickers stickers;
+    for (const Classes::StickersGroup& group : catalogue.additional.StickersGroup)
+        for (const Classes::Sticker& sticker : group.Stickers)
+            if (stickers.CollectedStickers.size() < kCollectedStickers)
+                stickers.CollectedStickers.append(sticker.Name);
+    stickers.ActiveStickers = stickers.CollectedStickers.mid(0, kActiveStickers);
+    return stickers;
+}
 
 /// A newcomer's champion, with the cards for a first upgrade.
 Classes::ChampionDetails StartingChampion(const Classes::Champions& champion)
@@ -74,7 +89,8 @@ Classes::User& Accounts::Create(const QString& gender, int birthYear)
         .Champions = {StartingChampion(*champion)},
         .ProfilePicture =
             u"normal_%1_%2,null"_s.arg(gender.toLower()).arg(m_server.random.Between(1, Catalogue::kAvatarsPerGender)),
-        .Frames = {kPlainLook, kPlainLook, {{kPlainLook, kPermanent}}, {{kPlainLook, kPermanent}}}};
+        .Frames = {kPlainLook, kPlainChat, {{kPlainLook, kPermanent}}, {{kPlainChat, kPermanent}}},
+        .Stickers = StartingStickers(m_catalogue)};
     SetLevel(user, 1);
     ChampionShop::Shelve(user, m_catalogue.champions);
     for (const Classes::RofwClass& day : m_catalogue.settings.RofwItems)

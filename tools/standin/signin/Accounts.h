@@ -30,6 +30,9 @@ public:
     Classes::User* ByPhone(const QString& phone) { return Find(&Classes::User::Phone, phone); }
     Classes::User* ByPassword(const QString& phone, const QString& password);
 
+    /// Every account, bots' included, in the order of their making.
+    const std::deque<Classes::User>& All() const { return m_users; }
+
 private:
     Classes::User* Find(QString Classes::User::*field, const QString& value);
     QString UnusedName(bool isMale);

@@ -34,6 +34,22 @@ QString NameOf(Enumeration value)
     return QString::fromLatin1(QMetaEnum::fromType<Enumeration>().valueToKey(int(value)));
 }
 
+/// The history shows these as they come, so they are the player's words.
+QString ScenarioNameFa(const Game& game)
+{
+    for (const Classes::ScenariosData& offer : std::as_const(game.server.Get<Catalogue>().settings.ScenariosData)) {
+        if (offer.Index == int(game.scenario.id))
+            return offer.NameFa;
+    }
+    return NameOf(game.scenario.id);
+}
+
+QString RoleNameFa(const Game& game, const QString& role)
+{
+    const auto found = std::ranges::find(game.scenario.roles, role, &Classes::Roles::NameEn);
+    return found == game.scenario.roles.end() ? role : found->NameFa;
+}
+
 Classes::CcGameRewards RewardsOf(const Game& game, const Player& player, bool isCleanSheet)
 {
     const bool hasWon = player.Side == game.Winner();
@@ -72,13 +88,14 @@ void Settle(const Game& game, const Player& player, Classes::CcGameRewards& rewa
     (player.IsMafia() ? record.WinInMafia : record.WinInCity) += hasWon;
     (player.IsMafia() ? record.CleanSheetInMafia : record.CleanSheetInCity) += hasWon && rewards.CleanSheet;
 
-    user.PlayHistories.append({.Type = rewards.Type,
-                               .Scenario = NameOf(game.scenario.id),
+    user.PlayHistories.append({.Title = hasWon ? u"پیروزی"_s : u"شکست"_s,
+                               .Type = rewards.Type,
+                               .Scenario = ScenarioNameFa(game),
                                .GameType = NameOf(game.order.type),
                                .Champion = player.Champion.ChampName,
                                .Ratio = rewards.CleanSheet ? 2 : 1,
-                               .Side = player.Side,
-                               .Role = player.Role,
+                               .Side = player.IsMafia() ? u"مافیا"_s : u"شهروند"_s,
+                               .Role = RoleNameFa(game, player.Role),
                                .CollectedCoin = user.Coin - coinsBefore,
                                .CollectedXp = rewards.Xp,
                                .CollectedTrophy = rewards.Trophy,

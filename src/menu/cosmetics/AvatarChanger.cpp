@@ -1,0 +1,222 @@
+#include "menu/cosmetics/AvatarChanger.h"
+
+#include "audio/DataSound.h"
+#include "core/Clock.h"
+#include "core/Literals.h"
+#include "menu/UIController.h"
+#include "menu/statusbar/StatusBar.h"
+#include "session/Authorization.h"
+#include "session/PlayerInfo.h"
+#include "session/Router.h"
+#include "ui/feedback/ResultTable.h"
+#include "ui/rewards/CurrencyLow.h"
+#include "wire/Message.h"
+
+using Toast = ToastController::Type;
+
+namespace {
+
+const QString kActive = u"عکس پروفایل انتخاب شده، فعال است"_s;
+const QString kBuy = u"خرید و فعال سازی"_s;
+
+enum class Effect { None, Changed, CoinsShort, GemsShort };
+
+const ResultTable<Effect>& AvatarResults()
+{
+    static const ResultTable<Effect> table{
+        {
+            {u"Successful"_s, {Toast::Successful, u"عکس پروفایل با موفقیت تغییر کرد"_s, 2, Effect::Changed}},
+            {u"GemLow"_s, {Toast::Warning, {}, 2, Effect::GemsShort}},
+            {u"CoinLow"_s, {Toast::Warning, {}, 2, Effect::CoinsShort}},
+            {u"AlreadyActive"_s, {Toast::Warning, kActive, 4}},
+            {u"Error"_s, {Toast::LowLevelError, u"مشکلی به وجود اومده... چند لحظه بعد دوباره تلاش کنید"_s, 2}},
+        },
+        &ResultTable<Effect>::Silent};
+    return table;
+}
+
+const Classes::PurchasableAvatars* Find(const QList<Classes::PurchasableAvatars>& catalogue, const QString& name)
+{
+    const auto found = std::ranges::find(catalogue, name, &Classes::PurchasableAvatars::NameEn);
+    return found == catalogue.end() ? nullptr : &*found;
+}
+
+} // namespace
+
+AvatarChanger::AvatarChanger(UIController& hub)
+    : PopupManager(hub.services.layers, ViewAt(u"menu/cosmetics/AvatarChangerView.qml"))
+    , m_hub(hub)
+    , m_services(hub.services)
+    , m_button(hub.services.toasts)
+    , m_request(hub.services, {u"ResultChangeNormalAvatar"_s})
+{
+    hub.Register(
+        MenuScreen::Avatars, [this] { OpenPanel(); }, this);
+    connect(&m_request, &PendingRequest::pendingChanged, this, &AvatarChanger::changed);
+    connect(&m_request, &PendingRequest::abandoned, this, &AvatarChanger::InitButton);
+    m_services.router.On("ResultChangeNormalAvatar", *this,
+                         [this](const Message& message) { ResultChangeAvatar(message.Personal(1)); });
+    connect(this, &Layer::closed, this, [this] {
+        m_cells.clear();
+        emit changed();
+    });
+}
+
+AvatarChanger::~AvatarChanger()
+{
+    Retire();
+}
+
+QStringList AvatarChanger::Ordered(const QList<Classes::PurchasableAvatars>& catalogue)
+{
+    QStringList men;
+    QStringList women;
+    for (const Classes::PurchasableAvatars& avatar : catalogue) {
+        if (avatar.NameEn.contains(u"normal_male"))
+            men.append(avatar.NameEn);
+        else if (avatar.NameEn.contains(u"normal_female"))
+            women.append(avatar.NameEn);
+    }
+    QStringList ordered;
+    for (qsizetype at = 0; at < std::max(men.size(), women.size()); ++at) {
+        if (at < men.size())
+            ordered.append(men.at(at));
+        if (at < women.size())
+            ordered.append(women.at(at));
+    }
+    ordered.removeDuplicates();
+    return ordered;
+}
+
+void AvatarChanger::OpenPanel()
+{
+    if (IsShown())
+        return;
+    m_loading = true;
+    m_locked = false;
+    m_cells.clear();
+    emit changed();
+    Open();
+    WhileShown().Start(Load());
+}
+
+Task<> AvatarChanger::Load()
+{
+    co_await m_services.clock.Wait(500ms);
+    const QList<Classes::PurchasableAvatars>& catalogue = m_services.player.AvatarsList();
+    QVariantList cells;
+    for (const QString& name : Ordered(catalogue)) {
+        const Classes::PurchasableAvatars* avatar = Find(catalogue, name);
+        cells.append(QVariantMap{
+            {u"name"_s, name}, {u"cost"_s, QString::number(avatar->Cost)}, {u"currency"_s, avatar->CostType}});
+    }
+    m_cells = cells;
+    // An uploaded picture still names the built-in one behind it, which is the one highlighted.
+    if (Find(catalogue, Current()))
+        m_selected = Current();
+    else if (!Ordered(catalogue).contains(m_selected))
+        m_selected = Ordered(catalogue).value(0);
+    m_loading = false;
+    InitButton();
+    emit changed();
+}
+
+QString AvatarChanger::Current() const
+{
+    return m_services.player.u().ProfilePicture.section(u',', 0, 0);
+}
+
+QString AvatarChanger::Preview() const
+{
+    return m_selected.isEmpty() ? m_services.player.u().ProfilePicture : m_selected + u",null"_s;
+}
+
+QString AvatarChanger::Frame() const
+{
+    return m_services.player.u().Frames.ActiveAvatarFrame;
+}
+
+void AvatarChanger::OnSelectAvatar(const QString& name)
+{
+    if (!IsOpen() || m_loading || IsBusy() || name == m_selected)
+        return;
+    m_services.sounds.PlaySound(DataSound::ButtonClick);
+    m_selected = name;
+    InitButton();
+    emit changed();
+    WhileShown().Start(CrossFade());
+}
+
+Task<> AvatarChanger::CrossFade()
+{
+    m_locked = true;
+    emit changed();
+    const auto unlock = qScopeGuard([this] {
+        m_locked = false;
+        emit changed();
+    });
+    co_await m_services.clock.Wait(500ms);
+}
+
+void AvatarChanger::InitButton()
+{
+    if (m_selected == Current()) {
+        m_button.SetDisableButton(u"فعال"_s, Markup::Plain(kActive));
+        return;
+    }
+    const Classes::PurchasableAvatars* avatar = Find(m_services.player.AvatarsList(), m_selected);
+    if (!avatar || (avatar->CostType != u"Coin" && avatar->CostType != u"Gem"))
+        return;
+    const Classes::User& u = m_services.player.u();
+    const int balance = avatar->CostType == u"Coin" ? u.Coin : u.Gem;
+    const QString cost = QString::number(avatar->Cost);
+    if (balance < avatar->Cost)
+        m_button.SetLowCurrencyButton([this, currency = avatar->CostType] { OfferShop(currency); }, kBuy, cost,
+                                      avatar->CostType);
+    else
+        m_button.SetActiveButton([this] { ActionBuyButton(); }, kBuy, cost, avatar->CostType);
+}
+
+void AvatarChanger::OfferShop(const QString& currency)
+{
+    if (auto* currencyLow = m_hub.Find<CurrencyLow>())
+        currencyLow->ShowLowCurrency(currency, [this] { Close(true); });
+}
+
+void AvatarChanger::ActionBuyButton()
+{
+    if (!IsOpen() || IsBusy())
+        return;
+    m_request.BeginQuietly();
+    m_services.connection.Send("ChangeNormalAvatar", {m_services.connection.Personal(m_selected)});
+}
+
+void AvatarChanger::ResultChangeAvatar(const QString& result)
+{
+    const Effect effect = AvatarResults().Show(m_services.toasts, result);
+    const Classes::User& u = m_services.player.u();
+    StatusBar& status = m_hub.Status();
+    switch (effect) {
+    case Effect::Changed: {
+        m_services.sounds.PlaySound(DataSound::SelectTheme);
+        const Classes::PurchasableAvatars* avatar = Find(m_services.player.AvatarsList(), Current());
+        if (avatar && avatar->CostType == u"Gem")
+            status.CounterTot(*status.Gem(), u.Gem, 3s);
+        else if (avatar && avatar->CostType == u"Coin")
+            status.CounterTot(*status.Coin(), u.Coin, 3s);
+        break;
+    }
+    case Effect::GemsShort:
+        status.CounterTot(*status.Gem(), u.Gem, 1s);
+        OfferShop(u"Gem"_s);
+        break;
+    case Effect::CoinsShort:
+        status.CounterTot(*status.Coin(), u.Coin, 1s);
+        OfferShop(u"Coin"_s);
+        break;
+    case Effect::None:
+        break;
+    }
+    InitButton();
+    emit changed();
+}

@@ -1,0 +1,92 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Vuskhold.Menu
+import Vuskhold.Ui
+
+// The built-in pictures with their prices, the chosen one previewed in the player's frame.
+Popup {
+    id: root
+
+    required property AvatarChanger model
+
+    objectName: "avatars"
+    manager: model
+    title: "عکس پروفایل"
+    tone: Theme.purple
+    boxWidth: 1500
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: Theme.gapLarge
+
+        ColumnLayout {
+            Layout.alignment: Qt.AlignTop
+            spacing: Theme.gap
+
+            Avatar {
+                objectName: "avatars.preview"
+                Layout.alignment: Qt.AlignHCenter
+                picture: root.model.preview
+                frame: root.model.frame
+                size: 320
+            }
+            BuyButton {
+                objectName: "avatars.buy"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.minimumWidth: 380
+                model: root.model.button
+                enabled: !root.model.busy && !root.model.loading
+            }
+        }
+
+        GridPane {
+            id: grid
+
+            Layout.fillWidth: true
+            Layout.preferredHeight: 620
+            loading: root.model.loading
+            emptyText: "عکسی برای انتخاب نیست"
+            emptyIcon: "photo-camera"
+            model: root.model.cells
+            cellWidth: 200
+            cellHeight: 230
+
+            delegate: ButtonBase {
+                id: cell
+
+                required property var modelData
+
+                objectName: "avatars.cell." + modelData.name
+                width: grid.cellWidth
+                height: grid.cellHeight
+                readonly property bool picked: modelData.name === root.model.selected
+                onClicked: root.model.OnSelectAvatar(cell.modelData.name)
+
+                contentItem: Item {
+                    Card {
+                        anchors { fill: parent; margins: 6 }
+                        highlighted: cell.picked
+                        sunken: !cell.picked
+                    }
+                    Avatar {
+                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 16 }
+                        picture: cell.modelData.name + ",null"
+                        size: 150
+                    }
+                    Row {
+                        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 12 }
+                        spacing: 6
+                        CurrencyIcon { currency: cell.modelData.currency; size: 34 }
+                        Label {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: cell.modelData.cost
+                            size: Theme.fontSmall
+                            bold: true
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,45 @@
+import QtQuick
+import Vuskhold.Ui
+
+// One sticker of the customisation panel; `wobbling` while it may take the one being placed.
+ButtonBase {
+    id: root
+
+    property string sticker
+    property bool wobbling: false
+    property bool missing: false
+    property bool picked: false
+
+    width: 150
+    height: 150
+
+    contentItem: Item {
+        Card {
+            anchors.fill: parent
+            sunken: true
+            highlighted: root.picked
+        }
+        Picture {
+            id: face
+
+            anchors { fill: parent; margins: 14 }
+            address: "Stickers/" + root.sticker
+            opacity: root.missing ? 0.35 : 1
+        }
+        Icon {
+            anchors { right: parent.right; bottom: parent.bottom; margins: 10 }
+            visible: root.missing
+            name: "lock"
+            size: 40
+            color: Theme.textMuted
+        }
+        SequentialAnimation {
+            running: root.wobbling
+            loops: Animation.Infinite
+            onStopped: face.scale = 1
+            PauseAnimation { duration: Math.floor(Math.random() * 400) }
+            NumberAnimation { target: face; property: "scale"; to: 1.08; duration: Theme.paced(350); easing.type: Easing.OutQuad }
+            NumberAnimation { target: face; property: "scale"; to: 1; duration: Theme.paced(650); easing.type: Easing.OutElastic }
+        }
+    }
+}

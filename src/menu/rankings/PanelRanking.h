@@ -1,0 +1,71 @@
+#pragma once
+
+#include "ui/kit/CardList.h"
+#include "ui/kit/TabState.h"
+#include "ui/layers/PanelManager.h"
+#include "ui/profile/PlayerLine.h"
+#include "wire/records/Social.h"
+
+class UIController;
+struct Services;
+
+/// The three leaderboards that one answer brings: the top players, the player's league and his friends, with the
+/// player's own place on the board shown. A row's tap opens that player's profile.
+class PanelRanking : public PanelManager
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by the menu")
+    Q_PROPERTY(TabState* tabs READ Tabs CONSTANT)
+    /// PlayerLines, ranked from 1.
+    Q_PROPERTY(CardList* rows READ Rows CONSTANT)
+    Q_PROPERTY(bool loading READ IsLoading NOTIFY changed)
+    /// Shown in place of the rows; empty while there are rows.
+    Q_PROPERTY(QString emptyText READ EmptyText NOTIFY changed)
+    Q_PROPERTY(PlayerLine own READ Own NOTIFY changed)
+    Q_PROPERTY(bool ownShown READ IsOwnShown NOTIFY changed)
+    Q_PROPERTY(QString ownTag READ OwnTag NOTIFY changed)
+    /// The player's league, whose emblem the league's tab shows.
+    Q_PROPERTY(QString league READ LeagueName NOTIFY changed)
+
+public:
+    enum Tab { Top, League, Friends };
+    Q_ENUM(Tab)
+    /// A player missing from the board is told he is past this.
+    static constexpr int kLastShownRank = 200;
+
+    explicit PanelRanking(UIController& hub);
+    ~PanelRanking() override;
+
+    void OpenPanel();
+    Q_INVOKABLE void ShowProfile(const QString& tag);
+
+    TabState* Tabs() { return &m_tabs; }
+    CardList* Rows() { return &m_rows; }
+    bool IsLoading() const { return m_loading; }
+    QString EmptyText() const { return m_emptyText; }
+    PlayerLine Own() const { return m_own; }
+    bool IsOwnShown() const { return m_ownShown; }
+    QString OwnTag() const;
+    QString LeagueName() const;
+
+signals:
+    void changed();
+
+private:
+    Task<> AskForBoards();
+    void ShowBoard();
+    static PlayerLine LineOf(const Classes::RankingListClass& entry, int rank);
+
+    UIController& m_hub;
+    Services& m_services;
+    TabState m_tabs{3, this};
+    CardList m_rows{this};
+    QList<Classes::RankingListClass> m_boards[3];
+    PlayerLine m_own;
+    QString m_emptyText;
+    bool m_ownShown = false;
+    bool m_loading = false;
+    /// The boards were asked for by this showing, and have not come yet.
+    bool m_awaited = false;
+};

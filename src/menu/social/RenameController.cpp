@@ -1,0 +1,164 @@
+#include "menu/social/RenameController.h"
+
+#include "audio/DataSound.h"
+#include "core/Literals.h"
+#include "menu/UIController.h"
+#include "menu/statusbar/StatusBar.h"
+#include "session/Authorization.h"
+#include "session/PlayerInfo.h"
+#include "session/Router.h"
+#include "ui/feedback/ResultTable.h"
+#include "ui/rewards/CurrencyLow.h"
+#include "wire/Message.h"
+
+#include <QRegularExpression>
+
+using Toast = ToastController::Type;
+
+namespace {
+
+const QString kCaption = u"ثبت تغییرات"_s;
+
+Markup Limit(const QString& before, int count, const QString& after)
+{
+    return Markup::Plain(before) + Markup::StringFont(count, Markup::Fonts::AlataRegular) + Markup::Plain(after);
+}
+
+Markup TooShort(int count)
+{
+    return Limit(u"اسم انتخابی حداقل باید شامل "_s, count, u" حرف باشد"_s);
+}
+
+Markup TooLong()
+{
+    return Limit(u"اسم انتخابی حداکثر می تواند "_s, RenameController::kLongest, u" حرف باشد"_s);
+}
+
+enum class Effect { None, Renamed, RenamedForGems, GemsShort };
+
+const ResultTable<Effect>& RenameResults()
+{
+    static const ResultTable<Effect> table{
+        {
+            {u"SuccessfulFree"_s, {Toast::Successful, u"اسم شما با موفقیت تغییر کرد"_s, 2, Effect::Renamed}},
+            {u"Successful"_s, {Toast::Successful, u"اسم شما با موفقیت تغییر کرد"_s, 2, Effect::RenamedForGems}},
+            // The server's minimum is not the form's.
+            {u"LowLength"_s, {Toast::Warning, TooShort(2), 2}},
+            {u"HighLength"_s, {Toast::Warning, TooLong(), 2}},
+            {u"DuplicateName"_s, {Toast::Warning, u"این اسم قبلا توسط فرد دیگری انتخاب شده"_s, 2}},
+            {u"SameOldName"_s, {Toast::Warning, u"اسم انتخابی با اسم قبلی شما یکسان است"_s, 2}},
+            {u"NumericName"_s, {Toast::Warning, u"اسم انتخابی نمی تواند تنها شامل اعداد باشد"_s, 2}},
+            {u"ForbiddenName"_s, {Toast::Warning, u"امکان انتخاب این اسم وجود ندارد"_s, 2}},
+            {u"GemLow"_s, {Toast::Warning, {}, 2, Effect::GemsShort}},
+        },
+        &ResultTable<Effect>::Silent};
+    return table;
+}
+
+} // namespace
+
+RenameController::RenameController(UIController& hub, QObject* parent)
+    : PopupManager(hub.services.layers, ViewAt(u"menu/social/RenameView.qml"), parent)
+    , m_hub(hub)
+    , m_services(hub.services)
+    , m_button(hub.services.toasts)
+    , m_request(hub.services, {u"ResultChangeName"_s})
+{
+    m_button.InitButton(ButtonController::ButtonColors::Yellow, ButtonController::ButtonColors::Yellow);
+    connect(&m_request, &PendingRequest::pendingChanged, this, &RenameController::busyChanged);
+    // The account of the answer is in place before this runs.
+    m_services.router.On("ResultChangeName", *this,
+                         [this](const Message& message) { ResultChangeName(message.Personal(1)); });
+    connect(&m_services.player, &PlayerInfo::accountChanged, this, [this] {
+        if (IsOpen() && !m_request.IsPending())
+            InitButton();
+    });
+}
+
+RenameController::~RenameController()
+{
+    Retire();
+}
+
+void RenameController::OpenPanel()
+{
+    if (IsOpen())
+        return;
+    m_entry.Clear();
+    m_placeholder = m_services.player.u().Uname;
+    emit placeholderChanged();
+    Open();
+    InitButton();
+}
+
+void RenameController::InitButton()
+{
+    const Classes::User& u = m_services.player.u();
+    if (u.FreeName) {
+        m_button.SetActiveButton([this] { SubmitButton(); }, kCaption);
+    } else if (u.Gem >= kPrice) {
+        m_button.SetActiveButton([this] { SubmitButton(); }, kCaption, QString::number(kPrice), u"Gem"_s);
+    } else {
+        m_button.SetLowCurrencyButton(
+            [this] {
+                m_services.sounds.PlaySound(DataSound::ButtonClick);
+                if (auto* currencyLow = m_hub.Find<CurrencyLow>())
+                    currencyLow->ShowLowCurrency(u"Gem"_s, [this] { Close(true); });
+            },
+            kCaption, QString::number(kPrice), u"Gem"_s);
+    }
+}
+
+QString RenameController::Cleaned(const QString& typed)
+{
+    static const QRegularExpression outside(u"[^A-Za-z0-9]"_s);
+    return QString(typed).remove(outside);
+}
+
+void RenameController::SubmitButton()
+{
+    if (!IsOpen() || m_request.IsPending())
+        return;
+    m_services.sounds.PlaySound(DataSound::ButtonClick);
+    const QString name = Cleaned(m_entry.Text());
+    static const QRegularExpression digitsOnly(u"^[0-9]+$"_s);
+    Markup refusal;
+    if (name.size() < kShortest)
+        refusal = TooShort(kShortest);
+    else if (name.size() > kLongest)
+        refusal = TooLong();
+    else if (name.compare(m_services.player.u().Uname, Qt::CaseInsensitive) == 0)
+        refusal = Markup::Plain(u"نام کاربری جدید با نام کاربری قبلی یکسان است"_s);
+    else if (digitsOnly.match(name).hasMatch())
+        refusal = Markup::Plain(u"اسم انتخابی نمی تواند تنها شامل اعداد باشد"_s);
+    if (!refusal.IsEmpty()) {
+        m_services.toasts.AddToast(Toast::Warning, refusal, 2);
+        return;
+    }
+    m_request.BeginQuietly();
+    m_services.connection.Send("ChangeName", {m_services.connection.Personal(name)});
+}
+
+void RenameController::ResultChangeName(const QString& result)
+{
+    const Effect effect = RenameResults().Show(m_services.toasts, result);
+    StatusBar& status = m_hub.Status();
+    const Classes::User& u = m_services.player.u();
+    switch (effect) {
+    case Effect::RenamedForGems:
+        status.CounterTot(*status.Gem(), u.Gem, 2s);
+        [[fallthrough]];
+    case Effect::Renamed:
+        emit renamed();
+        Close(true);
+        break;
+    case Effect::GemsShort:
+        status.CounterTot(*status.Gem(), u.Gem, 1s);
+        if (auto* currencyLow = m_hub.Find<CurrencyLow>())
+            currencyLow->ShowLowCurrency(u"Gem"_s, [this] { Close(true); });
+        InitButton();
+        break;
+    case Effect::None:
+        break;
+    }
+}
