@@ -48,6 +48,7 @@ TEST_F(ChatJourney, APlayerOpensThePublicRoomFromHomeAndWrites)
     // The room opens from the chat's level on.
     Standin::Peer& peer = PeerOf(gamer);
     peer.User().Level.Level = 5;
+    peer.User().Stickers.ActiveStickers.clear();
     peer.Send(u"UpdateUserData"_s, {peer.Personal(peer.User())});
     gamer.WaitUntil(u"the level"_s, [&] { return gamer.services.player.u().Level.Level == 5; });
     gamer.Tap(u"home.chat"_s);

@@ -87,4 +87,12 @@ TEST_F(Journey, AGodfatherPlaysAClassicGameFromTheDealToTheRewards)
     gamer.WaitFor(u"home.play"_s);
     EXPECT_GT(gamer.services.player.u().Coin, coins);
     EXPECT_TRUE(games.Running().isEmpty());
+
+    // The game just played heads the history.
+    gamer.Tap(u"home.history"_s);
+    gamer.WaitFor(u"history.History0"_s);
+    gamer.Pass(2s);
+    gamer.Shot(u"history"_s);
+    gamer.Tap(u"history.close"_s);
+    gamer.Pass(1s);
 }

@@ -1,4 +1,3 @@
-#include "menu/UIController.h"
 #include "standin/signin/Accounts.h"
 #include "support/Journey.h"
 
@@ -7,14 +6,14 @@ namespace {
 class SocialJourney : public Journey
 {
 protected:
-    static UIController& Hub(Gamer& gamer) { return *qobject_cast<UIController*>(gamer.client.Scene()); }
 
     /// A player with some games behind him, so that his page has something to show.
     void Season(const QString& tag)
     {
         Classes::User& user = *server.Get<Standin::Accounts>().ByTag(tag);
         user.Level = {.Level = 23, .Decimal = 340, .MaxDecimal = 500};
-        user.Cup = {.CurrentCup = 640, .HighestCup = 1210, .LeagueName = u"Gold"_s};
+        // First on the top board.
+        user.Cup = {.CurrentCup = 3240, .HighestCup = 3410, .LeagueName = u"Legend"_s};
         user.GameStatistics = {.TotalPlay = 148,
                                .TotalPlayInCity = 101,
                                .TotalPlayInMafia = 47,
@@ -25,7 +24,7 @@ protected:
     }
 };
 
-TEST_F(SocialJourney, OneBefriendsBlocksAndReportsAnotherFromHisPage)
+TEST_F(SocialJourney, OneFindsAnotherInTheRankingsBefriendsBlocksReportsAndNudgesHim)
 {
     Gamer& second = LaunchToHome(u"second"_s);
     Season(second.Tag());
@@ -41,7 +40,20 @@ TEST_F(SocialJourney, OneBefriendsBlocksAndReportsAnotherFromHisPage)
     first.Tap(u"profile.close"_s);
     first.Pass(1s);
 
-    Hub(first).OpenProfile(second.Tag());
+    first.Tap(u"home.ranking"_s);
+    first.WaitFor(u"ranking.%1.row.avatar"_s.arg(second.Tag()));
+    first.Pass(2s);
+    first.Shot(u"ranking-top"_s);
+    first.Tap(u"ranking.tabs.1"_s);
+    first.Pass(2s);
+    first.Shot(u"ranking-league"_s);
+    first.Tap(u"ranking.tabs.2"_s);
+    first.WaitForText(u"لیست دوستان شما خالی است"_s);
+    first.Shot(u"ranking-friends-empty"_s);
+    first.Tap(u"ranking.tabs.0"_s);
+    first.WaitFor(u"ranking.%1.row.avatar"_s.arg(second.Tag()));
+    first.Pass(1s);
+    first.Tap(u"ranking.%1.row.avatar"_s.arg(second.Tag()));
     first.WaitFor(u"profile.friend"_s);
     first.Pass(1s);
     first.Shot(u"profile-other"_s);
@@ -69,6 +81,8 @@ TEST_F(SocialJourney, OneBefriendsBlocksAndReportsAnotherFromHisPage)
     EXPECT_TRUE(first.IsShown(u"profile"_s));
     first.Tap(u"profile.close"_s);
     first.Pass(1s);
+    first.Tap(u"ranking.close"_s);
+    first.Pass(1s);
 
     // The request that the first sent waits on the second's requests tab.
     second.Tap(u"home.social"_s);
@@ -94,6 +108,36 @@ TEST_F(SocialJourney, OneBefriendsBlocksAndReportsAnotherFromHisPage)
     second.Tap(u"social.tabs.2"_s);
     second.WaitForText(u"لیست سیاه شما خالی است"_s);
     second.Shot(u"social-blocks-empty"_s);
+    second.Tap(u"social.close"_s);
+    second.Pass(1s);
+
+    // Friends rank among themselves.
+    second.Tap(u"home.ranking"_s);
+    second.Tap(u"ranking.tabs.2"_s);
+    second.WaitFor(u"ranking.%1.row.avatar"_s.arg(first.Tag()));
+    second.Pass(2s);
+    second.Shot(u"ranking-friends"_s);
+    second.Tap(u"ranking.%1.row.avatar"_s.arg(first.Tag()));
+    second.WaitForText(u"حذف دوست"_s);
+    second.Pass(1s);
+    second.Tap(u"profile.close"_s);
+    second.Pass(1s);
+
+    // A friend who has gone can be nudged.
+    const QString secondTag = second.Tag();
+    Quit(u"second"_s);
+    first.Tap(u"home.social"_s);
+    first.WaitFor(u"social.%1.row.nudge"_s.arg(secondTag));
+    first.Pass(1s);
+    first.Shot(u"social-friend-offline"_s);
+    first.Tap(u"social.%1.row.nudge"_s.arg(secondTag));
+    first.WaitFor(u"errorPopup.confirm"_s);
+    first.Pass(1s);
+    first.Tap(u"errorPopup.confirm"_s);
+    first.WaitForText(u"پیام شما با موفقیت ارسال شد"_s);
+    first.Pass(1s);
+    first.Tap(u"social.%1.row.nudge"_s.arg(secondTag));
+    first.WaitForText(u"نمی تونی تلنگر جدیدی به این دوستت بزنی"_s);
 }
 
 } // namespace

@@ -53,6 +53,11 @@ Gamer& Journey::Launch(const QString& phone, FirstRun firstRun)
     return *gamer;
 }
 
+void Journey::Quit(const QString& phone)
+{
+    m_gamers.erase(phone);
+}
+
 Gamer& Journey::LaunchToHome(const QString& phone, FirstRun firstRun)
 {
     Gamer& gamer = Launch(phone, firstRun);

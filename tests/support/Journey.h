@@ -63,6 +63,9 @@ protected:
     /// Starts the game on a phone that has an account, and waits for the menu, past its start-up popups.
     Gamer& LaunchToHome(const QString& phone = u"first"_s, FirstRun firstRun = FirstRun::Skip);
 
+    /// Ends the game on the named phone, as a player who puts it away.
+    void Quit(const QString& phone);
+
     /// The server's end of that player's connection, to script messages with.
     Standin::Peer& PeerOf(const Gamer& gamer) const;
 

@@ -101,13 +101,18 @@ Item {
                         frame: root.collection.avatarFrame
                         size: 150
                     }
-                    BorderImage {
-                        objectName: root.prefix + ".preview"
+                    Item {
                         width: 460
                         height: 230
-                        source: root.collection.preview ? Art.Asset("ChatFrames/" + root.collection.preview) : ""
-                        border { left: 64; right: 64; top: 64; bottom: 64 }
 
+                        // The rim's tail points to the avatar, at the start of the line.
+                        BorderImage {
+                            objectName: root.prefix + ".preview"
+                            anchors.fill: parent
+                            source: root.collection.preview ? Art.Asset("ChatFrames/" + root.collection.preview) : ""
+                            border { left: 64; right: 64; top: 64; bottom: 64 }
+                            transform: Scale { xScale: -1; origin.x: 230 }
+                        }
                         Column {
                             anchors { fill: parent; margins: 44 }
                             spacing: 8

@@ -69,10 +69,13 @@ Panel {
 
         RowLayout {
             Layout.fillWidth: true
+            Layout.preferredHeight: Theme.touch
             spacing: Theme.gap
 
             RichLabel {
                 Layout.fillWidth: true
+                Layout.alignment: Qt.AlignVCenter
+                wrapMode: Text.NoWrap
                 markup: root.model.collectedTitle
                 size: Theme.fontBody
             }

@@ -88,6 +88,13 @@ QString PanelRanking::LeagueName() const
     return m_services.player.u().Cup.LeagueName;
 }
 
+QString PanelRanking::LeagueTitle() const
+{
+    const QList<Classes::Leagues>& leagues = m_services.player.Leagues();
+    const auto found = std::ranges::find(leagues, LeagueName(), &Classes::Leagues::LeaguesNameEn);
+    return found == leagues.end() ? LeagueName() : found->LeaguesNameFa;
+}
+
 PlayerLine PanelRanking::LineOf(const Classes::RankingListClass& entry, int rank)
 {
     return {.tag = entry.UserTag,

@@ -27,6 +27,8 @@ class PanelRanking : public PanelManager
     Q_PROPERTY(QString ownTag READ OwnTag NOTIFY changed)
     /// The player's league, whose emblem the league's tab shows.
     Q_PROPERTY(QString league READ LeagueName NOTIFY changed)
+    /// Its Persian name.
+    Q_PROPERTY(QString leagueTitle READ LeagueTitle NOTIFY changed)
 
 public:
     enum Tab { Top, League, Friends };
@@ -48,6 +50,7 @@ public:
     bool IsOwnShown() const { return m_ownShown; }
     QString OwnTag() const;
     QString LeagueName() const;
+    QString LeagueTitle() const;
 
 signals:
     void changed();

@@ -112,7 +112,8 @@ Panel {
                                 CurrencyIcon { currency: figure.modelData.icon; size: 44 }
                                 Label {
                                     anchors.verticalCenter: parent.verticalCenter
-                                    text: "\u2066" + figure.modelData.value + "\u2069"
+                                    // Marks on both sides keep the sign before the number.
+                                    text: "\u200E" + figure.modelData.value + "\u200E"
                                     bold: true
                                     color: figure.modelData.tint
                                 }

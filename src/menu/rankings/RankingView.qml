@@ -41,7 +41,7 @@ Panel {
             }
             Label {
                 anchors.verticalCenter: parent.verticalCenter
-                text: "لیگ " + root.model.league
+                text: "لیگ " + root.model.leagueTitle
                 size: Theme.fontLarge
                 bold: true
                 color: Theme.gold
@@ -61,7 +61,7 @@ Panel {
 
                 required property var card
 
-                objectName: "ranking." + card.position
+                objectName: "ranking." + card.tag
                 shown: !root.model.loading
                 staggered: 15
 
@@ -79,11 +79,10 @@ Panel {
                         bold: true
                         color: Theme.gold
                     }
-                    Icon {
+                    CurrencyIcon {
                         anchors.verticalCenter: parent.verticalCenter
-                        name: "laurels"
+                        currency: "Trophy"
                         size: 56
-                        color: Theme.gold
                     }
                 }
             }
@@ -108,11 +107,10 @@ Panel {
                 bold: true
                 color: Theme.gold
             }
-            Icon {
+            CurrencyIcon {
                 anchors.verticalCenter: parent.verticalCenter
-                name: "laurels"
+                currency: "Trophy"
                 size: 56
-                color: Theme.gold
             }
         }
     }

@@ -55,6 +55,19 @@ QString ToggleBlock(Classes::User& user, Classes::User& other)
     return u"BlockedSuccessfully"_s;
 }
 
+/// Tells the other side of a change, if he is here: a new request by the asker's tag, anything else by his own
+/// fresh account.
+void TellOther(Server& server, const QString& result, const Classes::User& user, const Classes::User& other)
+{
+    Peer* peer = server.PeerOf(other.Tag);
+    if (!peer)
+        return;
+    if (result == u"FriendshipSent")
+        peer->Send(u"FriendshipsChanged"_s, {peer->Personal(u"NewFriendRequest"_s), peer->Personal(user.Tag)});
+    else if (result == u"FriendshipBreak" || result == u"BlockedSuccessfully")
+        peer->Send(u"FriendshipsChanged"_s, {peer->Personal(u"FriendshipBreak"_s), peer->Personal(other)});
+}
+
 void OnChange(Server& server, const QString& method, Change change)
 {
     server.On(method, [&server, method, change](Peer& peer, const Message& request) {
@@ -64,6 +77,8 @@ void OnChange(Server& server, const QString& method, Change change)
         const QString result = other && other != &peer.User() ? change(peer.User(), *other) : u"CantFindTargetUser"_s;
         peer.Send(u"Result"_s + method,
                   {peer.Personal(peer.User()), peer.Personal(result), peer.Personal(origin), peer.Personal(tag)});
+        if (other && other != &peer.User())
+            TellOther(server, result, peer.User(), *other);
     });
 }
 
@@ -79,6 +94,11 @@ Relations::Relations(Server& server)
     server.On(u"GetMySocialData"_s, this, &Relations::GetMySocialData);
     server.On(u"FriendlyRelationsRequest"_s, this, &Relations::AnswerRequest);
     server.On(u"FriendlyFlip"_s, this, &Relations::Nudge);
+    // Friends see when a player was last here.
+    connect(&server, &Server::left, this, [this](Peer& peer) {
+        if (peer.IsSignedIn())
+            peer.User().LastTimeOnline = Dates::Format(m_server.clock.Now());
+    });
 }
 
 QList<Classes::OtherUserInfo> Relations::ProfilesOf(const QStringList& tags) const
@@ -129,6 +149,12 @@ void Relations::AnswerRequest(Peer& peer, const Message& request)
         result = accept ? u"FriendshipConfirm"_s : u"FriendshipRejected"_s;
     }
     peer.Send(u"ResultFrRequest"_s, {peer.Personal(user), peer.Personal(result), peer.Personal(tag)});
+    if (Peer* asker = other ? m_server.PeerOf(tag) : nullptr) {
+        if (result == u"FriendshipConfirm")
+            asker->Send(u"FriendshipsChanged"_s, {asker->Personal(result), asker->Personal(user.Tag)});
+        else if (result == u"FriendshipRejected")
+            asker->Send(u"FriendshipsChanged"_s, {asker->Personal(result), asker->Personal(*other)});
+    }
 }
 
 void Relations::Nudge(Peer& peer, const Message& request)

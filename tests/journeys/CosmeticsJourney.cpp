@@ -1,0 +1,158 @@
+#include "menu/UIController.h"
+#include "menu/home/HomeScreen.h"
+#include "menu/statusbar/StatusBar.h"
+#include "standin/Peer.h"
+#include "support/Journey.h"
+
+namespace {
+
+class CosmeticsJourney : public Journey
+{
+protected:
+    static UIController& Hub(Gamer& gamer) { return *qobject_cast<UIController*>(gamer.client.Scene()); }
+
+    /// Changes the account on the server, and tells the client.
+    void Grant(Gamer& gamer, const std::function<void(Classes::User&)>& change)
+    {
+        Standin::Peer& peer = PeerOf(gamer);
+        change(peer.User());
+        peer.Send(u"UpdateUserData"_s, {peer.Personal(peer.User())});
+        gamer.WaitUntil(u"the account"_s, [&] { return gamer.services.player.u().Gem == peer.User().Gem; });
+        Hub(gamer).Status().CountToAccount(0ms);
+    }
+};
+
+TEST_F(CosmeticsJourney, APlayerRenamesHimselfTwiceAndPicksAnotherPicture)
+{
+    Gamer& gamer = LaunchToHome();
+    gamer.Tap(u"home.avatar"_s);
+    gamer.WaitFor(u"profile.rename"_s);
+    gamer.Pass(1s);
+    gamer.Tap(u"profile.rename"_s);
+    gamer.WaitFor(u"rename.submit"_s);
+    gamer.Pass(1s);
+    gamer.Shot(u"rename-free"_s);
+    gamer.Type(u"rename.input"_s, u"Kourosh 7"_s);
+    gamer.Tap(u"rename.submit"_s);
+    gamer.WaitForText(u"اسم شما با موفقیت تغییر کرد"_s);
+    EXPECT_EQ(Hub(gamer).Home().Name(), u"Kourosh7");
+    gamer.Pass(1s);
+
+    Grant(gamer, [](Classes::User& user) { user.Gem = 120; });
+    gamer.Tap(u"profile.rename"_s);
+    gamer.WaitFor(u"rename.submit"_s);
+    gamer.Pass(1s);
+    gamer.Shot(u"rename-for-gems"_s);
+    gamer.Type(u"rename.input"_s, u"Dariush"_s);
+    gamer.Tap(u"rename.submit"_s);
+    gamer.WaitForText(u"اسم شما با موفقیت تغییر کرد"_s);
+    EXPECT_EQ(gamer.services.player.u().Gem, 70);
+    gamer.Pass(1s);
+
+    gamer.Tap(u"profile.avatars"_s);
+    gamer.WaitFor(u"avatars.cell.normal_female_3"_s);
+    gamer.Pass(1s);
+    gamer.Shot(u"avatars"_s);
+    gamer.Tap(u"avatars.cell.normal_female_3"_s);
+    gamer.Pass(1s);
+    gamer.Tap(u"avatars.buy"_s);
+    gamer.WaitForText(u"عکس پروفایل با موفقیت تغییر کرد"_s);
+    gamer.Pass(1s);
+    gamer.Shot(u"avatars-changed"_s);
+    gamer.Tap(u"avatars.close"_s);
+    gamer.Pass(1s);
+    gamer.Tap(u"profile.close"_s);
+    gamer.Pass(1s);
+    EXPECT_EQ(Hub(gamer).Home().Picture(), u"normal_female_3,null");
+    gamer.Shot(u"home-new-picture"_s);
+}
+
+TEST_F(CosmeticsJourney, APlayerSwapsAStickerBuysAFrameAndWearsAFreeOne)
+{
+    Gamer& gamer = LaunchToHome();
+    Grant(gamer, [](Classes::User& user) {
+        user.Level.Level = 5;
+        user.Gem = 60;
+    });
+    const QStringList collected = gamer.services.player.u().Stickers.CollectedStickers;
+    ASSERT_GT(collected.size(), 4);
+    const QString first = collected.at(0);
+    const QString spare = collected.at(5);
+
+    gamer.Tap(u"home.guide"_s);
+    gamer.WaitFor(u"guide.collected."_s + spare);
+    gamer.Pass(1s);
+    gamer.Shot(u"guide-stickers"_s);
+    gamer.Tap(u"guide.collected."_s + spare);
+    gamer.WaitFor(u"guide.cancel"_s);
+    gamer.Pass(1s);
+    gamer.Shot(u"guide-placing"_s);
+    gamer.Tap(u"guide.active."_s + first);
+    gamer.WaitFor(u"guide.active."_s + spare);
+
+    gamer.Tap(u"guide.tabs.1"_s);
+    gamer.WaitFor(u"guide.avatarFrames.Silver"_s);
+    gamer.Pass(1s);
+    gamer.Shot(u"frames-avatar"_s);
+    gamer.Tap(u"guide.avatarFrames.Silver"_s);
+    gamer.WaitForText(u"7 روز"_s);
+    gamer.Pass(1s);
+    gamer.Shot(u"frames-avatar-sale"_s);
+    gamer.Tap(u"guide.avatarFrames.buy"_s);
+    gamer.WaitForText(u"نقره‌ای فعال شد"_s);
+    gamer.WaitForText(u"پایان اعتبار پس از"_s);
+    EXPECT_EQ(gamer.services.player.u().Frames.ActiveAvatarFrame, u"Silver");
+    gamer.Pass(1s);
+    gamer.Shot(u"frames-avatar-owned"_s);
+    gamer.Tap(u"guide.avatarFrames.Bronze"_s);
+    gamer.WaitForText(u"فعال سازی"_s);
+    gamer.Pass(1s);
+    gamer.Tap(u"guide.avatarFrames.buy"_s);
+    gamer.WaitForText(u"مسی فعال شد"_s);
+    EXPECT_EQ(gamer.services.player.u().Frames.ActiveAvatarFrame, u"Bronze");
+
+    gamer.Tap(u"guide.tabs.2"_s);
+    gamer.WaitFor(u"guide.chatFrames.Chat_Golden"_s);
+    gamer.Tap(u"guide.chatFrames.Chat_Golden"_s);
+    gamer.WaitForText(u"30 روز"_s);
+    gamer.Pass(1s);
+    gamer.Shot(u"frames-chat"_s);
+    gamer.Tap(u"guide.tabs.3"_s);
+    gamer.Pass(1s);
+    gamer.Shot(u"guide-heroes"_s);
+    gamer.Tap(u"guide.close"_s);
+    gamer.Pass(1s);
+    EXPECT_EQ(gamer.services.player.u().Stickers.ActiveStickers.value(0), spare);
+
+    // The chat's box offers the new set.
+    gamer.Tap(u"home.chat"_s);
+    gamer.WaitFor(u"chat.input"_s);
+    gamer.Tap(u"chat.emojiBox"_s);
+    gamer.Tap(u"chat.box.tabs.1"_s);
+    gamer.WaitFor(u"chat.sticker."_s + spare);
+    gamer.Pass(1s);
+    gamer.Shot(u"chat-stickers"_s);
+    EXPECT_FALSE(gamer.IsShown(u"chat.sticker."_s + first));
+}
+
+TEST_F(CosmeticsJourney, ANewcomersPanelsAreEmpty)
+{
+    Gamer& gamer = LaunchToHome();
+    gamer.Tap(u"home.history"_s);
+    gamer.WaitForText(u"هنوز بازی‌ای انجام نداده‌ای"_s);
+    gamer.Pass(1s);
+    gamer.Shot(u"history-empty"_s);
+    gamer.Tap(u"history.close"_s);
+    gamer.Pass(1s);
+
+    Grant(gamer, [](Classes::User& user) {
+        user.Stickers = {};
+        user.Gem = 0;
+    });
+    gamer.Tap(u"home.guide"_s);
+    gamer.WaitForText(u"هنوز استیکری فعال نکرده‌ای"_s);
+    gamer.Pass(1s);
+    gamer.Shot(u"guide-stickers-empty"_s);
+}
+
+} // namespace
