@@ -6,7 +6,6 @@ namespace {
 class SocialJourney : public Journey
 {
 protected:
-
     /// A player with some games behind him, so that his page has something to show.
     void Season(const QString& tag)
     {

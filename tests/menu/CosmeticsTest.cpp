@@ -73,7 +73,8 @@ TEST_F(Rename, OnlyLatinLettersAndDigitsAreSentAndPlainlyWrongNamesNotAtAll)
         const QList<Message> sent = Sent("ChangeName");
         if (each.sent.isEmpty()) {
             EXPECT_TRUE(sent.isEmpty()) << each.typed.toStdString();
-            EXPECT_EQ(ToastText().remove(QChar(0x2068)).remove(QChar(0x2069)), each.refusal) << each.typed.toStdString();
+            EXPECT_EQ(ToastText().remove(QChar(0x2068)).remove(QChar(0x2069)), each.refusal)
+                << each.typed.toStdString();
             EXPECT_FALSE(Form().IsBusy());
         } else {
             ASSERT_EQ(sent.size(), 1) << each.typed.toStdString();
@@ -96,7 +97,8 @@ TEST_F(Rename, TheButtonIsPricedByTheFreeRenameAndTheGems)
         int gems;
         Look look;
         QString price;
-    } cases[] = {{true, 0, Look::Normal, {}}, {false, 50, Look::Normal, u"50"_s}, {false, 49, Look::LowCurrency, u"50"_s}};
+    } cases[] = {
+        {true, 0, Look::Normal, {}}, {false, 50, Look::Normal, u"50"_s}, {false, 49, Look::LowCurrency, u"50"_s}};
     for (const auto& each : cases) {
         account.FreeName = each.free;
         account.Gem = each.gems;
@@ -185,8 +187,8 @@ protected:
             return Classes::PurchasableAvatars{.NameEn = name, .Cost = cost, .CostType = type};
         };
         catalogues.Avatars = {avatar(u"normal_male_1"_s, 100, u"Coin"_s), avatar(u"normal_male_2"_s, 20, u"Gem"_s),
-                              avatar(u"normal_male_3"_s, 300, u"Coin"_s),
-                              avatar(u"normal_female_1"_s, 100, u"Coin"_s), avatar(u"wizard"_s, 5, u"Coin"_s)};
+                              avatar(u"normal_male_3"_s, 300, u"Coin"_s), avatar(u"normal_female_1"_s, 100, u"Coin"_s),
+                              avatar(u"wizard"_s, 5, u"Coin"_s)};
         account.Coin = 100;
         account.Gem = 10;
         account.ProfilePicture = u"normal_male_1,uploaded.png"_s;
@@ -313,7 +315,8 @@ protected:
         }
         account.Coin = 400;
         account.Gem = 10;
-        account.Frames = {u"Plain"_s, u"Chat_Plain"_s, {{u"Plain"_s, u"Permanent"_s}}, {{u"Chat_Plain"_s, u"Permanent"_s}}};
+        account.Frames = {
+            u"Plain"_s, u"Chat_Plain"_s, {{u"Plain"_s, u"Permanent"_s}}, {{u"Chat_Plain"_s, u"Permanent"_s}}};
         Enter();
     }
 

@@ -185,6 +185,65 @@ TEST_F(ReportForm, FromAProfileItSendsTheCategoryAndForOthersALongEnoughExplanat
     EXPECT_EQ(Sent("NewReportPlayer")[1].Raw(2), u"2");
 }
 
+TEST_F(ReportForm, StaffAtWorkActOnAChatMessageWithTheBanForm)
+{
+    const struct
+    {
+        QString rank;
+        bool atWork;
+        int room;
+        bool banForm;
+    } openings[] = {{u"Gamer"_s, true, 1, false},
+                    {u"Referee"_s, false, 1, false},
+                    {u"Referee"_s, true, 0, false},
+                    {u"Referee"_s, true, 2, true}};
+    for (const auto& each : openings) {
+        account.Rank = each.rank;
+        Receive("UpdateUserData", {Personal(account)});
+        player.SetAdminMode(each.atWork);
+        Menu().OpenReport({u"P3"_s, each.room, each.room ? u"chat-7"_s : QString()});
+        clock.Advance(1s);
+        EXPECT_EQ(Report().IsBanForm(), each.banForm) << each.rank.toStdString() << each.room;
+        Report().Close();
+        clock.Advance(1s);
+    }
+
+    const struct
+    {
+        QString option;
+        QString typed;
+        QString minutes;
+    } bans[] = {{u"ChatBan"_s, u"۰٫۲۵"_s, u"0.25"_s},
+                {u"ChatBan"_s, {}, u"0"_s},
+                {u"ChatBan"_s, u"15"_s, u"15"_s},
+                {ReportPopup::kDeleteMessage, u"30"_s, u"0"_s}};
+    for (const auto& each : bans) {
+        ClearSent();
+        Menu().OpenReport({u"P3"_s, 2, u"chat-7"_s});
+        clock.Advance(1s);
+        ASSERT_TRUE(Report().IsBanForm());
+        EXPECT_FALSE(Report().CanSend()) << "nothing is sent before a choice";
+        Report().SelectBanOption(each.option);
+        Report().BanTime()->SetText(each.typed);
+        EXPECT_EQ(Report().IsBanTimeEnabled(), each.option != ReportPopup::kDeleteMessage);
+        Report().SendBrd();
+        EXPECT_THAT(SentReport(), ElementsAre(each.option, each.minutes)) << each.typed.toStdString();
+        ASSERT_EQ(Sent("NewReportPlayer").size(), 1);
+        EXPECT_EQ(Sent("NewReportPlayer")[0].Personal(1), u"chat-7");
+        EXPECT_EQ(Sent("NewReportPlayer")[0].Raw(2), u"2");
+        clock.Advance(1s);
+        EXPECT_FALSE(Report().IsShown());
+    }
+
+    ClearSent();
+    Menu().OpenReport({u"P3"_s, 1, QString()});
+    clock.Advance(1s);
+    Report().SelectBanOption(u"ChatBan"_s);
+    Report().SendBrd();
+    EXPECT_EQ(ToastText(), u"مشکلی به وجود اومده... دوباره امتحان کنید") << "a message is named by its id";
+    EXPECT_THAT(Sent("NewReportPlayer"), IsEmpty());
+}
+
 TEST_F(ReportForm, EveryResultWordHasItsToastAndOthersNone)
 {
     const struct

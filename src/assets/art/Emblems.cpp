@@ -195,11 +195,11 @@ void Emblems::ChatFrame(Canvas& canvas, const QString& name)
 void Emblems::Sticker(Canvas& canvas, const QString& name)
 {
     static const QHash<QString, QString> pictures{
-        {u"Fedora"_s, u"fedora"_s},         {u"Revolver"_s, u"revolver"_s}, {u"Mask"_s, u"domino-mask"_s},
-        {u"Rose"_s, u"rose"_s},             {u"Dice"_s, u"rolling-dices"_s}, {u"Cards"_s, u"poker-hand"_s},
-        {u"Martini"_s, u"martini"_s},       {u"Whistle"_s, u"whistle"_s},   {u"Moon"_s, u"moon"_s},
-        {u"Owl"_s, u"owl"_s},               {u"Skull"_s, u"death-skull"_s}, {u"Eye"_s, u"third-eye"_s},
-        {u"Raven"_s, u"raven"_s},           {u"Web"_s, u"spider-web"_s},    {u"Hood"_s, u"hooded-figure"_s},
+        {u"Fedora"_s, u"fedora"_s},     {u"Revolver"_s, u"revolver"_s},  {u"Mask"_s, u"domino-mask"_s},
+        {u"Rose"_s, u"rose"_s},         {u"Dice"_s, u"rolling-dices"_s}, {u"Cards"_s, u"poker-hand"_s},
+        {u"Martini"_s, u"martini"_s},   {u"Whistle"_s, u"whistle"_s},    {u"Moon"_s, u"moon"_s},
+        {u"Owl"_s, u"owl"_s},           {u"Skull"_s, u"death-skull"_s},  {u"Eye"_s, u"third-eye"_s},
+        {u"Raven"_s, u"raven"_s},       {u"Web"_s, u"spider-web"_s},     {u"Hood"_s, u"hooded-figure"_s},
         {u"Sleep"_s, u"night-sleep"_s},
     };
     static const QStringList others{u"sparkles"_s, u"crown"_s, u"spades"_s, u"drama-masks"_s, u"cake-slice"_s};

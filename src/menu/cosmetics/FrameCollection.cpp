@@ -28,9 +28,8 @@ enum class Effect { None, CoinsShort, GemsShort, NotForSale, Activated, Expired,
 Effect EffectOf(const QString& word)
 {
     static const QHash<QString, Effect> words{
-        {u"CoinLow"_s, Effect::CoinsShort}, {u"GemLow"_s, Effect::GemsShort},
-        {u"NotForSale"_s, Effect::NotForSale}, {u"Activated"_s, Effect::Activated},
-        {u"Expired"_s, Effect::Expired},     {u"Purchased"_s, Effect::Purchased},
+        {u"CoinLow"_s, Effect::CoinsShort},  {u"GemLow"_s, Effect::GemsShort}, {u"NotForSale"_s, Effect::NotForSale},
+        {u"Activated"_s, Effect::Activated}, {u"Expired"_s, Effect::Expired},  {u"Purchased"_s, Effect::Purchased},
         {u"Error"_s, Effect::Error},
     };
     return words.value(word, Effect::None);
@@ -53,11 +52,10 @@ FrameCollection::FrameCollection(UIController& hub, Kind kind, std::function<voi
         emit changed();
     });
     // The fresh account is in place, and the schedules follow it, before and after this row.
-    m_services.router.On(IsChat() ? "ResultBoaChatFrame" : "ResultBoaAvatarFrame", *this,
-                         [this](const Message& message) {
-                             CallBackBuyFrame(message.Personal<Classes::Frames>(0),
-                                              message.Personal<Classes::CallBackResult>(1));
-                         });
+    m_services.router.On(
+        IsChat() ? "ResultBoaChatFrame" : "ResultBoaAvatarFrame", *this, [this](const Message& message) {
+            CallBackBuyFrame(message.Personal<Classes::Frames>(0), message.Personal<Classes::CallBackResult>(1));
+        });
     connect(&m_services.player, &PlayerInfo::accountChanged, this, &FrameCollection::changed);
 }
 
@@ -211,7 +209,8 @@ void FrameCollection::SetupFrameInfo(const Classes::Frames& frame)
     } else if (frame.Type == u"Event") {
         m_timeShown = true;
         m_timeText = Markup::Plain(u"قابل جمع آوری در رویداد"_s);
-        m_button.SetDisableButton(u"غیر فعال"_s, Markup::Plain(frame.ShowName + u" با شرکت در رویدادها به دست می آید"_s));
+        m_button.SetDisableButton(u"غیر فعال"_s,
+                                  Markup::Plain(frame.ShowName + u" با شرکت در رویدادها به دست می آید"_s));
     } else if (frame.Type == u"Free") {
         m_timeShown = true;
         m_timeText = Markup::Plain(kForever);
@@ -356,9 +355,8 @@ void FrameCollection::CallBackBuyFrame(const Classes::Frames& frame, const Class
             // Said once; it does not count down.
             m_countdown.Clear();
             const qint64 left = std::max<qint64>(0, m_services.clock.Now().secsTo(Dates::Parse(owned->ExpireDate)));
-            m_timeText = Markup::Plain(u"%1 روز و %2 ساعت و %3 دقیقه"_s.arg(left / 86400)
-                                           .arg(left % 86400 / 3600)
-                                           .arg(left % 3600 / 60));
+            m_timeText = Markup::Plain(
+                u"%1 روز و %2 ساعت و %3 دقیقه"_s.arg(left / 86400).arg(left % 86400 / 3600).arg(left % 3600 / 60));
         }
         if (effect == Effect::Purchased) {
             const qsizetype comma = result.Data.indexOf(u',');

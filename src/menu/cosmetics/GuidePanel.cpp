@@ -22,8 +22,10 @@ GuidePanel::GuidePanel(UIController& hub)
     : PanelManager(hub.services.layers, ViewAt(u"menu/cosmetics/GuideView.qml"))
     , m_hub(hub)
     , m_services(hub.services)
-    , m_avatarFrames(hub, FrameCollection::Kind::Avatar, [this] { ClosePanel(true); }, this)
-    , m_chatFrames(hub, FrameCollection::Kind::Chat, [this] { ClosePanel(true); }, this)
+    , m_avatarFrames(
+          hub, FrameCollection::Kind::Avatar, [this] { ClosePanel(true); }, this)
+    , m_chatFrames(
+          hub, FrameCollection::Kind::Chat, [this] { ClosePanel(true); }, this)
 {
     hub.Register(
         MenuScreen::Guide, [this] { OpenPanel(); }, this);
@@ -155,7 +157,8 @@ void GuidePanel::DisableAnim()
 
 void GuidePanel::ShowTab(int tab, int previous)
 {
-    for (const auto& [index, frames] : {std::pair{int(AvatarFrameTab), &m_avatarFrames}, {ChatFrameTab, &m_chatFrames}}) {
+    for (const auto& [index, frames] :
+         {std::pair{int(AvatarFrameTab), &m_avatarFrames}, {ChatFrameTab, &m_chatFrames}}) {
         if (index == previous)
             frames->Hide();
     }

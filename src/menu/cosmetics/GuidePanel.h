@@ -23,6 +23,8 @@ class GuidePanel : public PanelManager
     /// Collected and not in the set.
     Q_PROPERTY(QStringList collectedStickers READ CollectedStickers NOTIFY changed)
     Q_PROPERTY(QStringList missingStickers READ MissingStickers NOTIFY changed)
+    /// The collected ones, then the missing ones: the grid below the set.
+    Q_PROPERTY(QStringList shelf READ Shelf NOTIFY changed)
     Q_PROPERTY(Markup collectedTitle READ CollectedTitle NOTIFY changed)
     /// The collected sticker being placed; empty while none is.
     Q_PROPERTY(QString placing READ Placing NOTIFY changed)
@@ -54,6 +56,8 @@ public:
     QStringList ActiveStickers() const { return m_active; }
     QStringList CollectedStickers() const;
     QStringList MissingStickers() const;
+    QStringList Shelf() const { return CollectedStickers() + MissingStickers(); }
+    Q_INVOKABLE bool IsMissing(const QString& name) const { return MissingStickers().contains(name); }
     Markup CollectedTitle() const;
     QString Placing() const { return m_placing; }
     FrameCollection* AvatarFrames() { return &m_avatarFrames; }

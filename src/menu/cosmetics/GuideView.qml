@@ -80,6 +80,8 @@ Panel {
                 size: Theme.fontBody
             }
             Label {
+                id: hint
+
                 objectName: "guide.hint"
                 text: root.model.placing !== "" ? "جای تازه‌اش را در ردیف بالا انتخاب کن" : "برای جابجایی، یک استیکر جمع‌شده را لمس کن"
                 color: root.model.placing !== "" ? Theme.warning : Theme.textMuted
@@ -87,7 +89,7 @@ Panel {
                 SequentialAnimation on opacity {
                     running: root.model.placing !== ""
                     loops: Animation.Infinite
-                    onStopped: parent.opacity = 1
+                    onStopped: hint.opacity = 1
                     NumberAnimation { to: 0.45; duration: Theme.paced(500) }
                     NumberAnimation { to: 1; duration: Theme.paced(500) }
                 }
@@ -111,7 +113,7 @@ Panel {
             loading: root.model.loading
             emptyText: "همه استیکرهای جمع‌شده‌ات فعال‌اند"
             emptyIcon: "star"
-            model: root.model.collectedStickers.concat(root.model.missingStickers)
+            model: root.model.shelf
             cellWidth: 170
             cellHeight: 170
 
@@ -119,7 +121,7 @@ Panel {
                 id: place
 
                 required property string modelData
-                readonly property bool missing: root.model.missingStickers.indexOf(modelData) >= 0
+                readonly property bool missing: root.model.IsMissing(modelData)
 
                 width: collected.cellWidth
                 height: collected.cellHeight

@@ -9,6 +9,7 @@ ButtonBase {
     property bool wobbling: false
     property bool missing: false
     property bool picked: false
+    property real wobble: 1
 
     width: 150
     height: 150
@@ -20,11 +21,10 @@ ButtonBase {
             highlighted: root.picked
         }
         Picture {
-            id: face
-
             anchors { fill: parent; margins: 14 }
             address: "Stickers/" + root.sticker
             opacity: root.missing ? 0.35 : 1
+            scale: root.wobble
         }
         Icon {
             anchors { right: parent.right; bottom: parent.bottom; margins: 10 }
@@ -33,13 +33,14 @@ ButtonBase {
             size: 40
             color: Theme.textMuted
         }
-        SequentialAnimation {
-            running: root.wobbling
-            loops: Animation.Infinite
-            onStopped: face.scale = 1
-            PauseAnimation { duration: Math.floor(Math.random() * 400) }
-            NumberAnimation { target: face; property: "scale"; to: 1.08; duration: Theme.paced(350); easing.type: Easing.OutQuad }
-            NumberAnimation { target: face; property: "scale"; to: 1; duration: Theme.paced(650); easing.type: Easing.OutElastic }
-        }
+    }
+
+    SequentialAnimation {
+        running: root.wobbling
+        loops: Animation.Infinite
+        onStopped: root.wobble = 1
+        PauseAnimation { duration: Math.floor(Math.random() * 400) }
+        NumberAnimation { target: root; property: "wobble"; to: 1.08; duration: Theme.paced(350); easing.type: Easing.OutQuad }
+        NumberAnimation { target: root; property: "wobble"; to: 1; duration: Theme.paced(650); easing.type: Easing.OutElastic }
     }
 }

@@ -68,8 +68,9 @@ PanelPlayHistory::PanelPlayHistory(UIController& hub)
             emit changed();
         }
     });
-    connect(this, &Layer::closed, this,
-            [this] { m_services.platform.LogEvent(u"playhistory_panel"_s, {{u"type"_s, u"close"_s}}); });
+    connect(this, &Layer::closed, this, [this] {
+        m_services.platform.LogEvent(u"playhistory_panel"_s, {{u"type"_s, u"close"_s}});
+    });
 }
 
 PanelPlayHistory::~PanelPlayHistory()

@@ -112,9 +112,9 @@ void PanelRanking::ShowBoard()
     const QList<Classes::RankingListClass>& board = m_boards[tab];
     // Boards are ranked from their second entry; the first is never shown.
     const bool empty = (tab == League && board.size() < 2) || (tab == Friends && board.size() < 3);
-    m_emptyText = !empty                ? QString()
-                  : tab == League       ? u"در حال حاضر شما بدون لیگ هستید"_s
-                                        : u"لیست دوستان شما خالی است"_s;
+    m_emptyText = !empty          ? QString()
+                  : tab == League ? u"در حال حاضر شما بدون لیگ هستید"_s
+                                  : u"لیست دوستان شما خالی است"_s;
     QList<CardList::Row> rows;
     if (!empty) {
         for (int rank = 1; rank < board.size(); ++rank)

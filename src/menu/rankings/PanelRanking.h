@@ -22,7 +22,8 @@ class PanelRanking : public PanelManager
     Q_PROPERTY(bool loading READ IsLoading NOTIFY changed)
     /// Shown in place of the rows; empty while there are rows.
     Q_PROPERTY(QString emptyText READ EmptyText NOTIFY changed)
-    Q_PROPERTY(PlayerLine own READ Own NOTIFY changed)
+    /// A PlayerLine.
+    Q_PROPERTY(QVariant own READ OwnLine NOTIFY changed)
     Q_PROPERTY(bool ownShown READ IsOwnShown NOTIFY changed)
     Q_PROPERTY(QString ownTag READ OwnTag NOTIFY changed)
     /// The player's league, whose emblem the league's tab shows.
@@ -47,6 +48,7 @@ public:
     bool IsLoading() const { return m_loading; }
     QString EmptyText() const { return m_emptyText; }
     PlayerLine Own() const { return m_own; }
+    QVariant OwnLine() const { return QVariant::fromValue(m_own); }
     bool IsOwnShown() const { return m_ownShown; }
     QString OwnTag() const;
     QString LeagueName() const;

@@ -23,19 +23,22 @@ Popup {
 
     objectName: "report"
     manager: model
-    title: "گزارش تخلف"
+    title: model.banForm ? "رسیدگی به پیام" : "گزارش تخلف"
     boxWidth: 1500
     spacing: Theme.gapSmall + 6
 
     RichLabel {
         Layout.fillWidth: true
-        markup: Kit.Tags("ما همواره در تلاش هستیم تا فضایی سالم و لذت بخش برای شما فراهم کنیم.<br>از ارسال گزارش های غلط و غیر واقعی خودداری کنید زیرا تمام گزارش ها بررسی می شوند و در صورتی که خلاف آن ثابت شود، منجر به ثبت جریمه برای خود شما خواهد شد.")
+        markup: root.model.banForm
+                ? Kit.Tags("در صورت خالی گذاشتن زمان بن ، زمان به صورت خودکار و با توجه به تعداد دفعات بن شده انتخاب می شود.<br><font=PlayGold>15 = 0.25</font> دقیقه<color=white>  ||  </color><font=PlayGold>30 = 0.5</font> دقیقه<color=white>  ||  </color><font=PlayGold>45 = 0.75</font> دقیقه")
+                : Kit.Tags("ما همواره در تلاش هستیم تا فضایی سالم و لذت بخش برای شما فراهم کنیم.<br>از ارسال گزارش های غلط و غیر واقعی خودداری کنید زیرا تمام گزارش ها بررسی می شوند و در صورتی که خلاف آن ثابت شود، منجر به ثبت جریمه برای خود شما خواهد شد.")
         size: Theme.fontSmall + 2
         color: Theme.textMuted
         centered: true
     }
 
     GridLayout {
+        visible: !root.model.banForm
         columns: 3
         columnSpacing: Theme.gapSmall + 4
         rowSpacing: Theme.gapSmall + 4
@@ -58,9 +61,47 @@ Popup {
         }
     }
 
+    // The staff's form: what becomes of the message, and for how long its writer keeps quiet.
+    RowLayout {
+        visible: root.model.banForm
+        spacing: Theme.gapSmall + 4
+
+        Repeater {
+            model: root.model.banOptions
+
+            ChoiceTile {
+                required property var modelData
+
+                Layout.fillWidth: true
+                objectName: "report.ban." + modelData.key
+                implicitHeight: Theme.touch
+                text: modelData.title
+                iconName: modelData.iconName
+                tone: Theme.red
+                picked: root.model.category === modelData.key
+                onClicked: root.model.SelectBanOption(modelData.key)
+            }
+        }
+    }
+
+    Input {
+        Layout.alignment: Qt.AlignHCenter
+        Layout.preferredWidth: 620
+        objectName: "report.banTime"
+        visible: root.model.banForm
+        enabled: root.model.banTimeEnabled
+        iconName: "hourglass"
+        placeholderText: "زمان بن به دقیقه"
+        horizontalAlignment: TextInput.AlignHCenter
+        inputMethodHints: Qt.ImhFormattedNumbersOnly
+        text: root.model.banTime.text
+        onTextEdited: root.model.banTime.text = text
+    }
+
     Card {
         Layout.fillWidth: true
         implicitHeight: 230
+        visible: !root.model.banForm
         sunken: true
 
         BottomCase {
@@ -104,9 +145,9 @@ Popup {
         Layout.alignment: Qt.AlignHCenter
         objectName: "report.send"
         implicitWidth: 420
-        text: "ارسال گزارش"
+        text: root.model.banForm ? "ثبت" : "ارسال گزارش"
         iconName: "send"
         enabled: root.model.canSend
-        onClicked: root.model.SendReport()
+        onClicked: root.model.banForm ? root.model.SendBrd() : root.model.SendReport()
     }
 }

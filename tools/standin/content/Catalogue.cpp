@@ -33,7 +33,11 @@ QList<Classes::Frames> Frames(const QString& prefix)
         {u"2"_s, u"Bronze"_s, u"مسی"_s, u"Free"_s},
         {u"3"_s, u"Silver"_s, u"نقره‌ای"_s, u"Sale"_s, days, {u"400,Coin"_s, u"1200,Coin"_s}},
         {u"4"_s, u"Golden"_s, u"طلایی"_s, u"Sale"_s, days, {u"15,Gem"_s, u"45,Gem"_s}},
-        {u"5"_s, u"Platinum"_s, u"پلاتینی"_s, u"Sale"_s, {u"3"_s, u"14"_s, u"60"_s},
+        {u"5"_s,
+         u"Platinum"_s,
+         u"پلاتینی"_s,
+         u"Sale"_s,
+         {u"3"_s, u"14"_s, u"60"_s},
          {u"900,Coin"_s, u"30,Gem"_s, u"90,Gem"_s}},
         {u"6"_s, u"Ruby"_s, u"یاقوتی"_s, u"Event"_s}};
     QList<Classes::Frames> named = frames;
@@ -50,11 +54,11 @@ QList<Classes::StickersGroup> Stickers()
             group.Stickers.append({.Name = name + u'_' + sticker, .Type = u"Static"_s, .Price = u"0"_s});
         return group;
     };
-    return {group(u"1"_s, u"Club"_s,
-                  {u"Fedora"_s, u"Revolver"_s, u"Mask"_s, u"Rose"_s, u"Dice"_s, u"Cards"_s, u"Martini"_s,
-                   u"Whistle"_s}),
-            group(u"2"_s, u"Night"_s,
-                  {u"Moon"_s, u"Owl"_s, u"Skull"_s, u"Eye"_s, u"Raven"_s, u"Web"_s, u"Hood"_s, u"Sleep"_s})};
+    return {
+        group(u"1"_s, u"Club"_s,
+              {u"Fedora"_s, u"Revolver"_s, u"Mask"_s, u"Rose"_s, u"Dice"_s, u"Cards"_s, u"Martini"_s, u"Whistle"_s}),
+        group(u"2"_s, u"Night"_s,
+              {u"Moon"_s, u"Owl"_s, u"Skull"_s, u"Eye"_s, u"Raven"_s, u"Web"_s, u"Hood"_s, u"Sleep"_s})};
 }
 
 QList<Classes::PurchasableAvatars> Avatars()

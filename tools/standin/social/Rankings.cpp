@@ -69,8 +69,9 @@ void Rankings::GetTopRanking(Peer& peer, const Message&)
         if (friends.contains(account.Tag))
             circle.append(entry);
     }
-    peer.Send(u"GetTopRanking"_s, {peer.Personal(Ranked(everybody, kTopLength)),
-                                   peer.Personal(Ranked(league, kTopLength)), peer.Personal(Ranked(circle, kTopLength))});
+    peer.Send(u"GetTopRanking"_s,
+              {peer.Personal(Ranked(everybody, kTopLength)), peer.Personal(Ranked(league, kTopLength)),
+               peer.Personal(Ranked(circle, kTopLength))});
 }
 
 } // namespace Standin

@@ -97,7 +97,7 @@ Relations::Relations(Server& server)
     // Friends see when a player was last here.
     connect(&server, &Server::left, this, [this](Peer& peer) {
         if (peer.IsSignedIn())
-            peer.User().LastTimeOnline = Dates::Format(m_server.clock.Now());
+            m_lastSeen.insert(peer.User().Tag, Dates::Format(m_server.clock.Now()));
     });
 }
 
@@ -193,7 +193,7 @@ Classes::OtherUserInfo Relations::ProfileOf(const Classes::User& user) const
             .Blocks = user.Relationships.Blocks,
             .Cup = user.Cup,
             .GameStatistics = user.GameStatistics,
-            .LastTimeOnline = online || atTable ? u"0"_s : user.LastTimeOnline,
+            .LastTimeOnline = online || atTable ? u"0"_s : m_lastSeen.value(user.Tag, user.LastTimeOnline),
             .PlayerState = atTable  ? InGame
                            : online ? InLobby
                                     : Disconnect};

@@ -33,6 +33,8 @@ private:
 
     Server& m_server;
     QSet<QString> m_reports;
+    /// When each player who has been here left, by tag.
+    QHash<QString, QString> m_lastSeen;
 };
 
 } // namespace Standin
