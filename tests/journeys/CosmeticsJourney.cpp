@@ -1,7 +1,9 @@
 #include "menu/UIController.h"
+#include "menu/chat/ChatRoom.h"
 #include "menu/home/HomeScreen.h"
 #include "menu/statusbar/StatusBar.h"
 #include "standin/Peer.h"
+#include "standin/chat/LobbyChat.h"
 #include "support/Journey.h"
 
 namespace {
@@ -133,6 +135,35 @@ TEST_F(CosmeticsJourney, APlayerSwapsAStickerBuysAFrameAndWearsAFreeOne)
     gamer.Pass(1s);
     gamer.Shot(u"chat-stickers"_s);
     EXPECT_FALSE(gamer.IsShown(u"chat.sticker."_s + first));
+}
+
+TEST_F(CosmeticsJourney, StaffAtWorkTakeAMessageOutOfTheChatAndQuietItsWriter)
+{
+    Gamer& gamer = LaunchToHome();
+    Grant(gamer, [](Classes::User& user) {
+        user.Level.Level = 5;
+        user.Rank = u"Referee"_s;
+    });
+    Standin::Peer& peer = PeerOf(gamer);
+    peer.Send(u"ADWork"_s, {peer.Personal(u"True"_s)});
+    gamer.WaitUntil(u"the staff mode"_s, [&] { return gamer.services.player.adm(); });
+    const QList<Classes::ChatPacket>& room = server.Get<Standin::LobbyChat>().PublicRoom();
+    const auto line = std::ranges::find_if(room, [](const auto& packet) { return !packet.UserTag.isEmpty(); });
+    ASSERT_NE(line, room.end());
+    const QString id = line->MessageId;
+
+    gamer.Tap(u"home.chat"_s);
+    gamer.WaitFor(u"chat.row."_s + id);
+    Hub(gamer).Find<ChatRoom>()->Report(id);
+    gamer.WaitFor(u"report.ban.ChatBan"_s);
+    gamer.Pass(1s);
+    gamer.Tap(u"report.ban.ChatBan"_s);
+    gamer.Type(u"report.banTime"_s, u"15"_s);
+    gamer.Pass(1s);
+    gamer.Shot(u"report-ban"_s);
+    gamer.Tap(u"report.send"_s);
+    gamer.WaitForText(u"گزارش شما ثبت شد"_s);
+    gamer.WaitUntil(u"the message to go"_s, [&] { return !gamer.IsShown(u"chat.row."_s + id); });
 }
 
 TEST_F(CosmeticsJourney, ANewcomersPanelsAreEmpty)

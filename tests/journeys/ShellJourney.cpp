@@ -34,8 +34,8 @@ TEST_P(ShellJourney, HomeHasRoomForEveryButtonAndAsksBeforeLeaving)
     // Nothing that leads to a screen not yet there takes a tap or looks as if it would; the counters lead to the shop.
     const QStringList leads{u"status.Coin"_s,   u"status.Gem"_s,  u"status.Life"_s,
                             u"status.Trophy"_s, u"home.avatar"_s, u"home.champion"_s};
-    const QStringList ready{u"home.avatar"_s,   u"status.Coin"_s,  u"status.Gem"_s,
-                            u"status.Life"_s,   u"home.champion"_s, u"status.Trophy"_s};
+    const QStringList ready{u"home.avatar"_s, u"status.Coin"_s,   u"status.Gem"_s,
+                            u"status.Life"_s, u"home.champion"_s, u"status.Trophy"_s};
     for (const QString& lead : leads)
         EXPECT_EQ(gamer.WaitFor(lead)->isEnabled(), ready.contains(lead)) << lead.toStdString();
 

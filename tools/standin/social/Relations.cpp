@@ -4,6 +4,7 @@
 #include "core/Dates.h"
 #include "core/Literals.h"
 #include "standin/Server.h"
+#include "standin/chat/LobbyChat.h"
 #include "standin/game/Games.h"
 #include "standin/signin/Accounts.h"
 
@@ -14,6 +15,8 @@ namespace {
 constexpr int kMaxFriends = 20;
 /// How long a player waits before he may nudge the same friend again.
 constexpr int kNudgeHours = 3;
+/// A chat ban that staff give without a time.
+constexpr int kFirstBanMinutes = 15;
 
 /// Gives the result word.
 using Change = QString (*)(Classes::User& user, Classes::User& other);
@@ -215,12 +218,29 @@ void Relations::NewReportPlayer(Peer& peer, const Message& request)
 {
     const QStringList report = request.Personal<QStringList>(0);
     QString result = u"Error"_s;
-    if (report.size() >= 2 && m_server.Get<Accounts>().ByTag(report[0])) {
+    if (report.size() == 2 && peer.User().Rank != u"Gamer") {
+        result = ActOnMessage(report[0], report[1].toDouble(), request.Personal(1));
+    } else if (report.size() >= 2 && m_server.Get<Accounts>().ByTag(report[0])) {
         const QString key = QStringList{peer.User().Tag, report[0], report[1], request.Personal(1)}.join(u'|');
         result = m_reports.contains(key) ? u"DuplicateReport"_s : u"Successful"_s;
         m_reports.insert(key);
     }
     peer.Send(u"ResultReportPlayer"_s, {peer.Personal(result)});
+}
+
+QString Relations::ActOnMessage(const QString& order, double minutes, const QString& messageId)
+{
+    LobbyChat& chat = m_server.Get<LobbyChat>();
+    const QList<Classes::ChatPacket>& room = chat.PublicRoom();
+    const auto packet = std::ranges::find(room, messageId, &Classes::ChatPacket::MessageId);
+    if (messageId.isEmpty() || packet == room.end())
+        return u"CantFindMessage"_s;
+    const QString author = packet->UserTag;
+    chat.Remove(messageId);
+    // Without a time the ban lasts as long as a first one does.
+    if (order == u"ChatBan")
+        chat.Ban(author, minutes > 0 ? int(minutes * 60) : kFirstBanMinutes * 60);
+    return u"Successful"_s;
 }
 
 } // namespace Standin

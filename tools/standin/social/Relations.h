@@ -30,6 +30,8 @@ private:
     void Nudge(Peer& peer, const Message& request);
     /// Each player's report of a player for a reason and a message counts once.
     void NewReportPlayer(Peer& peer, const Message& request);
+    /// Staff's order on a message of the public room: "DeleteMessage", or "ChatBan" for its writer too.
+    QString ActOnMessage(const QString& order, double minutes, const QString& messageId);
 
     Server& m_server;
     QSet<QString> m_reports;
