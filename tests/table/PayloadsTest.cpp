@@ -74,6 +74,12 @@ TEST_F(PayloadsTest, EachRecordedEventDecodesToItsFields)
         Row(PlainEvent("SkippedDefenseTurn", "P1", true, false), SkippedDefence{u"P1"_s, false, true}),
         Row(PlainEvent("CountingFirstVote", "4", "NeedDefend", "P8"), FirstVoteCount{4, true, u"P8"_s}),
         Row(PlainEvent("CountingFirstVote", "1", "NoDefend", "P8"), FirstVoteCount{1, false, u"P8"_s}),
+        // Only a last card's draw carries its count and time.
+        Row(PlainEvent("CountingSecondVoteInDay", "5", "ReadyToGoingNight", "P2"),
+            ExitVoteCount{.votes = 5, .result = u"ReadyToGoingNight"_s, .defender = u"P2"_s}),
+        Row(PlainEvent("CountingSecondVoteInDay", "6", "SelectLastCard", "P2", "4", time),
+            ExitVoteCount{6, u"SelectLastCard"_s, u"P2"_s, 4, time}),
+        Row(PlainEvent("SecondVotingInNight", "P2", QStringList{u"P1"_s}, time), NightVote{u"P2"_s, {u"P1"_s}, time}),
         Row(PlainEvent("DetectiveTurn", "P5", QList{1, 2}, time), DetectiveTurn{u"P5"_s, {1, 2}, {}, time}),
         Row(PlainEvent("DetectiveTurn", "P5", QList{1, 2}, "2", time), DetectiveTurn{u"P5"_s, {1, 2}, u"2"_s, time},
             &DetectiveTurn::ReadCounted),

@@ -122,6 +122,26 @@ FirstVoteCount FirstVoteCount::Read(const TableEvent& event)
     return {.votes = event.Number(1), .mustDefend = event.Text(2) == u"NeedDefend", .accused = event.Text(3)};
 }
 
+ExitVoteCount ExitVoteCount::Read(const TableEvent& event)
+{
+    ExitVoteCount read{.votes = event.Number(1), .result = event.Text(2), .defender = event.Text(3)};
+    if (read.result == u"SelectLastCard") {
+        read.cardCount = event.Number(4);
+        read.drawTime = event.Read<TurnTimeData>(5);
+    }
+    return read;
+}
+
+NightVote NightVote::Read(const TableEvent& event)
+{
+    return {.target = event.Text(1), .voters = event.Read<QStringList>(2), .time = event.Read<TurnTimeData>(3)};
+}
+
+NightVoteCounts NightVoteCounts::Read(const TableEvent& event)
+{
+    return {.counts = event.Read<QStringList>(1)};
+}
+
 DayCard DayCard::Read(const TableEvent& event)
 {
     return {.card = event.Text(1), .owner = event.Text(2)};

@@ -191,7 +191,7 @@ struct SkippedDefence
     bool operator==(const SkippedDefence&) const = default;
 };
 
-/// "FirstVotingFor".
+/// "FirstVotingFor", "SecondVotingInDay".
 struct VoteFor
 {
     QString target;
@@ -210,6 +210,41 @@ struct FirstVoteCount
 
     static FirstVoteCount Read(const TableEvent& event);
     bool operator==(const FirstVoteCount&) const = default;
+};
+
+/// "CountingSecondVoteInDay".
+struct ExitVoteCount
+{
+    int votes = 0;
+    /// "ReadyToGoingNight", "SelectLastCard" or "Dc".
+    QString result;
+    QString defender;
+    /// "SelectLastCard" only: how many cards he draws from, and for how long.
+    int cardCount = 0;
+    Classes::TurnTimeData drawTime;
+
+    static ExitVoteCount Read(const TableEvent& event);
+    bool operator==(const ExitVoteCount&) const = default;
+};
+
+/// "SecondVotingInNight", with eyes closed.
+struct NightVote
+{
+    QString target;
+    QStringList voters;
+    Classes::TurnTimeData time; ///< Item 3.
+
+    static NightVote Read(const TableEvent& event);
+    bool operator==(const NightVote&) const = default;
+};
+
+/// "CountingSecondVoteInNight": "seat,votes" for each defender, in the order of the reading.
+struct NightVoteCounts
+{
+    QStringList counts;
+
+    static NightVoteCounts Read(const TableEvent& event);
+    bool operator==(const NightVoteCounts&) const = default;
 };
 
 /// "AnnouncementDayCard".

@@ -8,7 +8,6 @@
 #include "table/steps/TeamSteps.h"
 #include "table/steps/VoteTurn.h"
 
-using Classes::TurnTimeData;
 using Pose = ClassicPlayerCtr::Pose;
 
 ExitVote::ExitVote(TableContext& table, DrawLastCard drawLastCard)
@@ -24,10 +23,9 @@ ExitVote::ExitVote(TableContext& table, DrawLastCard drawLastCard)
     events.On(u"CountingSecondVoteInNight"_s, Dispatch::Turn, this, &ExitVote::CountingSecondVoteInNight);
 }
 
-Task<> ExitVote::SecondVotingInDay(TableEvent event, CancelToken token)
+Task<> ExitVote::SecondVotingInDay(Payload::VoteFor vote, CancelToken token)
 {
-    const VoteTurn turn{
-        .action = u"SecondVotingToPlayerInDay"_s, .target = event.Text(1), .time = event.Read<TurnTimeData>(2)};
+    const VoteTurn turn{.action = u"SecondVotingToPlayerInDay"_s, .target = vote.target, .time = vote.time};
 
     if (ClassicPlayerCtr* defender = m_table.seating.Find(turn.target)) {
         // The vote's time is running, so the line gets no longer than its clip.
@@ -39,12 +37,12 @@ Task<> ExitVote::SecondVotingInDay(TableEvent event, CancelToken token)
     co_await RunVoteTurn(m_table, turn, token);
 }
 
-Task<> ExitVote::CountingSecondVoteInDay(TableEvent event, CancelToken token)
+Task<> ExitVote::CountingSecondVoteInDay(Payload::ExitVoteCount count, CancelToken token)
 {
-    const QString result = event.Text(2);
-    ClassicPlayerCtr* defender = m_table.seating.Find(event.Text(3));
+    const QString& result = count.result;
+    ClassicPlayerCtr* defender = m_table.seating.Find(count.defender);
 
-    co_await AnnounceVotes(m_table, event.Number(1));
+    co_await AnnounceVotes(m_table, count.votes);
     if (!defender)
         co_return;
 
@@ -54,7 +52,7 @@ Task<> ExitVote::CountingSecondVoteInDay(TableEvent event, CancelToken token)
         defender->Seat().SetDefence(false);
         SayThankYou(m_table);
     } else if (result == u"SelectLastCard") {
-        const LastCardDraw draw{defender->Tag(), event.Number(4), event.Read<TurnTimeData>(5)};
+        const LastCardDraw draw{defender->Tag(), count.cardCount, count.drawTime};
         co_await m_drawLastCard(draw, token);
     } else if (result == u"Dc") {
         RemovePlayer(m_table, defender->Tag());
@@ -76,12 +74,12 @@ Task<> ExitVote::GoingHalfDaySleep()
     m_table.lights.GoingNight(LightController::HalfDayStatus());
 }
 
-Task<> ExitVote::SecondVotingInNight(TableEvent event, CancelToken token)
+Task<> ExitVote::SecondVotingInNight(Payload::NightVote vote, CancelToken token)
 {
     const VoteTurn turn{.action = u"SecondVotingToPlayerInNight"_s,
-                        .target = event.Text(1),
-                        .time = event.Read<TurnTimeData>(3),
-                        .mayVote = event.Read<QStringList>(2).contains(m_table.SelfTag()),
+                        .target = vote.target,
+                        .time = vote.time,
+                        .mayVote = vote.voters.contains(m_table.SelfTag()),
                         .isSecret = true};
 
     if (const ClassicPlayerCtr* defender = m_table.seating.Find(turn.target))
@@ -102,12 +100,11 @@ Task<> ExitVote::EndHalfDaySleep()
     m_table.board.WritingOnBoard(u"میریم برای شمارش رأی ها"_s);
 }
 
-Task<> ExitVote::CountingSecondVoteInNight(TableEvent event, CancelToken token)
+Task<> ExitVote::CountingSecondVoteInNight(Payload::NightVoteCounts reading, CancelToken token)
 {
     const auto regular = [](int number) { return Markup::StringFont(number, Markup::Fonts::AlataRegular); };
 
-    const auto counts = event.Read<QStringList>(1);
-    for (const QString& count : counts) {
+    for (const QString& count : std::as_const(reading.counts)) {
         if (token.IsCancelled())
             break;
 

@@ -2,11 +2,10 @@
 
 #include "core/Cancel.h"
 #include "core/Task.h"
+#include "table/events/Payloads.h"
 #include "wire/records/Table.h"
 
-class ClassicPlayerCtr;
 class TableContext;
-class TableEvent;
 
 /// A seated player who was voted out draws a last-move card.
 struct LastCardDraw
@@ -26,13 +25,13 @@ public:
     ExitVote(TableContext& table, DrawLastCard drawLastCard);
 
 private:
-    Task<> SecondVotingInDay(TableEvent event, CancelToken token);
-    Task<> CountingSecondVoteInDay(TableEvent event, CancelToken token);
+    Task<> SecondVotingInDay(Payload::VoteFor vote, CancelToken token);
+    Task<> CountingSecondVoteInDay(Payload::ExitVoteCount count, CancelToken token);
 
     Task<> GoingHalfDaySleep();
-    Task<> SecondVotingInNight(TableEvent event, CancelToken token);
+    Task<> SecondVotingInNight(Payload::NightVote vote, CancelToken token);
     Task<> EndHalfDaySleep();
-    Task<> CountingSecondVoteInNight(TableEvent event, CancelToken token);
+    Task<> CountingSecondVoteInNight(Payload::NightVoteCounts reading, CancelToken token);
 
     TableContext& m_table;
     const DrawLastCard m_drawLastCard;

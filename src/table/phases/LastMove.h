@@ -6,6 +6,7 @@
 #include <QHash>
 
 class ActiveLastCardPanel;
+class ClassicPlayerCtr;
 class LastCardPanel;
 class SeatPicker;
 
