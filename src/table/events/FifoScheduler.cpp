@@ -26,7 +26,7 @@ void FifoScheduler::Run(std::function<Task<>(CancelToken)> flow)
 {
     // The old flow's end steps run inside Renew, before the new flow writes anything.
     const CancelToken token = m_running.Renew();
-    m_flows.Start(RunFlow(flow(token)));
+    m_flows.Start(RunFlow(std::move(flow), token));
 }
 
 void FifoScheduler::Abandon()
@@ -64,11 +64,12 @@ Task<> FifoScheduler::RunCase(Job job)
     Next();
 }
 
-Task<> FifoScheduler::RunFlow(Task<> flow)
+Task<> FifoScheduler::RunFlow(std::function<Task<>(CancelToken)> flow, CancelToken token)
 {
+    // The flow is kept here, so that a capturing coroutine lambda outlives its frame.
     ++m_runningFlows;
     try {
-        co_await flow;
+        co_await flow(token);
     } catch (const std::exception& error) {
         qCWarning(lcTable) << "A flow failed:" << error.what();
     }

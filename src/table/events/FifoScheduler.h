@@ -26,7 +26,7 @@ public:
 private:
     void Next();
     Task<> RunCase(Job job);
-    Task<> RunFlow(Task<> flow);
+    Task<> RunFlow(std::function<Task<>(CancelToken)> flow, CancelToken token);
 
     std::deque<Job> m_waiting;
     CancelSource m_running;
