@@ -59,8 +59,13 @@ const Option kPortalPage{u"portal-page"_s,
                          u"VUSKHOLD_PORTAL_PAGE"_s,
                          {},
                          u"The game's page, sent with an invitation; without it, the invitation has no link."_s};
-const auto kOptions = {&kServer,        &kHubPath,       &kDataDir,      &kStoreScheme,
-                       &kAllowInsecure, &kInstagramPage, &kTelegramPage, &kPortalPage};
+const Option kLegacyTable{u"legacy-table"_s,
+                          {},
+                          u"VUSKHOLD_LEGACY_TABLE"_s,
+                          {},
+                          u"Plays Classic and Mask-of-Truth games at the earlier all-in-one table."_s};
+const auto kOptions = {&kServer,        &kHubPath,      &kDataDir,    &kStoreScheme, &kAllowInsecure,
+                       &kInstagramPage, &kTelegramPage, &kPortalPage, &kLegacyTable};
 
 // It has no flag, because a command line is visible to every user of the machine.
 const QString kStoreKeyVariable = u"VUSKHOLD_STORE_KEY"_s;
@@ -173,6 +178,8 @@ std::optional<Settings> Settings::Load(const QStringList& arguments, const QProc
                                     u"The store scheme must be a lower-case URL scheme, without ://."_s);
     settings.allowInsecure =
         Matching(valueOf(kAllowInsecure), u"[01]?"_s, kAllowInsecure.variable + u" must be 0 or 1."_s) == u"1";
+    settings.legacyTable =
+        Matching(valueOf(kLegacyTable), u"[01]?"_s, kLegacyTable.variable + u" must be 0 or 1."_s) == u"1";
     for (const auto& [option, page] :
          {std::pair{&kInstagramPage, &settings.instagramPage}, std::pair{&kTelegramPage, &settings.telegramPage},
           std::pair{&kPortalPage, &settings.portalPage}})

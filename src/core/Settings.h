@@ -23,6 +23,7 @@ struct Settings
     QUrl server;                                  ///< The configuration host, without a trailing slash.
     QString hubPath;                              ///< Appended to a hub's address; starts with a slash.
     bool allowInsecure = false;                   ///< Accept plain http and ws beyond loopback.
+    bool legacyTable = false;                     ///< Classic and Mask-of-Truth at the earlier all-in-one table.
     QString storeScheme;                          ///< The URL scheme of the app store that rates this build.
     QString storeName = QStringLiteral("Direct"); ///< Sent with every purchase: the store this build is for.
     QString appVersion;

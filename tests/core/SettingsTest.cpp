@@ -28,13 +28,17 @@ TEST_F(SettingsTest, TheCommandLineOverridesTheEnvironment)
 {
     EXPECT_FALSE(Load({})->allowInsecure);
     EXPECT_TRUE(Load(u"--allow-insecure"_s)->allowInsecure);
+    EXPECT_FALSE(Load({})->legacyTable);
+    EXPECT_TRUE(Load(u"--legacy-table"_s)->legacyTable);
 
     environment.insert(u"VUSKHOLD_SERVER"_s, u"https://one.example/"_s);
     environment.insert(u"VUSKHOLD_HUB_PATH"_s, u"/a+b/c="_s);
     environment.insert(u"VUSKHOLD_ALLOW_INSECURE"_s, u"0"_s);
+    environment.insert(u"VUSKHOLD_LEGACY_TABLE"_s, u"1"_s);
     EXPECT_EQ(Load({})->server.toString(), u"https://one.example"_s);
     EXPECT_EQ(Load({})->dataDir, folder.path());
     EXPECT_FALSE(Load({})->allowInsecure);
+    EXPECT_TRUE(Load({})->legacyTable);
 
     const Settings settings = *Load(u"--server=http://two.example:81/api/ --data-dir "_s + folder.filePath(u"a/b"_s));
     EXPECT_EQ(settings.server.toString(), u"http://two.example:81/api"_s);
