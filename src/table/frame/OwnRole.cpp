@@ -48,7 +48,7 @@ void OwnRole::InitSelfPlayer(const TableEvent& event, bool showCard)
         m_reveal.Restart(Deal());
         return;
     }
-    ShowRoleButton(true);
+    ShowOwnRoleButton(m_table, true);
     ShowControls();
     m_table.Send(u"GetCurrentGameState"_s);
 }
@@ -79,18 +79,18 @@ Task<> OwnRole::RotateOwnRoleCard()
         m_table.buttons[ButtonName::kOwnRole].Hide();
         co_await m_table.clock.Wait(kButtonFadeTime);
         co_await m_table.roleCard.Fly(card);
-        ShowRoleButton(false);
+        ShowOwnRoleButton(m_table, false);
         co_await m_table.clock.Wait(kButtonFadeTime);
     }
-    ShowRoleButton(true);
+    ShowOwnRoleButton(m_table, true);
 }
 
-void OwnRole::ShowRoleButton(bool isEnabled)
+void ShowOwnRoleButton(TableContext& table, bool isEnabled)
 {
-    const QString& key = m_table.seating.Self()->PlayerData().Role;
-    const Classes::Roles* role = m_table.game.FindRole(key);
+    const QString& key = table.seating.Self()->PlayerData().Role;
+    const Classes::Roles* role = table.game.FindRole(key);
 
-    TableButton& button = m_table.buttons[ButtonName::kOwnRole];
+    TableButton& button = table.buttons[ButtonName::kOwnRole];
     button.SetCaption(Markup::FromTags(u"<color=#ffffff>نقش شما : </color><color=#d3f85a>"_s) +
                       Markup::Plain(role ? role->NameFa : key) + Markup::FromTags(u"</color>"_s));
     button.Show(isEnabled);

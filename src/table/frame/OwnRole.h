@@ -5,6 +5,9 @@
 
 class TableContext;
 
+/// The role button, with the local player's role on it.
+void ShowOwnRoleButton(TableContext& table, bool isEnabled);
+
 /// The local player's role: its deal, the role button, and the controls that come after the card.
 class OwnRole
 {
@@ -16,7 +19,6 @@ private:
     void ShowOwnRole();
     Task<> Deal();
     Task<> RotateOwnRoleCard();
-    void ShowRoleButton(bool isEnabled);
     void ShowControls();
 
     TableContext& m_table;

@@ -1,6 +1,9 @@
 #include "table/scenarios/ModeController.h"
 
+#include "core/Settings.h"
+#include "table/TableContext.h"
 #include "table/scenarios/ClassicMapCtr.h"
+#include "table/scenarios/legacy/LegacyMapCtr.h"
 #include "table/scenarios/mot/MotMapCtr.h"
 #include "table/scenarios/ranger/RangerMapCtr.h"
 
@@ -8,6 +11,10 @@
 
 std::unique_ptr<ModeController> CreateModeController(Enums::GameScenarioEnum scenario, TableContext& table)
 {
+    const bool isDeck =
+        scenario == Enums::GameScenarioEnum::Classic || scenario == Enums::GameScenarioEnum::MaskOfTruth;
+    if (isDeck && table.services.settings.legacyTable)
+        return std::make_unique<LegacyMapCtr>(table, scenario);
     if (scenario == Enums::GameScenarioEnum::Classic)
         return std::make_unique<ClassicMapCtr>(table);
     if (scenario == Enums::GameScenarioEnum::MaskOfTruth)

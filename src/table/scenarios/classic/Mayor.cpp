@@ -14,8 +14,6 @@
 
 using enum ToastController::Type;
 
-namespace {
-
 PickerDescription MayorPicker(const QList<int>& seats)
 {
     using enum PickerButton::Sends;
@@ -26,8 +24,6 @@ PickerDescription MayorPicker(const QList<int>& seats)
                       {u"EventMayorDoNothing"_s, Nothing, u"decline"_s, u"کاری نمی‌کنم"_s}};
     return picker;
 }
-
-} // namespace
 
 Mayor::Mayor(TableContext& table)
     : m_table(table)

@@ -3,9 +3,15 @@
 #include "core/Cancel.h"
 #include "core/Task.h"
 
+#include <QList>
+
 class SeatPicker;
 class TableContext;
 class TableEvent;
+struct PickerDescription;
+
+/// The Mayor's choice among the defenders' seats: an exit vote for one, a cancelled vote, or nothing.
+PickerDescription MayorPicker(const QList<int>& seats);
 
 /// The Mayor may step in at the exit vote: expel a defender, cancel the vote, or let it run.
 class Mayor

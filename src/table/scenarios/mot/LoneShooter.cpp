@@ -11,18 +11,12 @@
 
 namespace {
 
-/// What the mafia have left.
-struct GodFatherData
-{
-    int AvailableShot = 0;
-    int AvailableButchery = 0;
-    QList<Classes::Roles> butcheryRoles;
-};
-
 Markup Counter(const QString& label, int count)
 {
     return Markup::FromTags(label) + Markup::StringFont(count, Markup::Fonts::AlataOutline, u"#F4D487"_s);
 }
+
+} // namespace
 
 PickerDescription ShotOrButchery(const QString& role, const QList<int>& seats, const GodFatherData& data)
 {
@@ -46,8 +40,6 @@ PickerDescription ShotOrButchery(const QString& role, const QList<int>& seats, c
     }
     return picker;
 }
-
-} // namespace
 
 LoneShooter::LoneShooter(TableContext& table)
     : m_table(table)

@@ -2,7 +2,20 @@
 
 #include "core/Cancel.h"
 #include "core/Task.h"
+#include "table/panels/PickerDescription.h"
 #include "table/phases/MafiaShot.h"
+#include "wire/records/Roles.h"
+
+/// What the mafia have left.
+struct GodFatherData
+{
+    int AvailableShot = 0;
+    int AvailableButchery = 0;
+    QList<Classes::Roles> butcheryRoles;
+};
+
+/// The picker of one who may shoot, butcher, or both, with what is left of each.
+PickerDescription ShotOrButchery(const QString& role, const QList<int>& seats, const GodFatherData& data);
 
 /// The mafia's night in a Mask-of-Truth game: one of them, in silence, shoots a player or guesses his role, which is
 /// the butchery. Both run out.

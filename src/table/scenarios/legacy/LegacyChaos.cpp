@@ -1,0 +1,253 @@
+#include "table/scenarios/legacy/LegacyChaos.h"
+
+#include "core/Clock.h"
+#include "table/TableContext.h"
+#include "table/TableText.h"
+#include "table/panels/SeatPicker.h"
+#include "table/panels/cards/LastCardPanel.h"
+#include "table/panels/chaos/ChaosTargetsPanel.h"
+#include "table/panels/chaos/EndTalkingChaosBoard.h"
+#include "table/panels/chaos/PanelChaosInfo.h"
+#include "table/scenarios/legacy/LegacySteps.h"
+#include "table/scenarios/legacy/Payloads.h"
+#include "ui/feedback/ToastController.h"
+
+#include <QScopeGuard>
+
+using Pose = ClassicPlayerCtr::Pose;
+
+namespace Legacy {
+
+namespace {
+
+const QString kChaosTitle = u"مرحله کِی آس"_s;
+
+QList<Classes::PlayerInChaos> RowsOf(const LegacySteps& steps, const QStringList& tags)
+{
+    QList<Classes::PlayerInChaos> rows;
+    for (const QString& tag : tags) {
+        if (const ClassicPlayerCtr* player = steps.Find(tag))
+            rows.append({.Tag = tag, .Position = player->Position()});
+    }
+    return rows;
+}
+
+} // namespace
+
+LegacyChaos::LegacyChaos(LegacySteps& steps)
+    : m_steps(steps)
+    , m_lamps(steps.table.panels.Add<EndTalkingChaosBoard>(u"chaosLamps"_s, PanelGroup::Board, steps.table))
+    , m_targets(steps.table.panels.Add<ChaosTargetsPanel>(u"chaosBoard"_s, PanelGroup::Board, steps.table))
+    , m_info(steps.table.panels.Add<PanelChaosInfo>(u"chaosInfo"_s, PanelGroup::Other, steps.table))
+    , m_picker(SeatPicker::Named(steps.table, u"chaos"_s))
+    , m_cardTable(LastCardPanel::Of(steps.table))
+{
+    EventTable& events = steps.table.events;
+    events.On(u"ChaosTalking"_s, Dispatch::Beside, [this](const TableEvent& event) { ChaosTalking(event, false); });
+    events.On(u"RetryChaosTalking"_s, Dispatch::Beside, [this](const TableEvent& event) { ChaosTalking(event, true); });
+    events.On(u"RequestedEndChaos"_s, Dispatch::Beside, this, &LegacyChaos::RequestedEndChaos);
+    events.On(u"ChaosSelect"_s, Dispatch::Beside, this, &LegacyChaos::ChaosSelect);
+    events.On(u"SelectedChaosTarget"_s, Dispatch::Beside,
+              [this](const TableEvent& event) { SelectedChaosTarget(event, false); });
+    events.On(u"FinalSelectChaos"_s, Dispatch::Beside, this, &LegacyChaos::FinalSelectChaos);
+    events.On(u"SelectedFinalChaosTarget"_s, Dispatch::Beside,
+              [this](const TableEvent& event) { SelectedChaosTarget(event, true); });
+    events.On(u"ChaosDeathLottery"_s, Dispatch::Beside, this, &LegacyChaos::ChaosDeathLottery);
+    events.On(u"EndTimeOfChaosDeathCard"_s, Dispatch::Beside, this, &LegacyChaos::EndTimeOfChaosDeathCard);
+}
+
+void LegacyChaos::ChaosTalking(const TableEvent& event, bool isRetry)
+{
+    const auto talkers = Legacy::ChaosTalkers::Read(event);
+    m_steps.Stop();
+    if (isRetry)
+        m_targets.Close();
+    m_steps.HeadTimerReset();
+    m_steps.DisableAllWorkerButton();
+    m_steps.Run([this, talkers, isRetry](CancelToken token) { return Talk(talkers.tags, isRetry, token); });
+}
+
+Task<> LegacyChaos::Talk(QStringList tags, bool isRetry, CancelToken token)
+{
+    TableContext& table = m_steps.table;
+    const auto end = qScopeGuard([this, &tags] {
+        m_steps.DisableAllWorkerButton();
+        for (const QString& tag : tags) {
+            if (const ClassicPlayerCtr* talker = m_steps.Find(tag))
+                talker->Seat().SetSpeaker(false);
+        }
+    });
+    if (isRetry) {
+        m_steps.Type(u"توافقی حاصل نشد و نیازست که مجددا صحبت کنید"_s, 2);
+    } else {
+        m_steps.Type(kChaosTitle, 2);
+        m_info.ShowCiPanel(
+            kChaosTitle,
+            Markup::Plain(
+                u"بازیکنان باقی‌مانده با هم صحبت می‌کنند و هر کس با یک نفر دست می‌دهد."_s));
+    }
+    for (const QString& tag : std::as_const(tags)) {
+        ClassicPlayerCtr* talker = m_steps.Find(tag);
+        if (!talker)
+            continue;
+        talker->Seat().SetSpeaker(true);
+        talker->SetPose(Pose::Standing);
+        if (talker->IsSelf()) {
+            table.workerButtons[ButtonName::kTalk].Show();
+            TableButton& skip = table.workerButtons[ButtonName::kSkip];
+            skip.SetCaption(u"پایان صحبت"_s);
+            skip.SetAction([this] { SkipChaosTurn(); });
+            skip.Show();
+        }
+    }
+    m_lamps.ShowBoard();
+    if (isRetry)
+        co_await m_steps.Bar(59, 40, 19, token);
+    else
+        co_await m_steps.Bar(119, 100, 19, token);
+}
+
+void LegacyChaos::SkipChaosTurn()
+{
+    TableButton& skip = m_steps.table.workerButtons[ButtonName::kSkip];
+    skip.SetAction({});
+    skip.Hide();
+    SendAction(m_steps.table, u"SkipChaosTalk"_s);
+}
+
+Task<> LegacyChaos::RequestedEndChaos(TableEvent event)
+{
+    m_lamps.ReceiveAcceptRequest();
+    if (!event.Flag(1))
+        co_return;
+    m_steps.Stop();
+    m_steps.DisableAllWorkerButton();
+    m_steps.HeadTimerReset();
+    m_steps.Type(u"به درخواست اکثریت، فرصت صحبت به پایان رسید"_s);
+    m_steps.ThankYou(false);
+    co_await m_steps.table.clock.Wait(600ms);
+    m_lamps.GoingClose();
+    m_steps.SpeakerCleanUp();
+}
+
+Task<> LegacyChaos::ChaosSelect(TableEvent event)
+{
+    const auto select = Legacy::ChaosSelect::Read(event);
+    m_steps.Stop();
+    m_steps.DisableAllWorkerButton();
+    m_steps.HeadTimerReset();
+    co_await m_steps.table.clock.Wait(500ms);
+    m_lamps.GoingClose();
+    m_steps.SpeakerCleanUp();
+
+    m_steps.Run([this, select](CancelToken token) -> Task<> {
+        TableContext& table = m_steps.table;
+        const auto end = qScopeGuard([this] { m_picker.Close(); });
+        m_steps.Type(u"مرحله انتخاب شهروند"_s, 2);
+        // Built from the event's own lists, so that each row has its player and his seat.
+        m_targets.ShowCtPanel(RowsOf(m_steps, select.tags));
+        if (!select.tags.contains(table.SelfTag())) {
+            co_await m_steps.Bar(19, 14, 5, token);
+            co_return;
+        }
+        QList<int> seats = select.seats;
+        seats.removeOne(table.seating.SelfPosition());
+        ShowPicker(seats, false);
+        co_await m_steps.Bar(14, 9, 5, token);
+    });
+}
+
+void LegacyChaos::ShowPicker(const QList<int>& seats, bool isFinal)
+{
+    const Markup title =
+        isFinal
+            ? Markup::Plain(
+                  u"شما انتخاب کننده نهایی کِی آس هستید، شماره بازیکنی که با اون دست میدی رو انتخاب کن و کلید تایید رو بزن"_s)
+            : Markup::Plain(u"شماره بازیکنی که با اون دست میدی رو انتخاب کن و کلید تایید رو بزن"_s);
+    const QString action = isFinal ? u"EventFinalSelectChaosTarget"_s : u"EventSelectChaosTarget"_s;
+    m_picker.Show({.heading = u"کِی آس"_s, .title = title, .seats = seats, .buttons = {{.action = action}}});
+}
+
+void LegacyChaos::SelectedChaosTarget(const TableEvent& event, bool isFinal)
+{
+    const auto pick = Legacy::ChaosPick::Read(event);
+    if (isFinal) {
+        m_steps.Stop();
+        m_steps.HeadTimerReset();
+        m_steps.DisableAllWorkerButton();
+        m_picker.Close();
+        m_steps.Type(u"کِی آس به پایان رسید"_s);
+    }
+    // The row shows the seat of the one picked.
+    if (const ClassicPlayerCtr* picked = m_steps.Find(pick.picked))
+        m_targets.SelectTarget(pick.picker, picked->Position());
+}
+
+Task<> LegacyChaos::FinalSelectChaos(TableEvent event)
+{
+    const auto select = Legacy::FinalSelectChaos::Read(event);
+    m_steps.Stop();
+    m_steps.HeadTimerReset();
+    m_steps.DisableAllWorkerButton();
+    m_picker.Close();
+    const ClassicPlayerCtr* selector = m_steps.Find(select.selector);
+    if (!selector)
+        co_return;
+    QList<int> seats = select.seats;
+    seats.removeOne(selector->Position());
+    m_targets.Close();
+    co_await m_steps.table.clock.Wait(600ms);
+
+    m_steps.Run([this, seats, tag = select.selector](CancelToken token) -> Task<> {
+        const auto end = qScopeGuard([this] { m_picker.Close(); });
+        const ClassicPlayerCtr* selector = m_steps.Find(tag);
+        m_steps.Type(TableText::WithNumber(u"انتخاب نهایی توسط بازیکن شماره "_s, selector->Position()), 2);
+        if (selector->IsSelf()) {
+            ShowPicker(seats, true);
+            co_await m_steps.Bar(14, 9, 5, token);
+        } else {
+            co_await m_steps.Bar(19, 14, 5, token);
+        }
+    });
+}
+
+void LegacyChaos::ChaosDeathLottery(const TableEvent& event)
+{
+    const auto lottery = Legacy::Lottery::Read(event);
+    m_steps.Stop();
+    m_steps.HeadTimerReset();
+    m_steps.DisableAllWorkerButton();
+    m_lamps.GoingClose();
+    m_steps.SpeakerCleanUp();
+    m_targets.Close();
+    m_picker.Close();
+    m_steps.Run([this, lottery](CancelToken token) -> Task<> {
+        TableContext& table = m_steps.table;
+        m_steps.Type(u"دوباره توافقی حاصل نشد"_s);
+        co_await m_steps.Wait(2, token);
+        m_steps.Type(u"پس میریم سراغ قرعه مرگ"_s);
+        co_await m_steps.Wait(1, token);
+        m_info.ShowCiPanel(
+            u"قرعه مرگ در کِی آس"_s,
+            Markup::FromTags(
+                u"پس از چند بار تکرار مرحله کِی آس و بی نتیجه بودن توافق حاصل شده ، ناچار به استفاده از کارت های قرعه "
+                "مرگ خواهیم بودیم.<br>در این مرحله <color=#7CFF00>هر سه نفر</color> باید یکی از کارت های "
+                "<color=#7CFF00>قرعه مرگ</color> را انتخاب کنند. <br>(یکی از کارت ها <color=#FF2A12>ضربدر "
+                "قرمز</color> و دو کارت دیگر <color=#7CFF00>تیک سبز</color> است)<br> هر بازیکنی که کارت ضربدر قرمز "
+                "را انتخاب کند ، ساید او بازنده است."_s));
+        co_await table.clock.Wait(PanelChaosInfo::kReadingTime, token);
+        if (token.IsCancelled())
+            co_return;
+
+        co_await m_steps.DrawLots(lottery.entries, 9, 5, token);
+    });
+}
+
+void LegacyChaos::EndTimeOfChaosDeathCard()
+{
+    m_steps.Stop();
+    m_steps.HeadTimerReset();
+    m_cardTable.DeathCardEndTime();
+}
+
+} // namespace Legacy

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/Cancel.h"
+#include "core/Task.h"
+#include "table/events/TableEvent.h"
+
+#include <QObject>
+
+class ChaosTargetsPanel;
+class EndTalkingChaosBoard;
+class LastCardPanel;
+class PanelChaosInfo;
+class SeatPicker;
+
+namespace Legacy {
+
+class LegacySteps;
+
+/// The last players' talk, their handshakes, a final selector's word and, failing agreement, the death lottery.
+class LegacyChaos : public QObject
+{
+public:
+    explicit LegacyChaos(LegacySteps& steps);
+
+private:
+    void ChaosTalking(const TableEvent& event, bool isRetry);
+    Task<> Talk(QStringList tags, bool isRetry, CancelToken token);
+    Task<> RequestedEndChaos(TableEvent event);
+    Task<> ChaosSelect(TableEvent event);
+    void SelectedChaosTarget(const TableEvent& event, bool isFinal);
+    Task<> FinalSelectChaos(TableEvent event);
+    void ChaosDeathLottery(const TableEvent& event);
+    void EndTimeOfChaosDeathCard();
+    void SkipChaosTurn();
+    void ShowPicker(const QList<int>& seats, bool isFinal);
+
+    LegacySteps& m_steps;
+    EndTalkingChaosBoard& m_lamps;
+    ChaosTargetsPanel& m_targets;
+    PanelChaosInfo& m_info;
+    SeatPicker& m_picker;
+    LastCardPanel& m_cardTable;
+};
+
+} // namespace Legacy

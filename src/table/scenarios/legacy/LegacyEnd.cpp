@@ -1,0 +1,124 @@
+#include "table/scenarios/legacy/LegacyEnd.h"
+
+#include "assets/CardText.h"
+#include "audio/Audio.h"
+#include "audio/DataSound.h"
+#include "core/Clock.h"
+#include "session/Authorization.h"
+#include "session/SceneLoader.h"
+#include "table/TableContext.h"
+#include "table/panels/end/EndGamePanel.h"
+#include "table/scenarios/legacy/LegacySteps.h"
+#include "table/scenarios/legacy/Payloads.h"
+#include "voice/VoiceManager.h"
+
+#include <QScopeGuard>
+
+namespace Legacy {
+
+LegacyEnd::LegacyEnd(LegacySteps& steps)
+    : m_steps(steps)
+    , m_endScreen(steps.table.panels.Add<EndGamePanel>(u"endGame"_s, PanelGroup::Overlay, steps.table))
+{
+    TableContext& table = steps.table;
+    table.services.audio.volumes.Restore();
+    EventTable& events = table.events;
+    events.On(u"EndGameAndShowRoles"_s, Dispatch::Beside, this, &LegacyEnd::EndGameAndShowRoles);
+    events.On(u"GameFinishRewards"_s, Dispatch::Beside, this, &LegacyEnd::GameFinishRewards);
+    events.On(u"SoloRewardAndFinish"_s, Dispatch::Beside, this, &LegacyEnd::SoloRewardAndFinish);
+
+    table.buttons[ButtonName::kExit].SetAction([this] { ExitGameLikeLoser(); });
+    connect(&table.deathView, &DeathView::exitRequested, this, &LegacyEnd::ExitGameLikeLoser);
+}
+
+void LegacyEnd::StopPlay()
+{
+    TableContext& table = m_steps.table;
+    m_steps.Stop();
+    table.voice.MarkGameFinished();
+    table.ClearControls();
+    table.voice.EndVoiceService();
+}
+
+void LegacyEnd::EndGameAndShowRoles(const TableEvent& event)
+{
+    const auto end = Legacy::EndGameAndShowRoles::Read(event);
+    TableContext& table = m_steps.table;
+    table.services.audio.volumes.DropAnnouncerBoost();
+    m_steps.HeadTimerReset();
+    StopPlay();
+    m_reveal.emplace();
+    m_steps.Run([this, end, reveal = *m_reveal](CancelToken token) -> Task<> {
+        TableContext& table = m_steps.table;
+        // However the showing ends, the result screen may come.
+        const auto done = qScopeGuard([reveal] { reveal.Set(); });
+        m_steps.Clip(m_steps.Variant(end.hasMafiaWon ? u"Announcer/Winner/Mafia"_s : u"Announcer/Winner/Citizen"_s));
+        co_await m_steps.Wait(1, token);
+        m_steps.Type(end.hasMafiaWon ? u"مافیاها پیروز شدند"_s : u"شهروندها پیروز شدند"_s);
+        for (const ClassicPlayerCtr* seated : table.seating.AllPlayers()) {
+            const auto player = std::ranges::find(end.players, seated->Tag(), &Classes::GamePlayerData::Tag);
+            if (player == end.players.end())
+                continue;
+            const Classes::Roles* role = table.game.FindRole(player->Role);
+            seated->Seat().RevealRole({.NameEn = player->Role,
+                                       .NameFa = role ? role->NameFa : CardText::Role(player->Role).name,
+                                       .Side = player->Side});
+            co_await m_steps.Wait(0.5, token);
+        }
+    });
+}
+
+void LegacyEnd::GameFinishRewards(const TableEvent& event)
+{
+    const auto rewards = Legacy::GameRewards::Read(event);
+    m_steps.table.flows.Start([this, rewards, reveal = m_reveal]() -> Task<> {
+        TableContext& table = m_steps.table;
+        if (reveal)
+            co_await reveal->Wait();
+        m_endScreen.Open();
+        table.services.connection.Send("UpdateMyData");
+        co_await table.clock.Wait(EndGamePanel::kFadeInTime);
+
+        const auto own = std::ranges::find(rewards.lines, table.SelfTag(), &Classes::CcGameRewards::ReceiverTag);
+        if (own == rewards.lines.end())
+            table.services.scenes.BtmAndReconnect();
+        else if (own->Type == u"Win")
+            m_endScreen.WinnerConfig(*own);
+        else
+            m_endScreen.LoserConfig(*own);
+    });
+}
+
+Task<> LegacyEnd::SoloRewardAndFinish(TableEvent event)
+{
+    const auto rewards = Legacy::GameRewards::ReadPersonal(event);
+    TableContext& table = m_steps.table;
+    m_endScreen.Open();
+    co_await table.clock.Wait(EndGamePanel::kFadeInTime);
+    const auto own = std::ranges::find(rewards.lines, table.SelfTag(), &Classes::CcGameRewards::ReceiverTag);
+    if (own != rewards.lines.end())
+        m_endScreen.LoserConfig(*own);
+    else
+        m_endScreen.LoserLeave();
+}
+
+void LegacyEnd::ExitGameLikeLoser()
+{
+    if (std::exchange(m_isLeaving, true))
+        return;
+    TableContext& table = m_steps.table;
+    table.sounds.PlaySound(DataSound::ButtonClick);
+    table.buttons[ButtonName::kExit].SetEnabled(false);
+    table.deathView.Dismiss();
+    m_steps.HeadTimerReset();
+    table.flows.Start([this]() -> Task<> {
+        TableContext& table = m_steps.table;
+        co_await table.clock.Wait(500ms);
+        m_steps.Stop();
+        table.ClearControls();
+        SendAction(table, table.profile.quitAction);
+        table.voice.EndVoiceService();
+    });
+}
+
+} // namespace Legacy

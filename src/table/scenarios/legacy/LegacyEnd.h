@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/Await.h"
+#include "table/events/TableEvent.h"
+
+#include <QObject>
+
+#include <optional>
+
+class EndGamePanel;
+
+namespace Legacy {
+
+class LegacySteps;
+
+/// The end of the game: the winners, every seat's role, the result screen; and a dead player's leaving.
+class LegacyEnd : public QObject
+{
+public:
+    explicit LegacyEnd(LegacySteps& steps);
+
+private:
+    void EndGameAndShowRoles(const TableEvent& event);
+    void GameFinishRewards(const TableEvent& event);
+    Task<> SoloRewardAndFinish(TableEvent event);
+    void ExitGameLikeLoser();
+    void StopPlay();
+
+    LegacySteps& m_steps;
+    EndGamePanel& m_endScreen;
+    /// Set once the roles have been shown, or their showing was cut short.
+    std::optional<Completion<>> m_reveal;
+    bool m_isLeaving = false;
+};
+
+} // namespace Legacy

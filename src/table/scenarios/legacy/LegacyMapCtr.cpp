@@ -1,0 +1,47 @@
+#include "table/scenarios/legacy/LegacyMapCtr.h"
+
+#include "table/TableContext.h"
+#include "table/events/FifoScheduler.h"
+#include "table/hud/ButtonGroup.h"
+#include "table/hud/PanelRegistry.h"
+
+namespace {
+
+TableProfile LegacyProfile(Enums::GameScenarioEnum scenario)
+{
+    TableProfile profile;
+    profile.hubMethod =
+        scenario == Enums::GameScenarioEnum::MaskOfTruth ? u"MaskOfTruthDecWorks"_s : u"ClassicDecWorks"_s;
+    profile.actionMethod = Legacy::kActionMethod;
+    profile.quitAction = u"LeaveGameAfterDead"_s;
+    profile.seatLayouts = {5, 9, 12};
+    profile.seatOrder = SeatOrder::SelfFirst;
+    profile.voice = VoicePolicy::ByController;
+    profile.tableButtons = {ButtonName::kMenu, ButtonName::kRoles, ButtonName::kDeathReport};
+    profile.panelOfButton.insert(ButtonName::kDeathReport, PanelName::kDeathReport);
+    return profile;
+}
+
+/// Before any module adds its rows, so that no event of this table runs on another scheduler.
+FifoScheduler& Install(TableContext& table, Enums::GameScenarioEnum scenario)
+{
+    table.profile = LegacyProfile(scenario);
+    auto owned = std::make_unique<FifoScheduler>();
+    FifoScheduler& scheduler = *owned;
+    table.events.SetScheduler(std::move(owned));
+    return scheduler;
+}
+
+} // namespace
+
+LegacyMapCtr::LegacyMapCtr(TableContext& table, Enums::GameScenarioEnum scenario)
+    : m_steps(table, Install(table, scenario))
+    , m_panels(table)
+    , m_setup(m_steps)
+    , m_day(m_steps)
+    , m_night(m_steps, m_setup)
+    , m_cards(m_steps)
+    , m_chaos(m_steps)
+    , m_end(m_steps)
+{
+}

@@ -1,0 +1,693 @@
+#include "table/scenarios/legacy/LegacyNight.h"
+
+#include "audio/DataSound.h"
+#include "core/Clock.h"
+#include "table/TableContext.h"
+#include "table/TableText.h"
+#include "table/panels/SeatPicker.h"
+#include "table/scenarios/classic/DieHardReportPanel.h"
+#include "table/scenarios/legacy/LegacySetup.h"
+#include "table/scenarios/legacy/LegacySteps.h"
+#include "table/scenarios/legacy/Payloads.h"
+#include "table/scenarios/mot/LoneShooter.h"
+#include "table/steps/Narration.h"
+#include "table/steps/RoleTurn.h"
+#include "table/steps/SeatSteps.h"
+#include "table/steps/TeamSteps.h"
+#include "table/steps/VoteTurn.h"
+#include "ui/feedback/ToastController.h"
+
+#include <QScopeGuard>
+
+using enum ToastController::Type;
+
+namespace Legacy {
+
+namespace {
+
+constexpr auto kHold = 500ms;
+const QString kGodFather = u"GodFather"_s;
+const QString kFiveSeatShooter = u"GodFatherMot"_s;
+
+PickerDescription DeclinablePicker(PickerDescription picker, const QString& action, const QString& caption,
+                                   std::chrono::milliseconds lockedFor = {})
+{
+    picker.buttons.append({.action = action,
+                           .sends = PickerButton::Sends::Nothing,
+                           .name = u"decline"_s,
+                           .caption = caption,
+                           .lockedFor = lockedFor});
+    return picker;
+}
+
+} // namespace
+
+/// One night role: its words and its picker.
+struct LegacyNight::Role
+{
+    QString name;
+    QString wakeText;
+    QString wakeClip;
+    QString holderText;
+    QString othersText;
+    /// Opens the holder's choice; false when it has nothing to offer.
+    std::function<void(LegacyNight&, const RoleWake&)> open;
+    /// The holder's seat stays dark.
+    bool isUnmarked = false;
+    /// The others unmark the seat at the end too.
+    bool unmarksEverywhere = false;
+    /// The die-hard's turn has one length for all.
+    bool isSameForAll = false;
+};
+
+LegacyNight::LegacyNight(LegacySteps& steps, const LegacySetup& setup)
+    : m_steps(steps)
+    , m_setup(setup)
+{
+    TableContext& table = steps.table;
+    for (const QString& name : {kGodFather, kFiveSeatShooter, u"MafiaDoctor"_s, u"CitizenDoctor"_s, u"Detective"_s,
+                                u"DieHard"_s, u"Professional"_s, u"Psychiatrist"_s})
+        m_pickers.insert(name, &SeatPicker::Named(table, u"legacy"_s + name));
+    table.panels.Add<DieHardReportPanel>(PanelName::kDeathReport, PanelGroup::Other, table);
+
+    static const Role kMafiaDoctor{
+        .name = u"MafiaDoctor"_s,
+        .wakeText = u"دکتر لکتر، یک نفر رو نجات بده"_s,
+        .wakeClip = u"Announcer/MafiaDoctor/WakeUp"_s,
+        .holderText = u"در انتظار طبابت شما..."_s,
+        .othersText = u"در انتظار طبابت دکتر لکتر..."_s,
+        .open =
+            [](LegacyNight& night, const RoleWake& wake) {
+                TableContext& table = night.m_steps.table;
+                if (wake.seats.isEmpty()) {
+                    table.toasts.AddToast(Warning, u"دیگه کسی نمونده که نجاتش بدی"_s);
+                    return;
+                }
+                table.toasts.AddToast(
+                    Warning, SaveWarning(table, wake.seats, u"فقط یک نفر از اعضای سایدت رو می تونی نجات بدی"_s));
+                night.m_pickers[u"MafiaDoctor"_s]->Show(
+                    SavePicker(u"MafiaDoctor"_s, wake.seats, u"EventMafiaDrTreat"_s));
+            },
+        .isUnmarked = true};
+    static const Role kCitizenDoctor{.name = u"CitizenDoctor"_s,
+                                     .wakeText = u"دکتر شهروندها بیدار بشه و یک نفر رو نجات بده"_s,
+                                     .wakeClip = u"Announcer/CitizenDoctor/WakeUp"_s,
+                                     .holderText = u"در انتظار طبابت شما..."_s,
+                                     .othersText = u"در انتظار طبابت دکتر..."_s,
+                                     .open =
+                                         [](LegacyNight& night, const RoleWake& wake) {
+                                             night.m_steps.table.toasts.AddToast(
+                                                 Warning, u"خودت رو یکبار و دیگران رو هر چندبار می تونی نجات بدی"_s);
+                                             night.m_pickers[u"CitizenDoctor"_s]->Show(
+                                                 SavePicker(u"CitizenDoctor"_s, wake.seats, u"EventCitizenDrTreat"_s));
+                                         },
+                                     .unmarksEverywhere = true};
+    static const Role kDetective{
+        .name = u"Detective"_s,
+        .wakeText = u"کارآگاه بیدار بشه و استعلام یک نفر رو بگیره"_s,
+        .wakeClip = u"Announcer/Detective/WakeUp"_s,
+        .holderText = u"در انتظار استعلام گرفتن شما..."_s,
+        .othersText = u"در انتظار تحقیقات کارآگاه..."_s,
+        .open = [](LegacyNight& night, const RoleWake& wake) {
+            Markup title = Markup::Plain(u"(استعلام مثبت نشانه مافیاست)"_s) + Markup::FromTags(u"<br>"_s) +
+                           Markup::Plain(u"شماره بازیکنی که استعلامش رو میخوای انتخاب کن و کلید تایید رو بزن"_s);
+            if (night.m_steps.IsFiveSeats()) {
+                if (wake.usesLeft.toInt() < 1) {
+                    night.m_steps.table.toasts.AddToast(Warning,
+                                                        u"طبیعی جلوه بدیم، مافیا متوجه نشه استعلامت تموم شده :)"_s);
+                    return;
+                }
+                title = title + Markup::FromTags(u"<br>"_s) +
+                        TableText::WithNumber(u"استعلام باقی مانده :  "_s, wake.usesLeft);
+            }
+            night.m_pickers[u"Detective"_s]->Show(
+                RolePicker(u"Detective"_s, title, wake.seats, u"EventDetectiveQuery"_s));
+        }};
+    static const Role kProfessional{
+        .name = u"Professional"_s,
+        .wakeText = u"حرفه ای بیدار بشه، آیا شلیک میکنه ؟"_s,
+        .wakeClip = u"Announcer/Professional/WakeUp"_s,
+        .holderText = u"در انتظار تصمیم شما..."_s,
+        .othersText = u"حرفه ای در حال انجام عملیات..."_s,
+        .open = [](LegacyNight& night, const RoleWake& wake) {
+            night.m_steps.table.toasts.AddToast(
+                Warning, u"اگر مافیا رو بزنی، اون کشته میشه اما اگر شهروند بزنی، خودت از بازی خارج میشی"_s);
+            night.m_pickers[u"Professional"_s]->Show(
+                DeclinablePicker(GunPicker(u"Professional"_s, wake.seats, u"ProfessionalSelectShotTarget"_s),
+                                 u"ProfessionalCancelShot"_s, u"شلیک نمی کنم"_s, 5s));
+        }};
+    static const Role kPsychiatrist{
+        .name = u"Psychiatrist"_s,
+        .wakeText = u"روان پزشک بیدار بشه، آیا به کسی سکوت میده ؟"_s,
+        .wakeClip = u"Announcer/Psychiatrist/WakeUp"_s,
+        .holderText = u"در انتظار تجویز شما..."_s,
+        .othersText = u"در انتظار تجویز روانپزشک..."_s,
+        .open = [](LegacyNight& night, const RoleWake& wake) {
+            night.m_steps.table.toasts.AddToast(Warning, UsesLeftWarning(wake.usesLeft));
+            night.m_pickers[u"Psychiatrist"_s]->Show(DeclinablePicker(
+                RolePicker(
+                    u"Psychiatrist"_s,
+                    u"شماره بازیکنی که می‌خوای فردا ساکت باشه رو انتخاب کن و کلید تایید رو بزن"_s,
+                    wake.seats, u"EventPsychiatristTreat"_s),
+                u"EventPsychiatristDoNothing"_s, u"کسی رو ساکت نمی‌کنم"_s));
+        }};
+    static const Role kDieHard{
+        .name = u"DieHard"_s,
+        .wakeText = u"جان سخت، آیا استعلام وضعیت شهر رو میگیره؟"_s,
+        .wakeClip = u"Announcer/DieHard/WakeUp"_s,
+        .holderText = u"در انتظار تصمیم شما..."_s,
+        .othersText = u"در انتظار تصمیم جان سخت..."_s,
+        .open =
+            [](LegacyNight& night, const RoleWake& wake) {
+                night.m_steps.table.toasts.AddToast(Warning, UsesLeftWarning(wake.usesLeft));
+                PickerDescription picker = RolePicker(
+                    u"DieHard"_s, TableText::WithNumber(u"تعداد استعلام های باقی مانده : "_s, wake.usesLeft), {}, {});
+                picker.buttons = {{u"EventDieHardAcceptReport"_s, PickerButton::Sends::Nothing, PickerButton::kConfirm,
+                                   u"استعلام می‌گیرم"_s, 500ms},
+                                  {u"EventDieHardRejectReport"_s, PickerButton::Sends::Nothing, u"decline"_s,
+                                   u"استعلام نمی‌گیرم"_s, 500ms}};
+                night.m_pickers[u"DieHard"_s]->Show(picker);
+            },
+        .isSameForAll = true};
+
+    EventTable& events = table.events;
+    events.On(u"IntroductionNight"_s, Dispatch::Beside, this, &LegacyNight::IntroductionNight);
+    events.On(u"IntroductionNight/GodFatherHandUp"_s, Dispatch::Beside,
+              [this] { HandUp(kGodFather, u"Announcer/GodFather/HandUp"_s); });
+    events.On(u"IntroductionNight/DrLecterHandUp"_s, Dispatch::Beside,
+              [this] { HandUp(u"MafiaDoctor"_s, u"Announcer/MafiaDoctor/HandUp"_s); });
+    events.On(u"IntroductionNightEnd"_s, Dispatch::Beside, this, &LegacyNight::IntroductionNightEnd);
+    events.On(u"GoingNight"_s, Dispatch::Beside, this, &LegacyNight::GoingNight);
+    events.On(u"WakeUpGodFather"_s, Dispatch::Beside, this, &LegacyNight::WakeUpGodFather);
+    events.On(u"GodFatherTurn"_s, Dispatch::Beside, this, &LegacyNight::GodFatherTurn);
+    events.On(u"GodFatherAimed"_s, Dispatch::Beside, this, &LegacyNight::GodFatherAimed);
+    events.On(u"GodFatherSelectedTarget"_s, Dispatch::Beside, this, &LegacyNight::GodFatherSelectedTarget);
+    events.On(u"WakeUpMafiaDoctor"_s, Dispatch::Beside,
+              [this](TableEvent event) { return WakeUp(kMafiaDoctor, Legacy::RoleWake::ReadSeats(event), true); });
+    events.On(u"DrLecterSelectedTarget"_s, Dispatch::Beside, [this](const TableEvent& event) {
+        m_steps.Spell(Legacy::Tagged::Read(event).tag, SeatEffect::kMafiaDoctor, DataSound::LecterSpell);
+    });
+    events.On(u"WakeUpCitizenDoctor"_s, Dispatch::Beside, [this](TableEvent event) -> Task<> {
+        const RoleWake wake = Legacy::RoleWake::ReadSeats(event);
+        TableContext& table = m_steps.table;
+        if (!table.lights.IsNight())
+            table.lights.GoingNight(u"شب "_s + DayNumberConverter(table.game.DayNumber));
+        co_await WakeUp(kCitizenDoctor, wake, true);
+    });
+    events.On(u"WakeUpDetective"_s, Dispatch::Beside, [this](TableEvent event) {
+        m_steps.OutputMute(false);
+        m_steps.SpeakerCleanUp();
+        return WakeUp(kDetective,
+                      m_steps.IsFiveSeats() ? Legacy::RoleWake::ReadSeatsAndUses(event)
+                                            : Legacy::RoleWake::ReadSeats(event),
+                      false);
+    });
+    events.On(u"WakeUpDieHard"_s, Dispatch::Beside,
+              [this](TableEvent event) { return WakeUp(kDieHard, Legacy::RoleWake::ReadUses(event), false); });
+    events.On(u"WakeUpProfessional"_s, Dispatch::Beside,
+              [this](TableEvent event) { return WakeUp(kProfessional, Legacy::RoleWake::ReadSeats(event), false); });
+    events.On(u"WakeUpPsychiatrist"_s, Dispatch::Beside, [this](TableEvent event) {
+        return WakeUp(kPsychiatrist, Legacy::RoleWake::ReadSeatsAndUses(event), false);
+    });
+
+    events.On(u"GFatherWorkDone"_s, Dispatch::Beside, this, &LegacyNight::GFatherWorkDone);
+    events.On(u"DrLecterWorkDone"_s, Dispatch::Beside, this, &LegacyNight::DrLecterWorkDone);
+    events.On(u"CDrWorkDone"_s, Dispatch::Beside, this, &LegacyNight::CDrWorkDone);
+    events.On(u"DetectiveWorkDone"_s, Dispatch::Beside, this, &LegacyNight::DetectiveWorkDone);
+    events.On(u"DieHardWorkDone"_s, Dispatch::Beside, this, &LegacyNight::DieHardWorkDone);
+    events.On(u"ProfessionalWorkDone"_s, Dispatch::Beside, this, &LegacyNight::ProfessionalWorkDone);
+    events.On(u"ProfessionalDoNothing"_s, Dispatch::Beside, this, &LegacyNight::ProfessionalDoNothing);
+    events.On(u"PsychiatristWorkDone"_s, Dispatch::Beside, this, &LegacyNight::PsychiatristWorkDone);
+    events.On(u"ANE.DieHardWork"_s, Dispatch::Beside, this, &LegacyNight::AneDieHardWork);
+    events.On(u"ANE.PsychiatristWork"_s, Dispatch::Beside, this, &LegacyNight::AnePsychiatristWork);
+    events.On(u"ANE.Deads"_s, Dispatch::Beside, this, &LegacyNight::AneDeads);
+}
+
+bool LegacyNight::KnowsMafia() const
+{
+    return !m_setup.MafiaPlayers().isEmpty();
+}
+
+void LegacyNight::FakeAlive()
+{
+    m_steps.table.toasts.AddToast(Warning, u"طبیعی جلوه بدیم، مثلا زنده ای :)"_s);
+}
+
+void LegacyNight::ClosePicker(const QString& role)
+{
+    if (SeatPicker* picker = m_pickers.value(role))
+        picker->Close();
+}
+
+// The introduction night.
+
+void LegacyNight::IntroductionNight()
+{
+    m_steps.Run([this](CancelToken token) -> Task<> {
+        TableContext& table = m_steps.table;
+        m_steps.Type(u"میریم برای شب معارفه"_s, 4);
+        co_await m_steps.Clip(u"Announcer/EyeClose/Introduction"_s, 0.1, token);
+        table.lights.GoingNight(u"شب معارفه"_s);
+        co_await m_steps.Wait(2, token);
+        co_await m_steps.Clip(u"Announcer/Mafia/WakeUp"_s, 0.1, token);
+        m_steps.Type(u"شب معارفه"_s);
+        if (!KnowsMafia() || !table.seating.Self() || table.seating.Self()->PlayerData().Side != u"Mafia")
+            co_return;
+        for (const Classes::GamePlayerData& member : m_setup.MafiaPlayers()) {
+            if (ClassicPlayerCtr* player = m_steps.Find(member.Tag)) {
+                player->MarkTeammate();
+                player->Seat().SetupLight(true);
+            }
+        }
+    });
+}
+
+void LegacyNight::HandUp(const QString& role, const QString& clip)
+{
+    m_steps.Run([this, role, clip](CancelToken token) -> Task<> {
+        co_await m_steps.Clip(clip, 0.2, token);
+        const auto& team = m_setup.MafiaPlayers();
+        const auto member = std::ranges::find(team, role, &Classes::GamePlayerData::Role);
+        ClassicPlayerCtr* player = member == team.end() ? nullptr : m_steps.Find(member->Tag);
+        if (player)
+            player->AsyncPlayReAction(kRaisedHand);
+        co_await m_steps.Wait(player ? 4.5 : 3, token);
+        if (!token.IsCancelled())
+            m_steps.ThankYou(false);
+    });
+}
+
+void LegacyNight::IntroductionNightEnd()
+{
+    m_steps.Run([this](CancelToken token) -> Task<> {
+        co_await m_steps.Clip(u"Announcer/ItsDay"_s, 0.2, token);
+        m_steps.table.board.Clear();
+        m_steps.MafiaLightOff();
+        m_steps.table.lights.GoingDay(u"روز اول"_s);
+    });
+}
+
+void LegacyNight::GoingNight()
+{
+    TableContext& table = m_steps.table;
+    m_steps.HeadTimerReset();
+    ClearSilenceBadges(table);
+    m_steps.OutputMute(true);
+    m_steps.Run([this](CancelToken token) -> Task<> {
+        m_steps.Type(u"همه چشم هارو ببندید! شب میشه"_s, 3);
+        co_await m_steps.Clip(u"Announcer/ItsNight"_s, 0, token);
+        m_steps.table.lights.GoingNight(u"شب "_s + DayNumberConverter(m_steps.table.game.DayNumber));
+    });
+}
+
+// The mafia.
+
+Task<> LegacyNight::WakeUpGodFather(TableEvent event)
+{
+    const bool mayShoot = event.Flag(1);
+    m_steps.HeadTimerReset();
+    co_await m_steps.table.clock.Wait(kHold);
+    m_steps.MafiaLightOff();
+    m_steps.OutputMute(true);
+    m_steps.Run([this, mayShoot](CancelToken token) -> Task<> {
+        if (m_steps.IsFiveSeats() || mayShoot) {
+            m_steps.Type(m_steps.IsFiveSeats() ? u"پدرخوانده بیدار بشه و هدفش رو انتخاب کنه"_s
+                                               : u"مافیا ها بیدار بشن و هدفشون رو انتخاب کنن"_s,
+                         3);
+            co_await m_steps.Clip(u"Announcer/Mafia/WakeUp/Shoot"_s, 0.1, token);
+            m_steps.Type(u"مافیا در حال انجام عملیات..."_s);
+        } else {
+            m_steps.Type(u"مافیا ها بیدار بشن... (فقط مشورت)"_s, 3);
+            co_await m_steps.Clip(u"Announcer/Mafia/WakeUp/Consultation"_s, 0.1, token);
+            m_steps.Type(u"مافیا در حال بحث و مشورت..."_s);
+        }
+        // The mafia's own timer comes with their turn.
+        if (!KnowsMafia() && !token.IsCancelled())
+            co_await m_steps.Bar(22, 17, 5, token);
+    });
+}
+
+Task<> LegacyNight::GodFatherTurn(TableEvent event)
+{
+    const auto turn = Legacy::GodFatherTurn::Read(event, m_steps.IsFiveSeats());
+    m_steps.OutputMute(false);
+    m_steps.Stop();
+    m_steps.HeadTimerReset();
+    co_await m_steps.table.clock.Wait(kHold);
+
+    m_steps.Run([this, turn](CancelToken token) -> Task<> {
+        TableContext& table = m_steps.table;
+        // The five-seat picker closes wherever the other one does.
+        const auto end = qScopeGuard([this] {
+            ClosePicker(kGodFather);
+            ClosePicker(kFiveSeatShooter);
+        });
+        if (m_steps.IsFiveSeats()) {
+            if (turn.butcheriesLeft > 0 || turn.shotsLeft >= 1) {
+                SetSeatLight(table, turn.shooter, true);
+                if (m_steps.IsOwn(turn.shooter))
+                    m_pickers[kFiveSeatShooter]->Show(ShotOrButchery(
+                        kGodFather, turn.seats, {turn.shotsLeft, turn.butcheriesLeft, turn.butcheryRoles}));
+            } else if (m_steps.IsOwn(turn.shooter)) {
+                table.toasts.AddToast(Warning, u"طبیعی جلوه بدیم، شهروندها متوجه نشن دیگه ابلیتی نداری :)"_s);
+            }
+        } else {
+            for (const QString& tag : turn.team) {
+                if (const ClassicPlayerCtr* member = m_steps.Find(tag); member && member->IsAlive()) {
+                    member->Seat().SetupLight(true);
+                    member->Seat().SetSpeaker(true);
+                }
+            }
+            if (m_steps.SelfAlive() && turn.team.contains(table.SelfTag()))
+                table.workerButtons[ButtonName::kTalk].Show();
+            const ClassicPlayerCtr* shooter = m_steps.Find(turn.shooter);
+            if (turn.mayShoot && m_steps.SelfAlive() && turn.team.contains(table.SelfTag())) {
+                if (m_steps.IsOwn(turn.shooter) && shooter && shooter->IsAlive()) {
+                    PickerDescription picker = GunPicker(kGodFather, turn.seats, u"GodFatherSelectShotTarget"_s);
+                    picker.aim->liveAction = u"GodFatherAiming"_s;
+                    m_pickers[kGodFather]->Show(picker);
+                } else if (!m_steps.IsOwn(turn.shooter)) {
+                    m_pickers[kGodFather]->Show(RolePicker(table.seating.Self()->PlayerData().Role,
+                                                           u"پیشنهاد شما برای شلیک امشب"_s, turn.seats,
+                                                           u"MafiaTeamSelectSuggest"_s));
+                }
+            }
+        }
+        co_await m_steps.Bar(20, 15, 5, token);
+        m_steps.DisableAllWorkerButton();
+    });
+}
+
+void LegacyNight::GodFatherAimed(const TableEvent& event)
+{
+    const auto aim = Legacy::SeatOf::Read(event);
+    if (m_steps.IsOwn(aim.tag))
+        return;
+    if (const ClassicPlayerCtr* target = m_steps.At(aim.position))
+        m_steps.table.cross.AimAt(*target, 2s);
+}
+
+void LegacyNight::GodFatherSelectedTarget(const TableEvent& event)
+{
+    const auto shot = Legacy::GodFatherSelectedTarget::Read(event);
+    m_steps.HeadTimerReset();
+    ClosePicker(kGodFather);
+    m_steps.Run([this, shot](CancelToken token) -> Task<> {
+        static const QHash<QString, QString> kKinds{{u"MafiaDoctor"_s, u"شلیک به دست دکتر لکتر"_s},
+                                                    {u"SimpleMafia"_s, u"شلیک به دست مافیا ساده"_s},
+                                                    {u"AutoShoot"_s, u"شلیک خودکار"_s}};
+        TableContext& table = m_steps.table;
+        m_steps.Type(u"هدف تایید شد"_s);
+        ClassicPlayerCtr* shooter = m_steps.Find(shot.shooter);
+        const ClassicPlayerCtr* target = m_steps.At(shot.position);
+        if (const auto kind = kKinds.find(shot.shooterKind); kind != kKinds.end() && target) {
+            table.toasts.AddToast(Warning, kind.value());
+            table.cross.AimAt(*target, 1s);
+        }
+        if (shooter && target)
+            Shoot(table, *shooter, *target);
+        co_await m_steps.Bar(8, 8, 0, token);
+    });
+}
+
+// The roles.
+
+Task<> LegacyNight::WakeUp(const Role& role, RoleWake wake, bool holdsTheTurn)
+{
+    m_steps.HeadTimerReset();
+    m_steps.MafiaLightOff();
+    if (holdsTheTurn)
+        co_await m_steps.table.clock.Wait(kHold);
+    m_steps.Run([this, &role, wake](CancelToken token) { return RoleTurn(role, wake, token); });
+}
+
+Task<> LegacyNight::RoleTurn(const Role& role, RoleWake wake, CancelToken token)
+{
+    TableContext& table = m_steps.table;
+    const bool isHolder = m_steps.IsOwn(wake.holder);
+    const auto end = qScopeGuard([this, &role, &wake, isHolder] {
+        ClosePicker(role.name);
+        if (role.isUnmarked) {
+            m_steps.SpeakerCleanUp();
+            m_steps.MafiaLightOff();
+        } else if (isHolder || role.unmarksEverywhere) {
+            SetSeatLight(m_steps.table, wake.holder, false);
+        }
+    });
+
+    m_steps.Type(role.wakeText);
+    co_await m_steps.Clip(role.wakeClip, 0.1, token);
+    if (token.IsCancelled())
+        co_return;
+    if (isHolder) {
+        if (m_steps.SelfAlive()) {
+            role.open(*this, wake);
+            if (!role.isUnmarked)
+                SetSeatLight(table, wake.holder, true);
+        } else {
+            FakeAlive();
+        }
+    }
+
+    if (role.isSameForAll) {
+        m_steps.Type(isHolder ? role.holderText : role.othersText);
+        co_await m_steps.Bar(19, 14, 5, token);
+        co_return;
+    }
+    // The waiting text follows two seconds into the bar.
+    Scope later;
+    table.clock.After(later, 2s,
+                      [this, &role, isHolder] { m_steps.Type(isHolder ? role.holderText : role.othersText); });
+    const TimerBar bar = isHolder ? FixedBar(19, 12, 19) : FixedBar(30, 15, 30);
+    co_await RunBar(table, bar, token);
+}
+
+// The answers.
+
+Task<> LegacyNight::GFatherWorkDone()
+{
+    ClosePicker(kGodFather);
+    ClosePicker(kFiveSeatShooter);
+    if (KnowsMafia())
+        co_return;
+    m_steps.Stop();
+    m_steps.HeadTimerReset();
+    co_await m_steps.table.clock.Wait(kHold);
+    m_steps.Run([this](CancelToken token) -> Task<> {
+        m_steps.Type(u"مافیا بازی بی رحمیه ... :)"_s);
+        Scope later;
+        m_steps.table.clock.After(later, 1s, [this] { m_steps.Clip(m_steps.Variant(u"Announcer/Ghosts/Ghost"_s)); });
+        co_await m_steps.Bar(7, 7, 0, token);
+    });
+}
+
+Task<> LegacyNight::DrLecterWorkDone()
+{
+    ClosePicker(u"MafiaDoctor"_s);
+    m_steps.DisableAllWorkerButton();
+    m_steps.HeadTimerReset();
+    co_await m_steps.table.clock.Wait(kHold);
+    m_steps.ThankYouStep();
+    m_steps.SpeakerCleanUp();
+    m_steps.MafiaLightOff();
+    co_await m_steps.table.clock.Wait(1s);
+    m_steps.OutputMute(false);
+}
+
+Task<> LegacyNight::CDrWorkDone(TableEvent event)
+{
+    const auto done = Legacy::DoctorWorkDone::Read(event);
+    m_steps.HeadTimerReset();
+    co_await m_steps.table.clock.Wait(kHold);
+    m_steps.ThankYouStep();
+    ClosePicker(u"CitizenDoctor"_s);
+    m_steps.MafiaLightOff();
+    if (m_steps.IsOwn(done.doctor) && m_steps.SelfAlive())
+        m_steps.Spell(done.saved, SeatEffect::kCitizenDoctor, DataSound::DoctorSpell);
+}
+
+void LegacyNight::DetectiveWorkDone(const TableEvent& event)
+{
+    const auto done = Legacy::DetectiveWorkDone::Read(event);
+    ClosePicker(u"Detective"_s);
+    m_steps.Stop();
+    m_steps.HeadTimerReset();
+    m_steps.ThankYouStep();
+    m_steps.MafiaLightOff();
+    if (!done.hasAnswer || !m_steps.IsOwn(done.detective))
+        return;
+    const bool isPositive = done.answer == u"Positive";
+    m_steps.table.toasts.AddToast(
+        isPositive ? Successful : LowLevelError,
+        TableText::WithNumber(u"استعلام بازیکن شماره "_s, done.position, isPositive ? u" مثبت است"_s : u" منفی است"_s),
+        5);
+    m_steps.table.serverReAct.ShowServerReAction(done.answer, 4s);
+}
+
+void LegacyNight::DieHardWorkDone()
+{
+    m_steps.Stop();
+    m_steps.HeadTimerReset();
+    m_steps.ThankYouStep();
+    ClosePicker(u"DieHard"_s);
+}
+
+void LegacyNight::ProfessionalWorkDone(const TableEvent& event)
+{
+    const auto shot = Legacy::SeatOf::Read(event);
+    ClosePicker(u"Professional"_s);
+    m_steps.Run([this, shot](CancelToken token) -> Task<> {
+        TableContext& table = m_steps.table;
+        if (m_steps.IsOwn(shot.tag)) {
+            m_steps.HeadTimerReset();
+            m_steps.Type(u"هدف شما تایید شد"_s);
+            ClassicPlayerCtr* professional = m_steps.Find(shot.tag);
+            if (const ClassicPlayerCtr* target = m_steps.At(shot.position); professional && target)
+                Shoot(table, *professional, *target);
+            co_await m_steps.Wait(10, token);
+        } else {
+            // The bar stays empty and pulsing until the next turn resets it.
+            TimerBar bar = FixedBar(10, 5, 10);
+            bar.staysAtEnd = true;
+            co_await RunBar(table, bar, token);
+        }
+        if (token.IsCancelled())
+            co_return;
+        m_steps.MafiaLightOff();
+        m_steps.ThankYouStep();
+    });
+}
+
+void LegacyNight::ProfessionalDoNothing(const TableEvent& event)
+{
+    const bool needWait = event.Flag(1);
+    m_steps.MafiaLightOff();
+    ClosePicker(u"Professional"_s);
+    LowerCrosshair(m_steps.table);
+    m_steps.Run([this, needWait](CancelToken token) -> Task<> {
+        if (needWait)
+            co_await m_steps.Wait(3, token);
+        if (!token.IsCancelled())
+            m_steps.ThankYouStep();
+    });
+}
+
+void LegacyNight::PsychiatristWorkDone(const TableEvent& event)
+{
+    const auto done = Legacy::PsychiatristWorkDone::Read(event);
+    m_steps.Stop();
+    m_steps.HeadTimerReset();
+    m_steps.ThankYouStep();
+    ClosePicker(u"Psychiatrist"_s);
+    m_steps.MafiaLightOff();
+    if (done.isSilenced && m_steps.IsOwn(done.psychiatrist))
+        m_steps.Spell(done.silenced, SeatEffect::kPsychiatrist, DataSound::LecterSpell);
+}
+
+// The morning.
+
+void LegacyNight::AneDieHardWork(const TableEvent& event)
+{
+    const auto announcement = Legacy::DieHardAnnouncement::Read(event);
+    TableContext& table = m_steps.table;
+    if (announcement.report)
+        table.profile.deathReport = QVariant::fromValue(*announcement.report);
+    m_steps.Run([this, used = announcement.isUsed](CancelToken token) -> Task<> {
+        TableContext& table = m_steps.table;
+        if (!used) {
+            m_steps.Type(u"جان سخت استعلام نگرفت"_s, 2);
+            co_await m_steps.Clip(u"Announcer/DieHard/Inquired/Not"_s, 0.1, token);
+            co_return;
+        }
+        m_steps.Type(u"جان سخت استعلام گرفت"_s, 2);
+        co_await m_steps.Clip(u"Announcer/DieHard/Inquired"_s, 0.1, token);
+        const auto report = table.profile.deathReport.value<QList<Classes::Roles>>();
+        if (report.isEmpty()) {
+            m_steps.Type(u"کسی خارج نشده"_s, 2);
+            co_await m_steps.Clip(u"Announcer/NoOne/Left"_s, 0.1, token);
+            co_return;
+        }
+
+        TablePanel* panel = table.panels.Find(PanelName::kDeathReport);
+        const auto end = qScopeGuard([panel] {
+            if (panel)
+                panel->Close();
+        });
+        if (panel)
+            panel->Open();
+        QList<Classes::AnnounceRoles> groups;
+        for (const Classes::Roles& role : report) {
+            const auto group = std::ranges::find(groups, role.NameEn, &Classes::AnnounceRoles::NameEn);
+            if (group != groups.end())
+                ++group->PersonCount;
+            else
+                groups.append({.NameEn = role.NameEn, .Side = role.Side, .PersonCount = 1});
+        }
+        std::ranges::stable_sort(groups, {}, &Classes::AnnounceRoles::Side);
+        if (report.size() == 1)
+            co_await m_steps.Clip(u"Announcer/OnlyOne"_s, 0.1, token);
+        for (const Classes::AnnounceRoles& group : std::as_const(groups))
+            co_await m_steps.Clip(u"Announcer/%1/%2"_s.arg(group.NameEn).arg(group.PersonCount), 0.1, token);
+        co_await m_steps.Clip(report.size() < 2 ? u"Announcer/GetOut"_s : u"Announcer/GetsOut"_s, 0.1, token);
+    });
+}
+
+void LegacyNight::AnePsychiatristWork(const TableEvent& event)
+{
+    const auto announcement = Legacy::SilenceAnnouncement::Read(event);
+    TableContext& table = m_steps.table;
+    if (table.lights.IsNight())
+        table.lights.GoingDay(u"روز "_s + DayNumberConverter(table.game.DayNumber));
+    m_steps.Run([this, announcement](CancelToken token) -> Task<> {
+        const ClassicPlayerCtr* silenced = m_steps.Find(announcement.tag);
+        if (!announcement.isSilenced || !silenced) {
+            m_steps.Type(u"شب گذشته، روانپزشک کسی رو ساکت نکرد"_s, 3);
+            co_await m_steps.Clip(u"Announcer/Psychiatrist/Decided/None"_s, 0.1, token);
+            co_return;
+        }
+        m_steps.Type(
+            TableText::WithNumber(u"روانپزشک تصمیم گرفت شماره "_s, silenced->Position(), u" امروز کاملا ساکت باشه"_s),
+            4);
+        co_await m_steps.Clip(u"Announcer/Psychiatrist/Decided"_s, 0, token);
+        co_await m_steps.Clip(NumberClip(silenced->Position()), 0, token);
+        co_await m_steps.Clip(u"Announcer/Today/BeQuiet"_s, 0, token);
+        silenced->Seat().SetSilence(true);
+    });
+}
+
+void LegacyNight::AneDeads(const TableEvent& event)
+{
+    const auto deaths = Legacy::NightDeaths::Read(event);
+    m_steps.Run([this, deaths](CancelToken token) -> Task<> {
+        if (deaths.count < 1) {
+            m_steps.Type(u"شب گذشته هیچ کشته ای نداشتیم!"_s, 3);
+            co_await m_steps.Clip(u"Announcer/NoOne/"_s + deaths.quietVariant, 0.1, token);
+            co_return;
+        }
+        QList<ClassicPlayerCtr*> victims;
+        for (const QString& tag : deaths.tags)
+            victims.append(m_steps.Find(tag));
+        victims.removeAll(nullptr);
+        // The dead are out of the game from the first word, whatever cuts the reading short.
+        for (ClassicPlayerCtr* victim : std::as_const(victims))
+            victim->BeginDying();
+        const auto end = qScopeGuard([this, victims] {
+            for (ClassicPlayerCtr* victim : victims) {
+                if (victim->IsDying())
+                    MarkDead(m_steps.table, *victim);
+            }
+        });
+
+        m_steps.Type(Markup::Plain(PosNumberConverter(deaths.count) + u" کشته در شب گذشته داشتیم"_s), 3);
+        co_await m_steps.Clip(u"Announcer/Death/%1"_s.arg(deaths.count), 0.1, token);
+        Markup names = Markup::Plain(u"خداحافظی می کنیم با بازیکن شماره "_s);
+        for (qsizetype index = 0; index < victims.size(); ++index)
+            names = names + TableText::WithNumber({}, victims[index]->Position(),
+                                                  index + 1 < victims.size() ? u" و "_s : QString());
+        m_steps.Type(names, double(deaths.count) * 2 + 2);
+        co_await m_steps.Clip(u"Announcer/Death/Bye"_s, 0.1, token);
+        co_await m_steps.DieTogether(victims, token);
+    });
+}
+
+} // namespace Legacy

@@ -1,0 +1,244 @@
+#include "table/scenarios/legacy/LegacySetup.h"
+
+#include "audio/DataSound.h"
+#include "core/Clock.h"
+#include "session/PlayerInfo.h"
+#include "table/TableContext.h"
+#include "table/TableLog.h"
+#include "table/frame/OwnRole.h"
+#include "table/frame/TableButtons.h"
+#include "table/scenarios/legacy/LegacySteps.h"
+#include "table/scenarios/legacy/Payloads.h"
+#include "ui/feedback/PanelSceneLoading.h"
+#include "ui/feedback/ToastController.h"
+#include "voice/VoiceManager.h"
+
+using enum ToastController::Type;
+
+namespace Legacy {
+
+namespace {
+
+constexpr auto kDealDelay = 2s;
+constexpr auto kButtonFade = 500ms;
+const QString kChargeLow = u"شارژ ری اکشن کافی نیست!"_s;
+
+} // namespace
+
+LegacySetup::LegacySetup(LegacySteps& steps)
+    : m_steps(steps)
+{
+    TableContext& table = steps.table;
+    EventTable& events = table.events;
+    events.On(u"InitAllPlayers"_s, Dispatch::Beside, this, &LegacySetup::InitAllPlayers);
+    events.On(u"InitSelfPlayer"_s, Dispatch::Beside, this, &LegacySetup::InitSelfPlayer);
+    events.On(u"InitMafiaPlayers"_s, Dispatch::Beside, this, &LegacySetup::InitMafiaPlayers);
+    events.On(u"ReconnectingData"_s, Dispatch::Beside, this, &LegacySetup::ReconnectingData);
+    events.On(u"ReconnectDataCompletion"_s, Dispatch::Beside, this, &LegacySetup::ReconnectDataCompletion);
+    events.On(u"RefreshData"_s, Dispatch::Beside, this, &LegacySetup::RefreshData);
+    events.On(u"PlayerDisconnected"_s, Dispatch::Beside,
+              [this](const TableEvent& event) { SetConnected(Legacy::Tagged::Read(event).tag, false); });
+    events.On(u"PlayerReconnected"_s, Dispatch::Beside,
+              [this](const TableEvent& event) { SetConnected(Legacy::Tagged::Read(event).tag, true); });
+    events.On(u"LeaversKickedOut"_s, Dispatch::Beside, this, &LegacySetup::LeaversKickedOut);
+    events.On(u"SendReActionResult"_s, Dispatch::Beside, this, &LegacySetup::SendReActionResult);
+    events.On(u"ReportPlayerResult"_s, Dispatch::Beside, this, &LegacySetup::ReportPlayerResult);
+
+    table.buttons[ButtonName::kOwnRole].SetAction([this] {
+        m_steps.table.sounds.PlaySound(DataSound::ButtonClick);
+        m_reveal.Restart(RotateOwnRoleCard(true));
+    });
+    connect(&table.voice, &VoiceManager::speakingChanged, &table.seating, &Seating::OnPlayerSpeechDetected);
+    connect(&table.seating, &Seating::profileRequested, this,
+            [&table] { table.sounds.PlaySound(DataSound::ButtonClick); });
+}
+
+void LegacySetup::InitAllPlayers(const TableEvent& event)
+{
+    const auto data = Legacy::InitAllPlayers::Read(event);
+    TableContext& table = m_steps.table;
+    table.game.Roles = data.roles;
+    table.game.GameId = data.gameId;
+    table.services.player.SetGameId(data.gameId);
+    Seat(data.players, false);
+    SendAction(table, u"SceneSetupFinish"_s);
+    m_steps.OutputMute(false);
+}
+
+void LegacySetup::Seat(const QList<Classes::GamePlayerData>& players, bool isRejoin)
+{
+    TableContext& table = m_steps.table;
+    table.seating.SeatPlayers(table.profile.SeatCount(players.size()), players, table.SelfTag(), SeatOrder::SelfFirst);
+    table.services.player.SetPlayerState(Enums::PlayerState::InGame);
+    if (!isRejoin)
+        return;
+
+    m_steps.Type(u"لطفا منتظر بمانید"_s);
+    for (ClassicPlayerCtr* player : table.seating.AllPlayers()) {
+        if (!player->IsAlive())
+            player->SetDead(true);
+    }
+    TintTeam();
+    SendAction(table, u"ReconnectSetupFinish"_s);
+}
+
+void LegacySetup::TintTeam()
+{
+    for (const Classes::GamePlayerData& member : std::as_const(m_mafia)) {
+        if (ClassicPlayerCtr* player = m_steps.Find(member.Tag)) {
+            player->SetRole(member.Side, member.Role);
+            player->MarkTeammate();
+        }
+    }
+}
+
+void LegacySetup::InitSelfPlayer(const TableEvent& event)
+{
+    TableContext& table = m_steps.table;
+    const auto data = Legacy::InitSelfPlayer::Read(event);
+    ClassicPlayerCtr* self = table.seating.Self();
+    if (data.self && self) {
+        self->SetRole(data.self->Side, data.self->Role);
+        table.workerButtons[ButtonName::kChallenge].SetCount(data.self->Champion.UsageChallenge);
+        self->Edit([&data](Classes::GamePlayerData& record) { record.Champion = data.self->Champion; });
+    }
+    table.services.sceneLoading.Close();
+    m_steps.Type(u"تقسیم کردن کارت نقش"_s);
+    if (self)
+        m_reveal.Restart(RotateOwnRoleCard(false));
+}
+
+Task<> LegacySetup::RotateOwnRoleCard(bool isReplay)
+{
+    TableContext& table = m_steps.table;
+    if (!isReplay)
+        co_await table.clock.Wait(kDealDelay);
+
+    const ClassicPlayerCtr* self = table.seating.Self();
+    const Classes::Roles* role = self ? table.game.FindRole(self->PlayerData().Role) : nullptr;
+    if (role && (self->PlayerData().Side == u"Mafia" || self->PlayerData().Side == u"Citizen")) {
+        Classes::Roles card = *role;
+        card.Side = self->PlayerData().Side;
+        table.buttons[ButtonName::kOwnRole].Hide();
+        co_await table.clock.Wait(kButtonFade);
+        table.sounds.PlaySound(DataSound::ImpactAliens_05);
+        co_await table.roleCard.Fly(card);
+        table.sounds.PlaySound(DataSound::Sweep_02);
+    }
+    ShowRoleButton(true);
+    if (!isReplay)
+        ShowMenuButtons();
+}
+
+void LegacySetup::ShowRoleButton(bool isEnabled)
+{
+    if (m_steps.table.seating.Self())
+        ShowOwnRoleButton(m_steps.table, isEnabled);
+}
+
+void LegacySetup::ShowMenuButtons()
+{
+    QStringList names{ButtonName::kMenu, ButtonName::kRoles};
+    if (!m_steps.IsFiveSeats())
+        names.append(ButtonName::kDeathReport);
+    ShowTableButtons(m_steps.table, names, !m_steps.SelfAlive());
+}
+
+void LegacySetup::InitMafiaPlayers(const TableEvent& event)
+{
+    m_mafia = event.Read<QList<Classes::GamePlayerData>>(1);
+}
+
+void LegacySetup::ReconnectingData(const TableEvent& event)
+{
+    TableContext& table = m_steps.table;
+    const auto data = Legacy::ReconnectingData::Read(event, table.SelfTag());
+    table.game.GameId = data.gameId;
+    table.services.player.SetGameId(data.gameId);
+    table.game.Roles = data.roles;
+    table.profile.deathReport = QVariant::fromValue(data.dieHardReport);
+    const auto self = std::ranges::find(data.players, table.SelfTag(), &Classes::GamePlayerData::Tag);
+    if (self != data.players.end()) {
+        table.workerButtons[ButtonName::kChallenge].SetCount(self->Champion.UsageChallenge);
+        if (self->Side == u"Mafia")
+            m_mafia = data.mafia;
+    }
+    Seat(data.players, true);
+}
+
+void LegacySetup::ReconnectDataCompletion(const TableEvent& event)
+{
+    const auto data = Legacy::ReconnectDataCompletion::Read(event);
+    TableContext& table = m_steps.table;
+    ShowRoleButton(true);
+    ShowMenuButtons();
+    table.game.DayNumber = data.dayNumber;
+    if (data.isDay) {
+        table.lights.GoingDay(u"روز "_s + DayNumberConverter(data.dayNumber));
+        m_steps.OutputMute(false);
+    } else {
+        table.lights.GoingNight(u"شب "_s + DayNumberConverter(data.dayNumber));
+    }
+    table.services.sceneLoading.Close();
+}
+
+void LegacySetup::RefreshData(const TableEvent& event)
+{
+    const auto data = Legacy::RefreshData::Read(event);
+    TableContext& table = m_steps.table;
+    table.game.GameId = data.gameId;
+    table.game.DayNumber = data.dayNumber;
+    table.seating.Refresh(data.players);
+}
+
+void LegacySetup::SetConnected(const QString& tag, bool isConnected)
+{
+    ClassicPlayerCtr* player = m_steps.Find(tag);
+    if (!player) {
+        qCInfo(lcTable) << "No player to mark connected or not";
+        return;
+    }
+    if (!player->IsAlive())
+        return;
+    if (!isConnected)
+        player->Seat().RequestChallenge(false);
+    player->Edit([isConnected](Classes::GamePlayerData& record) { record.IsConnect = isConnected; });
+}
+
+void LegacySetup::LeaversKickedOut(const TableEvent& event)
+{
+    for (const QString& tag : event.Read<QStringList>(1)) {
+        if (ClassicPlayerCtr* player = m_steps.Find(tag))
+            player->SetDead(true);
+    }
+}
+
+void LegacySetup::SendReActionResult(const TableEvent& event)
+{
+    TableContext& table = m_steps.table;
+    const auto data = Legacy::ReactionResult::Read(event);
+    if (data.result == u"ReceiveReaction") {
+        if (ClassicPlayerCtr* sender = m_steps.Find(data.sender))
+            sender->AsyncPlayReAction(data.reaction);
+    } else if (data.account) {
+        table.services.player.UpdateData(*data.account);
+    } else if (data.result == u"Error") {
+        table.toasts.AddToast(LowLevelError, u"مشکلی به وجود اومده... دوباره امتحان کن"_s);
+    } else if (data.result == u"ChargeLow") {
+        table.toasts.AddToast(LowLevelError, kChargeLow);
+    }
+}
+
+void LegacySetup::ReportPlayerResult(const TableEvent& event)
+{
+    static const QHash<QString, std::pair<ToastController::Type, QString>> kToasts{
+        {u"Submitted"_s, {Successful, u"گزارش شما ثبت شد و به زودی بررسی می شود"_s}},
+        {u"Duplicate"_s, {Warning, u"گزارش شما قبلا ثبت شده"_s}},
+        {u"WrongLeaveReport"_s, {Warning, u"کاربر گزارش شده باید حداقل دو دقیقه خارج از بازی باشد"_s}},
+        {u"CantFindTarget"_s, {LowLevelError, u"مشکلی به وجود اومده... دوباره امتحان کنید"_s}},
+    };
+    if (const auto toast = kToasts.find(Legacy::Tagged::Read(event).tag); toast != kToasts.end())
+        m_steps.table.toasts.AddToast(toast->first, toast->second);
+}
+
+} // namespace Legacy

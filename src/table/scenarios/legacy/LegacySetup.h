@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/Scope.h"
+#include "wire/records/Table.h"
+
+#include <QObject>
+
+class TableEvent;
+
+namespace Legacy {
+
+class LegacySteps;
+
+/// Seats the players with the local one first, deals the own role card, restores a rejoining player, and keeps
+/// the records of the others' connections. Also the reactions' and reports' answers.
+class LegacySetup : public QObject
+{
+public:
+    explicit LegacySetup(LegacySteps& steps);
+
+    /// The mafia team as this client knows it: empty unless the local player is one of them.
+    const QList<Classes::GamePlayerData>& MafiaPlayers() const { return m_mafia; }
+
+private:
+    void InitAllPlayers(const TableEvent& event);
+    void InitSelfPlayer(const TableEvent& event);
+    void InitMafiaPlayers(const TableEvent& event);
+    void ReconnectingData(const TableEvent& event);
+    void ReconnectDataCompletion(const TableEvent& event);
+    void RefreshData(const TableEvent& event);
+    void SetConnected(const QString& tag, bool isConnected);
+    void LeaversKickedOut(const TableEvent& event);
+    void SendReActionResult(const TableEvent& event);
+    void ReportPlayerResult(const TableEvent& event);
+
+    void Seat(const QList<Classes::GamePlayerData>& players, bool isRejoin);
+    void TintTeam();
+    /// The deal, or a replay of it on a tap of the role button.
+    Task<> RotateOwnRoleCard(bool isReplay);
+    void ShowRoleButton(bool isEnabled);
+    void ShowMenuButtons();
+
+    LegacySteps& m_steps;
+    QList<Classes::GamePlayerData> m_mafia;
+    Scope m_reveal;
+};
+
+} // namespace Legacy

@@ -1,0 +1,279 @@
+#include "table/scenarios/legacy/LegacySteps.h"
+
+#include "audio/Announcer.h"
+#include "audio/DataSound.h"
+#include "core/Clock.h"
+#include "table/TableContext.h"
+#include "table/TableText.h"
+#include "table/events/FifoScheduler.h"
+#include "table/panels/cards/LastCardPanel.h"
+#include "table/steps/Narration.h"
+#include "table/steps/SeatSteps.h"
+#include "ui/feedback/ToastController.h"
+#include "voice/VoiceManager.h"
+
+#include <QScopeGuard>
+
+using Pose = ClassicPlayerCtr::Pose;
+
+namespace Legacy {
+
+namespace {
+
+std::chrono::milliseconds Seconds(double seconds)
+{
+    return std::chrono::milliseconds(qRound64(std::max(seconds, 0.0) * 1000));
+}
+
+constexpr auto kSpellTime = 8s;
+
+} // namespace
+
+LegacySteps::LegacySteps(TableContext& table, FifoScheduler& scheduler)
+    : table(table)
+    , m_scheduler(scheduler)
+{
+}
+
+void LegacySteps::Run(std::function<Task<>(CancelToken)> flow)
+{
+    m_scheduler.Run(std::move(flow));
+}
+
+void LegacySteps::Stop()
+{
+    m_scheduler.Abandon();
+}
+
+void LegacySteps::Hold(std::function<Task<>()> flow)
+{
+    m_scheduler.Submit({.mode = Dispatch::Beside, .run = [flow](CancelToken) { return flow(); }});
+}
+
+void LegacySteps::Type(const Markup& text, double seconds)
+{
+    table.board.WritingOnBoard(text, {}, Seconds(seconds));
+}
+
+Task<> LegacySteps::Clip(QString key, double extraSeconds, CancelToken token)
+{
+    const auto length = table.announcer.Play(key);
+    co_await table.clock.Wait(length + Seconds(extraSeconds), token);
+}
+
+void LegacySteps::Clip(const QString& key)
+{
+    table.announcer.Play(key);
+}
+
+QString LegacySteps::Variant(const QString& stem)
+{
+    return table.announcer.Variant(stem);
+}
+
+Task<> LegacySteps::Wait(double seconds, CancelToken token)
+{
+    co_await table.clock.Wait(Seconds(seconds), token);
+}
+
+Task<TurnEnd> LegacySteps::Bar(double drain, double pulseAfter, double rest, CancelToken token)
+{
+    const TimerBar bar = FixedBar(drain, pulseAfter, pulseAfter + rest);
+    co_return co_await RunBar(table, bar, token);
+}
+
+void LegacySteps::HeadTimerReset()
+{
+    table.looseCountdown.Clear();
+    table.timer.Reset();
+}
+
+void LegacySteps::DisableAllWorkerButton()
+{
+    table.HideWorkerButtons();
+}
+
+void LegacySteps::OutputMute(bool isMuted)
+{
+    table.voice.ChangeSelfSpeakerState(isMuted);
+}
+
+bool LegacySteps::IsOwn(const QString& tag) const
+{
+    return table.IsSelf(tag);
+}
+
+bool LegacySteps::SelfAlive() const
+{
+    return table.seating.SelfAlive();
+}
+
+bool LegacySteps::IsFiveSeats() const
+{
+    return table.seating.AllPlayers().size() == 5;
+}
+
+ClassicPlayerCtr* LegacySteps::Find(const QString& tag) const
+{
+    return table.seating.Find(tag);
+}
+
+ClassicPlayerCtr* LegacySteps::At(int position) const
+{
+    return table.seating.AtPosition(position);
+}
+
+Markup LegacySteps::OwnOr(const ClassicPlayerCtr& player, const QString& own, const QString& before,
+                          const QString& after) const
+{
+    if (player.IsSelf())
+        return Markup::Plain(own);
+    return TableText::WithNumber(before, player.Position(), after);
+}
+
+void LegacySteps::TalkReset()
+{
+    for (ClassicPlayerCtr* player : table.seating.AllPlayers()) {
+        player->Seat().RequestChallenge(false);
+        player->SetPose(Pose::Sitting);
+        player->SetTalking(false);
+    }
+    SpeakerCleanUp();
+}
+
+void LegacySteps::SpeakerCleanUp()
+{
+    for (ClassicSeatCtr* seat : table.seating.Seats())
+        seat->SetSpeaker(false);
+}
+
+void LegacySteps::MafiaLightOff()
+{
+    for (ClassicSeatCtr* seat : table.seating.Seats())
+        seat->SetupLight(false);
+}
+
+void LegacySteps::ThankYou(bool isNextComing)
+{
+    SayThankYou(table, isNextComing);
+}
+
+void LegacySteps::ThankYouStep()
+{
+    Type(u"متشکرم"_s);
+    ThankYou(false);
+}
+
+void LegacySteps::Spell(const QString& tag, const QString& effect, const QString& sound)
+{
+    PlaySeatEffect(table, tag, effect, sound);
+}
+
+Task<> LegacySteps::Die(ClassicPlayerCtr* victim, Farewell farewell, CancelToken token)
+{
+    if (!victim)
+        co_return;
+    victim->BeginDying();
+    // Whatever cuts the scene short, the dead leave the table and the local player gets his view.
+    const auto end = qScopeGuard([this, victim] {
+        if (victim->IsDying())
+            MarkDead(table, *victim);
+    });
+    victim->Seat().SetSilence(false);
+
+    if (farewell == Farewell::Announced)
+        co_await Clip(u"Announcer/Death/Bye"_s, 0, token);
+    victim->SetPose(Pose::Falling);
+    if (farewell == Farewell::Announced)
+        Clip(NumberClip(victim->Position()));
+    Type(OwnOr(*victim, u"اعضای شهر شما را اعدام کردند"_s, u"شماره "_s, u" اعدام شد"_s));
+    co_await Wait(3.5, token);
+
+    victim->Seat().ShowEffect(SeatEffect::kDead, kSpellTime);
+    table.sounds.PlaySound(DataSound::DeadSpellPartOne);
+    co_await Wait(4, token);
+    table.sounds.PlaySound(DataSound::DeadSpellPartTwo);
+    co_await Wait(0.5, token);
+}
+
+Task<> LegacySteps::DieTogether(QList<ClassicPlayerCtr*> victims, CancelToken token)
+{
+    victims.removeAll(nullptr);
+    const auto end = qScopeGuard([this, victims] {
+        for (ClassicPlayerCtr* victim : victims) {
+            if (victim->IsDying())
+                MarkDead(table, *victim);
+        }
+    });
+
+    for (ClassicPlayerCtr* victim : std::as_const(victims)) {
+        victim->BeginDying();
+        co_await Clip(NumberClip(victim->Position()), 0.5, token);
+        victim->Seat().SetSilence(false);
+        victim->SetPose(Pose::Falling);
+        if (victim->IsSelf())
+            table.toasts.AddToast(ToastController::Type::Warning, u"شما در فاز شب کشته شدید"_s);
+    }
+    co_await Wait(6, token);
+
+    for (const ClassicPlayerCtr* victim : std::as_const(victims))
+        victim->Seat().ShowEffect(SeatEffect::kDead, kSpellTime);
+    table.sounds.PlaySound(DataSound::DeadSpellPartOne);
+    co_await Wait(4, token);
+    table.sounds.PlaySound(DataSound::DeadSpellPartTwo);
+    co_await Wait(0.5, token);
+}
+
+Task<> LegacySteps::DrawLots(QList<Classes::DeathLottery> entries, double drain, double pulseAfter, CancelToken token)
+{
+    QList<int> seats;
+    bool isDrawer = false;
+    for (const Classes::DeathLottery& entry : std::as_const(entries)) {
+        if (const ClassicPlayerCtr* player = Find(entry.PlayerTag))
+            seats.append(player->Position());
+        isDrawer = isDrawer || table.IsSelf(entry.PlayerTag);
+    }
+    Type(Markup::FromTags(u"قرعه مرگ بین بازیکن های شماره <font=Alata-Outline>"_s) + Markup::Plain(SeatList(seats)) +
+             Markup::FromTags(u"</font>"_s),
+         3);
+    LastCardPanel& cards = LastCardPanel::Of(table);
+    cards.ShowDeathLottery(entries);
+    if (isDrawer)
+        table.toasts.AddToast(ToastController::Type::Warning, u"یکی از کارت های قرعه مرگ رو انتخاب کن"_s);
+    TimerBar bar = FixedBar(drain, pulseAfter, drain);
+    bar.staysAtEnd = true;
+    const TurnEnd ending = co_await RunBar(table, bar, token);
+    if (ending == TurnEnd::RanOut && !isDrawer)
+        cards.Lock();
+}
+
+QString LegacySteps::SeatList(const QList<int>& seats)
+{
+    QStringList numbers;
+    for (const int seat : seats)
+        numbers.append(QString::number(seat));
+    return numbers.join(u" , "_s);
+}
+
+void SendAction(const TableContext& table, const QString& action, const QStringList& parameters)
+{
+    table.SendOn(kActionMethod, action, parameters);
+}
+
+QString DayNumberConverter(int number)
+{
+    static const QStringList ordinals{u"اول"_s,     u"دوم"_s,     u"سوم"_s,    u"چهارم"_s,   u"پنجم"_s,
+                                      u"ششم"_s,     u"هفتم"_s,    u"هشتم"_s,   u"نهم"_s,     u"دهم"_s,
+                                      u"یازدهم"_s,  u"دوازدهم"_s, u"سیزدهم"_s, u"چهاردهم"_s, u"پانزدهم"_s,
+                                      u"شانزدهم"_s, u"هفدهم"_s,   u"هجدهم"_s,  u"نوزدهم"_s,  u"بیستم"_s};
+    return ordinals.value(number - 1);
+}
+
+QString PosNumberConverter(int number)
+{
+    static const QStringList cardinals{u"یک"_s,  u"دو"_s,  u"سه"_s, u"چهار"_s, u"پنج"_s,   u"شش"_s,
+                                       u"هفت"_s, u"هشت"_s, u"نه"_s, u"ده"_s,   u"یازده"_s, u"دوازده"_s};
+    return cardinals.value(number - 1);
+}
+
+} // namespace Legacy

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "core/Literals.h"
+#include "core/Markup.h"
+#include "table/steps/Countdown.h"
+#include "wire/records/Table.h"
+
+#include <functional>
+
+class ClassicPlayerCtr;
+class FifoScheduler;
+class SeatPicker;
+class TableContext;
+
+namespace Legacy {
+
+/// The all-in-one table's own actions go here; its panels send on the scenario's method.
+inline const QString kActionMethod = QStringLiteral("VAZEvava");
+
+/// The steps that the all-in-one table's phases share. Each module holds a reference to the one that the
+/// controller owns.
+class LegacySteps
+{
+public:
+    LegacySteps(TableContext& table, FifoScheduler& scheduler);
+
+    TableContext& table;
+
+    /// Abandons the running routine, whose end steps still run, and starts `flow` in its place.
+    void Run(std::function<Task<>(CancelToken)> flow);
+    /// Abandons the running routine and starts nothing.
+    void Stop();
+    /// Runs `flow` as an event's handler would: nothing else is handled until it has ended.
+    void Hold(std::function<Task<>()> flow);
+
+    /// One line, typed evenly over `seconds`.
+    void Type(const Markup& text, double seconds = 1);
+    /// Starts a clip and waits its whole length and `extraSeconds` more, even when a newer clip cuts it.
+    Task<> Clip(QString key, double extraSeconds, CancelToken token);
+    /// Starts a clip and goes on.
+    void Clip(const QString& key);
+    /// One of the recorded keys that hold `stem`, at random.
+    QString Variant(const QString& stem);
+    /// A wait on the clock that a stop ends early.
+    Task<> Wait(double seconds, CancelToken token);
+
+    /// The bar of a turn: drains over `drain`, pulses after `pulseAfter`, ends `rest` later.
+    Task<TurnEnd> Bar(double drain, double pulseAfter, double rest, CancelToken token);
+    /// Ends the bar and the pulse of the turn before; the board stays.
+    void HeadTimerReset();
+    /// Closes the turn's buttons and the reactions.
+    void DisableAllWorkerButton();
+    /// The hosted service's output, which this table switches itself.
+    void OutputMute(bool isMuted);
+
+    bool IsOwn(const QString& tag) const;
+    bool SelfAlive() const;
+    bool IsFiveSeats() const;
+    ClassicPlayerCtr* Find(const QString& tag) const;
+    ClassicPlayerCtr* At(int position) const;
+    /// `own` for the local player, else the number of `player` inside `before` and `after`.
+    Markup OwnOr(const ClassicPlayerCtr& player, const QString& own, const QString& before, const QString& after) const;
+
+    /// Everybody sits, no challenge is pending, no speaker shows but the dead's, and nobody talks.
+    void TalkReset();
+    void SpeakerCleanUp();
+    void MafiaLightOff();
+    /// "Thank you", with "next" when somebody follows.
+    void ThankYou(bool isNextComing);
+    /// "متشکرم" and the thanks.
+    void ThankYouStep();
+    /// A spell over the seat of `tag` for a while.
+    void Spell(const QString& tag, const QString& effect, const QString& sound);
+
+    enum class Farewell { Announced, Silent };
+    /// The death at the table: the fall, the board, the spell, the dead mark and, for the local player, the
+    /// death view. A stop cuts the scene short but never leaves the dead alive or seated.
+    Task<> Die(ClassicPlayerCtr* victim, Farewell farewell, CancelToken token);
+    /// As Die for several at once, as the night's deaths are read out.
+    Task<> DieTogether(QList<ClassicPlayerCtr*> victims, CancelToken token);
+
+    /// Deals the death lottery's cards. A drawer is told to pick; the others' cards lock when the bar has run out,
+    /// and the bar stays empty until the next turn.
+    Task<> DrawLots(QList<Classes::DeathLottery> entries, double drain, double pulseAfter, CancelToken token);
+
+    /// "1 , 4 , 9", in the order given.
+    static QString SeatList(const QList<int>& seats);
+
+private:
+    FifoScheduler& m_scheduler;
+};
+
+/// Sends `action` on the table's own method.
+void SendAction(const TableContext& table, const QString& action, const QStringList& parameters = {});
+
+/// The Persian ordinal of a day from 1 to 20, else empty.
+QString DayNumberConverter(int number);
+/// The Persian cardinal of a seat number from 1 to 12, else empty.
+QString PosNumberConverter(int number);
+
+} // namespace Legacy

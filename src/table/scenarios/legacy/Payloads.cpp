@@ -1,0 +1,333 @@
+#include "table/scenarios/legacy/Payloads.h"
+
+#include "table/events/TableEvent.h"
+#include "wire/WireError.h"
+
+namespace Legacy {
+
+namespace {
+
+bool IsWord(const TableEvent& event, int item, QStringView word)
+{
+    return event.Text(item) == word;
+}
+
+} // namespace
+
+bool IsLast(const QString& text)
+{
+    return text != u"False";
+}
+
+Tagged Tagged::Read(const TableEvent& event)
+{
+    return {.tag = event.Text(1)};
+}
+
+InitAllPlayers InitAllPlayers::Read(const TableEvent& event)
+{
+    return {.players = event.Read<QList<Classes::GamePlayerData>>(1),
+            .roles = event.Read<QList<Classes::Roles>>(2),
+            .gameId = event.Text(3)};
+}
+
+InitSelfPlayer InitSelfPlayer::Read(const TableEvent& event)
+{
+    if (event.Envelope().Count() < 2 || event.Envelope().Raw(1).isEmpty())
+        return {};
+    if (const QString text = event.Text(1); text.isEmpty() || text == u"null")
+        return {};
+    return {.self = event.Read<Classes::GamePlayerData>(1)};
+}
+
+ReconnectingData ReconnectingData::Read(const TableEvent& event, const QString& selfTag)
+{
+    ReconnectingData data{.gameId = event.Text(1),
+                          .roles = event.Read<QList<Classes::Roles>>(2),
+                          .dieHardReport = event.Read<QList<Classes::Roles>>(3),
+                          .players = event.Read<QList<Classes::GamePlayerData>>(4)};
+    const auto self = std::ranges::find(data.players, selfTag, &Classes::GamePlayerData::Tag);
+    if (self != data.players.end() && self->Side == u"Mafia")
+        data.mafia = event.Read<QList<Classes::GamePlayerData>>(5);
+    return data;
+}
+
+ReconnectDataCompletion ReconnectDataCompletion::Read(const TableEvent& event)
+{
+    return {.isDay = IsWord(event, 2, u"Day"), .dayNumber = event.Number(3)};
+}
+
+RefreshData RefreshData::Read(const TableEvent& event)
+{
+    return {.players = event.Read<QList<Classes::GamePlayerData>>(1),
+            .gameId = event.Text(2),
+            .dayNumber = event.Number(3)};
+}
+
+ReactionResult ReactionResult::Read(const TableEvent& event)
+{
+    ReactionResult result{.result = event.Text(1)};
+    if (result.result == u"ReceiveReaction") {
+        const auto senderAndName = event.Read<QStringList>(2);
+        if (senderAndName.size() < 2)
+            throw WireError("A reaction comes without its sender or its name");
+        result.sender = senderAndName[0];
+        result.reaction = senderAndName[1];
+    } else if (result.result == u"Successful") {
+        result.account = event.Read<Classes::User>(2);
+    }
+    return result;
+}
+
+TalkingTurn TalkingTurn::Read(const TableEvent& event)
+{
+    return {.talker = event.Text(1),
+            .isLast = IsLast(event.Text(2)),
+            .challengers = event.Read<QList<Classes::AllowedChallenges>>(3),
+            .isSilenced = IsWord(event, 4, u"Silenced"),
+            .talkTime = event.Number(5)};
+}
+
+ChallengeTurn ChallengeTurn::Read(const TableEvent& event)
+{
+    return {.talker = event.Text(1), .isLast = IsLast(event.Text(2)), .talkTime = event.Number(3)};
+}
+
+DefenseTurn DefenseTurn::Read(const TableEvent& event)
+{
+    return {.defender = event.Text(1),
+            .isLast = IsLast(event.Text(2)),
+            .isSilenced = IsWord(event, 3, u"Silenced"),
+            .talkTime = event.Number(4)};
+}
+
+SkippedTurn SkippedTurn::Read(const TableEvent& event)
+{
+    return {.tag = event.Text(1), .isLast = IsLast(event.Text(2)), .isAutomatic = event.Flag(3)};
+}
+
+IntroductionGoingDay IntroductionGoingDay::Read(const TableEvent& event)
+{
+    const auto turns = event.Read<QList<int>>(1);
+    if (turns.size() < 2)
+        throw WireError("The first day's talk order needs its first and last talker");
+    return {.first = turns[0], .last = turns[1]};
+}
+
+GoingNextDay GoingNextDay::Read(const TableEvent& event)
+{
+    return {.dayNumber = event.Number(1), .isAnnounced = event.Flag(2)};
+}
+
+FirstVotingFor FirstVotingFor::Read(const TableEvent& event)
+{
+    return {.candidate = event.Text(1), .isGreenPath = event.Flag(2), .isRedCarpet = event.Flag(3)};
+}
+
+VoteCount VoteCount::Read(const TableEvent& event)
+{
+    VoteCount count{.result = event.Text(1), .votes = event.Number(2), .candidate = event.Text(3)};
+    if (count.result == u"SelectLastCard")
+        count.cardsToDeal = event.Number(4);
+    return count;
+}
+
+WakingUpMayor WakingUpMayor::Read(const TableEvent& event)
+{
+    return {.mayor = event.Text(1), .isFree = IsWord(event, 2, u"False"), .defenders = event.Read<QList<int>>(3)};
+}
+
+SecondVotingInNight SecondVotingInNight::Read(const TableEvent& event)
+{
+    return {.candidate = event.Text(1), .voters = event.Read<QStringList>(2)};
+}
+
+QList<SeatVotes> SeatVotes::Read(const TableEvent& event)
+{
+    QList<SeatVotes> lines;
+    for (const QString& entry : event.Read<QStringList>(1)) {
+        const QStringList parts = entry.split(u',');
+        if (parts.size() != 2)
+            throw WireError("A line of the count is not a seat and its votes");
+        lines.append({TableEvent::ToNumber(parts[0].trimmed()), TableEvent::ToNumber(parts[1].trimmed())});
+    }
+    return lines;
+}
+
+GodFatherTurn GodFatherTurn::Read(const TableEvent& event, bool isFiveSeats)
+{
+    // The nested list's entries count from 0.
+    const Message inner = event.Nested(1);
+    GodFatherTurn turn;
+    turn.mayShoot = inner.GameRoom(0) == u"True";
+    turn.shooter = inner.GameRoom(1);
+    turn.team = inner.GameRoom<QStringList>(2);
+    turn.seats = inner.GameRoom<QList<int>>(3);
+    if (isFiveSeats) {
+        turn.shotsLeft = event.Number(2);
+        turn.butcheriesLeft = event.Number(3);
+        turn.butcheryRoles = event.Read<QList<Classes::Roles>>(4);
+    }
+    return turn;
+}
+
+SeatOf SeatOf::Read(const TableEvent& event)
+{
+    return {.tag = event.Text(1), .position = event.Number(2)};
+}
+
+GodFatherSelectedTarget GodFatherSelectedTarget::Read(const TableEvent& event)
+{
+    GodFatherSelectedTarget target{.shooter = event.Text(1), .position = event.Number(2)};
+    if (IsWord(event, 3, u"False"))
+        target.shooterKind = event.Text(4);
+    return target;
+}
+
+RoleWake RoleWake::ReadSeats(const TableEvent& event)
+{
+    return {.holder = event.Text(1), .seats = event.Read<QList<int>>(2)};
+}
+
+RoleWake RoleWake::ReadSeatsAndUses(const TableEvent& event)
+{
+    return {.holder = event.Text(1), .seats = event.Read<QList<int>>(2), .usesLeft = event.Text(3)};
+}
+
+RoleWake RoleWake::ReadUses(const TableEvent& event)
+{
+    return {.holder = event.Text(1), .usesLeft = event.Text(2)};
+}
+
+DoctorWorkDone DoctorWorkDone::Read(const TableEvent& event)
+{
+    return {.doctor = event.Text(1), .saved = event.Text(2)};
+}
+
+DetectiveWorkDone DetectiveWorkDone::Read(const TableEvent& event)
+{
+    if (!event.Flag(1))
+        return {};
+    return {.hasAnswer = true, .detective = event.Text(2), .position = event.Number(3), .answer = event.Text(4)};
+}
+
+PsychiatristWorkDone PsychiatristWorkDone::Read(const TableEvent& event)
+{
+    if (!event.Flag(1))
+        return {.psychiatrist = event.Text(2)};
+    return {.isSilenced = true, .psychiatrist = event.Text(2), .silenced = event.Text(3)};
+}
+
+DieHardAnnouncement DieHardAnnouncement::Read(const TableEvent& event)
+{
+    DieHardAnnouncement announcement{.isUsed = event.Flag(1)};
+    if (announcement.isUsed && event.Number(2) >= 1)
+        announcement.report = event.Read<QList<Classes::Roles>>(3);
+    return announcement;
+}
+
+SilenceAnnouncement SilenceAnnouncement::Read(const TableEvent& event)
+{
+    if (!event.Flag(1))
+        return {};
+    return {.isSilenced = true, .tag = event.Text(2)};
+}
+
+NightDeaths NightDeaths::Read(const TableEvent& event)
+{
+    const int count = event.Number(1);
+    if (count < 1)
+        return {.count = count, .quietVariant = event.Text(2)};
+    return {.count = count, .tags = event.Read<QStringList>(2)};
+}
+
+SelectYourLastCard SelectYourLastCard::Read(const TableEvent& event)
+{
+    return {.chooser = event.Text(1), .cards = event.Number(2)};
+}
+
+PlayerSelectedLastCard PlayerSelectedLastCard::Read(const TableEvent& event)
+{
+    return {.chooser = event.Text(1), .index = event.Number(2), .card = event.Read<Classes::LastCards>(3)};
+}
+
+LastCardWork LastCardWork::ReadDay(const TableEvent& event)
+{
+    const Message inner = event.Nested(1);
+    LastCardWork work{.type = inner.GameRoom(0), .owner = inner.GameRoom(1)};
+    if (work.type == u"BeautifulMind") {
+        work.roles = inner.GameRoom<QList<Classes::Roles>>(2);
+        work.seats = inner.GameRoom<QList<int>>(3);
+    } else if (work.type == u"GreenPath" || work.type == u"RedCarpet") {
+        work.seats = inner.GameRoom<QList<int>>(2);
+    } else if (work.type == u"Lie13") {
+        work.lies = inner.GameRoom<QStringList>(2);
+    }
+    return work;
+}
+
+LastCardWork LastCardWork::ReadNight(const TableEvent& event)
+{
+    const Message inner = event.Nested(1);
+    LastCardWork work{.type = inner.GameRoom(0), .owner = inner.GameRoom(1)};
+    if (work.type == u"FinalShot")
+        work.seats = inner.GameRoom<QList<int>>(2);
+    return work;
+}
+
+BeautifulMindGuessed BeautifulMindGuessed::Read(const TableEvent& event)
+{
+    return {.guesser = event.Text(1), .target = event.Text(2), .role = event.Text(3), .isRight = event.Flag(4)};
+}
+
+SelectedLie13 SelectedLie13::Read(const TableEvent& event)
+{
+    return {.owner = event.Text(1), .lie = event.Text(2)};
+}
+
+CardGiven CardGiven::Read(const TableEvent& event)
+{
+    return {.giver = event.Text(1), .receiver = event.Text(2), .dayNumber = event.Number(3)};
+}
+
+Lottery Lottery::Read(const TableEvent& event)
+{
+    return {.entries = event.Read<QList<Classes::DeathLottery>>(1)};
+}
+
+ChaosTalkers ChaosTalkers::Read(const TableEvent& event)
+{
+    return {.tags = event.Read<QStringList>(1)};
+}
+
+ChaosSelect ChaosSelect::Read(const TableEvent& event)
+{
+    return {.seats = event.Read<QList<int>>(1), .tags = event.Read<QStringList>(2)};
+}
+
+ChaosPick ChaosPick::Read(const TableEvent& event)
+{
+    return {.picker = event.Text(1), .picked = event.Text(2)};
+}
+
+FinalSelectChaos FinalSelectChaos::Read(const TableEvent& event)
+{
+    return {.selector = event.Text(1), .seats = event.Read<QList<int>>(2)};
+}
+
+EndGameAndShowRoles EndGameAndShowRoles::Read(const TableEvent& event)
+{
+    return {.hasMafiaWon = IsWord(event, 1, u"MafiaWinner"), .players = event.Read<QList<Classes::GamePlayerData>>(2)};
+}
+
+GameRewards GameRewards::Read(const TableEvent& event)
+{
+    return {.lines = event.Read<QList<Classes::CcGameRewards>>(1)};
+}
+
+GameRewards GameRewards::ReadPersonal(const TableEvent& event)
+{
+    return {.lines = event.Envelope().Personal<QList<Classes::CcGameRewards>>(1)};
+}
+
+} // namespace Legacy

@@ -1,0 +1,408 @@
+#pragma once
+
+#include "core/Literals.h"
+#include "wire/records/Account.h"
+#include "wire/records/DayEvents.h"
+#include "wire/records/Rewards.h"
+#include "wire/records/Roles.h"
+#include "wire/records/Table.h"
+
+#include <QStringList>
+
+#include <optional>
+
+class TableEvent;
+
+/// What the all-in-one table's events carry, each read once from its items. Many share a name with Classic's
+/// events and carry other items, so nothing here is read by any other table. A field's comment names its item
+/// where the order is not that of the fields.
+namespace Legacy {
+
+/// "False" alone says that somebody speaks after this one.
+bool IsLast(const QString& text);
+
+/// The events that name one player and nothing more.
+struct Tagged
+{
+    QString tag;
+
+    static Tagged Read(const TableEvent& event);
+};
+
+struct InitAllPlayers
+{
+    QList<Classes::GamePlayerData> players;
+    QList<Classes::Roles> roles;
+    QString gameId;
+
+    static InitAllPlayers Read(const TableEvent& event);
+};
+
+struct InitSelfPlayer
+{
+    /// Nothing when the server left item 1 empty.
+    std::optional<Classes::GamePlayerData> self;
+
+    static InitSelfPlayer Read(const TableEvent& event);
+};
+
+struct ReconnectingData
+{
+    QString gameId;
+    QList<Classes::Roles> roles;
+    QList<Classes::Roles> dieHardReport;
+    QList<Classes::GamePlayerData> players;
+    /// Item 5, read only for a mafia player.
+    QList<Classes::GamePlayerData> mafia;
+
+    static ReconnectingData Read(const TableEvent& event, const QString& selfTag);
+};
+
+struct ReconnectDataCompletion
+{
+    bool isDay = false; ///< Item 2.
+    int dayNumber = 1;  ///< Item 3.
+
+    static ReconnectDataCompletion Read(const TableEvent& event);
+};
+
+struct RefreshData
+{
+    QList<Classes::GamePlayerData> players;
+    QString gameId;
+    int dayNumber = 1;
+
+    static RefreshData Read(const TableEvent& event);
+};
+
+struct ReactionResult
+{
+    QString result;
+    /// With "ReceiveReaction".
+    QString sender;
+    QString reaction;
+    /// With "Successful".
+    std::optional<Classes::User> account;
+
+    static ReactionResult Read(const TableEvent& event);
+};
+
+struct TalkingTurn
+{
+    QString talker;
+    bool isLast = true;
+    QList<Classes::AllowedChallenges> challengers;
+    bool isSilenced = false;
+    int talkTime = 0;
+
+    static TalkingTurn Read(const TableEvent& event);
+};
+
+struct ChallengeTurn
+{
+    QString talker;
+    bool isLast = true;
+    int talkTime = 0;
+
+    static ChallengeTurn Read(const TableEvent& event);
+};
+
+struct DefenseTurn
+{
+    QString defender;
+    bool isLast = true;
+    bool isSilenced = false;
+    int talkTime = 0;
+
+    static DefenseTurn Read(const TableEvent& event);
+};
+
+/// "SkippedTalkingTurn" and "SkippedDefenseTurn" alike.
+struct SkippedTurn
+{
+    QString tag;
+    bool isLast = true;
+    bool isAutomatic = false;
+
+    static SkippedTurn Read(const TableEvent& event);
+};
+
+struct IntroductionGoingDay
+{
+    int first = 0;
+    int last = 0;
+
+    static IntroductionGoingDay Read(const TableEvent& event);
+};
+
+struct GoingNextDay
+{
+    int dayNumber = 1;
+    bool isAnnounced = false;
+
+    static GoingNextDay Read(const TableEvent& event);
+};
+
+struct FirstVotingFor
+{
+    QString candidate;
+    bool isGreenPath = false;
+    bool isRedCarpet = false;
+
+    static FirstVotingFor Read(const TableEvent& event);
+};
+
+/// The two counts of a day's vote: "CountingFirstVote" and "CountingSecondVoteInDay".
+struct VoteCount
+{
+    QString result;
+    int votes = 0;
+    QString candidate;   ///< Item 3.
+    int cardsToDeal = 0; ///< Item 4, read only for "SelectLastCard".
+
+    static VoteCount Read(const TableEvent& event);
+};
+
+struct WakingUpMayor
+{
+    QString mayor;
+    bool isFree = false;
+    QList<int> defenders;
+
+    static WakingUpMayor Read(const TableEvent& event);
+};
+
+struct SecondVotingInNight
+{
+    QString candidate;
+    QStringList voters;
+
+    static SecondVotingInNight Read(const TableEvent& event);
+};
+
+/// One line of the count after the half-day sleep.
+struct SeatVotes
+{
+    int position = 0;
+    int votes = 0;
+
+    /// Throws for an entry without two numbers.
+    static QList<SeatVotes> Read(const TableEvent& event);
+};
+
+struct GodFatherTurn
+{
+    bool mayShoot = false;
+    QString shooter;
+    QStringList team;
+    QList<int> seats;
+    /// At five seats only.
+    int shotsLeft = 0;
+    int butcheriesLeft = 0;
+    QList<Classes::Roles> butcheryRoles;
+
+    static GodFatherTurn Read(const TableEvent& event, bool isFiveSeats);
+};
+
+/// "GodFatherAimed", "ProfessionalWorkDone", "SelectedFinalShotTarget": a player and a seat.
+struct SeatOf
+{
+    QString tag;
+    int position = 0;
+
+    static SeatOf Read(const TableEvent& event);
+};
+
+struct GodFatherSelectedTarget
+{
+    QString shooter;
+    int position = 0;
+    /// Empty unless item 3 is "False": "MafiaDoctor", "SimpleMafia" or "AutoShoot".
+    QString shooterKind;
+
+    static GodFatherSelectedTarget Read(const TableEvent& event);
+};
+
+/// A role wakes: its holder, the seats it may pick and, for some, what is left of its ability.
+struct RoleWake
+{
+    QString holder;
+    QList<int> seats;
+    QString usesLeft;
+
+    static RoleWake ReadSeats(const TableEvent& event);
+    /// The seats, then what is left in item 3: the detective at five seats, the psychiatrist.
+    static RoleWake ReadSeatsAndUses(const TableEvent& event);
+    /// The die-hard: what is left in item 2, and no seats.
+    static RoleWake ReadUses(const TableEvent& event);
+};
+
+struct DoctorWorkDone
+{
+    QString doctor;
+    QString saved;
+
+    static DoctorWorkDone Read(const TableEvent& event);
+};
+
+struct DetectiveWorkDone
+{
+    bool hasAnswer = false;
+    QString detective;
+    int position = 0;
+    QString answer;
+
+    static DetectiveWorkDone Read(const TableEvent& event);
+};
+
+struct PsychiatristWorkDone
+{
+    bool isSilenced = false;
+    QString psychiatrist;
+    QString silenced;
+
+    static PsychiatristWorkDone Read(const TableEvent& event);
+};
+
+struct DieHardAnnouncement
+{
+    bool isUsed = false;
+    /// Only when the server sent one.
+    std::optional<QList<Classes::Roles>> report;
+
+    static DieHardAnnouncement Read(const TableEvent& event);
+};
+
+struct SilenceAnnouncement
+{
+    bool isSilenced = false;
+    QString tag;
+
+    static SilenceAnnouncement Read(const TableEvent& event);
+};
+
+struct NightDeaths
+{
+    int count = 0;
+    QStringList tags;
+    /// The quiet night's clip, when nobody died.
+    QString quietVariant;
+
+    static NightDeaths Read(const TableEvent& event);
+};
+
+struct SelectYourLastCard
+{
+    QString chooser;
+    int cards = 0;
+
+    static SelectYourLastCard Read(const TableEvent& event);
+};
+
+struct PlayerSelectedLastCard
+{
+    QString chooser;
+    int index = 0;
+    Classes::LastCards card;
+
+    static PlayerSelectedLastCard Read(const TableEvent& event);
+};
+
+/// "LastCardWorkInDay" and "LastCardWorkInNight": a list whose entries are each enciphered once more.
+struct LastCardWork
+{
+    QString type;
+    QString owner;
+    QList<Classes::Roles> roles;
+    QList<int> seats;
+    QStringList lies;
+
+    static LastCardWork ReadDay(const TableEvent& event);
+    static LastCardWork ReadNight(const TableEvent& event);
+};
+
+struct BeautifulMindGuessed
+{
+    QString guesser;
+    QString target;
+    QString role;
+    bool isRight = false;
+
+    static BeautifulMindGuessed Read(const TableEvent& event);
+};
+
+struct SelectedLie13
+{
+    QString owner;
+    QString lie;
+
+    static SelectedLie13 Read(const TableEvent& event);
+};
+
+struct CardGiven
+{
+    QString giver;
+    QString receiver;
+    int dayNumber = 0;
+
+    static CardGiven Read(const TableEvent& event);
+};
+
+struct Lottery
+{
+    QList<Classes::DeathLottery> entries;
+
+    static Lottery Read(const TableEvent& event);
+};
+
+/// "ChaosTalking" and "RetryChaosTalking".
+struct ChaosTalkers
+{
+    QStringList tags;
+
+    static ChaosTalkers Read(const TableEvent& event);
+};
+
+struct ChaosSelect
+{
+    QList<int> seats;
+    QStringList tags;
+
+    static ChaosSelect Read(const TableEvent& event);
+};
+
+/// "SelectedChaosTarget" and "SelectedFinalChaosTarget".
+struct ChaosPick
+{
+    QString picker;
+    QString picked;
+
+    static ChaosPick Read(const TableEvent& event);
+};
+
+struct FinalSelectChaos
+{
+    QString selector;
+    QList<int> seats;
+
+    static FinalSelectChaos Read(const TableEvent& event);
+};
+
+struct EndGameAndShowRoles
+{
+    bool hasMafiaWon = false;
+    QList<Classes::GamePlayerData> players;
+
+    static EndGameAndShowRoles Read(const TableEvent& event);
+};
+
+struct GameRewards
+{
+    QList<Classes::CcGameRewards> lines;
+
+    static GameRewards Read(const TableEvent& event);
+    /// "SoloRewardAndFinish", under the Personal key set.
+    static GameRewards ReadPersonal(const TableEvent& event);
+};
+
+} // namespace Legacy

@@ -1,0 +1,424 @@
+#include "support/TableFixture.h"
+#include "table/TableLog.h"
+#include "table/panels/SeatPicker.h"
+#include "table/panels/chaos/ChaosTargetsPanel.h"
+#include "table/panels/end/EndGamePanel.h"
+#include "ui/feedback/ToastController.h"
+#include "voice/VoiceManager.h"
+#include "wire/records/DayEvents.h"
+#include "wire/records/Rewards.h"
+#include "wire/records/Social.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Pose = ClassicPlayerCtr::Pose;
+
+namespace {
+
+/// Counts what the table could not handle.
+class FailureLog
+{
+public:
+    FailureLog() { s_previous = qInstallMessageHandler(&FailureLog::Handle); }
+    ~FailureLog() { qInstallMessageHandler(s_previous); }
+
+    static inline QStringList failures;
+
+private:
+    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (type == QtWarningMsg && QLatin1StringView(context.category) == QLatin1StringView(lcTable().categoryName()))
+            failures.append(text);
+        s_previous(type, context, text);
+    }
+
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
+/// A client at the all-in-one table, which the setting chooses for Classic and Mask-of-Truth.
+class LegacyTest : public TableFixture
+{
+protected:
+    LegacyTest()
+    {
+        settings.legacyTable = true;
+        game = SampleGame(9);
+        FailureLog::failures.clear();
+    }
+
+    PlainEvent JoinEvent(JoinKind kind) const override
+    {
+        if (kind == JoinKind::Rejoin)
+            return PlainEvent("ReconnectingData", game.gameId, game.roles, game.dieHardReport, game.players,
+                              game.players);
+        return PlainEvent("InitAllPlayers", game.PublicPlayers(), game.roles, game.gameId);
+    }
+
+    /// The table's own actions, which go on their own method.
+    QStringList OwnActions() const
+    {
+        QStringList actions;
+        for (const Message& request : Sent("VAZEvava")) {
+            QString action = request.Personal(0);
+            if (!request.Raw(1).isNull())
+                action += u"(%1)"_s.arg(request.GameRoom<QStringList>(1).join(u','));
+            actions.append(action);
+        }
+        return actions;
+    }
+
+    /// A list whose entries are each enciphered once more.
+    QString Nested(const QStringList& entries) const
+    {
+        QStringList enciphered;
+        for (const QString& entry : entries)
+            enciphered.append(GameRoom(entry));
+        return Json::Write(enciphered);
+    }
+
+    SeatPicker* Picker(const QString& name) const { return dynamic_cast<SeatPicker*>(Table().panels.Find(name)); }
+
+    FailureLog log;
+};
+
+TEST_F(LegacyTest, OnlyTheSettingBringsTheTableAndOnlyForClassicAndMaskOfTruth)
+{
+    const struct
+    {
+        bool isOn;
+        Enums::GameScenarioEnum scenario;
+        QString actionMethod;
+    } cases[] = {{false, Enums::GameScenarioEnum::Classic, u"ClassicDecWorks"_s},
+                 {false, Enums::GameScenarioEnum::MaskOfTruth, u"MaskOfTruthDecWorks"_s},
+                 {true, Enums::GameScenarioEnum::Ranger, u"RangerDecWorks"_s},
+                 {true, Enums::GameScenarioEnum::MaskOfTruth, u"VAZEvava"_s},
+                 {true, Enums::GameScenarioEnum::Classic, u"VAZEvava"_s}};
+    for (const auto& [isOn, kind, actionMethod] : cases) {
+        settings.legacyTable = isOn;
+        scenario = kind;
+        LoadTable(JoinKind::Player);
+        EXPECT_EQ(Table().profile.ActionMethod(), actionMethod) << int(kind) << isOn;
+        EXPECT_EQ(Table().events.Names().contains(u"ReconnectDataCompletion"_s), actionMethod == u"VAZEvava")
+            << int(kind);
+    }
+    EXPECT_EQ(Table().events.Names().size(), 91);
+}
+
+TEST_F(LegacyTest, SeatsTheLocalPlayerFirstOnTheSmallestLayoutAndNumbersByIndex)
+{
+    game = SampleGame(6);
+    for (Classes::GamePlayerData& player : game.players)
+        player.Uname = u"Same"_s;
+    SitAt(3);
+
+    const Seating& seating = Table().seating;
+    EXPECT_EQ(seating.SeatCount(), 9);
+    EXPECT_EQ(seating.IndexOf(&Seat(3)), PlaceOfSeat(1, 9));
+    EXPECT_EQ(Player(6).Tag(), u"P6"_s) << "names that repeat still get their own numbers";
+    EXPECT_TRUE(Table().buttons[ButtonName::kOwnRole].IsShown());
+    EXPECT_THAT(OwnActions(), IsEmpty()) << "the set-up's report was sent before SitAt forgot it";
+}
+
+TEST_F(LegacyTest, ACaseThatWaitsHoldsTheNextEvent)
+{
+    SitAt(4);
+    Event("WakeUpGodFather", true);
+    Event("GoingNight");
+    clock.Advance(400ms);
+    EXPECT_NE(BoardText(), u"همه چشم هارو ببندید! شب میشه"_s);
+    clock.Advance(200ms);
+    EXPECT_EQ(BoardText(), u"همه چشم هارو ببندید! شب میشه"_s);
+}
+
+TEST_F(LegacyTest, ATalkHasItsFixedBarAndItsSkipGoesOutLaterOnItsOwnMethodWithoutAMicrophone)
+{
+    SitAt(4);
+    Event("TalkingTurn", Tag(4), "False", QList<Classes::AllowedChallenges>{}, "", 20);
+    EXPECT_EQ(Player(4).CurrentPose(), Pose::Standing);
+    EXPECT_EQ(BoardText(), u"نوبت صحبت کردن شماست"_s);
+    EXPECT_FALSE(voice.IsMicOpen());
+    EXPECT_FALSE(Table().timer.ShowsSeconds());
+    clock.Advance(12700ms);
+    EXPECT_FALSE(Table().timer.IsPulsing());
+    clock.Advance(200ms);
+    EXPECT_TRUE(Table().timer.IsPulsing());
+    EXPECT_NEAR(Table().timer.Fill(), 1 - 12.9 / 16, 0.01);
+
+    Press(ButtonName::kSkip);
+    Event("RequestChallenge", Tag(6));
+    clock.Advance(500ms);
+    EXPECT_THAT(OwnActions(), IsEmpty());
+    EXPECT_FALSE(Seat(6).HasRequestedChallenge()) << "an event waits for the skip to go out";
+    clock.Advance(100ms);
+    EXPECT_THAT(OwnActions(), ElementsAre("SkipMyTalkTurn"));
+    EXPECT_TRUE(Seat(6).HasRequestedChallenge());
+    EXPECT_THAT(Actions(), IsEmpty());
+    EXPECT_FALSE(voice.IsMicOpen());
+}
+
+TEST_F(LegacyTest, AVoteLeavesHalfASecondAfterTheTapEvenWhenTheTurnEndsFirst)
+{
+    SitAt(4);
+    Event("FirstVotingFor", Tag(6), false, false);
+    clock.Advance(8s);
+    ASSERT_TRUE(Table().workerButtons[ButtonName::kVote].IsUsable());
+    Press(ButtonName::kVote);
+    Event("CountingFirstVote", "Defend", 1, Tag(6));
+    EXPECT_THAT(OwnActions(), IsEmpty());
+    clock.Advance(500ms);
+    EXPECT_THAT(OwnActions(), ElementsAre("FirstVotingToPlayer(P6)"));
+
+    Forget();
+    Event("FirstVotingFor", Tag(4), false, false);
+    clock.Advance(8s);
+    EXPECT_FALSE(Table().workerButtons[ButtonName::kVote].IsShown()) << "nobody votes against himself";
+}
+
+TEST_F(LegacyTest, AnExecutionCutShortStillTakesTheDeadAwayAndGivesTheOwnDeathView)
+{
+    SitAt(4);
+    Event("CountingSecondVoteInDay", "Disconnected", 5, Tag(4), 0);
+    clock.Advance(100ms);
+    Event("GoingNight");
+    EXPECT_FALSE(Player(4).IsAlive());
+    EXPECT_TRUE(Player(4).IsShownDead());
+    EXPECT_TRUE(Table().deathView.IsGrey() || Table().deathView.IsPopupShown());
+
+    Event("ANE.Deads", 2, QStringList{Tag(6), Tag(7)});
+    clock.Advance(1s);
+    Event("GoingNextDay", 2, false);
+    EXPECT_TRUE(Player(6).IsShownDead() && Player(7).IsShownDead());
+}
+
+TEST_F(LegacyTest, TheMayorPicksAmongTheDefendersItemThreeGivesBySeat)
+{
+    SitAt(7);
+    Event("WakingUpMayor", Tag(7), "False", QList<int>{3, 5});
+    clock.Advance(5s);
+    SeatPicker* picker = Picker(u"mayor"_s);
+    ASSERT_TRUE(picker && picker->IsOpen());
+    picker->PickSeat(5);
+    picker->Press(PickerButton::kConfirm);
+    clock.Advance(1s);
+    EXPECT_THAT(Actions(), ElementsAre("EventMayorWantKickPlayer(P5)"));
+}
+
+TEST_F(LegacyTest, OutsideTextStaysTextAndChaosRowsComeFromTheEvent)
+{
+    SitAt(4);
+    Event("SelectedLie13", Tag(6), "<color=red>x</color><b>");
+    EXPECT_THAT(services.toasts.LastMessage().Text().toStdString(), testing::HasSubstr("<color=red>x</color><b>"));
+
+    Event("ChaosSelect", QList<int>{1, 4, 6}, QStringList{Tag(1), Tag(4), Tag(6)});
+    clock.Advance(1s);
+    auto* targets = dynamic_cast<ChaosTargetsPanel*>(Table().panels.Find(u"chaosBoard"_s));
+    ASSERT_TRUE(targets);
+    EXPECT_THAT(targets->Choosers(), ElementsAre(1, 4, 6));
+    Event("SelectedChaosTarget", Tag(1), Tag(6));
+    clock.Advance(2s);
+    EXPECT_EQ(targets->Targets().value(0), 6) << "the picked player's seat, not 0";
+}
+
+/// One whole game, with the local player at `seat`, that names every one of the table's events.
+class LegacyGameTest : public LegacyTest, public testing::WithParamInterface<int>
+{
+protected:
+    QStringList fed;
+
+    template <typename... Items>
+    void Feed(std::chrono::milliseconds after, const char* name, const Items&... items)
+    {
+        fed.append(QString::fromLatin1(name));
+        Event(name, items...);
+        clock.Advance(after);
+    }
+
+    void Play(int seat)
+    {
+        const QStringList everybody = [this] {
+            QStringList tags;
+            for (const Classes::GamePlayerData& player : std::as_const(game.players))
+                tags.append(player.Tag);
+            return tags;
+        }();
+        const QList<Classes::AllowedChallenges> challengers{{.UserTag = Tag(seat), .AvailableChallenges = 2}};
+        const QList<Classes::DeathLottery> lottery{{.PlayerTag = Tag(4)}, {.PlayerTag = Tag(5)}};
+
+        Feed(1s, "RefreshData", game.players, game.gameId, 1);
+        Feed(1s, "PlayerDisconnected", Tag(9));
+        Feed(1s, "PlayerReconnected", Tag(9));
+        Feed(1s, "SendReActionResult", "ReceiveReaction", QStringList{Tag(2), u"Sitting Like"_s});
+        Feed(1s, "ReportPlayerResult", "Submitted");
+        fed.append(u"ShowOtherUserInfo"_s);
+        Receive("GameMapsCtr", {GameRoom(u"ShowOtherUserInfo"_s), Personal(Classes::OtherUserInfo{.Tag = Tag(2)})});
+
+        Feed(12s, "IntroductionNight");
+        Feed(6s, "IntroductionNight/GodFatherHandUp");
+        Feed(6s, "IntroductionNight/DrLecterHandUp");
+        Feed(3s, "IntroductionNightEnd");
+        Feed(10s, "IntroductionGoingDay", QList<int>{1, 9});
+
+        Feed(5s, "TalkingTurn", Tag(1), "False", challengers, "", 20);
+        Feed(1s, "RequestChallenge", Tag(2));
+        Feed(1s, "AcceptedChallenge", Tag(2));
+        Feed(21s, "ChallengeTurn", Tag(2), "False", 20);
+        Feed(2s, "SkippedTalkingTurn", Tag(3), "False", "True");
+        Feed(3s, "GoingFirstVoting");
+        Feed(12s, "FirstVotingFor", Tag(4), false, false);
+        Feed(1s, "FirstVotingPlayerVoted", Tag(5));
+        Feed(4s, "CountingFirstVote", "Defend", 3, Tag(4));
+        Feed(14s, "DefenseTurn", Tag(4), "False", "", 20);
+        Feed(2s, "SkippedDefenseTurn", Tag(4), "True", "False");
+        Feed(2s, "NobodyInDefense");
+        Feed(10s, "SecondVotingInDay", Tag(4));
+        Feed(1s, "SecondVotingPlayerVoted", Tag(5));
+        Feed(4s, "CountingSecondVoteInDay", "ReadyToGoingNight", 2, Tag(4), 0);
+
+        Feed(8s, "WakingUpMayor", Tag(7), "False", QList<int>{4});
+        Feed(3s, "MayorSelectedExitVote", 4);
+        Feed(3s, "MayorCanceledVoting");
+        Feed(2s, "MayorWorkDone");
+        Feed(5s, "GoingHalfDaySleep");
+        Feed(12s, "SecondVotingInNight", Tag(4), everybody);
+        Feed(3s, "EndHalfDaySleep");
+        Feed(5s, "CountingSecondVoteInNight", QStringList{u"4,3"_s});
+
+        Feed(12s, "CountingSecondVoteInDay", "SelectLastCard", 5, Tag(3), 5);
+        Feed(14s, "SelectYourLastCard", Tag(3), 5);
+        Feed(3s, "PlayerSelectedLastCard", Tag(3), 0, game.lastCards[3]);
+        Feed(16s, "LastCardWorkInDay", Nested({u"GreenPath"_s, Tag(3), u"[1,2]"_s}));
+        Feed(12s, "SelectedGreenPathTarget", Tag(3), Tag(5), 2);
+        Feed(16s, "LastCardWorkInDay", Nested({u"BeautifulMind"_s, Tag(3), Json::Write(game.roles), u"[1,2]"_s}));
+        Feed(12s, "BeautifulMindGuessed", Tag(3), Tag(1), u"GodFather"_s, "True");
+        Feed(16s, "LastCardWorkInDay", Nested({u"Lie13"_s, Tag(3), u"[\"a\",\"b\"]"_s}));
+        Feed(12s, "SelectedLie13", Tag(3), u"a"_s);
+        Feed(16s, "LastCardWorkInDay", Nested({u"RedCarpet"_s, Tag(3), u"[1,2]"_s}));
+        Feed(12s, "SelectedRedCarpetTarget", Tag(3), Tag(4), 2);
+        Feed(12s, "LastCardWorkInDay", Nested({u"Insomnia"_s, Tag(3)}));
+        Feed(12s, "PlayerNotChoseCardTarget", Tag(3));
+        Feed(12s, "PlayerNotSelectCard", Tag(3));
+        Feed(3s, "FirstVotingFor", Tag(5), true, false);
+
+        Feed(2s, "GoingNextDay", 2, true);
+        Feed(6s, "GoingNight");
+        Feed(8s, "WakeUpGodFather", true);
+        Feed(3s, "GodFatherTurn",
+             Nested({u"True"_s, Tag(1), Json::Write(QStringList{Tag(1), Tag(2), Tag(3)}), u"[4,5,6,7]"_s}));
+        Feed(3s, "GodFatherAimed", Tag(2), 5);
+        Feed(9s, "GodFatherSelectedTarget", Tag(1), 5, "False", "SimpleMafia");
+        Feed(8s, "GFatherWorkDone");
+        Feed(5s, "WakeUpMafiaDoctor", Tag(2), QList<int>{1, 2});
+        Feed(1s, "DrLecterSelectedTarget", Tag(1));
+        Feed(2s, "DrLecterWorkDone");
+        Feed(5s, "WakeUpCitizenDoctor", Tag(4), QList<int>{4, 5});
+        Feed(1s, "CDrWorkDone", Tag(4), Tag(5));
+        Feed(5s, "WakeUpDetective", Tag(5), QList<int>{1, 2});
+        Feed(1s, "DetectiveWorkDone", "True", Tag(5), 1, "Positive");
+        Feed(5s, "WakeUpDieHard", Tag(9), "2");
+        Feed(1s, "DieHardWorkDone");
+        Feed(5s, "WakeUpProfessional", Tag(6), QList<int>{1, 2});
+        Feed(11s, "ProfessionalWorkDone", Tag(6), 2);
+        Feed(4s, "ProfessionalDoNothing", "True");
+        Feed(5s, "WakeUpPsychiatrist", Tag(8), QList<int>{1, 2}, "2");
+        Feed(1s, "PsychiatristWorkDone", "True", Tag(8), Tag(1));
+        Feed(12s, "ANE.DieHardWork", "True", 2, QList<Classes::Roles>{game.roles[2], game.roles[3]});
+        Feed(12s, "ANE.PsychiatristWork", "True", Tag(1));
+        Feed(20s, "ANE.Deads", 1, QStringList{Tag(6)});
+
+        Feed(20s, "LastCardWorkInNight", Nested({u"FinalShot"_s, Tag(6), u"[1,2]"_s}));
+        Feed(9s, "SelectedFinalShotTarget", Tag(6), 2);
+        Feed(12s, "FinalShotPlayerDead", Tag(2));
+        Feed(12s, "PlayerNotChoseFinalShotTarget", Tag(6));
+        Feed(16s, "DeathLottery", lottery);
+        Feed(2s, "EndTimeOfDeathCard");
+
+        const QStringList chaos{Tag(1), Tag(4), Tag(5)};
+        Feed(5s, "ChaosTalking", chaos);
+        Feed(1s, "RequestedEndChaos", "False");
+        Feed(1s, "RequestedEndChaos", "True");
+        Feed(5s, "RetryChaosTalking", chaos);
+        Feed(20s, "ChaosSelect", QList<int>{1, 4, 5}, chaos);
+        Feed(1s, "SelectedChaosTarget", Tag(1), Tag(4));
+        Feed(20s, "FinalSelectChaos", Tag(4), QList<int>{1, 4, 5});
+        Feed(2s, "SelectedFinalChaosTarget", Tag(4), Tag(1));
+        Feed(16s, "ChaosDeathLottery", lottery);
+        Feed(2s, "EndTimeOfChaosDeathCard");
+        Feed(1s, "LeaversKickedOut", QStringList{Tag(3)});
+    }
+
+    QList<Classes::CcGameRewards> Rewards(bool hasMafiaWon) const
+    {
+        QList<Classes::CcGameRewards> lines;
+        for (const Classes::GamePlayerData& player : game.players) {
+            const bool isWinner = (player.Side == u"Mafia") == hasMafiaWon;
+            lines.append({.ReceiverTag = player.Tag, .Type = isWinner ? u"Win"_s : u"Lose"_s, .Trophy = 3, .Xp = 20});
+        }
+        return lines;
+    }
+};
+
+TEST_P(LegacyGameTest, EveryRoleReachesTheEndAndItsReward)
+{
+    const int seat = GetParam();
+    SitAt(seat);
+    // The rejoin's two events, as after a lost connection in the middle of the game.
+    fed << u"InitAllPlayers"_s << u"InitSelfPlayer"_s << u"InitMafiaPlayers"_s;
+    Event("InitMafiaPlayers", QList<Classes::GamePlayerData>{game.Seat(1), game.Seat(2), game.Seat(3)}, 7);
+    Feed(1s, "ReconnectingData", game.gameId, game.roles, game.dieHardReport, game.players, game.players);
+    Feed(1s, "ReconnectDataCompletion", "", "Day", 1);
+    Play(seat);
+
+    const bool isDead = !Table().seating.Self()->IsAlive();
+    Feed(8s, "EndGameAndShowRoles", "MafiaWinner", game.players);
+    EXPECT_TRUE(Seat(9).RevealedRole() == u"DieHard");
+    Feed(3s, "GameFinishRewards", Rewards(true));
+    fed.append(u"SoloRewardAndFinish"_s);
+
+    auto* end = dynamic_cast<EndGamePanel*>(Table().panels.Find(u"endGame"_s));
+    ASSERT_TRUE(end && end->IsOpen());
+    EXPECT_EQ(end->IsWinner(), game.Seat(seat).Side == u"Mafia");
+    EXPECT_THAT(FailureLog::failures, IsEmpty()) << "seat " << seat << (isDead ? ", dead" : "");
+    EXPECT_FALSE(voice.IsMicOpen());
+
+    QStringList names = Table().events.Names();
+    names.sort();
+    fed.removeDuplicates();
+    fed.sort();
+    EXPECT_EQ(fed, names) << "these games, with the one reward that a leaver gets, name every event";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachRole, LegacyGameTest, testing::Range(1, 10));
+
+TEST_F(LegacyTest, ADeadPlayerLeavesOnTheTablesMethodAndGetsHisLoneResult)
+{
+    SitAt(4);
+    Event("CountingSecondVoteInDay", "Disconnected", 5, Tag(4), 0);
+    clock.Advance(20s);
+    Press(ButtonName::kExit);
+    clock.Advance(400ms);
+    EXPECT_THAT(OwnActions(), IsEmpty());
+    clock.Advance(100ms);
+    EXPECT_THAT(OwnActions(), ElementsAre("LeaveGameAfterDead"));
+
+    const QList<Classes::CcGameRewards> lines{{.ReceiverTag = account.Tag, .Type = u"Win"_s}};
+    Receive("GameMapsCtr", {GameRoom(u"SoloRewardAndFinish"_s), Personal(lines)});
+    clock.Advance(3s);
+    auto* end = dynamic_cast<EndGamePanel*>(Table().panels.Find(u"endGame"_s));
+    ASSERT_TRUE(end && end->IsOpen());
+    EXPECT_FALSE(end->IsWinner()) << "a lone result is always a loss";
+}
+
+TEST_F(LegacyTest, ACutRevealStillLetsTheResultCome)
+{
+    SitAt(4);
+    Event("EndGameAndShowRoles", "CitizenWinner", game.players);
+    clock.Advance(1500ms);
+    Event("GoingNight");
+    Event("GameFinishRewards", QList<Classes::CcGameRewards>{{.ReceiverTag = account.Tag, .Type = u"Win"_s}});
+    clock.Advance(3s);
+    auto* end = dynamic_cast<EndGamePanel*>(Table().panels.Find(u"endGame"_s));
+    ASSERT_TRUE(end && end->IsOpen());
+    EXPECT_TRUE(end->IsWinner());
+}
+
+} // namespace
