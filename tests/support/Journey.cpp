@@ -86,5 +86,6 @@ Settings Journey::SettingsOf(const QString& phone) const
 {
     Settings settings = Settings::ForDataDir(m_phones.filePath(phone));
     settings.server = front.Address();
+    settings.legacyTable = legacyTable;
     return settings;
 }

@@ -69,6 +69,9 @@ protected:
     /// The server's end of that player's connection, to script messages with.
     Standin::Peer& PeerOf(const Gamer& gamer) const;
 
+    /// Launches clients that play Classic at the all-in-one table.
+    bool legacyTable = false;
+
     QmlWarningTrap warnings;
     /// Animations run this much faster than they would for a player.
     static constexpr double kPace = 20;

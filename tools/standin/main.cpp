@@ -39,10 +39,13 @@ int main(int argc, char* argv[])
     const QCommandLineOption roleOption(u"role"_s, u"The role that you are dealt (default: any)."_s, u"name"_s);
     const QCommandLineOption paceOption(u"pace"_s, u"How fast the bots play, from 0.25 to 4 (default 1)."_s,
                                         u"number"_s, u"1"_s);
+    const QCommandLineOption legacyOption(
+        u"legacy-table"_s,
+        u"Speaks to Classic players as the earlier all-in-one table does (a client with --legacy-table)."_s);
     QCommandLineParser parser;
     parser.setApplicationDescription(u"A local Vuskhold server for development. It keeps everything in memory."_s);
     parser.addHelpOption();
-    parser.addOptions({portOption, seedOption, roleOption, paceOption, hostedVoiceOption});
+    parser.addOptions({portOption, seedOption, roleOption, paceOption, hostedVoiceOption, legacyOption});
     parser.process(application);
 
     bool valid = false;
@@ -73,6 +76,7 @@ int main(int argc, char* argv[])
     Standin::InstallFeatures(server);
     server.Get<Standin::Games>().humanRole = parser.value(roleOption);
     server.Get<Standin::Games>().pace = pace;
+    server.Get<Standin::Games>().speaksLegacyTable = parser.isSet(legacyOption);
     server.Get<Standin::LiveGames>().KeepBotGamesRunning();
     if (parser.isSet(hostedVoiceOption))
         server.Get<Standin::VoiceServer>().UseHostedService();

@@ -1,5 +1,7 @@
 #include "standin/game/Game.h"
 
+#include "standin/game/legacy/LegacyTable.h"
+
 #include "standin/Server.h"
 #include "standin/home/Progress.h"
 #include "standin/signin/Accounts.h"
@@ -111,11 +113,14 @@ QList<Classes::GamePlayerData> Game::Records(const Players& listed, bool showsRo
 void Game::Tell(const Audience& audience, const Event& event)
 {
     emit telling();
+    const QList<Event> told = speaksLegacyTable ? LegacyTable::Translate(*this, audience, event) : QList<Event>{event};
     for (const Attendee& attendee : std::as_const(attendees)) {
         if (!attendee.isListening || !audience.Includes(attendee.tag))
             continue;
-        if (Peer* peer = server.PeerOf(attendee.tag))
-            peer->Send(u"GameMapsCtr"_s, QJsonArray::fromStringList(Sealed(event)));
+        if (Peer* peer = server.PeerOf(attendee.tag)) {
+            for (const Event& each : told)
+                peer->Send(u"GameMapsCtr"_s, QJsonArray::fromStringList(Sealed(each)));
+        }
     }
 }
 

@@ -78,6 +78,8 @@ public:
 
     /// How fast the bots think and talk; below 1, time limits grow too. Announcements take what the client needs.
     double pace = 1;
+    /// The players' clients are the earlier all-in-one table, whose events Tell rewrites.
+    bool speaksLegacyTable = false;
 
     Players players;
     QList<Attendee> attendees;

@@ -1,5 +1,7 @@
 #include "standin/game/Games.h"
 
+#include "standin/game/legacy/LegacyTable.h"
+
 #include "core/Dates.h"
 #include "standin/Server.h"
 #include "standin/content/Downloads.h"
@@ -90,6 +92,7 @@ Games::Games(Server& server)
 {
     for (const Scenario* scenario : Scenarios())
         server.On(scenario->hubMethod, this, &Games::Receive);
+    server.On(LegacyTable::kMethod, this, &Games::ReceiveLegacy);
 
     connect(&server, &Server::left, this, [this](const Peer& peer) {
         if (Game* game = TableOf(peer.User().Tag))
@@ -147,6 +150,7 @@ QString Games::Start(const GameOrder& order)
     Game& game = *m_games.emplace_back(std::make_unique<Game>(m_server, *scenario, filled, id, chances));
     connect(&game, &Game::changed, this, &Games::changed);
     game.pace = pace;
+    game.speaksLegacyTable = speaksLegacyTable && scenario->id == Enums::GameScenarioEnum::Classic;
     game.DealRoles(humanRole);
     m_server.Get<VoiceServer>().Follow(game);
 
@@ -243,6 +247,16 @@ void Games::Receive(Peer& peer, const Message& request)
         return;
     const bool hasValues = request.Count() > 1 && !request.Raw(1).isEmpty();
     Act(*game, {peer.User().Tag, request.Personal(0), hasValues ? request.GameRoom<QStringList>(1) : QStringList()});
+}
+
+void Games::ReceiveLegacy(Peer& peer, const Message& request)
+{
+    Game* game = TableOf(peer.User().Tag);
+    if (!game || !game->speaksLegacyTable)
+        return;
+    const bool hasValues = request.Count() > 1 && !request.Raw(1).isEmpty();
+    Act(*game, {peer.User().Tag, LegacyTable::ClassicAction(request.Personal(0)),
+                hasValues ? request.GameRoom<QStringList>(1) : QStringList()});
 }
 
 void Games::Remove(const QString& gameId)

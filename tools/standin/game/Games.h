@@ -33,6 +33,8 @@ public:
     std::optional<quint32> seed;
     /// See Game::pace.
     double pace = 1;
+    /// Classic games speak to their players as the earlier all-in-one table does.
+    bool speaksLegacyTable = false;
 
     /// Null for a scenario that cannot be played here.
     static const Scenario* FindScenario(Enums::GameScenarioEnum id);
@@ -70,6 +72,8 @@ private:
     Game* TableOf(const QString& tag) const;
     QString IdleBot(const QStringList& taken);
     void Receive(Peer& peer, const Message& request);
+    /// An action on the all-in-one table's own method.
+    void ReceiveLegacy(Peer& peer, const Message& request);
     void Remove(const QString& gameId);
 
     Server& m_server;
