@@ -1,8 +1,10 @@
+#include "session/Authorization.h"
 #include "support/TableFixture.h"
 #include "table/TableLog.h"
 #include "table/panels/SeatPicker.h"
 #include "table/panels/chaos/ChaosTargetsPanel.h"
 #include "table/panels/end/EndGamePanel.h"
+#include "ui/feedback/ErrorPanel.h"
 #include "ui/feedback/ToastController.h"
 #include "voice/VoiceManager.h"
 #include "wire/records/DayEvents.h"
@@ -419,6 +421,26 @@ TEST_F(LegacyTest, ACutRevealStillLetsTheResultCome)
     auto* end = dynamic_cast<EndGamePanel*>(Table().panels.Find(u"endGame"_s));
     ASSERT_TRUE(end && end->IsOpen());
     EXPECT_TRUE(end->IsWinner());
+}
+
+TEST_F(LegacyTest, OnlyAPauseOfThreeSecondsOrMoreEndsInTheConnectionErrorPage)
+{
+    SitAt(4);
+    emit platform.suspendedChanged(false);
+    clock.Advance(5s);
+    emit platform.suspendedChanged(false);
+    emit platform.suspendedChanged(true);
+    clock.Advance(2900ms);
+    emit platform.suspendedChanged(false);
+    EXPECT_TRUE(services.connection.IsConnected()) << "a resume without a pause, and a short pause, change nothing";
+    EXPECT_FALSE(services.errorPanel.IsActive());
+
+    emit platform.suspendedChanged(true);
+    clock.Advance(3s);
+    emit platform.suspendedChanged(false);
+    EXPECT_FALSE(services.connection.IsConnected());
+    EXPECT_TRUE(services.errorPanel.IsActive());
+    EXPECT_EQ(services.errorPanel.Title(), u"قطع ارتباط خودکار"_s);
 }
 
 } // namespace

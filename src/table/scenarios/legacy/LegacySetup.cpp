@@ -2,6 +2,8 @@
 
 #include "audio/DataSound.h"
 #include "core/Clock.h"
+#include "platform/Platform.h"
+#include "session/Authorization.h"
 #include "session/PlayerInfo.h"
 #include "table/TableContext.h"
 #include "table/TableLog.h"
@@ -9,6 +11,7 @@
 #include "table/frame/TableButtons.h"
 #include "table/scenarios/legacy/LegacySteps.h"
 #include "table/scenarios/legacy/Payloads.h"
+#include "ui/feedback/ErrorPanel.h"
 #include "ui/feedback/PanelSceneLoading.h"
 #include "ui/feedback/ToastController.h"
 #include "voice/VoiceManager.h"
@@ -21,6 +24,7 @@ namespace {
 
 constexpr auto kDealDelay = 2s;
 constexpr auto kButtonFade = 500ms;
+constexpr auto kLongestPause = 3s;
 const QString kChargeLow = u"شارژ ری اکشن کافی نیست!"_s;
 
 } // namespace
@@ -48,9 +52,27 @@ LegacySetup::LegacySetup(LegacySteps& steps)
         m_steps.table.sounds.PlaySound(DataSound::ButtonClick);
         m_reveal.Restart(RotateOwnRoleCard(true));
     });
+    connect(&table.services.platform, &Platform::suspendedChanged, this, &LegacySetup::OnSuspended);
     connect(&table.voice, &VoiceManager::speakingChanged, &table.seating, &Seating::OnPlayerSpeechDetected);
     connect(&table.seating, &Seating::profileRequested, this,
             [&table] { table.sounds.PlaySound(DataSound::ButtonClick); });
+}
+
+void LegacySetup::OnSuspended(bool isSuspended)
+{
+    TableContext& table = m_steps.table;
+    if (isSuspended) {
+        m_pausedAt = table.clock.Elapsed();
+        return;
+    }
+    const std::optional<std::chrono::milliseconds> pausedAt = std::exchange(m_pausedAt, std::nullopt);
+    if (!pausedAt || table.clock.Elapsed() - *pausedAt < kLongestPause)
+        return;
+    table.voice.EndVoiceService();
+    table.services.connection.CloseConnection();
+    table.services.errorPanel.SetUpError(
+        u"قطع ارتباط خودکار"_s,
+        Markup::Plain(u"نیاز به اتصال مجدد، لطفا در محیط بازی از مینیمایز کردن بازی خودداری کنید."_s));
 }
 
 void LegacySetup::InitAllPlayers(const TableEvent& event)

@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include <optional>
+
 class TableEvent;
 
 namespace Legacy {
@@ -33,6 +35,8 @@ private:
     void SendReActionResult(const TableEvent& event);
     void ReportPlayerResult(const TableEvent& event);
 
+    /// A table left in the background for three seconds or more has lost its turns: the player reconnects.
+    void OnSuspended(bool isSuspended);
     void Seat(const QList<Classes::GamePlayerData>& players, bool isRejoin);
     void TintTeam();
     /// The deal, or a replay of it on a tap of the role button.
@@ -42,6 +46,8 @@ private:
 
     LegacySteps& m_steps;
     QList<Classes::GamePlayerData> m_mafia;
+    /// Only a resume that follows a pause counts.
+    std::optional<std::chrono::milliseconds> m_pausedAt;
     Scope m_reveal;
 };
 
