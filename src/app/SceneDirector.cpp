@@ -188,7 +188,7 @@ Task<> SceneDirector::EnterTable(GameScenarioEnum scenario, Seat seat, bool isRe
     }
 
     auto& table = Activate<GameMapsCtr>(Scene::Table);
-    table.SetupScenarioScript(scenario, seat == Seat::Referee);
+    table.SetupScenarioScript(scenario, seat == Seat::Referee, seat == Seat::Spectator);
     if (isReconnect)
         table.Table().Send(u"ReconnectingGame"_s);
     else if (seat == Seat::Spectator)

@@ -16,10 +16,11 @@ GameMapsCtr::~GameMapsCtr()
     m_table.Shutdown();
 }
 
-void GameMapsCtr::SetupScenarioScript(Enums::GameScenarioEnum scenario, bool isReferee)
+void GameMapsCtr::SetupScenarioScript(Enums::GameScenarioEnum scenario, bool isReferee, bool isSpectator)
 {
     Q_ASSERT(!m_controller);
     m_table.game.isReferee = isReferee;
+    m_table.game.isSpectator = isSpectator;
     m_controller = CreateModeController(scenario, m_table);
 }
 

@@ -34,7 +34,7 @@ public:
 
     /// Once for each scene, before the server is told that it has loaded. Events that come earlier
     /// are dropped.
-    void SetupScenarioScript(Enums::GameScenarioEnum scenario, bool isReferee);
+    void SetupScenarioScript(Enums::GameScenarioEnum scenario, bool isReferee, bool isSpectator = false);
 
     TableContext& Table() { return m_table; }
 

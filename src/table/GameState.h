@@ -31,6 +31,7 @@ public:
     std::optional<Enums::LobbyType> lobbyType;
     /// Whether this client sits in a referee's place.
     bool isReferee = false;
+    bool isSpectator = false;
     /// The latest state of the referees' orders.
     Classes::GameReferee GameRefereeData;
     /// A challenge was accepted during the running talk turn.

@@ -104,6 +104,12 @@ TEST_F(LegacyTest, OnlyTheSettingBringsTheTableAndOnlyForClassicAndMaskOfTruth)
             << int(kind);
     }
     EXPECT_EQ(Table().events.Names().size(), 91);
+
+    // It seats players only: one who watches or referees gets Classic's table.
+    for (const JoinKind kind : {JoinKind::Spectator, JoinKind::Referee}) {
+        LoadTable(kind);
+        EXPECT_EQ(Table().profile.ActionMethod(), u"ClassicDecWorks"_s) << int(kind);
+    }
 }
 
 TEST_F(LegacyTest, SeatsTheLocalPlayerFirstOnTheSmallestLayoutAndNumbersByIndex)

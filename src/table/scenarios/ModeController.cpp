@@ -13,7 +13,8 @@ std::unique_ptr<ModeController> CreateModeController(Enums::GameScenarioEnum sce
 {
     const bool isDeck =
         scenario == Enums::GameScenarioEnum::Classic || scenario == Enums::GameScenarioEnum::MaskOfTruth;
-    if (isDeck && table.services.settings.legacyTable)
+    // The all-in-one table seats players only.
+    if (isDeck && table.services.settings.legacyTable && !table.game.isReferee && !table.game.isSpectator)
         return std::make_unique<LegacyMapCtr>(table, scenario);
     if (scenario == Enums::GameScenarioEnum::Classic)
         return std::make_unique<ClassicMapCtr>(table);

@@ -67,6 +67,26 @@ const QHash<QString, Rewrite>& Rewrites()
              return QList<Event>{Event(u"InitAllPlayers"_s, items.value(0), items.value(1), items.value(3))};
          }},
         {u"InitSelfPlayer"_s, Same("InitSelfPlayer")},
+        {u"InitReconnectedPlayer"_s,
+         [](const Game& game, const Audience& audience, const Items& items) {
+             // The table reads the rejoining player's own side and role from his line of the list.
+             auto players = Json::Read<QList<Classes::GamePlayerData>>(items.value(4));
+             for (Classes::GamePlayerData& record : players) {
+                 const auto player = std::ranges::find(game.players, record.Tag, &Player::Tag);
+                 if (record.Tag == Recipient(audience) && player != game.players.end()) {
+                     record.Side = (*player)->Side;
+                     record.Role = (*player)->Role;
+                 }
+             }
+             const QList<Classes::GamePlayerData> team = Game::Records(game.LivingMafia(), true);
+             return QList<Event>{
+                 Event(u"ReconnectingData"_s, items.value(0), items.value(7), items.value(8), players, team)};
+         }},
+        {u"ReconnectedCompletion"_s,
+         [](const Game& game, const Audience&, const Items&) {
+             return QList<Event>{
+                 Event(u"ReconnectDataCompletion"_s, QString(), game.IsNight() ? u"Night"_s : u"Day"_s, game.day)};
+         }},
         {u"InitMafiaPlayers"_s,
          [](const Game&, const Audience&, const Items& items) {
              return QList<Event>{Event(u"InitMafiaPlayers"_s, items.value(0))};
