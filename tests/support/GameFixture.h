@@ -35,7 +35,8 @@ public:
     void CheckMicrophone();
 
     QTemporaryDir dataDir;
-    const Settings settings = Settings::ForDataDir(dataDir.path());
+    /// Change it before the client comes to a table.
+    Settings settings = Settings::ForDataDir(dataDir.path());
     Random random{1};
     FakePlatform platform;
     MemoryHttp http;

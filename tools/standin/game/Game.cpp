@@ -113,14 +113,17 @@ QList<Classes::GamePlayerData> Game::Records(const Players& listed, bool showsRo
 void Game::Tell(const Audience& audience, const Event& event)
 {
     emit telling();
-    const QList<Event> told = speaksLegacyTable ? LegacyTable::Translate(*this, audience, event) : QList<Event>{event};
+    // Only players sit at the all-in-one table; those who watch keep Classic's.
+    const QList<Event> asTold{event};
+    const QList<Event> translated = speaksLegacyTable ? LegacyTable::Translate(*this, audience, event) : asTold;
     for (const Attendee& attendee : std::as_const(attendees)) {
         if (!attendee.isListening || !audience.Includes(attendee.tag))
             continue;
-        if (Peer* peer = server.PeerOf(attendee.tag)) {
-            for (const Event& each : told)
-                peer->Send(u"GameMapsCtr"_s, QJsonArray::fromStringList(Sealed(each)));
-        }
+        Peer* peer = server.PeerOf(attendee.tag);
+        if (!peer)
+            continue;
+        for (const Event& each : attendee.kind == Attendee::Kind::Player ? translated : asTold)
+            peer->Send(u"GameMapsCtr"_s, QJsonArray::fromStringList(Sealed(each)));
     }
 }
 
