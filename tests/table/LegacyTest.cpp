@@ -449,4 +449,25 @@ TEST_F(LegacyTest, OnlyAPauseOfThreeSecondsOrMoreEndsInTheConnectionErrorPage)
     EXPECT_EQ(services.errorPanel.Title(), u"قطع ارتباط خودکار"_s);
 }
 
+TEST_F(LegacyTest, AtFiveSeatsTheShooterMayButcherAndHisPickerClosesWithTheTurn)
+{
+    scenario = Enums::GameScenarioEnum::MaskOfTruth;
+    game = SampleGame(5);
+    SitAt(1);
+    EXPECT_EQ(Table().seating.SeatCount(), 5);
+    EXPECT_FALSE(Table().buttons[ButtonName::kDeathReport].IsShown()) << "no inquiry report at five seats";
+
+    Event("GodFatherTurn", Nested({u"True"_s, Tag(1), Json::Write(QStringList{Tag(1)}), u"[2,3,4,5]"_s}), 0, 1,
+          QList<Classes::Roles>{game.roles[3], game.roles[4]});
+    clock.Advance(1s);
+    SeatPicker* picker = Picker(u"legacyGodFatherMot"_s);
+    ASSERT_TRUE(picker && picker->IsOpen());
+    EXPECT_EQ(picker->property("buttons").toList().size(), 1) << "no shot left: the butchery alone";
+    EXPECT_EQ(picker->property("options").toList().size(), 2);
+
+    Event("GodFatherSelectedTarget", Tag(1), 3, "True");
+    EXPECT_FALSE(picker->IsOpen());
+    EXPECT_THAT(Actions(), IsEmpty());
+}
+
 } // namespace
