@@ -131,6 +131,8 @@ TEST_F(ChatJourney, TwoPlayersTalkInThePublicRoomAndInTheirAlliancesByTaps)
     first.Pass(6s);
     first.Tap(u"chat.switch"_s);
     first.WaitForText(u"هنوز پیامی در گفتگوی اتحاد نیست"_s);
+    first.Pass(1s);
+    first.Shot(u"chat-alliance-empty"_s);
     Say(first, u"جلسه اتحاد امشب"_s);
     second.WaitUntil(u"the alliance's message"_s,
                      [&] { return !IdOf(second, ChatRoomMode::Alliance, u"جلسه اتحاد امشب"_s).isEmpty(); });
@@ -159,6 +161,15 @@ TEST_F(ChatJourney, TwoPlayersTalkInThePublicRoomAndInTheirAlliancesByTaps)
     server.Get<Standin::LobbyChat>().Remove(greeting);
     for (Gamer* gamer : {&first, &second})
         gamer->WaitUntilGone(u"chat.bubble."_s + greeting);
+
+    // With the drawer closed, a message shows for a moment over the chat button.
+    first.Tap(u"chat.close"_s);
+    first.WaitUntilGone(u"chat.input"_s);
+    second.Pass(5s);
+    Say(second, u"کجا رفتی؟"_s);
+    first.WaitForText(u"کجا رفتی؟ :"_s);
+    first.Pass(400ms);
+    first.Shot(u"home-chat-preview"_s);
 }
 
 } // namespace

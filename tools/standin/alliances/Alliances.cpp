@@ -591,9 +591,11 @@ void Alliances::SendLetter(Peer& peer, const Message& request)
     peer.Send(u"ResultSendNewAllianceLetter"_s, {peer.Personal(Reply(u"Successful"_s, paid)), peer.Personal(user)});
     Accounts& accounts = m_server.Get<Accounts>();
     for (const AllianceMember& member : record.Members) {
-        if (Peer* other = m_server.PeerOf(member.UserTag))
+        if (Peer* other = m_server.PeerOf(member.UserTag)) {
+            // Kept in the account too, so that the mailbox's reads and deletes find it.
+            other->User().Letters.append(letter);
             other->Send(u"NewAllianceLetter"_s, {other->System(letter), other->System(record.NextLetterSendTime)});
-        else if (Classes::User* away = accounts.ByTag(member.UserTag))
+        } else if (Classes::User* away = accounts.ByTag(member.UserTag))
             away->Letters.append(letter);
     }
     if (notify)

@@ -4,6 +4,8 @@
 #include "core/Dates.h"
 #include "core/Literals.h"
 #include "standin/Server.h"
+#include "standin/alliances/Alliances.h"
+#include "standin/mail/Mailbox.h"
 #include "wire/records/Account.h"
 
 namespace Standin {
@@ -89,7 +91,7 @@ void LobbyChat::NewLobbyChatMessage(Peer& peer, const Message& request)
     Post({.MessageId = NextId(),
           .UserName = user.Uname,
           .UserTag = user.Tag,
-          .AllianceTag = {},
+          .AllianceTag = m_server.Get<Alliances>().Of(user).Tag,
           .PacketMode = sticker ? CPacketMode::Sticker : CPacketMode::Text,
           .Message = text,
           .FilterMessage = text,
@@ -146,6 +148,22 @@ void LobbyChat::Ban(const QString& tag, int seconds)
     const QDateTime now = m_server.clock.Now();
     peer->User().CRP.append(
         {.BannedDate = Dates::Format(now), .UnBanDate = Dates::Format(now.addSecs(seconds)), .IsFinished = false});
+    // The letter's arrival makes the client look at its schedules, and so find the ban.
+    m_server.Get<Mailbox>().Post(tag,
+                                 {.Title = u"مسدود شدن گفتگو"_s,
+                                  .ProfileIcon = u"normal_male_1,null"_s,
+                                  .Sender = u"پشتیبانی"_s,
+                                  .Message = u"گفتگوی شما به دلیل تخلف موقتا بسته شد."_s},
+                                 u"ProhibitedChat"_s);
+}
+
+void LobbyChat::Lift(const QString& tag)
+{
+    Peer* peer = m_server.PeerOf(tag);
+    if (!peer)
+        return;
+    for (Classes::ChatRoomPunish& punish : peer->User().CRP)
+        punish.IsFinished = true;
     peer->Send(u"LobbyChatMessage"_s, {peer->System(u"Proh"_s)});
 }
 

@@ -25,8 +25,10 @@ public:
     void Notice(const QString& text, Enums::NoticeMessageType type);
     /// Takes a message out of every room, as a moderator would.
     void Remove(const QString& messageId);
-    /// Bans the player from the chat for `seconds`, and tells his client to look.
+    /// Bans the player from the chat for `seconds`, with a letter that says so, and tells his client to look.
     void Ban(const QString& tag, int seconds);
+    /// Ends the player's bans at once.
+    void Lift(const QString& tag);
 
     const QList<Classes::ChatPacket>& PublicRoom() const { return m_public; }
 
