@@ -61,7 +61,7 @@ TEST_F(ChampionsJourney, ANewcomerUpgradesHisChampionBuysAndWearsAThemeChargesAR
     gamer.Pass(1s);
     gamer.Tap(u"reactions.card.SittingClap"_s);
     gamer.Pass(1s);
-    gamer.Shot(u"reactions"_s);
+    gamer.Shot(u"reactions-acting"_s);
     gamer.Pass(2s);
     gamer.Tap(u"reactions.buy"_s);
     gamer.WaitUntil(u"the charge"_s, [&] { return Owned(gamer, u"Kaveh"_s).CollectedReAction.at(2).Charge == 5; });
@@ -113,6 +113,7 @@ TEST_F(ChampionsJourney, TheScreensSayWhenThereIsNothingToShow)
     gamer.Tap(u"champions.card.Kaveh"_s);
     gamer.WaitFor(u"champion"_s);
     gamer.Pass(2s);
+    gamer.Shot(u"champion-bare"_s);
     gamer.Tap(u"champion.themes"_s);
     gamer.WaitFor(u"themes"_s);
     gamer.Pass(1s);

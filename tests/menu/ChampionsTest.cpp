@@ -198,8 +198,14 @@ TEST_F(Champions, TheUnlockAnswerBreaksTheLockOnlyForItsExactWord)
     EXPECT_EQ(player.u().Gem, 20);
     EXPECT_TRUE(Box().Breaking().isEmpty());
 
-    Receive("ResultUnlockChampion", {Personal("x02UC_ECNF"), Personal(account), Personal("Prize")});
-    EXPECT_EQ(Toast(), u"خطای کد x02UC_ECNF جهت رفع خطا با پشتیبانی در تماس باشید"_s);
+    for (const QString& code : {u"x01UC_EUNF"_s, u"x02UC_ECNF"_s, u"x03UC_EUU"_s}) {
+        Receive("ResultUnlockChampion", {Personal(code), Personal(account), Personal("Prize")});
+        EXPECT_EQ(Toast(), u"خطای کد "_s + code + u" جهت رفع خطا با پشتیبانی در تماس باشید"_s);
+    }
+    clock.Advance(5s);
+    Receive("ResultUnlockChampion", {Personal("GemLow"), Personal(account), Personal("Prize")});
+    EXPECT_EQ(Toast(), QString());
+    EXPECT_TRUE(Box().Breaking().isEmpty());
 
     Receive("ResultUnlockChampion", {Personal("successful"), Personal(account), Personal("Prize")});
     EXPECT_EQ(player.u().Gem, 5);
@@ -417,6 +423,14 @@ TEST_F(Champions, EveryAnswerToBuyingAndWearingAThemeSaysWhatHappened)
     clock.Advance(1s);
     EXPECT_FALSE(Themes().IsShown());
     EXPECT_EQ(Sale().Stage()->ShownTheme(), u"Night"_s);
+
+    // From the second place the zone sweeps back, and rests a moment, before the screen closes.
+    ASSERT_EQ(Sale().Stage()->CurrentState(), State::StateTwo);
+    Sale().ClosePanel();
+    clock.Advance(ChampionShowcase::kSweepBack + ChampionShowcase::kRestAfterSweepBack - 100ms);
+    EXPECT_TRUE(Sale().IsOpen());
+    clock.Advance(150ms);
+    EXPECT_FALSE(Sale().IsOpen());
 }
 
 TEST_F(Champions, AThemeNoLongerForSaleOrUnknownToTheServerChangesTheCards)

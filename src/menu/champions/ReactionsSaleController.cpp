@@ -108,7 +108,7 @@ const Classes::PurchasableChampionsComponent* ReactionsSaleController::Reaction(
 QString ReactionsSaleController::Title() const
 {
     const Classes::PurchasableChampionsComponent* reaction = Reaction(m_selected);
-    return u"ری اکشن "_s + (reaction ? reaction->NameFa : QString());
+    return reaction ? u"ری اکشن "_s + reaction->NameFa : QString();
 }
 
 void ReactionsSaleController::OpenPanel()

@@ -101,6 +101,7 @@ Panel {
 
             RowLayout {
                 Layout.alignment: Qt.AlignHCenter
+                visible: root.model.cards.length > 0
                 spacing: Theme.gap
 
                 Icon {
@@ -119,6 +120,7 @@ Panel {
             BuyButton {
                 objectName: "reactions.buy"
                 Layout.alignment: Qt.AlignHCenter
+                visible: root.model.cards.length > 0
                 model: root.model.button
                 enabled: !root.model.busy
             }

@@ -121,6 +121,7 @@ Panel {
             BuyButton {
                 objectName: "themes.buy"
                 Layout.alignment: Qt.AlignHCenter
+                visible: root.model.cards.length > 0
                 model: root.model.button
                 enabled: !root.model.busy
             }
