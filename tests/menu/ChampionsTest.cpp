@@ -7,7 +7,6 @@
 #include "menu/statusbar/StatusBar.h"
 #include "support/MenuFixture.h"
 
-using testing::Contains;
 using Look = ButtonController::Look;
 using State = ChampionShowcase::State;
 
@@ -167,7 +166,6 @@ TEST_F(Champions, TheCollectionShowsEveryChampionAndTellsWhyALockedOneStaysShut)
 {
     Menu().Open(MenuScreen::Champions);
     EXPECT_TRUE(Box().IsLoading());
-    EXPECT_THAT(platform.events, Contains(u"guide_panel view_tab_heros"_s));
     clock.Advance(1s);
     const QVariantList cards = Box().Cards();
     ASSERT_EQ(cards.size(), 4);

@@ -8,7 +8,6 @@
 #include "menu/champions/ChampionRules.h"
 #include "menu/champions/CharacterSaleController.h"
 #include "menu/statusbar/StatusBar.h"
-#include "platform/Platform.h"
 #include "session/PlayerInfo.h"
 #include "session/Router.h"
 #include "ui/feedback/ResultTable.h"
@@ -59,9 +58,6 @@ CharacterBox::CharacterBox(UIController& hub, CharacterSaleController& sale)
         MenuScreen::Champions, [this] { OpenPanel(); }, this);
     connect(&m_services.player, &PlayerInfo::accountChanged, this, &CharacterBox::changed);
     connect(&m_services.player, &PlayerInfo::cataloguesChanged, this, &CharacterBox::changed);
-    connect(this, &Layer::closed, this, [this] {
-        m_services.platform.LogEvent(u"guide_panel"_s, {{u"type"_s, u"close"_s}});
-    });
 
     m_services.router.On("ResultUnlockChampion", *this,
                          [this](const Message& message) { ResultUnlock(message.Personal(0), message.Personal(2)); });
@@ -78,7 +74,6 @@ void CharacterBox::OpenPanel()
         return;
     m_loading = true;
     Open();
-    m_services.platform.LogEvent(u"guide_panel"_s, {{u"type"_s, u"view_tab_heros"_s}});
     emit changed();
     WhileShown().Start([](CharacterBox* self) -> Task<> {
         // The cards are laid out behind the spinner, as when their pictures load.
