@@ -122,6 +122,11 @@ TEST_F(CosmeticsJourney, APlayerSwapsAStickerBuysAFrameAndWearsAFreeOne)
     gamer.Tap(u"guide.tabs.3"_s);
     gamer.Pass(1s);
     gamer.Shot(u"guide-heroes"_s);
+    gamer.Tap(u"guide.champions"_s);
+    gamer.WaitFor(u"champions.close"_s);
+    gamer.Pass(1s);
+    gamer.Tap(u"champions.close"_s);
+    gamer.Pass(1s);
     gamer.Tap(u"guide.close"_s);
     gamer.Pass(1s);
     EXPECT_EQ(gamer.services.player.u().Stickers.ActiveStickers.value(0), spare);

@@ -125,6 +125,7 @@ TEST_F(SocialJourney, OneFindsAnotherInTheRankingsBefriendsBlocksReportsAndNudge
     // A friend who has gone can be nudged.
     const QString secondTag = second.Tag();
     Quit(u"second"_s);
+    first.WaitUntil(u"the second to be gone"_s, [&] { return !server.PeerOf(secondTag); });
     first.Tap(u"home.social"_s);
     first.WaitFor(u"social.%1.row.nudge"_s.arg(secondTag));
     first.Pass(1s);

@@ -2,6 +2,7 @@
 
 #include "core/Literals.h"
 #include "standin/Server.h"
+#include "standin/alliances/Alliances.h"
 #include "standin/matchmaking/BotPool.h"
 #include "standin/signin/Accounts.h"
 
@@ -11,14 +12,11 @@ namespace {
 
 using Board = QList<Classes::RankingListClass>;
 
-Classes::RankingListClass EntryOf(const Classes::User& user, const BotPool& bots)
+Classes::RankingListClass EntryOf(const Classes::User& user, const Alliances& alliances)
 {
-    // Bots stand for players of a few clans, so that tags show on the boards.
-    static const QStringList clans{u"NOIR"_s, {}, u"MOB"_s, {}, {}, u"KING"_s};
-    const QString clan = bots.IsBot(user.Tag) ? clans.value(qHash(user.Tag) % clans.size()) : QString();
     return {.UserName = user.Uname,
             .UserTag = user.Tag,
-            .AllianceTag = clan,
+            .AllianceTag = alliances.Of(user).Tag,
             .Profile = user.ProfilePicture,
             .AvatarFrame = user.Frames.ActiveAvatarFrame,
             .Cup = user.Cup.CurrentCup};
@@ -62,7 +60,7 @@ void Rankings::GetTopRanking(Peer& peer, const Message&)
     Board league;
     Board circle;
     for (const Classes::User& account : accounts.All()) {
-        const Classes::RankingListClass entry = EntryOf(account, bots);
+        const Classes::RankingListClass entry = EntryOf(account, m_server.Get<Alliances>());
         everybody.append(entry);
         if (account.Cup.LeagueName == user.Cup.LeagueName)
             league.append(entry);

@@ -4,6 +4,7 @@
 #include "core/Dates.h"
 #include "core/Literals.h"
 #include "standin/Server.h"
+#include "standin/alliances/Alliances.h"
 #include "standin/chat/LobbyChat.h"
 #include "standin/game/Games.h"
 #include "standin/signin/Accounts.h"
@@ -189,6 +190,7 @@ Classes::OtherUserInfo Relations::ProfileOf(const Classes::User& user) const
     using enum Enums::PlayerState;
     return {.UName = user.Uname,
             .Tag = user.Tag,
+            .AllianceTag = m_server.Get<Alliances>().Of(user).Tag,
             .Gender = user.Gender,
             .Level = user.Level,
             .AvatarFrame = user.Frames.ActiveAvatarFrame,
