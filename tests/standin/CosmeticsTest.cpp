@@ -2,6 +2,7 @@
 #include "core/Dates.h"
 #include "standin/signin/Accounts.h"
 #include "standin/social/Rankings.h"
+#include "standin/social/Relations.h"
 #include "wire/records/Catalogues.h"
 #include "wire/records/Social.h"
 
@@ -124,6 +125,20 @@ TEST_F(StandinCosmetics, TheBoardsRankEveryAccountFromTheirSecondEntry)
     }));
     ASSERT_EQ(friends.size(), 2) << "the player alone among his friends";
     EXPECT_EQ(friends.at(1).UserTag, user.Tag);
+}
+
+TEST_F(StandinCosmetics, TheSeasonedAccountKnowsAFewBotsOnce)
+{
+    server.Get<Relations>().Acquaint(user);
+    server.Get<Relations>().Acquaint(user);
+    const Message social = visitor.Ask(u"GetMySocialData"_s, {}, u"ResultSocialData"_s);
+    const auto friends = social.Personal<QList<Classes::OtherUserInfo>>(0);
+    ASSERT_EQ(friends.size(), 2);
+    EXPECT_TRUE(Dates::Parse(friends.at(1).LastTimeOnline).isValid()) << "one was here a while ago";
+    EXPECT_EQ(social.Personal<QList<Classes::OtherUserInfo>>(1).size(), 1);
+    EXPECT_EQ(social.Personal<QList<Classes::OtherUserInfo>>(2).size(), 1);
+    const Classes::User& asker = *server.Get<Accounts>().ByTag(user.Relationships.FriendRequestReceived.first());
+    EXPECT_TRUE(asker.Relationships.FriendRequestSent.contains(user.Tag)) << "the request can be answered";
 }
 
 } // namespace

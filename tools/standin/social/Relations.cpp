@@ -7,6 +7,7 @@
 #include "standin/alliances/Alliances.h"
 #include "standin/chat/LobbyChat.h"
 #include "standin/game/Games.h"
+#include "standin/matchmaking/BotPool.h"
 #include "standin/signin/Accounts.h"
 
 namespace Standin {
@@ -103,6 +104,39 @@ Relations::Relations(Server& server)
         if (peer.IsSignedIn())
             m_lastSeen.insert(peer.User().Tag, Dates::Format(m_server.clock.Now()));
     });
+    connect(&server, &Server::signedIn, this, [this](Peer& peer) {
+        if (peer.User().Phone == Accounts::kVeteranPhone)
+            Acquaint(peer.User());
+    });
+}
+
+void Relations::Acquaint(Classes::User& user)
+{
+    if (m_acquainted.contains(user.Tag))
+        return;
+    m_acquainted.insert(user.Tag);
+    BotPool& bots = m_server.Get<BotPool>();
+    QStringList hired;
+    for (int count = 0; count < 4; ++count)
+        hired.append(bots.Hire().Tag);
+    bots.Release(hired);
+    // A bot at a table shows as playing; the others are away.
+    const Games& games = m_server.Get<Games>();
+    for (const Classes::User& account : m_server.Get<Accounts>().All()) {
+        if (bots.IsBot(account.Tag) && games.IsAtTable(account.Tag) && !hired.contains(account.Tag)) {
+            hired[0] = account.Tag;
+            break;
+        }
+    }
+    Accounts& accounts = m_server.Get<Accounts>();
+    for (const QString& tag : hired.mid(0, 2)) {
+        user.Relationships.Friends.append({tag});
+        accounts.ByTag(tag)->Relationships.Friends.append({user.Tag});
+    }
+    m_lastSeen.insert(hired[1], Dates::Format(m_server.clock.Now().addSecs(-2 * 3600)));
+    user.Relationships.FriendRequestReceived.append(hired[2]);
+    accounts.ByTag(hired[2])->Relationships.FriendRequestSent.append(user.Tag);
+    user.Relationships.Blocks.append(hired[3]);
 }
 
 QList<Classes::OtherUserInfo> Relations::ProfilesOf(const QStringList& tags) const

@@ -20,6 +20,10 @@ class Relations : public QObject
 public:
     explicit Relations(Server& server);
 
+    /// Gives the seasoned account bots that know him: a friend who plays, one who was here two hours ago, a
+    /// request and a blocked player. Once; his own changes stay.
+    void Acquaint(Classes::User& user);
+
 private:
     Classes::OtherUserInfo ProfileOf(const Classes::User& user) const;
     QList<Classes::OtherUserInfo> ProfilesOf(const QStringList& tags) const;
@@ -37,6 +41,7 @@ private:
     QSet<QString> m_reports;
     /// When each player who has been here left, by tag.
     QHash<QString, QString> m_lastSeen;
+    QSet<QString> m_acquainted;
 };
 
 } // namespace Standin
