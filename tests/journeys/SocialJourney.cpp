@@ -112,6 +112,8 @@ TEST_F(SocialJourney, OneFindsAnotherInTheRankingsBefriendsBlocksReportsAndNudge
 
     // Friends rank among themselves.
     second.Tap(u"home.ranking"_s);
+    // The tabs wait for the boards.
+    second.WaitFor(u"ranking.%1.row.avatar"_s.arg(second.Tag()));
     second.Tap(u"ranking.tabs.2"_s);
     second.WaitFor(u"ranking.%1.row.avatar"_s.arg(first.Tag()));
     second.Pass(2s);
