@@ -173,10 +173,17 @@ TEST_F(LegacyTest, AVoteLeavesHalfASecondAfterTheTapEvenWhenTheTurnEndsFirst)
     Press(ButtonName::kVote);
     Event("CountingFirstVote", "Defend", 1, Tag(6));
     EXPECT_THAT(OwnActions(), IsEmpty());
+    EXPECT_FALSE(Table().workerButtons[ButtonName::kVote].IsShown());
     clock.Advance(500ms);
     EXPECT_THAT(OwnActions(), ElementsAre("FirstVotingToPlayer(P6)"));
 
     Forget();
+    Event("FirstVotingFor", Tag(7), false, false);
+    clock.Advance(8s);
+    Event("CountingFirstVote", "Defend", 1, Tag(7));
+    EXPECT_FALSE(Table().workerButtons[ButtonName::kVote].IsShown()) << "a turn cut short takes its button away";
+    EXPECT_THAT(OwnActions(), IsEmpty());
+
     Event("FirstVotingFor", Tag(4), false, false);
     clock.Advance(8s);
     EXPECT_FALSE(Table().workerButtons[ButtonName::kVote].IsShown()) << "nobody votes against himself";

@@ -426,7 +426,11 @@ Task<> LegacyDay::Vote(QString candidate, QString action, bool mayVote, double d
                        CancelToken token)
 {
     TableButton& button = m_steps.table.workerButtons[ButtonName::kVote];
-    const auto end = qScopeGuard([&button] { button.SetAction({}); });
+    // A vote given is on its way already: its own timer sends it.
+    const auto end = qScopeGuard([&button] {
+        button.SetAction({});
+        button.Hide();
+    });
     button.SetAction({});
     if (mayVote) {
         button.SetCaption(kVoteCaption);

@@ -48,6 +48,8 @@ LegacySetup::LegacySetup(LegacySteps& steps)
     events.On(u"SendReActionResult"_s, Dispatch::Beside, this, &LegacySetup::SendReActionResult);
     events.On(u"ReportPlayerResult"_s, Dispatch::Beside, this, &LegacySetup::ReportPlayerResult);
 
+    // It only says whose turn it is: this table never opens the microphone.
+    table.workerButtons[ButtonName::kTalk].SetCaption(u"نوبت شما"_s);
     table.buttons[ButtonName::kOwnRole].SetAction([this] {
         m_steps.table.sounds.PlaySound(DataSound::ButtonClick);
         m_reveal.Restart(RotateOwnRoleCard(true));
