@@ -196,7 +196,12 @@ void CharacterSaleController::BtnStatus()
     if (!entry || !owned)
         return;
     const auto closeSilently = [this] { ClosePanel(true); };
-    switch (ChampionRules::OfferOf(*entry, *owned)) {
+    ChampionRules::Offer offer = ChampionRules::OfferOf(*entry, *owned);
+    const std::optional<Classes::ChampionsLevelUpValues> step = ChampionRules::LevelStep(*entry, m_level);
+    // The level shown may trail the account's while an upgrade's bars still move: without its step, the top.
+    if (offer == ChampionRules::Offer::Upgrade && !step)
+        offer = ChampionRules::Offer::TopLevel;
+    switch (offer) {
     case ChampionRules::Offer::Hidden:
         if (owned->Status == u"Locked" && IsOpen())
             ClosePanel(true);
@@ -207,17 +212,16 @@ void CharacterSaleController::BtnStatus()
             closeSilently);
         break;
     case ChampionRules::Offer::Upgrade: {
-        const Classes::ChampionsLevelUpValues step = *ChampionRules::LevelStep(*entry, m_level);
-        const QString currency = step.CostType == u"Coin" ? u"Coin"_s : u"Gem"_s;
+        const QString currency = step->CostType == u"Coin" ? u"Coin"_s : u"Gem"_s;
         const Classes::User& u = m_services.player.u();
-        const bool canPay = (currency == u"Coin" ? u.Coin : u.Gem) >= step.UpgradeCost;
+        const bool canPay = (currency == u"Coin" ? u.Coin : u.Gem) >= step->UpgradeCost;
         // The balance is judged before the cards.
-        if (!canPay || owned->Cards >= step.RequiredCard)
+        if (!canPay || owned->Cards >= step->RequiredCard)
             PriceButtons::Offer(
-                m_button, m_hub, u"ارتقای سطح"_s, step.UpgradeCost, currency, [this] { Request("UpgradeChampion"); },
+                m_button, m_hub, u"ارتقای سطح"_s, step->UpgradeCost, currency, [this] { Request("UpgradeChampion"); },
                 closeSilently);
         else
-            m_button.SetDisableButton(u"ارتقای سطح"_s, kFewCards, true, QString::number(step.UpgradeCost), currency);
+            m_button.SetDisableButton(u"ارتقای سطح"_s, kFewCards, true, QString::number(step->UpgradeCost), currency);
         break;
     }
     case ChampionRules::Offer::TopLevel:
