@@ -83,6 +83,8 @@ Panel {
                 id: hint
 
                 objectName: "guide.hint"
+                // Nothing to swap in, nothing to say.
+                visible: root.model.collectedStickers.length > 0 || root.model.placing !== ""
                 text: root.model.placing !== "" ? "جای تازه‌اش را در ردیف بالا انتخاب کن" : "برای جابجایی، یک استیکر جمع‌شده را لمس کن"
                 color: root.model.placing !== "" ? Theme.warning : Theme.textMuted
                 size: Theme.fontSmall
