@@ -142,6 +142,36 @@ NightVoteCounts NightVoteCounts::Read(const TableEvent& event)
     return {.counts = event.Read<QStringList>(1)};
 }
 
+LastCardDraw LastCardDraw::Read(const TableEvent& event)
+{
+    return {.selector = event.Text(1), .cardCount = event.Number(2), .time = event.Read<TurnTimeData>(3)};
+}
+
+LastCardChosen LastCardChosen::Read(const TableEvent& event)
+{
+    return {.selector = event.Text(1), .index = event.Number(2), .card = event.Read<Classes::ClassicActiveLastCard>(3)};
+}
+
+CardGiven CardGiven::Read(const TableEvent& event)
+{
+    return {.owner = event.Text(1), .target = event.Text(2), .day = event.Number(3)};
+}
+
+Said Said::Read(const TableEvent& event)
+{
+    return {.owner = event.Text(1), .words = event.Text(2)};
+}
+
+DeathLottery DeathLottery::Read(const TableEvent& event)
+{
+    return {.entries = event.Read<QList<Classes::DeathLottery>>(1), .time = event.Read<TurnTimeData>(2)};
+}
+
+Aim Aim::Read(const TableEvent& event)
+{
+    return {.shooter = event.Text(1), .target = event.Text(2)};
+}
+
 DayCard DayCard::Read(const TableEvent& event)
 {
     return {.card = event.Text(1), .owner = event.Text(2)};

@@ -247,6 +247,70 @@ struct NightVoteCounts
     bool operator==(const NightVoteCounts&) const = default;
 };
 
+/// "SelectYourLastCard": who draws a last card, from how many, and for how long.
+struct LastCardDraw
+{
+    QString selector;
+    int cardCount = 0;
+    Classes::TurnTimeData time;
+
+    static LastCardDraw Read(const TableEvent& event);
+    bool operator==(const LastCardDraw&) const = default;
+};
+
+/// "PlayerSelectedLastCard".
+struct LastCardChosen
+{
+    QString selector;
+    /// Where it lay on the table.
+    int index = 0;
+    Classes::ClassicActiveLastCard card;
+
+    static LastCardChosen Read(const TableEvent& event);
+    bool operator==(const LastCardChosen&) const = default;
+};
+
+/// "Selected…Target" of a card given to another: by whom, to whom, and the day it works on.
+struct CardGiven
+{
+    QString owner;
+    QString target;
+    int day = 0;
+
+    static CardGiven Read(const TableEvent& event);
+    bool operator==(const CardGiven&) const = default;
+};
+
+/// "SelectedLie13": the owner, and the words he chose, as he sent them.
+struct Said
+{
+    QString owner;
+    QString words;
+
+    static Said Read(const TableEvent& event);
+    bool operator==(const Said&) const = default;
+};
+
+/// "DeathLottery", "ChaosDeathLottery".
+struct DeathLottery
+{
+    QList<Classes::DeathLottery> entries;
+    Classes::TurnTimeData time;
+
+    static DeathLottery Read(const TableEvent& event);
+    bool operator==(const DeathLottery&) const = default;
+};
+
+/// "GodFatherSelectedTarget", "GodFatherAimed": a shooter and his target.
+struct Aim
+{
+    QString shooter;
+    QString target;
+
+    static Aim Read(const TableEvent& event);
+    bool operator==(const Aim&) const = default;
+};
+
 /// "AnnouncementDayCard".
 struct DayCard
 {

@@ -33,13 +33,13 @@ DeathLotteryTurn::DeathLotteryTurn(TableContext& table, ChaosStage& chaos)
     events.On(u"EndTimeOfChaosDeathCard"_s, Dispatch::AfterTurn, this, &DeathLotteryTurn::EndTimeOfChaosDeathCard);
 }
 
-Task<> DeathLotteryTurn::DeathLottery(TableEvent event, CancelToken token)
+Task<> DeathLotteryTurn::DeathLottery(Payload::DeathLottery lottery, CancelToken token)
 {
     m_table.HideWorkerButtons();
     ClearDefenceBadges(m_table);
 
-    const auto entries = event.Read<Entries>(1);
-    const auto time = event.Read<Classes::TurnTimeData>(2);
+    const Entries entries = lottery.entries;
+    const Classes::TurnTimeData time = lottery.time;
     QStringList seats;
     for (const Classes::DeathLottery& entry : entries) {
         if (const ClassicPlayerCtr* drawer = m_table.seating.Find(entry.PlayerTag))
@@ -60,10 +60,10 @@ Task<> DeathLotteryTurn::EndTimeOfDeathCard(TableEvent, CancelToken token)
     m_table.ResetHeadTimer();
 }
 
-Task<> DeathLotteryTurn::ChaosDeathLottery(TableEvent event, CancelToken token)
+Task<> DeathLotteryTurn::ChaosDeathLottery(Payload::DeathLottery lottery, CancelToken token)
 {
-    const auto entries = event.Read<Entries>(1);
-    const auto time = event.Read<Classes::TurnTimeData>(2);
+    const Entries entries = lottery.entries;
+    const Classes::TurnTimeData time = lottery.time;
 
     m_chaos.GiveWay(u"قرعه مرگ در کِی آس"_s,
                     Markup::FromTags(u"پس از چند بار تکرار مرحله کِی آس و بی نتیجه بودن توافق حاصل شده ، ناچار به "

@@ -2,12 +2,11 @@
 
 #include "core/Cancel.h"
 #include "core/Task.h"
-#include "wire/records/Table.h"
+#include "table/events/Payloads.h"
 
 class ChaosStage;
 class LastCardPanel;
 class TableContext;
-class TableEvent;
 
 /// The draw of death cards that settles a tied vote, or a chaos without agreement. Nothing is sent: the server
 /// has decided every face.
@@ -17,9 +16,9 @@ public:
     DeathLotteryTurn(TableContext& table, ChaosStage& chaos);
 
 private:
-    Task<> DeathLottery(TableEvent event, CancelToken token);
+    Task<> DeathLottery(Payload::DeathLottery lottery, CancelToken token);
     Task<> EndTimeOfDeathCard(TableEvent event, CancelToken token);
-    Task<> ChaosDeathLottery(TableEvent event, CancelToken token);
+    Task<> ChaosDeathLottery(Payload::DeathLottery lottery, CancelToken token);
     void EndTimeOfChaosDeathCard();
 
     Task<> Draw(QList<Classes::DeathLottery> entries, Classes::TurnTimeData time, CancelToken token);

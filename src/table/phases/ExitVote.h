@@ -8,12 +8,7 @@
 class TableContext;
 
 /// A seated player who was voted out draws a last-move card.
-struct LastCardDraw
-{
-    QString selector;
-    int cardCount = 0;
-    Classes::TurnTimeData time;
-};
+using LastCardDraw = Payload::LastCardDraw;
 
 /// The vote that sends a defender out of the game: by day, or with closed eyes in the half-day sleep.
 class ExitVote

@@ -109,12 +109,12 @@ void LastMove::AddGift(const Gift& gift, const QString& pickerName)
         return picker;
     });
     m_table.events.On(u"Selected%1Target"_s.arg(gift.card), Dispatch::AfterTurn,
-                      [this, gift](const TableEvent& event) { SelectedGiftTarget(gift, event); });
+                      [this, gift](const Payload::CardGiven& given) { SelectedGiftTarget(gift, given); });
 }
 
-Task<> LastMove::SelectYourLastCard(TableEvent event, CancelToken token)
+Task<> LastMove::SelectYourLastCard(LastCardDraw draw, CancelToken token)
 {
-    return Draw({event.Text(1), event.Number(2), event.Read<Classes::TurnTimeData>(3)}, std::move(token), true);
+    return Draw(std::move(draw), std::move(token), true);
 }
 
 Task<> LastMove::Draw(LastCardDraw draw, CancelToken token, bool callsSeat)
@@ -138,11 +138,11 @@ Task<> LastMove::Draw(LastCardDraw draw, CancelToken token, bool callsSeat)
     m_cardTable.CloseAfter(kVerdictPatience);
 }
 
-Task<> LastMove::PlayerSelectedLastCard(TableEvent event, CancelToken token)
+Task<> LastMove::PlayerSelectedLastCard(Payload::LastCardChosen chosen, CancelToken token)
 {
-    const auto card = event.Read<Classes::ClassicActiveLastCard>(3);
-    if (ClassicPlayerCtr* selector = m_table.seating.Find(event.Text(1))) {
-        co_await m_cardTable.CallBackSelectLastCard(event.Number(2), card);
+    const Classes::ClassicActiveLastCard& card = chosen.card;
+    if (ClassicPlayerCtr* selector = m_table.seating.Find(chosen.selector)) {
+        co_await m_cardTable.CallBackSelectLastCard(chosen.index, card);
         const auto readUntil = m_table.clock.Elapsed() + kReadingTime;
         m_table.board.WritingOnBoard(Markup::FromTags(u"انتخاب کارت "_s) + Markup::Plain(card.CardNameFa),
                                      WithNumber(u"توسط بازیکن شماره "_s, selector->Position()));
@@ -164,9 +164,9 @@ Task<> LastMove::AnnounceFinalShot(ClassicPlayerCtr& owner)
     owner.SetPose(Pose::Sitting);
 }
 
-Task<> LastMove::PlayerNotSelectCard(TableEvent event)
+Task<> LastMove::PlayerNotSelectCard(Payload::Player drawer)
 {
-    const ClassicPlayerCtr* selector = m_table.seating.Find(event.Text(1));
+    const ClassicPlayerCtr* selector = m_table.seating.Find(drawer.tag);
     if (!selector) {
         m_cardTable.Close();
         co_return;
@@ -180,11 +180,11 @@ Task<> LastMove::PlayerNotSelectCard(TableEvent event)
     RemovePlayer(m_table, selector->Tag());
 }
 
-void LastMove::PlayerDcNotSelectCard(const TableEvent& event)
+void LastMove::PlayerDcNotSelectCard(const Payload::Player& drawer)
 {
     m_cardTable.Close();
     ClearDefenceBadges(m_table);
-    RemovePlayer(m_table, event.Text(1));
+    RemovePlayer(m_table, drawer.tag);
 }
 
 Task<> LastMove::LastCardWorkInDay(TableEvent event, CancelToken token)
@@ -219,14 +219,14 @@ void LastMove::Insomnia(const ClassicPlayerCtr& owner)
     m_table.MuteEveryone();
 }
 
-void LastMove::SelectedGiftTarget(const Gift& gift, const TableEvent& event)
+void LastMove::SelectedGiftTarget(const Gift& gift, const Payload::CardGiven& given)
 {
-    const ClassicPlayerCtr* owner = m_table.seating.Find(event.Text(1));
-    const ClassicPlayerCtr* target = m_table.seating.Find(event.Text(2));
+    const ClassicPlayerCtr* owner = m_table.seating.Find(given.owner);
+    const ClassicPlayerCtr* target = m_table.seating.Find(given.target);
     if (!owner || !target)
         return;
 
-    const QString day = u"در روز %1 بازیکن شماره "_s.arg(Utility::NumberConverter(event.Number(3)));
+    const QString day = u"در روز %1 بازیکن شماره "_s.arg(Utility::NumberConverter(given.day));
     m_activeCard.Arm(gift.card, WithNumber(day, target->Position(), gift.effect));
     m_table.toasts.AddToast(
         ToastController::Type::Warning,
@@ -235,24 +235,24 @@ void LastMove::SelectedGiftTarget(const Gift& gift, const TableEvent& event)
     RemovePlayer(m_table, owner->Tag());
 }
 
-Task<> LastMove::SelectedLie13(TableEvent event)
+Task<> LastMove::SelectedLie13(Payload::Said said)
 {
-    ClassicPlayerCtr* owner = m_table.seating.Find(event.Text(1));
+    ClassicPlayerCtr* owner = m_table.seating.Find(said.owner);
     if (!owner)
         co_return;
 
     owner->SetPose(Pose::Standing);
     m_table.toasts.AddToast(ToastController::Type::Warning,
-                            WithNumber(u"شماره "_s, owner->Position(), u" میگه : "_s) + Markup::Plain(event.Text(2)));
+                            WithNumber(u"شماره "_s, owner->Position(), u" میگه : "_s) + Markup::Plain(said.words));
     m_table.board.WritingOnBoard(u"تایید میشه"_s);
     co_await m_table.announcer.PlayAsync(CardClip(u"Lie13/Confirm"_s));
     RemovePlayer(m_table, owner->Tag());
 }
 
-void LastMove::PlayerNotChoseCardTarget(const TableEvent& event)
+void LastMove::PlayerNotChoseCardTarget(const Payload::Player& silent)
 {
     m_table.panels.Close(PanelGroup::LastCard);
-    if (const ClassicPlayerCtr* owner = m_table.seating.Find(event.Text(1))) {
+    if (const ClassicPlayerCtr* owner = m_table.seating.Find(silent.tag)) {
         WriteUnusedCardPenalty(m_table, *owner);
         RemovePlayer(m_table, owner->Tag());
     }

@@ -62,18 +62,18 @@ private:
 
     void AddGift(const Gift& gift, const QString& pickerName);
 
-    Task<> SelectYourLastCard(TableEvent event, CancelToken token);
+    Task<> SelectYourLastCard(LastCardDraw draw, CancelToken token);
     Task<> Draw(LastCardDraw draw, CancelToken token, bool callsSeat);
-    Task<> PlayerSelectedLastCard(TableEvent event, CancelToken token);
+    Task<> PlayerSelectedLastCard(Payload::LastCardChosen chosen, CancelToken token);
     Task<> AnnounceFinalShot(ClassicPlayerCtr& owner);
-    Task<> PlayerNotSelectCard(TableEvent event);
-    void PlayerDcNotSelectCard(const TableEvent& event);
+    Task<> PlayerNotSelectCard(Payload::Player drawer);
+    void PlayerDcNotSelectCard(const Payload::Player& drawer);
 
     Task<> LastCardWorkInDay(TableEvent event, CancelToken token);
     void Insomnia(const ClassicPlayerCtr& owner);
-    void SelectedGiftTarget(const Gift& gift, const TableEvent& event);
-    Task<> SelectedLie13(TableEvent event);
-    void PlayerNotChoseCardTarget(const TableEvent& event);
+    void SelectedGiftTarget(const Gift& gift, const Payload::CardGiven& given);
+    Task<> SelectedLie13(Payload::Said said);
+    void PlayerNotChoseCardTarget(const Payload::Player& silent);
 
     TableContext& m_table;
     LastCardPanel& m_cardTable;

@@ -24,15 +24,15 @@ PickerDescription MafiaShot::ShotPicker(const QString& role, const QList<int>& s
     return picker;
 }
 
-void MafiaShot::GodFatherSelectedTarget(const TableEvent& event)
+void MafiaShot::GodFatherSelectedTarget(const Payload::Aim& shot)
 {
     static const QHash<QString, QString> kStandIns{{u"MafiaDoctor"_s, u"شلیک به دست دکتر لکتر"_s},
                                                    {u"SimpleMafia"_s, u"شلیک به دست مافیا ساده"_s}};
 
     m_picker.Close();
     m_table.board.WritingOnBoard(u"نوبت تیم مافیا"_s, u"شلیک تایید شد"_s, 0s);
-    ClassicPlayerCtr* shooter = m_table.seating.Find(event.Text(1));
-    const ClassicPlayerCtr* target = m_table.seating.Find(event.Text(2));
+    ClassicPlayerCtr* shooter = m_table.seating.Find(shot.shooter);
+    const ClassicPlayerCtr* target = m_table.seating.Find(shot.target);
     if (!shooter || !target)
         return;
 

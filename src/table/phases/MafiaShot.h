@@ -1,5 +1,6 @@
 #pragma once
 
+#include "table/events/Payloads.h"
 #include "table/panels/PickerDescription.h"
 
 class Message;
@@ -21,7 +22,7 @@ public:
     static PickerDescription ShotPicker(const QString& role, const QList<int>& seats);
 
 private:
-    void GodFatherSelectedTarget(const TableEvent& event);
+    void GodFatherSelectedTarget(const Payload::Aim& shot);
 
     TableContext& m_table;
     SeatPicker& m_picker;

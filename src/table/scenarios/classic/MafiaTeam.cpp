@@ -130,11 +130,11 @@ bool MafiaTeam::OfferSave(const Night& night)
     return true;
 }
 
-void MafiaTeam::GodFatherAimed(const TableEvent& event)
+void MafiaTeam::GodFatherAimed(const Payload::Aim& aim)
 {
     // The shooter's own picker has moved his crosshair already.
-    const ClassicPlayerCtr* target = m_table.seating.Find(event.Text(2));
-    if (target && !m_table.IsSelf(event.Text(1)))
+    const ClassicPlayerCtr* target = m_table.seating.Find(aim.target);
+    if (target && !m_table.IsSelf(aim.shooter))
         m_table.cross.AimAt(*target, 2s);
 }
 

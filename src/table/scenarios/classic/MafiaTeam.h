@@ -14,7 +14,7 @@ private:
     struct Night;
 
     Task<> MafiaTurn(TableEvent event, CancelToken token);
-    void GodFatherAimed(const TableEvent& event);
+    void GodFatherAimed(const Payload::Aim& aim);
     void MafiaDrSelectedTarget(const TableEvent& event);
 
     Night Decode(const TableEvent& event) const;
