@@ -33,20 +33,20 @@ BeautifulMind::BeautifulMind(TableContext& table, LastMove& lastMove)
     table.events.On(u"BeautifulMindGuessed"_s, Dispatch::Turn, this, &BeautifulMind::BeautifulMindGuessed);
 }
 
-Task<> BeautifulMind::BeautifulMindGuessed(TableEvent event)
+Task<> BeautifulMind::BeautifulMindGuessed(Classic::Guess guess)
 {
-    ClassicPlayerCtr* owner = m_table.seating.Find(event.Text(1));
-    const ClassicPlayerCtr* guessed = m_table.seating.Find(event.Text(2));
+    ClassicPlayerCtr* owner = m_table.seating.Find(guess.owner);
+    const ClassicPlayerCtr* guessed = m_table.seating.Find(guess.guessed);
     if (!owner || !guessed)
         co_return;
 
-    const Classes::Roles* role = m_table.game.FindRole(event.Text(3));
+    const Classes::Roles* role = m_table.game.FindRole(guess.role);
     m_table.toasts.AddToast(ToastController::Type::Warning,
                             WithNumber(u"شماره "_s, owner->Position()) +
                                 WithNumber(u" میگه : حدس میزنم شماره "_s, guessed->Position(), u" "_s) +
-                                Markup::Plain(role ? role->NameFa : event.Text(3)) + Markup::FromTags(u" باشه..."_s));
+                                Markup::Plain(role ? role->NameFa : guess.role) + Markup::FromTags(u" باشه..."_s));
 
-    if (event.Flag(4)) {
+    if (guess.isRight) {
         m_table.board.WritingOnBoard(
             u"تایید میشه"_s, owner->IsSelf() ? Markup(u"شما به بازی بر می گردید"_s)
                                              : WithNumber(u"شماره "_s, owner->Position(), u" به بازی بر میگرده"_s));

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/Task.h"
+#include "table/scenarios/classic/Payloads.h"
 
 class LastMove;
 class TableContext;
-class TableEvent;
 
 /// The last move with which a player stays in the game, if he guesses another's role.
 class BeautifulMind
@@ -13,7 +13,7 @@ public:
     BeautifulMind(TableContext& table, LastMove& lastMove);
 
 private:
-    Task<> BeautifulMindGuessed(TableEvent event);
+    Task<> BeautifulMindGuessed(Classic::Guess guess);
 
     TableContext& m_table;
 };

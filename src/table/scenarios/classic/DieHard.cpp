@@ -55,11 +55,11 @@ DieHard::DieHard(TableContext& table)
     table.events.On(u"AnnounceDieHardWork"_s, Dispatch::Beside, this, &DieHard::AnnounceDieHardWork);
 }
 
-Task<> DieHard::DieHardTurn(TableEvent event, CancelToken token)
+Task<> DieHard::DieHardTurn(Classic::DieHardTurn payload, CancelToken token)
 {
-    const QString inquiriesLeft = event.Text(2);
-    const RoleTurn turn{.holder = event.Text(1),
-                        .time = event.Read<Classes::TurnTimeData>(3),
+    const QString& inquiriesLeft = payload.inquiriesLeft;
+    const RoleTurn turn{.holder = payload.holder,
+                        .time = payload.time,
                         .title = u"نوبت جان سخت"_s,
                         .question = u"استعلام وضعیت میخوای؟"_s,
                         .wakeUpClip = u"Announcer/DieHard/WakeUp"_s,
@@ -73,14 +73,14 @@ void DieHard::DieHardWorkDone()
     FinishRoleWork(m_table, m_picker);
 }
 
-Task<> DieHard::AnnounceDieHardWork(TableEvent event)
+Task<> DieHard::AnnounceDieHardWork(Classic::DieHardInquiry inquiry)
 {
     Announcer& announcer = m_table.announcer;
     announcer.Stop();
-    if (!event.Flag(1))
+    if (!inquiry.isInquired)
         co_return;
-    if (event.Number(2) > 0)
-        m_table.profile.deathReport = QVariant::fromValue(event.Read<QList<Classes::Roles>>(3));
+    if (inquiry.rolesOut)
+        m_table.profile.deathReport = QVariant::fromValue(*inquiry.rolesOut);
 
     m_table.board.WritingOnBoard(u"جان سخت"_s, u"استعلام گرفت"_s);
     co_await announcer.PlayAsync(u"Announcer/DieHard/Inquired"_s);

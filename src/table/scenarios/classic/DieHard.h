@@ -2,11 +2,11 @@
 
 #include "core/Cancel.h"
 #include "core/Task.h"
+#include "table/scenarios/classic/Payloads.h"
 
 class DieHardReportPanel;
 class SeatPicker;
 class TableContext;
-class TableEvent;
 
 /// The die-hard may ask which roles have left the game; the morning tells everybody.
 class DieHard
@@ -15,9 +15,9 @@ public:
     explicit DieHard(TableContext& table);
 
 private:
-    Task<> DieHardTurn(TableEvent event, CancelToken token);
+    Task<> DieHardTurn(Classic::DieHardTurn payload, CancelToken token);
     void DieHardWorkDone();
-    Task<> AnnounceDieHardWork(TableEvent event);
+    Task<> AnnounceDieHardWork(Classic::DieHardInquiry inquiry);
 
     TableContext& m_table;
     SeatPicker& m_picker;

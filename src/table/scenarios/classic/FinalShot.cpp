@@ -60,26 +60,26 @@ Task<> FinalShot::LastCardWorkInNight(TableEvent event, CancelToken token)
     m_picker.Close();
 }
 
-void FinalShot::SelectedFinalShotTarget(const TableEvent& event)
+void FinalShot::SelectedFinalShotTarget(const Payload::Player& shot)
 {
     m_picker.Close();
     m_table.board.WritingOnBoard(u"هدف شما تایید شد"_s);
 
     ClassicPlayerCtr* self = m_table.seating.Self();
-    const ClassicPlayerCtr* target = m_table.seating.Find(event.Text(1));
+    const ClassicPlayerCtr* target = m_table.seating.Find(shot.tag);
     if (self && target)
         Shoot(m_table, *self, *target);
 }
 
-Task<> FinalShot::FinalShotDone(TableEvent event)
+Task<> FinalShot::FinalShotDone(Classic::FinalShotDone done)
 {
     m_table.ResetHeadTimer();
     m_table.panels.Close(PanelGroup::LastCard);
-    ClassicPlayerCtr* owner = m_table.seating.Find(event.Text(1));
+    ClassicPlayerCtr* owner = m_table.seating.Find(done.owner);
     if (!owner)
         co_return;
 
-    if (owner->IsSelf() && !event.Flag(2))
+    if (owner->IsSelf() && !done.wasUsed)
         WriteUnusedCardPenalty(m_table, *owner);
     ActiveLastCardPanel::Of(m_table).FinishCardWork();
     owner->SetPose(ClassicPlayerCtr::Pose::Standing);

@@ -2,10 +2,11 @@
 
 #include "core/Cancel.h"
 #include "core/Task.h"
+#include "table/events/Payloads.h"
+#include "table/scenarios/classic/Payloads.h"
 
 class SeatPicker;
 class TableContext;
-class TableEvent;
 
 /// The last move whose owner shoots at night in the mafia's place, and then leaves.
 class FinalShot
@@ -15,8 +16,8 @@ public:
 
 private:
     Task<> LastCardWorkInNight(TableEvent event, CancelToken token);
-    void SelectedFinalShotTarget(const TableEvent& event);
-    Task<> FinalShotDone(TableEvent event);
+    void SelectedFinalShotTarget(const Payload::Player& shot);
+    Task<> FinalShotDone(Classic::FinalShotDone done);
 
     TableContext& m_table;
     SeatPicker& m_picker;

@@ -138,8 +138,8 @@ void MafiaTeam::GodFatherAimed(const Payload::Aim& aim)
         m_table.cross.AimAt(*target, 2s);
 }
 
-void MafiaTeam::MafiaDrSelectedTarget(const TableEvent& event)
+void MafiaTeam::MafiaDrSelectedTarget(const Payload::Player& saved)
 {
     m_savePicker.Close();
-    PlaySeatEffect(m_table, event.Text(1), SeatEffect::kMafiaDoctor, DataSound::LecterSpell);
+    PlaySeatEffect(m_table, saved.tag, SeatEffect::kMafiaDoctor, DataSound::LecterSpell);
 }

@@ -15,7 +15,7 @@ private:
 
     Task<> MafiaTurn(TableEvent event, CancelToken token);
     void GodFatherAimed(const Payload::Aim& aim);
-    void MafiaDrSelectedTarget(const TableEvent& event);
+    void MafiaDrSelectedTarget(const Payload::Player& saved);
 
     Night Decode(const TableEvent& event) const;
     bool IsLivingDoctor(const Night& night) const;

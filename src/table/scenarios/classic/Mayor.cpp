@@ -34,13 +34,13 @@ Mayor::Mayor(TableContext& table)
     table.events.On(u"MayorWorkDone"_s, Dispatch::AfterTurn, this, &Mayor::MayorWorkDone);
 }
 
-Task<> Mayor::WakingUpMayor(TableEvent event, CancelToken token)
+Task<> Mayor::WakingUpMayor(Classic::MayorTurn payload, CancelToken token)
 {
-    const QString mayor = event.Text(1);
-    const bool isHandcuffed = event.Flag(2);
-    const auto defenders = event.Read<QStringList>(3);
-    const auto time = event.Read<Classes::TurnTimeData>(4);
-    const bool isAwake = event.Flag(5);
+    const QString& mayor = payload.mayor;
+    const bool isHandcuffed = payload.isHandcuffed;
+    const QStringList& defenders = payload.defenders;
+    const Classes::TurnTimeData time = payload.time;
+    const bool isAwake = payload.isAwake;
     const auto end = qScopeGuard([&] {
         m_picker.Close();
         SetSeatLight(m_table, mayor, false);
@@ -81,14 +81,14 @@ void Mayor::OfferChoice(bool isHandcuffed, const QStringList& defenders)
     SetSeatLight(m_table, m_table.SelfTag(), true);
 }
 
-Task<> Mayor::MayorWork(TableEvent event)
+Task<> Mayor::MayorWork(Classic::MayorChoice choice)
 {
     ClearDefenceBadges(m_table);
 
-    if (event.Text(1) != u"MayorSelectedExitVote") {
+    if (!choice.isExitVote) {
         m_table.board.WritingOnBoard(u"رأی گیری ملغی شد"_s, {}, 2s);
         m_table.announcer.Play(u"Announcer/Mayor/Voting/Canceled"_s);
-    } else if (const ClassicPlayerCtr* expelled = m_table.seating.Find(event.Text(2))) {
+    } else if (const ClassicPlayerCtr* expelled = m_table.seating.Find(choice.expelled)) {
         m_table.board.WritingOnBoard(u"رأی خروج مستقیم"_s, TableText::WithNumber(u"به شماره "_s, expelled->Position()),
                                      1500ms, 1500ms);
         co_await m_table.announcer.PlayAsync(u"Announcer/Mayor/Voting/Exit"_s);

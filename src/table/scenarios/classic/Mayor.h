@@ -2,12 +2,12 @@
 
 #include "core/Cancel.h"
 #include "core/Task.h"
+#include "table/scenarios/classic/Payloads.h"
 
 #include <QList>
 
 class SeatPicker;
 class TableContext;
-class TableEvent;
 struct PickerDescription;
 
 /// The Mayor's choice among the defenders' seats: an exit vote for one, a cancelled vote, or nothing.
@@ -20,8 +20,8 @@ public:
     explicit Mayor(TableContext& table);
 
 private:
-    Task<> WakingUpMayor(TableEvent event, CancelToken token);
-    Task<> MayorWork(TableEvent event);
+    Task<> WakingUpMayor(Classic::MayorTurn payload, CancelToken token);
+    Task<> MayorWork(Classic::MayorChoice choice);
     void MayorWorkDone();
 
     void OfferChoice(bool isHandcuffed, const QStringList& defenders);

@@ -28,29 +28,29 @@ Professional::Professional(TableContext& table)
     table.events.On(u"ProfessionalWorkDone"_s, Dispatch::Beside, this, &Professional::ProfessionalWorkDone);
 }
 
-Task<> Professional::ProfessionalTurn(TableEvent event, CancelToken token)
+Task<> Professional::ProfessionalTurn(Classic::RoleTurn payload, CancelToken token)
 {
-    const RoleTurn turn{.holder = event.Text(1),
-                        .time = event.Read<Classes::TurnTimeData>(3),
+    const RoleTurn turn{.holder = payload.holder,
+                        .time = payload.time,
                         .title = u"نوبت حرفه ای"_s,
                         .question = u"آیا شلیک میکنی؟"_s,
                         .wakeUpClip = u"Announcer/Professional/WakeUp"_s,
                         .warning = u"اگر کسی که شات میکنی از تیم مافیا نباشه، خودت کشته میشی"_s,
-                        .choice = ProfessionalPicker(event.Read<QList<int>>(2))};
+                        .choice = ProfessionalPicker(payload.seats)};
     co_await RunRoleTurn(m_table, m_picker, turn, token);
 }
 
-void Professional::ProfessionalWorkDone(const TableEvent& event)
+void Professional::ProfessionalWorkDone(const Classic::RoleWork& work)
 {
     m_picker.Close();
-    if (!event.Flag(1)) {
+    if (!work.hasActed) {
         WriteAwaitingDawn(m_table);
         return;
     }
 
     WriteAwaitingDawn(m_table, u"شلیک انجام شد!"_s);
     ClassicPlayerCtr* self = m_table.seating.Self();
-    const ClassicPlayerCtr* target = m_table.seating.Find(event.Text(2));
+    const ClassicPlayerCtr* target = m_table.seating.Find(work.target);
     if (self && target) {
         m_table.cross.AimAt(*target, 1s);
         Shoot(m_table, *self, *target);

@@ -2,10 +2,10 @@
 
 #include "core/Cancel.h"
 #include "core/Task.h"
+#include "table/scenarios/classic/Payloads.h"
 
 class SeatPicker;
 class TableContext;
-class TableEvent;
 
 /// The professional may shoot at night, at the risk of his own life.
 class Professional
@@ -14,8 +14,8 @@ public:
     explicit Professional(TableContext& table);
 
 private:
-    Task<> ProfessionalTurn(TableEvent event, CancelToken token);
-    void ProfessionalWorkDone(const TableEvent& event);
+    Task<> ProfessionalTurn(Classic::RoleTurn payload, CancelToken token);
+    void ProfessionalWorkDone(const Classic::RoleWork& work);
 
     TableContext& m_table;
     SeatPicker& m_picker;

@@ -2,10 +2,10 @@
 
 #include "core/Cancel.h"
 #include "core/Task.h"
+#include "table/scenarios/classic/Payloads.h"
 
 class SeatPicker;
 class TableContext;
-class TableEvent;
 
 /// The psychiatrist may silence a player for the coming day; the morning tells whom.
 class Psychiatrist
@@ -14,9 +14,9 @@ public:
     explicit Psychiatrist(TableContext& table);
 
 private:
-    Task<> PsychiatristTurn(TableEvent event, CancelToken token);
-    void PsychiatristWorkDone(const TableEvent& event);
-    Task<> AnnouncePsychiatristWork(TableEvent event);
+    Task<> PsychiatristTurn(Classic::RoleTurn payload, CancelToken token);
+    void PsychiatristWorkDone(const Classic::RoleWork& work);
+    Task<> AnnouncePsychiatristWork(Classic::RoleWork work);
 
     TableContext& m_table;
     SeatPicker& m_picker;

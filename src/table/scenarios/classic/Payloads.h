@@ -1,0 +1,98 @@
+#pragma once
+
+#include "wire/records/Roles.h"
+#include "wire/records/Table.h"
+
+#include <QStringList>
+
+#include <optional>
+
+class TableEvent;
+
+/// What Classic's own events carry, each read once from its items.
+namespace Classic {
+
+/// "BeautifulMindGuessed": whose card, the seat and role guessed, and whether the guess was right.
+struct Guess
+{
+    QString owner;
+    QString guessed;
+    QString role;
+    bool isRight = false;
+
+    static Guess Read(const TableEvent& event);
+};
+
+/// "ProfessionalTurn", and "PsychiatristTurn" with its uses left in item 3.
+struct RoleTurn
+{
+    QString holder;
+    QList<int> seats;
+    /// The server's words; the psychiatrist's only.
+    QString usesLeft;
+    Classes::TurnTimeData time;
+
+    static RoleTurn Read(const TableEvent& event);
+    static RoleTurn ReadWithUses(const TableEvent& event);
+};
+
+/// "DieHardTurn".
+struct DieHardTurn
+{
+    QString holder;
+    QString inquiriesLeft;
+    Classes::TurnTimeData time;
+
+    static DieHardTurn Read(const TableEvent& event);
+};
+
+/// "AnnounceDieHardWork": whether the die-hard asked, and the roles out when any are.
+struct DieHardInquiry
+{
+    bool isInquired = false;
+    std::optional<QList<Classes::Roles>> rolesOut;
+
+    static DieHardInquiry Read(const TableEvent& event);
+};
+
+/// "ProfessionalWorkDone", "PsychiatristWorkDone", "AnnouncePsychiatristWork": whether the role acted, and on whom.
+struct RoleWork
+{
+    bool hasActed = false;
+    /// When it acted.
+    QString target;
+
+    static RoleWork Read(const TableEvent& event);
+};
+
+/// "FinalShotDone".
+struct FinalShotDone
+{
+    QString owner;
+    bool wasUsed = false;
+
+    static FinalShotDone Read(const TableEvent& event);
+};
+
+/// "WakingUpMayor".
+struct MayorTurn
+{
+    QString mayor;
+    bool isHandcuffed = false;
+    QStringList defenders;
+    Classes::TurnTimeData time;
+    bool isAwake = false;
+
+    static MayorTurn Read(const TableEvent& event);
+};
+
+/// "MayorWork": the mayor's choice, and whom he sends out when that is his choice.
+struct MayorChoice
+{
+    bool isExitVote = false;
+    QString expelled;
+
+    static MayorChoice Read(const TableEvent& event);
+};
+
+} // namespace Classic
