@@ -122,7 +122,7 @@ TEST_F(ChatJourney, TwoPlayersTalkInThePublicRoomAndInTheirAlliancesByTaps)
     first.Pass(6s);
     first.Tap(u"chat.box.tabs.1"_s);
     first.Pass(1s);
-    first.Shot(u"chat-stickers"_s);
+    first.Shot(u"chat-box-stickers"_s);
     first.Tap(u"chat.sticker.Cheers"_s);
     second.WaitUntil(u"the sticker"_s, [&] { return !IdOf(second, ChatRoomMode::Public, u"Cheers"_s).isEmpty(); });
     second.WaitFor(u"chat.bubble."_s + IdOf(second, ChatRoomMode::Public, u"Cheers"_s));

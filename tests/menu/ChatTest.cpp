@@ -342,6 +342,11 @@ TEST_F(ChatTest, EveryOtherChatWordHasItsAnswer)
     Receive("LobbyChatMessage", {System(u"SomethingNew"_s)});
     Receive("AllianceChat", {System(u"RemoveMessage"_s), System(u"nothing"_s)});
     EXPECT_TRUE(Room().History(ChatRoomMode::Public).isEmpty());
+    Receive("AllianceChat", {System(u"RemoveMessage"_s)});
+    EXPECT_TRUE(platform.exceptions.isEmpty()) << "a removal that fails is let go";
+    Receive("AllianceChat", {System(u"NewMessage"_s), System(u"{not json"_s)});
+    ASSERT_EQ(platform.exceptions.size(), 1);
+    EXPECT_TRUE(platform.exceptions[0].startsWith(u"Unhandled Exception AllianceChat"_s));
 }
 
 TEST_F(ChatTest, ABanLongerThanTwelveHoursCountsForTwelveAndStillEndsOnTheSchedule)

@@ -19,6 +19,7 @@
 #include "ui/feedback/ResultTable.h"
 #include "ui/feedback/ToastController.h"
 #include "wire/Message.h"
+#include "wire/WireError.h"
 
 #include <QColor>
 
@@ -34,6 +35,15 @@ const QString kAllianceTitle = u"گفتگوی اتحاد"_s;
 const QString kStaffBody = u"شما در حال ارسال پیام به عنوان ادمین هستید، از این بابت مطمئن هستید؟"_s;
 constexpr std::chrono::seconds kBanGrace{10};
 const QString kEvent = u"chatroom_panel"_s;
+
+bool IsRemoval(const Message& message)
+{
+    try {
+        return message.System(0) == u"RemoveMessage";
+    } catch (const WireError&) {
+        return false;
+    }
+}
 
 ChatRoomMode RoomOf(const ChatPacket& packet)
 {
@@ -89,7 +99,17 @@ ChatRoom::ChatRoom(UIController& hub)
 
     Router& router = m_services.router;
     router.On("LobbyChatMessage", *this, [this](const Message& message) { OnChat(message, ChatRoomMode::Public); });
-    router.On("AllianceChat", *this, [this](const Message& message) { OnChat(message, ChatRoomMode::Alliance); });
+    router.On("AllianceChat", *this, [this](const Message& message) {
+        try {
+            OnChat(message, ChatRoomMode::Alliance);
+        } catch (const WireError& error) {
+            // The crash reporter hears of it, but for a removal; the message is dropped as any unreadable one is.
+            if (!IsRemoval(message))
+                m_services.platform.ReportException(u"Unhandled Exception AllianceChat "_s +
+                                                    QString::fromUtf8(error.what()));
+            throw;
+        }
+    });
 
     connect(&m_services.schedules, &Schedules::chatBanStarted, this, &ChatRoom::SetupProh);
     connect(&m_services.schedules, &Schedules::chatBanEnded, this, &ChatRoom::ProhFinished);
