@@ -20,6 +20,7 @@
 #include "menu/mail/LettersPanel.h"
 #include "menu/matchmaking/PanelMatchMaker.h"
 #include "menu/news/NewsPanel.h"
+#include "menu/offers/OfferManager.h"
 #include "menu/prompts/NewChanges.h"
 #include "menu/prompts/PermissionController.h"
 #include "menu/prompts/RatingController.h"
@@ -64,6 +65,7 @@ void InstallFeatures(UIController& hub)
     hub.Add<ThemesSaleController>(sale);
     hub.Add<ReactionsSaleController>(sale);
     hub.Add<CharacterBox>(sale);
+    hub.Add<OfferManager>();
     hub.Add<PanelTreasureUnlock>();
     hub.Add<PanelTreasure>();
     hub.Add<PanelChampionUnlock>();

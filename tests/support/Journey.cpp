@@ -87,5 +87,7 @@ Settings Journey::SettingsOf(const QString& phone) const
     Settings settings = Settings::ForDataDir(m_phones.filePath(phone));
     settings.server = front.Address();
     settings.legacyTable = legacyTable;
+    if (adjustSettings)
+        adjustSettings(settings);
     return settings;
 }

@@ -72,6 +72,9 @@ protected:
     /// Launches clients that play Classic at the all-in-one table.
     bool legacyTable = false;
 
+    /// Changes each phone's settings before its game starts.
+    std::function<void(Settings&)> adjustSettings;
+
     QmlWarningTrap warnings;
     /// Animations run this much faster than they would for a player.
     static constexpr double kPace = 20;

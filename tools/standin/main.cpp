@@ -5,6 +5,7 @@
 #include "standin/SocketFront.h"
 #include "standin/game/Games.h"
 #include "standin/live/LiveGames.h"
+#include "standin/shop/Shop.h"
 #include "standin/voice/VoiceServer.h"
 
 #include <QCommandLineParser>
@@ -78,6 +79,7 @@ int main(int argc, char* argv[])
     server.Get<Standin::Games>().pace = pace;
     server.Get<Standin::Games>().speaksLegacyTable = parser.isSet(legacyOption);
     server.Get<Standin::LiveGames>().KeepBotGamesRunning();
+    server.Get<Standin::Shop>().greetWithOffer = true;
     if (parser.isSet(hostedVoiceOption))
         server.Get<Standin::VoiceServer>().UseHostedService();
     return QCoreApplication::exec();

@@ -44,6 +44,28 @@ struct SupplyBanners
     WIRE_FIELD(QString, EffectColor)
 };
 
+/// A label of an offer's popup, in a face that the game's tags name.
+struct OfferTextClass
+{
+    WIRE_RECORD(OfferTextClass)
+    WIRE_FIELD(QString, Text)
+    WIRE_FIELD(QString, Font)
+};
+
+/// How a banner is offered in a popup of its own, from a downloaded description.
+struct OfferConfig
+{
+    WIRE_RECORD(OfferConfig)
+    WIRE_FIELD(QString, OfferName) ///< The banner's SupplyNameEn.
+    WIRE_FIELD(QString, BundleKey) ///< The picture, with "/Male" or "/Female" when ByGender.
+    WIRE_FIELD(Classes::OfferTextClass, TextTitle)
+    WIRE_FIELD(Classes::OfferTextClass, TextSubTitle)
+    WIRE_FIELD(Classes::OfferTextClass, TextTimer)
+    WIRE_FIELD(Classes::OfferTextClass, TextButtonBuy)
+    WIRE_FIELD(bool, ByGender)
+    WIRE_FIELD(bool, NeedTimer)
+};
+
 /// One special supply, limited per period.
 struct SupplyProducts
 {

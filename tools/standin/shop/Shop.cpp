@@ -5,6 +5,7 @@
 #include "core/Literals.h"
 #include "standin/Server.h"
 #include "standin/content/Catalogue.h"
+#include "standin/content/Downloads.h"
 #include "standin/content/Rewards.h"
 #include "standin/home/Progress.h"
 #include "wire/Json.h"
@@ -59,6 +60,22 @@ Classes::SupplyBanners Banner(const QString& id, const QString& name, const QStr
             .Currency = QString::number(price)};
 }
 
+const QString kStarterOffer = u"Offers/Starter/Config"_s;
+
+/// The popup of the starter banner, as a downloaded description: Base64 of its JSON.
+QByteArray StarterOffer()
+{
+    const Classes::OfferConfig offer{
+        .OfferName = u"StarterBanner"_s,
+        .BundleKey = u"Offers/Starter"_s,
+        .TextTitle = {u"بسته شروع، فقط برای امروز"_s, u"Lilita"_s},
+        .TextSubTitle = {u"سکه و انرژی برای اولین بازی‌ها"_s, {}},
+        .TextTimer = {{}, u"Lilita"_s},
+        .TextButtonBuy = {u"خرید بسته"_s, {}},
+        .NeedTimer = true};
+    return Json::Write(offer).toUtf8().toBase64();
+}
+
 /// Timed banners end a day and a quarter from the moment the stand-in starts, past the 12 hours a countdown can show.
 Classes::UserShopData Seed(const QDateTime& now)
 {
@@ -69,6 +86,7 @@ Classes::UserShopData Seed(const QDateTime& now)
     starter.Expiry = true;
     starter.ExpireDate = Dates::Format(now.addSecs(30 * 3600));
     starter.RewardsList = {Reward(Currency::Coin, 600), Reward(Currency::Life, 3)};
+    starter.Config = kStarterOffer;
     Classes::SupplyBanners gold = Banner(u"b2"_s, u"Gold"_s, u"بسته طلایی"_s, u"Toman"_s, 89000);
     gold.RewardsList = {Reward(Currency::Coin, 5000), Reward(Currency::Gem, 120)};
     shop.SupplyBanners = {starter};
@@ -143,6 +161,7 @@ Shop::Shop(Server& server)
     , m_server(server)
 {
     server.Get<Catalogue>().settings.RofwItems = WeekDays();
+    server.Get<Downloads>().AddBundle(u"Offers"_s, kStarterOffer, u"offer-starter.txt"_s, StarterOffer);
     server.On(u"ShoppingInStore"_s, this, &Shop::ShoppingInStore);
     server.On(u"CollectRewardWeek"_s, this, &Shop::CollectRewardWeek);
 }
@@ -150,8 +169,13 @@ Shop::Shop(Server& server)
 Classes::UserShopData& Shop::ShopOf(const Classes::User& user)
 {
     auto found = m_shops.find(user.Id);
-    if (found == m_shops.end())
+    if (found == m_shops.end()) {
         found = m_shops.insert(user.Id, catalogue);
+        for (Classes::SupplyBanners& banner : found->SupplyBanners) {
+            if (!greetWithOffer)
+                banner.Config.clear();
+        }
+    }
     return *found;
 }
 

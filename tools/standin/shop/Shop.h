@@ -27,6 +27,9 @@ public:
 
     /// The seeded catalogue; tests may change it before anyone signs in.
     Classes::UserShopData catalogue;
+    /// Whether the starter banner comes with its offer, which greets every sign-in; off for the tests of other
+    /// screens.
+    bool greetWithOffer = false;
 
 private:
     void ShoppingInStore(Peer& peer, const Message& request);

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/Markup.h"
+#include "ui/feedback/PendingRequest.h"
+#include "ui/kit/Deadline.h"
+#include "ui/layers/PopupManager.h"
+#include "wire/records/Shop.h"
+
+class UIController;
+struct Services;
+
+/// The timed offers after sign-in: one popup for each banner on offer that has a downloaded description, in
+/// banner order. Each is closed or bought; a purchase moves on once it succeeded.
+class OfferManager : public PopupManager
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by the menu")
+    Q_PROPERTY(Markup title READ Title NOTIFY changed)
+    Q_PROPERTY(Markup subTitle READ SubTitle NOTIFY changed)
+    Q_PROPERTY(Markup buyText READ BuyText NOTIFY changed)
+    /// Empty while no picture has that address.
+    Q_PROPERTY(QString picture READ Picture NOTIFY changed)
+    Q_PROPERTY(QList<Classes::OverallRewards> rewards READ Rewards NOTIFY changed)
+    Q_PROPERTY(QString price READ Price NOTIFY changed)
+    Q_PROPERTY(QString currency READ Currency NOTIFY changed)
+    /// "dd:hh:mm:ss", or empty without a countdown.
+    Q_PROPERTY(QString timer READ Timer NOTIFY changed)
+    Q_PROPERTY(bool buyable READ IsBuyable NOTIFY changed)
+    Q_PROPERTY(bool busy READ IsBusy NOTIFY changed)
+
+public:
+    explicit OfferManager(UIController& hub);
+    ~OfferManager() override;
+
+    /// The banners that qualify, with their descriptions; none shows nothing.
+    void Start();
+    Q_INVOKABLE void Skip();
+    Q_INVOKABLE void Buy();
+    void OnBackPress() override { Skip(); }
+
+    /// The downloaded description at an address; empty when there is none.
+    std::function<QByteArray(const QString& address)> descriptionOf;
+
+    /// Days, hours, minutes and seconds, two digits each.
+    static QString TimerText(std::chrono::seconds left);
+
+    Markup Title() const;
+    Markup SubTitle() const;
+    Markup BuyText() const;
+    QString Picture() const;
+    QList<Classes::OverallRewards> Rewards() const { return Banner().RewardsList; }
+    QString Price() const { return Banner().Currency; }
+    QString Currency() const { return Banner().CurrencyType; }
+    QString Timer() const;
+    bool IsBuyable() const;
+    bool IsBusy() const { return m_request.IsPending(); }
+
+signals:
+    void changed();
+
+private:
+    struct Offer
+    {
+        Classes::OfferConfig config;
+        Classes::SupplyBanners banner;
+    };
+
+    const Classes::SupplyBanners& Banner() const;
+    void ShowCurrent();
+
+    UIController& m_hub;
+    Services& m_services;
+    QList<Offer> m_offers;
+    int m_index = 0;
+    Deadline m_deadline;
+    PendingRequest m_request;
+};
