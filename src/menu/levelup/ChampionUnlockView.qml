@@ -41,10 +41,10 @@ Panel {
 
                 Behavior on opacity { NumberAnimation { duration: Theme.paced(1000) } }
             }
-            ChampionStage {
+            ChampionShowcaseView {
                 anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; bottom: back.top }
-                champion: root.model.champion
-                theme: root.model.theme
+                width: height * 0.66
+                stage: root.model.stage
                 turn: 0
                 opacity: root.step >= PanelChampionUnlock.Caption ? 1 : 0
                 scale: root.step >= PanelChampionUnlock.Caption ? 1 : 0.6

@@ -24,13 +24,15 @@ QString Signed(int percent)
 
 } // namespace
 
-PanelChampionUnlock::PanelChampionUnlock(UIController& hub)
+PanelChampionUnlock::PanelChampionUnlock(UIController& hub, ChampionCache& cache)
     : PanelManager(hub.services.layers, ViewAt(u"menu/levelup/ChampionUnlockView.qml"))
     , m_hub(hub)
     , m_services(hub.services)
+    , m_stage(cache, hub.services.clock, hub.services.sounds)
 {
     connect(this, &Layer::closed, this, [this] {
         m_flow.Clear();
+        m_stage.Release();
         m_names.clear();
         m_step = Hidden;
         m_backUsable = false;
@@ -85,9 +87,13 @@ Task<> PanelChampionUnlock::Show(QString name, QString theme)
         std::ranges::find(themes, theme, &Classes::PurchasableChampionsComponent::NameEn) != themes.end();
     m_theme = known || themes.isEmpty() ? theme : themes.first().NameEn;
     m_backUsable = false;
+    m_stage.Release();
     Reach(Hidden);
 
     co_await clock.Wait(500ms);
+    // A name that makes no model leaves the stage empty, and the rest still plays.
+    m_stage.Load(m_record.NameEN, m_theme);
+    m_stage.SetZoneOn(true);
     Reach(Caption, DataSound::TextBoomEffect);
     m_services.sounds.PlaySound(DataSound::UnlockHero);
     co_await clock.Wait(2s);
@@ -127,8 +133,10 @@ void PanelChampionUnlock::Continue()
 
 Task<> PanelChampionUnlock::Next()
 {
+    m_stage.SetZoneOn(false);
     co_await m_services.clock.Wait(2s);
     Reach(Hidden);
+    m_stage.Release();
     co_await m_services.clock.Wait(1s);
     m_flow.Restart(Show(m_names.first(), kTheme));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Markup.h"
+#include "menu/champions/ChampionShowcase.h"
 #include "ui/layers/PanelManager.h"
 #include "wire/records/Champions.h"
 
@@ -17,6 +18,7 @@ class PanelChampionUnlock : public PanelManager
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the menu")
+    Q_PROPERTY(ChampionShowcase* stage READ Stage CONSTANT)
     Q_PROPERTY(QString champion READ Champion NOTIFY changed)
     Q_PROPERTY(QString theme READ Theme NOTIFY changed)
     Q_PROPERTY(QString name READ Name NOTIFY changed)
@@ -37,7 +39,7 @@ public:
     Q_ENUM(Step)
     static inline const QString kTheme = QStringLiteral("Scifi");
 
-    explicit PanelChampionUnlock(UIController& hub);
+    PanelChampionUnlock(UIController& hub, ChampionCache& cache);
     ~PanelChampionUnlock() override;
 
     /// Shows each named champion; `action` runs once the last has been closed.
@@ -48,6 +50,7 @@ public:
     Q_INVOKABLE void Continue();
     void OnBackPress() override { Continue(); }
 
+    ChampionShowcase* Stage() { return &m_stage; }
     QString Champion() const { return m_record.NameEN; }
     QString Theme() const { return m_theme; }
     QString Name() const { return m_record.NameFA; }
@@ -73,6 +76,7 @@ private:
     QStringList m_names;
     Action m_action;
     Classes::Champions m_record;
+    ChampionShowcase m_stage;
     QString m_theme;
     int m_step = Hidden;
     bool m_backUsable = false;
