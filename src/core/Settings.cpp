@@ -44,6 +44,11 @@ const Option kAllowInsecure{u"allow-insecure"_s,
                             u"VUSKHOLD_ALLOW_INSECURE"_s,
                             {},
                             u"Accept plain http and ws beyond this machine. Others can then read your login."_s};
+const Option kLegacyPackLists{u"legacy-pack-lists"_s,
+                              {},
+                              u"VUSKHOLD_LEGACY_PACK_LISTS"_s,
+                              {},
+                              u"Let the shop open the earlier lists of gem, coin and energy packs, for developers."_s};
 const Option kInstagramPage{u"instagram-page"_s,
                             u"url"_s,
                             u"VUSKHOLD_INSTAGRAM_PAGE"_s,
@@ -65,7 +70,7 @@ const Option kLegacyTable{u"legacy-table"_s,
                           {},
                           u"Plays Classic and Mask-of-Truth games at the earlier all-in-one table."_s};
 const auto kOptions = {&kServer,        &kHubPath,      &kDataDir,    &kStoreScheme, &kAllowInsecure,
-                       &kInstagramPage, &kTelegramPage, &kPortalPage, &kLegacyTable};
+                       &kInstagramPage, &kTelegramPage, &kPortalPage, &kLegacyTable, &kLegacyPackLists};
 
 // It has no flag, because a command line is visible to every user of the machine.
 const QString kStoreKeyVariable = u"VUSKHOLD_STORE_KEY"_s;
@@ -180,6 +185,8 @@ std::optional<Settings> Settings::Load(const QStringList& arguments, const QProc
         Matching(valueOf(kAllowInsecure), u"[01]?"_s, kAllowInsecure.variable + u" must be 0 or 1."_s) == u"1";
     settings.legacyTable =
         Matching(valueOf(kLegacyTable), u"[01]?"_s, kLegacyTable.variable + u" must be 0 or 1."_s) == u"1";
+    settings.legacyPackLists =
+        Matching(valueOf(kLegacyPackLists), u"[01]?"_s, kLegacyPackLists.variable + u" must be 0 or 1."_s) == u"1";
     for (const auto& [option, page] :
          {std::pair{&kInstagramPage, &settings.instagramPage}, std::pair{&kTelegramPage, &settings.telegramPage},
           std::pair{&kPortalPage, &settings.portalPage}})

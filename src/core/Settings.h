@@ -26,6 +26,7 @@ struct Settings
     bool legacyTable = false;                     ///< Classic and Mask-of-Truth at the earlier all-in-one table.
     QString storeScheme;                          ///< The URL scheme of the app store that rates this build.
     QString storeName = QStringLiteral("Direct"); ///< Sent with every purchase: the store this build is for.
+    bool legacyPackLists = false;                 ///< Let the shop open the earlier pack lists.
     QString appVersion;
     /// The makers' pages, opened from the settings and sent with an invitation; each may be empty.
     QUrl instagramPage;

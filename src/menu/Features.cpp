@@ -34,6 +34,7 @@
 #include "menu/scenarios/ScenarioSelector.h"
 #include "menu/settings/SettingsPanel.h"
 #include "menu/shop/PanelShop.h"
+#include "menu/shop/PanelShops.h"
 #include "menu/social/PlayerInfoController.h"
 #include "menu/social/ReportPopup.h"
 #include "menu/social/SocialPanel.h"
@@ -61,6 +62,7 @@ void InstallFeatures(UIController& hub)
     hub.Add<GuidePanel>();
     hub.Add<AvatarChanger>();
     hub.Add<PanelShop>();
+    hub.Add<PanelShops>();
     auto& sale = hub.Add<CharacterSaleController>(hub.Add<ChampionCache>());
     hub.Add<ThemesSaleController>(sale);
     hub.Add<ReactionsSaleController>(sale);
@@ -68,7 +70,7 @@ void InstallFeatures(UIController& hub)
     hub.Add<OfferManager>();
     hub.Add<PanelTreasureUnlock>();
     hub.Add<PanelTreasure>();
-    hub.Add<PanelChampionUnlock>();
+    hub.Add<PanelChampionUnlock>(*hub.Find<ChampionCache>());
     hub.Add<LevelUp>();
     hub.Add<ChatRoom>();
     hub.Add<LettersPanel>();

@@ -8,6 +8,7 @@
 #include "core/Text.h"
 #include "menu/UIController.h"
 #include "menu/home/Notices.h"
+#include "menu/shop/PanelShops.h"
 #include "menu/statusbar/StatusBar.h"
 #include "menu/treasures/PanelTreasureUnlock.h"
 #include "platform/Platform.h"
@@ -185,6 +186,17 @@ void PanelShop::NextBanner()
     m_services.sounds.PlaySound(DataSound::ButtonClick);
     ShowBanner((m_bannerIndex + 1) % int(m_banners.size()));
     m_carousel.Restart(Carousel());
+}
+
+bool PanelShop::HasLegacyLists() const
+{
+    return m_services.settings.legacyPackLists && m_hub.Find<PanelShops>();
+}
+
+void PanelShop::OpenLegacyLists()
+{
+    if (PanelShops* lists = m_hub.Find<PanelShops>(); lists && HasLegacyLists())
+        lists->OpenPanel();
 }
 
 void PanelShop::ShowBanner(int index)

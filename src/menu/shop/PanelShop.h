@@ -35,6 +35,8 @@ class PanelShop : public PanelManager
     Q_PROPERTY(Deadline* giftDeadline READ GiftDeadline CONSTANT)
     /// The id of the item whose answer is awaited; empty while none.
     Q_PROPERTY(QString busyId READ BusyId NOTIFY changed)
+    /// The earlier pack lists can be opened: a developer's setting.
+    Q_PROPERTY(bool legacyLists READ HasLegacyLists CONSTANT)
 
 public:
     enum Tab { Special, Gems, Coins, Energy };
@@ -52,6 +54,8 @@ public:
     Q_INVOKABLE void Buy(const QString& productType, const QString& id);
     Q_INVOKABLE void ClaimDay(int day);
     Q_INVOKABLE void NextBanner();
+    Q_INVOKABLE void OpenLegacyLists();
+    bool HasLegacyLists() const;
 
     TabState* Tabs() { return &m_tabs; }
     bool IsLoading() const { return m_loading; }

@@ -17,12 +17,23 @@ Panel {
     title: "فروشگاه"
     iconName: "shop"
     tint: Theme.gold
-    header: Tabs {
-        objectName: "shop.tabs"
-        titles: ["ویژه", "الماس", "سکه", "انرژی"]
-        current: root.model.tabs.current
-        locked: root.model.tabs.locked
-        onPicked: index => root.model.tabs.Pick(index)
+    header: Row {
+        spacing: Theme.gap
+
+        Tabs {
+            objectName: "shop.tabs"
+            titles: ["ویژه", "الماس", "سکه", "انرژی"]
+            current: root.model.tabs.current
+            locked: root.model.tabs.locked
+            onPicked: index => root.model.tabs.Pick(index)
+        }
+        IconButton {
+            objectName: "shop.legacy"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.model.legacyLists
+            iconName: "shop"
+            onClicked: root.model.OpenLegacyLists()
+        }
     }
 
     component PriceFor: PriceButton {
