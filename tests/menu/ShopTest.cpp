@@ -366,3 +366,20 @@ TEST_F(Shop, PurchasesAndShortBalancesReachTheAnalytics)
     clock.Advance(100ms);
     EXPECT_THAT(platform.events, Contains(u"shop_panel 10_Coin Coin_pack gem_low"_s));
 }
+
+TEST_F(Shop, TheBadgesCountTheGiftsLeftAndTodaysDayAndTheDaysHaveTheirOrdinals)
+{
+    Open();
+    EXPECT_EQ(Panel().FeaturedBadge(), 3);
+    EXPECT_TRUE(Panel().WeeklyBadge());
+    EXPECT_EQ(Panel().WeekDays().value(2).toMap().value(u"title"_s), u"روز سوم"_s);
+
+    account.URewardWeek[0].ReceivedData = Dates::Format(clock.Now());
+    Receive("ResultCollectRewardWeek", {Personal(Reply(u"RewardClaimed"_s, u"{}"_s, u"1"_s)), Personal(account)});
+    clock.Advance(100ms);
+    EXPECT_FALSE(Panel().WeeklyBadge());
+
+    shopData.SupplyProducts[0].Available = 0;
+    player.SetShopData(shopData);
+    EXPECT_EQ(Panel().FeaturedBadge(), 0);
+}

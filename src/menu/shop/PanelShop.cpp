@@ -531,6 +531,18 @@ void PanelShop::CallBackCollectRewardWeek(const Classes::CallBackResult& callBac
     emit changed();
 }
 
+int PanelShop::FeaturedBadge() const
+{
+    const auto& supplies = m_services.player.ShopData().SupplyProducts;
+    const auto gift = std::ranges::find(supplies, u"Free"_s, &Classes::SupplyProducts::CurrencyType);
+    return gift == supplies.end() ? 0 : std::max(0, gift->Available);
+}
+
+bool PanelShop::WeeklyBadge() const
+{
+    return Notices::IsWeeklyRewardDue(m_services.player.u().URewardWeek, m_services.player.Today());
+}
+
 QVariantMap PanelShop::Item(const QString& type, const QString& id, const QString& currency, const QString& price,
                             bool soldOut) const
 {
@@ -611,6 +623,7 @@ QVariantList PanelShop::WeekDays() const
             state = due ? u"today"_s : u"tomorrow"_s;
         }
         list.append(QVariantMap{{u"day"_s, day.DayNumber},
+                                {u"title"_s, u"روز "_s + Utility::NumberConverter(day.DayNumber)},
                                 {u"record"_s, QVariant::fromValue(day)},
                                 {u"state"_s, state},
                                 {u"busy"_s, m_request.IsPending()}});

@@ -33,6 +33,10 @@ class PanelShop : public PanelManager
     /// Each {day, reward, state: "received", "today", "tomorrow" or "later"}.
     Q_PROPERTY(QVariantList weekDays READ WeekDays NOTIFY changed)
     Q_PROPERTY(Deadline* giftDeadline READ GiftDeadline CONSTANT)
+    /// The free gifts left to claim, on the special tab's badge; 0 hides it.
+    Q_PROPERTY(int featuredBadge READ FeaturedBadge NOTIFY changed)
+    /// Today's weekly reward is still to be claimed.
+    Q_PROPERTY(bool weeklyBadge READ WeeklyBadge NOTIFY changed)
     /// The id of the item whose answer is awaited; empty while none.
     Q_PROPERTY(QString busyId READ BusyId NOTIFY changed)
     /// The earlier pack lists can be opened: a developer's setting.
@@ -68,6 +72,8 @@ public:
     QVariantList LifePacks() const { return Packs(m_shop.LifeProducts); }
     QVariantList WeekDays() const;
     Deadline* GiftDeadline() { return &m_giftDeadline; }
+    int FeaturedBadge() const;
+    bool WeeklyBadge() const;
     QString BusyId() const { return m_busyId; }
 
 signals:

@@ -236,6 +236,12 @@ Panel {
                             width: modelData.record.Size === "Small" ? 440 : 620
                             height: 280
 
+                            Badge {
+                                anchors { top: parent.top; right: parent.right; margins: -10 }
+                                z: 1
+                                count: supply.modelData.free ? root.model.featuredBadge : 0
+                            }
+
                             ColumnLayout {
                                 anchors { fill: parent; margins: Theme.gap }
 
@@ -290,6 +296,11 @@ Panel {
                         centered: true
                         verticalAlignment: Text.AlignVCenter
                         color: Theme.gold
+
+                        Badge {
+                            anchors { top: parent.top; right: parent.right; topMargin: 30 }
+                            count: root.model.weeklyBadge ? 1 : 0
+                        }
                     }
 
                     Repeater {
@@ -311,9 +322,10 @@ Panel {
 
                                 Label {
                                     Layout.fillWidth: true
-                                    text: "روز " + day.modelData.day
+                                    text: day.modelData.title
                                     bold: true
                                     centered: true
+                                    fontSizeMode: Text.HorizontalFit
                                 }
                                 Row {
                                     Layout.alignment: Qt.AlignHCenter
