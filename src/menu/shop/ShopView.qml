@@ -344,7 +344,8 @@ Panel {
                                     }
                                 }
                                 Button {
-                                    Layout.alignment: Qt.AlignHCenter
+                                    Layout.fillWidth: true
+                                    Layout.maximumWidth: day.width - 2 * Theme.gapSmall
                                     objectName: "shop.claim." + day.modelData.day
                                     visible: day.state === "today"
                                     enabled: !day.modelData.busy
