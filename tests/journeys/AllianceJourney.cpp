@@ -154,6 +154,45 @@ TEST_F(AllianceJourney, OneFoundsAnotherAsksIsApprovedPromotedWrittenToAndKicked
     first.WaitUntilGone(u"alliance.member.%1.avatar"_s.arg(second.Tag()));
     second.Tap(u"home.alliance"_s);
     second.WaitFor(u"createOrJoin.join"_s);
+
+    // Alone again, the leader opens his alliance to all, buys it a badge for coins and then deletes it.
+    first.Pass(5s);
+    first.Tap(u"alliance.tabs.4"_s);
+    first.WaitFor(u"alliance.settings"_s);
+    first.Tap(u"alliance.settings"_s);
+    first.WaitFor(u"allianceForm.submit"_s);
+    first.Pass(1s);
+    first.Shot(u"alliance-settings"_s);
+    first.Tap(u"allianceForm.joinType"_s);
+    first.WaitForText(u"عضویت آزاد"_s);
+    first.Tap(u"allianceForm.submit"_s);
+    first.WaitForText(u"تغییرات جدید اعمال شد"_s);
+    first.WaitUntilGone(u"allianceForm"_s);
+    EXPECT_EQ(first.services.player.MyAlliance().JoinType, u"Open");
+
+    first.Pass(5s);
+    first.Tap(u"alliance.settings"_s);
+    first.WaitFor(u"allianceForm.badge"_s);
+    first.Tap(u"allianceForm.badge"_s);
+    first.WaitFor(u"badges.Ally_Badge_Crown_1"_s);
+    first.Pass(1s);
+    first.Shot(u"alliance-badges-priced"_s);
+    first.Tap(u"badges.Ally_Badge_Crown_1"_s);
+    first.Tap(u"badges.confirm"_s);
+    first.WaitFor(u"errorPopup.confirm"_s);
+    first.Tap(u"errorPopup.confirm"_s);
+    first.WaitForText(u"نشان اتحاد با موفقیت تغییر کرد"_s);
+    EXPECT_EQ(first.services.player.MyAlliance().Flag.Badge, u"Ally_Badge_Crown_1");
+    first.Tap(u"allianceForm.close"_s);
+    first.WaitUntilGone(u"allianceForm"_s);
+
+    first.Pass(5s);
+    first.Tap(u"alliance.delete"_s);
+    first.WaitFor(u"errorPopup.confirm"_s);
+    first.Tap(u"errorPopup.confirm"_s);
+    first.WaitForText(u"اتحاد حذف شد"_s);
+    first.WaitUntilGone(u"alliance"_s);
+    EXPECT_FALSE(IsMember(first));
 }
 
 } // namespace

@@ -161,6 +161,16 @@ TEST_F(Alliance, TheHomeFollowsMemberEventsWithTheirNewRecords)
     Work(u"NewMemberJoined"_s, Member(u"N"_s, AllyRank::R1));
     EXPECT_THAT(GroupKeys(3), ElementsAre(u"N"));
     EXPECT_EQ(Home().GroupCounts(), (QStringList{u"0/4"_s, u"1"_s, u"0"_s, u"1"_s}));
+
+    Home().Tabs()->Pick(AlliancePanel::Technology);
+    EXPECT_EQ(ToastText(), u"بخش تکنولوژی اتحاد به زودی فعال خواهد شد");
+    EXPECT_EQ(Home().Tabs()->Current(), AlliancePanel::Details);
+    Home().Tabs()->Pick(AlliancePanel::Members);
+    Home().OnBackPress();
+    clock.Advance(1s);
+    EXPECT_THAT(platform.events,
+                testing::IsSupersetOf({u"alliance_panel open"_s, u"alliance_panel view_tab_technology"_s,
+                                       u"alliance_panel view_tab_members"_s, u"alliance_panel close"_s}));
 }
 
 TEST_F(Alliance, AMemberActionThatFailsOrIsLostFreesThePopup)
@@ -503,7 +513,7 @@ TEST_F(Alliance, ApprovalAnswersRemoveOnlyTheRowsTheyAreAbout)
     Receive("ResultGetAllyMemeberShipData", {u"True"_s, Personal(requests)});
     EXPECT_EQ(approval.Rows()->Rows().size(), 7);
     EXPECT_EQ(approval.Rows()->Rows()[0].card.toMap()[u"line"_s].value<PlayerLine>().status.Text(),
-              u"زمان ثبت درخواست : 1404/12/16 18:30");
+              u"خانم  ·  زمان ثبت درخواست : 1404/12/16 18:30");
 
     struct Case
     {
@@ -544,6 +554,11 @@ TEST_F(Alliance, ApprovalAnswersRemoveOnlyTheRowsTheyAreAbout)
     EXPECT_EQ(ToastText(), u"خطا...");
     clock.Advance(1s);
     EXPECT_FALSE(approval.IsOpen());
+
+    approval.OpenPanel();
+    Receive("ResultGetAllyMemeberShipData", {u"False"_s});
+    clock.Advance(2s);
+    EXPECT_FALSE(approval.IsShown()) << "a refusal during the opening still closes the popup";
 }
 
 } // namespace

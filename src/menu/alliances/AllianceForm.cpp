@@ -96,6 +96,7 @@ AllianceForm::AllianceForm(UIController& hub)
     , m_request(hub.services, {u"ResultCreateNewAlliance"_s, u"ResultChangeAllianceData"_s})
 {
     connect(&m_request, &PendingRequest::pendingChanged, this, &AllianceForm::changed);
+    connect(&m_name, &TextEntry::textChanged, this, &AllianceForm::changed);
     connect(&m_badges, &BadgeSelector::chosen, this, [this](const Classes::AllianceBadges& badge) {
         m_badge = badge;
         emit changed();
@@ -185,7 +186,10 @@ QString AllianceForm::BadgeAddress() const
 int AllianceForm::Price() const
 {
     const Classes::AllianceConfigs& rules = m_services.player.GameConfig().AllianceRq;
-    return m_creating ? rules.CurrencyCreateAlliance : rules.CurrencyChangeAllianceName;
+    if (m_creating)
+        return rules.CurrencyCreateAlliance;
+    // Only a new name is paid for.
+    return m_name.Text() == m_services.player.MyAlliance().Name ? 0 : rules.CurrencyChangeAllianceName;
 }
 
 void AllianceForm::NextJoinType()

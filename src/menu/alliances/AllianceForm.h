@@ -25,7 +25,7 @@ class AllianceForm : public PanelManager
     Q_PROPERTY(QString joinType READ JoinTypeLabel NOTIFY changed)
     Q_PROPERTY(int requiredTrophy READ RequiredTrophy NOTIFY changed)
     Q_PROPERTY(QString badge READ BadgeAddress NOTIFY changed)
-    /// Gems to found the alliance, or to rename it.
+    /// Gems to found the alliance, or to rename it; 0 while the name stays.
     Q_PROPERTY(int price READ Price NOTIFY changed)
     Q_PROPERTY(bool busy READ IsBusy NOTIFY changed)
     Q_PROPERTY(BadgeSelector* badges READ Badges CONSTANT)

@@ -109,8 +109,8 @@ Panel {
                 Layout.fillWidth: true
                 objectName: "allianceForm.submit"
                 text: root.model.creating ? "ایجاد اتحاد" : "ذخیره تغییرات"
-                price: root.model.price
-                currency: "Gem"
+                price: root.model.price > 0 ? root.model.price : ""
+                currency: root.model.price > 0 ? "Gem" : ""
                 enabled: !root.model.busy
                 onClicked: root.model.Submit()
             }

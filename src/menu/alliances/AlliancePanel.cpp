@@ -10,6 +10,7 @@
 #include "menu/alliances/AllianceList.h"
 #include "menu/alliances/AllianceRules.h"
 #include "menu/alliances/MembershipApproval.h"
+#include "platform/Platform.h"
 #include "session/Authorization.h"
 #include "session/PlayerInfo.h"
 #include "session/Router.h"
@@ -25,6 +26,9 @@ using enum ToastController::Type;
 namespace {
 
 const QString kTryLater = u"خطا... لطفا چند دقیقه بعد دوباره تلاش کنید"_s;
+const QString kEvent = u"alliance_panel"_s;
+const QStringList kTabEvents{u"view_tab_details"_s, u"view_tab_members"_s, u"view_tab_technology"_s,
+                             u"view_tab_events"_s, u"view_tab_settings"_s};
 
 /// The groups' ranks, in the order the screen lists them.
 constexpr AllyRank kGroupRanks[] = {AllyRank::R4, AllyRank::R3, AllyRank::R2, AllyRank::R1};
@@ -49,12 +53,17 @@ AlliancePanel::AlliancePanel(UIController& hub)
         MenuScreen::Alliance, [this] { OpenPanel(); }, this);
 
     m_tabs.veto = [this](int tab) { return tab == Technology || tab == Events; };
-    connect(&m_tabs, &TabState::picked, this, [this] { m_services.sounds.PlaySound(DataSound::ButtonClick); });
+    connect(&m_tabs, &TabState::picked, this, [this](int tab) {
+        m_services.sounds.PlaySound(DataSound::ButtonClick);
+        m_services.platform.LogEvent(kEvent, {{u"type"_s, kTabEvents.value(tab)}});
+    });
     connect(&m_tabs, &TabState::refused, this, [this](int tab) {
+        m_services.platform.LogEvent(kEvent, {{u"type"_s, kTabEvents.value(tab)}});
         m_services.toasts.AddToast(Warning, tab == Technology ? u"بخش تکنولوژی اتحاد به زودی فعال خواهد شد"_s
                                                               : u"در حال حاضر رویداد جدیدی وجود ندارد"_s);
     });
 
+    connect(this, &Layer::closed, this, [this] { m_services.platform.LogEvent(kEvent, {{u"type"_s, u"close"_s}}); });
     connect(&m_services.player, &PlayerInfo::allianceChanged, this, [this] {
         // The player's own departure, by leaving or by a kick, closes the screen.
         if (IsOpen() && m_services.player.u().Alliance.AllianceId.isEmpty())
@@ -104,6 +113,7 @@ void AlliancePanel::OpenPanel()
     m_groupsOpen = {true, true, true, true};
     Fill();
     Open();
+    m_services.platform.LogEvent(kEvent, {{u"type"_s, u"open"_s}});
 }
 
 void AlliancePanel::Fill()
@@ -182,6 +192,11 @@ QVariant AlliancePanel::LeaderLine() const
     if (!AllianceRules::SeesLeaderPresence(OwnRank()))
         line.status = {};
     return QVariant::fromValue(line);
+}
+
+int AlliancePanel::MemberCount() const
+{
+    return int(Alliance().Members.size()) - AllianceRules::CountOf(Alliance(), AllyRank::R5);
 }
 
 bool AlliancePanel::HasLeader() const

@@ -34,6 +34,8 @@ class AlliancePanel : public PanelManager
     /// "1/4", "3", "0", "2": the members of each group.
     Q_PROPERTY(QStringList groupCounts READ GroupCounts NOTIFY changed)
     Q_PROPERTY(QList<bool> groupsOpen READ GroupsOpen NOTIFY changed)
+    /// Members but the leader.
+    Q_PROPERTY(int memberCount READ MemberCount NOTIFY changed)
     Q_PROPERTY(int rank READ Rank NOTIFY changed)
     Q_PROPERTY(QString rankTitle READ RankTitle NOTIFY changed)
     /// Pending requests to join, for those who may approve them; 0 for the others.
@@ -81,6 +83,7 @@ public:
     Q_INVOKABLE CardList* Group(int group) { return group >= 0 && group < 4 ? &m_groups[group] : nullptr; }
     QStringList GroupCounts() const;
     QList<bool> GroupsOpen() const { return m_groupsOpen; }
+    int MemberCount() const;
     int Rank() const;
     QString RankTitle() const;
     int RequestCount() const;

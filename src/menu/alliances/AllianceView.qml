@@ -29,7 +29,8 @@ Panel {
         onPicked: index => root.model.tabs.Pick(index)
 
         Badge {
-            x: parent.width / 5 * 4 + 24
+            // The stage is mirrored and x is not: the last tab is the leftmost.
+            x: parent.width / 5 - 40
             y: -6
             count: root.model.requestCount
         }
@@ -146,6 +147,17 @@ Panel {
             MemberGroup { Layout.fillWidth: true; panel: root.model; group: 1; title: "افسران" }
             MemberGroup { Layout.fillWidth: true; panel: root.model; group: 2; title: "اعضای ارشد" }
             MemberGroup { Layout.fillWidth: true; panel: root.model; group: 3; title: "اعضا" }
+
+            Item {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 300
+                visible: root.model.memberCount === 0
+
+                ListState {
+                    text: "هنوز بازیکنی به اتحاد نپیوسته است"
+                    iconName: "users"
+                }
+            }
         }
     }
 

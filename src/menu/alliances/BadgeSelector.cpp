@@ -56,7 +56,8 @@ void BadgeSelector::Fill(const QString& first)
                                             {u"address"_s, AllianceRules::BadgeAddress(badge.NameEn)},
                                             {u"price"_s, badge.Currency},
                                             {u"currency"_s, badge.CurrencyType == u"Gem" ? u"Gem"_s : u"Coin"_s},
-                                            {u"paid"_s, paid}}};
+                                            {u"paid"_s, paid},
+                                            {u"free"_s, !m_isNewAlliance && !paid}}};
         // The current badge leads, wherever the catalogue has it.
         if (badge.NameEn == first)
             rows.prepend(row);

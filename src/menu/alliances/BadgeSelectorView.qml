@@ -45,6 +45,13 @@ Popup {
                     size: 150
                     address: cell.card.address
                 }
+                Label {
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 16 }
+                    visible: cell.card.free
+                    text: "رایگان"
+                    size: Theme.fontSmall
+                    color: Theme.success
+                }
                 Row {
                     anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 12 }
                     spacing: 6

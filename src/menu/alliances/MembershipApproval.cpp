@@ -98,9 +98,10 @@ void MembershipApproval::Fill()
             .frame = request.AvatarFrame,
             .level = request.Level.toInt(),
             .trophies = request.Trophy.toInt(),
-            .status = time.isEmpty() ? Markup()
-                                     : u"زمان ثبت درخواست : "_s +
-                                           Markup::StringFont(Markup::Plain(time), Markup::Fonts::AlataRegular),
+            .status = Markup(request.Gender == u"Male" ? u"آقا"_s : u"خانم"_s) +
+                      (time.isEmpty() ? Markup()
+                                      : u"  ·  زمان ثبت درخواست : "_s +
+                                            Markup::StringFont(Markup::Plain(time), Markup::Fonts::AlataRegular)),
             .actions = {QString::fromLatin1(PlayerLine::kAccept), QString::fromLatin1(PlayerLine::kReject)}};
         rows.append({request.UserTag,
                      QVariantMap{{u"line"_s, QVariant::fromValue(line)}, {u"male"_s, request.Gender == u"Male"}}});

@@ -19,7 +19,7 @@ Popup {
     CardGrid {
         Layout.fillWidth: true
         Layout.preferredHeight: 600
-        cellHeight: 170
+        cellHeight: 240
         model: root.model.rows
         loading: root.model.loading
         emptyText: "درخواست عضویتی وجود ندارد"
@@ -39,13 +39,6 @@ Popup {
                 enabled: !root.model.busy
                 onTapped: root.model.ShowProfile(cell.card.line.tag)
                 onActed: action => root.model.Act(cell.card.line.tag, action)
-
-                Label {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: cell.card.male ? "آقا" : "خانم"
-                    size: Theme.fontSmall
-                    color: cell.card.male ? Theme.moon : "#ff9ad5"
-                }
             }
         }
     }
