@@ -73,7 +73,9 @@ std::optional<QJsonObject> RecordReader::Next()
     if (end < 0 || !m_error.isEmpty())
         return std::nullopt;
 
-    const QJsonDocument document = QJsonDocument::fromJson(m_buffer.sliced(m_start, length));
+    // Parsed where it lies: the document keeps nothing of the bytes.
+    const QJsonDocument document =
+        QJsonDocument::fromJson(QByteArray::fromRawData(m_buffer.constData() + m_start, length));
     m_start = end + 1;
     if (document.isObject())
         return document.object();

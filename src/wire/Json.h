@@ -3,8 +3,11 @@
 #include "core/Base64.h"
 #include "wire/WireError.h"
 
+#include <QList>
 #include <QMetaType>
 #include <QString>
+
+#include <type_traits>
 
 /// Maps JSON to and from anything that a `WIRE_FIELD` can hold: records, lists, enumerations and plain values.
 namespace Json {
@@ -13,13 +16,40 @@ namespace Json {
 void ReadInto(const QByteArray& utf8, QMetaType type, void* target);
 QString WriteFrom(QMetaType type, const void* source);
 
+/// Where a list of a known type is read into, so that its items are made in place rather than copied one by one.
+struct ListTarget
+{
+    void* list;
+    void (*reserve)(void* list, qsizetype size);
+    /// A default-constructed item at the end.
+    void* (*append)(void* list);
+};
+
+/// As ReadInto, for a list whose items are of `itemType`.
+void ReadListInto(const QByteArray& utf8, QMetaType itemType, const ListTarget& target);
+
+template <typename T>
+inline constexpr bool kIsList = false;
+template <typename Item>
+inline constexpr bool kIsList<QList<Item>> = true;
+
 /// Unknown keys are skipped; an absent key, and a null text, list or record, leave the default.
 /// Throws WireError when the text is not JSON or a value does not fit its field.
 template <typename T>
 T Read(const QByteArray& utf8)
 {
     T value{};
-    ReadInto(utf8, QMetaType::fromType<T>(), &value);
+    if constexpr (kIsList<T>) {
+        using Item = typename T::value_type;
+        const ListTarget target{
+            &value,
+            [](void* list, qsizetype size) { static_cast<T*>(list)->reserve(size); },
+            [](void* list) -> void* { return &static_cast<T*>(list)->emplaceBack(); },
+        };
+        ReadListInto(utf8, QMetaType::fromType<Item>(), target);
+    } else {
+        ReadInto(utf8, QMetaType::fromType<T>(), &value);
+    }
     return value;
 }
 

@@ -179,17 +179,43 @@ void ReadValue(const QJsonValue& json, const Shape& shape, void* target)
     }
 }
 
+QJsonValue Parse(const QByteArray& utf8, bool isFlag)
+{
+    // Most items are a record or a list, which Qt parses as they stand, without a copy of the text.
+    if (!isFlag && (utf8.startsWith('{') || utf8.startsWith('['))) {
+        QJsonParseError error{};
+        const QJsonDocument document = QJsonDocument::fromJson(utf8, &error);
+        if (error.error == QJsonParseError::NoError)
+            return document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array());
+    }
+    // A flag on its own travels as "True" or "False".
+    const QByteArray text = isFlag ? utf8.toLower() : utf8;
+    // Qt parses no bare number or text, so every value is parsed as the only item of a list.
+    const QJsonArray wrapper = QJsonDocument::fromJson('[' + text + ']').array();
+    Require(wrapper.size() == 1, "not JSON");
+    return wrapper.first();
+}
+
 } // namespace
 
 void ReadInto(const QByteArray& utf8, QMetaType type, void* target)
 {
     const Shape& shape = Shape::Of(type);
-    // A flag on its own travels as "True" or "False".
-    const QByteArray text = shape.kind == Kind::Bool ? utf8.toLower() : utf8;
-    // Qt parses no bare number or text, so every value is parsed as the only item of a list.
-    const QJsonArray wrapper = QJsonDocument::fromJson('[' + text + ']').array();
-    Require(wrapper.size() == 1, "not JSON");
-    ReadValue(wrapper.first(), shape, target);
+    ReadValue(Parse(utf8, shape.kind == Kind::Bool), shape, target);
+}
+
+void ReadListInto(const QByteArray& utf8, QMetaType itemType, const ListTarget& target)
+{
+    const Shape& shape = Shape::Of(itemType);
+    const QJsonValue json = Parse(utf8, false);
+    // A null list, as one inside a record, is left empty.
+    if (json.isNull())
+        return;
+    Require(json.isArray(), "not a list");
+    const QJsonArray array = json.toArray();
+    target.reserve(target.list, array.size());
+    for (const QJsonValue item : array)
+        ReadValue(item, shape, target.append(target.list));
 }
 
 } // namespace Json

@@ -20,6 +20,14 @@ QByteArray Decoded(const QString& base64)
 
 } // namespace
 
+KeySets::HeldPair::HeldPair(QString key, QString iv)
+    : key(std::move(key))
+    , iv(std::move(iv))
+    , keyBytes(Utility::FromBase64(this->key))
+    , ivBytes(Utility::FromBase64(this->iv))
+{
+}
+
 QString KeySets::FromHandshake(const QString& argument)
 {
     const QStringList pieces = DeStream(argument).split(u"+%"_s);
@@ -30,7 +38,7 @@ QString KeySets::FromHandshake(const QString& argument)
 
 void KeySets::SetPersonal(const QString& key, const QString& iv)
 {
-    m_personal = {key, iv};
+    m_personal = HeldPair(key, iv);
     m_system = {};
 }
 
@@ -41,31 +49,36 @@ void KeySets::SetSystem(const QString& encipheredKey, const QString& encipheredI
 
 void KeySets::SetGameRoom(const QString& key, const QString& iv)
 {
-    m_gameRoom = {key, iv};
+    m_gameRoom = HeldPair(key, iv);
 }
 
 QString KeySets::Encrypt(const QString& data, Sm mode) const
 {
-    const auto [key, iv] = Rtk(mode);
-    return QString::fromLatin1(Aes::Encrypt(data.toUtf8(), Decoded(key), Decoded(iv)).toBase64());
+    const auto [key, iv] = CipherBytes(mode);
+    return QString::fromLatin1(Aes::Encrypt(data.toUtf8(), key, iv).toBase64());
 }
 
 QByteArray KeySets::DecryptUtf8(const QString& data, Sm mode) const
 {
     constexpr QByteArrayView kByteOrderMark = "\xEF\xBB\xBF";
-    const auto [key, iv] = Rtk(mode);
-    QByteArray plain = Aes::Decrypt(Decoded(data), Decoded(key), Decoded(iv));
+    const auto [key, iv] = CipherBytes(mode);
+    QByteArray plain = Aes::Decrypt(Decoded(data), key, iv);
     if (plain.startsWith(kByteOrderMark))
         plain.remove(0, kByteOrderMark.size());
     return plain;
 }
 
-KeySets::Pair KeySets::Rtk(Sm mode) const
+KeySets::Bytes KeySets::CipherBytes(Sm mode) const
 {
-    const Pair& held = mode == Sm::System ? m_system : mode == Sm::GameRoom ? m_gameRoom : m_personal;
+    if (mode == Sm::System) {
+        if (m_system.key.isEmpty())
+            throw WireError("the key set has not been delivered");
+        return {Decoded(Decrypt(m_system.key, Sm::Personal)), Decoded(Decrypt(m_system.iv, Sm::Personal))};
+    }
+    const HeldPair& held = mode == Sm::GameRoom ? m_gameRoom : m_personal;
     if (held.key.isEmpty())
         throw WireError("the key set has not been delivered");
-    if (mode == Sm::System)
-        return {Decrypt(held.key, Sm::Personal), Decrypt(held.iv, Sm::Personal)};
-    return held;
+    if (!held.keyBytes || !held.ivBytes)
+        throw WireError("not Base64");
+    return {*held.keyBytes, *held.ivBytes};
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <type_traits>
 
 namespace Utility {
@@ -48,10 +49,28 @@ private:
         QString iv;
     };
 
-    Pair Rtk(Utility::Sm mode) const;
+    /// A pair as it is held, with its bytes decoded once: every item of a payload is deciphered with them.
+    struct HeldPair
+    {
+        HeldPair() = default;
+        HeldPair(QString key, QString iv);
+
+        QString key;
+        QString iv;
+        std::optional<QByteArray> keyBytes;
+        std::optional<QByteArray> ivBytes;
+    };
+
+    struct Bytes
+    {
+        QByteArray key;
+        QByteArray iv;
+    };
+
+    Bytes CipherBytes(Utility::Sm mode) const;
     QByteArray DecryptUtf8(const QString& data, Utility::Sm mode) const;
 
     Pair m_system;
-    Pair m_gameRoom;
-    Pair m_personal;
+    HeldPair m_gameRoom;
+    HeldPair m_personal;
 };
