@@ -70,7 +70,9 @@ void AudioPipeline::Pump()
     for (int i = 0; i < kMaxFramesPerPump && m_device.WantsFrame(); ++i) {
         frame = Mix();
         m_device.Write(frame);
-        m_capture.NotePlayed(frame);
+        // A muted microphone forgets the sound in flight when it opens again.
+        if (!m_mutes.microphone)
+            m_capture.NotePlayed(frame);
     }
     ReportSpeaking();
 }

@@ -13,8 +13,6 @@ namespace {
 /// The denoiser delays the sound by one block, so it works on half frames.
 constexpr int kBlockSamples = kFrameSamples / 2;
 constexpr int kEchoTailSamples = kSampleRate / 5;
-/// A longer queue would make the reference later than the echo it has to explain.
-constexpr std::size_t kMaxPlayedFrames = 3;
 constexpr int kBitRate = 32000;
 constexpr int kComplexity = 5;
 constexpr int kExpectedLossPercent = 10;
@@ -48,9 +46,11 @@ CaptureChain::CaptureChain()
 
 void CaptureChain::NotePlayed(const AudioFrame& frame)
 {
-    m_played.push_back(frame);
-    if (m_played.size() > kMaxPlayedFrames)
-        m_played.pop_front();
+    if (m_playedCount == kMaxPlayedFrames) {
+        m_playedFirst = (m_playedFirst + 1) % kMaxPlayedFrames;
+        --m_playedCount;
+    }
+    m_played[(m_playedFirst + m_playedCount++) % kMaxPlayedFrames] = frame;
 }
 
 std::optional<SpeechFrame> CaptureChain::Process(const AudioFrame& captured)
@@ -75,7 +75,7 @@ std::optional<SpeechFrame> CaptureChain::Process(const AudioFrame& captured)
 
 void CaptureChain::Interrupt()
 {
-    m_played.clear();
+    m_playedCount = 0;
     // Pushes the last half frame out of the denoiser, or it would open the next sentence.
     Clean(AudioFrame{});
     opus_encoder_ctl(m_encoder.get(), OPUS_RESET_STATE);
@@ -84,15 +84,17 @@ void CaptureChain::Interrupt()
 
 AudioFrame CaptureChain::Clean(const AudioFrame& captured)
 {
-    AudioFrame played{};
-    if (!m_played.empty()) {
-        played = m_played.front();
-        m_played.pop_front();
+    static constexpr AudioFrame kSilence{};
+    const AudioFrame* played = &kSilence;
+    if (m_playedCount > 0) {
+        played = &m_played[m_playedFirst];
+        m_playedFirst = (m_playedFirst + 1) % kMaxPlayedFrames;
+        --m_playedCount;
     }
 
     AudioFrame clean;
     for (int offset = 0; offset < kFrameSamples; offset += kBlockSamples) {
-        speex_echo_cancellation(m_echo.get(), &captured[offset], &played[offset], &clean[offset]);
+        speex_echo_cancellation(m_echo.get(), &captured[offset], &(*played)[offset], &clean[offset]);
         speex_preprocess_run(m_denoiser.get(), &clean[offset]);
     }
     return clean;

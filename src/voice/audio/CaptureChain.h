@@ -2,7 +2,7 @@
 
 #include "voice/audio/AudioFrame.h"
 
-#include <deque>
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -33,7 +33,13 @@ private:
     std::unique_ptr<SpeexEchoState_, void (*)(SpeexEchoState_*)> m_echo;
     std::unique_ptr<SpeexPreprocessState_, void (*)(SpeexPreprocessState_*)> m_denoiser;
     std::unique_ptr<OpusEncoder, void (*)(OpusEncoder*)> m_encoder;
-    std::deque<AudioFrame> m_played;
+    /// A longer queue would make the reference later than the echo it has to explain.
+    static constexpr int kMaxPlayedFrames = 3;
+    /// What the speaker played and the canceller has not yet used, oldest at `m_playedFirst`; a ring, as a queue
+    /// would allocate for every frame.
+    std::array<AudioFrame, kMaxPlayedFrames> m_played{};
+    int m_playedFirst = 0;
+    int m_playedCount = 0;
     quint32 m_sequence = 0;
     int m_holdFrames = 0;
 };
