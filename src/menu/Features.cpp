@@ -32,7 +32,8 @@
 #include "menu/room/RankedMatchRoomController.h"
 #include "menu/scenarios/ScenarioController.h"
 #include "menu/scenarios/ScenarioSelector.h"
-#include "menu/settings/SettingsPanel.h"
+#include "menu/settings/MenuSettings.h"
+#include "menu/settings/OwnSummary.h"
 #include "menu/shop/PanelShop.h"
 #include "menu/shop/PanelShops.h"
 #include "menu/social/PlayerInfoController.h"
@@ -52,9 +53,11 @@ void InstallFeatures(UIController& hub)
     hub.Add<ScenarioSelector>();
     hub.Add<PanelFriendlyLobby>();
     hub.Add<LiveGamesPanel>();
-    hub.Add<SettingsPanel>();
     hub.Add<NewsPanel>();
     hub.Add<ReferralSettings>(hub.Add<ReferralPanel>());
+    // After the referral, whose row it shows.
+    hub.Add<MenuSettings>();
+    hub.Add<OwnSummary>();
     hub.Add<PlayerInfoController>(hub.Add<ReportPopup>());
     hub.Add<SocialPanel>();
     hub.Add<PanelRanking>();

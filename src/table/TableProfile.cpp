@@ -5,7 +5,7 @@
 
 QHash<QString, QString> TableProfile::FramePanels()
 {
-    return {{ButtonName::kMenu, PanelName::kMenu}, {ButtonName::kRoles, PanelName::kRoles}};
+    return {{ButtonName::kRoles, PanelName::kRoles}};
 }
 
 int TableProfile::SeatCount(qsizetype players) const

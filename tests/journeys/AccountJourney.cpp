@@ -78,8 +78,9 @@ TEST_F(AccountJourney, ThePlayerReadsTheNewsAndRedeemsAGiftCode)
     EXPECT_EQ(gamer.services.store.Get(u"StoredNews"_s).isEmpty(), false);
 
     const int coins = gamer.services.player.u().Coin;
-    Visit(gamer, u"home.settings"_s, u"settings.giftCode"_s);
-    Visit(gamer, u"settings.giftCode"_s, u"redeemCode.input"_s);
+    Visit(gamer, u"home.avatar"_s, u"ownSummary.giftCode"_s);
+    gamer.Shot(u"own-summary"_s);
+    Visit(gamer, u"ownSummary.giftCode"_s, u"redeemCode.input"_s);
     gamer.Type(u"redeemCode.input"_s, Standin::Gifts::kGiftCode);
     gamer.Shot(u"gift-code"_s);
     gamer.Tap(u"redeemCode.confirm"_s);

@@ -84,6 +84,30 @@ TEST_F(CommonPanelsJourney, APlayerBrowsesTheRolesThenBefriendsBlocksAndReports)
     EXPECT_FALSE(gamer.IsShown(u"profile"_s));
 }
 
+TEST_F(CommonPanelsJourney, TheMenuButtonOpensTheSettingsWhereSupportAsksBeforeLeavingTheTable)
+{
+    SitAt(4);
+    gamer.Tap(u"menuButton"_s);
+    gamer.WaitFor(u"settings.system"_s);
+    gamer.Pass(1s);
+    gamer.Shot(u"panel-settings"_s);
+
+    gamer.Tap(u"settings.system"_s);
+    gamer.WaitFor(u"systemSettings.announcer"_s);
+    gamer.Pass(1s);
+    gamer.Shot(u"panel-system-settings"_s);
+    gamer.Press(Qt::Key_Escape);
+    gamer.WaitUntilGone(u"systemSettings"_s);
+
+    gamer.Tap(u"settings.support"_s);
+    gamer.WaitForText(u"ارتباط با پشتیبانی"_s);
+    gamer.Shot(u"panel-settings-support"_s);
+    gamer.Tap(u"errorPopup.close"_s);
+    gamer.Pass(1s);
+    gamer.Press(Qt::Key_Escape);
+    gamer.WaitUntilGone(u"settings"_s);
+}
+
 TEST_F(CommonPanelsJourney, ARefereeGivesAnOrderAndReadsTheNightReport)
 {
     game = SampleGame(12);

@@ -30,6 +30,9 @@ TEST_F(SocialJourney, OneFindsAnotherInTheRankingsBefriendsBlocksReportsAndNudge
     Gamer& first = LaunchToHome();
 
     first.Tap(u"home.avatar"_s);
+    first.WaitFor(u"ownSummary.profile"_s);
+    first.Pass(1s);
+    first.Tap(u"ownSummary.profile"_s);
     first.WaitFor(u"profile.copyTag"_s);
     first.Pass(1s);
     first.Shot(u"profile-own-empty"_s);

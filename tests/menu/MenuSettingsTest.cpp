@@ -1,10 +1,10 @@
 #include "audio/Audio.h"
 #include "core/Preferences.h"
-#include "menu/settings/SettingsPanel.h"
-#include "menu/settings/SystemSettings.h"
 #include "session/LocalNotifications.h"
 #include "support/MenuFixture.h"
 #include "ui/Graphics.h"
+#include "ui/settings/SettingsPanel.h"
+#include "ui/settings/SystemSettings.h"
 
 using testing::ElementsAre;
 using Channel = Mixer::Channel;

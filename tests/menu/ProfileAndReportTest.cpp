@@ -66,8 +66,9 @@ TEST_F(ProfilePage, AnotherPlayersPageOpensOnTheAnswerToItsOwnRequestOnly)
 
 TEST_F(ProfilePage, TheOwnPageIsShownWithoutAskingAndNotWhileTheRoomIsOpen)
 {
+    // The own summary leads to the own public page.
     Menu().SetRoomOpen(true);
-    Menu().OpenProfile(account.Tag);
+    Menu().Open(MenuScreen::Profile, account.Tag);
     EXPECT_FALSE(Page().IsOpen());
     EXPECT_EQ(ToastText(), u"زمانی که اتاق انتظار بازی پنهان شده، نمی توانید وارد این بخش شوید");
     Menu().SetRoomOpen(false);
@@ -75,7 +76,7 @@ TEST_F(ProfilePage, TheOwnPageIsShownWithoutAskingAndNotWhileTheRoomIsOpen)
     ShowOther();
     Page().Close();
     clock.Advance(1s);
-    Menu().Open_UserInfo();
+    Menu().Open(MenuScreen::Profile, account.Tag);
     clock.Advance(1s);
     EXPECT_THAT(Sent("GetOtherPlayerInfo"), testing::SizeIs(1));
     ASSERT_TRUE(Page().IsOpen());

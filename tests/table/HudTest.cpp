@@ -79,11 +79,12 @@ TEST_F(TableButtonsTest, AButtonOpensItsPanelAndIsHiddenWithoutOne)
 {
     TableContext table(services);
     const auto& roles = table.panels.Add<CountingPanel>(PanelName::kRoles, PanelGroup::Card, clock);
-    ShowTableButtons(table, {ButtonName::kMenu, ButtonName::kRoles}, false);
+    table.profile.panelOfButton.insert(ButtonName::kDeathReport, PanelName::kDeathReport);
+    ShowTableButtons(table, {ButtonName::kDeathReport, ButtonName::kRoles}, false);
     table.buttons[ButtonName::kRoles].Press();
 
     EXPECT_TRUE(roles.IsOpen());
-    EXPECT_FALSE(table.buttons[ButtonName::kMenu].IsShown());
+    EXPECT_FALSE(table.buttons[ButtonName::kDeathReport].IsShown());
 }
 
 } // namespace

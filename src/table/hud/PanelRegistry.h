@@ -7,7 +7,6 @@
 
 /// The panels that the table's own buttons open. A button whose panel is not registered is not shown.
 namespace PanelName {
-inline const QString kMenu = u"menu"_s;
 inline const QString kRoles = u"roles"_s;
 inline const QString kDeathReport = u"deathReport"_s;
 inline const QString kActiveLastCard = u"activeLastCard"_s;

@@ -3,9 +3,11 @@
 #include <memory>
 
 class PlayerInfoPanelInGame;
+class SettingsPanel;
 class TableContext;
 
-/// The panels of every table: profiles with their report form, the roles gallery and the referee's controls.
+/// The panels of every table: profiles with their report form, the roles gallery, the referee's controls, and the
+/// settings popup behind the menu button.
 class CommonPanels
 {
 public:
@@ -14,4 +16,5 @@ public:
 
 private:
     std::unique_ptr<PlayerInfoPanelInGame> m_profile;
+    std::unique_ptr<SettingsPanel> m_settings;
 };

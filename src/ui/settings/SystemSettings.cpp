@@ -1,4 +1,4 @@
-#include "menu/settings/SystemSettings.h"
+#include "ui/settings/SystemSettings.h"
 
 #include "audio/Audio.h"
 #include "core/Literals.h"
@@ -32,7 +32,7 @@ QString SwitchText(bool on)
 } // namespace
 
 SystemSettings::SystemSettings(Services& services, QObject* parent)
-    : PopupManager(services.layers, ViewAt(u"menu/settings/SystemSettingsView.qml"), parent)
+    : PopupManager(services.layers, ViewAt(u"ui/settings/SystemSettingsView.qml"), parent)
     , m_services(services)
 {
     connect(this, &Layer::closed, this, &SystemSettings::StoreVolumes);

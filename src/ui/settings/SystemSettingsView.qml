@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
-import Vuskhold.Menu
 import Vuskhold.Ui
 
 Popup {

@@ -12,7 +12,7 @@ class SystemSettings : public PopupManager
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Owned by the menu")
+    QML_UNCREATABLE("Owned by the settings")
     /// Slider steps by channel: effects, champions, announcer (to 12), music.
     Q_PROPERTY(QList<int> levels READ Levels NOTIFY changed)
     Q_PROPERTY(bool notifications READ Notifications NOTIFY changed)

@@ -1,27 +1,29 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
-import Vuskhold.Menu
 import Vuskhold.Ui
 
 Popup {
     id: root
 
     required property SettingsPanel model
-    readonly property UIController hub: model.hub
 
     objectName: "settings"
     manager: model
     title: "تنظیمات"
     boxWidth: 900
 
+    Button {
+        Layout.fillWidth: true
+        objectName: "settings.system"
+        text: "تنظیمات سیستم"
+        iconName: "speaker"
+        tone: Theme.plum
+        onClicked: root.model.OpenSystemSettings()
+    }
+
     Repeater {
-        model: [
-            { name: "system", text: "تنظیمات سیستم", icon: "speaker", screen: MenuScreen.SystemSettings },
-            { name: "account", text: "حساب کاربری", icon: "id-card", screen: MenuScreen.AccountSettings },
-            { name: "giftCode", text: "کد هدیه", icon: "present", screen: MenuScreen.GiftCode },
-            { name: "referral", text: "دعوت از دوستان", icon: "conversation", screen: MenuScreen.ReferralSettings }
-        ]
+        model: root.model.rows
 
         Button {
             required property var modelData
@@ -31,8 +33,7 @@ Popup {
             text: modelData.text
             iconName: modelData.icon
             tone: Theme.plum
-            visible: root.hub.registered[modelData.screen] ?? false
-            onClicked: root.hub.Open(modelData.screen)
+            onClicked: root.model.OpenRow(modelData.name)
         }
     }
 
