@@ -41,6 +41,7 @@
 #include "menu/social/SocialPanel.h"
 #include "menu/treasures/PanelTreasure.h"
 #include "menu/treasures/PanelTreasureUnlock.h"
+#include "menu/tutorial/Tutorials.h"
 
 void InstallFeatures(UIController& hub)
 {
@@ -83,4 +84,5 @@ void InstallFeatures(UIController& hub)
     hub.Add<MembershipApproval>();
     hub.Add<AlliancePanel>();
     hub.Add<CreateOrJoin>();
+    hub.Add<Tutorials>();
 }

@@ -82,8 +82,13 @@ bool UIController::StartTutorial(Tutorial tutorial)
         {Tutorial::RankedRoom, {MenuScreen::RoomTutorial, u"RmrTutorial"_s}},
         {Tutorial::Scenarios, {MenuScreen::ScenariosTutorial, u"ScenarioTutorialCtr"_s}},
     };
+    // A tour waits for the menu: never over a game, nor, but the room's own, over a room.
+    using State = PlayerInfo::PlayerState;
+    const State state = services.player.playerState();
+    const bool inMenu =
+        tutorial == Tutorial::RankedRoom ? state == State::MatchingRoom : state == State::InLobby && !m_roomOpen;
     const Kind kind = kinds.value(tutorial);
-    if (!IsRegistered(kind.screen) || services.preferences.GetInt(kind.flag) != 0)
+    if (!inMenu || !IsRegistered(kind.screen) || services.preferences.GetInt(kind.flag) != 0)
         return false;
     Open(kind.screen);
     return true;

@@ -86,7 +86,7 @@ public:
     /// The tutorials that screens start when the player first reaches them.
     enum class Tutorial { Home, Guide, RankedRoom, Scenarios };
     /// Opens the tutorial unless it has run to its end before. False, "not started", also while no tutorial of
-    /// that kind exists.
+    /// that kind exists, and while a game or a room is on (the ranked room's own tutorial wants its room).
     bool StartTutorial(Tutorial tutorial);
 
     HomeScreen& Home() const { return *m_home; }

@@ -192,16 +192,4 @@ TEST_F(Hub, AnAnswerReachesAHiddenScreensModel)
     EXPECT_EQ(letters.coins, 500) << "after the account was applied";
 }
 
-TEST_F(Hub, ATutorialStartsOnceAndOnlyWhereOneExists)
-{
-    services.preferences.SetInt(u"RmrTutorial"_s, 0);
-    EXPECT_FALSE(Menu().StartTutorial(UIController::Tutorial::Guide)) << "no guide tutorial yet";
-    int shown = 0;
-    Menu().Register(MenuScreen::RoomTutorial, [&] { ++shown; });
-    EXPECT_TRUE(Menu().StartTutorial(UIController::Tutorial::RankedRoom));
-    services.preferences.SetInt(u"RmrTutorial"_s, 1);
-    EXPECT_FALSE(Menu().StartTutorial(UIController::Tutorial::RankedRoom));
-    EXPECT_EQ(shown, 1);
-}
-
 } // namespace

@@ -1,0 +1,162 @@
+#include "menu/tutorial/Tutorial.h"
+
+#include "audio/DataSound.h"
+#include "core/Clock.h"
+#include "core/Literals.h"
+#include "core/Preferences.h"
+#include "session/PlayerInfo.h"
+#include "ui/Services.h"
+#include "ui/kit/NamedItems.h"
+
+#include <QScopeGuard>
+
+namespace {
+
+constexpr std::chrono::milliseconds kDefaultTyping{5000};
+
+} // namespace
+
+Tutorial::Tutorial(Services& services, Kind kind, QList<TutorialStep> steps, QObject* parent)
+    : PopupManager(services.layers, ViewAt(u"menu/tutorial/TutorialView.qml"), parent)
+    , m_services(services)
+    , m_kind(std::move(kind))
+    , m_steps(std::move(steps))
+{
+    SetDrawingRank(Rank::Tutorial);
+}
+
+void Tutorial::Attach(QQuickItem* root)
+{
+    m_root = root;
+}
+
+bool Tutorial::SetupTutorial()
+{
+    if (m_phase != Phase::Inactive || m_services.preferences.GetInt(m_kind.flag) != 0)
+        return false;
+    m_phase = Phase::Playing;
+    m_current = -1;
+    m_shown = false;
+    m_target = nullptr;
+    Open(true);
+    emit stepChanged();
+    if (m_kind.startsAtOnce)
+        m_flow.Start(Advance(true));
+    else
+        m_services.clock.After(m_flow, kFadeIn, [this] { m_flow.Start(Advance(true)); });
+    return true;
+}
+
+void Tutorial::Next(bool isSilence)
+{
+    // A tap while the next step is still due, or while the guide types, would skip a step.
+    if (!IsShowing() || m_typing)
+        return;
+    m_flow.Start(Advance(isSilence));
+}
+
+void Tutorial::TapTarget()
+{
+    if (!IsShowing() || !IsTapTarget())
+        return;
+    NamedItems::Activate(m_target);
+    Next(true);
+}
+
+Task<> Tutorial::Advance(bool isSilence)
+{
+    if (!isSilence)
+        m_services.sounds.PlaySound(DataSound::ButtonClick);
+    m_shown = false;
+    m_typing = false;
+    ++m_current;
+    emit stepChanged();
+    if (m_current >= m_steps.size()) {
+        HideTutorial();
+        co_return;
+    }
+    // Only the step passed over is skipped: the one after it is shown without asking.
+    const QString condition = m_steps[m_current].condition;
+    if (const Condition query = m_conditions.value(condition); query && !query()) {
+        ++m_current;
+        if (m_current >= m_steps.size()) {
+            HideTutorial();
+            co_return;
+        }
+    }
+    const TutorialStep& step = m_steps[m_current];
+    if (step.delayMs > 0)
+        co_await m_services.clock.Wait(std::chrono::milliseconds(step.delayMs));
+
+    const QString path = TargetPath(step);
+    QQuickItem* found = path.isEmpty() || !m_root ? nullptr : NamedItems::Find(m_root, path);
+    m_target = found;
+    m_shown = true;
+    m_typing = !step.popup;
+    emit stepChanged();
+    if (m_typing)
+        co_await m_services.clock.Wait(std::chrono::milliseconds(TypingMs()));
+    m_typing = false;
+    emit stepChanged();
+}
+
+void Tutorial::HideTutorial()
+{
+    if (m_phase != Phase::Playing)
+        return;
+    // Written as the closing starts: a tour closed half-way is not shown again either.
+    m_services.preferences.SetInt(m_kind.flag, 1);
+    m_flow.Clear();
+    m_phase = Phase::FadingOut;
+    m_shown = false;
+    m_typing = false;
+    emit stepChanged();
+    m_services.clock.After(m_flow, kFadeOut, [this] {
+        Drop();
+        Close(true);
+    });
+}
+
+void Tutorial::AutoClose()
+{
+    if (m_phase == Phase::Inactive)
+        return;
+    Drop();
+    Close(true);
+}
+
+void Tutorial::Drop()
+{
+    m_flow.Clear();
+    m_phase = Phase::Inactive;
+    m_shown = false;
+    m_typing = false;
+    m_target = nullptr;
+    emit stepChanged();
+}
+
+const TutorialStep& Tutorial::Step() const
+{
+    static const TutorialStep none;
+    return m_current >= 0 && m_current < m_steps.size() ? m_steps[m_current] : none;
+}
+
+QQuickItem* Tutorial::Target() const
+{
+    const TutorialStep& step = Step();
+    return IsShowing() && step.popup && step.mask ? m_target.data() : nullptr;
+}
+
+int Tutorial::TypingMs() const
+{
+    const double seconds = Step().typingSeconds;
+    return seconds > 0 ? int(seconds * 1000) : int(kDefaultTyping.count());
+}
+
+QString Tutorial::TargetPath(const TutorialStep& step) const
+{
+    const QStringList names = step.target.split(u',');
+    if (names.size() < 2)
+        return step.target;
+    return m_services.player.u().Gender == u"Male" ? names[0].trimmed() : names[1].trimmed();
+}

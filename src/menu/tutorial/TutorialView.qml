@@ -1,0 +1,377 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Particles
+import Vuskhold.Menu
+import Vuskhold.Ui
+
+// The tour over the screen: a dim with a round hole that springs to each step's target, a ring that pulses on it,
+// the hand, a burst of sparks on arrival, and the step's words in a box beside the hole or in the guide's bubble.
+LayerView {
+    id: root
+
+    required property Tutorial model
+
+    // The target's centre and size, in this item's space; the screen's centre and nothing without one.
+    property point goal: Qt.point(width / 2, height / 2)
+    property size goalSize: Qt.size(0, 0)
+    readonly property bool spotted: model.target !== null
+    // The hole fits the target with a margin; it opens past every edge as the tour ends.
+    readonly property size holeGoal: model.fadingOut ? Qt.size(7000, 7000)
+                                   : spotted ? Qt.size((goalSize.width + 36) * model.maskScale, (goalSize.height + 36) * model.maskScale)
+                                             : Qt.size(0, 0)
+
+    // Spring states, moved by `tick`: value and velocity on each axis.
+    property real holeX: width / 2
+    property real holeY: height + 200
+    property real holeW: 0
+    property real holeH: 0
+    property real boxX: width / 2
+    property real boxY: height / 2
+    property real handX: width / 2
+    property real handY: height + 200
+    property var velocity: ({ holeX: 0, holeY: 0, holeW: 0, holeH: 0, boxX: 0, boxY: 0, handX: 0, handY: 0 })
+    // Paced seconds, for the breathing of the hole and the ring.
+    property real time: 0
+    property bool arrived: false
+
+    readonly property size boxSize: Qt.size(box.width, box.height)
+    readonly property point boxGoal: boxPlacement()
+    readonly property var hand: handPlacement()
+
+    // On the line from the centre to the hole, on the centre's side and clear of the hole.
+    function boxPlacement(): point {
+        const cx = width / 2, cy = height / 2
+        if (!spotted || model.fadingOut)
+            return model.fadingOut ? Qt.point(width + boxSize.width, -boxSize.height) : Qt.point(cx, cy)
+        let dx = holeX - cx, dy = holeY - cy
+        const distance = Math.sqrt(dx * dx + dy * dy)
+        if (distance > 0.00001) {
+            dx /= distance
+            dy /= distance
+        } else {
+            dx = 0
+            dy = 0
+        }
+        const reach = distance - Math.max(holeGoal.width, holeGoal.height) * 0.5 - Math.sqrt(boxSize.width * boxSize.width + boxSize.height * boxSize.height) * 0.5
+        const halfW = (width - boxSize.width) / 2 - Theme.gap, halfH = (height - boxSize.height) / 2 - Theme.gap
+        return Qt.point(cx + Math.max(-halfW, Math.min(halfW, reach * dx)), cy + Math.max(-halfH, Math.min(halfH, reach * dy)))
+    }
+
+    // Beside the target, towards the centre, pointing at it.
+    function handPlacement(): var {
+        const x = goal.x - width / 2, y = goal.y - height / 2
+        const length = Math.SQRT2
+        const dx = (x < 0 ? 1 : -1) / length, dy = (y > 0 ? -1 : 1) / length
+        const d = Math.sqrt(x * x + y * y) * model.handOffset + Math.min(goalSize.width, goalSize.height) * 0.45
+        const halfW = width / 2 - handIcon.size / 2, halfH = height / 2 - handIcon.size / 2
+        const hx = Math.max(-halfW, Math.min(halfW, x + d * dx)), hy = Math.max(-halfH, Math.min(halfH, y + d * dy))
+        const angle = Math.atan2(y - hy, x - hx) * 180 / Math.PI
+        return { x: hx + width / 2, y: hy + height / 2, angle: angle, flipped: angle < -90 || angle >= 90 }
+    }
+
+    function follow() {
+        const target = model.target
+        if (target) {
+            const area = target.mapToItem(root, 0, 0, target.width, target.height)
+            goal = Qt.point(area.x + area.width / 2, area.y + area.height / 2)
+            goalSize = Qt.size(area.width, area.height)
+        } else if (!model.fadingOut) {
+            goal = Qt.point(width / 2, height / 2)
+        }
+    }
+
+    // A damped spring, in small steps so that a fast pace stays stable.
+    function spring(name: string, goalValue: real, dt: real, frequency: real, damping: real) {
+        const omega = 2 * Math.PI * frequency
+        let value = root[name], speed = velocity[name]
+        for (let left = dt; left > 0; left -= 1 / 240) {
+            const h = Math.min(left, 1 / 240)
+            speed += (-omega * omega * (value - goalValue) - 2 * damping * omega * speed) * h
+            value += speed * h
+        }
+        velocity[name] = speed
+        root[name] = value
+    }
+
+    objectName: "tutorial"
+    manager: model
+    closable: false
+
+    Component.onCompleted: model.Attach(Window.contentItem)
+
+    onSpottedChanged: arrived = false
+    onGoalChanged: if (Math.abs(goal.x - holeX) > 1 || Math.abs(goal.y - holeY) > 1) arrived = false
+
+    Timer {
+        id: tick
+
+        interval: 16
+        repeat: true
+        running: root.visible
+        onTriggered: {
+            const dt = interval / 1000 * Kit.pace
+            root.time += dt
+            root.follow()
+            root.spring("holeX", root.goal.x, dt, 2.2, 0.62)
+            root.spring("holeY", root.goal.y, dt, 2.2, 0.62)
+            root.spring("holeW", root.holeGoal.width, dt, model.fadingOut ? 0.9 : 2.6, 0.7)
+            root.spring("holeH", root.holeGoal.height, dt, model.fadingOut ? 0.9 : 2.6, 0.7)
+            root.spring("boxX", root.boxGoal.x, dt, 1.6, 0.8)
+            root.spring("boxY", root.boxGoal.y, dt, 1.6, 0.8)
+            root.spring("handX", root.hand.x, dt, 2.4, 0.75)
+            root.spring("handY", root.hand.y, dt, 2.4, 0.75)
+            if (root.spotted && !root.arrived && Math.abs(root.goal.x - root.holeX) <= 1 && Math.abs(root.goal.y - root.holeY) <= 1) {
+                root.arrived = true
+                if (root.model.particle)
+                    sparks.burst(36)
+            }
+        }
+    }
+
+    // The dim, with the hole cut by a border so wide that its outer edge lies beyond every screen.
+    Rectangle {
+        readonly property real reach: 4000
+        readonly property real breath: root.spotted ? 9 * (1 + Math.sin(root.time * Math.PI)) : 0
+        readonly property real holeWidth: Math.max(0, root.holeW + breath)
+        readonly property real holeHeight: Math.max(0, root.holeH + breath)
+
+        x: root.holeX - holeWidth / 2 - reach
+        y: root.holeY - holeHeight / 2 - reach
+        width: holeWidth + 2 * reach
+        height: holeHeight + 2 * reach
+        radius: reach + Math.min(holeWidth, holeHeight) / 2
+        color: "transparent"
+        border.width: reach
+        border.color: Theme.dim
+        antialiasing: true
+    }
+
+    // The ring that pulses around the target.
+    Rectangle {
+        x: root.holeX - width / 2
+        y: root.holeY - height / 2
+        width: Math.max(0, root.holeW) + 14
+        height: Math.max(0, root.holeH) + 14
+        radius: Math.min(width, height) / 2
+        visible: root.spotted && root.holeW > 20
+        color: "transparent"
+        border.width: 5
+        border.color: Theme.gold
+        opacity: 0.55 + 0.35 * Math.sin(root.time * Math.PI * 1.5)
+        scale: 1 + 0.04 * (1 + Math.sin(root.time * Math.PI))
+    }
+
+    // Taps the target itself, where the step asks for that instead of the box's button.
+    MouseArea {
+        objectName: "tutorial.target"
+        x: root.goal.x - width / 2
+        y: root.goal.y - height / 2
+        width: root.goalSize.width
+        height: root.goalSize.height
+        visible: root.model.tapTarget && root.model.showing
+        onClicked: root.model.TapTarget()
+    }
+
+    ParticleSystem { id: particles }
+
+    Emitter {
+        id: sparks
+
+        system: particles
+        x: root.holeX
+        y: root.holeY
+        enabled: false
+        lifeSpan: 900
+        lifeSpanVariation: 300
+        size: 14
+        velocity: AngleDirection { angleVariation: 360; magnitude: 360; magnitudeVariation: 160 }
+        acceleration: PointDirection { y: 260 }
+    }
+
+    ItemParticle {
+        system: particles
+        fade: true
+        delegate: Rectangle {
+            width: 12
+            height: 12
+            radius: 6
+            color: Theme.gold
+        }
+    }
+
+    Item {
+        id: handItem
+
+        x: root.handX - width / 2
+        y: root.handY - height / 2
+        width: handIcon.size
+        height: handIcon.size
+        visible: opacity > 0
+        opacity: root.model.hand && root.arrived ? 1 : 0
+        rotation: root.hand.angle
+        transform: Scale { origin.x: handItem.width / 2; origin.y: handItem.height / 2; yScale: root.hand.flipped ? -1 : 1 }
+
+        Behavior on opacity {
+            SequentialAnimation {
+                PauseAnimation { duration: handItem.opacity > 0 ? 0 : Theme.slow }
+                NumberAnimation { duration: Theme.slow }
+            }
+        }
+
+        // The icon points up and to the left; turned so that it points along the item's x axis.
+        Icon {
+            id: handIcon
+
+            anchors.centerIn: parent
+            name: "pointing"
+            size: 120
+            color: Theme.text
+            rotation: 135
+        }
+    }
+
+    // The box of a popup step.
+    Frame {
+        id: box
+
+        x: root.boxX - width / 2
+        y: root.boxY - height / 2
+        width: 820
+        height: boxColumn.implicitHeight + 2 * Theme.gap + 20
+        visible: opacity > 0
+        opacity: root.model.showing && root.model.popupStep ? 1 : 0
+        scale: 0.85 + 0.15 * opacity
+
+        Behavior on opacity { NumberAnimation { duration: Theme.normal } }
+
+        InputShield {}
+
+        Column {
+            id: boxColumn
+
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap; topMargin: Theme.gap + 10 }
+            spacing: Theme.gap
+
+            RichLabel {
+                width: parent.width
+                markup: root.model.message
+                size: Theme.fontBody
+                centered: true
+            }
+
+            Button {
+                anchors.horizontalCenter: parent.horizontalCenter
+                objectName: "tutorial.next"
+                visible: !root.model.tapTarget
+                text: root.model.last ? "پایان" : "بعدی"
+                iconName: root.model.last ? "check-mark" : "play-button"
+                onClicked: root.model.Next()
+            }
+        }
+
+        IconButton {
+            anchors { right: parent.right; top: parent.top; margins: -26 }
+            objectName: "tutorial.close"
+            iconName: "close"
+            tone: Theme.red
+            size: 72
+            onClicked: {
+                Kit.Play("click_button")
+                root.model.HideTutorial()
+            }
+        }
+    }
+
+    // The guide and the bubble of a chat step.
+    Item {
+        id: chat
+
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+        height: 300
+        visible: opacity > 0
+        opacity: root.model.showing && !root.model.popupStep ? 1 : 0
+
+        Behavior on opacity { NumberAnimation { duration: Theme.slow } }
+
+        InputShield {}
+
+        Column {
+            id: guide
+
+            anchors { left: parent.left; bottom: parent.bottom }
+            spacing: Theme.gapSmall
+
+            Emblem {
+                anchors.horizontalCenter: parent.horizontalCenter
+                iconName: "hooded-figure"
+                size: 200
+            }
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: names.implicitWidth + 2 * Theme.gap
+                height: names.implicitHeight + Theme.gapSmall
+                radius: height / 2
+                color: Theme.night
+                border.color: Theme.goldDeep
+                border.width: 2
+
+                Column {
+                    id: names
+
+                    anchors.centerIn: parent
+
+                    Label {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: "سایه"
+                        bold: true
+                        color: Theme.gold
+                    }
+                    Label {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: "راهنمای کلوپ"
+                        size: Theme.fontSmall
+                        color: Theme.textMuted
+                    }
+                }
+            }
+        }
+
+        Frame {
+            anchors { left: guide.right; leftMargin: Theme.gap; bottom: parent.bottom; bottomMargin: 60 }
+            width: Math.min(1200, chat.width - guide.width - Theme.gap)
+            height: 210
+            scale: chat.opacity < 1 ? 0.6 + 0.4 * chat.opacity : 1
+
+            Typewriter {
+                anchors { left: parent.left; right: chatNext.left; top: parent.top; bottom: parent.bottom; margins: Theme.gap }
+                markup: root.model.message
+                duration: root.model.typingMs
+                size: Theme.fontBody
+                wrapMode: Text.Wrap
+                verticalAlignment: Text.AlignVCenter
+            }
+
+            Button {
+                id: chatNext
+
+                anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
+                objectName: "tutorial.chat.next"
+                enabled: !root.model.typing
+                text: root.model.last ? "پایان" : "بعدی"
+                onClicked: root.model.Next()
+            }
+
+            IconButton {
+                anchors { right: parent.right; top: parent.top; margins: -26 }
+                objectName: "tutorial.chat.close"
+                iconName: "close"
+                tone: Theme.red
+                size: 72
+                onClicked: {
+                    Kit.Play("click_button")
+                    root.model.HideTutorial()
+                }
+            }
+        }
+    }
+}

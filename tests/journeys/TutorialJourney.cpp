@@ -1,0 +1,94 @@
+#include "core/Preferences.h"
+#include "support/Journey.h"
+
+#include <QQuickItem>
+
+namespace {
+
+class TutorialJourney : public Journey
+{
+protected:
+    /// Taps through the tour to its end, the guide's bubble waiting for its typing, and leaves a picture of the
+    /// step that `shotStep` counts from 0.
+    static void TapThrough(Gamer& gamer, const QString& shot, int shotStep)
+    {
+        for (int step = 0; gamer.IsShown(u"tutorial"_s); ++step) {
+            ASSERT_LT(step, 20) << "the tour does not end";
+            gamer.WaitUntil(u"a step"_s, [&] {
+                return !gamer.IsShown(u"tutorial"_s) || gamer.IsShown(u"tutorial.next"_s) ||
+                       gamer.IsShown(u"tutorial.target"_s) || Enabled(gamer, u"tutorial.chat.next"_s);
+            });
+            if (!gamer.IsShown(u"tutorial"_s))
+                break;
+            gamer.Pass(2s);
+            if (step == shotStep)
+                gamer.Shot(shot);
+            if (gamer.IsShown(u"tutorial.target"_s))
+                gamer.Tap(u"tutorial.target"_s);
+            else if (gamer.IsShown(u"tutorial.next"_s))
+                gamer.Tap(u"tutorial.next"_s);
+            else
+                gamer.Tap(u"tutorial.chat.next"_s);
+            gamer.Pass(1s);
+        }
+    }
+
+    static bool Enabled(const Gamer& gamer, const QString& name)
+    {
+        const QQuickItem* item = gamer.Find(name);
+        return item && item->isEnabled();
+    }
+};
+
+TEST_F(TutorialJourney, TheHomeTourRunsToItsEndAfterSignInAndNotOnTheNextRun)
+{
+    Gamer& first = LaunchToHome(u"first"_s, FirstRun::AsStored);
+    // A new player is asked for an inviter's code first.
+    first.WaitFor(u"referral"_s);
+    first.Pass(1s);
+    first.Tap(u"referral.close"_s);
+
+    first.WaitFor(u"tutorial.chat.next"_s);
+    first.Pass(1s);
+    first.Shot(u"tutorial-home-guide"_s);
+    TapThrough(first, u"tutorial-home"_s, 1);
+    EXPECT_EQ(first.services.preferences.GetInt(u"HomeTutorial"_s), 1);
+
+    Gamer& again = LaunchToHome(u"first"_s, FirstRun::AsStored);
+    again.Pass(5s);
+    EXPECT_FALSE(again.IsShown(u"tutorial"_s));
+    EXPECT_FALSE(again.IsShown(u"referral"_s));
+}
+
+TEST_F(TutorialJourney, TheScenarioBrowsersTourPointsAtABannerThatTheTapChooses)
+{
+    Gamer& gamer = LaunchToHome();
+    gamer.services.preferences.SetInt(u"ScenarioTutorialCtr"_s, 0);
+    gamer.Tap(u"home.scenarios"_s);
+    gamer.WaitFor(u"tutorial.chat.next"_s);
+    TapThrough(gamer, u"tutorial-scenarios"_s, 1);
+    EXPECT_EQ(gamer.services.preferences.GetInt(u"ScenarioTutorialCtr"_s), 1);
+    EXPECT_TRUE(gamer.IsShown(u"scenarios.description"_s));
+}
+
+TEST_F(TutorialJourney, TheRankedRoomsTourStartsInTheRoomAndCanBeClosed)
+{
+    Gamer& gamer = LaunchToHome();
+    gamer.services.preferences.SetInt(u"RmrTutorial"_s, 0);
+    gamer.Tap(u"home.play"_s);
+    gamer.Tap(u"scenarioPicker.Classic"_s);
+    gamer.WaitFor(u"readyCheck.confirm"_s);
+    gamer.Pass(1s);
+    gamer.Tap(u"readyCheck.confirm"_s);
+    gamer.WaitFor(u"tutorial.chat.next"_s);
+    gamer.WaitUntil(u"the typing"_s, [&] { return Enabled(gamer, u"tutorial.chat.next"_s); });
+    gamer.Tap(u"tutorial.chat.next"_s);
+    gamer.WaitFor(u"tutorial.next"_s);
+    gamer.Pass(2s);
+    gamer.Shot(u"tutorial-room"_s);
+    gamer.Tap(u"tutorial.close"_s);
+    gamer.WaitUntilGone(u"tutorial"_s);
+    EXPECT_EQ(gamer.services.preferences.GetInt(u"RmrTutorial"_s), 1);
+}
+
+} // namespace

@@ -1,0 +1,226 @@
+#include "menu/tutorial/Tutorial.h"
+#include "core/Preferences.h"
+#include "session/PlayerInfo.h"
+#include "session/SceneLoader.h"
+#include "support/MenuFixture.h"
+#include "ui/layers/LayerStack.h"
+
+#include <QQuickItem>
+
+namespace {
+
+/// An item that counts its taps, as a button of the screens does.
+class Tappable : public QQuickItem
+{
+    Q_OBJECT
+
+public:
+    using QQuickItem::QQuickItem;
+    int taps = 0;
+
+signals:
+    void clicked();
+};
+
+class TutorialTest : public MenuFixture
+{
+protected:
+    /// A screen whose items have these names.
+    void Lay(const QStringList& names)
+    {
+        for (const QString& name : names) {
+            auto* item = new Tappable(&screen);
+            item->setObjectName(name);
+            item->setSize({100, 50});
+            QObject::connect(item, &Tappable::clicked, item, [item] { ++item->taps; });
+        }
+    }
+    Tappable* Item(const QString& name) const { return screen.findChild<Tappable*>(name); }
+
+    Tutorial& Make(QList<TutorialStep> steps)
+    {
+        tutorial = std::make_unique<Tutorial>(services, Tutorial::Kind{u"TestTutorial"_s, true}, std::move(steps));
+        tutorial->Attach(&screen);
+        return *tutorial;
+    }
+
+    /// Waits out any delay, then leaves the step.
+    void Next()
+    {
+        tutorial->Next();
+        clock.Advance(5s);
+    }
+
+    static TutorialStep Popup(const QString& message, const QString& target = {})
+    {
+        return {.message = message, .target = target};
+    }
+
+    QQuickItem screen;
+    std::unique_ptr<Tutorial> tutorial;
+};
+
+TEST_F(TutorialTest, TheHomeTourRunsAfterStartUpToItsEndAndNeverAgain)
+{
+    services.preferences.SetInt(u"HomeTutorial"_s, 0);
+    Enter();
+    auto* home = Menu().findChild<Tutorial*>();
+    ASSERT_TRUE(home);
+    ASSERT_EQ(home->Flag(), u"HomeTutorial"_s);
+    EXPECT_TRUE(home->IsShown()) << "the start-up sequence ends with it";
+    EXPECT_FALSE(Menu().IsShown(MenuScreen::Offers));
+
+    Lay({u"home.play"_s, u"home.scenarios"_s, u"status.Coin"_s, u"home.avatar"_s, u"home.settings"_s});
+    home->Attach(&screen);
+    QStringList spotted;
+    int shown = 0;
+    while (home->CurrentPhase() == Tutorial::Phase::Playing && shown < 20) {
+        clock.Advance(5s);
+        ASSERT_TRUE(home->IsShowing());
+        ++shown;
+        spotted << (home->Target() ? home->Target()->objectName() : QString());
+        home->Next();
+    }
+    // The friendly tile is not on this screen, and without an offer its step is passed over.
+    EXPECT_EQ(
+        spotted,
+        (QStringList{
+            {}, u"home.play"_s, {}, u"home.scenarios"_s, u"status.Coin"_s, u"home.avatar"_s, u"home.settings"_s, {}}));
+    EXPECT_EQ(services.preferences.GetInt(u"HomeTutorial"_s), 1);
+    clock.Advance(Tutorial::kFadeOut + 1s);
+    EXPECT_FALSE(home->IsShown());
+    EXPECT_FALSE(Menu().StartTutorial(UIController::Tutorial::Home));
+}
+
+TEST_F(TutorialTest, AFalseConditionPassesOverExactlyOneStep)
+{
+    bool supplies = false;
+    Make({Popup(u"a"_s),
+          {.message = u"b"_s, .condition = u"Ask"_s},
+          {.message = u"c"_s, .condition = u"Ask"_s},
+          {.message = u"d"_s, .condition = u"Ask"_s}});
+    tutorial->AddCondition(u"Ask"_s, [&] { return supplies; });
+    tutorial->AddCondition(u"Never"_s, [] { return false; });
+    tutorial->SetupTutorial();
+    EXPECT_EQ(tutorial->CurrentStep(), 0);
+    Next();
+    EXPECT_EQ(tutorial->CurrentStep(), 2) << "the step after a skipped one is not asked";
+    EXPECT_FALSE(tutorial->IsLast());
+    tutorial->Next();
+    EXPECT_TRUE(tutorial->IsFadingOut()) << "a false condition on the last step ends the tour";
+
+    supplies = true;
+    services.preferences.SetInt(u"TestTutorial"_s, 0);
+    Make({Popup(u"a"_s), {.message = u"b"_s, .condition = u"NoSuchQuery"_s}});
+    tutorial->SetupTutorial();
+    Next();
+    EXPECT_EQ(tutorial->CurrentStep(), 1) << "an unknown query shows its step";
+    EXPECT_TRUE(tutorial->IsLast());
+}
+
+TEST_F(TutorialTest, AStepWhoseTargetIsNotOnScreenShowsWithoutItsSpotlight)
+{
+    Lay({u"here"_s});
+    Make({Popup(u"a"_s, u"here"_s),
+          {.message = u"b"_s, .target = u"gone"_s, .hand = true, .tapTarget = true},
+          {.message = u"c"_s, .target = u"here"_s, .mask = false}});
+    tutorial->SetupTutorial();
+    EXPECT_EQ(tutorial->Target(), Item(u"here"_s));
+    Next();
+    EXPECT_TRUE(tutorial->IsShowing());
+    EXPECT_EQ(tutorial->Target(), nullptr);
+    EXPECT_FALSE(tutorial->HasHand());
+    EXPECT_FALSE(tutorial->IsTapTarget()) << "else nothing could leave the step";
+    Next();
+    EXPECT_EQ(tutorial->Target(), nullptr) << "a step without the mask";
+}
+
+TEST_F(TutorialTest, TapsDuringADelayOrTheTypingDoNotSkipAndACloseDropsThePendingStep)
+{
+    Make({{.message = u"hello"_s, .popup = false, .typingSeconds = 2},
+          {.delayMs = 500, .message = u"a"_s},
+          Popup(u"b"_s),
+          {.delayMs = 800, .message = u"c"_s}});
+    tutorial->SetupTutorial();
+    EXPECT_TRUE(tutorial->IsTyping());
+    EXPECT_EQ(tutorial->TypingMs(), 2000);
+    tutorial->Next();
+    EXPECT_EQ(tutorial->CurrentStep(), 0) << "the guide is still typing";
+    clock.Advance(2s);
+    EXPECT_FALSE(tutorial->IsTyping());
+
+    tutorial->Next();
+    EXPECT_FALSE(tutorial->IsShowing());
+    tutorial->Next();
+    tutorial->Next();
+    clock.Advance(500ms);
+    EXPECT_TRUE(tutorial->IsShowing());
+    EXPECT_EQ(tutorial->CurrentStep(), 1);
+    Next();
+    EXPECT_EQ(tutorial->CurrentStep(), 2);
+
+    tutorial->Next();
+    clock.Advance(400ms);
+    tutorial->HideTutorial();
+    EXPECT_EQ(services.preferences.GetInt(u"TestTutorial"_s), 1) << "stored as the closing starts";
+    clock.Advance(2s);
+    EXPECT_FALSE(tutorial->IsShowing()) << "the pending step is dropped";
+    EXPECT_FALSE(tutorial->IsShown());
+    EXPECT_FALSE(tutorial->SetupTutorial());
+}
+
+TEST_F(TutorialTest, ATappedTargetActsThenTheTourGoesOnAndAGenderedTargetIsChosenByTheAccount)
+{
+    Enter();
+    Lay({u"forMen"_s, u"forOthers"_s});
+    const auto tour = [this] {
+        Make({{.message = u"a"_s, .target = u"forMen,forOthers"_s, .tapTarget = true}, Popup(u"b"_s)});
+        tutorial->SetupTutorial();
+    };
+    tour();
+    EXPECT_EQ(tutorial->Target(), Item(u"forMen"_s));
+    tutorial->TapTarget();
+    EXPECT_EQ(Item(u"forMen"_s)->taps, 1);
+    EXPECT_EQ(tutorial->CurrentStep(), 1);
+    tutorial->TapTarget();
+    EXPECT_EQ(Item(u"forMen"_s)->taps, 1) << "the next step takes no tap on a target";
+
+    Classes::User account = player.u();
+    account.Gender = {};
+    player.UpdateData(account);
+    services.preferences.SetInt(u"TestTutorial"_s, 0);
+    tour();
+    EXPECT_EQ(tutorial->Target(), Item(u"forOthers"_s));
+}
+
+TEST_F(TutorialTest, ATourWaitsForTheMenuAndDiesWithItWithoutItsFlag)
+{
+    Enter();
+    for (const QString& flag : {u"GuideTutorial"_s, u"RmrTutorial"_s, u"ScenarioTutorialCtr"_s})
+        services.preferences.SetInt(flag, 0);
+    player.SetPlayerState(PlayerInfo::PlayerState::InGame);
+    EXPECT_FALSE(Menu().StartTutorial(UIController::Tutorial::Scenarios));
+    player.SetPlayerState(PlayerInfo::PlayerState::InLobby);
+    Menu().SetRoomOpen(true);
+    EXPECT_FALSE(Menu().StartTutorial(UIController::Tutorial::Guide));
+    EXPECT_FALSE(Menu().StartTutorial(UIController::Tutorial::RankedRoom));
+    player.SetPlayerState(PlayerInfo::PlayerState::MatchingRoom);
+    EXPECT_TRUE(Menu().StartTutorial(UIController::Tutorial::RankedRoom));
+    EXPECT_TRUE(Menu().IsShown(MenuScreen::RoomTutorial));
+
+    // Closing everything, as the way to a game does, takes the tour away for another time.
+    Scope flow;
+    flow.Start(services.layers.CloseAllPanels());
+    clock.Advance(1s);
+    EXPECT_FALSE(Menu().IsShown(MenuScreen::RoomTutorial));
+    EXPECT_EQ(services.preferences.GetInt(u"RmrTutorial"_s), 0);
+    EXPECT_TRUE(Menu().StartTutorial(UIController::Tutorial::RankedRoom));
+
+    services.scenes.LoadMenuScene({});
+    clock.Advance(1s);
+    EXPECT_EQ(services.preferences.GetInt(u"RmrTutorial"_s), 0);
+}
+
+} // namespace
+
+#include "TutorialTest.moc"
