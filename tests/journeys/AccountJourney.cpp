@@ -1,3 +1,4 @@
+#include "audio/Audio.h"
 #include "core/Preferences.h"
 #include "core/Text.h"
 #include "standin/Peer.h"
@@ -8,6 +9,8 @@
 #include "wire/CPrefs.h"
 
 namespace {
+
+using Channel = Mixer::Channel;
 
 class AccountJourney : public Journey
 {
@@ -21,26 +24,45 @@ protected:
     }
 };
 
-TEST_F(AccountJourney, TheGearLeadsToTheSystemSettings)
+TEST_F(AccountJourney, EverySettingIsKeptAfterARestart)
 {
     Gamer& gamer = LaunchToHome();
     Visit(gamer, u"home.settings"_s, u"settings.system"_s);
     gamer.Shot(u"settings"_s);
 
     Visit(gamer, u"settings.system"_s, u"systemSettings.announcer"_s);
+    // A tap halfway along a slider, then the arrows to its end.
+    for (const QString& volume : {u"effects"_s, u"music"_s, u"champions"_s, u"announcer"_s})
+        gamer.Tap(u"systemSettings."_s + volume);
+    for (int step = 0; step < 6; ++step)
+        gamer.Press(Qt::Key_Left);
+    gamer.Tap(u"systemSettings.notifications"_s);
     gamer.Tap(u"systemSettings.vibration"_s);
     gamer.Tap(u"systemSettings.quality.1"_s);
     gamer.Tap(u"systemSettings.frameRate.1"_s);
     gamer.Pass(1s);
     gamer.Shot(u"system-settings"_s);
-    EXPECT_EQ(gamer.services.preferences.GetString(u"vibration_status"_s), u"False"_s);
-    EXPECT_EQ(gamer.services.graphics.Quality(), 1);
-    EXPECT_EQ(gamer.services.preferences.GetInt(u"fps_quality"_s), 60);
+    const Mixer& mixer = gamer.services.audio.mixer;
+    EXPECT_FLOAT_EQ(mixer.Gain(Channel::Announcer), 15) << "the announcer is louder than full at 12";
+    EXPECT_FLOAT_EQ(mixer.Volume(Channel::Effects), 0.5);
 
     gamer.Tap(u"systemSettings.close"_s);
     gamer.Pass(1s);
     gamer.Tap(u"settings.close"_s);
     gamer.Pass(1s);
+
+    Gamer& again = LaunchToHome();
+    const Mixer& restored = again.services.audio.mixer;
+    EXPECT_FLOAT_EQ(restored.Gain(Channel::Announcer), 15);
+    for (const Channel channel : {Channel::Effects, Channel::Music, Channel::Champion})
+        EXPECT_FLOAT_EQ(restored.Volume(channel), 0.5) << channel;
+    EXPECT_EQ(again.services.preferences.GetString(u"notification_status"_s), u"False"_s);
+    EXPECT_EQ(again.services.preferences.GetString(u"vibration_status"_s), u"False"_s);
+    EXPECT_EQ(again.services.graphics.Quality(), 1);
+    EXPECT_EQ(again.services.graphics.FrameRate(), 60);
+    Visit(again, u"home.settings"_s, u"settings.system"_s);
+    Visit(again, u"settings.system"_s, u"systemSettings.announcer"_s);
+    again.Shot(u"system-settings-restored"_s);
 }
 
 TEST_F(AccountJourney, APlayerLinksAPhoneWithItsCode)
@@ -94,6 +116,9 @@ TEST_F(AccountJourney, ThePlayerReadsTheNewsAndRedeemsAGiftCode)
 
 TEST_F(AccountJourney, ThePlayerSharesHisCodeAndEntersAnInvitersCode)
 {
+    const Gamer& inviter = LaunchToHome(u"inviter"_s);
+    const QString inviters = inviter.services.player.UserReferralData().InvitationCode;
+    ASSERT_FALSE(inviters.isEmpty());
     Gamer& gamer = LaunchToHome();
     Visit(gamer, u"home.settings"_s, u"settings.referral"_s);
     Visit(gamer, u"settings.referral"_s, u"referralSettings.share"_s);
@@ -106,6 +131,13 @@ TEST_F(AccountJourney, ThePlayerSharesHisCodeAndEntersAnInvitersCode)
     gamer.Tap(u"referral.confirm"_s);
     gamer.WaitForText(u"کد دعوت وارد شده اشتباهه..."_s);
     gamer.Shot(u"referral-code"_s);
+
+    gamer.Type(u"referral.input"_s, inviters);
+    gamer.Tap(u"referral.confirm"_s);
+    gamer.WaitForText(u"کد دعوت ثبت شد"_s);
+    gamer.WaitUntilGone(u"referral.input"_s);
+    EXPECT_FALSE(gamer.IsShown(u"referralSettings.enterCode"_s));
+    EXPECT_EQ(gamer.services.player.UserReferralData().InvitedBy, inviter.Tag());
 }
 
 } // namespace
