@@ -31,11 +31,10 @@ TEST_F(AccountJourney, EverySettingIsKeptAfterARestart)
     gamer.Shot(u"settings"_s);
 
     Visit(gamer, u"settings.system"_s, u"systemSettings.announcer"_s);
-    // A tap halfway along a slider, then the arrows to its end.
-    for (const QString& volume : {u"effects"_s, u"music"_s, u"champions"_s, u"announcer"_s})
+    // Halfway along three sliders; the announcer's to its end, on the left from right to left.
+    for (const QString& volume : {u"effects"_s, u"music"_s, u"champions"_s})
         gamer.Tap(u"systemSettings."_s + volume);
-    for (int step = 0; step < 6; ++step)
-        gamer.Press(Qt::Key_Left);
+    gamer.Tap(u"systemSettings.announcer"_s, {0.01, 0.5});
     gamer.Tap(u"systemSettings.notifications"_s);
     gamer.Tap(u"systemSettings.vibration"_s);
     gamer.Tap(u"systemSettings.quality.1"_s);
@@ -55,7 +54,7 @@ TEST_F(AccountJourney, EverySettingIsKeptAfterARestart)
     const Mixer& restored = again.services.audio.mixer;
     EXPECT_FLOAT_EQ(restored.Gain(Channel::Announcer), 15);
     for (const Channel channel : {Channel::Effects, Channel::Music, Channel::Champion})
-        EXPECT_FLOAT_EQ(restored.Volume(channel), 0.5) << channel;
+        EXPECT_FLOAT_EQ(restored.Volume(channel), 0.5) << qToUnderlying(channel);
     EXPECT_EQ(again.services.preferences.GetString(u"notification_status"_s), u"False"_s);
     EXPECT_EQ(again.services.preferences.GetString(u"vibration_status"_s), u"False"_s);
     EXPECT_EQ(again.services.graphics.Quality(), 1);

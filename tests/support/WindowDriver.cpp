@@ -139,9 +139,9 @@ void WindowDriver::Pass(Clock::Duration duration)
         Step(std::min<Clock::Duration>(duration, kStep));
 }
 
-void WindowDriver::Tap(const QString& name)
+void WindowDriver::Tap(const QString& name, QPointF at)
 {
-    WaitUntil(name + u" to take a tap"_s, [&] { return TryClick(name); });
+    WaitUntil(name + u" to take a tap"_s, [&] { return TryClick(name, at); });
     Breathe(1ms);
 }
 
@@ -238,7 +238,7 @@ void WindowDriver::Settle()
     m_sinceFrame.restart();
 }
 
-bool WindowDriver::TryClick(const QString& name)
+bool WindowDriver::TryClick(const QString& name, QPointF at)
 {
     const auto findEnabled = [&]() -> QQuickItem* {
         QQuickItem* item = Find(name);
@@ -252,7 +252,7 @@ bool WindowDriver::TryClick(const QString& name)
     if (!item)
         return false;
 
-    const QPoint centre = item->mapToScene({item->width() / 2, item->height() / 2}).toPoint();
+    const QPoint centre = item->mapToScene({item->width() * at.x(), item->height() * at.y()}).toPoint();
     QTest::mousePress(&m_window, Qt::LeftButton, {}, centre);
     const QVariant pressed = item ? item->property("pressed") : QVariant();
     const bool isCovered = pressed.isValid() && !pressed.toBool();

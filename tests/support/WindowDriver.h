@@ -35,8 +35,9 @@ public:
     /// Lets this much of the game's time go by.
     void Pass(Clock::Duration duration);
 
-    /// Waits until the item can be pressed, then clicks its centre.
-    void Tap(const QString& name);
+    /// Waits until the item can be pressed, then clicks it: at its centre, or at `at` as shares of its width and
+    /// height, such as the end of a slider.
+    void Tap(const QString& name, QPointF at = {0.5, 0.5});
     /// Taps the input and replaces its text key by key.
     void Type(const QString& name, const QString& text);
     /// Types key by key wherever the focus is.
@@ -55,7 +56,7 @@ private:
 
     void Step(Clock::Duration duration);
     void Settle();
-    bool TryClick(const QString& name);
+    bool TryClick(const QString& name, QPointF at);
     void Save(const QString& name);
 
     QQuickWindow& m_window;
