@@ -1,6 +1,7 @@
 #include "audio/Audio.h"
 #include "core/Preferences.h"
 #include "core/Text.h"
+#include "session/PlayerInfo.h"
 #include "standin/Peer.h"
 #include "standin/account/Gifts.h"
 #include "standin/signin/OneTimeCodes.h"
@@ -29,6 +30,14 @@ TEST_F(AccountJourney, EverySettingIsKeptAfterARestart)
     Gamer& gamer = LaunchToHome();
     Visit(gamer, u"home.settings"_s, u"settings.system"_s);
     gamer.Shot(u"settings"_s);
+    // Staff switch the admin mode with a double tap on the version.
+    Classes::User staff = gamer.services.player.u();
+    staff.Rank = u"Admin"_s;
+    PeerOf(gamer).User().Rank = staff.Rank;
+    gamer.services.player.UpdateData(staff);
+    gamer.Tap(u"settings.version"_s);
+    gamer.Tap(u"settings.version"_s);
+    gamer.WaitForText(u"حالت ادمین روشن شد"_s);
 
     Visit(gamer, u"settings.system"_s, u"systemSettings.announcer"_s);
     // Halfway along three sliders; the announcer's to its end, on the left from right to left.

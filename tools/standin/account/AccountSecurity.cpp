@@ -14,6 +14,21 @@ AccountSecurity::AccountSecurity(Server& server)
 {
     server.On(u"SendOtpRegisterPhone"_s, this, &AccountSecurity::SendOtpRegisterPhone);
     server.On(u"VerifyOtpRegisterPhone"_s, this, &AccountSecurity::VerifyOtpRegisterPhone);
+    server.On(u"ADWork"_s, [this](Peer& peer, const Message&) { AdminWork(peer); });
+}
+
+void AccountSecurity::AdminWork(Peer& peer)
+{
+    // Players are not staff, and hear nothing.
+    const QString tag = peer.User().Tag;
+    if (peer.User().Rank == u"Gamer")
+        return;
+    const bool on = !m_admins.contains(tag);
+    if (on)
+        m_admins.insert(tag);
+    else
+        m_admins.remove(tag);
+    peer.Send(u"ADWork"_s, {peer.Personal(on ? u"True"_s : u"False"_s)});
 }
 
 void AccountSecurity::SendOtpRegisterPhone(Peer& peer, const Message& request)
