@@ -91,4 +91,14 @@ TEST_F(TutorialJourney, TheRankedRoomsTourStartsInTheRoomAndCanBeClosed)
     EXPECT_EQ(gamer.services.preferences.GetInt(u"RmrTutorial"_s), 1);
 }
 
+TEST_F(TutorialJourney, TheCustomisationPanelsTourWalksItsTabs)
+{
+    Gamer& gamer = LaunchToHome();
+    gamer.services.preferences.SetInt(u"GuideTutorial"_s, 0);
+    gamer.Tap(u"home.guide"_s);
+    gamer.WaitFor(u"tutorial.chat.next"_s);
+    TapThrough(gamer, u"tutorial-guide"_s, 2);
+    EXPECT_EQ(gamer.services.preferences.GetInt(u"GuideTutorial"_s), 1);
+}
+
 } // namespace

@@ -41,5 +41,7 @@ bool OwnSummary::HasProfile() const
 
 void OwnSummary::OpenProfile()
 {
+    // The public page takes this one's place rather than lying over it.
+    Close(true);
     m_hub.Open(MenuScreen::Profile, m_hub.services.player.u().Tag);
 }
