@@ -161,16 +161,16 @@ void UIController::Open_UserInfo()
     if (IsRegistered(MenuScreen::Account))
         Open(MenuScreen::Account);
     else
-        OpenProfile(services.player.u().Tag);
+        Open(MenuScreen::Profile, services.player.u().Tag);
 }
 
 void UIController::OpenProfile(const QString& userTag)
 {
     if (userTag == services.player.u().Tag) {
-        if (IsRegistered(MenuScreen::Account))
-            Open_UserInfo();
-        else
+        if (IsRegistered(MenuScreen::Profile))
             Open(MenuScreen::Profile, userTag);
+        else
+            Open(MenuScreen::Account);
     } else if (!userTag.isEmpty() && IsRegistered(MenuScreen::Profile)) {
         m_profileTag = userTag;
         m_profileRequest.Begin(u"در حال دریافت اطلاعات"_s);

@@ -73,8 +73,8 @@ public:
 
     /// The shop on a tab: 1 gems, 2 coins, 3 energy, 0 its first.
     Q_INVOKABLE void OpenShop(int tab = 0) { Open(MenuScreen::Shop, tab); }
-    /// Anyone's profile: the player's own account (his own page while there is no account screen), or another's
-    /// page once the server has answered.
+    /// Anyone's public profile: the player's own at once (his account page while there is no profile screen), or
+    /// another's page once the server has answered.
     Q_INVOKABLE void OpenProfile(const QString& userTag);
     /// That player's profile has been asked for and not yet answered, given up or superseded.
     bool IsProfileAsked(const QString& userTag) const
@@ -111,6 +111,7 @@ public:
     Q_INVOKABLE void JoinRankedMatchButton();
     Q_INVOKABLE void ButtonAlliance();
     Q_INVOKABLE void ButtonChat();
+    /// The home screen's plate: the player's own page, with his account's business, or his profile without one.
     Q_INVOKABLE void Open_UserInfo();
     /// A tap on anyone's avatar: OpenProfile.
     Q_INVOKABLE void GetPlayerInfo(const QString& userTag) { OpenProfile(userTag); }

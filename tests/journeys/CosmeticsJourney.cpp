@@ -28,6 +28,7 @@ TEST_F(CosmeticsJourney, APlayerRenamesHimselfTwiceAndPicksAnotherPicture)
 {
     Gamer& gamer = LaunchToHome();
     gamer.Tap(u"home.avatar"_s);
+    gamer.Tap(u"ownSummary.profile"_s);
     gamer.WaitFor(u"profile.rename"_s);
     gamer.Pass(1s);
     gamer.Tap(u"profile.rename"_s);

@@ -220,13 +220,14 @@ TEST_F(Home, ChatIsLockedBelowItsLevel)
     EXPECT_THAT(opened, ElementsAre(MenuScreen::Chat));
 }
 
-TEST_F(Home, AnAvatarOpensTheOwnAccountOrAsksForAProfile)
+TEST_F(Home, TheOwnAvatarOpensTheProfileAtOnceAnothersIsAskedForAndThePlateOpensTheAccount)
 {
     EnterMenu();
     Spy(MenuScreen::Account);
     Spy(MenuScreen::Profile);
     Hub().GetPlayerInfo(account.Tag);
-    EXPECT_THAT(opened, ElementsAre(MenuScreen::Account));
+    Hub().Open_UserInfo();
+    EXPECT_THAT(opened, ElementsAre(MenuScreen::Profile, MenuScreen::Account));
 
     Hub().GetPlayerInfo(u"OTHER"_s);
     ASSERT_EQ(Sent("GetOtherPlayerInfo").size(), 1);

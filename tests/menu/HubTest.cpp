@@ -55,11 +55,14 @@ TEST_F(Hub, ScreensOpenWithTheirArgument)
     EXPECT_EQ(reports[0].chatId, u"chat-3"_s);
 
     int accounts = 0;
+    int ownProfiles = 0;
     Menu().Register(MenuScreen::Account, [&] { ++accounts; });
-    Menu().Register(MenuScreen::Profile, [] {});
+    Menu().Register(MenuScreen::Profile, [&] { ++ownProfiles; });
+    Menu().Open_UserInfo();
     Menu().OpenProfile(account.Tag);
     Menu().OpenProfile(u"Other"_s);
     EXPECT_EQ(accounts, 1);
+    EXPECT_EQ(ownProfiles, 1) << "another's waits for the server";
     EXPECT_EQ(Sent("GetOtherPlayerInfo").size(), 1);
     EXPECT_TRUE(IsWaiting());
     clock.Advance(PendingRequest::kPatience);
