@@ -1,11 +1,13 @@
 #include "audio/Announcer.h"
 
 #include "audio/ClipLibrary.h"
+#include "core/Clock.h"
 #include "core/Random.h"
 
-Announcer::Announcer(Mixer& mixer, ClipLibrary& clips, Random& random)
+Announcer::Announcer(Mixer& mixer, ClipLibrary& clips, Clock& clock, Random& random)
     : m_mixer(mixer)
     , m_clips(clips)
+    , m_clock(clock)
     , m_random(random)
 {
 }
@@ -17,9 +19,14 @@ std::chrono::milliseconds Announcer::Play(const QString& key)
     return clip->Duration();
 }
 
-Task<> Announcer::PlayAsync(QString key)
+Task<> Announcer::PlayAsync(QString key, CancelToken token)
 {
-    co_await m_mixer.Finished(Start(m_clips.Announcement(key)));
+    const ClipPtr clip = m_clips.Announcement(key);
+    const Mixer::Voice voice = Start(clip);
+    if (m_waitsWholeClip)
+        co_await m_clock.Wait(clip->Duration(), token);
+    else
+        co_await m_mixer.Finished(voice);
 }
 
 Mixer::Voice Announcer::Start(const ClipPtr& clip)

@@ -1,21 +1,27 @@
 #pragma once
 
 #include "audio/Mixer.h"
+#include "core/Cancel.h"
 #include "core/Task.h"
 
 class ClipLibrary;
+class Clock;
 class Random;
 
 /// The table's announcer: one clip at a time, a new one cuts the last.
 class Announcer
 {
 public:
-    Announcer(Mixer& mixer, ClipLibrary& clips, Random& random);
+    Announcer(Mixer& mixer, ClipLibrary& clips, Clock& clock, Random& random);
 
     /// Starts the clip and returns its length.
     std::chrono::milliseconds Play(const QString& key);
-    /// Starts the clip and ends when it has run out or was cut.
-    Task<> PlayAsync(QString key);
+    /// Starts the clip and ends when it has run out or was cut; with whole clips waited for, when it has run out
+    /// even if cut, or when `token` is cancelled.
+    Task<> PlayAsync(QString key, CancelToken token = {});
+    /// Keeps a flow at its pace however the announcements that cross it cut each other. Off by default.
+    void SetWaitsWholeClip(bool waitsWholeClip) { m_waitsWholeClip = waitsWholeClip; }
+    [[nodiscard]] bool WaitsWholeClip() const { return m_waitsWholeClip; }
     void Stop();
     [[nodiscard]] bool IsPlaying() const;
 
@@ -30,6 +36,8 @@ private:
 
     Mixer& m_mixer;
     ClipLibrary& m_clips;
+    Clock& m_clock;
     Random& m_random;
     Mixer::Voice m_voice = 0;
+    bool m_waitsWholeClip = false;
 };

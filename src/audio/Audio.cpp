@@ -5,7 +5,7 @@ Audio::Audio(AudioOutput& output, const BundleStore& bundles, Preferences& prefe
     , mixer(clock, output)
     , volumes(mixer, preferences)
     , sound(mixer, clips, clock)
-    , announcer(mixer, clips, random)
+    , announcer(mixer, clips, clock, random)
     , champion(mixer, clips)
     , music(mixer, clips, random)
 {

@@ -165,6 +165,34 @@ TEST_F(AudioTest, AnAnnouncementEndsOnTheClockOrWhenCut)
     EXPECT_EQ(ended, 3);
 }
 
+TEST_F(AudioTest, AWholeClipWaitOutlastsTheCutAndEndsOnCancel)
+{
+    ASSERT_TRUE(storage.Install(u"Announcer/ItsDay"_s, Wav(3s)));
+    audio.announcer.SetWaitsWholeClip(true);
+    CancelSource cancel;
+    int ended = 0;
+    const auto announce = [&](const QString& key, CancelToken token) {
+        scope.Start([&, key, token]() -> Task<> {
+            co_await audio.announcer.PlayAsync(key, token);
+            ++ended;
+        });
+    };
+    announce(u"Announcer/ItsDay"_s, {});
+    clock.Advance(1s);
+    announce(u"Announcer/Number/7"_s, {});
+    clock.Advance(1s);
+    EXPECT_EQ(ended, 1);
+    clock.Advance(999ms);
+    EXPECT_EQ(ended, 1) << "the cut clip still holds its flow";
+    clock.Advance(1ms);
+    EXPECT_EQ(ended, 2);
+
+    announce(u"Announcer/ItsDay"_s, cancel.Token());
+    cancel.Cancel();
+    clock.Advance(1ms);
+    EXPECT_EQ(ended, 3) << "a cancelled flow stops waiting";
+}
+
 TEST_F(AudioTest, AVariantIsOneOfTheRecordedKeysOrTheStem)
 {
     EXPECT_EQ(audio.announcer.Variant(u"Announcer/Winner/Mafia"_s), u"Announcer/Winner/Mafia"_s);

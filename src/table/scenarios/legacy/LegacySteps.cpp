@@ -33,6 +33,12 @@ LegacySteps::LegacySteps(TableContext& table, FifoScheduler& scheduler)
     : table(table)
     , m_scheduler(scheduler)
 {
+    table.announcer.SetWaitsWholeClip(true);
+}
+
+LegacySteps::~LegacySteps()
+{
+    table.announcer.SetWaitsWholeClip(false);
 }
 
 void LegacySteps::Run(std::function<Task<>(CancelToken)> flow)
@@ -57,8 +63,9 @@ void LegacySteps::Type(const Markup& text, double seconds)
 
 Task<> LegacySteps::Clip(QString key, double extraSeconds, CancelToken token)
 {
-    const auto length = table.announcer.Play(key);
-    co_await table.clock.Wait(length + Seconds(extraSeconds), token);
+    co_await table.announcer.PlayAsync(std::move(key), token);
+    if (extraSeconds > 0)
+        co_await Wait(extraSeconds, token);
 }
 
 void LegacySteps::Clip(const QString& key)

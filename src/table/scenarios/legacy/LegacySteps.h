@@ -22,7 +22,10 @@ inline const QString kActionMethod = QStringLiteral("VAZEvava");
 class LegacySteps
 {
 public:
+    /// Announcements hold their flows for their whole length while the table stands.
     LegacySteps(TableContext& table, FifoScheduler& scheduler);
+    ~LegacySteps();
+    Q_DISABLE_COPY_MOVE(LegacySteps)
 
     TableContext& table;
 
@@ -35,7 +38,7 @@ public:
 
     /// One line, typed evenly over `seconds`.
     void Type(const Markup& text, double seconds = 1);
-    /// Starts a clip and waits its whole length and `extraSeconds` more, even when a newer clip cuts it.
+    /// Starts a clip and waits its whole length and `extraSeconds` more.
     Task<> Clip(QString key, double extraSeconds, CancelToken token);
     /// Starts a clip and goes on.
     void Clip(const QString& key);
