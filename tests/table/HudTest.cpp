@@ -35,6 +35,30 @@ TEST(PhaseBoardTest, TypesOneLineAfterTheOtherAndTheNewestWins)
     EXPECT_EQ(typed(), std::pair(3, 0));
 }
 
+TEST(PhaseBoardTest, AOneLineBoardRetypesEveryWriteEvenlyAndJoinsTheDetail)
+{
+    ManualClock clock;
+    PhaseBoard board(clock);
+    board.SetOneLine(true);
+
+    board.WritingOnBoard(u"abcd"_s, {}, 2s);
+    clock.Advance(3s);
+    board.WritingOnBoard(u"abcd"_s, {}, 2s);
+    EXPECT_EQ(board.TitleTyped(), 0) << "the same sentence is typed in again";
+    clock.Advance(500ms);
+    EXPECT_EQ(board.TitleTyped(), 1);
+    clock.Advance(1s);
+    EXPECT_EQ(board.TitleTyped(), 3);
+
+    board.WritingOnBoard(u"ab"_s, u"cde"_s, 1s, 2s);
+    EXPECT_EQ(board.Title().Text(), u"ab cde"_s);
+    EXPECT_TRUE(board.Detail().IsEmpty());
+    clock.Advance(1500ms);
+    EXPECT_EQ(board.TitleTyped(), 3);
+    clock.Advance(1500ms);
+    EXPECT_EQ(board.TitleTyped(), 6);
+}
+
 TEST(PhaseIconsTest, APhaseThatStartsDuringTheBlinkStaysLit)
 {
     ManualClock clock;

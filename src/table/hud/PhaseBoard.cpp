@@ -11,6 +11,11 @@ void PhaseBoard::WritingOnBoard(const Markup& title, const Markup& detail, std::
                                 std::chrono::milliseconds detailTime)
 {
     m_typing.Clear();
+    if (m_isOneLine) {
+        WriteLine(detail.IsEmpty() ? title : title + Markup::Plain(u" "_s) + detail,
+                  detail.IsEmpty() ? titleTime : titleTime + detailTime);
+        return;
+    }
     // A line that is there already would flicker if it were typed again.
     if (title.Text() != m_title.Text())
         m_titleTyped = 0;
@@ -25,6 +30,17 @@ void PhaseBoard::WritingOnBoard(const Markup& title, const Markup& detail, std::
         co_await Type(m_titleTyped, m_title.Length(), titleTime);
         co_await Type(m_detailTyped, m_detail.Length(), detailTime);
     });
+}
+
+void PhaseBoard::WriteLine(const Markup& line, std::chrono::milliseconds time)
+{
+    m_titleTyped = 0;
+    m_detailTyped = 0;
+    emit typed();
+    m_title = line;
+    m_detail = {};
+    emit written();
+    m_typing.Start([this, time]() -> Task<> { co_await Type(m_titleTyped, m_title.Length(), time); });
 }
 
 void PhaseBoard::Clear()

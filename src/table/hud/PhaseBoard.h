@@ -8,7 +8,7 @@
 
 class Clock;
 
-/// The two-line board at the head of the table. It types its lines on the clock.
+/// The board at the head of the table, of two lines or of one. It types its lines on the clock.
 class PhaseBoard : public QObject
 {
     Q_OBJECT
@@ -25,10 +25,15 @@ class PhaseBoard : public QObject
 public:
     explicit PhaseBoard(Clock& clock);
 
-    /// Types the title and after it the detail; a line that is there stays. The newest call wins.
+    /// Types the title and after it the detail; a line that is there stays. The newest call wins. On a one-line
+    /// board the two are one line, emptied and typed anew over both times, whatever stood there.
     void WritingOnBoard(const Markup& title, const Markup& detail = {}, std::chrono::milliseconds titleTime = 1s,
                         std::chrono::milliseconds detailTime = 1s);
     void Clear();
+
+    /// A table that speaks in single sentences, each typed in afresh, sets this before its first write.
+    void SetOneLine(bool isOneLine) { m_isOneLine = isOneLine; }
+    bool IsOneLine() const { return m_isOneLine; }
 
     const Markup& Title() const { return m_title; }
     const Markup& Detail() const { return m_detail; }
@@ -44,6 +49,7 @@ signals:
     void shownChanged();
 
 private:
+    void WriteLine(const Markup& line, std::chrono::milliseconds time);
     Task<> Type(int& typedCount, int length, std::chrono::milliseconds time);
 
     Clock& m_clock;
@@ -52,5 +58,6 @@ private:
     int m_titleTyped = 0;
     int m_detailTyped = 0;
     bool m_isShown = true;
+    bool m_isOneLine = false;
     Scope m_typing;
 };

@@ -34,6 +34,7 @@ LegacySteps::LegacySteps(TableContext& table, FifoScheduler& scheduler)
     , m_scheduler(scheduler)
 {
     table.announcer.SetWaitsWholeClip(true);
+    table.board.SetOneLine(true);
 }
 
 LegacySteps::~LegacySteps()

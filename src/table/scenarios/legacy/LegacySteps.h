@@ -22,7 +22,7 @@ inline const QString kActionMethod = QStringLiteral("VAZEvava");
 class LegacySteps
 {
 public:
-    /// Announcements hold their flows for their whole length while the table stands.
+    /// Announcements hold their flows for their whole length while the table stands, and the board has one line.
     LegacySteps(TableContext& table, FifoScheduler& scheduler);
     ~LegacySteps();
     Q_DISABLE_COPY_MOVE(LegacySteps)
@@ -36,7 +36,7 @@ public:
     /// Runs `flow` as an event's handler would: nothing else is handled until it has ended.
     void Hold(std::function<Task<>()> flow);
 
-    /// One line, typed evenly over `seconds`.
+    /// The board's line, typed in afresh and evenly over `seconds`.
     void Type(const Markup& text, double seconds = 1);
     /// Starts a clip and waits its whole length and `extraSeconds` more.
     Task<> Clip(QString key, double extraSeconds, CancelToken token);
