@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -61,6 +62,14 @@ enum class SeatOrder {
     SelfFirst,
 };
 
+/// When the answer of a turn button goes out. The shared steps show the buttons and pass the tap on; this decides.
+struct TurnButtonPolicy
+{
+    /// None sends a vote at the tap and leaves the button in view, marked as given, until the turn ends. Else the
+    /// button goes at the tap and the vote this long after, on a timer of its own that the turn's end cannot take back.
+    std::chrono::milliseconds voteDelay{};
+};
+
 /// All that the shared table needs to know about a scenario.
 struct TableProfile
 {
@@ -82,6 +91,7 @@ struct TableProfile
     QList<int> seatLayouts = {};
     SeatOrder seatOrder = SeatOrder::ByNumber;
     VoicePolicy voice = VoicePolicy::ByTurns;
+    TurnButtonPolicy turnButtons = {};
 
     JoinLayout firstSetup = {};
     JoinLayout rejoin = {};

@@ -2,6 +2,7 @@
 
 #include "audio/Announcer.h"
 #include "audio/DataSound.h"
+#include "core/Clock.h"
 #include "table/TableContext.h"
 #include "table/TableText.h"
 #include "table/steps/Narration.h"
@@ -10,17 +11,32 @@
 
 namespace {
 
+void CastVote(TableContext& table, const VoteTurn& turn)
+{
+    table.SendAction(turn.action, turn.target.isEmpty() ? QStringList() : QStringList{turn.target});
+    if (ClassicPlayerCtr* self = table.seating.Self(); self && turn.isSecret)
+        self->AsyncPlayReAction(kRaisedHand);
+}
+
 void SetupVoteButton(TableContext& table, TableButton& button, const VoteTurn& turn)
 {
     button.SetAction([&table, &button, turn] {
+        if (turn.onCast)
+            turn.onCast();
+        const auto delay = table.profile.turnButtons.voteDelay;
+        if (delay > 0ms) {
+            button.SetAction({});
+            button.Hide();
+            table.sounds.PlaySound(DataSound::ButtonClick);
+            table.clock.After(table.flows, delay, [&table, turn] { CastVote(table, turn); });
+            return;
+        }
         // It stays until the turn ends, so that a vote given is not mistaken for time run out.
         button.MarkDone();
         button.SetCaption(u"رأی دادی"_s);
         table.seating.Self()->Seat().SetVoted(true);
         table.sounds.PlaySound(DataSound::ButtonClick);
-        table.SendAction(turn.action, turn.target.isEmpty() ? QStringList() : QStringList{turn.target});
-        if (turn.isSecret)
-            table.seating.Self()->AsyncPlayReAction(kRaisedHand);
+        CastVote(table, turn);
     });
     button.SetCaption(kVoteCaption);
     button.Show();
@@ -38,6 +54,8 @@ Task<TurnEnd> RunVoteTurn(TableContext& table, VoteTurn turn, CancelToken token)
     });
     if (turn.mayVote && table.seating.SelfAlive() && (turn.target.isEmpty() || !table.IsSelf(turn.target)))
         SetupVoteButton(table, button, turn);
+    if (turn.bar)
+        co_return co_await RunBar(table, *turn.bar, token);
     co_return co_await Countdown(table, turn.time, token);
 }
 

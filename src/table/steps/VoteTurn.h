@@ -3,6 +3,9 @@
 #include "core/Markup.h"
 #include "table/steps/Countdown.h"
 
+#include <functional>
+#include <optional>
+
 class ClassicPlayerCtr;
 
 /// The gesture of a vote, and of a mafia member who shows himself.
@@ -22,9 +25,14 @@ struct VoteTurn
     bool mayVote = true;
     /// With eyes closed the server announces no hands, so the voter raises his own.
     bool isSecret = false;
+    /// Times that the client fixes, in place of the server's deadline.
+    std::optional<TimerBar> bar = {};
+    /// Told at the tap, whenever the table's policy sends the vote.
+    std::function<void()> onCast = {};
 };
 
-/// Offers the vote button to a living player other than the target, once, and counts down.
+/// Offers the vote button to a living player other than the target, once, and counts down. When the vote goes
+/// out after the tap is the profile's `turnButtons`.
 Task<TurnEnd> RunVoteTurn(TableContext& table, VoteTurn turn, CancelToken token);
 
 /// Calls the exit vote on a defender: the board, the call, and then his number, which is not awaited.

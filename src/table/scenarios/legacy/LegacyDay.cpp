@@ -26,7 +26,6 @@ namespace Legacy {
 namespace {
 
 constexpr auto kSkipDelay = 600ms;
-constexpr auto kVoteDelay = 500ms;
 constexpr auto kCoolDown = 5s;
 
 } // namespace
@@ -425,38 +424,16 @@ void LegacyDay::CoolDown()
 Task<> LegacyDay::Vote(QString candidate, QString action, bool mayVote, double drain, double pulseAfter, double rest,
                        CancelToken token)
 {
-    TableButton& button = m_steps.table.workerButtons[ButtonName::kVote];
-    // A vote given is on its way already: its own timer sends it.
-    const auto end = qScopeGuard([&button] {
-        button.SetAction({});
-        button.Hide();
-    });
-    button.SetAction({});
-    if (mayVote) {
-        button.SetCaption(kVoteCaption);
-        button.SetAction([this, candidate, action] { SendVote(candidate, action); });
-        button.Show();
-    }
-    co_await m_steps.Bar(drain, pulseAfter, rest, token);
+    const bool isNight = action == u"SecondVotingToPlayerInNight";
+    VoteTurn turn{.action = action,
+                  .target = candidate,
+                  .mayVote = mayVote,
+                  .isSecret = isNight,
+                  .bar = FixedBar(drain, pulseAfter, pulseAfter + rest)};
+    if (isNight)
+        turn.onCast = [this] { m_secondVoted = true; };
+    co_await RunVoteTurn(m_steps.table, turn, token);
     m_steps.DisableAllWorkerButton();
-}
-
-void LegacyDay::SendVote(const QString& candidate, const QString& action)
-{
-    TableContext& table = m_steps.table;
-    TableButton& button = table.workerButtons[ButtonName::kVote];
-    button.SetAction({});
-    button.Hide();
-    table.sounds.PlaySound(DataSound::ButtonClick);
-    // Its own timer, so that the end of the turn cannot take a vote already given.
-    table.clock.After(m_sends, kVoteDelay, [this, candidate, action] {
-        SendAction(m_steps.table, action, {candidate});
-        if (action == u"SecondVotingToPlayerInNight") {
-            m_secondVoted = true;
-            if (ClassicPlayerCtr* self = m_steps.table.seating.Self())
-                self->AsyncPlayReAction(kRaisedHand);
-        }
-    });
 }
 
 void LegacyDay::GoingFirstVoting()

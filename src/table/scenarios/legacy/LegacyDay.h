@@ -73,15 +73,12 @@ private:
     /// Offers the vote button for `candidate` when `mayVote`, and counts the vote down.
     Task<> Vote(QString candidate, QString action, bool mayVote, double drain, double pulseAfter, double rest,
                 CancelToken token);
-    void SendVote(const QString& candidate, const QString& action);
     void ClearDefence();
 
     LegacySteps& m_steps;
     SeatPicker& m_mayorPicker;
     bool m_nextTalkIsChallenge = false;
     bool m_secondVoted = false;
-    /// The skip and the vote go out a moment after the tap, whatever the turn does meanwhile.
-    Scope m_sends;
 };
 
 } // namespace Legacy

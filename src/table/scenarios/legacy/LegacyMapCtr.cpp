@@ -17,6 +17,8 @@ TableProfile LegacyProfile(Enums::GameScenarioEnum scenario)
     profile.seatLayouts = {5, 9, 12};
     profile.seatOrder = SeatOrder::SelfFirst;
     profile.voice = VoicePolicy::ByController;
+    // A vote goes out half a second after the tap, whatever the turn does meanwhile.
+    profile.turnButtons.voteDelay = 500ms;
     profile.tableButtons = {ButtonName::kMenu, ButtonName::kRoles, ButtonName::kDeathReport};
     profile.panelOfButton.insert(ButtonName::kDeathReport, PanelName::kDeathReport);
     return profile;
