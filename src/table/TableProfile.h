@@ -68,6 +68,8 @@ struct TurnButtonPolicy
     /// None sends a vote at the tap and leaves the button in view, marked as given, until the turn ends. Else the
     /// button goes at the tap and the vote this long after, on a timer of its own that the turn's end cannot take back.
     std::chrono::milliseconds voteDelay{};
+    /// None sends a skip at the tap. Else it goes this long after, and no event is handled meanwhile.
+    std::chrono::milliseconds skipDelay{};
 };
 
 /// All that the shared table needs to know about a scenario.

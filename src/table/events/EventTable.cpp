@@ -36,6 +36,11 @@ void EventTable::EndTurn(std::function<void()> then)
     m_scheduler->Submit({Dispatch::AfterTurn, [then](CancelToken) { return Call(then); }, {}});
 }
 
+void EventTable::Hold(std::function<Task<>()> flow)
+{
+    m_scheduler->Submit({Dispatch::Beside, [flow = std::move(flow)](CancelToken) { return flow(); }, {}});
+}
+
 void EventTable::SetScheduler(std::unique_ptr<Scheduler> scheduler)
 {
     m_scheduler = std::move(scheduler);

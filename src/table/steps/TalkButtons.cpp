@@ -1,6 +1,26 @@
 #include "table/steps/TalkButtons.h"
 
+#include "core/Clock.h"
 #include "table/TableContext.h"
+
+namespace {
+
+void Skip(TableContext& table, const QString& action)
+{
+    table.HideWorkerButtons();
+    table.MuteSelf();
+    table.SendAction(action);
+}
+
+Task<> SkipAfter(TableContext& table, QString action, std::chrono::milliseconds delay)
+{
+    table.HideWorkerButtons();
+    table.MuteSelf();
+    co_await table.clock.Wait(delay);
+    table.SendAction(action);
+}
+
+} // namespace
 
 void SetupTalkerButtons(TableContext& table, const QString& skipAction)
 {
@@ -9,10 +29,14 @@ void SetupTalkerButtons(TableContext& table, const QString& skipAction)
         return;
 
     TableButton& skip = table.workerButtons[ButtonName::kSkip];
-    skip.SetAction([&table, skipAction] {
-        table.HideWorkerButtons();
-        table.MuteSelf();
-        table.SendAction(skipAction);
+    skip.SetAction([&table, &skip, skipAction] {
+        const auto delay = table.profile.turnButtons.skipDelay;
+        if (delay <= 0ms) {
+            Skip(table, skipAction);
+            return;
+        }
+        skip.SetAction({});
+        table.events.Hold([&table, skipAction, delay] { return SkipAfter(table, skipAction, delay); });
     });
     skip.Show();
 }

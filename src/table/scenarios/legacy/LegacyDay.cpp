@@ -12,6 +12,7 @@
 #include "table/scenarios/legacy/Payloads.h"
 #include "table/steps/Narration.h"
 #include "table/steps/SeatSteps.h"
+#include "table/steps/TalkButtons.h"
 #include "table/steps/TeamSteps.h"
 #include "table/steps/VoteTurn.h"
 #include "ui/feedback/ToastController.h"
@@ -25,7 +26,6 @@ namespace Legacy {
 
 namespace {
 
-constexpr auto kSkipDelay = 600ms;
 constexpr auto kCoolDown = 5s;
 
 } // namespace
@@ -169,11 +169,7 @@ void LegacyDay::GiveFloor(const QString& tag, const QString& skipAction)
     if (!talker->IsSelf())
         return;
 
-    TableContext& table = m_steps.table;
-    table.workerButtons[ButtonName::kTalk].Show();
-    TableButton& skip = table.workerButtons[ButtonName::kSkip];
-    skip.SetAction([this, skipAction] { SkipTalkTurn(skipAction); });
-    skip.Show();
+    SetupTalkerButtons(m_steps.table, skipAction);
 }
 
 void LegacyDay::TakeFloor(const QString& tag)
@@ -367,18 +363,6 @@ void LegacyDay::AcceptedChallenge(const TableEvent& event)
         if (seat != &challenger->Seat())
             seat->RequestChallenge(false);
     }
-}
-
-void LegacyDay::SkipTalkTurn(const QString& action)
-{
-    TableContext& table = m_steps.table;
-    table.workerButtons[ButtonName::kSkip].SetAction({});
-    // No event is handled between the tap and the skip's going out.
-    m_steps.Hold([this, action]() -> Task<> {
-        m_steps.DisableAllWorkerButton();
-        co_await m_steps.table.clock.Wait(kSkipDelay);
-        SendAction(m_steps.table, action);
-    });
 }
 
 void LegacyDay::SendChallengeRequest()

@@ -48,7 +48,6 @@ private:
     bool TellSilenced(const QString& tag, bool isSilenced);
     void ChallengeCleanUp();
     void ThankYouRule(bool isLast);
-    void SkipTalkTurn(const QString& action);
     void SendChallengeRequest();
     void AcceptChallenge(const QString& challengerTag);
     void SendReAction(const QString& reActName);

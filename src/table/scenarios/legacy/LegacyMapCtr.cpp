@@ -19,6 +19,7 @@ TableProfile LegacyProfile(Enums::GameScenarioEnum scenario)
     profile.voice = VoicePolicy::ByController;
     // A vote goes out half a second after the tap, whatever the turn does meanwhile.
     profile.turnButtons.voteDelay = 500ms;
+    profile.turnButtons.skipDelay = 600ms;
     profile.tableButtons = {ButtonName::kMenu, ButtonName::kRoles, ButtonName::kDeathReport};
     profile.panelOfButton.insert(ButtonName::kDeathReport, PanelName::kDeathReport);
     return profile;
