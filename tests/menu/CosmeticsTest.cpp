@@ -425,6 +425,8 @@ TEST_F(Frames, EveryAnswerOfEitherCollectionFreesTheButtonAndSaysWhatHappened)
             Answer(chat, silver, Reply(each.word));
             EXPECT_EQ(ToastText(), each.toast) << each.word.toStdString();
             EXPECT_EQ(LackingCurrency(), each.lacking) << each.word.toStdString();
+            if (!each.toast.isEmpty())
+                EXPECT_TOAST_LASTS(2);
             Get<CurrencyLow>().Close();
             clock.Advance(5s);
             EXPECT_TRUE(frames.IsInfoShown()) << each.word.toStdString();
@@ -439,6 +441,7 @@ TEST_F(Frames, EveryAnswerOfEitherCollectionFreesTheButtonAndSaysWhatHappened)
             .append({silver, Dates::Format(clock.Now().addSecs(2 * 86400 + 3 * 3600 + 5 * 60 + 30))});
         Answer(chat, silver, Reply(u"Purchased"_s, u"Coin,400"_s));
         EXPECT_EQ(ToastText(), u"نقره‌ای فعال شد");
+        EXPECT_TOAST_LASTS(2);
         EXPECT_EQ(frames.TimeText().Text(), u"پایان اعتبار پس از : 2 روز و 3 ساعت و 5 دقیقه");
         EXPECT_EQ(frames.Button()->Text(), u"فعال");
         clock.Advance(2s);

@@ -344,7 +344,7 @@ void FrameCollection::CallBackBuyFrame(const Classes::Frames& frame, const Class
     }
     case Effect::NotForSale:
         SetupFrameInfo(frame);
-        m_services.toasts.AddToast(Toast::Warning, u"امکان خرید"_s + gap + name + u" وجود ندارد"_s);
+        m_services.toasts.AddToast(Toast::Warning, u"امکان خرید"_s + gap + name + u" وجود ندارد"_s, 2);
         break;
     case Effect::Activated:
     case Effect::Purchased: {
@@ -365,7 +365,7 @@ void FrameCollection::CallBackBuyFrame(const Classes::Frames& frame, const Class
             if (comma > 0)
                 (currency == u"Coin" ? status.Coin() : status.Gem())->CountBy(-qint64(paid), 2s);
         }
-        m_services.toasts.AddToast(Toast::Successful, name + u" فعال شد"_s);
+        m_services.toasts.AddToast(Toast::Successful, name + u" فعال شد"_s, 2);
         break;
     }
     case Effect::Expired:
@@ -373,11 +373,11 @@ void FrameCollection::CallBackBuyFrame(const Classes::Frames& frame, const Class
             m_flows.Start(ChangePreview(Active()));
         else if (const Classes::Frames* shown = Find(m_preview))
             SetupFrameInfo(*shown);
-        m_services.toasts.AddToast(Toast::Warning, u"اعتبار"_s + gap + name + u" تمام شده"_s);
+        m_services.toasts.AddToast(Toast::Warning, u"اعتبار"_s + gap + name + u" تمام شده"_s, 2);
         break;
     case Effect::Error:
         m_flows.Start(ChangePreview(frame.Name));
-        m_services.toasts.AddToast(Toast::LowLevelError, u"مشکلی به وجود اومده... چند لحظه بعد دوباره تلاش کنید"_s);
+        m_services.toasts.AddToast(Toast::LowLevelError, u"مشکلی به وجود اومده... چند لحظه بعد دوباره تلاش کنید"_s, 2);
         break;
     case Effect::None:
         // Every answer gives the button back, and the info area with it.
