@@ -46,7 +46,7 @@ Panel {
                 objectName: "social.online"
                 iconName: "user"
                 tone: Theme.green
-                text: "آنلاین: " + root.model.onlineCount
+                text: "آنلاین : " + root.model.onlineCount
             }
         }
 
