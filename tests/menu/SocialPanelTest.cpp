@@ -71,6 +71,11 @@ TEST_F(Social, ItFillsOnTheAnswerOfItsOwnShowingAndCountsWhoIsOnline)
     Panel().Tabs()->Pick(SocialPanel::Blocks);
     EXPECT_THAT(Keys(), ElementsAre(u"B1"));
     EXPECT_THAT(Line(0).actions, ElementsAre(u"unblock"));
+    Panel().OnBackPress();
+    clock.Advance(1s);
+    EXPECT_THAT(platform.events.filter(u"social_panel"_s),
+                ElementsAre(u"social_panel open", u"social_panel close", u"social_panel open",
+                            u"social_panel view_tab_requests", u"social_panel view_tab_blocks", u"social_panel close"));
 }
 
 TEST_F(Social, EveryAnswerToARequestFreesItsRowAndSaysWhatHappened)

@@ -6,6 +6,7 @@
 #include "core/Durations.h"
 #include "core/Literals.h"
 #include "menu/UIController.h"
+#include "platform/Platform.h"
 #include "session/Authorization.h"
 #include "session/PlayerInfo.h"
 #include "session/Router.h"
@@ -22,6 +23,7 @@ using enum ToastController::Type;
 namespace {
 
 const QString kOrigin = u"FromSocial"_s;
+const QString kEvent = u"social_panel"_s;
 const QString kFailed = u"مشکلی به وجود اومده... چند لحظه بعد دوباره تلاش کنید"_s;
 
 Markup Named(const QString& before, const QString& name, const QString& after)
@@ -90,10 +92,13 @@ SocialPanel::SocialPanel(UIController& hub)
 {
     hub.Register(
         MenuScreen::Social, [this] { OpenPanel(); }, this);
-    connect(&m_tabs, &TabState::picked, this, [this] {
+    connect(&m_tabs, &TabState::picked, this, [this](int tab) {
+        static const QStringList words{u"view_tab_friends"_s, u"view_tab_requests"_s, u"view_tab_blocks"_s};
         m_services.sounds.PlaySound(DataSound::ButtonClick);
         Fill();
+        m_services.platform.LogEvent(kEvent, {{u"type"_s, words.value(tab)}});
     });
+    connect(this, &Layer::closed, this, [this] { m_services.platform.LogEvent(kEvent, {{u"type"_s, u"close"_s}}); });
     m_tabs.veto = [this](int) { return m_loading; };
 
     Router& router = m_services.router;
@@ -143,6 +148,7 @@ void SocialPanel::OpenPanel()
     m_loading = true;
     Fill();
     Open();
+    m_services.platform.LogEvent(kEvent, {{u"type"_s, u"open"_s}});
     m_services.connection.Send("GetMySocialData");
 }
 
