@@ -244,6 +244,7 @@ Task<> SocialPanel::Nudge(Classes::OtherUserInfo friendInfo)
     const auto entry = std::ranges::find(friends, friendInfo.Tag, &Classes::Friends::Tag);
     const QDateTime now = m_services.clock.Now();
     if (entry == friends.end()) {
+        m_services.sounds.PlaySound(DataSound::ButtonClick);
         m_services.toasts.AddToast(Warning, u"اطلاعات بازیکن پیدا نشد..."_s);
         co_return;
     }
