@@ -15,7 +15,7 @@ struct Frames
     WIRE_FIELD(QString, ShowName)
     WIRE_FIELD(QString, Type)      ///< Sale, Event or Free.
     WIRE_FIELD(QStringList, Time)  ///< The durations on offer, in days.
-    WIRE_FIELD(QStringList, Price) ///< For each duration, the currency and the amount, joined by a comma.
+    WIRE_FIELD(QStringList, Price) ///< For each duration, the amount and the currency, joined by a comma: "400,Coin".
 };
 
 /// One sticker.
