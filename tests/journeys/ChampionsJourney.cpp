@@ -1,5 +1,7 @@
 #include "support/Journey.h"
 
+#include <QQuickItem>
+
 namespace {
 
 using ChampionsJourney = Journey;
@@ -36,6 +38,13 @@ TEST_F(ChampionsJourney, ANewcomerUpgradesHisChampionBuysAndWearsAThemeChargesAR
     gamer.WaitFor(u"themes"_s);
     gamer.Pass(1s);
     gamer.Shot(u"themes"_s);
+    // The strip clips its cards: all four rest whole inside it.
+    const QQuickItem* strip = gamer.WaitFor(u"themes.strip"_s);
+    const QRectF view = strip->mapRectToScene({{}, strip->size()});
+    for (const QString& theme : {u"Default"_s, u"Midnight"_s, u"Gold"_s, u"Carnival"_s}) {
+        const QQuickItem* card = gamer.WaitFor(u"themes.card."_s + theme);
+        EXPECT_TRUE(view.contains(card->mapRectToScene({{}, card->size()}))) << theme.toStdString();
+    }
     gamer.Tap(u"themes.card.Midnight"_s);
     gamer.Pass(1s);
     gamer.Shot(u"themes-sweeping"_s);

@@ -39,17 +39,33 @@ Panel {
             }
 
             Flickable {
+                id: strip
+
+                objectName: "themes.strip"
+                // Room for the gilded card's halo, which the clip would cut.
+                readonly property int pad: Theme.gap
+                readonly property int count: root.model.cards.length
+                // Cards narrow a little before the row has to scroll.
+                readonly property real cardWidth: count === 0 ? 270
+                    : Math.max(220, Math.min(270, (width - 2 * pad - (count - 1) * cards.spacing) / count))
+
+                // The row reads from the right: at rest its first card is in view, and a row that fits is centred.
+                function rest() { contentX = Math.max(0, contentWidth - width) }
+
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                contentWidth: cards.implicitWidth
+                contentWidth: Math.max(width, cards.implicitWidth + 2 * pad)
+                contentHeight: height
                 flickableDirection: Flickable.HorizontalFlick
                 boundsBehavior: Flickable.StopAtBounds
                 clip: true
+                onContentWidthChanged: rest()
+                onWidthChanged: rest()
 
                 Row {
                     id: cards
 
-                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.centerIn: parent
                     spacing: Theme.gap
 
                     Repeater {
@@ -62,7 +78,7 @@ Panel {
                             readonly property bool showing: modelData.nameEn === root.model.showingTheme
 
                             objectName: "themes.card." + modelData.nameEn
-                            width: 270
+                            width: strip.cardWidth
                             height: 480
                             enabled: !root.model.busy
                             onClicked: root.model.SelectTheme(modelData.nameEn)
