@@ -364,7 +364,7 @@ void CharacterSaleController::ReleaseStage()
     const Classes::ActiveChampClass before = m_services.player.ActiveChamp();
     m_services.player.RefreshActiveChamp();
     if (m_services.player.ActiveChamp().FullName != before.FullName)
-        qDebug("The home screen's champion is now %s", qUtf8Printable(m_services.player.ActiveChamp().FullName));
+        qDebug("QQWWEE");
 }
 
 void CharacterSaleController::OpenThemes()

@@ -85,7 +85,7 @@ Panel {
                     visible: root.model.collected
                     spacing: Theme.gap
 
-                    Label { text: "سطح " + root.model.level; bold: true }
+                    Label { text: "سطح   " + root.model.level; bold: true }
                     ProgressBar {
                         objectName: "champion.cards"
                         Layout.fillWidth: true
