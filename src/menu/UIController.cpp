@@ -158,6 +158,12 @@ void UIController::ButtonChat()
 
 void UIController::Open_UserInfo()
 {
+    if (m_roomOpen) {
+        services.sounds.PlaySound(DataSound::ButtonClick);
+        services.toasts.AddToast(ToastController::Type::Warning,
+                                 u"زمانی که در لابی بازی دوستانه هستید، نمی توانید وارد پروفایل حساب خود شوید"_s);
+        return;
+    }
     if (IsRegistered(MenuScreen::Account))
         Open(MenuScreen::Account);
     else

@@ -182,6 +182,8 @@ TEST_F(Home, ThePlayButtonAndTheBackKeyRespectQueueAndRoom)
     Hub().SetRoomOpen(true);
     Hub().JoinRankedMatchButton();
     EXPECT_TRUE(ToastText().startsWith(u"زمانی که در لابی"));
+    Hub().Open_UserInfo();
+    EXPECT_EQ(ToastText(), u"زمانی که در لابی بازی دوستانه هستید، نمی توانید وارد پروفایل حساب خود شوید"_s);
     client.GetShell()->Back();
     EXPECT_THAT(services.layers.OpenLayers(), IsEmpty());
     EXPECT_THAT(opened, IsEmpty());
