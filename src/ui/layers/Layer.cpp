@@ -11,6 +11,11 @@ Layer::Layer(LayerStack& layers, QUrl view, QObject* parent)
     : Screen(std::move(view), parent)
     , m_layers(layers)
 {
+    // A flow of this showing may still use the derived screen's members: drop it while they live.
+    connect(this, &Screen::retired, &m_whileShown, [this] {
+        m_whileShown.Clear();
+        m_timer.Clear();
+    });
 }
 
 Layer::~Layer()
