@@ -1,10 +1,11 @@
-// Drawing a full table while a player speaks, against a bare 3D view of twelve plain figures. Needs a display.
+// Drawing a full table while a player speaks, against a bare 3D view of as many plain figures. Needs a display.
 
 #include "app/MainWindow.h"
 #include "bench/support/Child.h"
 #include "bench/support/FrameCost.h"
 #include "bench/support/Report.h"
 #include "support/TableFixture.h"
+#include "wire/records/DayEvents.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -15,15 +16,51 @@ constexpr double kFrameRatio = 1.25;
 constexpr double kProcessorRatio = 1.5;
 constexpr double kMemoryRatio = 1.4;
 
+/// The tables measured, each at the most seats it has.
+struct Kind
+{
+    const char* name;
+    const char* title;
+    int seats;
+};
+constexpr Kind kClassic{"classic", "Classic", 12};
+constexpr Kind kRanger{"ranger", "Ranger", 10};
+constexpr Kind kLegacy{"legacy", "legacy", 12};
+constexpr Kind kKinds[] = {kClassic, kRanger, kLegacy};
+
 struct FullTable : TableFixture
 {
+    explicit FullTable(QLatin1StringView kind)
+        : m_kind(kind)
+    {
+        if (m_kind == kRanger.name) {
+            scenario = Enums::GameScenarioEnum::Ranger;
+            game = SampleGame::Ranger(kRanger.seats);
+        } else {
+            settings.legacyTable = m_kind == kLegacy.name;
+            game = SampleGame(12);
+        }
+    }
+
+    PlainEvent JoinEvent(JoinKind kind) const override
+    {
+        if (m_kind == kLegacy.name)
+            return PlainEvent("InitAllPlayers", game.PublicPlayers(), game.roles, game.gameId);
+        return TableFixture::JoinEvent(kind);
+    }
+
     void TestBody() override
     {
-        game = SampleGame(12);
         SitAt(5);
         MainWindow window(client);
         const QStringList noOrder;
-        Event("TalkingTurn", Tag(6), noOrder, noOrder, Turn(60s), true);
+        if (m_kind == kRanger.name)
+            Event("TalkingTurn", Tag(6), QList<Classes::RangerDayTalker>{}, QList<Classes::RangerAllowedChallenges>{},
+                  Turn(60s), true, QList<Classes::RangerDayShooter>{});
+        else if (m_kind == kLegacy.name)
+            Event("TalkingTurn", Tag(6), "False", QList<Classes::AllowedChallenges>{}, "", 60);
+        else
+            Event("TalkingTurn", Tag(6), noOrder, noOrder, Turn(60s), true);
         clock.Advance(5s);
 
         const QList<double> cost = MeasureFrames(window.Window(), [this] { clock.Advance(20ms); });
@@ -32,13 +69,15 @@ struct FullTable : TableFixture
             qFatal("No speaker at a table was on screen");
         Child::HandBack(cost);
     }
+
+    QLatin1StringView m_kind;
 };
 
 /// The second of two runs: the first fills the disk caches.
-QList<double> Measure(const QString& program)
+QList<double> Measure(const QString& program, const QStringList& arguments)
 {
-    Child::Run(program, {u"table"_s}, kFrameCostCount);
-    return Child::Run(program, {u"table"_s}, kFrameCostCount);
+    Child::Run(program, arguments, kFrameCostCount);
+    return Child::Run(program, arguments, kFrameCostCount);
 }
 
 } // namespace
@@ -47,19 +86,23 @@ int main(int argc, char** argv)
 {
     const QGuiApplication application(argc, argv);
     if (argc > 1) {
-        FullTable().TestBody();
+        FullTable(QLatin1StringView(argv[1])).TestBody();
         return EXIT_SUCCESS;
     }
 
     const Child::FreshCaches caches;
-    const QList<double> bare = Measure(BuildPath(u"bin/bench-floor"_s));
-    const QList<double> table = Measure(QCoreApplication::applicationFilePath());
-
     Report report;
-    report.Compare("Frame time at a 12-seat table in a talk turn", "ms", table[kFrameMs], bare[kFrameMs], kFrameRatio);
-    // Other work on the machine hardly changes it.
-    report.Compare("processor time of all threads for that frame", "ms", table[kProcessorMs], bare[kProcessorMs],
-                   kProcessorRatio);
-    report.Compare("Peak memory at that table", "MB", table[kPeakMegabytes], bare[kPeakMegabytes], kMemoryRatio);
+    for (const Kind& kind : kKinds) {
+        const QList<double> bare = Measure(BuildPath(u"bin/bench-floor"_s), {QString::number(kind.seats)});
+        const QList<double> table = Measure(QCoreApplication::applicationFilePath(), {QLatin1StringView(kind.name)});
+
+        const QByteArray title =
+            "Frame time, " + QByteArray(kind.title) + " table, " + QByteArray::number(kind.seats) + " seats, talk turn";
+        report.Compare(title.constData(), "ms", table[kFrameMs], bare[kFrameMs], kFrameRatio);
+        // Other work on the machine hardly changes it.
+        report.Compare("processor time of all threads for that frame", "ms", table[kProcessorMs], bare[kProcessorMs],
+                       kProcessorRatio);
+        report.Compare("Peak memory at that table", "MB", table[kPeakMegabytes], bare[kPeakMegabytes], kMemoryRatio);
+    }
     return report.ExitCode();
 }

@@ -5,6 +5,8 @@ Window {
     width: 1280
     height: 720
 
+    required property int seats
+
     View3D {
         anchors.fill: parent
         environment: SceneEnvironment { backgroundMode: SceneEnvironment.Color; clearColor: "#110817" }
@@ -14,10 +16,10 @@ Window {
         Model { source: "#Cube"; scale: Qt.vector3d(30, 0.01, 30); materials: plain }
         Model { source: "#Cylinder"; y: 70; scale: Qt.vector3d(6, 0.1, 4); materials: plain }
         Repeater3D {
-            model: 12
+            model: seats
             Node {
                 required property int index
-                x: 340 * Math.sin((index - 5.5) / 4); z: -230 * Math.cos((index - 5.5) / 4)
+                x: 340 * Math.sin((index - (seats - 1) / 2) / 4); z: -230 * Math.cos((index - (seats - 1) / 2) / 4)
                 NumberAnimation on eulerRotation.y { from: 0; to: 360; duration: 9000; loops: Animation.Infinite }
                 Model { source: "#Cylinder"; y: 60; scale: Qt.vector3d(0.5, 1.2, 0.4); materials: plain }
                 Model { source: "#Sphere"; y: 138; scale: Qt.vector3d(0.32, 0.36, 0.32); materials: plain }
