@@ -112,7 +112,7 @@ void LegacyChaos::SkipChaosTurn()
     TableButton& skip = m_steps.table.workerButtons[ButtonName::kSkip];
     skip.SetAction({});
     skip.Hide();
-    SendAction(m_steps.table, u"SkipChaosTalk"_s);
+    m_steps.table.SendAction(u"SkipChaosTalk"_s);
 }
 
 Task<> LegacyChaos::RequestedEndChaos(TableEvent event)

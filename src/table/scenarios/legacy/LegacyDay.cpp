@@ -378,7 +378,7 @@ void LegacyDay::SendChallengeRequest()
     }
     button.Hide();
     CoolDown();
-    SendAction(table, u"ChallengeRequest"_s);
+    table.SendAction(u"ChallengeRequest"_s);
 }
 
 void LegacyDay::AcceptChallenge(const QString& challengerTag)
@@ -392,7 +392,7 @@ void LegacyDay::SendReAction(const QString& reActName)
 {
     m_steps.table.sounds.PlaySound(DataSound::ButtonClick);
     CoolDown();
-    SendAction(m_steps.table, u"SendReAction"_s, {reActName});
+    m_steps.table.SendAction(u"SendReAction"_s, {reActName});
 }
 
 void LegacyDay::CoolDown()

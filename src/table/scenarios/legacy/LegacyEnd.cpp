@@ -116,7 +116,7 @@ void LegacyEnd::ExitGameLikeLoser()
         co_await table.clock.Wait(500ms);
         m_steps.Stop();
         table.ClearControls();
-        SendAction(table, table.profile.quitAction);
+        table.SendAction(table.profile.quitAction);
         table.voice.EndVoiceService();
     });
 }

@@ -12,7 +12,8 @@ TableProfile LegacyProfile(Enums::GameScenarioEnum scenario)
     TableProfile profile;
     profile.hubMethod =
         scenario == Enums::GameScenarioEnum::MaskOfTruth ? u"MaskOfTruthDecWorks"_s : u"ClassicDecWorks"_s;
-    profile.actionMethod = Legacy::kActionMethod;
+    // The table's own actions have a method of their own; its panels send on the scenario's.
+    profile.actionMethod = u"VAZEvava"_s;
     profile.quitAction = u"LeaveGameAfterDead"_s;
     profile.seatLayouts = {5, 9, 12};
     profile.seatOrder = SeatOrder::SelfFirst;

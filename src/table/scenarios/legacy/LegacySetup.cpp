@@ -85,7 +85,7 @@ void LegacySetup::InitAllPlayers(const TableEvent& event)
     table.game.GameId = data.gameId;
     table.services.player.SetGameId(data.gameId);
     Seat(data.players, false);
-    SendAction(table, u"SceneSetupFinish"_s);
+    table.SendAction(u"SceneSetupFinish"_s);
     m_steps.OutputMute(false);
 }
 
@@ -103,7 +103,7 @@ void LegacySetup::Seat(const QList<Classes::GamePlayerData>& players, bool isRej
             player->SetDead(true);
     }
     TintTeam();
-    SendAction(table, u"ReconnectSetupFinish"_s);
+    table.SendAction(u"ReconnectSetupFinish"_s);
 }
 
 void LegacySetup::TintTeam()

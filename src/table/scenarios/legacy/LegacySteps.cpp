@@ -52,11 +52,6 @@ void LegacySteps::Stop()
     m_scheduler.Abandon();
 }
 
-void LegacySteps::Hold(std::function<Task<>()> flow)
-{
-    m_scheduler.Submit({.mode = Dispatch::Beside, .run = [flow](CancelToken) { return flow(); }});
-}
-
 void LegacySteps::Type(const Markup& text, double seconds)
 {
     table.board.WritingOnBoard(text, {}, Seconds(seconds));
@@ -261,11 +256,6 @@ QString LegacySteps::SeatList(const QList<int>& seats)
     for (const int seat : seats)
         numbers.append(QString::number(seat));
     return numbers.join(u" , "_s);
-}
-
-void SendAction(const TableContext& table, const QString& action, const QStringList& parameters)
-{
-    table.SendOn(kActionMethod, action, parameters);
 }
 
 QString DayNumberConverter(int number)

@@ -14,9 +14,6 @@ class TableContext;
 
 namespace Legacy {
 
-/// The all-in-one table's own actions go here; its panels send on the scenario's method.
-inline const QString kActionMethod = QStringLiteral("VAZEvava");
-
 /// The steps that the all-in-one table's phases share. Each module holds a reference to the one that the
 /// controller owns.
 class LegacySteps
@@ -33,8 +30,6 @@ public:
     void Run(std::function<Task<>(CancelToken)> flow);
     /// Abandons the running routine and starts nothing.
     void Stop();
-    /// Runs `flow` as an event's handler would: nothing else is handled until it has ended.
-    void Hold(std::function<Task<>()> flow);
 
     /// The board's line, typed in afresh and evenly over `seconds`.
     void Type(const Markup& text, double seconds = 1);
@@ -92,9 +87,6 @@ public:
 private:
     FifoScheduler& m_scheduler;
 };
-
-/// Sends `action` on the table's own method.
-void SendAction(const TableContext& table, const QString& action, const QStringList& parameters = {});
 
 /// The Persian ordinal of a day from 1 to 20, else empty.
 QString DayNumberConverter(int number);
