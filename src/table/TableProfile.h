@@ -1,6 +1,7 @@
 #pragma once
 
 #include "table/hud/PhaseIcon.h"
+#include "ui/feedback/ToastController.h"
 
 #include <QHash>
 #include <QList>
@@ -70,6 +71,10 @@ struct TurnButtonPolicy
     std::chrono::milliseconds voteDelay{};
     /// None sends a skip at the tap. Else it goes this long after, and no event is handled meanwhile.
     std::chrono::milliseconds skipDelay{};
+    /// A challenge that the listener may not ask for is shown disabled, or not at all with this.
+    bool hidesBarredChallenge = false;
+    /// How a request is refused when the game's challenges are spent.
+    ToastController::Type challengeRefusal = ToastController::Type::Warning;
 };
 
 /// All that the shared table needs to know about a scenario.

@@ -164,6 +164,49 @@ TEST_F(LegacyTest, ATalkHasItsFixedBarAndItsSkipGoesOutLaterOnItsOwnMethodWithou
     EXPECT_FALSE(voice.IsMicOpen());
 }
 
+TEST_F(LegacyTest, OnlyAListenerWithChallengesLeftSeesTheChallengeButtonAndItsRequestGoesOnTheTablesMethod)
+{
+    game.Seat(4).Champion.UsageChallenge = 1;
+    SitAt(4);
+    using Allowed = QList<Classes::AllowedChallenges>;
+    const struct
+    {
+        Allowed challengers;
+        bool isShown;
+    } cases[] = {{{}, false},
+                 {{{.UserTag = Tag(5), .AvailableChallenges = 2}}, false},
+                 {{{.UserTag = Tag(4), .AvailableChallenges = 0}}, false},
+                 {{{.UserTag = Tag(4), .AvailableChallenges = 3}}, true}};
+    for (const auto& [challengers, isShown] : cases) {
+        Event("TalkingTurn", Tag(6), "False", challengers, "", 20);
+        EXPECT_EQ(Button(ButtonName::kChallenge).IsShown(), isShown) << challengers.size();
+        EXPECT_TRUE(Button(ButtonName::kReactions).IsShown());
+    }
+    EXPECT_EQ(Button(ButtonName::kChallenge).Count(), "1") << "it counts the game's challenges, not the turn's";
+
+    Press(ButtonName::kChallenge);
+    Press(ButtonName::kChallenge);
+    EXPECT_THAT(OwnActions(), ElementsAre("ChallengeRequest"));
+    EXPECT_FALSE(Button(ButtonName::kReactions).IsUsable()) << "the request cools the reactions down";
+
+    // The talker accepts on the requester's seat, on the scenario's method.
+    Event("AcceptedChallenge", Tag(4));
+    EXPECT_EQ(Player(4).PlayerData().Champion.UsageChallenge, 0);
+    Event("TalkingTurn", Tag(4), "False", Allowed{}, "", 20);
+    Event("RequestChallenge", Tag(7));
+    Seat(7).AcceptChallenge();
+    EXPECT_THAT(Actions(), ElementsAre("AcceptChallenge(P7)"));
+
+    // With the game's challenges spent, a request that the turn still offers is refused here.
+    Forget();
+    Event("TalkingTurn", Tag(6), "False", Allowed{{.UserTag = Tag(4), .AvailableChallenges = 1}}, "", 20);
+    clock.Advance(5s);
+    Press(ButtonName::kChallenge);
+    EXPECT_EQ(services.toasts.LastType(), ToastController::Type::LowLevelError);
+    EXPECT_EQ(services.toasts.LastMessage().Text(), u"به سقف درخواست چالش رسیدی!"_s);
+    EXPECT_THAT(OwnActions(), IsEmpty());
+}
+
 TEST_F(LegacyTest, AVoteLeavesHalfASecondAfterTheTapEvenWhenTheTurnEndsFirst)
 {
     SitAt(4);

@@ -1,7 +1,6 @@
 #include "table/frame/TalkControls.h"
 
 #include "assets/Art.h"
-#include "audio/DataSound.h"
 #include "session/PlayerInfo.h"
 #include "table/TableContext.h"
 #include "table/TableText.h"
@@ -14,7 +13,6 @@ using enum ToastController::Type;
 
 namespace {
 
-constexpr auto kCoolDownTime = 5s;
 const QString kChargeLow = u"شارژ ری اکشن کافی نیست!"_s;
 const QString kMicrophone = u"میکروفون"_s;
 const QString kNoMicrophone = u"بدون میکروفون"_s;
@@ -23,6 +21,7 @@ const QString kNoMicrophone = u"بدون میکروفون"_s;
 
 TalkControls::TalkControls(TableContext& table)
     : m_table(table)
+    , m_listenerActions(table)
 {
     EventTable& events = table.events;
     events.On(u"RequestChallenge"_s, Dispatch::Beside, this, &TalkControls::ReceiveChallengeRq);
@@ -31,12 +30,6 @@ TalkControls::TalkControls(TableContext& table)
     events.On(u"SkippedTalkingTurn"_s, Dispatch::AfterTurn, this, &TalkControls::SkippedTalkingTurn);
     events.On(u"SkippedDefenseTurn"_s, Dispatch::AfterTurn, this, &TalkControls::SkippedDefenseTurn);
 
-    table.workerButtons[ButtonName::kChallenge].SetAction([this] { SendChallengeRequest(); });
-    table.workerButtons[ButtonName::kReactions].SetAction([this] { OpenReActionsPanel(); });
-    connect(&table.seating, &Seating::challengeAccepted, this, &TalkControls::AcceptChallenge);
-    connect(&table.reactions, &ReActionsPanel::chosen, this, &TalkControls::SendReAction);
-    connect(&table.reactions, &ReActionsPanel::chargeLow, this,
-            [&table] { table.toasts.AddToast(LowLevelError, kChargeLow); });
     WireMicrophone();
 }
 
@@ -80,31 +73,6 @@ void TalkControls::TellMissingDevices(JoinKind kind)
     m_table.toasts.AddToast(Warning, text, 6);
 }
 
-void TalkControls::SendChallengeRequest()
-{
-    TableButton& button = m_table.workerButtons[ButtonName::kChallenge];
-    button.SetEnabled(false);
-    m_table.sounds.PlaySound(DataSound::ButtonClick);
-
-    const ClassicPlayerCtr* self = m_table.seating.Self();
-    if (!self)
-        return;
-    if (self->PlayerData().Champion.UsageChallenge < 1) {
-        m_table.toasts.AddToast(Warning, u"به سقف درخواست چالش رسیدی!"_s);
-        return;
-    }
-    button.Hide();
-    CoolDown();
-    m_table.SendAction(u"ChallengeRequest"_s);
-}
-
-void TalkControls::AcceptChallenge(const QString& challengerTag)
-{
-    for (ClassicSeatCtr* seat : m_table.seating.Seats())
-        seat->LockChallenge();
-    m_table.Send(u"AcceptChallenge"_s, {challengerTag});
-}
-
 void TalkControls::ReceiveChallengeRq(const Payload::Player& requesting)
 {
     const ClassicPlayerCtr* self = m_table.seating.Self();
@@ -139,22 +107,6 @@ void TalkControls::ConfirmedChallengeRq(const Payload::Player& accepted)
     }
 }
 
-void TalkControls::OpenReActionsPanel()
-{
-    m_table.sounds.PlaySound(DataSound::ButtonClick);
-    if (m_table.reactions.IsOpen())
-        m_table.reactions.Close();
-    else
-        m_table.reactions.Open();
-}
-
-void TalkControls::SendReAction(const QString& reActName)
-{
-    m_table.sounds.PlaySound(DataSound::ButtonClick);
-    CoolDown();
-    m_table.SendAction(u"SendReAction"_s, {reActName});
-}
-
 void TalkControls::ReactionResult(const Payload::ReactionResult& reaction)
 {
     const QString& result = reaction.result;
@@ -168,13 +120,6 @@ void TalkControls::ReactionResult(const Payload::ReactionResult& reaction)
     } else if (result == u"ChargeLow") {
         m_table.toasts.AddToast(Warning, kChargeLow);
     }
-}
-
-void TalkControls::CoolDown()
-{
-    m_table.reactions.Close();
-    m_table.workerButtons[ButtonName::kChallenge].CoolDown(kCoolDownTime);
-    m_table.workerButtons[ButtonName::kReactions].CoolDown(kCoolDownTime);
 }
 
 void TalkControls::SkippedTalkingTurn(const Payload::SkippedTalk& skip)

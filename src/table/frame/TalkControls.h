@@ -1,8 +1,9 @@
 #pragma once
 
 #include "table/TableProfile.h"
-
 #include "table/events/Payloads.h"
+#include "table/frame/ListenerActions.h"
+
 #include <QObject>
 
 class TableContext;
@@ -19,20 +20,16 @@ private:
     /// Once a game, since the player can do nothing about it at the table.
     void TellMissingDevices(JoinKind kind);
 
-    void SendChallengeRequest();
-    void AcceptChallenge(const QString& challengerTag);
     void ReceiveChallengeRq(const Payload::Player& requesting);
     void ConfirmedChallengeRq(const Payload::Player& accepted);
 
-    void OpenReActionsPanel();
-    void SendReAction(const QString& reActName);
     void ReactionResult(const Payload::ReactionResult& reaction);
-    void CoolDown();
 
     void SkippedTalkingTurn(const Payload::SkippedTalk& skip);
     void SkippedDefenseTurn(const Payload::SkippedDefence& skip);
     void ShowSkip(const QString& tag, bool isDisconnected, const QString& turnName);
 
     TableContext& m_table;
+    ListenerActions m_listenerActions;
     bool m_isSoundTold = false;
 };

@@ -48,8 +48,10 @@ void SetupListenerButtons(TableContext& table, std::optional<ChallengeOffer> off
 
     if (offer) {
         TableButton& challenge = table.workerButtons[ButtonName::kChallenge];
-        challenge.SetCount(offer->availableChallenges);
-        challenge.Show(offer->availableChallenges >= 1 && !offer->isSilence);
+        challenge.SetCount(offer->countShown.value_or(offer->availableChallenges));
+        const bool mayChallenge = offer->availableChallenges >= 1 && !offer->isSilence;
+        if (mayChallenge || !table.profile.turnButtons.hidesBarredChallenge)
+            challenge.Show(mayChallenge);
     }
     table.workerButtons[ButtonName::kReactions].Show();
 }

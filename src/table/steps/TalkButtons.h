@@ -13,6 +13,8 @@ struct ChallengeOffer
 {
     int availableChallenges = 0;
     bool isSilence = false;
+    /// What the button counts where it is not the available challenges.
+    std::optional<int> countShown = std::nullopt;
 };
 
 /// Nothing unless both lists have an entry for `tag`.
@@ -31,5 +33,6 @@ std::optional<ChallengeOffer> FindChallengeOffer(const QString& tag, const QList
 /// `turnButtons` says.
 void SetupTalkerButtons(TableContext& table, const QString& skipAction = {});
 
-/// Gives a living player the reactions button and, with an offer, the challenge button.
+/// Gives a living player the reactions button and, with an offer, the challenge button: disabled when he may not
+/// challenge, or hidden where the profile's `turnButtons` says.
 void SetupListenerButtons(TableContext& table, std::optional<ChallengeOffer> offer = std::nullopt);

@@ -1,6 +1,5 @@
 #include "table/scenarios/legacy/LegacyDay.h"
 
-#include "audio/DataSound.h"
 #include "core/Clock.h"
 #include "table/TableContext.h"
 #include "table/TableText.h"
@@ -26,12 +25,24 @@ namespace Legacy {
 
 namespace {
 
-constexpr auto kCoolDown = 5s;
+/// The server's list alone says who may challenge: this table's talk carries no listener's silence.
+std::optional<ChallengeOffer> ChallengeOfferOf(const TableContext& table,
+                                               const QList<Classes::AllowedChallenges>& challengers)
+{
+    const auto own = std::ranges::find(challengers, table.SelfTag(), &Classes::AllowedChallenges::UserTag);
+    if (own == challengers.end())
+        return std::nullopt;
+    const ClassicPlayerCtr* self = table.seating.Self();
+    return ChallengeOffer{.availableChallenges = own->AvailableChallenges,
+                          .countShown =
+                              self ? std::optional(self->PlayerData().Champion.UsageChallenge) : std::nullopt};
+}
 
 } // namespace
 
 LegacyDay::LegacyDay(LegacySteps& steps)
     : m_steps(steps)
+    , m_listenerActions(steps.table)
     , m_mayorPicker(SeatPicker::Named(steps.table, u"mayor"_s))
 {
     TableContext& table = steps.table;
@@ -62,19 +73,6 @@ LegacyDay::LegacyDay(LegacySteps& steps)
     events.On(u"SecondVotingInNight"_s, Dispatch::Beside, this, &LegacyDay::SecondVotingInNight);
     events.On(u"EndHalfDaySleep"_s, Dispatch::Beside, this, &LegacyDay::EndHalfDaySleep);
     events.On(u"CountingSecondVoteInNight"_s, Dispatch::Beside, this, &LegacyDay::CountingSecondVoteInNight);
-
-    table.workerButtons[ButtonName::kChallenge].SetAction([this] { SendChallengeRequest(); });
-    table.workerButtons[ButtonName::kReactions].SetAction([&table] {
-        table.sounds.PlaySound(DataSound::ButtonClick);
-        if (table.reactions.IsOpen())
-            table.reactions.Close();
-        else
-            table.reactions.Open();
-    });
-    connect(&table.seating, &Seating::challengeAccepted, this, &LegacyDay::AcceptChallenge);
-    connect(&table.reactions, &ReActionsPanel::chosen, this, &LegacyDay::SendReAction);
-    connect(&table.reactions, &ReActionsPanel::chargeLow, this,
-            [&table] { table.toasts.AddToast(LowLevelError, u"شارژ ری اکشن کافی نیست!"_s); });
 }
 
 // The talk.
@@ -195,11 +193,7 @@ Task<> LegacyDay::TalkingPlayer(Legacy::TalkingTurn turn, CancelToken token)
         m_steps.Type(u"نوبت صحبت کردن شماست"_s);
     } else {
         m_steps.Type(TableText::WithNumber(u"صحبت های بازیکن شماره "_s, talker->Position(), u" رو می شنویم"_s));
-        const auto own = std::ranges::find(turn.challengers, table.SelfTag(), &Classes::AllowedChallenges::UserTag);
-        if (own != turn.challengers.end() && own->AvailableChallenges > 0)
-            table.workerButtons[ButtonName::kChallenge].Show();
-        if (m_steps.SelfAlive())
-            table.workerButtons[ButtonName::kReactions].Show();
+        SetupListenerButtons(table, ChallengeOfferOf(table, turn.challengers));
     }
     const double length = turn.talkTime - 4;
     const TurnEnd ending = co_await m_steps.Bar(length, length * 4 / 5, length / 5, token);
@@ -244,8 +238,7 @@ Task<> LegacyDay::ChallengingPlayer(Legacy::ChallengeTurn turn, CancelToken toke
         m_steps.Type(u"نوبت صحبت کردن (چالش) شماست"_s);
     } else {
         m_steps.Type(TableText::WithNumber(u"صحبت های (چالش) بازیکن شماره "_s, talker->Position(), u" رو می شنویم"_s));
-        if (m_steps.SelfAlive())
-            m_steps.table.workerButtons[ButtonName::kReactions].Show();
+        SetupListenerButtons(m_steps.table);
     }
     const double time = turn.talkTime;
     const TurnEnd ending = co_await m_steps.Bar(time - 1, time * 4 / 5, time / 5, token);
@@ -363,44 +356,6 @@ void LegacyDay::AcceptedChallenge(const TableEvent& event)
         if (seat != &challenger->Seat())
             seat->RequestChallenge(false);
     }
-}
-
-void LegacyDay::SendChallengeRequest()
-{
-    TableContext& table = m_steps.table;
-    TableButton& button = table.workerButtons[ButtonName::kChallenge];
-    button.SetEnabled(false);
-    table.sounds.PlaySound(DataSound::ButtonClick);
-    const ClassicPlayerCtr* self = table.seating.Self();
-    if (!self || self->PlayerData().Champion.UsageChallenge < 1) {
-        table.toasts.AddToast(LowLevelError, u"به سقف درخواست چالش رسیدی!"_s);
-        return;
-    }
-    button.Hide();
-    CoolDown();
-    table.SendAction(u"ChallengeRequest"_s);
-}
-
-void LegacyDay::AcceptChallenge(const QString& challengerTag)
-{
-    for (ClassicSeatCtr* seat : m_steps.table.seating.Seats())
-        seat->LockChallenge();
-    m_steps.table.Send(u"AcceptChallenge"_s, {challengerTag});
-}
-
-void LegacyDay::SendReAction(const QString& reActName)
-{
-    m_steps.table.sounds.PlaySound(DataSound::ButtonClick);
-    CoolDown();
-    m_steps.table.SendAction(u"SendReAction"_s, {reActName});
-}
-
-void LegacyDay::CoolDown()
-{
-    TableContext& table = m_steps.table;
-    table.reactions.Close();
-    table.workerButtons[ButtonName::kChallenge].CoolDown(kCoolDown);
-    table.workerButtons[ButtonName::kReactions].CoolDown(kCoolDown);
 }
 
 // The votes.

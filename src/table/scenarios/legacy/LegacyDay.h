@@ -2,6 +2,7 @@
 
 #include "core/Cancel.h"
 #include "core/Scope.h"
+#include "table/frame/ListenerActions.h"
 
 #include <QObject>
 
@@ -48,10 +49,6 @@ private:
     bool TellSilenced(const QString& tag, bool isSilenced);
     void ChallengeCleanUp();
     void ThankYouRule(bool isLast);
-    void SendChallengeRequest();
-    void AcceptChallenge(const QString& challengerTag);
-    void SendReAction(const QString& reActName);
-    void CoolDown();
 
     // The votes.
     void GoingFirstVoting();
@@ -75,6 +72,7 @@ private:
     void ClearDefence();
 
     LegacySteps& m_steps;
+    ListenerActions m_listenerActions;
     SeatPicker& m_mayorPicker;
     bool m_nextTalkIsChallenge = false;
     bool m_secondVoted = false;

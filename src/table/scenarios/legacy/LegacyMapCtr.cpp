@@ -21,6 +21,8 @@ TableProfile LegacyProfile(Enums::GameScenarioEnum scenario)
     // A vote goes out half a second after the tap, whatever the turn does meanwhile.
     profile.turnButtons.voteDelay = 500ms;
     profile.turnButtons.skipDelay = 600ms;
+    profile.turnButtons.hidesBarredChallenge = true;
+    profile.turnButtons.challengeRefusal = ToastController::Type::LowLevelError;
     profile.tableButtons = {ButtonName::kMenu, ButtonName::kRoles, ButtonName::kDeathReport};
     profile.panelOfButton.insert(ButtonName::kDeathReport, PanelName::kDeathReport);
     return profile;
