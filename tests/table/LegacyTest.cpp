@@ -102,6 +102,7 @@ TEST_F(LegacyTest, OnlyTheSettingBringsTheTableAndOnlyForClassicAndMaskOfTruth)
         EXPECT_EQ(Table().profile.ActionMethod(), actionMethod) << int(kind) << isOn;
         EXPECT_EQ(Table().events.Names().contains(u"ReconnectDataCompletion"_s), actionMethod == u"VAZEvava")
             << int(kind);
+        EXPECT_EQ(Table().icons.IsShown(), actionMethod != u"VAZEvava") << "no phase of it lights an icon";
     }
     EXPECT_EQ(Table().events.Names().size(), 91);
 

@@ -24,6 +24,12 @@ void PhaseIcons::SetTimerState(PhaseIcon state, bool activate)
     Light(PhaseIcon::Night, isNight);
 }
 
+void PhaseIcons::SetShown(bool isShown)
+{
+    if (std::exchange(m_isShown, isShown) != isShown)
+        emit changed();
+}
+
 void PhaseIcons::ResetTimerState(bool firstAnim)
 {
     m_refereePulse.Clear();

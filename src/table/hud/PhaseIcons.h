@@ -20,11 +20,15 @@ class PhaseIcons : public QObject
     Q_PROPERTY(bool defence READ IsDefenceLit NOTIFY changed)
     Q_PROPERTY(bool night READ IsNightLit NOTIFY changed)
     Q_PROPERTY(bool supervisor READ IsSupervisorLit NOTIFY changed)
+    Q_PROPERTY(bool shown READ IsShown NOTIFY changed)
 
 public:
     explicit PhaseIcons(Clock& clock);
 
     bool IsLit(PhaseIcon icon) const { return m_lit[std::size_t(icon)]; }
+    bool IsShown() const { return m_isShown; }
+    /// For a table whose phases light none of them.
+    void SetShown(bool isShown);
 
     /// Talk lights day too, Defence day and talk. `activate` matters for Supervisor only.
     void SetTimerState(PhaseIcon state, bool activate = true);
@@ -53,6 +57,7 @@ private:
 
     Clock& m_clock;
     Lights m_lit;
+    bool m_isShown = true;
     Scope m_blink;
     Scope m_refereePulse;
 };

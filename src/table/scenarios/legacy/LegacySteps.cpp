@@ -35,6 +35,8 @@ LegacySteps::LegacySteps(TableContext& table, FifoScheduler& scheduler)
 {
     table.announcer.SetWaitsWholeClip(true);
     table.board.SetOneLine(true);
+    // Nothing of this table lights a phase, so the strip would only stand dark.
+    table.icons.SetShown(false);
 }
 
 LegacySteps::~LegacySteps()

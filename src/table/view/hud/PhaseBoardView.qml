@@ -119,8 +119,10 @@ Item {
     }
 
     Row {
+        objectName: "phaseBoard.icons"
         anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.bottom }
         spacing: 10
+        visible: root.icons.shown
 
         PhaseLamp { iconName: "sun"; lit: root.icons.day }
         PhaseLamp { iconName: "chat-bubble"; lit: root.icons.talk }
