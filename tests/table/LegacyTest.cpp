@@ -165,6 +165,27 @@ TEST_F(LegacyTest, ATalkHasItsFixedBarAndItsSkipGoesOutLaterOnItsOwnMethodWithou
     EXPECT_FALSE(voice.IsMicOpen());
 }
 
+TEST_F(LegacyTest, ATurnThatRunsOutEndsOnceItsButtonsHaveFaded)
+{
+    SitAt(4);
+    const struct
+    {
+        PlainEvent turn;
+        std::chrono::milliseconds bar;
+    } cases[] = {{PlainEvent("TalkingTurn", Tag(6), "False", QList<Classes::AllowedChallenges>{}, "", 20), 16s},
+                 {PlainEvent("ChallengeTurn", Tag(6), "False", 20), 20s}};
+    for (const auto& [turn, bar] : cases) {
+        Event(turn);
+        Forget();
+        clock.Advance(bar + 400ms);
+        EXPECT_EQ(Player(6).CurrentPose(), Pose::Standing) << bar.count();
+        EXPECT_THAT(clips, IsEmpty());
+        clock.Advance(100ms);
+        EXPECT_EQ(Player(6).CurrentPose(), Pose::Sitting);
+        EXPECT_THAT(clips, ElementsAre("Announcer/ThankYou/Next"));
+    }
+}
+
 TEST_F(LegacyTest, OnlyAListenerWithChallengesLeftSeesTheChallengeButtonAndItsRequestGoesOnTheTablesMethod)
 {
     game.Seat(4).Champion.UsageChallenge = 1;

@@ -199,6 +199,10 @@ Task<> LegacyDay::TalkingPlayer(Legacy::TalkingTurn turn, CancelToken token)
     const TurnEnd ending = co_await m_steps.Bar(length, length * 4 / 5, length / 5, token);
     if (ending != TurnEnd::RanOut)
         co_return;
+    // The talker sits once his buttons have gone.
+    co_await m_steps.DisableAllWorkerButton(token);
+    if (token.IsCancelled())
+        co_return;
     TakeFloor(turn.talker);
     ChallengeCleanUp();
     ThankYouRule(turn.isLast);
@@ -244,6 +248,9 @@ Task<> LegacyDay::ChallengingPlayer(Legacy::ChallengeTurn turn, CancelToken toke
     const TurnEnd ending = co_await m_steps.Bar(time - 1, time * 4 / 5, time / 5, token);
     if (ending != TurnEnd::RanOut)
         co_return;
+    co_await m_steps.DisableAllWorkerButton(token);
+    if (token.IsCancelled())
+        co_return;
     TakeFloor(turn.talker);
     m_steps.ThankYou(!turn.isLast);
 }
@@ -274,6 +281,9 @@ Task<> LegacyDay::DefendingPlayer(Legacy::DefenseTurn turn, CancelToken token)
     const double length = turn.talkTime - 8;
     const TurnEnd ending = co_await m_steps.Bar(length, length * 4 / 5, length / 5, token);
     if (ending != TurnEnd::RanOut)
+        co_return;
+    co_await m_steps.DisableAllWorkerButton(token);
+    if (token.IsCancelled())
         co_return;
     TakeFloor(turn.defender);
     ThankYouRule(turn.isLast);

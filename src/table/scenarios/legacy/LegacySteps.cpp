@@ -26,6 +26,7 @@ std::chrono::milliseconds Seconds(double seconds)
 }
 
 constexpr auto kSpellTime = 8s;
+constexpr auto kButtonFade = 500ms;
 
 } // namespace
 
@@ -96,6 +97,12 @@ void LegacySteps::HeadTimerReset()
 void LegacySteps::DisableAllWorkerButton()
 {
     table.HideWorkerButtons();
+}
+
+Task<> LegacySteps::DisableAllWorkerButton(CancelToken token)
+{
+    DisableAllWorkerButton();
+    co_await table.clock.Wait(kButtonFade, token);
 }
 
 void LegacySteps::OutputMute(bool isMuted)

@@ -49,6 +49,8 @@ public:
     void HeadTimerReset();
     /// Closes the turn's buttons and the reactions.
     void DisableAllWorkerButton();
+    /// The same, and waits while they fade.
+    Task<> DisableAllWorkerButton(CancelToken token);
     /// The hosted service's output, which this table switches itself.
     void OutputMute(bool isMuted);
 
