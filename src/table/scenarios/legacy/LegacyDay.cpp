@@ -410,7 +410,6 @@ void LegacyDay::FirstVotingFor(const TableEvent& event)
                                            : TableText::WithNumber(u"فرش قرمز : بازیکن شماره "_s, candidate->Position(),
                                                                    u" بدون رأی هم، به دفاع میره"_s));
         ActiveLastCardPanel::Of(table).FinishCardWork();
-        table.buttons[ButtonName::kLastCard].Hide();
     }
     m_steps.Run([this, tag = vote.candidate](CancelToken token) -> Task<> {
         ClassicPlayerCtr* candidate = m_steps.Find(tag);
