@@ -12,11 +12,6 @@ MafiaShot::MafiaShot(TableContext& table)
     table.events.On(u"GodFatherSelectedTarget"_s, Dispatch::Beside, this, &MafiaShot::GodFatherSelectedTarget);
 }
 
-Message MafiaShot::Briefing(const TableEvent& event) const
-{
-    return event.Nested(1);
-}
-
 PickerDescription MafiaShot::ShotPicker(const QString& role, const QList<int>& seats)
 {
     PickerDescription picker = GunPicker(role, seats, u"GodFatherSelectShotTarget"_s);

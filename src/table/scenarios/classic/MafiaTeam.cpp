@@ -20,20 +20,6 @@ const QString kTitle = u"نوبت تیم مافیا"_s;
 
 } // namespace
 
-struct MafiaTeam::Night
-{
-    /// Otherwise the team only talks.
-    bool hasShot;
-    QString shooter;
-    QStringList team;
-    QList<int> targets;
-    QString doctor;
-    QList<int> patients;
-    Classes::TurnTimeData time;
-    /// Sent again to a player who has come back.
-    bool isResent;
-};
-
 MafiaTeam::MafiaTeam(TableContext& table)
     : m_table(table)
     , m_shot(table)
@@ -44,22 +30,8 @@ MafiaTeam::MafiaTeam(TableContext& table)
     table.events.On(u"MafiaDrSelectedTarget"_s, Dispatch::Beside, this, &MafiaTeam::MafiaDrSelectedTarget);
 }
 
-MafiaTeam::Night MafiaTeam::Decode(const TableEvent& event) const
+Task<> MafiaTeam::MafiaTurn(Classic::MafiaTurn night, CancelToken token)
 {
-    const Message items = m_shot.Briefing(event);
-    return {.hasShot = items.GameRoom(0) == u"True",
-            .shooter = items.GameRoom(1),
-            .team = items.GameRoom<QStringList>(2),
-            .targets = items.GameRoom<QList<int>>(3),
-            .doctor = items.GameRoom(4),
-            .patients = items.GameRoom<QList<int>>(5),
-            .time = event.Read<Classes::TurnTimeData>(2),
-            .isResent = event.Flag(3)};
-}
-
-Task<> MafiaTeam::MafiaTurn(TableEvent event, CancelToken token)
-{
-    const Night night = Decode(event);
     const auto end = qScopeGuard([&] {
         m_shot.Picker().Close();
         m_savePicker.Close();
@@ -90,12 +62,12 @@ Task<> MafiaTeam::MafiaTurn(TableEvent event, CancelToken token)
     co_await Countdown(m_table, night.time, token, Pulse::On, atHalfTime);
 }
 
-bool MafiaTeam::IsLivingDoctor(const Night& night) const
+bool MafiaTeam::IsLivingDoctor(const Classic::MafiaTurn& night) const
 {
     return m_table.IsSelf(night.doctor) && m_table.seating.SelfAlive();
 }
 
-void MafiaTeam::OfferShot(const Night& night)
+void MafiaTeam::OfferShot(const Classic::MafiaTurn& night)
 {
     if (m_table.IsSelf(night.doctor)) {
         m_table.toasts.AddToast(Warning,
@@ -117,7 +89,7 @@ void MafiaTeam::OfferShot(const Night& night)
     m_shot.Picker().Show(picker);
 }
 
-bool MafiaTeam::OfferSave(const Night& night)
+bool MafiaTeam::OfferSave(const Classic::MafiaTurn& night)
 {
     m_table.board.WritingOnBoard(kTitle, u"کی رو نجات میدی؟"_s, 0s);
     if (night.patients.isEmpty()) {

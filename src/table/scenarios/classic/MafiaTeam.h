@@ -3,6 +3,7 @@
 #include "core/Cancel.h"
 #include "core/Task.h"
 #include "table/phases/MafiaShot.h"
+#include "table/scenarios/classic/Payloads.h"
 
 /// The mafia's night in a Classic game: the team talks, one shoots, the others suggest, and their doctor saves.
 class MafiaTeam
@@ -11,17 +12,14 @@ public:
     explicit MafiaTeam(TableContext& table);
 
 private:
-    struct Night;
-
-    Task<> MafiaTurn(TableEvent event, CancelToken token);
+    Task<> MafiaTurn(Classic::MafiaTurn night, CancelToken token);
     void GodFatherAimed(const Payload::Aim& aim);
     void MafiaDrSelectedTarget(const Payload::Player& saved);
 
-    Night Decode(const TableEvent& event) const;
-    bool IsLivingDoctor(const Night& night) const;
-    void OfferShot(const Night& night);
+    bool IsLivingDoctor(const Classic::MafiaTurn& night) const;
+    void OfferShot(const Classic::MafiaTurn& night);
     /// False when there is nobody left to save.
-    bool OfferSave(const Night& night);
+    bool OfferSave(const Classic::MafiaTurn& night);
 
     TableContext& m_table;
     MafiaShot m_shot;

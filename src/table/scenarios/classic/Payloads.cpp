@@ -66,4 +66,17 @@ MayorChoice MayorChoice::Read(const TableEvent& event)
     return {.isExitVote = true, .expelled = event.Text(2)};
 }
 
+MafiaTurn MafiaTurn::Read(const TableEvent& event)
+{
+    const Message items = event.Nested(1);
+    return {.hasShot = items.GameRoom(0) == u"True",
+            .shooter = items.GameRoom(1),
+            .team = items.GameRoom<QStringList>(2),
+            .targets = items.GameRoom<QList<int>>(3),
+            .doctor = items.GameRoom(4),
+            .patients = items.GameRoom<QList<int>>(5),
+            .time = event.Read<TurnTimeData>(2),
+            .isResent = event.Flag(3)};
+}
+
 } // namespace Classic

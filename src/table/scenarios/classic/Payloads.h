@@ -95,4 +95,21 @@ struct MayorChoice
     static MayorChoice Read(const TableEvent& event);
 };
 
+/// "MafiaTurn": its first item is a list whose entries, counted from 0, are each enciphered once more.
+struct MafiaTurn
+{
+    /// Otherwise the team only talks.
+    bool hasShot = false;
+    QString shooter;
+    QStringList team;
+    QList<int> targets;
+    QString doctor;
+    QList<int> patients;
+    Classes::TurnTimeData time;
+    /// Sent again to a player who has come back.
+    bool isResent = false;
+
+    static MafiaTurn Read(const TableEvent& event);
+};
+
 } // namespace Classic

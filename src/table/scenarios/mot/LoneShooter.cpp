@@ -50,30 +50,21 @@ LoneShooter::LoneShooter(TableContext& table)
                     [&table] { table.announcer.Play(u"Announcer/Mafia/AnnounceButchery"_s); });
 }
 
-Task<> LoneShooter::MafiaTurn(TableEvent event, CancelToken token)
+Task<> LoneShooter::MafiaTurn(Mot::MafiaTurn turn, CancelToken token)
 {
-    const Message items = m_shot.Briefing(event);
-    const bool takesPart = items.GameRoom(0) == u"True";
-    const QString shooter = items.GameRoom(1);
-    const auto seats = items.GameRoom<QList<int>>(2);
-    const GodFatherData data{TableEvent::ToNumber(items.GameRoom(3)), TableEvent::ToNumber(items.GameRoom(4)),
-                             items.GameRoom<QList<Classes::Roles>>(5)};
-    const auto time = event.Read<Classes::TurnTimeData>(2);
-    const bool isResent = event.Flag(3);
-
     const auto end = qScopeGuard([this] {
         m_shot.Picker().Close();
         LowerCrosshair(m_table);
         SwitchSeatLightsOff(m_table);
     });
     // The others see the timer alone: a lit seat would give the shooter away.
-    if (takesPart) {
+    if (turn.takesPart) {
         m_table.board.WritingOnBoard(u"نوبت مافیا"_s, u"کی رو شات یا ناتویی می کنی؟"_s, 1500ms, 1500ms);
-        if (!isResent)
+        if (!turn.isResent)
             m_table.announcer.Play(u"Announcer/Mot/Mafia/WakeUp/Shoot"_s);
-        SetSeatLight(m_table, shooter, true);
-        if (m_table.IsSelf(shooter) && m_table.seating.SelfAlive())
-            m_shot.Picker().Show(ShotOrButchery(m_table.seating.Self()->PlayerData().Role, seats, data));
+        SetSeatLight(m_table, turn.shooter, true);
+        if (m_table.IsSelf(turn.shooter) && m_table.seating.SelfAlive())
+            m_shot.Picker().Show(ShotOrButchery(m_table.seating.Self()->PlayerData().Role, turn.seats, turn.left));
     }
-    co_await Countdown(m_table, time, token);
+    co_await Countdown(m_table, turn.time, token);
 }

@@ -4,15 +4,7 @@
 #include "core/Task.h"
 #include "table/panels/PickerDescription.h"
 #include "table/phases/MafiaShot.h"
-#include "wire/records/Roles.h"
-
-/// What the mafia have left.
-struct GodFatherData
-{
-    int AvailableShot = 0;
-    int AvailableButchery = 0;
-    QList<Classes::Roles> butcheryRoles;
-};
+#include "table/scenarios/mot/Payloads.h"
 
 /// The picker of one who may shoot, butcher, or both, with what is left of each.
 PickerDescription ShotOrButchery(const QString& role, const QList<int>& seats, const GodFatherData& data);
@@ -25,7 +17,7 @@ public:
     explicit LoneShooter(TableContext& table);
 
 private:
-    Task<> MafiaTurn(TableEvent event, CancelToken token);
+    Task<> MafiaTurn(Mot::MafiaTurn turn, CancelToken token);
 
     TableContext& m_table;
     MafiaShot m_shot;
