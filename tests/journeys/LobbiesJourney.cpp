@@ -141,7 +141,11 @@ TEST_F(LobbiesJourney, TheLobbyListAndTheForm)
                  lobby(5, u"کیان"_s, 1, AgeGroup::Under12, 2, false), lobby(6, u"رها"_s, 5, AgeGroup::None, 1, true)});
     Visit(gamer, u"home.friendly"_s, u"lobby.#1A7F/join"_s);
     gamer.Shot(u"lobbies"_s);
-    gamer.Type(u"lobbies.search"_s, u"2a7"_s);
+    // Latin text starts at the left, so that a tap in the field puts the caret after it.
+    gamer.Type(u"lobbies.search"_s, u"2a"_s);
+    gamer.Tap(u"lobbies.search"_s);
+    gamer.Keys(u"7"_s);
+    EXPECT_EQ(gamer.Find(u"lobbies.search"_s)->property("text").toString(), u"2a7"_s);
     gamer.WaitUntilGone(u"lobby.#1A7F"_s);
     gamer.Tap(u"lobby.#2A7F/copy"_s);
     EXPECT_EQ(gamer.platform.clipboard, u"#2A7F"_s);

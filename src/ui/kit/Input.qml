@@ -21,9 +21,10 @@ T.TextField {
     selectionColor: Theme.goldDeep
     selectedTextColor: Theme.text
     font { family: Theme.family; pixelSize: Theme.fontBody + 2; weight: Font.Medium }
-    // Digits run left to right, so they start at the left (AlignRight, mirrored) and the free space lies after them:
-    // a tap there puts the caret at their end, as in any field.
-    horizontalAlignment: filter === InputFilter.Digits ? TextInput.AlignRight : TextInput.AlignLeft
+    // Digits and Latin text run left to right, so they start at the left (AlignRight, mirrored) and the free space
+    // lies after them: a tap there puts the caret at their end, as in any field.
+    horizontalAlignment: filter === InputFilter.Digits || Kit.RunsLeftToRight(text) ? TextInput.AlignRight
+                                                                                  : TextInput.AlignLeft
     verticalAlignment: TextInput.AlignVCenter
     inputMethodHints: filter === InputFilter.Digits ? Qt.ImhDigitsOnly : Qt.ImhNone
     validator: InputFilter { id: cleaner }
