@@ -9,6 +9,8 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <ranges>
+
 namespace {
 
 constexpr auto kStep = 50ms;
@@ -30,6 +32,22 @@ size_t LayoutHash(QQuickItem* root)
         return false;
     });
     return hash;
+}
+
+/// The name of the topmost named item under a point of the scene, as far as stacking can be told from outside.
+QString NamedAt(QQuickItem* item, QPointF point)
+{
+    QList<QQuickItem*> children = item->childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    for (QQuickItem* child : children | std::views::reverse) {
+        if (!child->isVisible() || qFuzzyIsNull(child->opacity()))
+            continue;
+        if (QString name = NamedAt(child, point); !name.isEmpty())
+            return name;
+        if (!child->objectName().isEmpty() && child->contains(child->mapFromScene(point)))
+            return child->objectName();
+    }
+    return {};
 }
 
 bool IsLoadingImage(QQuickItem* item)
@@ -115,14 +133,20 @@ void WindowDriver::WaitUntilGone(const QString& name)
 void WindowDriver::WaitUntil(const QString& what, const std::function<bool()>& holds)
 {
     const QDeadlineTimer deadline(kPatience);
+    const Clock::Duration start = m_clock.Elapsed();
     while (!holds()) {
         if (deadline.hasExpired()) {
             const char* test = testing::UnitTest::GetInstance()->current_test_info()->name();
             Save(u"FAILED-"_s + QString::fromUtf8(test).replace(u'/', u'-'));
-            throw std::runtime_error("Waited in vain for " + what.toStdString());
+            // How far the game ran meanwhile tells a slow machine from a flow that went elsewhere.
+            const auto ran = std::chrono::duration_cast<std::chrono::seconds>(m_clock.Elapsed() - start);
+            throw std::runtime_error("Waited in vain for " + what.toStdString() + " (the game ran " +
+                                     std::to_string(ran.count()) + " s" +
+                                     (m_lastMiss.isEmpty() ? "" : "; " + m_lastMiss.toStdString()) + ")");
         }
         Step(kStep);
     }
+    m_lastMiss.clear();
 }
 
 void WindowDriver::SkipUntil(const QString& what, const std::function<bool()>& holds)
@@ -242,6 +266,7 @@ bool WindowDriver::TryClick(const QString& name, QPointF at)
 {
     const auto findEnabled = [&]() -> QQuickItem* {
         QQuickItem* item = Find(name);
+        m_lastMiss = !item ? u"not shown"_s : !item->isEnabled() ? u"disabled"_s : QString();
         return item && item->isEnabled() ? item : nullptr;
     };
     if (!findEnabled())
@@ -256,6 +281,8 @@ bool WindowDriver::TryClick(const QString& name, QPointF at)
     QTest::mousePress(&m_window, Qt::LeftButton, {}, centre);
     const QVariant pressed = item ? item->property("pressed") : QVariant();
     const bool isCovered = pressed.isValid() && !pressed.toBool();
+    if (isCovered)
+        m_lastMiss = u"covered by "_s + NamedAt(m_window.contentItem(), centre);
     // Letting go elsewhere keeps whatever covers the item from being clicked in its place.
     const QPoint end = isCovered ? QPoint(-1, -1) : centre;
     if (isCovered)

@@ -63,6 +63,8 @@ private:
     ManualClock& m_clock;
     QElapsedTimer m_sinceFrame;
     bool m_isDrawing = false;
+    /// Why the last tap found nothing to press, for the failure of a wait.
+    QString m_lastMiss;
 };
 
 /// Fails the running test on any warning from QML or Qt Quick while it lives.
