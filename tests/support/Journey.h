@@ -44,7 +44,7 @@ public:
     QString Tag() const { return services.player.u().Tag; }
 };
 
-/// Real windows against the stand-in on loopback. Any QML warning fails the test.
+/// Real windows against the stand-in on loopback. Any QML warning, or an icon missing from the library, fails the test.
 ///
 ///     Gamer& gamer = LaunchToHome();
 ///     gamer.Tap("home.play");

@@ -72,8 +72,10 @@ void TrapQmlWarnings(QtMsgType type, const QMessageLogContext& context, const QS
     const bool isFromQml = category == "qml" || category == "js" || category.startsWith("qt.qml") ||
                            category.startsWith("qt.quick") || text.contains(u".qml"_s) || text.startsWith(u"QQml"_s) ||
                            text.startsWith(u"QQuick"_s);
-    if (isFromQml && type != QtDebugMsg && type != QtInfoMsg)
-        ADD_FAILURE() << "QML warning: " << text.toStdString();
+    // An icon that is not in the library draws nothing where the player expects a glyph.
+    const bool isBlankIcon = category == "vuskhold.assets.icons";
+    if ((isFromQml || isBlankIcon) && type != QtDebugMsg && type != QtInfoMsg)
+        ADD_FAILURE() << (isBlankIcon ? "Missing icon: " : "QML warning: ") << text.toStdString();
     else
         nextHandler(type, context, text);
 }

@@ -67,7 +67,7 @@ private:
     QString m_lastMiss;
 };
 
-/// Fails the running test on any warning from QML or Qt Quick while it lives.
+/// Fails the running test on any warning from QML or Qt Quick, or of an icon missing from the library, while it lives.
 class QmlWarningTrap
 {
 public:

@@ -264,7 +264,7 @@ LayerView {
                 objectName: "tutorial.next"
                 visible: !root.model.tapTarget
                 text: root.model.last ? "پایان" : "بعدی"
-                iconName: root.model.last ? "check-mark" : "play-button"
+                iconName: root.model.last ? "check-mark" : "play"
                 onClicked: root.model.Next()
             }
         }
