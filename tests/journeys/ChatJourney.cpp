@@ -60,7 +60,8 @@ TEST_F(ChatJourney, APlayerOpensThePublicRoomFromHomeAndWrites)
     gamer.Type(u"chat.input"_s, u"سلام، من هم هستم!!!!"_s);
     gamer.Tap(u"chat.send"_s);
     gamer.WaitForText(u"سلام، من هم هستم!!"_s);
-    server.Get<Standin::LobbyChat>().Notice(u"<color=red>مسابقه</color> امشب ساعت ۲۱"_s, Enums::NoticeMessageType::Red);
+    server.Get<Standin::LobbyChat>().Notice(u"<color=#FFE326>مسابقه</color> امشب ساعت ۲۱"_s,
+                                            Enums::NoticeMessageType::Red);
     gamer.WaitForText(u"امشب ساعت ۲۱"_s);
     gamer.Tap(u"chat.send"_s);
     gamer.Pass(1s);
