@@ -135,6 +135,8 @@ TEST_F(SocialJourney, OneFindsAnotherInTheRankingsBefriendsBlocksReportsAndNudge
     first.WaitFor(u"social.%1.row.nudge"_s.arg(secondTag));
     first.Pass(1s);
     first.Shot(u"social-friend-offline"_s);
+    // The longer status of one who is away keeps within his card.
+    first.ExpectInside(u"social.%1.row.status"_s.arg(secondTag), u"social.%1.row"_s.arg(secondTag));
     first.Tap(u"social.%1.row.nudge"_s.arg(secondTag));
     first.WaitFor(u"errorPopup.confirm"_s);
     first.Pass(1s);

@@ -114,15 +114,24 @@ void WindowDriver::WaitForText(const QString& part)
     WaitUntil(u"the text "_s + part, [&] { return ShowsText(part); });
 }
 
+QRectF WindowDriver::SceneRect(const QString& name)
+{
+    const QQuickItem* found = WaitFor(name);
+    return found->mapRectToScene({{}, found->size()});
+}
+
 void WindowDriver::ExpectClear(const QString& name, const QStringList& others)
 {
-    const auto rect = [this](const QString& item) {
-        const QQuickItem* found = WaitFor(item);
-        return found->mapRectToScene({{}, found->size()});
-    };
-    const QRectF covering = rect(name);
+    const QRectF covering = SceneRect(name);
     for (const QString& other : others)
-        EXPECT_FALSE(covering.intersects(rect(other))) << name.toStdString() << " lies across " << other.toStdString();
+        EXPECT_FALSE(covering.intersects(SceneRect(other)))
+            << name.toStdString() << " lies across " << other.toStdString();
+}
+
+void WindowDriver::ExpectInside(const QString& name, const QString& container)
+{
+    EXPECT_TRUE(SceneRect(container).contains(SceneRect(name)))
+        << name.toStdString() << " sticks out of " << container.toStdString();
 }
 
 void WindowDriver::WaitUntilGone(const QString& name)

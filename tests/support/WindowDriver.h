@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 
 #include <QElapsedTimer>
+#include <QRectF>
 #include <QSize>
 
 class QQuickItem;
@@ -30,6 +31,8 @@ public:
     void WaitUntil(const QString& what, const std::function<bool()>& holds);
     /// Waits for all of them, and fails the test for each of `others` that `name` lies across on screen.
     void ExpectClear(const QString& name, const QStringList& others);
+    /// Waits for both, and fails the test unless `name` lies wholly within `container` on screen.
+    void ExpectInside(const QString& name, const QString& container);
     /// The same in long strides, for a stretch of a game that needs nobody's hand.
     void SkipUntil(const QString& what, const std::function<bool()>& holds);
     /// Lets this much of the game's time go by.
@@ -54,6 +57,7 @@ public:
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    QRectF SceneRect(const QString& name);
     void Step(Clock::Duration duration);
     void Settle();
     bool TryClick(const QString& name, QPointF at);

@@ -62,21 +62,40 @@ Card {
             }
         }
 
-        ColumnLayout {
+        // Centred by anchors rather than by the row: a layout keeps the height that wrapped text had at its first,
+        // narrow width, and the row would stand taller than its card.
+        Item {
             Layout.fillWidth: true
-            spacing: 4
+            Layout.fillHeight: true
 
-            TaggedName {
-                Layout.fillWidth: true
-                name: root.line.name
-                allianceTag: root.line.allianceTag
-            }
+            Column {
+                id: lines
 
-            RichLabel {
-                Layout.fillWidth: true
-                visible: !root.line.status.empty
-                markup: root.line.status
-                size: Theme.fontSmall
+                anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
+                spacing: 4
+
+                TaggedName {
+                    id: name
+
+                    width: parent.width
+                    name: root.line.name
+                    allianceTag: root.line.allianceTag
+                }
+
+                // As many whole lines as the card has room for.
+                RichLabel {
+                    objectName: root.objectName + ".status"
+
+                    readonly property real lineHeight: implicitHeight / Math.max(1, lineCount)
+                    readonly property real room: lines.parent.height - name.height - lines.spacing
+
+                    width: parent.width
+                    height: Math.min(implicitHeight, Math.max(1, Math.floor(room / lineHeight)) * lineHeight)
+                    clip: true
+                    visible: !root.line.status.empty
+                    markup: root.line.status
+                    size: Theme.fontSmall
+                }
             }
         }
 
