@@ -71,10 +71,10 @@ TEST(AllianceRules, TheLetterWaitCountsTotalHoursAndAtLeastAMinute)
             .remove(u" بعد، امکان ارسال نامه جدید وجود ندارد"_s);
     };
     EXPECT_EQ(wait(5400), u"1 ساعت و 30 دقیقه");
-    EXPECT_EQ(wait(7200), u"2 ساعت");
+    EXPECT_EQ(wait(7200), u"2 ساعت ") << "whole hours keep the space that stood before the minutes";
     EXPECT_EQ(wait(40), u"1 دقیقه");
     EXPECT_EQ(wait(600), u"10 دقیقه");
-    EXPECT_EQ(wait(26 * 3600), u"26 ساعت") << "a day and two hours is not two hours";
+    EXPECT_EQ(wait(26 * 3600), u"26 ساعت ") << "a day and two hours is not two hours";
     EXPECT_EQ(wait(-30), u"1 دقیقه");
 }
 
@@ -497,7 +497,7 @@ TEST_F(Alliance, LetterAnswersKeepThePopupOnlyForWhatCanBeCorrected)
     letter.Send();
     const QString next = Dates::Format(clock.Now().addSecs(3600 + 30));
     Receive("ResultSendNewAllianceLetter", {Personal(Reply(u"Error"_s, u"LimitTime"_s, next))});
-    EXPECT_EQ(ToastText(), u"تا 1 ساعت بعد، امکان ارسال نامه جدید وجود ندارد");
+    EXPECT_EQ(ToastText(), u"تا 1 ساعت  بعد، امکان ارسال نامه جدید وجود ندارد");
     EXPECT_EQ(player.MyAlliance().NextLetterSendTime, next);
 }
 

@@ -1,5 +1,6 @@
 #include "menu/alliances/AllianceRules.h"
 
+#include "core/Durations.h"
 #include "core/Literals.h"
 
 #include <QRegularExpression>
@@ -129,21 +130,10 @@ QString BadgeAddress(const QString& badge)
 
 Markup LetterWait(const QDateTime& until, const QDateTime& now)
 {
-    const qint64 left = std::max<qint64>(0, now.secsTo(until));
     // Total hours: a wait of a day and two hours reads 26, not 2.
-    const qint64 hours = left / 3600;
-    const qint64 minutes = left / 60 % 60;
-    const auto number = [](qint64 value) { return Markup::StringFont(int(value), Markup::Fonts::AlataRegular); };
-    Markup span;
-    if (hours < 1 && minutes < 1)
-        span = number(1) + u" دقیقه"_s;
-    else if (minutes < 1)
-        span = number(hours) + u" ساعت"_s;
-    else if (hours >= 1)
-        span = number(hours) + u" ساعت و "_s + number(minutes) + u" دقیقه"_s;
-    else
-        span = number(minutes) + u" دقیقه"_s;
-    return u"تا "_s + span + u" بعد، امکان ارسال نامه جدید وجود ندارد"_s;
+    const std::chrono::seconds left(std::max<qint64>(0, now.secsTo(until)));
+    return u"تا "_s + Durations::Span(left, {.numberFont = Markup::Fonts::AlataRegular, .days = false}) +
+           u" بعد، امکان ارسال نامه جدید وجود ندارد"_s;
 }
 
 const Classes::AllianceMember* Leader(const Classes::AllianceClass& alliance)
