@@ -359,6 +359,15 @@ TEST_F(Alliance, SettingsSendAnUnchangedNameAtOnceAndAskToPayForANewOne)
     form.Submit();
     EXPECT_EQ(LackingCurrency(), u"Gem") << "a new name costs gems that the player lacks";
     EXPECT_TRUE(Sent("ChangeAllianceData").isEmpty());
+
+    form.NameEntry()->SetText(player.MyAlliance().Name);
+    form.Submit();
+    ASSERT_EQ(Sent("ChangeAllianceData").size(), 1);
+    Receive("ResultChangeAllianceData", {Personal(Reply(u"Successful"_s)), Personal(player.u())});
+    EXPECT_FALSE(form.IsOpen());
+    EXPECT_NE(ToastText(), u"تغییرات جدید اعمال شد") << "the news waits for the form to be gone";
+    clock.Advance(1s);
+    EXPECT_EQ(ToastText(), u"تغییرات جدید اعمال شد");
 }
 
 TEST_F(Alliance, CreateChecksInOrderAndShowsEveryAnswer)

@@ -1,6 +1,7 @@
 #include "menu/alliances/AllianceForm.h"
 
 #include "audio/DataSound.h"
+#include "core/Clock.h"
 #include "core/Literals.h"
 #include "core/TextCleaner.h"
 #include "menu/Purchase.h"
@@ -340,9 +341,7 @@ void AllianceForm::CallBackChangeData(const Classes::CallBackResult& result)
 {
     if (result.Result == u"Successful") {
         CloseFullScreen(true);
-        m_services.toasts.AddToast(Successful, u"تغییرات جدید اعمال شد"_s);
-        if (!result.Data.isEmpty())
-            m_hub.Status().CountToAccount(3s);
+        m_applied.Restart(TellApplied(!result.Data.isEmpty()));
         return;
     }
     if (result.Data == u"GemLow") {
@@ -352,6 +351,15 @@ void AllianceForm::CallBackChangeData(const Classes::CallBackResult& result)
     }
     // The form stays, to be corrected and sent again.
     ChangeDataRefusals().Show(m_services.toasts, result.Data);
+}
+
+Task<> AllianceForm::TellApplied(bool paid)
+{
+    // Once the form has gone, so that the news is read on the alliance's own screen.
+    co_await m_services.clock.Wait(1s);
+    m_services.toasts.AddToast(Successful, u"تغییرات جدید اعمال شد"_s);
+    if (paid)
+        m_hub.Status().CountToAccount(3s);
 }
 
 void AllianceForm::CallBackChangeBadge(const Classes::CallBackResult& result)

@@ -71,6 +71,7 @@ private:
     Classes::CreateAllianceData Typed() const;
     void CallBackCreate(const Classes::CallBackResult& result);
     void CallBackChangeData(const Classes::CallBackResult& result);
+    Task<> TellApplied(bool paid);
     void CallBackChangeBadge(const Classes::CallBackResult& result);
 
     UIController& m_hub;
@@ -84,5 +85,6 @@ private:
     Classes::AllianceBadges m_badge;
     PendingRequest m_request;
     Scope m_submitting;
+    Scope m_applied;
     bool m_creating = true;
 };
