@@ -297,11 +297,14 @@ TEST_F(ChatTest, WhileClosedTextsAreCountedAndPreviewedAndStickersAreNot)
     nameless.UserName.clear();
     Arrive(nameless);
     EXPECT_EQ(Room().Preview().Text(), u"یک متن بلند که از بیست و"_s) << "this message's text, not the last one's";
+    // The 24th unit falls inside the emoji of "#0": the cut leaves the emoji out whole.
+    Arrive(Text(u"e"_s, u"P1"_s, u"یک متن بلند که از بیست #0 و چهار"_s));
+    EXPECT_EQ(Room().Preview().Text(), u"یک متن بلند که از بیست ... :NameP1"_s);
     ChatPacket sticker = Text(u"s"_s, u"P1"_s, u"Wink"_s);
     sticker.PacketMode = CPacketMode::Sticker;
     Arrive(sticker);
-    EXPECT_EQ(badge.Count(), 2);
-    EXPECT_EQ(Room().History(ChatRoomMode::Public).size(), 2);
+    EXPECT_EQ(badge.Count(), 3);
+    EXPECT_EQ(Room().History(ChatRoomMode::Public).size(), 3);
     clock.Advance(ChatRoom::kPreviewShown);
     EXPECT_FALSE(Room().IsPreviewShown());
     OpenRoom();

@@ -73,6 +73,14 @@ QString FrameTone(const QString& frame)
     return QColor::fromHsv(int(hash % 360), 150, 120).name();
 }
 
+/// The first `length` units of the text, short of one when they would end inside an emoji.
+QString Cut(const QString& text, qsizetype length)
+{
+    if (text.size() <= length)
+        return text;
+    return text.left(text.at(length - 1).isHighSurrogate() ? length - 1 : length);
+}
+
 QString SolarTime(const QDateTime& time)
 {
     const Dates::SolarDate day = Dates::ToSolarHijri(time.date());
@@ -289,12 +297,12 @@ Task<> ChatRoom::ShowPreview(ChatPacket packet)
 {
     const QString text = Emoji::Expand(packet.FilterMessage);
     if (packet.PacketMode == CPacketMode::Notice) {
-        m_preview = Markup::Plain(text.left(kPreviewLength));
+        m_preview = Markup::Plain(Cut(text, kPreviewLength));
     } else if (packet.UserName.isEmpty()) {
-        m_preview = Markup::Plain(text.left(kPreviewLength));
+        m_preview = Markup::Plain(Cut(text, kPreviewLength));
     } else {
         const bool whole = text.size() + packet.UserName.size() <= kPreviewLength;
-        m_preview = Markup::Plain(whole ? text + u" :"_s : text.left(kPreviewLength) + u"... :"_s) +
+        m_preview = Markup::Plain(whole ? text + u" :"_s : Cut(text, kPreviewLength) + u"... :"_s) +
                     Markup::StringFont(Markup::Plain(packet.UserName), Markup::Fonts::AlataRegular);
     }
     m_previewShown = true;
