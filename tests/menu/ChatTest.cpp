@@ -263,6 +263,22 @@ TEST_F(ChatTest, HistoriesFillOnOpeningAndFollowArrivalsAndRemovals)
     EXPECT_FALSE(Keys(ChatRoomMode::Public).contains(u"m5"_s));
 }
 
+TEST_F(ChatTest, TheSpinnerGivesUpOnRecentMessagesThatNeverCome)
+{
+    Enter();
+    OpenRoom();
+    EXPECT_TRUE(Room().IsLoading());
+    clock.Advance(PendingRequest::kPatience);
+    EXPECT_FALSE(Room().IsLoading()) << "the room stays usable, and what arrives is shown";
+    Arrive(Text(u"a"_s, u"P1"_s, u"hi"_s));
+    EXPECT_EQ(Keys(ChatRoomMode::Public), QStringList{u"a"_s});
+    CloseRoom();
+    OpenRoom();
+    EXPECT_TRUE(Room().IsLoading()) << "the next opening asks and waits again";
+    Receive("LobbyChatMessage", {System(u"ResultLastMessages"_s), Personal(QList<ChatPacket>{})});
+    EXPECT_FALSE(Room().IsLoading());
+}
+
 TEST_F(ChatTest, BubblesEscapeTextShowEmojiAndTheTagInThePublicRoomOnly)
 {
     Enter();

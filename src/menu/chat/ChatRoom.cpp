@@ -102,6 +102,7 @@ ChatRoom::ChatRoom(UIController& hub)
           0, [](const QString& typed) { return TextCleaner::Clean(typed, TextCleaner::Variant::Typing); }, this)
     , m_mute(hub.services.clock, this)
     , m_ban(hub.services.clock, this)
+    , m_fill(hub.services)
 {
     hub.Register(MenuScreen::Chat, std::bind_front(&ChatRoom::OpenPanel, this), this);
 
@@ -151,6 +152,7 @@ ChatRoom::ChatRoom(UIController& hub)
         else
             Refresh();
     });
+    connect(&m_fill, &PendingRequest::pendingChanged, this, &ChatRoom::changed);
     connect(&m_mute, &Deadline::ticked, this, &ChatRoom::changed);
     connect(&m_ban, &Deadline::ticked, this, &ChatRoom::CountBan);
     connect(this, &Layer::closed, this, [this] {
@@ -190,6 +192,8 @@ void ChatRoom::OpenPanel()
     emit previewChanged();
     Refresh();
     OpenChatRoom();
+    if (!m_filled)
+        m_fill.BeginQuietly();
     m_services.connection.Send("GetLastLobbyMessages");
     m_services.platform.LogEvent(kEvent, {{u"type"_s, u"open"_s}});
 }
@@ -246,8 +250,10 @@ void ChatRoom::OnChat(const Message& message, ChatRoomMode room)
         Remove(message.System(1));
     } else if (kind == u"ResultLastMessages") {
         (room == ChatRoomMode::Alliance ? m_alliance : m_public) = message.Personal<QList<ChatPacket>>(1);
-        if (room == ChatRoomMode::Public)
+        if (room == ChatRoomMode::Public) {
             m_filled = true;
+            m_fill.End();
+        }
         Refresh();
     } else if (kind == u"Proh" && room == ChatRoomMode::Public) {
         m_services.connection.Send("CheckUserSchedules");

@@ -4,6 +4,7 @@
 #include "core/Scope.h"
 #include "menu/chat/ChatPreview.h"
 #include "menu/chat/SpamGate.h"
+#include "ui/feedback/PendingRequest.h"
 #include "ui/kit/CardList.h"
 #include "ui/kit/Deadline.h"
 #include "ui/kit/TextEntry.h"
@@ -74,7 +75,7 @@ public:
     bool IsAllianceRoom() const { return m_mode == Enums::ChatRoomMode::Alliance; }
     Enums::ChatRoomMode Mode() const { return m_mode; }
     QString RoomTitle() const;
-    bool IsLoading() const { return !m_filled; }
+    bool IsLoading() const { return !m_filled && m_fill.IsPending(); }
     bool IsLocked() const { return !m_gate.IsOpen() || m_sending; }
     QString Placeholder() const;
     bool IsBanned() const { return m_gate.IsBanned(); }
@@ -124,6 +125,8 @@ private:
     bool m_sending = false;
     Deadline m_mute;
     Deadline m_ban;
+    /// The spinner's wait for the recent messages, given up if they never come.
+    PendingRequest m_fill;
     QDateTime m_banEnd;
     Markup m_banLeft;
     /// Messages reported from this drawer: their bubbles offer no second report.
