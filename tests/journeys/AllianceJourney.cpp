@@ -140,6 +140,7 @@ TEST_F(AllianceJourney, OneFoundsAnotherAsksIsApprovedPromotedWrittenToAndKicked
     EXPECT_FALSE(second.IsShown(u"alliance.settings"_s));
     second.Tap(u"alliance.tabs.0"_s);
     second.Pass(2s);
+    EXPECT_TRUE(second.IsShown(u"alliance.leader"_s)) << "the details name the leader";
     second.Shot(u"alliance-home-member"_s);
 
     // ... and kicks him, which closes his alliance's screen.

@@ -60,6 +60,12 @@ Panel {
                 Layout.alignment: Qt.AlignHCenter
                 spacing: Theme.gapSmall
 
+                Chip {
+                    objectName: "alliance.leader"
+                    visible: root.model.hasLeader
+                    iconName: "crown"
+                    text: "\u2068" + (root.model.leader.name ?? "") + "\u2069"
+                }
                 Chip { iconName: "upgrade"; text: "سطح " + root.model.level }
                 Chip { iconName: "users"; text: root.model.capacity }
                 Chip { iconName: "laurels"; text: root.model.totalTrophies }
