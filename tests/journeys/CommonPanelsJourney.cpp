@@ -50,11 +50,11 @@ TEST_F(CommonPanelsJourney, APlayerBrowsesTheRolesThenBefriendsBlocksAndReports)
     Standin::Peer& peer = PeerOf(gamer);
     peer.Send(u"GameMapsCtr"_s, {peer.GameRoom(u"ShowOtherUserInfo"_s), peer.Personal(other)});
     gamer.WaitForText(u"63%"_s);
-    // The popup reaches the top, so a toast of the game rests below its title.
+    // The popup reaches the top, so a toast of the game rests below its contents.
     Event("SkippedTalkingTurn", Tag(3), "False", "False");
     gamer.Pass(1s);
     gamer.Shot(u"panel-profile"_s);
-    gamer.ExpectClear(u"toast"_s, {u"profile.title"_s, u"spectatorCount"_s});
+    gamer.ExpectClear(u"toast"_s, {u"profile.title"_s, u"profile.league"_s, u"spectatorCount"_s});
     gamer.Tap(u"profile.friend"_s);
     gamer.WaitForText(u"در انتظار پاسخ"_s);
     gamer.Tap(u"profile.block"_s);

@@ -142,6 +142,9 @@ TEST_F(SocialJourney, OneFindsAnotherInTheRankingsBefriendsBlocksReportsAndNudge
     first.Pass(1s);
     first.Tap(u"errorPopup.confirm"_s);
     first.WaitForText(u"پیام شما با موفقیت ارسال شد"_s);
+    // On a page a toast keeps off its title and its first rows.
+    first.ExpectClear(u"toast"_s, {u"social.title"_s, u"social.count"_s, u"social.%1"_s.arg(secondTag)});
+    first.Shot(u"social-nudged"_s);
     first.Pass(1s);
     first.Tap(u"social.%1.row.nudge"_s.arg(secondTag));
     first.WaitForText(u"نمی تونی تلنگر جدیدی به این دوستت بزنی"_s);

@@ -9,11 +9,13 @@ Card {
     property alias markup: label.markup
     property bool up: false
     property real restY
+    property real centreX
     readonly property color accent: type === ToastController.Successful ? Theme.green
                                   : type === ToastController.Warning ? Theme.amber : Theme.red
 
-    anchors.horizontalCenter: parent.horizontalCenter
-    y: restY - 40 * (1 - opacity)
+    x: Math.max(Theme.gapSmall, Math.min(parent.width - width - Theme.gapSmall, centreX - width / 2))
+    // It comes in from the nearer edge.
+    y: restY + (restY > parent.height / 2 ? 40 : -40) * (1 - opacity)
     width: row.implicitWidth + 2 * Theme.gap + Theme.gapSmall
     height: row.implicitHeight + 36
     visible: opacity > 0

@@ -16,20 +16,30 @@ Kit* Kit::create(QQmlEngine* engine, QJSEngine*)
     return new Kit;
 }
 
-void Kit::SetPopupTitle(QObject* popup, QRectF title)
+void Kit::SetPopupAreas(QObject* popup, QRectF title, QRectF body)
 {
-    if (title.isEmpty() ? m_popupTitles.remove(popup) == 0 : m_popupTitles.value(popup) == title)
+    const PopupAreas areas{title, body};
+    const bool gone = title.isEmpty() && body.isEmpty();
+    if (gone ? m_popupAreas.remove(popup) == 0 : m_popupAreas.value(popup) == areas)
         return;
-    if (!title.isEmpty())
-        m_popupTitles.insert(popup, title);
+    if (!gone)
+        m_popupAreas.insert(popup, areas);
     emit popupsUpChanged();
 }
 
 QRectF Kit::PopupTitles() const
 {
     QRectF span;
-    for (const QRectF& title : m_popupTitles)
-        span = span.united(title);
+    for (const PopupAreas& areas : m_popupAreas)
+        span = span.united(areas.title);
+    return span;
+}
+
+QRectF Kit::PopupBodies() const
+{
+    QRectF span;
+    for (const PopupAreas& areas : m_popupAreas)
+        span = span.united(areas.body);
     return span;
 }
 

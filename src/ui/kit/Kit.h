@@ -29,6 +29,12 @@ class Kit : public QObject
     /// The span of the titles of the popups that are up, on the stage: from the highest top to the lowest bottom.
     /// Empty while none is.
     Q_PROPERTY(QRectF popupTitles READ PopupTitles NOTIFY popupsUpChanged)
+    /// The span of their contents, the same way.
+    Q_PROPERTY(QRectF popupBodies READ PopupBodies NOTIFY popupsUpChanged)
+    /// How many pages are up, kept by `Panel`; toasts then rest low, clear of their titles and first rows.
+    Q_PROPERTY(int panelsUp MEMBER m_panelsUp NOTIFY panelsUpChanged)
+    /// How far the drawer that is out reaches from its edge, kept by `Drawer`; toasts rest beside it.
+    Q_PROPERTY(qreal drawerWidth MEMBER m_drawerWidth NOTIFY drawerWidthChanged)
 
 public:
     static Kit* create(QQmlEngine* engine, QJSEngine*);
@@ -39,9 +45,10 @@ public:
     Ambience* CurrentAmbience() const { return m_shell ? &m_shell->ambience : nullptr; }
 
     Q_INVOKABLE void Play(const QString& sound);
-    /// Kept by `Popup` while it is up; an empty `title` takes it out.
-    Q_INVOKABLE void SetPopupTitle(QObject* popup, QRectF title);
+    /// Kept by `Popup` while it is up; empty areas take it out.
+    Q_INVOKABLE void SetPopupAreas(QObject* popup, QRectF title, QRectF body);
     QRectF PopupTitles() const;
+    QRectF PopupBodies() const;
     /// The downloaded file behind an asset address; empty when there is none.
     Q_INVOKABLE QUrl AssetFile(const QString& address) const;
     /// A picture of DecorProvider.
@@ -61,12 +68,24 @@ signals:
     void shellChanged();
     void pixelRatioChanged();
     void popupsUpChanged();
+    void panelsUpChanged();
+    void drawerWidthChanged();
 
 private:
     Kit() = default;
 
     QPointer<Shell> m_shell;
     qreal m_pixelRatio = 1;
+    struct PopupAreas
+    {
+        QRectF title;
+        QRectF body;
+
+        bool operator==(const PopupAreas&) const = default;
+    };
+
     int m_popupsUp = 0;
-    QHash<const QObject*, QRectF> m_popupTitles;
+    int m_panelsUp = 0;
+    qreal m_drawerWidth = 0;
+    QHash<const QObject*, PopupAreas> m_popupAreas;
 };

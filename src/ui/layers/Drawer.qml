@@ -8,6 +8,9 @@ LayerView {
     default property alias content: body.data
     property real sheetWidth: 900
 
+    onRaisedChanged: Kit.drawerWidth = raised ? sheetWidth : 0
+    Component.onDestruction: if (raised) Kit.drawerWidth = 0
+
     Dim { owner: root }
 
     Frame {

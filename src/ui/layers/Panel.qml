@@ -11,6 +11,9 @@ LayerView {
     property string iconName
     property alias tint: backdrop.tint
 
+    onRaisedChanged: Kit.panelsUp += raised ? 1 : -1
+    Component.onDestruction: if (raised) Kit.panelsUp -= 1
+
     Backdrop { id: backdrop }
 
     Rectangle {
@@ -45,7 +48,7 @@ LayerView {
                 size: 64
             }
 
-            Title { height: Theme.touch; text: root.title }
+            Title { objectName: root.objectName + ".title"; height: Theme.touch; text: root.title }
         }
 
         Row {

@@ -14,16 +14,23 @@ LayerView {
     // The title, or the top edge of a box without one, for toasts to keep off.
     readonly property rect titleArea: title !== "" ? Qt.rect(box.x + ribbon.x, box.y + ribbon.y, ribbon.width, ribbon.height)
                                                    : Qt.rect(box.x, box.y - 1, box.width, 2)
+    // And what lies inside the box's rim.
+    readonly property rect bodyArea: Qt.rect(box.x + body.x, box.y + body.y, body.width, body.height)
+
+    function keepAreas() {
+        Kit.SetPopupAreas(root, raised ? titleArea : Qt.rect(0, 0, 0, 0), raised ? bodyArea : Qt.rect(0, 0, 0, 0))
+    }
 
     onRaisedChanged: {
         Kit.popupsUp += raised ? 1 : -1
-        Kit.SetPopupTitle(root, raised ? titleArea : Qt.rect(0, 0, 0, 0))
+        keepAreas()
     }
-    onTitleAreaChanged: if (raised) Kit.SetPopupTitle(root, titleArea)
+    onTitleAreaChanged: if (raised) keepAreas()
+    onBodyAreaChanged: if (raised) keepAreas()
     Component.onDestruction: {
         if (raised)
             Kit.popupsUp -= 1
-        Kit.SetPopupTitle(root, Qt.rect(0, 0, 0, 0))
+        Kit.SetPopupAreas(root, Qt.rect(0, 0, 0, 0), Qt.rect(0, 0, 0, 0))
     }
 
     Dim { owner: root }

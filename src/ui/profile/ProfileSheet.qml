@@ -126,6 +126,7 @@ RowLayout {
         spacing: Theme.gapSmall + 4
 
         Card {
+            objectName: "profile.league"
             Layout.fillWidth: true
             implicitHeight: 150
             tone: Theme.plum
