@@ -1,6 +1,7 @@
 #include "audio/Audio.h"
 #include "core/Preferences.h"
 #include "session/LocalNotifications.h"
+#include "session/SceneLoader.h"
 #include "support/MenuFixture.h"
 #include "ui/Graphics.h"
 #include "ui/settings/SettingsPanel.h"
@@ -81,6 +82,19 @@ TEST_F(MenuSettingsTest, TheAnnouncerGoesAboveFullByTheMixersGainAndVolumesAreSt
     EXPECT_DOUBLE_EQ(services.preferences.GetFloat(u"sound_size"_s), 0.1);
     EXPECT_DOUBLE_EQ(services.preferences.GetFloat(u"music_sound_size"_s), 0);
     EXPECT_DOUBLE_EQ(services.audio.volumes.StoredLevel(Channel::Announcer), 12);
+}
+
+TEST_F(MenuSettingsTest, VolumesMovedWhileThePopupIsUpAreKeptWhenItsSceneGoes)
+{
+    Enter();
+    SystemSettings& system = OpenSystem();
+    system.Move(qToUnderlying(Channel::Effects), 3);
+    system.Move(qToUnderlying(Channel::Announcer), 11);
+    // The way to a game, or the window's close, takes the menu away with the popup still up.
+    services.scenes.LoadMenuScene({});
+    clock.Advance(1s);
+    EXPECT_DOUBLE_EQ(services.preferences.GetFloat(u"sound_size"_s), 0.3);
+    EXPECT_DOUBLE_EQ(services.preferences.GetFloat(u"announcer_sound_size"_s), 11);
 }
 
 TEST_F(MenuSettingsTest, SwitchesAndChoicesAreStoredAtEachChangeAndTheCurrentChoiceStoresNothing)

@@ -40,6 +40,13 @@ SystemSettings::SystemSettings(Services& services, QObject* parent)
     connect(&m_services.graphics, &Graphics::frameRateChanged, this, &SystemSettings::changed);
 }
 
+SystemSettings::~SystemSettings()
+{
+    // Its scene can go with the popup still up, when a game begins or ends or the window closes.
+    if (IsShown())
+        StoreVolumes();
+}
+
 void SystemSettings::OpenPanel()
 {
     if (!std::exchange(m_isRead, true))

@@ -24,6 +24,7 @@ class SystemSettings : public PopupManager
 
 public:
     explicit SystemSettings(Services& services, QObject* parent = nullptr);
+    ~SystemSettings() override;
 
     void OpenPanel();
 
