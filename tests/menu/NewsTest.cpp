@@ -194,6 +194,16 @@ TEST_F(GiftCodeTest, EachRefusalIsToldAndTheButtonComesBack)
         EXPECT_TRUE(gift.IsOpen());
         clock.Advance(3s);
     }
+
+    // Closed while its answer is awaited: the next opening takes a code at once.
+    gift.SetCode(u"GIFT1"_s);
+    gift.ConfirmAction();
+    gift.OnBackPress();
+    clock.Advance(1s);
+    EXPECT_FALSE(OpenGiftCode().IsPending());
+    gift.SetCode(u"GIFT2"_s);
+    gift.ConfirmAction();
+    EXPECT_EQ(Sent("GiftCode").size(), 6);
 }
 
 } // namespace

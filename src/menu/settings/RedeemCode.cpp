@@ -25,7 +25,11 @@ RedeemCode::RedeemCode(UIController& hub, QObject* parent)
     , m_request(hub.services, {u"ResultGiftCode"_s})
 {
     connect(&m_request, &PendingRequest::pendingChanged, this, &RedeemCode::changed);
-    connect(this, &Layer::closed, this, [this] { SetCode({}); });
+    // A code sent just before the close is still answered, but holds the button no longer.
+    connect(this, &Layer::closed, this, [this] {
+        SetCode({});
+        m_request.End();
+    });
     // The account it carries is applied first, by the session.
     m_services.router.On("ResultGiftCode", *this, [this](const Message& message) {
         WhileShown().Start(ResultGiftCode(message.Personal<Classes::CallBackResult>(1)));
