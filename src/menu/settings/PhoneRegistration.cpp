@@ -86,13 +86,13 @@ void PhoneRegistration::SetCode(const QString& code)
 QString PhoneRegistration::ConfirmCaption() const
 {
     const int left = m_step == PhoneStep ? m_lock.SecondsLeft() : 0;
-    return left > 0 ? u"ثبت شماره پس از (%1)"_s.arg(left) : u"ثبت شماره همراه"_s;
+    return left > 0 ? u"ثبت شماره پس از  (%1)"_s.arg(left) : u"ثبت شماره همراه"_s;
 }
 
 QString PhoneRegistration::ResendCaption() const
 {
     const int left = m_step == CodeStep ? m_lock.SecondsLeft() : 0;
-    return left > 0 ? u"ارسال مجدد کد (%1)"_s.arg(left) : u"ارسال مجدد کد"_s;
+    return left > 0 ? u"ارسال مجدد کد  (%1)"_s.arg(left) : u"ارسال مجدد کد"_s;
 }
 
 bool PhoneRegistration::CanConfirm() const
