@@ -57,11 +57,11 @@ LayerView {
         return Qt.point(cx + Math.max(-halfW, Math.min(halfW, reach * dx)), cy + Math.max(-halfH, Math.min(halfH, reach * dy)))
     }
 
-    // Beside the target, towards the centre, pointing at it.
+    // Beside the target, towards the centre, pointing at it. A target on a centre line counts as right of it or below.
     function handPlacement(): var {
         const x = goal.x - width / 2, y = goal.y - height / 2
         const length = Math.SQRT2
-        const dx = (x < 0 ? 1 : -1) / length, dy = (y > 0 ? -1 : 1) / length
+        const dx = (x < 0 ? 1 : -1) / length, dy = (y >= 0 ? -1 : 1) / length
         const d = Math.sqrt(x * x + y * y) * model.handOffset + Math.min(goalSize.width, goalSize.height) * 0.45
         const halfW = width / 2 - handIcon.size / 2, halfH = height / 2 - handIcon.size / 2
         const hx = Math.max(-halfW, Math.min(halfW, x + d * dx)), hy = Math.max(-halfH, Math.min(halfH, y + d * dy))
@@ -131,7 +131,8 @@ LayerView {
     // The dim, with the hole cut by a border so wide that its outer edge lies beyond every screen.
     Rectangle {
         readonly property real reach: 4000
-        readonly property real breath: root.spotted ? 9 * (1 + Math.sin(root.time * Math.PI)) : 0
+        // Two seconds wider, two seconds back.
+        readonly property real breath: root.spotted ? 9 * (1 + Math.sin(root.time * Math.PI / 2)) : 0
         readonly property real holeWidth: Math.max(0, root.holeW + breath)
         readonly property real holeHeight: Math.max(0, root.holeH + breath)
 
@@ -158,7 +159,7 @@ LayerView {
         border.width: 5
         border.color: Theme.gold
         opacity: 0.55 + 0.35 * Math.sin(root.time * Math.PI * 1.5)
-        scale: 1 + 0.04 * (1 + Math.sin(root.time * Math.PI))
+        scale: 1 + 0.04 * (1 + Math.sin(root.time * Math.PI / 2))
     }
 
     // Taps the target itself, where the step asks for that instead of the box's button.
