@@ -8,6 +8,9 @@ Popup {
     id: root
 
     required property PhoneRegistration model
+    // The step on screen, which follows the model's once the old one has faded out.
+    property int shownStep: -1
+    property real stepOpacity: 1
 
     objectName: "phoneRegistration"
     manager: model
@@ -15,10 +18,32 @@ Popup {
     tone: Theme.green
     boxWidth: 1000
 
+    Component.onCompleted: shownStep = model.step
+
+    Connections {
+        target: root.model
+
+        function onChanged() {
+            if (!swap.running && root.model.step !== root.shownStep)
+                swap.start()
+        }
+    }
+
+    SequentialAnimation {
+        id: swap
+
+        onFinished: if (root.model.step !== root.shownStep) swap.start()
+
+        NumberAnimation { target: root; property: "stepOpacity"; to: 0; duration: Theme.slow }
+        PropertyAction { target: root; property: "shownStep"; value: root.model.step }
+        NumberAnimation { target: root; property: "stepOpacity"; to: 1; duration: Theme.slow }
+    }
+
     ColumnLayout {
         Layout.fillWidth: true
         Layout.preferredHeight: 560
-        visible: root.model.step === PhoneRegistration.PhoneStep
+        visible: root.shownStep === PhoneRegistration.PhoneStep
+        opacity: root.stepOpacity
         spacing: Theme.gap
 
         DigitsPrompt {
@@ -44,7 +69,8 @@ Popup {
     ColumnLayout {
         Layout.fillWidth: true
         Layout.preferredHeight: 560
-        visible: root.model.step === PhoneRegistration.CodeStep
+        visible: root.shownStep === PhoneRegistration.CodeStep
+        opacity: root.stepOpacity
         spacing: Theme.gap
 
         DigitsPrompt {
