@@ -15,9 +15,13 @@ LayerView {
     property point goal: Qt.point(width / 2, height / 2)
     property size goalSize: Qt.size(0, 0)
     readonly property bool spotted: model.target !== null
+    // While the next step waits out its delay, the hole stays where it was, as large as it was.
+    readonly property bool waiting: model.step >= 0 && !model.showing && !model.fadingOut
+    property size keptHole: Qt.size(0, 0)
     // The hole fits the target with a margin; it opens past every edge as the tour ends.
     readonly property size holeGoal: model.fadingOut ? Qt.size(7000, 7000)
                                    : spotted ? Qt.size((goalSize.width + 36) * model.maskScale, (goalSize.height + 36) * model.maskScale)
+                                   : waiting ? keptHole
                                              : Qt.size(0, 0)
 
     // Spring states, moved by `tick`: value and velocity on each axis.
@@ -75,7 +79,7 @@ LayerView {
             const area = target.mapToItem(root, 0, 0, target.width, target.height)
             goal = Qt.point(area.x + area.width / 2, area.y + area.height / 2)
             goalSize = Qt.size(area.width, area.height)
-        } else if (!model.fadingOut) {
+        } else if (!model.fadingOut && !waiting) {
             goal = Qt.point(width / 2, height / 2)
         }
     }
@@ -112,6 +116,10 @@ LayerView {
             const dt = interval / 1000 * Kit.pace
             root.time += dt
             root.follow()
+            if (root.spotted)
+                root.keptHole = root.holeGoal
+            else if (!root.waiting)
+                root.keptHole = Qt.size(0, 0)
             root.spring("holeX", root.goal.x, dt, 2.2, 0.62)
             root.spring("holeY", root.goal.y, dt, 2.2, 0.62)
             root.spring("holeW", root.holeGoal.width, dt, model.fadingOut ? 0.9 : 2.6, 0.7)
@@ -132,7 +140,7 @@ LayerView {
     Rectangle {
         readonly property real reach: 4000
         // Two seconds wider, two seconds back.
-        readonly property real breath: root.spotted ? 9 * (1 + Math.sin(root.time * Math.PI / 2)) : 0
+        readonly property real breath: root.spotted || root.waiting ? 9 * (1 + Math.sin(root.time * Math.PI / 2)) : 0
         readonly property real holeWidth: Math.max(0, root.holeW + breath)
         readonly property real holeHeight: Math.max(0, root.holeH + breath)
 
@@ -154,7 +162,7 @@ LayerView {
         width: Math.max(0, root.holeW) + 14
         height: Math.max(0, root.holeH) + 14
         radius: Math.min(width, height) / 2
-        visible: root.spotted && root.holeW > 20
+        visible: (root.spotted || root.waiting) && root.holeW > 20
         color: "transparent"
         border.width: 5
         border.color: Theme.gold
