@@ -101,10 +101,11 @@ Task<> LegacyChaos::Talk(QStringList tags, bool isRetry, CancelToken token)
         }
     }
     m_lamps.ShowBoard();
-    if (isRetry)
-        co_await m_steps.Bar(59, 40, 19, token);
-    else
-        co_await m_steps.Bar(119, 100, 19, token);
+    const double drain = isRetry ? 59 : 119;
+    const TurnEnd ending = co_await m_steps.Bar(drain, drain - 19, 19, token);
+    // The talkers' speakers go once the buttons have faded.
+    if (ending == TurnEnd::RanOut)
+        co_await m_steps.DisableAllWorkerButton(token);
 }
 
 void LegacyChaos::SkipChaosTurn()
