@@ -270,6 +270,29 @@ TEST_F(LegacyTest, AnExecutionCutShortStillTakesTheDeadAwayAndGivesTheOwnDeathVi
     EXPECT_TRUE(Player(6).IsShownDead() && Player(7).IsShownDead());
 }
 
+TEST_F(LegacyTest, TheTownsVerdictStandsASecondShorterThanACardsPenaltyBeforeTheSpell)
+{
+    SitAt(4);
+    const struct
+    {
+        PlainEvent death;
+        QString board;
+        std::chrono::milliseconds reading;
+    } cases[] = {{PlainEvent("CountingSecondVoteInDay", "Disconnected", 5, Tag(6), 0), u"شماره 6 اعدام شد"_s, 2500ms},
+                 {PlainEvent("SelectedLie13", Tag(7), "x"), u"شماره 7 اعدام شد"_s, 3500ms}};
+    for (const auto& [death, board, reading] : cases) {
+        Forget();
+        Event(death);
+        for (int step = 0; step < 1000 && BoardText() != board; ++step)
+            clock.Advance(10ms);
+        ASSERT_EQ(BoardText(), board);
+        clock.Advance(reading - 30ms);
+        EXPECT_THAT(sounds, testing::Not(testing::Contains("DeadSpellPartOne"))) << board.toStdString();
+        clock.Advance(50ms);
+        EXPECT_THAT(sounds, testing::Contains("DeadSpellPartOne")) << board.toStdString();
+    }
+}
+
 TEST_F(LegacyTest, TheMayorPicksAmongTheDefendersItemThreeGivesBySeat)
 {
     SitAt(7);

@@ -499,7 +499,8 @@ void LegacyDay::CountingSecondVoteInDay(const TableEvent& event)
             candidate->SetPose(Pose::Sitting);
             m_steps.Clip(u"Announcer/ThankYou"_s);
         } else if (count.result == u"Disconnected") {
-            co_await m_steps.Die(candidate, LegacySteps::Farewell::Announced, token);
+            // The town's own verdict is read out a second quicker than a card's penalty.
+            co_await m_steps.Die(candidate, LegacySteps::Farewell::Announced, token, 2.5);
         } else if (count.result == u"SelectLastCard") {
             m_steps.Type(TableText::WithNumber(u"شماره "_s, candidate->Position(),
                                                u" لطفا کارت حرکت آخر خودتون رو انتخاب کنید"_s),

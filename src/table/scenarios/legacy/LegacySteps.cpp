@@ -181,7 +181,7 @@ void LegacySteps::Spell(const QString& tag, const QString& effect, const QString
     PlaySeatEffect(table, tag, effect, sound);
 }
 
-Task<> LegacySteps::Die(ClassicPlayerCtr* victim, Farewell farewell, CancelToken token)
+Task<> LegacySteps::Die(ClassicPlayerCtr* victim, Farewell farewell, CancelToken token, double readingTime)
 {
     if (!victim)
         co_return;
@@ -199,7 +199,7 @@ Task<> LegacySteps::Die(ClassicPlayerCtr* victim, Farewell farewell, CancelToken
     if (farewell == Farewell::Announced)
         Clip(NumberClip(victim->Position()));
     Type(OwnOr(*victim, u"اعضای شهر شما را اعدام کردند"_s, u"شماره "_s, u" اعدام شد"_s));
-    co_await Wait(3.5, token);
+    co_await Wait(readingTime, token);
 
     victim->Seat().ShowEffect(SeatEffect::kDead, kSpellTime);
     table.sounds.PlaySound(DataSound::DeadSpellPartOne);

@@ -75,8 +75,9 @@ public:
 
     enum class Farewell { Announced, Silent };
     /// The death at the table: the fall, the board, the spell, the dead mark and, for the local player, the
-    /// death view. A stop cuts the scene short but never leaves the dead alive or seated.
-    Task<> Die(ClassicPlayerCtr* victim, Farewell farewell, CancelToken token);
+    /// death view. A stop cuts the scene short but never leaves the dead alive or seated. The board's line stands
+    /// `readingTime` seconds before the spell.
+    Task<> Die(ClassicPlayerCtr* victim, Farewell farewell, CancelToken token, double readingTime = 3.5);
     /// As Die for several at once, as the night's deaths are read out.
     Task<> DieTogether(QList<ClassicPlayerCtr*> victims, CancelToken token);
 
