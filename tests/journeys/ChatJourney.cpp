@@ -78,7 +78,9 @@ TEST_F(ChatJourney, APlayerOpensThePublicRoomFromHomeAndWrites)
     gamer.Tap(u"chat.box.tabs.1"_s);
     gamer.Pass(1s);
     gamer.Shot(u"chat-stickers-empty"_s);
-    gamer.Tap(u"chat.emojiBox"_s);
+    gamer.Tap(u"chat.box.dim"_s);
+    gamer.Pass(500ms);
+    EXPECT_FALSE(gamer.IsShown(u"chat.box"_s)) << "a tap beside the box closes it";
 
     server.Get<Standin::LobbyChat>().Ban(gamer.Tag(), 3 * 3600);
     gamer.WaitForText(u"به دلیل تخلف، گفتگوی شما موقتا بسته شده است"_s);

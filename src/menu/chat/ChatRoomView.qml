@@ -108,6 +108,14 @@ Drawer {
         }
     }
 
+    // A tap beside the open box closes it.
+    MouseArea {
+        objectName: "chat.box.dim"
+        visible: box.visible
+        anchors { top: messages.top; left: messages.left; right: messages.right; bottom: box.top }
+        onClicked: box.visible = false
+    }
+
     EmojiBox {
         id: box
 
