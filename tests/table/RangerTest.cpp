@@ -265,6 +265,46 @@ TEST_F(Ranger, AHostageGetsANoticeAndNoPicker)
     EXPECT_EQ(BoardText(), "نوبت دکتر شهروند / شما گروگان هستید!");
 }
 
+TEST_F(Ranger, AConfirmWithNothingPickedSaysWhatIsMissingAndSendsNothing)
+{
+    const QString noSeat = u"شماره هیچ بازیکنی رو انتخاب نکردی!"_s;
+    const auto confirm = [this](const char* name) {
+        services.toasts.AddToast(ToastController::Type::Warning, u"-"_s);
+        Picker(name).Press(u"confirm"_s);
+        EXPECT_TRUE(Picker(name).IsOpen()) << name;
+        return services.toasts.LastMessage().Text();
+    };
+    SitAt(2);
+
+    Event("GuardTurn", Tag(2), QList{3, 4}, 2, Turn(20s), false);
+    EXPECT_EQ(confirm("guard"), noSeat);
+    Event("HostageTakerTurn", Tag(2), QList{4, 5}, 1, Turn(30s), false, false, QList{6, 7});
+    EXPECT_EQ(confirm("hostageTaker"), noSeat);
+    Event("CitizenDoctorTurn", Tag(2), false, QList{1, 5}, 2, "1", Turn(20s), false);
+    EXPECT_EQ(confirm("citizenDoctor"), noSeat);
+    Event("DetectiveTurn", Tag(2), false, QList{1, 5}, Turn(20s), false);
+    EXPECT_EQ(confirm("detective"), noSeat);
+    Event("DayShooterTurn", Tag(2), QList{5, 7}, Turn(20s));
+    EXPECT_EQ(confirm("dayShooter"), noSeat);
+    MafiaTurn(u"Shoot"_s);
+    EXPECT_EQ(confirm("godFather"), noSeat);
+
+    MafiaTurn(u"Butchery"_s);
+    Picker("nato").PickOption(1);
+    EXPECT_EQ(confirm("nato"), noSeat);
+    MafiaTurn(u"Butchery"_s);
+    Picker("nato").PickSeat(5);
+    EXPECT_EQ(confirm("nato"), "یکی از نقش هارو از لیست انتخاب کن!");
+    EXPECT_THAT(Actions(), IsEmpty());
+    Picker("nato").PickOption(1);
+    Picker("nato").Press(u"confirm"_s);
+    EXPECT_THAT(Actions(), ElementsAre("MafiaSuggestButcheryTarget(5,CitizenDoctor)"));
+
+    // The ranger's Confirm waits for his crosshair to reach a seat.
+    Event("RangerManTurn", Tag(2), true, false, QList{4, 5}, Turn(20s), false);
+    EXPECT_THAT(Picker("rangerMan").UsableButtons(), IsEmpty());
+}
+
 TEST_F(Ranger, TheRiflemanHandsOutOneRealGunAtMost)
 {
     SitAt(8);

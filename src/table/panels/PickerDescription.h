@@ -92,6 +92,8 @@ struct PickerDescription
     QList<PickerOption> seatValues = {};
     /// With a text, a button that sends seats may be pressed with none picked: it then shows this and sends nothing.
     QString emptyPickToast = {};
+    /// The same for a button that sends an option with none picked, once seats are there.
+    QString emptyOptionToast = {};
     /// What the options are for, where the instruction does not say.
     QString optionsCaption = {};
     QList<PickerButton> buttons = {};

@@ -197,8 +197,12 @@ void SeatPicker::PressButton(const QString& buttonName, bool clicks)
     if (clicks)
         m_table.sounds.PlaySound(DataSound::ButtonClick);
     m_keptPress.clear();
-    if (SendsSeats(button->sends) && m_pickedSeats.isEmpty()) {
+    if ((SendsSeats(button->sends) || button->sends == Sends::SeatAndOption) && m_pickedSeats.isEmpty()) {
         m_table.toasts.AddToast(ToastController::Type::Warning, m_description.emptyPickToast);
+        return;
+    }
+    if (button->sends == Sends::SeatAndOption && m_pickedOption < 0) {
+        m_table.toasts.AddToast(ToastController::Type::Warning, m_description.emptyOptionToast);
         return;
     }
     Close();
@@ -284,6 +288,7 @@ bool SeatPicker::IsUsable(const PickerButton& button) const
     const bool mayBeEmpty = !m_description.emptyPickToast.isEmpty();
     const bool hasSeat = (mayBeEmpty || !m_pickedSeats.isEmpty()) && !m_isAimUnderWay;
     const bool hasOption = m_pickedOption >= 0;
+    const bool optionMayBeEmpty = !m_description.emptyOptionToast.isEmpty();
     switch (button.sends) {
     case Sends::Nothing:
         return true;
@@ -294,7 +299,7 @@ bool SeatPicker::IsUsable(const PickerButton& button) const
     case Sends::Option:
         return hasOption;
     case Sends::SeatAndOption:
-        return hasSeat && hasOption;
+        return hasSeat && (hasOption || optionMayBeEmpty);
     }
     return false;
 }

@@ -39,6 +39,8 @@ PickerDescription ButcheryPicker(const QList<int>& seats, const QList<Classes::R
                                : u"شماره و نقش بازیکنی که میخوای ناتویی کنی انتخاب کن و کلید تایید رو بزن"_s,
             .seats = seats,
             .options = PickerOption::FromRoles(roles),
+            .emptyPickToast = kNoSeatPicked,
+            .emptyOptionToast = u"یکی از نقش هارو از لیست انتخاب کن!"_s,
             .optionsCaption = u"نقشی که حدس میزنی"_s,
             .buttons = {{.action = isSuggest ? u"MafiaSuggestButcheryTarget"_s : u"MafiaSelectButcheryTarget"_s,
                          .sends = PickerButton::Sends::SeatAndOption}}};
@@ -51,6 +53,8 @@ QString Seconds(double seconds)
 }
 
 } // namespace
+
+const QString kNoSeatPicked = u"شماره هیچ بازیکنی رو انتخاب نکردی!"_s;
 
 EventHooks ForRecipients(TableContext& table)
 {
@@ -69,7 +73,9 @@ PickerDescription MafiaShotPicker(const QList<int>& seats, bool isSuggest)
         .seats = seats,
         .buttons = {{.action = isSuggest ? u"MafiaSuggestShootTarget"_s : u"MafiaSelectShootTarget"_s}},
         .aim = PickerAim{.followsPick = !isSuggest, .travel = 1s}};
-    if (!isSuggest)
+    if (isSuggest)
+        picker.emptyPickToast = kNoSeatPicked;
+    else
         picker.aim->liveAction = u"MainMafiaAiming"_s;
     return picker;
 }

@@ -13,6 +13,9 @@ class TableContext;
 /// the running turn.
 EventHooks ForRecipients(TableContext& table);
 
+/// Ranger's pickers keep Confirm usable with no seat picked, unless it waits for the crosshair, and say this.
+extern const QString kNoSeatPicked;
+
 /// The mafia's shot picker: the decider aims for all to see, the others only suggest.
 PickerDescription MafiaShotPicker(const QList<int>& seats, bool isSuggest);
 

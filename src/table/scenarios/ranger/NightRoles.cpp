@@ -56,6 +56,7 @@ PickerDescription ManyPicker(const QString& role, const Markup& title, const Ran
 {
     PickerDescription picker = RolePicker(role, title, turn.seats, action);
     picker.maxPicks = turn.maxPicks;
+    picker.emptyPickToast = kNoSeatPicked;
     return picker;
 }
 
@@ -168,9 +169,11 @@ Task<> NightRoles::DetectiveTurn(Ranger::RoleTurn payload, CancelToken token)
 {
     const Markup title = Markup::FromTags(
         u"شماره بازیکنی که استعلامش رو میخوای انتخاب کن و کلید تایید رو بزن<br>(استعلام مثبت نشانه مافیاست)"_s);
+    PickerDescription picker = RolePicker(u"Detective"_s, title, payload.seats, u"EventDetectiveQuery"_s);
+    picker.emptyPickToast = kNoSeatPicked;
     const ::RoleTurn turn = MakeTurn(
         payload, {u"Detective"_s, u"نوبت کارآگاه"_s, u"استعلام کی رو میخوای؟"_s, u"Announcer/Detective/WakeUp"_s},
-        RolePicker(u"Detective"_s, title, payload.seats, u"EventDetectiveQuery"_s));
+        std::move(picker));
     co_await RunRoleTurn(m_table, m_detective, turn, token);
 }
 

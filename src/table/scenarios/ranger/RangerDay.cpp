@@ -7,6 +7,7 @@
 #include "table/TableContext.h"
 #include "table/TableText.h"
 #include "table/panels/SeatPicker.h"
+#include "table/scenarios/ranger/MafiaOperation.h"
 #include "table/scenarios/ranger/Payloads.h"
 #include "table/steps/Countdown.h"
 #include "table/steps/Death.h"
@@ -31,6 +32,7 @@ PickerDescription DayShooterPicker(const QList<int>& seats)
             .card = u"GameCard/Role/RifleMan/Card"_s,
             .title = u"شماره بازیکنی که میخوای بهش شلیک کنی انتخاب کن و کلید تایید رو بزن"_s,
             .seats = seats,
+            .emptyPickToast = kNoSeatPicked,
             .buttons = {{.action = u"DayShooterSelectTarget"_s, .caption = u"شلیک"_s}},
             .aim = PickerAim{.travel = 1s, .liveAction = u"DayShooterAiming"_s}};
 }
