@@ -1,6 +1,7 @@
 #include "PhaseFixture.h"
 #include "session/Authorization.h"
 #include "support/GameFixture.h"
+#include "table/hud/PhaseBoard.h"
 #include "table/scenarios/ranger/DeathReportPanel.h"
 #include "table/scenarios/ranger/Payloads.h"
 #include "table/scenarios/ranger/RangerDay.h"
@@ -255,6 +256,23 @@ TEST_F(Ranger, TheHostageTakerHandsOverToTheShotAtHalfTime)
     EXPECT_EQ(Picker("godFather").Seats(), (QList{6, 7}));
     clock.Advance(15s);
     EXPECT_FALSE(Picker("godFather").IsOpen());
+}
+
+TEST_F(Ranger, TheMafiaAreToldWhenTheShotPanelOpensAndAskedForTheirTargetAtTheBoardsPace)
+{
+    SitAt(1);
+    const PhaseBoard& board = Table().board;
+    const auto isTyping = [&] { return board.DetailTyped() < board.Detail().Length(); };
+    Event("MafiaSelectOperation", Tag(1), Tags({1, 2, 3}), Turn(20s), false);
+    EXPECT_THAT(services.toasts.LastMessage().Text().toStdString(), HasSubstr("پس از 6.666667 ثانیه"));
+
+    for (const char* operation : {"Shoot", "Butchery"}) {
+        MafiaTurn(QString::fromLatin1(operation));
+        clock.Advance(1200ms);
+        EXPECT_TRUE(isTyping()) << operation;
+        clock.Advance(400ms);
+        EXPECT_FALSE(isTyping()) << operation;
+    }
 }
 
 TEST_F(Ranger, AHostageGetsANoticeAndNoPicker)

@@ -46,10 +46,10 @@ PickerDescription ButcheryPicker(const QList<int>& seats, const QList<Classes::R
                          .sends = PickerButton::Sends::SeatAndOption}}};
 }
 
-/// "6.67" for a share of 20 seconds: never more than two places.
+/// "6.666667" for a third of 20 seconds, as a single-precision number prints it.
 QString Seconds(double seconds)
 {
-    return QString::number(seconds, 'g', seconds < 10 ? 3 : 4);
+    return QString::number(seconds, 'g', 7);
 }
 
 } // namespace
@@ -130,11 +130,11 @@ Task<> MafiaOperation::MafiaTurn(Ranger::MafiaTurn turn, CancelToken token)
     OpenTeamVoice(m_table, turn.team);
     const bool isSuggest = !m_table.IsSelf(turn.decider);
     if (turn.isButchery) {
-        m_table.board.WritingOnBoard(kTeamTurn, u"کی رو ناتویی می کنید؟"_s, 0s);
+        m_table.board.WritingOnBoard(kTeamTurn, u"کی رو ناتویی می کنید؟"_s, 0s, 1500ms);
         if (m_table.seating.SelfAlive())
             m_butchery.Show(ButcheryPicker(turn.seats, turn.roles, isSuggest));
     } else {
-        m_table.board.WritingOnBoard(kTeamTurn, u"کی رو شات می کنید؟"_s, 0s);
+        m_table.board.WritingOnBoard(kTeamTurn, u"کی رو شات می کنید؟"_s, 0s, 1500ms);
         if (m_table.seating.SelfAlive())
             m_shot.Show(MafiaShotPicker(turn.seats, isSuggest));
     }
