@@ -250,9 +250,12 @@ TEST_F(Ranger, TheHostageTakerHandsOverToTheShotAtHalfTime)
     SitAt(3);
     Event("HostageTakerTurn", Tag(3), QList{4, 5}, 1, Turn(30s), false, true, QList{6, 7});
     EXPECT_TRUE(Picker("hostageTaker").IsOpen());
-    clock.Advance(16s);
+    clock.Advance(15100ms);
     EXPECT_FALSE(Picker("hostageTaker").IsOpen());
     EXPECT_TRUE(Picker("godFather").IsOpen());
+    EXPECT_EQ(BoardText(), "نوبت گروگانگیر / کی رو شات می کنی؟");
+    clock.Advance(1100ms);
+    EXPECT_LT(Table().board.DetailTyped(), Table().board.Detail().Length()) << "typed in over a second and a half";
     EXPECT_EQ(Picker("godFather").Seats(), (QList{6, 7}));
     clock.Advance(15s);
     EXPECT_FALSE(Picker("godFather").IsOpen());
@@ -273,6 +276,20 @@ TEST_F(Ranger, TheMafiaAreToldWhenTheShotPanelOpensAndAskedForTheirTargetAtTheBo
         clock.Advance(400ms);
         EXPECT_FALSE(isTyping()) << operation;
     }
+}
+
+TEST_F(Ranger, OnlyTheHostageTakerWhoShootsAtOnceIsAskedForTheShot)
+{
+    SitAt(3);
+    Event("HostageTakerTurn", Tag(4), QList{1, 5}, 1, Turn(30s), true, true, QList{6, 7});
+    EXPECT_EQ(BoardText(), "نوبت گروگانگیر / امشب کی رو گروگان میگیری ؟");
+
+    Event("HostageTakerTurn", Tag(3), QList{1, 5}, 1, Turn(30s), true, true, QList{6, 7});
+    EXPECT_EQ(BoardText(), "نوبت گروگانگیر / کی رو شات می کنی؟");
+    EXPECT_TRUE(Picker("godFather").IsOpen());
+    EXPECT_FALSE(Picker("hostageTaker").IsOpen());
+    clock.Advance(1200ms);
+    EXPECT_LT(Table().board.DetailTyped(), Table().board.Detail().Length());
 }
 
 TEST_F(Ranger, AHostageGetsANoticeAndNoPicker)

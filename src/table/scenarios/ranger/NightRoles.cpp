@@ -123,9 +123,15 @@ Task<> NightRoles::HostageTakerTurn(Ranger::RoleTurn payload, CancelToken token)
     if (payload.isShotAtOnce) {
         // Straight to the shot, as the shooter alone: the hand-over is spent for everybody.
         turn.wakeUpClip.clear();
-        turn.question = shotQuestion;
         turn.warning = Markup(u"هدف و شات امشب رو انتخاب کن"_s);
         turn.choice = MafiaShotPicker(payload.shotSeats, false);
+        // Only the shooter's board asks for the shot; the others still read of hostages.
+        bool isAsked = !m_table.IsSelf(payload.holder);
+        turn.onTick = [&, this](double) {
+            if (std::exchange(isAsked, true) || !m_table.seating.SelfAlive())
+                return;
+            m_table.board.WritingOnBoard(title, shotQuestion, 0s, 1500ms);
+        };
         co_await RunRoleTurn(m_table, m_shot, turn, token);
         co_return;
     }
@@ -141,7 +147,7 @@ Task<> NightRoles::HostageTakerTurn(Ranger::RoleTurn payload, CancelToken token)
         isHandedOver = true;
         if (!m_table.seating.SelfAlive())
             return;
-        m_table.board.WritingOnBoard(title, shotQuestion, 0s);
+        m_table.board.WritingOnBoard(title, shotQuestion, 0s, 1500ms);
         m_table.toasts.AddToast(Warning, u"هدف و شات امشب رو انتخاب کن"_s);
         m_hostageTaker.Close();
         m_shot.Show(MafiaShotPicker(payload.shotSeats, !m_table.IsSelf(payload.holder)));
