@@ -340,6 +340,21 @@ TEST_F(Ranger, AConfirmWithNothingPickedSaysWhatIsMissingAndSendsNothing)
     EXPECT_THAT(Picker("rangerMan").UsableButtons(), IsEmpty());
 }
 
+TEST_F(Ranger, APickersLimitIsWrittenInGold)
+{
+    SitAt(2);
+    const auto limit = [this](const char* name) {
+        const QString html = Picker(name).Title().Html();
+        return html.contains(u"#f4d487"_s, Qt::CaseInsensitive) && html.contains(u'3');
+    };
+    Event("GuardTurn", Tag(2), QList{3, 4}, 3, Turn(20s), false);
+    EXPECT_TRUE(limit("guard"));
+    Event("CitizenDoctorTurn", Tag(2), false, QList{1, 5}, 3, "1", Turn(20s), false);
+    EXPECT_TRUE(limit("citizenDoctor"));
+    Event("RifleManTurn", Tag(2), false, true, QList{1, 5}, 3, Turn(20s), false);
+    EXPECT_TRUE(limit("rifleMan"));
+}
+
 TEST_F(Ranger, TheRiflemanHandsOutOneRealGunAtMost)
 {
     SitAt(8);

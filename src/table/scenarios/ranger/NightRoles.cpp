@@ -51,6 +51,13 @@ Markup MostText(const QString& before, int most, const QString& after)
     return TableText::WithNumber(before, most, after);
 }
 
+/// A picker's instruction writes its limit in gold, where a toast outlines it.
+Markup HeaderMost(const QString& before, int most, const QString& after)
+{
+    return Markup::FromTags(before) + Markup::StringFont(most, Markup::Fonts::NEXON, u"#F4D487"_s) +
+           Markup::FromTags(after);
+}
+
 PickerDescription ManyPicker(const QString& role, const Markup& title, const Ranger::RoleTurn& turn,
                              const QString& action)
 {
@@ -101,8 +108,8 @@ void NightRoles::OnTurn(const QString& name, Ranger::RoleTurn (*read)(const Tabl
 Task<> NightRoles::GuardTurn(Ranger::RoleTurn payload, CancelToken token)
 {
     const Markup title =
-        MostText(u"شماره بازیکنی که قصد داری امشب ازش محافظت کنی رو انتخاب کن و کلید تایید رو بزن<br>حداکثر "_s,
-                 payload.maxPicks, u" نفر"_s);
+        HeaderMost(u"شماره بازیکنی که قصد داری امشب ازش محافظت کنی رو انتخاب کن و کلید تایید رو بزن<br>حداکثر "_s,
+                   payload.maxPicks, u" نفر"_s);
     ::RoleTurn turn = MakeTurn(
         payload, {u"Guard"_s, u"نوبت نگهبان"_s, u"از کی محافظت می کنی ؟"_s, u"Ranger/Announcer/Guard/WakeUp"_s},
         ManyPicker(u"Guard"_s, title, payload, u"EventGuardTreat"_s));
@@ -158,8 +165,8 @@ Task<> NightRoles::HostageTakerTurn(Ranger::RoleTurn payload, CancelToken token)
 Task<> NightRoles::CitizenDoctorTurn(Ranger::RoleTurn payload, CancelToken token)
 {
     const Markup title =
-        MostText(u"شماره بازیکنی که قصد داری امشب نجاتش بدی رو انتخاب کن و کلید تایید رو بزن<br>حداکثر "_s,
-                 payload.maxPicks, u" نفر"_s);
+        HeaderMost(u"شماره بازیکنی که قصد داری امشب نجاتش بدی رو انتخاب کن و کلید تایید رو بزن<br>حداکثر "_s,
+                   payload.maxPicks, u" نفر"_s);
     ::RoleTurn turn = MakeTurn(
         payload,
         {u"CitizenDoctor"_s, u"نوبت دکتر شهروند"_s, u"کی رو نجات میدی ؟"_s, u"Ranger/Announcer/CitizenDoctor/WakeUp"_s},
@@ -200,7 +207,7 @@ Task<> NightRoles::RangerManTurn(Ranger::RoleTurn payload, CancelToken token)
 
 Task<> NightRoles::RifleManTurn(Ranger::RoleTurn payload, CancelToken token)
 {
-    const Markup title = MostText(
+    const Markup title = HeaderMost(
         u"شماره بازیکن هایی که بهشون اسلحه میدی انتخاب و سپس نوع اسلحه رو تعیین کن<br>و در آخر کلید تایید انتخاب رو بزن. حداکثر "_s,
         payload.maxPicks, u" اسلحه"_s);
     PickerDescription picker = ManyPicker(u"RifleMan"_s, title, payload, u"EventRifleManGunDonation"_s);
