@@ -151,6 +151,14 @@ TEST_F(ChatJourney, TwoPlayersTalkInThePublicRoomAndInTheirAlliancesByTaps)
     second.Tap(u"chat.switch"_s);
     const QString greeting = IdOf(second, ChatRoomMode::Public, u"#3"_s);
     second.Tap(u"chat.bubble."_s + greeting);
+    second.WaitFor(u"chat.report."_s + greeting);
+    second.Tap(u"chat.report.dim"_s, {0.5, 0.05});
+    second.Pass(500ms);
+    EXPECT_FALSE(second.IsShown(u"chat.report."_s + greeting)) << "a tap beside the button puts it away";
+    second.Tap(u"chat.bubble."_s + greeting);
+    second.WaitFor(u"chat.report."_s + greeting);
+    second.Pass(500ms);
+    second.Shot(u"chat-report"_s);
     second.Tap(u"chat.report."_s + greeting);
     second.WaitFor(u"report.OffensiveName"_s);
     second.Tap(u"report.OffensiveName"_s);

@@ -10,6 +10,9 @@ Item {
     required property ChatRoom room
     property real rowWidth: 800
 
+    /// A tap on another's text: the room offers its report button over this bubble.
+    signal reportAsked(Item bubble)
+
     width: rowWidth
     height: card.notice ? notice.height : Math.max(bubble.height, avatar.height) + Theme.gapSmall
     objectName: "chat.row." + card.id
@@ -126,23 +129,7 @@ Item {
 
         TapHandler {
             enabled: !!root.card.reportable
-            onTapped: reportButton.visible = !reportButton.visible
-        }
-
-        Button {
-            id: reportButton
-
-            objectName: "chat.report." + root.card.id
-            visible: false
-            // Over the bubble it reports, where no list edge can cut it.
-            anchors.centerIn: parent
-            z: 1
-            text: "گزارش"
-            tone: Theme.red
-            onClicked: {
-                visible = false
-                root.room.Report(root.card.id)
-            }
+            onTapped: root.reportAsked(bubble)
         }
     }
 }

@@ -68,6 +68,7 @@ Drawer {
                 card: row.card
                 room: root.model
                 rowWidth: messages.width - Theme.gap
+                onReportAsked: item => report.offer(row.card.id, item)
             }
         }
     }
@@ -108,6 +109,44 @@ Drawer {
         }
     }
 
+    // One report button at a time, over the bubble it reports; a tap beside it, a scroll or a ban puts it away.
+    MouseArea {
+        id: report
+
+        property string messageId: ""
+        property point at
+
+        function offer(id, bubble) {
+            at = report.mapFromItem(bubble, bubble.width / 2, bubble.height / 2)
+            messageId = id
+        }
+
+        objectName: "chat.report.dim"
+        visible: messageId !== "" && !root.model.banned
+        anchors.fill: messages
+        onClicked: messageId = ""
+        onWheel: wheel => messageId = ""
+
+        Connections {
+            target: messages
+
+            function onContentYChanged() { report.messageId = "" }
+        }
+
+        Button {
+            objectName: "chat.report." + report.messageId
+            x: Math.max(0, Math.min(report.width - width, report.at.x - width / 2))
+            y: Math.max(0, Math.min(report.height - height, report.at.y - height / 2))
+            text: "گزارش"
+            tone: Theme.red
+            onClicked: {
+                const id = report.messageId
+                report.messageId = ""
+                root.model.Report(id)
+            }
+        }
+    }
+
     // A tap beside the open box closes it.
     MouseArea {
         objectName: "chat.box.dim"
@@ -132,6 +171,7 @@ Drawer {
             if (root.model.banned)
                 box.visible = false
         }
+        function onClosed() { report.messageId = "" }
     }
 
     Rectangle {
