@@ -1,4 +1,5 @@
 #include "core/Preferences.h"
+#include "standin/matchmaking/RankedRooms.h"
 #include "support/Journey.h"
 
 #include <QQuickItem>
@@ -73,6 +74,8 @@ TEST_F(TutorialJourney, TheScenarioBrowsersTourPointsAtABannerThatTheTapChooses)
 
 TEST_F(TutorialJourney, TheRankedRoomsTourStartsInTheRoomAndCanBeClosed)
 {
+    // A room that fills starts its game in about fifteen seconds, and the game closes the tour: this one waits.
+    server.Get<Standin::RankedRooms>().botsJoin = false;
     Gamer& gamer = LaunchToHome();
     gamer.services.preferences.SetInt(u"RmrTutorial"_s, 0);
     gamer.Tap(u"home.play"_s);

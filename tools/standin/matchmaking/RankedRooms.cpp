@@ -62,6 +62,8 @@ Task<> RankedRooms::FillAndStart(Room& room)
     BotPool& bots = m_server.Get<BotPool>();
     while (room.members.size() < room.roles.size()) {
         co_await m_server.clock.Wait(kBotArrives);
+        if (!botsJoin)
+            continue;
         const QString bot = room.members.emplace_back(bots.Hire().Tag);
         SendSystem(m_server, room.members, u"NewPlayerJoinedRankedMatchRoom"_s, {Json::Write(Describe(bot))});
     }

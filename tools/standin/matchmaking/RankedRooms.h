@@ -22,6 +22,9 @@ public:
     void Open(const Classes::ScenariosData& scenario, const QStringList& players);
     bool Holds(const QString& tag);
 
+    /// Off, a room keeps the players it opened with and waits, so that a journey can take its time there.
+    bool botsJoin = true;
+
 private:
     struct Room
     {
