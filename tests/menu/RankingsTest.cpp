@@ -101,6 +101,22 @@ TEST_F(Rankings, ALateAnswerBuildsNothingIntoAClosedScreen)
     EXPECT_TRUE(Panel().IsLoading()) << "nor an answer that came before this showing asked";
 }
 
+TEST_F(Rankings, TheAnswerToAnEarlierShowingIsNotTakenForThisOnes)
+{
+    Menu().Open(MenuScreen::Ranking);
+    clock.Advance(1s);
+    Panel().OnBackPress();
+    clock.Advance(1s);
+    Menu().Open(MenuScreen::Ranking);
+    clock.Advance(1s);
+    ASSERT_EQ(Sent("GetTopRanking").size(), 2);
+    Receive("GetTopRanking", {Personal(BoardOf({u"OLD"_s})), Personal(BoardOf({})), Personal(BoardOf({}))});
+    EXPECT_TRUE(Panel().IsLoading()) << "the first request's answer";
+    Receive("GetTopRanking", {Personal(BoardOf({u"NEW"_s})), Personal(BoardOf({})), Personal(BoardOf({}))});
+    ASSERT_EQ(Panel().Rows()->Rows().size(), 1);
+    EXPECT_EQ(Panel().Rows()->Rows().at(0).card.value<PlayerLine>().tag, u"NEW");
+}
+
 class History : public MenuFixture
 {
 protected:

@@ -38,15 +38,20 @@ PanelRanking::PanelRanking(UIController& hub)
     });
 
     m_services.router.On("GetTopRanking", *this, [this](const Message& message) {
-        // Only the answer this showing waits for builds rows: a late one finds the screen closed.
-        if (!IsOpen() || !std::exchange(m_awaited, false))
+        // Only the answer this showing waits for builds rows: a late one finds the screen closed, or another request
+        // still unanswered behind it. Answers come in the order of the requests.
+        const bool superseded = m_unanswered > 0 && --m_unanswered > 0;
+        if (superseded || !IsOpen() || !std::exchange(m_awaited, false))
             return;
         for (int board = 0; board < 3; ++board)
             m_boards[board] = message.Personal<QList<Classes::RankingListClass>>(board);
         m_loading = false;
         ShowBoard();
     });
-    connect(&m_services.connection, &Authorization::closed, this, [this] { m_awaited = false; });
+    connect(&m_services.connection, &Authorization::closed, this, [this] {
+        m_awaited = false;
+        m_unanswered = 0;
+    });
 }
 
 PanelRanking::~PanelRanking()
@@ -75,6 +80,7 @@ Task<> PanelRanking::AskForBoards()
 {
     co_await m_services.clock.Wait(500ms);
     m_awaited = true;
+    ++m_unanswered;
     m_services.connection.Send("GetTopRanking");
 }
 

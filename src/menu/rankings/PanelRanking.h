@@ -73,4 +73,6 @@ private:
     bool m_loading = false;
     /// The boards were asked for by this showing, and have not come yet.
     bool m_awaited = false;
+    /// Requests for the boards, of any showing, that have no answer yet.
+    int m_unanswered = 0;
 };
