@@ -32,6 +32,7 @@ class Tutorial : public PopupManager
     /// What the spotlight is on; null without a spotlight.
     Q_PROPERTY(QQuickItem* target READ Target NOTIFY stepChanged)
     Q_PROPERTY(bool hand READ HasHand NOTIFY stepChanged)
+    Q_PROPERTY(bool handVanishes READ HandVanishes CONSTANT)
     Q_PROPERTY(bool particle READ HasParticle NOTIFY stepChanged)
     Q_PROPERTY(bool tapTarget READ IsTapTarget NOTIFY stepChanged)
     Q_PROPERTY(double maskScale READ MaskScale NOTIFY stepChanged)
@@ -55,6 +56,8 @@ public:
         QString flag;
         /// Its first step comes with the dim rather than after it.
         bool startsAtOnce = false;
+        /// The hand goes at once on each tap that leaves a step, rather than fading.
+        bool handVanishes = false;
     };
     using Condition = std::function<bool()>;
 
@@ -83,6 +86,7 @@ public:
     Markup Message() const { return Markup::FromTags(Step().message); }
     QQuickItem* Target() const;
     bool HasHand() const { return Step().hand && Target(); }
+    bool HandVanishes() const { return m_kind.handVanishes; }
     bool HasParticle() const { return Step().particle && Target(); }
     bool IsTapTarget() const { return Step().tapTarget && Target(); }
     double MaskScale() const { return Step().maskScale; }

@@ -211,19 +211,21 @@ LayerView {
     Item {
         id: handItem
 
+        readonly property bool shown: root.model.hand && root.arrived
+
         x: root.handX - width / 2
         y: root.handY - height / 2
         width: handIcon.size
         height: handIcon.size
         visible: opacity > 0
-        opacity: root.model.hand && root.arrived ? 1 : 0
+        opacity: shown ? 1 : 0
         rotation: root.hand.angle
         transform: Scale { origin.x: handItem.width / 2; origin.y: handItem.height / 2; yScale: root.hand.flipped ? -1 : 1 }
 
         Behavior on opacity {
             SequentialAnimation {
-                PauseAnimation { duration: handItem.opacity > 0 ? 0 : Theme.slow }
-                NumberAnimation { duration: Theme.slow }
+                PauseAnimation { duration: handItem.shown ? Theme.slow : 0 }
+                NumberAnimation { duration: handItem.shown || !root.model.handVanishes ? Theme.slow : 0 }
             }
         }
 

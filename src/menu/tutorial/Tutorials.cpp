@@ -15,8 +15,8 @@ Tutorials::Tutorials(UIController& hub)
     };
     const Entry entries[] = {
         {MenuScreen::HomeTutorial, {u"HomeTutorial"_s, true}, TutorialSteps::Home()},
-        {MenuScreen::GuideTutorial, {u"GuideTutorial"_s}, TutorialSteps::Guide()},
-        {MenuScreen::RoomTutorial, {u"RmrTutorial"_s}, TutorialSteps::RankedRoom()},
+        {MenuScreen::GuideTutorial, {.flag = u"GuideTutorial"_s, .handVanishes = true}, TutorialSteps::Guide()},
+        {MenuScreen::RoomTutorial, {.flag = u"RmrTutorial"_s, .handVanishes = true}, TutorialSteps::RankedRoom()},
         {MenuScreen::ScenariosTutorial, {u"ScenarioTutorialCtr"_s}, TutorialSteps::Scenarios()},
     };
     const PlayerInfo& player = hub.services.player;
