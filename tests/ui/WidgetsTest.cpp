@@ -10,6 +10,10 @@
 #include "ui/profile/Presence.h"
 #include "wire/records/Alliance.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickImageProvider>
+#include <QQuickItem>
 #include <QSignalSpy>
 
 namespace {
@@ -121,6 +125,58 @@ TEST_F(Widgets, AMemberRowCarriesHisPresenceAndTheActionsAllowed)
     EXPECT_EQ(line.status.Text(), u"آنلاین"_s);
     EXPECT_THAT(line.actions, ElementsAre(u"more"_s));
     EXPECT_TRUE(PlayerLine::Member(member, clock.Now(), false).actions.isEmpty());
+}
+
+/// Keeps the sizes it is asked for.
+class SizeProvider final : public QQuickImageProvider
+{
+public:
+    SizeProvider()
+        : QQuickImageProvider(Image)
+    {
+    }
+
+    QImage requestImage(const QString&, QSize* size, const QSize& requested) override
+    {
+        asked << requested;
+        QImage image(requested.isEmpty() ? QSize(256, 256) : requested, QImage::Format_ARGB32);
+        image.fill(Qt::red);
+        if (size)
+            *size = image.size();
+        return image;
+    }
+
+    QList<QSize> asked;
+};
+
+TEST(Picture, IsDrawnOnlyOnceItHasASizeAndThenAtThatSize)
+{
+    QQmlEngine engine;
+    engine.addImportPath(u"qrc:/"_s);
+    auto* provider = new SizeProvider;
+    engine.addImageProvider(u"sizes"_s, provider);
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import Vuskhold.Ui
+        Item {
+            property alias sized: sized
+            Picture { id: sized; source: "image://sizes/a" }
+            Picture { width: 0.3; height: 0.3; source: "image://sizes/b" }
+            Picture { width: 20; height: 10; source: "image://sizes/c" }
+        })",
+                      QUrl());
+    const std::unique_ptr<QObject> root(component.create());
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    auto* sized = root->property("sized").value<QQuickItem*>();
+    EXPECT_THAT(provider->asked, ElementsAre(QSize(20, 10))) << "nothing to draw at less than a pixel";
+
+    provider->asked.clear();
+    sized->setSize({40, 30});
+    EXPECT_THAT(provider->asked, ElementsAre(QSize(40, 30))) << "asked once, with the size it was given";
+    sized->setSize({80, 60});
+    sized->setProperty("source", u"image://sizes/d"_s);
+    EXPECT_THAT(provider->asked, ElementsAre(QSize(40, 30), QSize(80, 60), QSize(80, 60)));
 }
 
 TEST(CardList, KeepsRowsByKeyAcrossAssignments)

@@ -14,12 +14,21 @@ Item {
     // Set this where the size is animated.
     property size resolution: Qt.size(width, height)
 
+    // Set only once the size is, and not by a binding beside it that may run first: asked for 0x0, a provider draws
+    // the whole picture, on the main thread, only to be asked again.
+    function show() {
+        image.source = image.sourceSize.width > 0 && image.sourceSize.height > 0 ? root.source : "";
+    }
+
+    onSourceChanged: show()
+    Component.onCompleted: show()
+
     Image {
         id: image
 
         anchors.fill: parent
-        source: root.resolution.width > 0 && root.resolution.height > 0 ? root.source : ""
         sourceSize: Kit.Pixels(root.resolution, Kit.pixelRatio)
         fillMode: Image.PreserveAspectFit
+        onSourceSizeChanged: root.show()
     }
 }
