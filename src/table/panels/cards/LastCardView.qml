@@ -10,6 +10,7 @@ Item {
     required property LastCardPanel model
     // Not the repeater's count, which is wrong while it makes the cards.
     readonly property int cardCount: model.allCards.length
+    readonly property real raisedWidth: 530
     property bool completed: false
 
     objectName: "cardTable"
@@ -38,6 +39,17 @@ Item {
             opacity: 0.55
         }
 
+        // The raised card's back at its raised size, painted on another thread and kept while the cards are out: the
+        // raised card draws it at once, so as not to blink as it grows, and would do so on the main thread whenever
+        // Qt's cache had let it go.
+        Picture {
+            visible: false
+            width: root.raisedWidth
+            height: width * 22 / 15
+            address: "GameCard/LastMove"
+            asynchronous: true
+        }
+
         Repeater {
             model: root.model.allCards
 
@@ -50,7 +62,7 @@ Item {
                 // Two rows have to fit under the board; a single one may be larger.
                 unit: root.cardCount > 3 ? 0.86 : 1.25
                 width: (root.model.lottery ? 260 : root.cardCount > 3 ? 306 : 236) * unit
-                raisedScale: 530 / width
+                raisedScale: root.raisedWidth / width
                 glides: root.cardCount > 6
                 pickable: root.model.pickable
                 onClicked: root.model.Pick(index)
