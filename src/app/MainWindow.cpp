@@ -7,6 +7,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -173,6 +176,43 @@ void TidyAfterScenes(Client& client, QQmlEngine& engine, QQuickWindow& window)
     });
 }
 
+/// Learns what draws the window once the scene graph has its context, which is before the services exist, and
+/// tells the shell's graphics when they do.
+class RendererProbe final : public QObject
+{
+public:
+    explicit RendererProbe(QQuickWindow& window)
+        : QObject(&window)
+    {
+        connect(
+            &window, &QQuickWindow::sceneGraphInitialized, this,
+            [this] {
+                // On the render thread, with the context current. Other graphics interfaces are not software here.
+                const QOpenGLContext* const context = QOpenGLContext::currentContext();
+                if (!context)
+                    return;
+                QByteArray name(reinterpret_cast<const char*>(context->functions()->glGetString(GL_RENDERER)));
+                QMetaObject::invokeMethod(this, [this, name = std::move(name)] {
+                    m_name = name;
+                    if (m_graphics)
+                        m_graphics->NoteRenderer(m_name);
+                });
+            },
+            Qt::DirectConnection);
+    }
+
+    void Tell(Graphics& graphics)
+    {
+        m_graphics = &graphics;
+        if (!m_name.isEmpty())
+            graphics.NoteRenderer(m_name);
+    }
+
+private:
+    QByteArray m_name;
+    QPointer<Graphics> m_graphics;
+};
+
 } // namespace
 
 std::unique_ptr<QQuickWindow> MainWindow::Blank()
@@ -186,6 +226,7 @@ std::unique_ptr<QQuickWindow> MainWindow::Blank()
     window->contentItem()->setSize(kFirstSize);
     new FrameGate(*window);
     new FirstLook(*window->contentItem());
+    new RendererProbe(*window);
     return window;
 }
 
@@ -212,6 +253,10 @@ MainWindow::MainWindow(Client& client, std::unique_ptr<QQuickWindow> blank)
             delete firstLook;
         else if (firstLook)
             QObject::connect(&client, &Client::sceneChanged, firstLook, &QObject::deleteLater);
+    }
+    for (QObject* child : m_window->children()) {
+        if (auto* probe = dynamic_cast<RendererProbe*>(child))
+            probe->Tell(client.GetShell()->graphics);
     }
     TidyAfterScenes(client, *m_engine, *m_window);
 }

@@ -3,10 +3,15 @@
 #include "core/Literals.h"
 #include "core/Preferences.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kQualityKey = u"graphic_quality"_s;
 const QString kFrameRateKey = u"fps_quality"_s;
+
+/// Mesa's rasterisers and Google's, as their drivers name themselves, in lower case.
+constexpr QByteArrayView kSoftwareRasterisers[] = {"llvmpipe", "softpipe", "swrast", "swiftshader"};
 
 int Offered(int stored, const QList<int>& offered, int fallback)
 {
@@ -49,4 +54,20 @@ bool Graphics::SetFrameRate(int frameRate)
     if (changed)
         emit frameRateChanged();
     return changed;
+}
+
+bool Graphics::IsSoftwareRasteriser(QByteArrayView name)
+{
+    const QByteArray lower = name.toByteArray().toLower();
+    return std::ranges::any_of(kSoftwareRasterisers,
+                               [&lower](QByteArrayView rasteriser) { return lower.contains(rasteriser); });
+}
+
+void Graphics::NoteRenderer(QByteArrayView name)
+{
+    const bool software = IsSoftwareRasteriser(name);
+    if (software == m_softwareRasteriser)
+        return;
+    m_softwareRasteriser = software;
+    emit multisamplingChanged();
 }

@@ -16,6 +16,9 @@ class Graphics : public QObject
     /// 0 no antialiasing, 1 some, 2 full, 3 full with shadows.
     Q_PROPERTY(int quality READ Quality NOTIFY qualityChanged)
     Q_PROPERTY(int frameRate READ FrameRate NOTIFY frameRateChanged)
+    /// Whether the 3D views may multisample. A software rasteriser pays for every sample: fourfold multisampling
+    /// doubles its frame, and a smoothing pass after drawing costs as much, so there the views draw without.
+    Q_PROPERTY(bool multisampling READ Multisampling NOTIFY multisamplingChanged)
 
 public:
     static constexpr int kDefaultQuality = 2;
@@ -27,13 +30,18 @@ public:
 
     int Quality() const { return m_quality; }
     int FrameRate() const { return m_frameRate; }
+    bool Multisampling() const { return !m_softwareRasteriser; }
     /// Apply and store; false when `quality` is the current one or not offered, and then nothing is stored.
     bool SetQuality(int quality);
     bool SetFrameRate(int frameRate);
+    /// What draws the window, by the name its driver gives (an OpenGL renderer string, for one).
+    void NoteRenderer(QByteArrayView name);
+    static bool IsSoftwareRasteriser(QByteArrayView name);
 
 signals:
     void qualityChanged();
     void frameRateChanged();
+    void multisamplingChanged();
 
 private:
     bool Change(int& field, int value, const QList<int>& offered, const QString& key);
@@ -41,4 +49,5 @@ private:
     Preferences& m_preferences;
     int m_quality;
     int m_frameRate;
+    bool m_softwareRasteriser = false;
 };

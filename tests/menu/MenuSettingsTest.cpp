@@ -7,6 +7,8 @@
 #include "ui/settings/SettingsPanel.h"
 #include "ui/settings/SystemSettings.h"
 
+#include <QSignalSpy>
+
 using testing::ElementsAre;
 using Channel = Mixer::Channel;
 
@@ -55,6 +57,29 @@ TEST_F(MenuSettingsTest, StoredGraphicsThatAreNotOfferedReadAsTheDefault)
         const Graphics graphics(stored);
         EXPECT_EQ(graphics.Quality(), row.expectedQuality) << row.quality;
         EXPECT_EQ(graphics.FrameRate(), row.expectedFrameRate) << row.frameRate;
+    }
+}
+
+TEST_F(MenuSettingsTest, OnlyASoftwareRasteriserTurnsMultisamplingOff)
+{
+    const struct
+    {
+        const char* renderer;
+        bool multisampling;
+    } cases[] = {{"llvmpipe (LLVM 15.0.6, 256 bits)", false},
+                 {"Google SwiftShader", false},
+                 {"Software Rasterizer (swrast)", false},
+                 {"Mali-G78", true},
+                 {"Adreno (TM) 640", true},
+                 {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", true},
+                 {"", true}};
+    for (const auto& row : cases) {
+        Graphics graphics(services.preferences);
+        QSignalSpy changed(&graphics, &Graphics::multisamplingChanged);
+        graphics.NoteRenderer(row.renderer);
+        graphics.NoteRenderer(row.renderer);
+        EXPECT_EQ(graphics.Multisampling(), row.multisampling) << row.renderer;
+        EXPECT_EQ(changed.count(), row.multisampling ? 0 : 1) << row.renderer;
     }
 }
 

@@ -11,6 +11,7 @@ View3D {
     readonly property real density: Kit.pixelRatio / Screen.devicePixelRatio
     // The player's choice, 0 to 3; full antialiasing until the shell is known.
     readonly property int quality: Kit.shell ? Kit.shell.graphics.quality : 2
+    readonly property bool multisampling: !Kit.shell || Kit.shell.graphics.multisampling
 
     width: Math.round(parent.width * density)
     height: Math.round(parent.height * density)
@@ -20,7 +21,7 @@ View3D {
     environment: SceneEnvironment {
         backgroundMode: root.clearColor.a > 0 ? SceneEnvironment.Color : SceneEnvironment.Transparent
         clearColor: root.clearColor
-        antialiasingMode: root.quality > 0 ? SceneEnvironment.MSAA : SceneEnvironment.NoAA
+        antialiasingMode: root.quality > 0 && root.multisampling ? SceneEnvironment.MSAA : SceneEnvironment.NoAA
         antialiasingQuality: root.quality > 1 ? SceneEnvironment.High : SceneEnvironment.Medium
     }
 
