@@ -1,5 +1,6 @@
 #include "Fuzz.h"
 #include "wire/Json.h"
+#include "wire/Reading.h"
 #include "wire/Record.h"
 
 #include <QDateTime>
@@ -44,6 +45,17 @@ namespace {
 template <typename T>
 void TryAs(const QByteArray& input)
 {
+    T quick{};
+    if (Json::Reading::Quick(input, Json::Shape::Of(QMetaType::fromType<T>()), &quick)) {
+        T general{};
+        try {
+            Json::Reading::ThroughDocument(input, QMetaType::fromType<T>(), &general);
+        } catch (const WireError&) {
+            Require(false, "what the quick pass takes, the document takes too");
+        }
+        Require(Json::Write(quick) == Json::Write(general), "the quick pass reads as the document does");
+    }
+
     T value{};
     try {
         value = Json::Read<T>(input);

@@ -23,6 +23,7 @@ struct ListTarget
     void (*reserve)(void* list, qsizetype size);
     /// A default-constructed item at the end.
     void* (*append)(void* list);
+    void (*clear)(void* list);
 };
 
 /// As ReadInto, for a list whose items are of `itemType`.
@@ -45,6 +46,7 @@ T Read(const QByteArray& utf8)
             &value,
             [](void* list, qsizetype size) { static_cast<T*>(list)->reserve(size); },
             [](void* list) -> void* { return &static_cast<T*>(list)->emplaceBack(); },
+            [](void* list) { static_cast<T*>(list)->clear(); },
         };
         ReadListInto(utf8, QMetaType::fromType<Item>(), target);
     } else {

@@ -1,7 +1,7 @@
 #include "core/Dates.h"
 #include "core/Literals.h"
 #include "wire/Json.h"
-#include "wire/Shape.h"
+#include "wire/Reading.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -72,22 +72,16 @@ int EnumeratorOf(const QJsonValue& json, const QMetaEnum& enumerators)
 
 QDateTime TimeOf(const QJsonValue& json)
 {
-    const QString text = TextOf(json);
-    if (text.startsWith(kNoTime))
-        return {};
-    const QDateTime time = Dates::Parse(text);
-    Require(time.isValid(), "not a time");
-    // A zone can push "never" and "for ever" out of the years that can be written.
-    const QDateTime last({9999, 12, 31}, {23, 59, 59, 999});
-    return time.date() > QDate(1, 1, 1) ? std::min(time, last) : QDateTime();
+    const auto time = Reading::TimeFrom(TextOf(json));
+    Require(time.has_value(), "not a time");
+    return *time;
 }
 
 QUuid UuidOf(const QJsonValue& json)
 {
-    const QString text = TextOf(json);
-    const QUuid id = QUuid::fromString(text);
-    Require(text.compare(id.toString(QUuid::WithoutBraces), Qt::CaseInsensitive) == 0, "not a GUID");
-    return id;
+    const auto id = Reading::UuidFrom(TextOf(json));
+    Require(id.has_value(), "not a GUID");
+    return *id;
 }
 
 void ReadList(const QJsonValue& json, const QMetaSequence& sequence, void* list)
@@ -105,19 +99,6 @@ void ReadList(const QJsonValue& json, const QMetaSequence& sequence, void* list)
     }
 }
 
-/// A name that breaks its line could pass for a line of text beneath it.
-void FoldLineBreaks(QString& text)
-{
-    // Vertical space: line and paragraph ends of every kind.
-    static const QRegularExpression breaks(u"\\v+"_s);
-    // The same characters as \v, looked for first: names seldom have any, and a search is dear.
-    const auto isBreak = [](QChar c) {
-        return (c >= u'\n' && c <= u'\r') || c == QChar(0x85) || c == QChar(0x2028) || c == QChar(0x2029);
-    };
-    if (std::ranges::any_of(text, isBreak))
-        text.replace(breaks, u" "_s);
-}
-
 void ReadRecord(const QJsonValue& json, const Shape& shape, void* record)
 {
     Require(json.isObject(), "not a record");
@@ -130,7 +111,7 @@ void ReadRecord(const QJsonValue& json, const Shape& shape, void* record)
             void* const target = static_cast<char*>(record) + field.offset;
             ReadValue(value, *field.shape, target);
             if (field.isName)
-                FoldLineBreaks(*static_cast<QString*>(target));
+                Reading::FoldLineBreaks(*static_cast<QString*>(target));
         } catch (const WireError& error) {
             throw WireError(u"%1: %2"_s.arg(field.key, QLatin1String(error.what())));
         }
@@ -198,15 +179,66 @@ QJsonValue Parse(const QByteArray& utf8, bool isFlag)
 
 } // namespace
 
-void ReadInto(const QByteArray& utf8, QMetaType type, void* target)
+namespace Reading {
+
+std::optional<QDateTime> TimeFrom(const QString& text)
+{
+    if (text.startsWith(kNoTime))
+        return QDateTime();
+    const QDateTime time = Dates::Parse(text);
+    if (!time.isValid())
+        return std::nullopt;
+    // A zone can push "never" and "for ever" out of the years that can be written.
+    const QDateTime last({9999, 12, 31}, {23, 59, 59, 999});
+    return time.date() > QDate(1, 1, 1) ? std::min(time, last) : QDateTime();
+}
+
+std::optional<QUuid> UuidFrom(const QString& text)
+{
+    const QUuid id = QUuid::fromString(text);
+    if (text.compare(id.toString(QUuid::WithoutBraces), Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    return id;
+}
+
+/// A name that breaks its line could pass for a line of text beneath it.
+void FoldLineBreaks(QString& text)
+{
+    // Vertical space: line and paragraph ends of every kind.
+    static const QRegularExpression breaks(u"\\v+"_s);
+    // The same characters as \v, looked for first: names seldom have any, and a search is dear.
+    const auto isBreak = [](QChar c) {
+        return (c >= u'\n' && c <= u'\r') || c == QChar(0x85) || c == QChar(0x2028) || c == QChar(0x2029);
+    };
+    if (std::ranges::any_of(text, isBreak))
+        text.replace(breaks, u" "_s);
+}
+
+void ThroughDocument(const QByteArray& utf8, QMetaType type, void* target)
 {
     const Shape& shape = Shape::Of(type);
     ReadValue(Parse(utf8, shape.kind == Kind::Bool), shape, target);
 }
 
+} // namespace Reading
+
+void ReadInto(const QByteArray& utf8, QMetaType type, void* target)
+{
+    // Nearly every record and list that the hub sends is plain enough for the quick pass, which spares building Qt's
+    // document and looking each field up in it.
+    if (Reading::Quick(utf8, Shape::Of(type), target))
+        return;
+    type.destruct(target);
+    type.construct(target);
+    Reading::ThroughDocument(utf8, type, target);
+}
+
 void ReadListInto(const QByteArray& utf8, QMetaType itemType, const ListTarget& target)
 {
     const Shape& shape = Shape::Of(itemType);
+    if (Reading::QuickList(utf8, shape, target))
+        return;
+    target.clear(target.list);
     const QJsonValue json = Parse(utf8, false);
     // A null list, as one inside a record, is left empty.
     if (json.isNull())

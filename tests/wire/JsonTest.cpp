@@ -1,11 +1,14 @@
 #include "wire/Json.h"
 #include "support/Testing.h"
+#include "wire/Reading.h"
 #include "wire/records/Account.h"
 #include "wire/records/Chat.h"
 #include "wire/records/Connection.h"
 #include "wire/records/Table.h"
 
 #include <QUuid>
+
+#include <functional>
 
 namespace Classes {
 
@@ -152,6 +155,109 @@ TEST(Json, RequestsCarryEveryKeyWithNullForWhatIsUnset)
 TEST(Json, RefusesARecordWithAMemberThatIsNoField)
 {
     EXPECT_THROW(Json::Write(WithPlainMember{}), std::logic_error);
+}
+
+/// What a read gives, as the writer spells it, so that a null text and an empty one differ; or why it fails.
+template <typename T>
+QString Outcome(const std::function<T()>& read)
+{
+    try {
+        return Json::Write(read());
+    } catch (const WireError& error) {
+        return u"fails: "_s + QString::fromUtf8(error.what());
+    }
+}
+
+template <typename T>
+QString ThroughDocument(const QByteArray& text)
+{
+    return Outcome<T>([&] {
+        T value{};
+        Json::Reading::ThroughDocument(text, QMetaType::fromType<T>(), &value);
+        return value;
+    });
+}
+
+TEST(Json, TheQuickPassReadsOddShapesAsTheDocumentDoes)
+{
+    struct Row
+    {
+        QByteArray text;
+        bool quick; ///< Whether the quick pass takes it rather than leaving it to the document.
+    };
+    const Row rows[] = {
+        {Json::Write(Sample{.Count = 7, .Text = u"ش"_s, .Numbers = {1}, .Nested = {.Friends = {{u"a"_s}}}}).toUtf8(),
+         true},
+        {"{\t\"Count\" :\r\n1 , \"Text\" : \"a\" } \n", true},
+        {R"({"Text":"b","Flag":false,"Count":2,"Flag":true})", false},
+        {R"({"x":{"y":[1,{"z":null}],"w":"\u00e9"},"Count":3,"v":-1.5e3,"u":[true,false,[]],"":{}})", true},
+        {R"({"C\u006funt":4,"Te\"xt":"no field"})", true},
+        {R"({"Text":"\"\\\/\b\f\n\r\t\u0041\u06cc\ud83d\ude00\u0000"})", true},
+        {"{\"Text\":\"\xD8\xB4\xEF\xBB\xBF\xF0\x9F\x98\x80\"}", true},
+        {R"({"T\ufeffext":"b","Text":"a\ufeff\u00e9\u0800"})", true},
+        {R"({"Text":"","Numbers":[],"Nested":{"Blocks":[null,"","x"],"Friends":[null,{}]}})", true},
+        {R"({"Text":null,"Numbers":null,"Nested":null})", true},
+        {R"({"Nested":{"Friends":[{"Tag":"a\u2028b\nc","NextFlip":"d\ne"}]}})", true},
+        {R"({"Ratio":1e-3,"Big":-999999999999999999,"Count":-0})", true},
+        {R"({"Ratio":16777217})", true},
+        {R"({"Ratio":-0.5E+2})", true},
+        {R"({"Ratio":3.4028234e38})", true},
+        {R"({"State":"InGame","Id":"0F8FAD5B-D9CB-469F-A165-70867728950E","When":"0001-01-01T00:00:00"})", true},
+        {R"({"State":9,"When":"2025-03-07T13:05:09.250+03:30"})", true},
+        // Equal keys: Qt keeps the last, wholly, and what the first set must not be left behind.
+        {R"({"Count":"x","Count":1})", false},
+        {R"({"Count":1,"Count":"x"})", false},
+        {R"({"Numbers":[1],"Numbers":[2]})", false},
+        {R"({"Nested":{"Blocks":["x"]},"Nested":{}})", false},
+        {R"({"Text":"\ufeffa"})", false},
+        {"{\"Text\":\"\xEF\xBB\xBFx\"}", false},
+        {"{\"\xEF\xBB\xBFText\":\"x\"}", false},
+        {R"({"Text":"\ud83d0"})", false},
+        {R"({"Text":"\udc00"})", false},
+        {R"({"Text":"\uFFFE"})", false},
+        {"{\"Text\":\"\xEF\xBF\xBF\"}", false},
+        {R"({"Ratio":-0})", false},
+        {R"({"Ratio":-0.0})", false},
+        {R"({"Ratio":5e-324})", false},
+        {R"({"Ratio":1e39})", false},
+        {R"({"x":[1e400],"Count":1})", false},
+        {R"({"x":[1e-400,12345678901234567890],"Count":1})", false},
+        {R"({"x":[0.5e-3,-12345678901234567890],"Count":1})", true},
+        {R"({"Count":2.0})", false},
+        {R"({"Count":1e2})", false},
+        {R"({"Big":1234567890123456789})", false},
+        {R"({"Count":2147483648})", false},
+        {R"({"Count":01})", false},
+        {R"({"Count":+1})", false},
+        {R"({"Count":1,})", false},
+        {R"({"Flag":True})", false},
+        {R"({"State":"Flying"})", false},
+        {R"({"When":""})", false},
+        {"{\"Text\":\"a\x01\"}", false},
+        {"{\"Text\":\"\xC0\xAF\"}", false},
+        {"{\"Text\":\"\xED\xA0\x80\"}", false},
+        {"{\"Text\":\"\xF4\x90\x80\x80\"}", false},
+        {R"({"Text":"a)", false},
+        {"{} x", false},
+        {"{}}", false},
+        {"[]", false},
+        {"{\"x\":" + QByteArray(70, '[') + QByteArray(70, ']') + "}", false},
+    };
+    for (const auto& [text, quick] : rows) {
+        EXPECT_EQ(Outcome<Sample>([&] { return Json::Read<Sample>(text); }), ThroughDocument<Sample>(text))
+            << text.constData();
+        Sample read;
+        EXPECT_EQ(Json::Reading::Quick(text, Json::Shape::Of(QMetaType::fromType<Sample>()), &read), quick)
+            << text.constData();
+    }
+
+    // A list at the top is read in place, and must be emptied again when it is declined half way.
+    using Players = QList<Classes::GamePlayerData>;
+    for (const QByteArray& text : {R"([{"Tag":"a\nb","Champion":{"CollectedReAction":[{"Name":"n"}]}},null,{}])"_ba,
+                                   R"([{"Position":1},{"Position":1,"Position":2}])"_ba, R"([{"Position":"1"}])"_ba,
+                                   "[]"_ba, " []"_ba, "null"_ba, "{}"_ba})
+        EXPECT_EQ(Outcome<Players>([&] { return Json::Read<Players>(text); }), ThroughDocument<Players>(text))
+            << text.constData();
 }
 
 #include "JsonTest.moc"
