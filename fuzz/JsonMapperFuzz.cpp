@@ -6,6 +6,9 @@
 #include <QDateTime>
 #include <QUuid>
 
+#include <functional>
+#include <optional>
+
 namespace Fuzzed {
 
 Q_NAMESPACE
@@ -42,26 +45,32 @@ struct Record
 
 namespace {
 
+/// Reads as `read` does; nothing when the text is read, or why it is not.
+template <typename T>
+std::optional<QString> Failure(T& value, const std::function<void(T&)>& read)
+{
+    try {
+        read(value);
+        return std::nullopt;
+    } catch (const WireError& error) {
+        return QString::fromUtf8(error.what());
+    }
+}
+
 template <typename T>
 void TryAs(const QByteArray& input)
 {
-    T quick{};
-    if (Json::Reading::Quick(input, Json::Shape::Of(QMetaType::fromType<T>()), &quick)) {
-        T general{};
-        try {
-            Json::Reading::ThroughDocument(input, QMetaType::fromType<T>(), &general);
-        } catch (const WireError&) {
-            Require(false, "what the quick pass takes, the document takes too");
-        }
-        Require(Json::Write(quick) == Json::Write(general), "the quick pass reads as the document does");
-    }
-
     T value{};
-    try {
-        value = Json::Read<T>(input);
-    } catch (const WireError&) {
+    const auto failure = Failure<T>(value, [&](T& target) { target = Json::Read<T>(input); });
+
+    // Whether the quick pass takes the text or declines it, the reader ends as Qt's document alone would.
+    T general{};
+    const auto generalFailure = Failure<T>(
+        general, [&](T& target) { Json::Reading::ThroughDocument(input, QMetaType::fromType<T>(), &target); });
+    Require(failure == generalFailure, "the reader fails as the document does");
+    if (failure)
         return;
-    }
+    Require(Json::Write(value) == Json::Write(general), "the reader reads as the document does");
     Require(Json::Read<T>(Json::Write(value)) == value, "what was read can be written, and reads back the same");
 }
 
@@ -71,6 +80,7 @@ void Try(const QByteArray& input)
 {
     TryAs<Fuzzed::Record>(input);
     TryAs<QStringList>(input);
+    TryAs<QList<Fuzzed::Inner>>(input);
     TryAs<float>(input);
     TryAs<bool>(input);
 }
