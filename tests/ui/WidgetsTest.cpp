@@ -1,6 +1,7 @@
 #include "core/Dates.h"
 #include "core/Literals.h"
 #include "support/ClientFixture.h"
+#include "ui/kit/Arc.h"
 #include "ui/kit/CardList.h"
 #include "ui/kit/Deadline.h"
 #include "ui/kit/InputFilter.h"
@@ -10,6 +11,7 @@
 #include "ui/profile/Presence.h"
 #include "wire/records/Alliance.h"
 
+#include <QPainter>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
@@ -177,6 +179,39 @@ TEST(Picture, IsDrawnOnlyOnceItHasASizeAndThenAtThatSize)
     sized->setSize({80, 60});
     sized->setProperty("source", u"image://sizes/d"_s);
     EXPECT_THAT(provider->asked, ElementsAre(QSize(40, 30), QSize(80, 60), QSize(80, 60)));
+}
+
+TEST(Arc, RunsClockwiseFromItsStartAngle)
+{
+    // The middle of the stroke in each quarter of a 100x100 ring, and which of them a sweep covers.
+    struct Case
+    {
+        qreal start;
+        qreal sweep;
+        std::array<bool, 4> covered; // top right, bottom right, bottom left, top left
+    };
+    const Case cases[] = {
+        {-90, 90, {true, false, false, false}}, {-90, 180, {true, true, false, false}},
+        {90, 90, {false, false, true, false}},  {-90, -90, {false, false, false, true}},
+        {0, 360, {true, true, true, true}},     {-90, 0, {false, false, false, false}},
+    };
+    const QPoint quarters[] = {{82, 18}, {82, 82}, {18, 82}, {18, 18}};
+    for (const Case& c : cases) {
+        Arc arc;
+        arc.setSize({100, 100});
+        arc.SetLineWidth(10);
+        arc.SetStartAngle(c.start);
+        arc.SetSweepAngle(c.sweep);
+        QImage image(100, 100, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        arc.paint(&painter);
+        painter.end();
+        for (int quarter = 0; quarter < 4; ++quarter)
+            EXPECT_EQ(qAlpha(image.pixel(quarters[quarter])) > 128, c.covered[size_t(quarter)])
+                << "from " << c.start << " by " << c.sweep << ", quarter " << quarter;
+        EXPECT_EQ(qAlpha(image.pixel(50, 50)), 0) << "a ring, not a pie";
+    }
 }
 
 TEST(CardList, KeepsRowsByKeyAcrossAssignments)

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Vuskhold.Ui
 
 // A medallion whose rim fills clockwise from the bottom, as far as `share`. Give it a square size.
@@ -17,23 +16,12 @@ Rectangle {
         GradientStop { position: 1; color: Theme.well }
     }
 
-    Shape {
-        anchors.fill: parent
-        layer { enabled: true; samples: 4; smooth: true }
-
-        ShapePath {
-            fillColor: "transparent"
-            strokeColor: root.tone
-            strokeWidth: root.thickness - 4
-
-            PathAngleArc {
-                centerX: root.radius
-                centerY: root.radius
-                radiusX: root.radius - root.thickness / 2
-                radiusY: radiusX
-                startAngle: 90
-                sweepAngle: 360 * root.share
-            }
-        }
+    Arc {
+        anchors { fill: parent; margins: 2 }
+        textureSize: Kit.Pixels(Qt.size(width, height), Kit.pixelRatio)
+        color: root.tone
+        lineWidth: root.thickness - 4
+        startAngle: 90
+        sweepAngle: 360 * root.share
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Vuskhold.Table
 import Vuskhold.Ui
 
@@ -32,25 +31,14 @@ Pop {
         }
     }
 
-    Shape {
-        anchors.fill: parent
-        layer { enabled: true; samples: 4; smooth: true }
-
-        ShapePath {
-            fillColor: "transparent"
-            strokeColor: root.model.pulsing ? Theme.danger : Theme.amber
-            strokeWidth: 12
-
-            PathAngleArc {
-                centerX: root.width / 2
-                centerY: centerX
-                radiusX: centerX - 15
-                radiusY: radiusX
-                startAngle: -90
-                // In whole degrees: finer steps cannot be seen, and each one redraws the screen.
-                sweepAngle: Math.round(360 * root.model.fill)
-            }
-        }
+    Arc {
+        anchors { fill: parent; margins: 9 }
+        textureSize: Kit.Pixels(Qt.size(width, height), Kit.pixelRatio)
+        color: root.model.pulsing ? Theme.danger : Theme.amber
+        lineWidth: 12
+        startAngle: -90
+        // In whole degrees: finer steps cannot be seen, and each one redraws the screen.
+        sweepAngle: Math.round(360 * root.model.fill)
     }
 
     // A bar of a length the client fixes has no seconds to show.
