@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vuskhold.Table
 import Vuskhold.Ui
@@ -12,20 +13,29 @@ Pop {
     width: 138
     height: 52
 
-    Card {
-        anchors.fill: parent
-        radius: Theme.radiusSmall
-        tone: root.seat.revealedSide === "Mafia" ? Theme.red : Theme.blue
-        border.color: Theme.gold
-    }
+    // Only the end of a game turns roles up.
+    Repeater {
+        model: root.visible ? 1 : 0
 
-    Label {
-        anchors { fill: parent; margins: 6; bottomMargin: 2 }
-        text: root.seat.revealedRoleName
-        centered: true
-        bold: true
-        size: Theme.fontSmall
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 16
+        Item {
+            anchors.fill: parent
+
+            Card {
+                anchors.fill: parent
+                radius: Theme.radiusSmall
+                tone: root.seat.revealedSide === "Mafia" ? Theme.red : Theme.blue
+                border.color: Theme.gold
+            }
+
+            Label {
+                anchors { fill: parent; margins: 6; bottomMargin: 2 }
+                text: root.seat.revealedRoleName
+                centered: true
+                bold: true
+                size: Theme.fontSmall
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 16
+            }
+        }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vuskhold.Ui
 
@@ -9,61 +10,70 @@ Pop {
     // The local player may answer it with a tap.
     property bool inviting
     property bool confirmed
+    property string address
     readonly property color rim: confirmed ? Theme.success : inviting ? Theme.amber : Theme.text
 
     signal tapped
 
     // The picture stays while the bubble shrinks away.
-    onReactionChanged: if (reaction) picture.address = "ReAction/" + reaction
+    onReactionChanged: if (reaction) address = "ReAction/" + reaction
 
     width: 82
     height: 88
     transformOrigin: Item.Bottom
 
-    Glow {
-        anchors.centerIn: disc
-        width: 190
-        height: width
-        visible: root.inviting || root.confirmed
-        color: root.rim
-    }
+    // Made only while shown: a seat has two and seldom shows them.
+    Repeater {
+        model: root.visible ? 1 : 0
 
-    Stud {
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 3 }
-        width: 20
-        color: root.rim
-    }
+        Item {
+            anchors.fill: parent
 
-    Rectangle {
-        id: disc
+            Glow {
+                anchors.centerIn: disc
+                width: 190
+                height: width
+                visible: root.inviting || root.confirmed
+                color: root.rim
+            }
 
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: 78
-        height: width
-        radius: width / 2
-        color: root.confirmed ? Theme.felt : Theme.surface
-        border { width: 3.5; color: root.rim }
+            Stud {
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 3 }
+                width: 20
+                color: root.rim
+            }
 
-        Picture {
-            id: picture
+            Rectangle {
+                id: disc
 
-            anchors { fill: parent; margins: 5 }
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 78
+                height: width
+                radius: width / 2
+                color: root.confirmed ? Theme.felt : Theme.surface
+                border { width: 3.5; color: root.rim }
+
+                Picture {
+                    anchors { fill: parent; margins: 5 }
+                    address: root.address
+                }
+
+                SequentialAnimation on scale {
+                    running: root.inviting && root.visible
+                    alwaysRunToEnd: true
+                    loops: Animation.Infinite
+
+                    NumberAnimation { to: 1.12; duration: 450; easing.type: Easing.InOutSine }
+                    NumberAnimation { to: 1; duration: 450; easing.type: Easing.InOutSine }
+                }
+            }
+
+            ButtonBase {
+                objectName: "accept"
+                anchors { fill: parent; margins: -8 }
+                enabled: root.inviting
+                onClicked: root.tapped()
+            }
         }
-
-        SequentialAnimation on scale {
-            running: root.inviting && root.visible
-            alwaysRunToEnd: true
-            loops: Animation.Infinite
-
-            NumberAnimation { to: 1.12; duration: 450; easing.type: Easing.InOutSine }
-            NumberAnimation { to: 1; duration: 450; easing.type: Easing.InOutSine }
-        }
-    }
-
-    ButtonBase {
-        objectName: "accept"
-        anchors { fill: parent; margins: -8 }
-        enabled: root.inviting
-        onClicked: root.tapped()
     }
 }
