@@ -217,6 +217,13 @@ private:
 
 std::unique_ptr<QQuickWindow> MainWindow::Blank()
 {
+    // The scene graph sizes its atlas of small pictures by the window: 2048x1024 at 1280x720, 4096x2048 on a phone,
+    // all of it held from the first picture on. A table's pictures fit in 1024x512; one that finds no room has a
+    // texture of its own.
+    if (!qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH") && !qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT")) {
+        qputenv("QSG_ATLAS_WIDTH", "1024");
+        qputenv("QSG_ATLAS_HEIGHT", "1024");
+    }
     auto window = std::make_unique<QQuickWindow>();
     window->setTitle(u"Vuskhold"_s);
     window->setColor(kNight);
