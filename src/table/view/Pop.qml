@@ -10,21 +10,15 @@ Item {
 
     visible: shown || scale > 0
     enabled: shown
-    scale: 0
+    scale: shown ? 1 : 0
 
-    states: State {
-        name: "shown"
-        when: root.shown
-        PropertyChanges { root.scale: 1 }
-    }
-    transitions: [
-        Transition {
-            to: "shown"
-            NumberAnimation { property: "scale"; duration: root.duration; easing.type: Easing.OutBack }
-        },
-        Transition {
-            from: "shown"
-            NumberAnimation { property: "scale"; duration: root.duration; easing.type: Easing.InBack }
+    // One animation rather than a state and two transitions: a table has a hundred and fifty of these.
+    Behavior on scale {
+        id: spring
+
+        NumberAnimation {
+            duration: root.duration
+            easing.type: spring.targetValue > 0 ? Easing.OutBack : Easing.InBack
         }
-    ]
+    }
 }
