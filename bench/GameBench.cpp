@@ -13,6 +13,7 @@
 #include "table/GameMapsCtr.h"
 #include "table/TableContext.h"
 #include "table/panels/end/EndGamePanel.h"
+#include "ui/Shell.h"
 #include "ui/feedback/PanelSceneLoading.h"
 
 #include <QGuiApplication>
@@ -124,8 +125,13 @@ public:
     {
         m_endScreen->BackToMenu();
         PlayUntil([this] { return IsIn(Enums::PlayerState::InLobby); });
-        const Clock::Duration rewardsFlown = m_clock.Elapsed() + 20s;
-        PlayUntil([&] { return m_clock.Elapsed() >= rewardsFlown; });
+        // As a player would, closes what the game left open (the level-up, the champion it unlocked, the rating)
+        // once it has shown, and lets what that flies settle.
+        Shell& shell = *m_player->client.GetShell();
+        do {
+            const Clock::Duration rewardsFlown = m_clock.Elapsed() + 20s;
+            PlayUntil([&] { return m_clock.Elapsed() >= rewardsFlown; });
+        } while (CloseAll(shell));
 
         // Nobody starts the next game within the second.
         QEventLoop loop;
@@ -134,6 +140,19 @@ public:
     }
 
 private:
+    /// Says whether anything was open.
+    bool CloseAll(Shell& shell)
+    {
+        const bool any = !shell.layers.OpenLayers().isEmpty();
+        PlayUntil([&] {
+            if (shell.layers.OpenLayers().isEmpty())
+                return true;
+            shell.Back();
+            return false;
+        });
+        return any;
+    }
+
     bool IsIn(Enums::PlayerState state) const
     {
         return m_player->services.player.playerState() == state && !m_player->services.sceneLoading.IsActive();
