@@ -1,6 +1,7 @@
 #pragma once
 
 #include "voice/audio/AudioFrame.h"
+#include "voice/audio/Resampler.h"
 
 #include <array>
 #include <memory>
@@ -12,7 +13,7 @@ struct SpeexPreprocessState_;
 
 namespace Voice {
 
-/// From the microphone to packets: cancels echo, suppresses noise, gates and encodes.
+/// From the microphone to packets: cancels echo, suppresses noise, gates and encodes, at `kSpeechRate`.
 class CaptureChain
 {
 public:
@@ -28,8 +29,10 @@ public:
     bool IsSpeaking() const { return m_holdFrames > 0; }
 
 private:
-    AudioFrame Clean(const AudioFrame& captured);
+    WidebandFrame Clean(const WidebandFrame& captured);
 
+    Resampler m_microphoneRate{kSampleRate, kSpeechRate};
+    Resampler m_speakerRate{kSampleRate, kSpeechRate};
     std::unique_ptr<SpeexEchoState_, void (*)(SpeexEchoState_*)> m_echo;
     std::unique_ptr<SpeexPreprocessState_, void (*)(SpeexPreprocessState_*)> m_denoiser;
     std::unique_ptr<OpusEncoder, void (*)(OpusEncoder*)> m_encoder;
@@ -37,7 +40,7 @@ private:
     static constexpr int kMaxPlayedFrames = 3;
     /// What the speaker played and the canceller has not yet used, oldest at `m_playedFirst`; a ring, as a queue
     /// would allocate for every frame.
-    std::array<AudioFrame, kMaxPlayedFrames> m_played{};
+    std::array<WidebandFrame, kMaxPlayedFrames> m_played{};
     int m_playedFirst = 0;
     int m_playedCount = 0;
     quint32 m_sequence = 0;
