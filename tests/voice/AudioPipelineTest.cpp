@@ -3,6 +3,10 @@
 #include "support/Sound.h"
 #include "support/Testing.h"
 
+#include <opus.h>
+
+#include <numbers>
+
 using namespace Voice;
 using testing::ElementsAre;
 
@@ -150,23 +154,64 @@ TEST_F(VoicePipeline, ASentenceCutShortEndsByItselfAndTheNextIsHeard)
 
 TEST_F(VoicePipeline, ACrowdIsMixedAndClippedRatherThanWrapped)
 {
-    constexpr quint32 kCrowd = 12;
+    constexpr int kCrowd = 12;
     const QList<SpeechFrame> packets = Sentence(anna, 10).first(10);
     for (quint32 id = 1; id <= kCrowd; ++id) {
         pipeline.AddSpeaker(id, QString::number(id));
         for (const SpeechFrame& packet : packets)
             pipeline.Receive(id, packet);
     }
-
-    SpeakerStream solo;
+    SteppedAudioDevice soloDevice;
+    AudioPipeline solo(soloDevice, {.microphone = true, .speaker = false});
+    solo.AddSpeaker(1, u"ANNA"_s);
     for (const SpeechFrame& packet : packets)
-        solo.Put(packet);
+        solo.Receive(1, packet);
+
     int clipped = 0;
-    for (AudioFrame one; solo.Pull(one);) {
+    for (int frame = 0; frame < 12; ++frame) {
+        soloDevice.Listen();
+        solo.Pump();
+        const AudioFrame one = soloDevice.TakePlayed().constFirst();
         const AudioFrame all = Step();
+        // Each of the twelve is rounded on its own in `one`.
         for (int i = 0; i < kFrameSamples; ++i)
-            ASSERT_EQ(all[i], std::clamp<int>(one[i] * int(kCrowd), INT16_MIN, INT16_MAX));
+            ASSERT_NEAR(all[i], std::clamp<int>(one[i] * kCrowd, INT16_MIN, INT16_MAX), kCrowd) << frame << ":" << i;
         clipped += std::ranges::count(all, INT16_MAX);
     }
     EXPECT_GT(clipped, 0);
+}
+
+TEST_F(VoicePipeline, AFullbandSenderKeepsItsHighNoteBesideWidebandSpeech)
+{
+    // As another client might send: fullband, a note that wideband cannot carry.
+    const std::unique_ptr<OpusEncoder, void (*)(OpusEncoder*)> bijan(
+        opus_encoder_create(kSampleRate, 1, OPUS_APPLICATION_AUDIO, nullptr), opus_encoder_destroy);
+    opus_encoder_ctl(bijan.get(), OPUS_SET_BITRATE(64000));
+    pipeline.AddSpeaker(2, u"BIJAN"_s);
+    const QList<SpeechFrame> sentence = Sentence(anna, 30);
+    std::array<unsigned char, kMaxEncodedBytes> opus;
+    std::vector<std::int16_t> played;
+    for (int i = 0; i < 30; ++i) {
+        AudioFrame high;
+        for (int j = 0; j < kFrameSamples; ++j)
+            high[j] =
+                std::int16_t(6000 * std::sin(2 * std::numbers::pi * 12000 * (i * kFrameSamples + j) / kSampleRate));
+        const int size = opus_encode(bijan.get(), high.data(), kFrameSamples, opus.data(), int(opus.size()));
+        ASSERT_GT(size, 0);
+        pipeline.Receive(2, {quint32(i), false, QByteArray(reinterpret_cast<const char*>(opus.data()), size)});
+        pipeline.Receive(1, sentence[i]);
+        const AudioFrame frame = Step();
+        if (i >= 5)
+            played.insert(played.end(), frame.begin(), frame.end());
+    }
+
+    // An average of four samples silences 12 kHz; a second difference leaves the sung vowel under 1 %.
+    std::vector<std::int16_t> low;
+    std::vector<std::int16_t> high;
+    for (std::size_t i = 3; i < played.size(); ++i) {
+        low.push_back(std::int16_t((played[i] + played[i - 1] + played[i - 2] + played[i - 3]) / 4));
+        high.push_back(std::int16_t(played[i] - 2 * played[i - 1] + played[i - 2]));
+    }
+    EXPECT_GT(Sound::Level(low), kAudible);
+    EXPECT_GT(Sound::Level(high), 4 * kAudible);
 }

@@ -10,8 +10,8 @@ namespace Voice {
 inline constexpr int kSampleRate = 48000;
 inline constexpr int kFrameMs = 20;
 inline constexpr int kFrameSamples = kSampleRate * kFrameMs / 1000;
-/// The microphone's sound is cleaned and encoded at this rate: speech needs no more than wideband, and at a third of
-/// the device's rate the echo canceller and the denoiser cost about a third as much.
+/// Speech is cleaned, encoded, decoded and mixed at this rate: it needs no more than wideband, and at a third of the
+/// device's rate the echo canceller, the denoiser and the codec cost a third to a half as much.
 inline constexpr int kSpeechRate = 16000;
 inline constexpr int kSpeechSamples = kSpeechRate * kFrameMs / 1000;
 inline constexpr int kMaxEncodedBytes = 400;

@@ -3,6 +3,7 @@
 #include "voice/audio/AudioDevice.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <utility>
 
@@ -79,14 +80,28 @@ void AudioPipeline::Pump()
 
 AudioFrame AudioPipeline::Mix()
 {
-    std::array<int, kFrameSamples> sum{};
-    AudioFrame frame;
+    std::array<float, kSpeechSamples> wideband{};
+    std::array<float, kFrameSamples> mix{};
+    bool isWidebandHeard = false;
     for (auto& [id, speaker] : m_speakers) {
-        if (speaker.stream.Pull(frame))
-            std::ranges::transform(sum, frame, sum.begin(), std::plus{});
+        if (!speaker.stream.Pull(m_decoded))
+            continue;
+        if (speaker.stream.Rate() == kSampleRate) {
+            std::ranges::transform(mix, m_decoded, mix.begin(), std::plus{});
+        } else {
+            std::transform(wideband.begin(), wideband.end(), m_decoded.begin(), wideband.begin(), std::plus{});
+            isWidebandHeard = true;
+        }
     }
-    std::ranges::transform(sum, frame.begin(), [](int sample) {
-        return static_cast<std::int16_t>(std::clamp(sample, INT16_MIN, INT16_MAX));
+    // A silent frame once lets the end of the last one out; after that the upsampler would only give silence.
+    if (std::exchange(m_upsamplerRings, isWidebandHeard) || isWidebandHeard) {
+        m_upsampler.Process(wideband, m_decoded);
+        std::ranges::transform(mix, m_decoded, mix.begin(), std::plus{});
+    }
+
+    AudioFrame frame;
+    std::ranges::transform(mix, frame.begin(), [](float sample) {
+        return static_cast<std::int16_t>(std::clamp(std::lrint(sample * 32768.F), long(INT16_MIN), long(INT16_MAX)));
     });
     return frame;
 }

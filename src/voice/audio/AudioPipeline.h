@@ -2,6 +2,7 @@
 
 #include "voice/Mutes.h"
 #include "voice/audio/CaptureChain.h"
+#include "voice/audio/Resampler.h"
 #include "voice/audio/SpeakerStream.h"
 
 #include <QObject>
@@ -50,6 +51,11 @@ private:
     Mutes m_mutes;
     CaptureChain m_capture;
     std::map<quint32, Speaker> m_speakers;
+    /// Wideband speakers are mixed at their own rate and brought to the device's all together.
+    Resampler m_upsampler{kSpeechRate, kSampleRate};
+    /// What the upsampler holds of the frame before.
+    bool m_upsamplerRings = false;
+    DecodedFrame m_decoded{};
     bool m_selfReported = false;
 };
 

@@ -16,7 +16,7 @@ constexpr int kMaxMissedFrames = 200 / kFrameMs;
 
 SpeakerStream::SpeakerStream()
     : m_buffer(jitter_buffer_init(kFrameSamples), jitter_buffer_destroy)
-    , m_decoder(opus_decoder_create(kSampleRate, 1, nullptr), opus_decoder_destroy)
+    , m_decoder(opus_decoder_create(kSpeechRate, 1, nullptr), opus_decoder_destroy)
 {
     Q_CHECK_PTR(m_decoder.get());
 }
@@ -26,6 +26,9 @@ void SpeakerStream::Put(const SpeechFrame& frame)
     // A straggler from a finished sentence must not start a new one.
     if (!m_speaking && m_finishedAt && frame.Sequence <= *m_finishedAt)
         return;
+
+    if (!m_speaking)
+        ChooseRate(frame.Opus);
 
     JitterBufferPacket packet{};
     packet.data = const_cast<char*>(frame.Opus.constData()); // Copied, never written.
@@ -38,7 +41,7 @@ void SpeakerStream::Put(const SpeechFrame& frame)
     m_speaking = true;
 }
 
-bool SpeakerStream::Pull(AudioFrame& frame)
+bool SpeakerStream::Pull(DecodedFrame& frame)
 {
     if (!m_speaking)
         return false;
@@ -51,15 +54,16 @@ bool SpeakerStream::Pull(AudioFrame& frame)
     const bool arrived = jitter_buffer_get(m_buffer.get(), &packet, kFrameSamples, &offset) == JITTER_BUFFER_OK;
     jitter_buffer_tick(m_buffer.get());
 
+    const int samples = m_rate * kFrameMs / 1000;
     const auto decode = [&](const unsigned char* data, opus_int32 size) {
-        return opus_decode(m_decoder.get(), data, size, frame.data(), kFrameSamples, 0) == kFrameSamples;
+        return opus_decode_float(m_decoder.get(), data, size, frame.data(), samples, 0) == samples;
     };
     if (arrived && decode(opus.data(), static_cast<opus_int32>(packet.len))) {
         m_missedFrames = 0;
     } else {
         ++m_missedFrames;
         if (!decode(nullptr, 0))
-            frame.fill(0);
+            std::fill_n(frame.begin(), samples, 0.F);
     }
 
     // The next sentence may already be waiting behind the last frame of this one.
@@ -67,6 +71,16 @@ bool SpeakerStream::Pull(AudioFrame& frame)
     if (finished || m_missedFrames >= kMaxMissedFrames)
         Stop();
     return true;
+}
+
+void SpeakerStream::ChooseRate(const QByteArray& opus)
+{
+    // Decoding wideband speech at the device's rate would only spend more on the same sound.
+    const int bandwidth = opus.isEmpty() ? OPUS_INVALID_PACKET
+                                         : opus_packet_get_bandwidth(reinterpret_cast<const uchar*>(opus.constData()));
+    const int rate = bandwidth > OPUS_BANDWIDTH_WIDEBAND ? kSampleRate : kSpeechRate;
+    if (rate != m_rate && opus_decoder_init(m_decoder.get(), rate, 1) == OPUS_OK)
+        m_rate = rate;
 }
 
 void SpeakerStream::Stop()
