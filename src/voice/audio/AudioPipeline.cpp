@@ -78,6 +78,11 @@ void AudioPipeline::Pump()
     ReportSpeaking();
 }
 
+bool AudioPipeline::WantsToPlay()
+{
+    return m_device.WantsFrame();
+}
+
 AudioFrame AudioPipeline::Mix()
 {
     std::array<float, kSpeechSamples> wideband{};

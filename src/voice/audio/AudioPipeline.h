@@ -30,6 +30,8 @@ public:
 
     /// Moves as much sound as the device has ready, and as much as it has room for.
     void Pump();
+    /// Whether the next Pump() will play, and so wants what has arrived by then.
+    bool WantsToPlay();
 
 signals:
     void captured(const Voice::SpeechFrame& frame);

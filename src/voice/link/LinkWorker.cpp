@@ -13,6 +13,8 @@ namespace Voice {
 namespace {
 
 constexpr auto kPumpInterval = 4ms;
+/// As often as the link is serviced on its own while there is no room.
+constexpr auto kServiceInterval = 20ms;
 constexpr auto kQualityInterval = 2s;
 
 } // namespace
@@ -21,6 +23,7 @@ LinkWorker::LinkWorker(AudioDevice& device)
     : m_device(device)
 {
     m_pumpTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_pumpTimer, &QTimer::timeout, this, &LinkWorker::Pump);
     connect(&m_qualityTimer, &QTimer::timeout, this, &LinkWorker::RateLink);
 }
 
@@ -60,6 +63,8 @@ void LinkWorker::LeaveRoom()
 {
     m_pumpTimer.stop();
     m_pipeline.reset();
+    if (m_host)
+        m_host->SetWakeful(true);
 }
 
 void LinkWorker::SetMutes(const Mutes& mutes)
@@ -126,8 +131,22 @@ void LinkWorker::EnterRoom(const Presence& self)
     connect(pipeline, &AudioPipeline::speakingChanged, this, &VoiceLink::speakingChanged);
     connect(pipeline, &AudioPipeline::selfSpeakingChanged, this,
             [this, tag = self.UserTag](bool speaking) { emit speakingChanged(tag, speaking); });
-    connect(&m_pumpTimer, &QTimer::timeout, pipeline, &AudioPipeline::Pump);
+    // The pump services the link as well, so that one wake-up of the thread does for both, and only as it is about
+    // to play: speech that arrives before would only wait in its jitter buffer.
+    m_host->SetWakeful(false);
+    m_sinceService.start();
     m_pumpTimer.start(kPumpInterval);
+}
+
+void LinkWorker::Pump()
+{
+    if (m_pipeline->WantsToPlay() || m_sinceService.hasExpired(kServiceInterval.count())) {
+        m_sinceService.start();
+        m_host->Service();
+    }
+    // What arrived may have closed the room.
+    if (m_pipeline)
+        m_pipeline->Pump();
 }
 
 void LinkWorker::RateLink()

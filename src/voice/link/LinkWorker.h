@@ -2,6 +2,7 @@
 
 #include "voice/link/VoiceLink.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <memory>
@@ -34,6 +35,7 @@ private:
     void Receive(const Packet& packet);
     void Follow(const Presence& presence);
     void EnterRoom(const Presence& self);
+    void Pump();
     void RateLink();
 
     AudioDevice& m_device;
@@ -43,6 +45,7 @@ private:
     std::unique_ptr<PacketHost> m_host;
     std::unique_ptr<AudioPipeline> m_pipeline;
     QTimer m_pumpTimer{this};
+    QElapsedTimer m_sinceService;
     QTimer m_qualityTimer{this};
     ConnectionQuality m_quality = ConnectionQuality::Estimating;
 };

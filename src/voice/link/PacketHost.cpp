@@ -114,14 +114,14 @@ std::unique_ptr<PacketHost> PacketHost::Connect(const QHostAddress& address, qui
 PacketHost::PacketHost(ENetHost* host)
     : m_host(host)
     , m_readable(std::make_unique<QSocketNotifier>(host->socket, QSocketNotifier::Read))
+    , m_serviceTimer(new QTimer(this))
 {
     m_host->maximumPacketSize = kHelloBytes + kMaxPacketBytes + kSealBytes;
     m_host->maximumWaitingData = kMaxWaitingBytes;
 
     connect(m_readable.get(), &QSocketNotifier::activated, this, &PacketHost::Service);
-    auto* timer = new QTimer(this);
-    connect(timer, &QTimer::timeout, this, &PacketHost::Service);
-    timer->start(kServiceInterval);
+    connect(m_serviceTimer, &QTimer::timeout, this, &PacketHost::Service);
+    m_serviceTimer->start(kServiceInterval);
 }
 
 PacketHost::~PacketHost()
@@ -171,6 +171,15 @@ ConnectionQuality PacketHost::Quality(PeerId peer) const
     const auto overdue = std::chrono::milliseconds(silence) - 4 * std::chrono::milliseconds(kPingIntervalMs);
     return RateConnection(std::max(std::chrono::milliseconds(link->roundTripTime), overdue),
                           double(link->packetLoss) / double(ENET_PEER_PACKET_LOSS_SCALE));
+}
+
+void PacketHost::SetWakeful(bool wakeful)
+{
+    m_readable->setEnabled(wakeful);
+    if (wakeful)
+        m_serviceTimer->start(kServiceInterval);
+    else
+        m_serviceTimer->stop();
 }
 
 ENetPeer* PacketHost::Peer(PeerId peer) const

@@ -12,6 +12,7 @@
 
 class QHostAddress;
 class QSocketNotifier;
+class QTimer;
 struct _ENetHost;
 struct _ENetPeer;
 
@@ -48,6 +49,11 @@ public:
     /// Closes the connection once what was sent has arrived.
     void Disconnect(PeerId peer);
     ConnectionQuality Quality(PeerId peer) const;
+    /// Whether the host wakes its thread for each datagram that arrives, and every 20 ms to resend and ping. An owner
+    /// that turns that off calls Service() itself, at least as often.
+    void SetWakeful(bool wakeful);
+    /// Sends what is due and hands over what has arrived.
+    void Service();
 
 signals:
     void connected(int peer);
@@ -57,12 +63,12 @@ signals:
 private:
     explicit PacketHost(_ENetHost* host);
     _ENetPeer* Peer(PeerId peer) const;
-    void Service();
     /// The packet's record; a client's first one also makes the connection's seal.
     std::optional<Packet> Open(PeerId peer, int channel, QByteArrayView bytes);
 
     _ENetHost* m_host;
     std::unique_ptr<QSocketNotifier> m_readable;
+    QTimer* m_serviceTimer;
     SecretFinder m_findSecret;
     /// A client's, until it has gone with its first record.
     QByteArray m_hello;
