@@ -22,8 +22,10 @@ Item {
             id: speck
 
             required property int index
-            // Births are spread evenly over a life span, so that as many specks are born as die.
-            readonly property real age: root.time + index * root.lifeSpan / root.count
+            // Births are spread evenly over a life span, so that as many specks are born as die, and fall between
+            // the ambience's steps: a speck at no opacity on a step would leave the scene and come back on the next,
+            // and each time the renderer builds the whole frame's geometry anew.
+            readonly property real age: root.time + (index + 0.25) * root.lifeSpan / root.count
             readonly property int life: Math.floor(age / root.lifeSpan)
             readonly property real lived: age - life * root.lifeSpan
             // Where and how each life goes, the same for the same speck and life.
