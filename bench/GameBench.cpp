@@ -8,6 +8,7 @@
 #include "standin/Features.h"
 #include "standin/game/Games.h"
 #include "standin/signin/Accounts.h"
+#include "support/FirstRun.h"
 #include "support/Journey.h"
 #include "support/Pilot.h"
 #include "table/GameMapsCtr.h"
@@ -70,6 +71,8 @@ public:
         m_player.emplace(settings, m_clock);
         m_server.Get<Standin::Accounts>().Create(u"Male"_s).Did = m_player->platform.Device().id;
         m_player->services.preferences.SetInt(u"Version[%1]"_s.arg(settings.appVersion), 1);
+        // One who has been here before, without the first run's guides and the inviter's prompt over the screens.
+        SkipFirstRun(m_player->services.preferences);
         Window().show();
         m_player->client.Start();
         PlayUntil([this] { return IsIn(Enums::PlayerState::InLobby); });
@@ -77,11 +80,13 @@ public:
 
     QQuickWindow& Window() const { return m_player->window.Window(); }
 
-    /// Moves the pointer once over the screen, then leaves it alone for `duration` of real time. Gives the processor
-    /// time that the process spent meanwhile, in per cent of one core, and the frames drawn. The game's clock keeps up
-    /// in coarse steps, which cost next to nothing themselves.
+    /// Waits for the screen to come to rest once, so that what it does on arrival is not counted, then moves the
+    /// pointer once over it and leaves it alone for `duration` of real time. Gives the processor time that the process
+    /// spent meanwhile, in per cent of one core, and the frames drawn. The game's clock keeps up in coarse steps, which
+    /// cost next to nothing themselves.
     QList<double> Rest(std::chrono::milliseconds duration)
     {
+        PlayUntil([this] { return m_player->client.GetShell()->ambience.IsStill(); });
         QTest::mouseMove(&Window(), QPoint(Window().width() / 2, Window().height() / 3));
         int frames = 0;
         const QMetaObject::Connection counter =
