@@ -162,7 +162,8 @@ private:
 };
 
 /// A scene leaves tens of megabytes of holes in the heap, which the allocator would keep for good.
-/// The scene graph, too, keeps what the scene before drew with: the batches' buffers, pipelines and glyphs.
+/// The scene graph, too, keeps what the scene before drew with; asked, it drops its caches, though not the batches
+/// that it pools for reuse nor its glyphs.
 void TidyAfterScenes(Client& client, QQmlEngine& engine, QQuickWindow& window)
 {
     auto* const timer = new QTimer(&engine);
