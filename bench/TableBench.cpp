@@ -52,7 +52,8 @@ struct FullTable : TableFixture
     void TestBody() override
     {
         SitAt(5);
-        MainWindow window(client);
+        // As the client opens it: the blank window's first frame tells the graphics that software draws them.
+        MainWindow window(client, MainWindow::Opened());
         const QStringList noOrder;
         if (m_kind == kRanger.name)
             Event("TalkingTurn", Tag(6), QList<Classes::RangerDayTalker>{}, QList<Classes::RangerAllowedChallenges>{},

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QPointer>
@@ -235,6 +236,17 @@ std::unique_ptr<QQuickWindow> MainWindow::Blank()
     new FrameGate(*window);
     new FirstLook(*window->contentItem());
     new RendererProbe(*window);
+    return window;
+}
+
+std::unique_ptr<QQuickWindow> MainWindow::Opened()
+{
+    std::unique_ptr<QQuickWindow> window = Blank();
+    QEventLoop loop;
+    QObject::connect(window.get(), &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+    QTimer::singleShot(500ms, &loop, &QEventLoop::quit);
+    window->show();
+    loop.exec();
     return window;
 }
 

@@ -15,28 +15,15 @@
 #include <QGuiApplication>
 #include <QProcessEnvironment>
 #include <QQuickWindow>
-#include <QTimer>
 
 #include <cstdio>
 #include <span>
 
 namespace {
 
-/// The window is on screen while the game loads. A window that the desktop keeps hidden is not waited for long.
-std::unique_ptr<QQuickWindow> OpenWindow()
-{
-    std::unique_ptr<QQuickWindow> window = MainWindow::Blank();
-    QEventLoop loop;
-    QObject::connect(window.get(), &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-    QTimer::singleShot(500ms, &loop, &QEventLoop::quit);
-    window->show();
-    loop.exec();
-    return window;
-}
-
 int Play(const Settings& settings)
 {
-    std::unique_ptr<QQuickWindow> blank = OpenWindow();
+    std::unique_ptr<QQuickWindow> blank = MainWindow::Opened();
     if (!blank->isVisible())
         return EXIT_SUCCESS; // Closed already.
 
