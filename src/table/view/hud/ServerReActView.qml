@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vuskhold.Table
 import Vuskhold.Ui
@@ -15,15 +16,24 @@ Pop {
     width: 300
     height: width
 
-    Rays {
-        anchors.centerIn: parent
-        width: 720
-        height: width
-    }
+    // Shown a few times in a game, if at all.
+    Repeater {
+        model: root.visible ? 1 : 0
 
-    Emblem {
-        size: root.width
-        iconName: root.positive ? "thumb-up" : root.negative ? "thumb-down" : "handcuffs"
-        tone: root.positive ? Theme.green : root.negative ? Theme.red : Theme.blue
+        Item {
+            anchors.fill: parent
+
+            Rays {
+                anchors.centerIn: parent
+                width: 720
+                height: width
+            }
+
+            Emblem {
+                size: root.width
+                iconName: root.positive ? "thumb-up" : root.negative ? "thumb-down" : "handcuffs"
+                tone: root.positive ? Theme.green : root.negative ? Theme.red : Theme.blue
+            }
+        }
     }
 }

@@ -56,7 +56,8 @@ Item {
         }
 
         Repeater {
-            model: 28
+            // Made for a hit only.
+            model: root.hit ? 28 : 0
 
             Rectangle {
                 required property int index
