@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vuskhold.Table
 import Vuskhold.Ui
@@ -15,73 +16,80 @@ Pop {
     height: size + 40
 
     ButtonBase {
+        id: key
+
         objectName: root.button.name
         anchors.fill: parent
         enabled: root.button.usable
         text: root.button.caption.text
         onClicked: root.button.Press()
 
-        ButtonFace {
-            id: face
+        // A key's face is made while it is shown: most of a table's keys are hidden at any time.
+        Repeater {
+            model: root.visible ? 1 : 0
 
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: root.size
-            height: root.size
-            radius: width / 2
-            tone: root.button.done ? Theme.success : root.button.usable || !root.shown ? root.tone : Theme.grey
+            ButtonFace {
+                id: face
 
-            Picture {
-                anchors { centerIn: parent; verticalCenterOffset: -3 }
-                width: root.size * (String(source).startsWith("image://icon") ? 0.56 : 0.94)
-                height: width
-                source: root.button.icon
-                opacity: root.button.usable || root.button.done ? 1 : 0.55
-            }
-
-            // Done: a tick in the corner, so that it reads as given, not as refused.
-            Rectangle {
-                anchors { top: parent.top; right: parent.right; margins: -4 }
-                visible: root.button.done
-                width: 50
-                height: width
+                anchors.horizontalCenter: key.horizontalCenter
+                width: root.size
+                height: root.size
                 radius: width / 2
-                color: Theme.success
-                border { width: 2.5; color: Theme.text }
+                tone: root.button.done ? Theme.success : root.button.usable || !root.shown ? root.tone : Theme.grey
 
-                Icon { anchors.centerIn: parent; name: "check"; size: 34; color: Theme.text }
-            }
+                Picture {
+                    anchors { centerIn: parent; verticalCenterOffset: -3 }
+                    width: root.size * (String(source).startsWith("image://icon") ? 0.56 : 0.94)
+                    height: width
+                    source: root.button.icon
+                    opacity: root.button.usable || root.button.done ? 1 : 0.55
+                }
 
-            // The cool-down drains like a glass.
-            Item {
-                anchors.bottom: parent.bottom
-                width: parent.width
-                height: parent.height * root.button.coolDown
-                visible: height > 0
-                clip: true
+                // Done: a tick in the corner, so that it reads as given, not as refused.
+                Rectangle {
+                    anchors { top: parent.top; right: parent.right; margins: -4 }
+                    visible: root.button.done
+                    width: 50
+                    height: width
+                    radius: width / 2
+                    color: Theme.success
+                    border { width: 2.5; color: Theme.text }
+
+                    Icon { anchors.centerIn: parent; name: "check"; size: 34; color: Theme.text }
+                }
+
+                // The cool-down drains like a glass.
+                Item {
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: parent.height * root.button.coolDown
+                    visible: height > 0
+                    clip: true
+
+                    Rectangle {
+                        anchors.bottom: parent.bottom
+                        width: face.width
+                        height: face.height
+                        radius: face.radius
+                        color: Theme.dim
+                    }
+                }
 
                 Rectangle {
-                    anchors.bottom: parent.bottom
-                    width: face.width
-                    height: face.height
-                    radius: face.radius
-                    color: Theme.dim
-                }
-            }
+                    anchors { top: parent.top; left: parent.left; margins: -4 }
+                    visible: root.button.count !== ""
+                    width: 46
+                    height: width
+                    radius: width / 2
+                    color: Theme.night
+                    border { width: 2.5; color: Theme.gold }
 
-            Rectangle {
-                anchors { top: parent.top; left: parent.left; margins: -4 }
-                visible: root.button.count !== ""
-                width: 46
-                height: width
-                radius: width / 2
-                color: Theme.night
-                border { width: 2.5; color: Theme.gold }
-
-                Label {
-                    anchors { centerIn: parent; verticalCenterOffset: 3 }
-                    text: root.button.count
-                    size: Theme.fontSmall + 2
-                    bold: true
+                    Label {
+                        anchors { centerIn: parent; verticalCenterOffset: 3 }
+                        text: root.button.count
+                        size: Theme.fontSmall + 2
+                        bold: true
+                    }
                 }
             }
         }
@@ -89,7 +97,7 @@ Pop {
         Label {
             id: caption
 
-            anchors { top: face.bottom; horizontalCenter: parent.horizontalCenter }
+            anchors { top: parent.top; topMargin: root.size; horizontalCenter: parent.horizontalCenter }
             text: root.button.caption.text
             size: Theme.fontSmall
             bold: true
