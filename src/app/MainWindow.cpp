@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickGraphicsConfiguration>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGImageNode>
@@ -231,6 +232,11 @@ std::unique_ptr<QQuickWindow> MainWindow::Blank()
     window->setColor(kNight);
     window->setMinimumSize(kFirstSize / 2);
     window->resize(kFirstSize);
+    // A 3D view behind everything may draw straight into the window, and the depth it leaves must not hide the 2D
+    // items over it. They are nearly all translucent, and so drawn back to front without depth anyway.
+    QQuickGraphicsConfiguration graphics;
+    graphics.setDepthBufferFor2D(false);
+    window->setGraphicsConfiguration(graphics);
     // Otherwise it has no size until it is shown, and every picture is painted twice.
     window->contentItem()->setSize(kFirstSize);
     new FrameGate(*window);

@@ -8,6 +8,9 @@ View3D {
     id: root
 
     property color clearColor: "transparent"
+    // For a view that fills the window behind everything else. Without multisampling it is then drawn straight into
+    // the window before the 2D items, rather than into a texture of its own that is drawn over the window again.
+    property bool behindAll: false
     readonly property real density: Kit.pixelRatio / Screen.devicePixelRatio
     // The player's choice, 0 to 3; full antialiasing until the shell is known.
     readonly property int quality: Kit.shell ? Kit.shell.graphics.quality : 2
@@ -17,6 +20,7 @@ View3D {
     height: Math.round(parent.height * density)
     scale: 1 / density
     transformOrigin: Item.TopLeft
+    renderMode: behindAll && !multisampling ? View3D.Underlay : View3D.Offscreen
 
     environment: SceneEnvironment {
         backgroundMode: root.clearColor.a > 0 ? SceneEnvironment.Color : SceneEnvironment.Transparent

@@ -37,6 +37,7 @@ Item {
 
     SceneView {
         clearColor: Theme.night
+        behindAll: true
 
         PerspectiveCamera {
             position: RoomLayout.cameraPosition
