@@ -11,7 +11,7 @@ inline constexpr int kSampleRate = 48000;
 inline constexpr int kFrameMs = 20;
 inline constexpr int kFrameSamples = kSampleRate * kFrameMs / 1000;
 /// Speech is cleaned, encoded, decoded and mixed at this rate: it needs no more than wideband, and at a third of the
-/// device's rate the echo canceller, the denoiser and the codec cost a third to a half as much.
+/// device's rate the echo canceller and the denoiser cost about a quarter as much, and a decoder half.
 inline constexpr int kSpeechRate = 16000;
 inline constexpr int kSpeechSamples = kSpeechRate * kFrameMs / 1000;
 inline constexpr int kMaxEncodedBytes = 400;
