@@ -9,29 +9,51 @@ namespace {
 class TutorialJourney : public Journey
 {
 protected:
-    /// Taps through the tour to its end, the guide's bubble waiting for its typing, and leaves a picture of the
+    /// Taps through the tour to its end, each step once the guide has typed its words, and leaves a picture of the
     /// step that `shotStep` counts from 0.
     static void TapThrough(Gamer& gamer, const QString& shot, int shotStep)
     {
-        for (int step = 0; gamer.IsShown(u"tutorial"_s); ++step) {
+        // What to tap is read from the tour itself: a step's controls fade out on the window's own time, which the
+        // game's fast clock outruns, so the bubble or the box of a step already left, or of a tour already closed,
+        // may still be on screen.
+        for (int step = 0;; ++step) {
             ASSERT_LT(step, 20) << "the tour does not end";
+            QString control;
             gamer.WaitUntil(u"a step"_s, [&] {
-                return !gamer.IsShown(u"tutorial"_s) || gamer.IsShown(u"tutorial.next"_s) ||
-                       gamer.IsShown(u"tutorial.target"_s) || Enabled(gamer, u"tutorial.chat.next"_s);
+                control.clear();
+                const QObject* tour = Tour(gamer);
+                if (!tour || tour->property("fadingOut").toBool())
+                    return true;
+                if (!tour->property("showing").toBool() || tour->property("typing").toBool())
+                    return false;
+                control = tour->property("tapTarget").toBool()   ? u"tutorial.target"_s
+                          : tour->property("popupStep").toBool() ? u"tutorial.next"_s
+                                                                 : u"tutorial.chat.next"_s;
+                return Enabled(gamer, control);
             });
-            if (!gamer.IsShown(u"tutorial"_s))
+            if (control.isEmpty())
                 break;
             gamer.Pass(2s);
             if (step == shotStep)
                 gamer.Shot(shot);
-            if (gamer.IsShown(u"tutorial.target"_s))
-                gamer.Tap(u"tutorial.target"_s);
-            else if (gamer.IsShown(u"tutorial.next"_s))
-                gamer.Tap(u"tutorial.next"_s);
-            else
-                gamer.Tap(u"tutorial.chat.next"_s);
+            const QObject* tapped = Tour(gamer);
+            ASSERT_TRUE(tapped) << "the tour went before its step " << step << " was tapped";
+            const int shown = tapped->property("step").toInt();
+            gamer.Tap(control);
+            gamer.WaitUntil(u"the step after "_s + QString::number(shown), [&] {
+                const QObject* tour = Tour(gamer);
+                return !tour || tour->property("step").toInt() != shown;
+            });
             gamer.Pass(1s);
         }
+        gamer.WaitUntilGone(u"tutorial"_s);
+    }
+
+    /// The tour on screen, or null.
+    static const QObject* Tour(const Gamer& gamer)
+    {
+        const QQuickItem* view = gamer.Find(u"tutorial"_s);
+        return view ? view->property("model").value<QObject*>() : nullptr;
     }
 
     static bool Enabled(const Gamer& gamer, const QString& name)
