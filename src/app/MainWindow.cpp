@@ -82,8 +82,8 @@ private:
     QTimer m_fallback;
 };
 
-/// Keeps the window to the player's frame rate: an update that comes sooner after the last frame than the rate
-/// allows waits for its turn. Installed after FrameGate, so it sees each update first.
+/// Keeps the window to the player's frame rate: an update that comes sooner after the last frame began than the
+/// rate allows waits for its turn. Installed after FrameGate, so it sees each update first.
 class FramePace : public QObject
 {
 public:
@@ -92,9 +92,14 @@ public:
         , m_graphics(graphics)
     {
         window.installEventFilter(this);
+        // Timed from the frame itself: an update let through here may still be held by FrameGate until the frame
+        // before is on screen, and timed from then it would wait again when FrameGate sends it on.
+        connect(&window, &QQuickWindow::afterAnimating, this, [this] { m_last.start(); });
         m_turn.setSingleShot(true);
         m_turn.setTimerType(Qt::PreciseTimer);
-        connect(&m_turn, &QTimer::timeout, &window, &QQuickWindow::requestUpdate);
+        // Posted straight away: requestUpdate() waits some milliseconds more before it delivers.
+        connect(&m_turn, &QTimer::timeout, this,
+                [&window] { QCoreApplication::postEvent(&window, new QEvent(QEvent::UpdateRequest)); });
     }
 
 private:
@@ -108,7 +113,6 @@ private:
                 m_turn.start(int(gap - m_last.elapsed()));
             return true;
         }
-        m_last.start();
         return false;
     }
 
