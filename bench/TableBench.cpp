@@ -10,11 +10,15 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr double kFrameRatio = 1.25;
 constexpr double kProcessorRatio = 1.5;
 constexpr double kMemoryRatio = 1.4;
+constexpr int kRounds = 3;
 
 /// The tables measured, each at the most seats it has.
 struct Kind
@@ -74,11 +78,39 @@ struct FullTable : TableFixture
     QLatin1StringView m_kind;
 };
 
-/// The second of two runs: the first fills the disk caches.
-QList<double> Measure(const QString& program, const QStringList& arguments)
+/// The median of each figure; not a number if any run failed.
+QList<double> Medians(const QList<QList<double>>& runs)
 {
-    Child::Run(program, arguments, kFrameCostCount);
-    return Child::Run(program, arguments, kFrameCostCount);
+    QList<double> medians;
+    for (int figure = 0; figure < kFrameCostCount; ++figure) {
+        QList<double> column;
+        for (const QList<double>& run : runs)
+            column.append(run.at(figure));
+        const bool failed = std::ranges::any_of(column, [](double value) { return std::isnan(value); });
+        medians.append(failed ? NAN : Median(column));
+    }
+    return medians;
+}
+
+/// A table and its bare scene, each run once to fill the disk caches and then in alternating rounds, so that a
+/// moment of other work on the machine falls on both sides alike; the medians of those rounds.
+std::pair<QList<double>, QList<double>> Measure(const QStringList& table, const QStringList& bare)
+{
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString floor = BuildPath(u"bin/bench-floor"_s);
+    Child::Run(floor, bare, kFrameCostCount);
+    Child::Run(self, table, kFrameCostCount);
+    QList<QList<double>> tables;
+    QList<QList<double>> bares;
+    for (int round = 0; round < kRounds; ++round) {
+        // Each side goes first in turn.
+        if (round % 2 == 0)
+            bares.append(Child::Run(floor, bare, kFrameCostCount));
+        tables.append(Child::Run(self, table, kFrameCostCount));
+        if (round % 2 == 1)
+            bares.append(Child::Run(floor, bare, kFrameCostCount));
+    }
+    return {Medians(tables), Medians(bares)};
 }
 
 } // namespace
@@ -94,8 +126,7 @@ int main(int argc, char** argv)
     const Child::FreshCaches caches;
     Report report;
     for (const Kind& kind : kKinds) {
-        const QList<double> bare = Measure(BuildPath(u"bin/bench-floor"_s), {QString::number(kind.seats)});
-        const QList<double> table = Measure(QCoreApplication::applicationFilePath(), {QLatin1StringView(kind.name)});
+        const auto [table, bare] = Measure({QLatin1StringView(kind.name)}, {QString::number(kind.seats)});
 
         const QByteArray title =
             "Frame time, " + QByteArray(kind.title) + " table, " + QByteArray::number(kind.seats) + " seats, talk turn";
