@@ -54,6 +54,8 @@ constexpr int kWarm = 5;
 constexpr auto kLongestStep = 500ms;
 constexpr auto kPatience = 3h;
 constexpr auto kRest = 60s;
+/// Real time for the menu to stop drawing after a game.
+constexpr auto kLongestQuietWait = 20s;
 
 /// A player who signs in and plays one game after another. The stand-in shares the main thread, and counts against it.
 class Evening
@@ -131,17 +133,20 @@ public:
         m_endScreen->BackToMenu();
         PlayUntil([this] { return IsIn(Enums::PlayerState::InLobby); });
         // As a player would, closes what the game left open (the level-up, the champion it unlocked, the rating)
-        // once it has shown, and lets what that flies settle.
+        // once it has shown, and lets what that flies settle. Nobody starts the next game within the second, and the
+        // menu is then left alone until it rests, with nothing in flight and nothing drawn; what opened meanwhile is
+        // closed in its turn.
         Shell& shell = *m_player->client.GetShell();
-        do {
-            const Clock::Duration rewardsFlown = m_clock.Elapsed() + 20s;
-            PlayUntil([&] { return m_clock.Elapsed() >= rewardsFlown; });
-        } while (CloseAll(shell));
-
-        // Nobody starts the next game within the second.
-        QEventLoop loop;
-        QTimer::singleShot(1s, &loop, &QEventLoop::quit);
-        loop.exec();
+        for (bool closed = true; closed;) {
+            do {
+                const Clock::Duration rewardsFlown = m_clock.Elapsed() + 20s;
+                PlayUntil([&] { return m_clock.Elapsed() >= rewardsFlown; });
+            } while (CloseAll(shell));
+            WaitReal(1s);
+            PlayUntil([&shell] { return shell.ambience.IsStill() && shell.layers.Floating()->Screens().isEmpty(); });
+            WaitForQuiet();
+            closed = CloseAll(shell) || !shell.layers.Floating()->Screens().isEmpty();
+        }
     }
 
 private:
@@ -152,10 +157,35 @@ private:
         PlayUntil([&] {
             if (shell.layers.OpenLayers().isEmpty())
                 return true;
+            // A player's touch, which also keeps the screen awake.
+            shell.ambience.Stir();
             shell.Back();
             return false;
         });
         return any;
+    }
+
+    static void WaitReal(std::chrono::milliseconds duration)
+    {
+        QEventLoop loop;
+        QTimer::singleShot(duration, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+
+    /// Until the window has drawn nothing for a second, so that what a view was still making or uploading is not
+    /// counted as left behind, and the client has tidied up after it.
+    void WaitForQuiet()
+    {
+        QEventLoop loop;
+        QTimer quiet;
+        quiet.setSingleShot(true);
+        QObject::connect(&quiet, &QTimer::timeout, &loop, &QEventLoop::quit);
+        const QMetaObject::Connection drawn =
+            QObject::connect(&Window(), &QQuickWindow::frameSwapped, &quiet, qOverload<>(&QTimer::start));
+        QTimer::singleShot(kLongestQuietWait, &loop, [] { qFatal("The menu never came to rest"); });
+        quiet.start(1s);
+        loop.exec();
+        QObject::disconnect(drawn);
     }
 
     bool IsIn(Enums::PlayerState state) const
