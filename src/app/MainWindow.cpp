@@ -172,27 +172,25 @@ private:
 /// A scene leaves tens of megabytes of holes in the heap, which the allocator would keep for good.
 /// The scene graph, too, keeps what the scene before drew with; asked, it drops its caches, though not the batches
 /// that it pools for reuse nor its glyphs.
-/// The menu's popups and flying rewards leave their garbage behind as well, so the menu collects it whenever the
-/// player leaves it alone. It keeps the scene graph's caches then: the next touch would compile its shaders anew.
-/// Not the table: a player at rest there is listening to the game.
+/// The menu's popups and flying rewards leave the same behind them, with the staging of their last uploads, so the
+/// menu is tidied again whenever the player leaves it alone; the next touch's first frame then sets up the scene
+/// graph's shaders again, a few milliseconds. Not the table: a player at rest there is listening to the game.
 void TidyAfterScenes(Client& client, QQmlEngine& engine, QQuickWindow& window)
 {
-    const auto trimHeap = [] { QThreadPool::globalInstance()->start([] { malloc_trim(0); }); };
+    const auto tidy = [&engine, &window] {
+        engine.collectGarbage();
+        window.releaseResources();
+        QThreadPool::globalInstance()->start([] { malloc_trim(0); });
+    };
     auto* const timer = new QTimer(&engine);
     timer->setSingleShot(true);
     timer->setInterval(kTidyDelay);
     QObject::connect(&client, &Client::sceneChanged, timer, qOverload<>(&QTimer::start));
-    QObject::connect(timer, &QTimer::timeout, &engine, [trimHeap, &engine, &window] {
-        engine.collectGarbage();
-        window.releaseResources();
-        trimHeap();
-    });
+    QObject::connect(timer, &QTimer::timeout, &engine, tidy);
     const Ambience& ambience = client.GetShell()->ambience;
-    QObject::connect(&ambience, &Ambience::stillChanged, &engine, [trimHeap, &client, &ambience, &engine] {
-        if (ambience.IsStill() && client.GetServices().scenes.ActiveScene() == SceneLoader::Scene::Menu) {
-            engine.collectGarbage();
-            trimHeap();
-        }
+    QObject::connect(&ambience, &Ambience::stillChanged, &engine, [tidy, &client, &ambience] {
+        if (ambience.IsStill() && client.GetServices().scenes.ActiveScene() == SceneLoader::Scene::Menu)
+            tidy();
     });
 }
 
