@@ -240,8 +240,11 @@ int main(int argc, char** argv)
 {
     const QCoreApplication application(argc, argv);
     Report report;
-    report.Limit("Voice: capture to playback on loopback", "ms", CaptureToPlayback(), 100);
-    report.Limit("Voice: longest gap at 10 % loss, 40 ms jitter", "ms", GapUnderLoss(), 60);
+    // `VoiceBench speakers` measures the processor time alone, for comparing builds.
+    if (argc < 2 || QLatin1StringView(argv[1]) != "speakers"_L1) {
+        report.Limit("Voice: capture to playback on loopback", "ms", CaptureToPlayback(), 100);
+        report.Limit("Voice: longest gap at 10 % loss, 40 ms jitter", "ms", GapUnderLoss(), 60);
+    }
     report.Limit("Voice: twelve speakers, of one core", "%", TwelveSpeakers(), 5);
     return report.ExitCode();
 }
