@@ -34,6 +34,7 @@ void AudioPipeline::SetMutes(const Mutes& mutes)
     if (mutes.microphone != m_mutes.microphone) {
         m_device.SetCapturing(!mutes.microphone);
         m_capture.Interrupt();
+        m_captureCadence.Forget();
     }
     m_mutes = mutes;
     for (auto& [id, speaker] : m_speakers) {
@@ -63,19 +64,36 @@ void AudioPipeline::Receive(quint32 id, const SpeechFrame& frame)
 
 void AudioPipeline::Pump()
 {
+    const auto now = FrameCadence::Clock::now();
     AudioFrame frame;
-    for (int i = 0; i < kMaxFramesPerPump && !m_mutes.microphone && m_device.Read(frame); ++i) {
+    int read = 0;
+    for (; read < kMaxFramesPerPump && !m_mutes.microphone && m_device.Read(frame); ++read) {
         if (const auto speech = m_capture.Process(frame))
             emit captured(*speech);
     }
-    for (int i = 0; i < kMaxFramesPerPump && m_device.WantsFrame(); ++i) {
+    if (read > 0)
+        m_captureCadence.Moved(now);
+    int written = 0;
+    for (; written < kMaxFramesPerPump && m_device.WantsFrame(); ++written) {
         frame = Mix();
         m_device.Write(frame);
         // A muted microphone forgets the sound in flight when it opens again.
         if (!m_mutes.microphone)
             m_capture.NotePlayed(frame);
     }
+    if (written > 0)
+        m_playCadence.Moved(now);
     ReportSpeaking();
+}
+
+std::chrono::milliseconds AudioPipeline::UntilDue() const
+{
+    const auto now = FrameCadence::Clock::now();
+    auto until = m_playCadence.Until(now);
+    if (!m_mutes.microphone)
+        until = std::min(until, m_captureCadence.Until(now));
+    // Rounded up: a wake-up before the frame is ready would only poll until it is, and lose the beat.
+    return std::chrono::ceil<std::chrono::milliseconds>(until);
 }
 
 bool AudioPipeline::WantsToPlay()

@@ -2,6 +2,7 @@
 
 #include "voice/Mutes.h"
 #include "voice/audio/CaptureChain.h"
+#include "voice/audio/FrameCadence.h"
 #include "voice/audio/Resampler.h"
 #include "voice/audio/SpeakerStream.h"
 
@@ -32,6 +33,9 @@ public:
     void Pump();
     /// Whether the next Pump() will play, and so wants what has arrived by then.
     bool WantsToPlay();
+    /// How long the device may be left alone before the next Pump(): until the microphone or the speaker is next due
+    /// a frame, as the last ones came.
+    std::chrono::milliseconds UntilDue() const;
 
 signals:
     void captured(const Voice::SpeechFrame& frame);
@@ -59,6 +63,8 @@ private:
     bool m_upsamplerRings = false;
     DecodedFrame m_decoded{};
     bool m_selfReported = false;
+    FrameCadence m_captureCadence;
+    FrameCadence m_playCadence;
 };
 
 } // namespace Voice

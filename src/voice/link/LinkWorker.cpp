@@ -12,7 +12,6 @@ namespace Voice {
 
 namespace {
 
-constexpr auto kPumpInterval = 4ms;
 /// As often as the link is serviced on its own while there is no room.
 constexpr auto kServiceInterval = 20ms;
 constexpr auto kQualityInterval = 2s;
@@ -23,6 +22,7 @@ LinkWorker::LinkWorker(AudioDevice& device)
     : m_device(device)
 {
     m_pumpTimer.setTimerType(Qt::PreciseTimer);
+    m_pumpTimer.setSingleShot(true);
     connect(&m_pumpTimer, &QTimer::timeout, this, &LinkWorker::Pump);
     connect(&m_qualityTimer, &QTimer::timeout, this, &LinkWorker::RateLink);
 }
@@ -70,8 +70,11 @@ void LinkWorker::LeaveRoom()
 void LinkWorker::SetMutes(const Mutes& mutes)
 {
     m_mutes = mutes;
-    if (m_pipeline)
+    if (m_pipeline) {
         m_pipeline->SetMutes(mutes);
+        // An opened microphone is due at once.
+        m_pumpTimer.start(m_pipeline->UntilDue());
+    }
 }
 
 void LinkWorker::ConnectTo(const QHostInfo& server, quint16 port, const QString& token, const QByteArray& secret)
@@ -132,10 +135,11 @@ void LinkWorker::EnterRoom(const Presence& self)
     connect(pipeline, &AudioPipeline::selfSpeakingChanged, this,
             [this, tag = self.UserTag](bool speaking) { emit speakingChanged(tag, speaking); });
     // The pump services the link as well, so that one wake-up of the thread does for both, and only as it is about
-    // to play: speech that arrives before would only wait in its jitter buffer.
+    // to play: speech that arrives before would only wait in its jitter buffer. It wakes only when the sound card is
+    // due a frame, and at least every 20 ms.
     m_host->SetWakeful(false);
     m_sinceService.start();
-    m_pumpTimer.start(kPumpInterval);
+    m_pumpTimer.start(0ms);
 }
 
 void LinkWorker::Pump()
@@ -145,8 +149,10 @@ void LinkWorker::Pump()
         m_host->Service();
     }
     // What arrived may have closed the room.
-    if (m_pipeline)
-        m_pipeline->Pump();
+    if (!m_pipeline)
+        return;
+    m_pipeline->Pump();
+    m_pumpTimer.start(std::min<std::chrono::milliseconds>(m_pipeline->UntilDue(), kServiceInterval));
 }
 
 void LinkWorker::RateLink()
