@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Vuskhold.Table
 import Vuskhold.Ui
 
 // A last-move or death card, with its gem on the upper edge of its face.
