@@ -1,14 +1,13 @@
 #include "app/MainWindow.h"
 
 #include "app/Client.h"
+#include "app/FramePacing.h"
 #include "assets/art/BuiltInArt.h"
 #include "core/Literals.h"
 #include "session/SceneLoader.h"
 #include "ui/Services.h"
 #include "ui/Shell.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -23,8 +22,6 @@
 #include <QThreadPool>
 #include <QTimer>
 
-#include <atomic>
-
 #include <malloc.h>
 
 namespace {
@@ -33,95 +30,6 @@ constexpr QSize kFirstSize(1280, 720);
 constexpr QRgb kNight = 0x110817;
 /// Long enough for the render thread to have let go of a scene as well.
 constexpr auto kTidyDelay = 500ms;
-
-/// Under software rendering the render thread spends tens of milliseconds on a frame, and a sync asked for meanwhile
-/// holds the main thread until that frame is done. So an update waits for the frame in flight, with the main thread
-/// free, and is sent on when the frame is on screen.
-class FrameGate : public QObject
-{
-public:
-    explicit FrameGate(QQuickWindow& window)
-        : QObject(&window)
-        , m_window(window)
-    {
-        window.installEventFilter(this);
-        connect(
-            &window, &QQuickWindow::beforeRendering, this, [this] { m_state = kInFlight; }, Qt::DirectConnection);
-        connect(&window, &QQuickWindow::frameSwapped, this, &FrameGate::Landed, Qt::DirectConnection);
-        // A frame that is never swapped, as when the window goes away mid-frame, must not keep updates back for good.
-        m_fallback.setSingleShot(true);
-        m_fallback.setInterval(kLongestHold);
-        connect(&m_fallback, &QTimer::timeout, this, [this] {
-            if (int held = kHeld; m_state.compare_exchange_strong(held, kIdle))
-                m_window.requestUpdate();
-        });
-    }
-
-private:
-    enum State { kIdle, kInFlight, kHeld };
-    static constexpr auto kLongestHold = 250ms;
-
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() != QEvent::UpdateRequest)
-            return false;
-        int expected = kInFlight;
-        if (!m_state.compare_exchange_strong(expected, kHeld) && expected != kHeld)
-            return false;
-        m_fallback.start();
-        return true;
-    }
-
-    /// On the render thread.
-    void Landed()
-    {
-        if (m_state.exchange(kIdle) == kHeld)
-            QCoreApplication::postEvent(&m_window, new QEvent(QEvent::UpdateRequest));
-    }
-
-    QQuickWindow& m_window;
-    std::atomic_int m_state = kIdle;
-    QTimer m_fallback;
-};
-
-/// Keeps the window to the player's frame rate: an update that comes sooner after the last frame began than the
-/// rate allows waits for its turn. Installed after FrameGate, so it sees each update first.
-class FramePace : public QObject
-{
-public:
-    FramePace(QQuickWindow& window, Graphics& graphics)
-        : QObject(&window)
-        , m_graphics(graphics)
-    {
-        window.installEventFilter(this);
-        // Timed from the frame itself: an update let through here may still be held by FrameGate until the frame
-        // before is on screen, and timed from then it would wait again when FrameGate sends it on.
-        connect(&window, &QQuickWindow::afterAnimating, this, [this] { m_last.start(); });
-        m_turn.setSingleShot(true);
-        m_turn.setTimerType(Qt::PreciseTimer);
-        // Posted straight away: requestUpdate() waits some milliseconds more before it delivers.
-        connect(&m_turn, &QTimer::timeout, this,
-                [&window] { QCoreApplication::postEvent(&window, new QEvent(QEvent::UpdateRequest)); });
-    }
-
-private:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() != QEvent::UpdateRequest)
-            return false;
-        const qint64 gap = 1000 / std::max(1, m_graphics.FrameRate());
-        if (m_last.isValid() && m_last.elapsed() < gap) {
-            if (!m_turn.isActive())
-                m_turn.start(int(gap - m_last.elapsed()));
-            return true;
-        }
-        return false;
-    }
-
-    Graphics& m_graphics;
-    QElapsedTimer m_last;
-    QTimer m_turn;
-};
 
 /// The splash's first look, the logo alone on the night, drawn before the services and the QML exist. The splash
 /// starts from the same look, so the logo is on screen from the first frame.
@@ -254,7 +162,7 @@ std::unique_ptr<QQuickWindow> MainWindow::Blank()
     window->setGraphicsConfiguration(graphics);
     // Otherwise it has no size until it is shown, and every picture is painted twice.
     window->contentItem()->setSize(kFirstSize);
-    new FrameGate(*window);
+    HoldUpdatesForTheFrameInFlight(*window);
     new FirstLook(*window->contentItem());
     new RendererProbe(*window);
     return window;
@@ -287,7 +195,7 @@ MainWindow::MainWindow(Client& client, std::unique_ptr<QQuickWindow> blank)
         throw std::runtime_error(component.errorString().trimmed().toStdString());
     stage->setParent(m_window->contentItem());
     client.GetShell()->ambience.Watch(*m_window);
-    new FramePace(*m_window, client.GetShell()->graphics);
+    KeepToTheFrameRate(*m_window, client.GetShell()->graphics);
     // The first scene's splash draws the logo itself, in the same frame.
     for (QQuickItem* item : m_window->contentItem()->childItems()) {
         if (auto* firstLook = dynamic_cast<FirstLook*>(item); firstLook && client.Scene())
