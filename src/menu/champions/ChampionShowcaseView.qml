@@ -49,7 +49,7 @@ Item {
     }
 
     // The seam, while the zone is on its way.
-    Rectangle {
+    RoundRect {
         x: root.width * root.sweep - width / 2
         width: 10
         height: root.height * 0.9

@@ -17,7 +17,7 @@ Item {
     height: card.notice ? notice.height : Math.max(bubble.height, avatar.height) + Theme.gapSmall
     objectName: "chat.row." + card.id
 
-    Rectangle {
+    RoundRect {
         id: notice
 
         visible: root.card.notice

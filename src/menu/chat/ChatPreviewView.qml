@@ -10,7 +10,7 @@ Item {
 
     anchors.fill: parent
 
-    Rectangle {
+    RoundRect {
         id: bubble
 
         objectName: "chat.preview"

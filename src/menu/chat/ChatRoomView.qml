@@ -174,7 +174,7 @@ Drawer {
         function onClosed() { report.messageId = "" }
     }
 
-    Rectangle {
+    RoundRect {
         objectName: "chat.ban"
         anchors.fill: parent
         visible: opacity > 0

@@ -33,7 +33,7 @@ ButtonBase {
         }
     }
 
-    Rectangle {
+    RoundRect {
         anchors { fill: parent; margins: 8; bottomMargin: 15 }
         radius: Theme.radius - 2
         color: "transparent"

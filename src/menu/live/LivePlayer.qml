@@ -23,7 +23,7 @@ ButtonBase {
         asynchronous: true
     }
 
-    Rectangle {
+    RoundRect {
         id: name
 
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 2 }

@@ -60,7 +60,7 @@ CardCell {
         onClicked: root.panel.Join(root.lobby.RoomId)
     }
 
-    Rectangle {
+    RoundRect {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 8 }
         height: 66
         radius: Theme.radius - 6

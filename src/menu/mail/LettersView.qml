@@ -19,7 +19,7 @@ Panel {
     header: Row {
         spacing: Theme.gap
 
-        Rectangle {
+        RoundRect {
             objectName: "letters.count"
             anchors.verticalCenter: parent.verticalCenter
             width: countRow.implicitWidth + 40
@@ -121,7 +121,7 @@ Panel {
                     anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
                     spacing: Theme.gapSmall
 
-                    Rectangle {
+                    RoundRect {
                         objectName: row.objectName + ".unread"
                         anchors.horizontalCenter: parent.horizontalCenter
                         visible: row.card.unread

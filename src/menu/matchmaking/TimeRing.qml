@@ -16,7 +16,7 @@ Item {
 
     Glow { anchors.centerIn: parent; width: root.width * 2; height: width; color: root.tone; opacity: 0.4 }
 
-    Rectangle {
+    RoundRect {
         anchors.fill: parent
         radius: width / 2
         color: Theme.night
@@ -26,7 +26,7 @@ Item {
     Repeater {
         model: root.ticks
 
-        Rectangle {
+        RoundRect {
             id: tick
 
             required property int index

@@ -36,7 +36,7 @@ Popup {
             height: Math.max(Theme.touch, message.implicitHeight + time.implicitHeight + 3 * Theme.gap)
             highlighted: modelData.isNew
 
-            Rectangle {
+            RoundRect {
                 id: mark
 
                 anchors { left: parent.left; margins: Theme.gap; verticalCenter: parent.verticalCenter }

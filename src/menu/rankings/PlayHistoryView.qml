@@ -45,7 +45,7 @@ Panel {
                 tone: cell.modelData.won ? "#3f2a1c" : Theme.raised
 
                 // The champion of that game, against a lamp of the side's colour.
-                Rectangle {
+                RoundRect {
                     id: lamp
 
                     anchors { left: parent.left; top: parent.top; bottom: parent.bottom; margins: 8 }

@@ -88,7 +88,7 @@ Item {
                 Behavior on opacity { NumberAnimation { duration: Theme.normal } }
             }
 
-            Rectangle {
+            RoundRect {
                 anchors.centerIn: parent
                 width: spot.back ? 160 : 184
                 height: width

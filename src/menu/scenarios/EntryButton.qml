@@ -35,7 +35,7 @@ ButtonBase {
         Repeater {
             model: ["Life", "Coin", "Gem"]
 
-            Rectangle {
+            RoundRect {
                 id: cost
 
                 required property string modelData

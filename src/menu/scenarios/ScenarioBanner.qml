@@ -42,7 +42,7 @@ ButtonBase {
         }
     }
 
-    Rectangle {
+    RoundRect {
         anchors.fill: parent
         radius: Theme.radiusSmall + 2
         color: "transparent"

@@ -137,7 +137,7 @@ LayerView {
     }
 
     // The dim, with the hole cut by a border so wide that its outer edge lies beyond every screen.
-    Rectangle {
+    RoundRect {
         readonly property real reach: 4000
         // Two seconds wider, two seconds back.
         readonly property real breath: root.spotted || root.waiting ? 9 * (1 + Math.sin(root.time * Math.PI / 2)) : 0
@@ -156,7 +156,7 @@ LayerView {
     }
 
     // The ring that pulses around the target.
-    Rectangle {
+    RoundRect {
         x: root.holeX - width / 2
         y: root.holeY - height / 2
         width: Math.max(0, root.holeW) + 14
@@ -200,7 +200,7 @@ LayerView {
     ItemParticle {
         system: particles
         fade: true
-        delegate: Rectangle {
+        delegate: RoundRect {
             width: 12
             height: 12
             radius: 6
@@ -317,7 +317,7 @@ LayerView {
                 iconName: "hooded-figure"
                 size: 200
             }
-            Rectangle {
+            RoundRect {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: names.implicitWidth + 2 * Theme.gap
                 height: names.implicitHeight + Theme.gapSmall

@@ -31,7 +31,7 @@ ButtonBase {
             implicitHeight: 64
         }
 
-        Rectangle {
+        RoundRect {
             Layout.margins: 10
             visible: root.picture === ""
             implicitWidth: 44

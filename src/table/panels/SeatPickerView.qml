@@ -93,7 +93,7 @@ Item {
                         onClicked: root.model.Press(modelData.name)
 
                         // The way still to go, dimmed between key and caption; the lit part grows from the reading side.
-                        Rectangle {
+                        RoundRect {
                             anchors { top: parent.top; right: parent.right }
                             z: -0.5
                             width: parent.width * (1 - root.model.aimArrival)

@@ -34,7 +34,7 @@ ButtonBase {
             fillMode: Image.PreserveAspectCrop
         }
 
-        Rectangle {
+        RoundRect {
             id: plate
 
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 3 }
@@ -52,7 +52,7 @@ ButtonBase {
             }
         }
 
-        Rectangle {
+        RoundRect {
             anchors { left: parent.left; top: parent.top; margins: -5 }
             width: 54
             height: width
@@ -68,7 +68,7 @@ ButtonBase {
             }
         }
 
-        Rectangle {
+        RoundRect {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: plate.top; bottomMargin: 6 }
             visible: root.value !== ""
             width: valueLabel.implicitWidth + 2 * Theme.gapSmall
@@ -88,7 +88,7 @@ ButtonBase {
             }
         }
 
-        Rectangle {
+        RoundRect {
             anchors { right: parent.right; top: parent.top; margins: -5 }
             visible: root.picked
             width: 46

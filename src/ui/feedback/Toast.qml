@@ -33,7 +33,7 @@ Card {
         anchors { left: parent.left; margins: Theme.gap; verticalCenter: parent.verticalCenter }
         spacing: Theme.gap
 
-        Rectangle {
+        RoundRect {
             implicitWidth: 64
             implicitHeight: 64
             radius: 32

@@ -25,7 +25,7 @@ Item {
         fillMode: Image.PreserveAspectCrop
     }
 
-    Rectangle {
+    RoundRect {
         id: rim
 
         anchors.fill: parent
@@ -34,7 +34,7 @@ Item {
         color: "transparent"
         border { width: Math.max(4, root.size * 0.05); color: Theme.goldDeep }
 
-        Rectangle {
+        RoundRect {
             anchors.fill: parent
             radius: parent.radius
             color: "transparent"

@@ -2,7 +2,7 @@ import QtQuick
 import Vuskhold.Ui
 
 // A red counter that hides at zero.
-Rectangle {
+RoundRect {
     id: root
 
     property int count

@@ -2,7 +2,7 @@ import QtQuick
 import Vuskhold.Ui
 
 // The glossy key under a button's caption.
-Rectangle {
+RoundRect {
     id: root
 
     property color tone: Theme.amber
@@ -12,7 +12,7 @@ Rectangle {
     radius: Theme.radius
     color: Qt.darker(tone, 2.3)
 
-    Rectangle {
+    RoundRect {
         width: parent.width
         height: parent.height - 7
         radius: root.radius

@@ -2,7 +2,7 @@ import QtQuick
 import Vuskhold.Ui
 
 // A raised plate for rows, tiles and groups. `highlighted` gilds it; `sunken` makes it a well.
-Rectangle {
+RoundRect {
     id: root
 
     property color tone: sunken ? Theme.well : Theme.raised

@@ -2,7 +2,7 @@ import QtQuick
 import Vuskhold.Ui
 
 // A small pill that states a fact: a level, a capacity, a state.
-Rectangle {
+RoundRect {
     id: root
 
     property string text

@@ -22,7 +22,7 @@ Item {
         opacity: 0.8
     }
 
-    Rectangle {
+    RoundRect {
         anchors.fill: parent
         radius: width / 2
         border { width: Math.max(3, root.size * 0.018); color: Theme.gold }
@@ -31,7 +31,7 @@ Item {
             GradientStop { position: 1; color: Qt.darker(root.tone, 4) }
         }
 
-        Rectangle {
+        RoundRect {
             anchors.fill: parent
             anchors.margins: root.size * 0.055
             radius: width / 2

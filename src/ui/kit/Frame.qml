@@ -3,7 +3,7 @@ import QtQuick
 import Vuskhold.Ui
 
 // A large plate in a double gold line with studded corners: the body of dialogs.
-Rectangle {
+RoundRect {
     id: root
 
     property color tone: Theme.raised
@@ -19,7 +19,7 @@ Rectangle {
 
     Halo { spread: 50; drop: 14 }
 
-    Rectangle {
+    RoundRect {
         anchors.fill: parent
         anchors.margins: 12
         radius: root.radius - 10

@@ -11,7 +11,7 @@ Item {
     implicitWidth: size
     implicitHeight: size
 
-    Rectangle {
+    RoundRect {
         anchors.centerIn: parent
         width: root.size * 0.8
         height: width

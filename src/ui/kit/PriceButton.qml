@@ -38,7 +38,7 @@ ButtonBase {
             color: root.greyed ? Theme.textMuted : Theme.textOn(root.tone)
         }
 
-        Rectangle {
+        RoundRect {
             Layout.alignment: Qt.AlignCenter
             visible: root.currency !== ""
             implicitWidth: tag.implicitWidth + 30

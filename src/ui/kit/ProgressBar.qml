@@ -2,7 +2,7 @@ import QtQuick
 import Vuskhold.Ui
 
 // A bar that fills from the start of the line, with an optional text on it.
-Rectangle {
+RoundRect {
     id: root
 
     property real value
@@ -18,7 +18,7 @@ Rectangle {
     color: Theme.night
     border { width: 2; color: Theme.line }
 
-    Rectangle {
+    RoundRect {
         id: fill
 
         anchors { left: parent.left; top: parent.top; bottom: parent.bottom; margins: 4 }

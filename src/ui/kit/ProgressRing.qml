@@ -2,7 +2,7 @@ import QtQuick
 import Vuskhold.Ui
 
 // A medallion whose rim fills clockwise from the bottom, as far as `share`. Give it a square size.
-Rectangle {
+RoundRect {
     id: root
 
     property real share

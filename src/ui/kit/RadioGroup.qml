@@ -40,14 +40,14 @@ GridLayout {
             contentItem: RowLayout {
                 spacing: Theme.gapSmall + 4
 
-                Rectangle {
+                RoundRect {
                     implicitWidth: 38
                     implicitHeight: 38
                     radius: 19
                     color: Theme.night
                     border { width: 3; color: choice.checked ? Theme.gold : Theme.line }
 
-                    Rectangle {
+                    RoundRect {
                         anchors.centerIn: parent
                         visible: choice.checked
                         width: 20

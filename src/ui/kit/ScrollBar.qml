@@ -11,7 +11,7 @@ T.ScrollBar {
     visible: size < 1
     minimumSize: 0.08
 
-    contentItem: Rectangle {
+    contentItem: RoundRect {
         radius: 4
         color: Theme.gold
         opacity: root.active ? 0.8 : 0.3

@@ -11,7 +11,7 @@ Item {
     implicitWidth: size
     implicitHeight: size
 
-    Rectangle {
+    RoundRect {
         anchors.fill: parent
         radius: width / 2
         color: Theme.surface
@@ -20,7 +20,7 @@ Item {
         Repeater {
             model: 6
 
-            Rectangle {
+            RoundRect {
                 required property int index
 
                 x: (root.size - width) / 2 + root.size * 0.28 * Math.cos(index * Math.PI / 3)

@@ -58,7 +58,7 @@ Item {
             styleColor: Theme.night
         }
 
-        Rectangle {
+        RoundRect {
             anchors { fill: parent; margins: root.size * 0.005 }
             visible: root.full
             radius: root.size * 0.15

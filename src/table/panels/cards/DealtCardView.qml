@@ -78,7 +78,7 @@ ButtonBase {
         }
     }
 
-    Rectangle {
+    RoundRect {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 6 }
         width: parent.width
         height: 46

@@ -70,7 +70,7 @@ Item {
             rotation: -12
             shown: root.doubled
 
-            Rectangle {
+            RoundRect {
                 anchors.fill: parent
                 radius: width / 2
                 color: root.counter.value < 0 ? Theme.red : Theme.green

@@ -18,7 +18,7 @@ Card {
         anchors { fill: parent; leftMargin: root.height * 0.16; rightMargin: root.height * 0.12 }
         spacing: root.height * 0.16
 
-        Rectangle {
+        RoundRect {
             implicitWidth: root.height * 0.68
             implicitHeight: implicitWidth
             radius: width / 2

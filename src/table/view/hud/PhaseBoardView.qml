@@ -48,7 +48,7 @@ Item {
         }
     }
 
-    component PhaseLamp: Rectangle {
+    component PhaseLamp: RoundRect {
         id: lamp
 
         property string iconName

@@ -46,7 +46,7 @@ Pop {
                 }
 
                 // Done: a tick in the corner, so that it reads as given, not as refused.
-                Rectangle {
+                RoundRect {
                     anchors { top: parent.top; right: parent.right; margins: -4 }
                     visible: root.button.done
                     width: 50
@@ -66,7 +66,7 @@ Pop {
                     visible: height > 0
                     clip: true
 
-                    Rectangle {
+                    RoundRect {
                         anchors.bottom: parent.bottom
                         width: face.width
                         height: face.height
@@ -75,7 +75,7 @@ Pop {
                     }
                 }
 
-                Rectangle {
+                RoundRect {
                     anchors { top: parent.top; left: parent.left; margins: -4 }
                     visible: root.button.count !== ""
                     width: 46

@@ -17,13 +17,13 @@ Pop {
 
     Behavior on tone { ColorAnimation { duration: Theme.paced(root.model.pulsing ? 2000 : 1000) } }
 
-    Rectangle {
+    RoundRect {
         anchors.fill: parent
         radius: width / 2
         color: Theme.night
         border { width: 3; color: Theme.gold }
 
-        Rectangle {
+        RoundRect {
             anchors { fill: parent; margins: 9 }
             radius: width / 2
             color: Theme.well

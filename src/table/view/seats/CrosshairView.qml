@@ -59,7 +59,7 @@ Item {
             // Made for a hit only.
             model: root.hit ? 28 : 0
 
-            Rectangle {
+            RoundRect {
                 required property int index
                 readonly property real distance: (10 + index * index * 0.26) * root.splash
 
@@ -88,7 +88,7 @@ Item {
         Behavior on y { NumberAnimation { duration: Theme.paced(root.model.travelMs); easing.type: Easing.OutQuad } }
         Behavior on opacity { NumberAnimation { duration: root.model.shown ? Theme.fast : Theme.paced(2000) } }
 
-        Rectangle {
+        RoundRect {
             id: ring
 
             x: 9 * Math.sin(2 * root.sway) - width / 2
@@ -109,7 +109,7 @@ Item {
                     anchors.centerIn: parent
                     rotation: 90 * index
 
-                    Rectangle { x: -2.5; y: -88; width: 5; height: 58; radius: 2; antialiasing: true; color: Theme.text }
+                    RoundRect { x: -2.5; y: -88; width: 5; height: 58; radius: 2; antialiasing: true; color: Theme.text }
                 }
             }
 

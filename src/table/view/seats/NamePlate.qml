@@ -19,7 +19,7 @@ ButtonBase {
     implicitHeight: 82
     opacity: dead ? 0.8 : 1
 
-    Rectangle {
+    RoundRect {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: 40
         radius: Theme.radiusSmall
@@ -40,7 +40,7 @@ ButtonBase {
         }
     }
 
-    Rectangle {
+    RoundRect {
         id: medal
 
         readonly property color tone: root.dead ? Theme.grey : root.number === 0 ? Theme.blue : Theme.velvet

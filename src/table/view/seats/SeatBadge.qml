@@ -17,7 +17,7 @@ Pop {
     Repeater {
         model: root.visible ? 1 : 0
 
-        Rectangle {
+        RoundRect {
             anchors.fill: parent
 
             radius: width / 2

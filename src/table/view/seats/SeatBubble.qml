@@ -43,7 +43,7 @@ Pop {
                 color: root.rim
             }
 
-            Rectangle {
+            RoundRect {
                 id: disc
 
                 anchors.horizontalCenter: parent.horizontalCenter

@@ -1,0 +1,78 @@
+#include "core/Literals.h"
+#include "support/Testing.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace {
+
+/// A colour read back from the window, compared within a few steps of each channel.
+struct Pixel
+{
+    QPoint at;
+    QColor expected;
+};
+
+MATCHER_P(NearColour, expected, "")
+{
+    const QColor& got = arg;
+    const auto near = [](int a, int b) { return std::abs(a - b) <= 12; };
+    *result_listener << "got " << got.name(QColor::HexArgb).toStdString();
+    return near(got.red(), expected.red()) && near(got.green(), expected.green()) &&
+           near(got.blue(), expected.blue()) && near(got.alpha(), expected.alpha());
+}
+
+TEST(RoundRect, DrawsAsARectangleWithTheSameRadiusBorderAndFill)
+{
+    // Each shape is 100x40 at the top left of a black window, drawn alone.
+    struct Case
+    {
+        const char* shape;
+        std::vector<Pixel> pixels;
+    };
+    const QColor black(Qt::black), red(Qt::red), blue(Qt::blue);
+    const Case cases[] = {
+        {"radius: 20; color: 'red'",
+         {{{50, 20}, red}, {{1, 1}, black}, {{98, 38}, black}, {{50, 1}, red}, {{1, 20}, red}, {{101, 20}, black}}},
+        // A border is drawn only once it is given, and then inside the outline.
+        {"radius: 20; color: 'red'; border.width: 0.4", {{{50, 1}, red}}},
+        {"radius: 20; color: 'red'; border { width: 4; color: 'blue' }",
+         {{{50, 1}, blue}, {{50, 6}, red}, {{2, 20}, blue}, {{1, 1}, black}}},
+        {"radius: 20; color: 'transparent'; border.color: 'blue'", {{{50, 20}, black}, {{50, 0}, blue}}},
+        {"radius: 8; gradient: Gradient { GradientStop { position: 0.25; color: 'red' } "
+         "GradientStop { position: 1; color: 'blue' } }",
+         {{{50, 2}, red}, {{50, 10}, red}, {{50, 38}, QColor(11, 0, 244)}, {{50, 25}, QColor(128, 0, 127)}}},
+        {"radius: 8; gradient: Gradient { orientation: Gradient.Horizontal; "
+         "GradientStop { position: 0; color: 'red' } GradientStop { position: 1; color: 'blue' } }",
+         {{{2, 20}, red}, {{98, 20}, blue}}},
+        // Too large a radius makes a capsule; a larger item keeps its corners' size.
+        {"radius: 500; color: 'red'", {{{3, 3}, black}, {{20, 20}, red}, {{50, 0}, red}}},
+        {"radius: 0; color: 'red'; opacity: 0.5", {{{0, 0}, QColor(128, 0, 0)}, {{50, 20}, QColor(128, 0, 0)}}},
+    };
+
+    QQmlEngine engine;
+    engine.addImportPath(u"qrc:/"_s);
+    QQuickWindow window;
+    window.setColor(Qt::black);
+    window.resize(120, 60);
+    window.show();
+    for (const Case& c : cases) {
+        QQmlComponent component(&engine);
+        component.setData(u"import QtQuick\nimport Vuskhold.Ui\nRoundRect { width: 100; height: 40; %1 }"_s
+                              .arg(QLatin1StringView(c.shape))
+                              .toUtf8(),
+                          QUrl());
+        std::unique_ptr<QObject> shape(component.create());
+        ASSERT_TRUE(shape) << component.errorString().toStdString();
+        qobject_cast<QQuickItem*>(shape.get())->setParentItem(window.contentItem());
+        const QImage frame = window.grabWindow();
+        ASSERT_FALSE(frame.isNull());
+        for (const Pixel& pixel : c.pixels)
+            EXPECT_THAT(frame.pixelColor(pixel.at), NearColour(pixel.expected))
+                << c.shape << " at " << pixel.at.x() << "," << pixel.at.y();
+    }
+}
+
+} // namespace
