@@ -81,24 +81,53 @@ private:
 /// The scene graph, too, keeps what the scene before drew with; asked, it drops its caches, though not the batches
 /// that it pools for reuse nor its glyphs.
 /// The menu's popups and flying rewards leave the same behind them, with the staging of their last uploads, so the
-/// menu is tidied again whenever the player leaves it alone; the next touch's first frame then sets up the scene
-/// graph's shaders again, a few milliseconds. Not the table: a player at rest there is listening to the game.
+/// menu is tidied again whenever the player leaves it alone: its garbage at once, and its graphics once nothing has
+/// been drawn for a moment, since what the garbage takes away is drawn once more, and a frame after the tidying sets
+/// up the shaders that it dropped. The next touch's first frame then does so, a few milliseconds.
+/// Not the table: a player at rest there is listening to the game.
 void TidyAfterScenes(Client& client, QQmlEngine& engine, QQuickWindow& window)
 {
-    const auto tidy = [&engine, &window] {
-        engine.collectGarbage();
+    const auto release = [&window] {
         window.releaseResources();
         QThreadPool::globalInstance()->start([] { malloc_trim(0); });
     };
-    auto* const timer = new QTimer(&engine);
-    timer->setSingleShot(true);
-    timer->setInterval(kTidyDelay);
-    QObject::connect(&client, &Client::sceneChanged, timer, qOverload<>(&QTimer::start));
-    QObject::connect(timer, &QTimer::timeout, &engine, tidy);
+    // At rest in the menu, whether the player left it alone there or it was already so on arrival.
     const Ambience& ambience = client.GetShell()->ambience;
-    QObject::connect(&ambience, &Ambience::stillChanged, &engine, [tidy, &client, &ambience] {
-        if (ambience.IsStill() && client.GetServices().scenes.ActiveScene() == SceneLoader::Scene::Menu)
-            tidy();
+    const auto atRest = [&client, &ambience] {
+        return ambience.IsStill() && client.GetServices().scenes.ActiveScene() == SceneLoader::Scene::Menu;
+    };
+    auto* const settled = new QTimer(&engine);
+    settled->setSingleShot(true);
+    settled->setInterval(kTidyDelay);
+    QObject::connect(settled, &QTimer::timeout, &engine, release);
+    QObject::connect(&window, &QQuickWindow::frameSwapped, settled, [settled] {
+        if (settled->isActive())
+            settled->start();
+    });
+    // With a frame first: the graphics layer lets go of what was released only as it ends a frame, so two tidyings
+    // with none between would keep all that was drawn before the first.
+    const auto settle = [&window, settled] {
+        window.update();
+        settled->start();
+    };
+    QObject::connect(&ambience, &Ambience::stillChanged, &engine, [&engine, atRest, settled, settle] {
+        if (!atRest()) {
+            settled->stop();
+            return;
+        }
+        engine.collectGarbage();
+        settle();
+    });
+
+    auto* const afterScene = new QTimer(&engine);
+    afterScene->setSingleShot(true);
+    afterScene->setInterval(kTidyDelay);
+    QObject::connect(&client, &Client::sceneChanged, afterScene, qOverload<>(&QTimer::start));
+    QObject::connect(afterScene, &QTimer::timeout, &engine, [&engine, release, atRest, settle] {
+        engine.collectGarbage();
+        release();
+        if (atRest())
+            settle();
     });
 }
 
