@@ -280,8 +280,10 @@ void LastCardPanel::Clear()
     m_numeratorStatus = NumeratorStatus::NotStart;
     m_isTimeUp = false;
 
-    // The view lets go of its cards only in the next turn of the event loop.
-    for (DealtCard* card : std::exchange(m_cards, {}))
-        card->deleteLater();
+    // The view drops its cards' delegates as it hears of it, though they go only in the next turn of the event loop;
+    // the cards go after them, or the delegates' bindings would read cards that are gone.
+    const QList<DealtCard*> cards = std::exchange(m_cards, {});
     emit dealt();
+    for (DealtCard* card : cards)
+        card->deleteLater();
 }
