@@ -1,6 +1,7 @@
 #include "ui/kit/RoundRect.h"
 
 #include <QQmlListReference>
+#include <QQuickWindow>
 #include <QSGGeometryNode>
 #include <QSGMaterial>
 #include <QSGMaterialShader>
@@ -88,8 +89,8 @@ std::array<uchar, 4> Premultiplied(const QColor& color)
     return {channel(rgb.redF()), channel(rgb.greenF()), channel(rgb.blueF()), uchar(qRound(alpha * 255))};
 }
 
-/// Beyond the item on every side, for the smoothing of its edge.
-constexpr float kMargin = 1;
+/// Beyond the item on every side, for the smoothing of its edge: half a pixel down to an eighth of a pixel to a unit.
+constexpr float kMargin = 4;
 
 } // namespace
 
@@ -100,6 +101,13 @@ void RoundRectBorder::SetWidth(qreal width)
     m_width = width;
     m_set = true;
     emit changed();
+}
+
+qreal RoundRectBorder::Drawn(qreal pixelRatio) const
+{
+    if (!m_set || m_color.alpha() == 0 || m_width <= 0)
+        return 0;
+    return qRound(m_width * pixelRatio) / pixelRatio;
 }
 
 void RoundRectBorder::SetColor(const QColor& color)
@@ -142,10 +150,12 @@ void RoundRect::SetGradient(const QJSValue& gradient)
         return;
     disconnect(m_gradientUpdates);
     m_gradientValue = gradient;
+    disconnect(m_gradientGone);
     m_gradient = gradient.toQObject();
-    if (m_gradient)
+    if (m_gradient) {
         m_gradientUpdates = connect(m_gradient, SIGNAL(updated()), this, SLOT(update()));
-    else if (!gradient.isUndefined() && !gradient.isNull())
+        m_gradientGone = connect(m_gradient, &QObject::destroyed, this, &QQuickItem::update);
+    } else if (!gradient.isUndefined() && !gradient.isNull())
         qWarning("RoundRect: a gradient must be a Gradient");
     update();
     emit gradientChanged();
@@ -163,7 +173,8 @@ QList<RoundRect::Stop> RoundRect::Stops() const
             {std::clamp(stop->property("position").toReal(), 0.0, 1.0), stop->property("color").value<QColor>()});
     }
     std::ranges::stable_sort(stops, {}, &Stop::position);
-    return stops;
+    // As a `Rectangle`, the colour where the gradient gives none.
+    return stops.isEmpty() ? QList<Stop>{{0, m_color}} : stops;
 }
 
 bool RoundRect::Horizontal() const
@@ -181,9 +192,9 @@ void RoundRect::geometryChange(const QRectF& newGeometry, const QRectF& oldGeome
 QSGNode* RoundRect::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
     const QList<Stop> stops = Stops();
-    const float borderWidth = float(m_border.Drawn());
+    const float borderWidth = float(m_border.Drawn(window() ? window()->effectiveDevicePixelRatio() : 1));
     const bool filled = std::ranges::any_of(stops, [](const Stop& stop) { return stop.color.alpha() > 0; });
-    if (width() <= 0 || height() <= 0 || stops.isEmpty() || (!filled && borderWidth == 0)) {
+    if (width() <= 0 || height() <= 0 || (!filled && borderWidth == 0)) {
         delete old;
         return nullptr;
     }

@@ -7,7 +7,7 @@
 #include <QtQml/qqmlregistration.h>
 
 /// The edge drawn inside a `RoundRect`, as a `Rectangle`'s border: none until its width or colour is given, and then
-/// whole pixels wide.
+/// whole pixels of the screen wide.
 class RoundRectBorder : public QObject
 {
     Q_OBJECT
@@ -22,8 +22,8 @@ public:
     void SetWidth(qreal width);
     QColor Color() const { return m_color; }
     void SetColor(const QColor& color);
-    /// As drawn: none if unset, clear or under half a pixel.
-    int Drawn() const { return m_set && m_color.alpha() > 0 ? std::max(0, qRound(m_width)) : 0; }
+    /// As drawn on a screen of `pixelRatio` pixels to a unit: none if unset, clear or under half a pixel.
+    qreal Drawn(qreal pixelRatio) const;
 
 signals:
     void changed();
@@ -83,8 +83,9 @@ protected:
 private:
     QColor m_color = Qt::white;
     qreal m_radius = 0;
-    RoundRectBorder m_border;
+    RoundRectBorder m_border{this};
     QJSValue m_gradientValue;
     QPointer<QObject> m_gradient;
     QMetaObject::Connection m_gradientUpdates;
+    QMetaObject::Connection m_gradientGone;
 };
