@@ -99,7 +99,12 @@ void TidyAfterScenes(Client& client, QQmlEngine& engine, QQuickWindow& window)
     auto* const settled = new QTimer(&engine);
     settled->setSingleShot(true);
     settled->setInterval(kTidyDelay);
-    QObject::connect(settled, &QTimer::timeout, &engine, release);
+    QObject::connect(settled, &QTimer::timeout, &engine, [release, atRest] {
+        if (atRest())
+            release();
+    });
+    // A menu left alone for a match to start must not be tidied at the table.
+    QObject::connect(&client, &Client::sceneChanged, settled, &QTimer::stop);
     QObject::connect(&window, &QQuickWindow::frameSwapped, settled, [settled] {
         if (settled->isActive())
             settled->start();
