@@ -38,11 +38,6 @@ const Table& Shared()
     return table;
 }
 
-std::pair<QString, Table::Row> Support(const QString& code)
-{
-    return {code, {ToastController::Type::LowLevelError, ResultText::Support(code), 4, Answer::None}};
-}
-
 void Init(ButtonController& button)
 {
     using Colors = ButtonController::ButtonColors;

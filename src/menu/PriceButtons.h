@@ -28,10 +28,8 @@ enum class Answer {
 using Table = ResultTable<Answer>;
 
 /// "CoinLow" and "GemLow"; any other word shows nothing. A screen adds its own rows:
-/// `static const Table table{PriceButtons::Shared(), {{u"Successful"_s, {...}}, PriceButtons::Support(u"x01"_s)}};`
+/// `static const Table table{PriceButtons::Shared(), {{u"Successful"_s, {...}}, Table::SupportCode(u"x01"_s)}};`
 const Table& Shared();
-/// The row of a code that only support can explain.
-std::pair<QString, Table::Row> Support(const QString& code);
 
 /// Colours of every price button: purple, grey when disabled, purple when short.
 void Init(ButtonController& button);

@@ -168,7 +168,8 @@ TEST_F(Shop, EveryAnswerGivesTheButtonBackButAnUnknownProductOrASoldOutOne)
         {u"DisabledProduct"_s, u"در حال حاضر، خرید بسته انتخابی متوقف شده"_s, true, PanelShop::Special},
         {u"EmptyShopData"_s, u"خطا، لطفا بازی را بسته و مجددا اجرا کنید"_s, true, PanelShop::Special},
         {u"Error"_s, u"خطا، لطفا بازی را بسته و مجددا اجرا کنید"_s, true, PanelShop::Special},
-        {u"x01BCT_EUUCG"_s, u"خطای کد x01BCT_EUUCG جهت رفع خطا با پشتیبانی در تماس باشید"_s, true, PanelShop::Special},
+        // Another screen's support code: the shop shows no toast for what it does not list.
+        {u"x01BCT_EUUCG"_s, {}, true, PanelShop::Special},
         {u"CantFindProduct"_s, u"شناسه بسته نامعتبر است، لطفا بازی را بسته و مجددا اجرا کنید"_s, false,
          PanelShop::Special},
     };
@@ -189,7 +190,7 @@ TEST_F(Shop, EveryAnswerGivesTheButtonBackButAnUnknownProductOrASoldOutOne)
         EXPECT_EQ(Panel().Tabs()->Current(), each.tab);
         if (Get<ClaimableRewards>().IsOpen())
             Get<ClaimableRewards>().Collect();
-        clock.Advance(1s);
+        clock.Advance(5s);
     }
 }
 

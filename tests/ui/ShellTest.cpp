@@ -62,9 +62,13 @@ TEST_F(ShellPieces, AResultTableShowsItsRowOrTheSupportTextAndGivesTheEffect)
     services.toasts.AddToast(Toast::Successful, u"-"_s);
     EXPECT_EQ(table.Show(services.toasts, u"Quiet"_s), Effect::Retry) << "an effect without a toast";
     EXPECT_EQ(table.Show(services.toasts, {}), Effect::None) << "no word, no support text";
-    const ResultTable<Effect> silent{{}, ResultTable<Effect>::Silent};
+    const ResultTable<Effect> silent{{ResultTable<Effect>::SupportCode(u"x02UC_EUUG"_s, Effect::Retry)},
+                                     ResultTable<Effect>::Silent};
     EXPECT_EQ(silent.Show(services.toasts, u"Strange"_s), Effect::None);
     EXPECT_EQ(services.toasts.LastMessage().Text(), u"-"_s);
+    EXPECT_EQ(silent.Show(services.toasts, u"x02UC_EUUG"_s), Effect::Retry) << "a support code it lists";
+    EXPECT_EQ(services.toasts.LastType(), Toast::LowLevelError);
+    EXPECT_EQ(services.toasts.LastMessage().Text(), u"خطای کد x02UC_EUUG جهت رفع خطا با پشتیبانی در تماس باشید"_s);
 
     clock.Advance(2s);
     table.Show(services.toasts, u"Error"_s);

@@ -30,8 +30,8 @@ const PriceButtons::Table& ActivateResults()
         {
             {u"Successful"_s, {Toast::Successful, {}, 4, Answer::Done}},
             {u"ChampionIsNotCollected"_s, {Toast::LowLevelError, {}, 4, Answer::Refused}},
-            PriceButtons::Support(u"x02AC_EUU"_s),
-            PriceButtons::Support(u"x01AC_ECNF"_s),
+            PriceButtons::Table::SupportCode(u"x02AC_EUU"_s),
+            PriceButtons::Table::SupportCode(u"x01AC_ECNF"_s),
         },
     };
     return table;
@@ -43,9 +43,9 @@ const PriceButtons::Table& BuyResults()
         PriceButtons::Shared(),
         {
             {u"Successful"_s, {Toast::Successful, {}, 4, Answer::Done}},
-            PriceButtons::Support(u"x01BC_EUNF"_s),
-            PriceButtons::Support(u"x02BC_ECNF"_s),
-            PriceButtons::Support(u"x03BC_EUU"_s),
+            PriceButtons::Table::SupportCode(u"x01BC_EUNF"_s),
+            PriceButtons::Table::SupportCode(u"x02BC_ECNF"_s),
+            PriceButtons::Table::SupportCode(u"x03BC_EUU"_s),
         },
     };
     return table;
@@ -58,10 +58,10 @@ const PriceButtons::Table& UpgradeResults()
         {
             {u"Successful"_s, {Toast::Successful, {}, 4, Answer::Done}},
             {u"CardLow"_s, {Toast::LowLevelError, kFewCards, 4, Answer::None}},
-            PriceButtons::Support(u"x01UC_EUUC"_s),
-            PriceButtons::Support(u"x02UC_EUUG"_s),
-            PriceButtons::Support(u"x03UC_EC"_s),
-            PriceButtons::Support(u"x04UC_CNF"_s),
+            PriceButtons::Table::SupportCode(u"x01UC_EUUC"_s),
+            PriceButtons::Table::SupportCode(u"x02UC_EUUG"_s),
+            PriceButtons::Table::SupportCode(u"x03UC_EC"_s),
+            PriceButtons::Table::SupportCode(u"x04UC_CNF"_s),
         },
     };
     return table;

@@ -30,9 +30,9 @@ const PriceButtons::Table& ChargeResults()
         {
             {u"Successful"_s, {Toast::Successful, {}, 4, Answer::Done}},
             {u"UserHaveNotThisReaction"_s, {Toast::LowLevelError, {}, 4, Answer::Refused}},
-            PriceButtons::Support(u"x01CCR_EUUCG"_s),
-            PriceButtons::Support(u"x02CCR_EUUCC"_s),
-            PriceButtons::Support(u"x03CCT_ECRNF"_s),
+            PriceButtons::Table::SupportCode(u"x01CCR_EUUCG"_s),
+            PriceButtons::Table::SupportCode(u"x02CCR_EUUCC"_s),
+            PriceButtons::Table::SupportCode(u"x03CCT_ECRNF"_s),
         },
     };
     return table;

@@ -31,8 +31,8 @@ const PriceButtons::Table& BuyResults()
             {u"ThemeIsNotPurchasable"_s, {Toast::LowLevelError, {}, 4, Answer::NotForSale}},
             {u"AlreadyPurchased"_s, {Toast::LowLevelError, {}, 4, Answer::Refused}},
             {u"CantFindTheme"_s, {Toast::LowLevelError, u"عدم شناسایی تم"_s, 4, Answer::Rebuild}},
-            PriceButtons::Support(u"x01BCT_EUUCG"_s),
-            PriceButtons::Support(u"x02BCT_EUUCC"_s),
+            PriceButtons::Table::SupportCode(u"x01BCT_EUUCG"_s),
+            PriceButtons::Table::SupportCode(u"x02BCT_EUUCC"_s),
         },
     };
     return table;
@@ -44,7 +44,7 @@ const PriceButtons::Table& EnableResults()
         {
             {u"Successful"_s, {Toast::Successful, {}, 4, Answer::Done}},
             {u"UserHaveNotThisTheme"_s, {Toast::LowLevelError, {}, 4, Answer::Refused}},
-            PriceButtons::Support(u"x02CECT_EUU"_s),
+            PriceButtons::Table::SupportCode(u"x02CECT_EUU"_s),
         },
         &PriceButtons::Table::Silent,
     };

@@ -63,6 +63,7 @@ const ResultTable<Effect>& ShopResults()
              {Toast::LowLevelError, u"شناسه بسته نامعتبر است، لطفا بازی را بسته و مجددا اجرا کنید"_s, 4,
               Effect::Unknown}},
         },
+        &ResultTable<Effect>::Silent,
     };
     return table;
 }

@@ -44,7 +44,15 @@ public:
             return std::nullopt;
         return Row{ToastController::Type::LowLevelError, ResultText::Support(word), 4, {}};
     }
+    /// Nothing. The rule of the economy, the chat, letters and alliances, friends, profiles, cosmetics and
+    /// rankings: their answers show a toast only for the words they list, support codes too (`SupportCode`).
     static std::optional<Row> Silent(const QString&) { return std::nullopt; }
+
+    /// A listed code that only support can explain: its support text as a 4 s error, and `effect`.
+    static std::pair<QString, Row> SupportCode(const QString& code, Effect effect = {})
+    {
+        return {code, Row{ToastController::Type::LowLevelError, ResultText::Support(code), 4, effect}};
+    }
 
     ResultTable(std::initializer_list<std::pair<QString, Row>> rows, Unlisted unlisted = &Support)
         : m_rows(rows)
