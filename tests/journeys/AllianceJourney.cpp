@@ -81,10 +81,12 @@ TEST_F(AllianceJourney, OneFoundsAnotherAsksIsApprovedPromotedWrittenToAndKicked
     // The leader approves him from the management tab, where the request waits.
     first.Tap(u"alliance.tabs.4"_s);
     first.WaitFor(u"alliance.approval"_s);
+    first.WaitForText(u"\u202A+1\u202C"_s);
     first.Pass(1s);
     first.Shot(u"alliance-actions"_s);
     first.Tap(u"alliance.approval"_s);
     first.WaitFor(u"approval.%1.row.accept"_s.arg(second.Tag()));
+    first.WaitFor(u"approval.%1.row.trophies"_s.arg(second.Tag()));
     first.Pass(1s);
     first.Shot(u"alliance-approval"_s);
     first.Tap(u"approval.%1.row.accept"_s.arg(second.Tag()));
@@ -98,6 +100,7 @@ TEST_F(AllianceJourney, OneFoundsAnotherAsksIsApprovedPromotedWrittenToAndKicked
     // ... promotes him ...
     first.Tap(u"alliance.tabs.1"_s);
     first.WaitFor(u"alliance.member.%1.avatar"_s.arg(second.Tag()));
+    first.WaitFor(u"alliance.member.%1.trophies"_s.arg(second.Tag()));
     first.Pass(1s);
     first.Shot(u"alliance-members"_s);
     first.Tap(u"alliance.member.%1.avatar"_s.arg(second.Tag()));

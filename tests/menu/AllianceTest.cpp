@@ -195,6 +195,35 @@ TEST_F(Alliance, AMemberActionThatFailsOrIsLostFreesThePopup)
     EXPECT_FALSE(Home().MemberPopup()->IsBusy()) << "an unanswered request does not hold the popup";
 }
 
+TEST_F(Alliance, AnR4TappingAnotherR4IsOfferedOnlyHisProfile)
+{
+    EnterAs(AllyRank::R4);
+    player.EditAlliance([](Classes::AllianceClass& own) { own.Members.append(Member(u"M4"_s, AllyRank::R4)); });
+    OpenHome();
+    Home().TapMember(u"M4"_s);
+    clock.Advance(1s);
+    ASSERT_TRUE(Home().MemberPopup()->IsShown());
+    EXPECT_THAT(Home().MemberPopup()->Actions(), ElementsAre(u"profile"));
+    Home().MemberPopup()->Act(u"promote"_s);
+    Home().MemberPopup()->Act(u"kick"_s);
+    EXPECT_TRUE(Sent("IncreaseAllyRank").isEmpty() && Sent("KickAllyMember").isEmpty());
+    Home().MemberPopup()->Act(u"profile"_s);
+    EXPECT_EQ(Sent("GetOtherPlayerInfo").size(), 1);
+}
+
+TEST_F(Alliance, TheRequestNoticeReadsPlusTheCountForThoseWhoMayApprove)
+{
+    EnterAs(AllyRank::R3);
+    player.EditAlliance(
+        [](Classes::AllianceClass& own) { own.MembershipRequests = QList<Classes::MembershipRequests>(120); });
+    EXPECT_EQ(Home().RequestNotice(), u"\u202A+120\u202C") << "past 99 too";
+    Work(u"AllyMemberRankDown"_s, Member(account.Tag, AllyRank::R2));
+    EXPECT_EQ(Home().RequestNotice(), u"") << "an R2 is not told";
+    Work(u"AllyMemberRankUp"_s, Member(account.Tag, AllyRank::R3));
+    player.EditAlliance([](Classes::AllianceClass& own) { own.MembershipRequests.clear(); });
+    EXPECT_EQ(Home().RequestNotice(), u"");
+}
+
 TEST_F(Alliance, ThePlayersOwnDepartureClosesTheHome)
 {
     EnterAs(AllyRank::R1);
@@ -519,10 +548,15 @@ TEST_F(Alliance, ApprovalAnswersRemoveOnlyTheRowsTheyAreAbout)
     QList<Classes::MmApprovalDto> requests;
     for (const QString& tag : {u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s, u"F"_s, u"G"_s})
         requests.append({.UserName = tag, .UserTag = tag, .CreateDate = u"3/7/2026 6:30:00 PM"_s});
+    // Figures as the server writes them: trophies read as given, a level in Persian digits still reads.
+    requests[0].Trophy = u"3000000000"_s;
+    requests[0].Level = u"۱۲"_s;
     Receive("ResultGetAllyMemeberShipData", {u"True"_s, Personal(requests)});
     EXPECT_EQ(approval.Rows()->Rows().size(), 7);
-    EXPECT_EQ(approval.Rows()->Rows()[0].card.toMap()[u"line"_s].value<PlayerLine>().status.Text(),
-              u"خانم  ·  زمان ثبت درخواست : 1404/12/16 18:30");
+    const QVariantMap first = approval.Rows()->Rows()[0].card.toMap();
+    EXPECT_EQ(first[u"line"_s].value<PlayerLine>().status.Text(), u"خانم  ·  زمان ثبت درخواست : 1404/12/16 18:30");
+    EXPECT_EQ(first[u"trophy"_s].toString(), u"3000000000");
+    EXPECT_EQ(first[u"line"_s].value<PlayerLine>().level, 12);
 
     struct Case
     {

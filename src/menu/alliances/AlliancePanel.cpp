@@ -229,6 +229,14 @@ int AlliancePanel::RequestCount() const
     return CanApprove() ? int(Alliance().MembershipRequests.size()) : 0;
 }
 
+QString AlliancePanel::RequestNotice() const
+{
+    // Embedded left to right, so that the sign stays before the number in a Persian line: an isolate does not
+    // keep it there in a line that begins in Persian.
+    const int count = RequestCount();
+    return count < 1 ? QString() : u"\u202A+%1\u202C"_s.arg(count);
+}
+
 bool AlliancePanel::CanChangeSettings() const
 {
     return AllianceRules::CanChangeSettings(OwnRank());

@@ -40,6 +40,8 @@ class AlliancePanel : public PanelManager
     Q_PROPERTY(QString rankTitle READ RankTitle NOTIFY changed)
     /// Pending requests to join, for those who may approve them; 0 for the others.
     Q_PROPERTY(int requestCount READ RequestCount NOTIFY changed)
+    /// "+N" of those requests, whatever N; empty at none.
+    Q_PROPERTY(QString requestNotice READ RequestNotice NOTIFY changed)
     Q_PROPERTY(bool canChangeSettings READ CanChangeSettings NOTIFY changed)
     Q_PROPERTY(bool canApprove READ CanApprove NOTIFY changed)
     Q_PROPERTY(bool canSendLetter READ CanSendLetter NOTIFY changed)
@@ -87,6 +89,7 @@ public:
     int Rank() const;
     QString RankTitle() const;
     int RequestCount() const;
+    QString RequestNotice() const;
     bool CanChangeSettings() const;
     bool CanApprove() const;
     bool CanSendLetter() const;

@@ -29,10 +29,12 @@ Panel {
         onPicked: index => root.model.tabs.Pick(index)
 
         Badge {
+            objectName: "alliance.tabs.requests"
             // The stage is mirrored and x is not: the last tab is the leftmost.
             x: parent.width / 5 - 40
             y: -6
             count: root.model.requestCount
+            text: root.model.requestNotice
         }
     }
 
@@ -107,6 +109,7 @@ Panel {
                     iconName: "users"
                     text: "درخواست‌ها"
                     badge: root.model.requestCount
+                    badgeText: root.model.requestNotice
                     onClicked: root.model.OpenApproval()
                 }
                 IconButton {
@@ -143,6 +146,7 @@ Panel {
                     anchors { fill: parent; margins: 10 }
                     objectName: "alliance.leader"
                     line: root.model.leader
+                    trophies: root.model.leader.trophies
                     onTapped: root.model.TapMember(root.model.leader.tag)
 
                     Chip { anchors.verticalCenter: parent.verticalCenter; iconName: "crown"; text: "رهبر اتحاد" }
@@ -185,7 +189,7 @@ Panel {
         Action {
             objectName: "alliance.approval"
             visible: root.model.canApprove
-            text: root.model.requestCount > 0 ? "درخواست‌های عضویت  +" + root.model.requestCount : "درخواست‌های عضویت"
+            text: root.model.requestCount > 0 ? "درخواست‌های عضویت  " + root.model.requestNotice : "درخواست‌های عضویت"
             iconName: "users"
             onClicked: root.model.OpenApproval()
         }

@@ -43,6 +43,7 @@ ColumnLayout {
             objectName: "alliance.member." + card.tag
             implicitHeight: 130
             line: card
+            trophies: card.trophies
             onTapped: root.panel.TapMember(card.tag)
             onActed: root.panel.TapMember(card.tag)
         }

@@ -3,6 +3,7 @@
 #include "audio/DataSound.h"
 #include "core/Dates.h"
 #include "core/Literals.h"
+#include "core/Text.h"
 #include "menu/UIController.h"
 #include "session/Authorization.h"
 #include "session/Router.h"
@@ -96,15 +97,16 @@ void MembershipApproval::Fill()
             .name = request.UserName,
             .picture = request.Profile,
             .frame = request.AvatarFrame,
-            .level = request.Level.toInt(),
-            .trophies = request.Trophy.toInt(),
+            .level = Utility::ToLatinDigits(request.Level).toInt(),
             .status = Markup(request.Gender == u"Male" ? u"آقا"_s : u"خانم"_s) +
                       (time.isEmpty() ? Markup()
                                       : u"  ·  زمان ثبت درخواست : "_s +
                                             Markup::StringFont(Markup::Plain(time), Markup::Fonts::AlataRegular)),
             .actions = {QString::fromLatin1(PlayerLine::kAccept), QString::fromLatin1(PlayerLine::kReject)}};
-        rows.append({request.UserTag,
-                     QVariantMap{{u"line"_s, QVariant::fromValue(line)}, {u"male"_s, request.Gender == u"Male"}}});
+        // The trophies read as sent, not as a number.
+        rows.append({request.UserTag, QVariantMap{{u"line"_s, QVariant::fromValue(line)},
+                                                  {u"trophy"_s, request.Trophy.simplified()},
+                                                  {u"male"_s, request.Gender == u"Male"}}});
     }
     m_rows.Assign(rows);
     emit changed();

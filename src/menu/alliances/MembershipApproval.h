@@ -15,7 +15,7 @@ class MembershipApproval : public PopupManager
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the menu")
-    /// Cards: `line`, a PlayerLine with "accept" and "reject", and `male`.
+    /// Cards: `line`, a PlayerLine with "accept" and "reject", `trophy` as sent, and `male`.
     Q_PROPERTY(CardList* rows READ Rows CONSTANT)
     Q_PROPERTY(bool loading READ IsLoading NOTIFY changed)
     Q_PROPERTY(bool busy READ IsBusy NOTIFY changed)

@@ -36,6 +36,7 @@ Popup {
                 anchors.fill: parent
                 objectName: cell.objectName + ".row"
                 line: cell.card.line
+                trophies: cell.card.trophy
                 enabled: !root.model.busy
                 onTapped: root.model.ShowProfile(cell.card.line.tag)
                 onActed: action => root.model.Act(cell.card.line.tag, action)

@@ -361,10 +361,7 @@ void CharacterSaleController::ReleaseStage()
     m_flows.Clear();
     emit changed();
     // The home screen follows the champion and theme now in use.
-    const Classes::ActiveChampClass before = m_services.player.ActiveChamp();
     m_services.player.RefreshActiveChamp();
-    if (m_services.player.ActiveChamp().FullName != before.FullName)
-        qDebug("QQWWEE");
 }
 
 void CharacterSaleController::OpenThemes()

@@ -224,15 +224,11 @@ QVariantList ReactionsSaleController::Cards() const
         return {};
     QVariantList cards;
     for (const Classes::PurchasableChampionsComponent& reaction : entry->ReActions) {
-        const auto held =
-            std::ranges::find(owned->CollectedReAction, reaction.NameEn, &Classes::ChampReActionItem::Name);
         cards.append(QVariantMap{{u"nameEn"_s, reaction.NameEn},
                                  {u"nameFa"_s, reaction.NameFa},
                                  {u"icon"_s, Art::Reaction(reaction.NameEn)},
                                  {u"locked"_s, ChampionRules::IsReactionLocked(reaction, *owned)},
-                                 {u"requiredLevel"_s, reaction.RequiredLevel},
-                                 {u"free"_s, ChampionRules::IsFreeReaction(reaction.NameEn)},
-                                 {u"charge"_s, held == owned->CollectedReAction.end() ? 0 : held->Charge}});
+                                 {u"requiredLevel"_s, reaction.RequiredLevel}});
     }
     return cards;
 }

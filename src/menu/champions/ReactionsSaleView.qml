@@ -78,9 +78,11 @@ Panel {
                                     bold: true
                                     centered: true
                                 }
+                                // Every card names its level, the free ones too.
                                 Label {
                                     Layout.fillWidth: true
-                                    text: card.modelData.free ? "رایگان" : "سطح " + card.modelData.requiredLevel
+                                    objectName: card.objectName + ".level"
+                                    text: "سطح " + card.modelData.requiredLevel
                                     size: Theme.fontSmall
                                     color: Theme.textMuted
                                     centered: true

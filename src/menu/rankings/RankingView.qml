@@ -70,20 +70,8 @@ Panel {
                     objectName: cell.objectName + ".row"
                     line: cell.card
                     highlighted: cell.card.tag === root.model.ownTag
+                    trophies: cell.card.trophies
                     onTapped: root.model.ShowProfile(cell.card.tag)
-
-                    Label {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: cell.card.trophies
-                        size: Theme.fontLarge
-                        bold: true
-                        color: Theme.gold
-                    }
-                    CurrencyIcon {
-                        anchors.verticalCenter: parent.verticalCenter
-                        currency: "Trophy"
-                        size: 56
-                    }
                 }
             }
         }
@@ -98,20 +86,8 @@ Panel {
             Behavior on opacity { NumberAnimation { duration: Theme.slow } }
             tone: Theme.plum
             line: root.model.own
+            trophies: root.model.own.trophies
             onTapped: root.model.ShowProfile(root.model.own.tag)
-
-            Label {
-                anchors.verticalCenter: parent.verticalCenter
-                text: root.model.own.trophies
-                size: Theme.fontLarge
-                bold: true
-                color: Theme.gold
-            }
-            CurrencyIcon {
-                anchors.verticalCenter: parent.verticalCenter
-                currency: "Trophy"
-                size: 56
-            }
         }
     }
 }

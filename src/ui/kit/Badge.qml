@@ -6,6 +6,8 @@ RoundRect {
     id: root
 
     property int count
+    // What it reads; a screen that gives the count as "+N" sets it.
+    property string text: count > 99 ? "99+" : count
     property color tone: Theme.red
 
     visible: count > 0
@@ -21,7 +23,7 @@ RoundRect {
 
         anchors.centerIn: parent
         anchors.verticalCenterOffset: 2
-        text: root.count > 99 ? "99+" : root.count
+        text: root.text
         size: Theme.fontTiny + 2
         bold: true
     }

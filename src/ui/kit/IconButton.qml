@@ -10,6 +10,7 @@ ButtonBase {
     property color iconColor: Theme.textOn(tone) === Theme.ink ? Theme.ink : Theme.gold
     property real size: Theme.touch
     property int badge: 0
+    property alias badgeText: counter.text
 
     implicitWidth: size
     implicitHeight: size + (text ? caption.height - 4 : 0)
@@ -33,6 +34,8 @@ ButtonBase {
         }
 
         Badge {
+            id: counter
+
             anchors { top: parent.top; left: parent.left; margins: -6 }
             count: root.badge
         }

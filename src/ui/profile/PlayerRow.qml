@@ -3,13 +3,16 @@ import QtQuick
 import QtQuick.Layouts
 import Vuskhold.Ui
 
-// One player in a list: avatar, tagged name, level and status, then the line's actions as buttons named
-// "<objectName>.<action>". A tap on the avatar or name is `tapped`; `trailing` items come after the buttons.
+// One player in a list: avatar, tagged name, level and status, his trophies where the list shows them, then the
+// line's actions as buttons named "<objectName>.<action>". A tap on the avatar or name is `tapped`; `trailing`
+// items come after the buttons.
 Card {
     id: root
 
     required property var line
     default property alias trailing: actions.data
+    // The trophies as the list gives them, shown after the name; empty shows none.
+    property string trophies
 
     signal tapped()
     signal acted(string action)
@@ -96,6 +99,25 @@ Card {
                     markup: root.line.status
                     size: Theme.fontSmall
                 }
+            }
+        }
+
+        Row {
+            visible: root.trophies !== ""
+            spacing: Theme.gapSmall
+
+            Label {
+                objectName: root.objectName + ".trophies"
+                anchors.verticalCenter: parent.verticalCenter
+                text: "\u2066" + root.trophies + "\u2069"
+                size: Theme.fontLarge
+                bold: true
+                color: Theme.gold
+            }
+            CurrencyIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                currency: "Trophy"
+                size: 56
             }
         }
 
