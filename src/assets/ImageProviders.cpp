@@ -117,6 +117,9 @@ void InstallFonts()
         return;
     for (const QFileInfo& face : QDir(u":/fonts"_s).entryInfoList())
         QFontDatabase::addApplicationFont(face.filePath());
+    // Emoji come from the colour font, each of them: left to the system, some faces fall to a black-and-white
+    // font that happens to have them.
+    QFont::insertSubstitution(family, u"Noto Color Emoji"_s);
     QGuiApplication::setFont(QFont(family));
 }
 

@@ -47,4 +47,22 @@ QString Expand(const QString& text)
     return out + text.mid(from);
 }
 
+QString Collapse(const QString& text)
+{
+    QString out;
+    const QList<uint> points = text.toUcs4();
+    for (qsizetype at = 0; at < points.size(); ++at) {
+        const auto found = kSheet.find(char32_t(points[at]));
+        if (found == std::u32string_view::npos) {
+            const char32_t point = points[at];
+            out += QString::fromUcs4(&point, 1);
+            continue;
+        }
+        out += u"#%1"_s.arg(found);
+        if (at + 1 < points.size() && points[at + 1] >= u'0' && points[at + 1] <= u'9')
+            out += u' ';
+    }
+    return out;
+}
+
 } // namespace Emoji

@@ -11,5 +11,8 @@ int Count();
 QString At(int index);
 /// The text with each "#n" inside the sheet turned into its emoji; other codes stay as they are.
 QString Expand(const QString& text);
+/// The other way: each emoji of the sheet back into its code. A digit right after one is kept apart by a space,
+/// or it would be read as part of the code and turn into another emoji.
+QString Collapse(const QString& text);
 
 } // namespace Emoji

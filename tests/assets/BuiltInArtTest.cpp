@@ -1,9 +1,14 @@
 #include "assets/Assets.h"
 #include "assets/ImageProviders.h"
+#include "core/Emoji.h"
 #include "support/FakeStorage.h"
 #include "support/Testing.h"
 
+#include <QGlyphRun>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
 
 namespace {
 
@@ -107,3 +112,22 @@ TEST(BuiltInArt, EveryAddressHasAPictureOfItsOwn)
         EXPECT_TRUE(sheet.save(BuildPath(u"tour/art-%1.png"_s.arg(QLatin1String(name)))));
     }
 }
+
+namespace {
+
+TEST(Fonts, EveryEmojiOfTheChatsSheetIsDrawnInTheColourFontBesideText)
+{
+    InstallFonts();
+    for (int index = 0; index < Emoji::Count(); ++index) {
+        QTextLayout layout(u"سلام "_s + Emoji::At(index), QGuiApplication::font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        QStringList faces;
+        for (const QGlyphRun& run : layout.glyphRuns())
+            faces.append(run.rawFont().familyName());
+        EXPECT_TRUE(faces.contains(u"Noto Color Emoji"_s)) << index << " " << faces.join(u", ").toStdString();
+    }
+}
+
+} // namespace

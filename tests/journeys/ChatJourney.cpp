@@ -4,6 +4,8 @@
 #include "standin/chat/LobbyChat.h"
 #include "support/Journey.h"
 
+#include <QQuickItem>
+
 namespace {
 
 using Enums::ChatRoomMode;
@@ -51,6 +53,7 @@ TEST_F(ChatJourney, APlayerOpensThePublicRoomFromHomeAndWrites)
     peer.User().Stickers.ActiveStickers.clear();
     peer.Send(u"UpdateUserData"_s, {peer.Personal(peer.User())});
     gamer.WaitUntil(u"the level"_s, [&] { return gamer.services.player.u().Level.Level == 5; });
+    peer.User().Frames.ActiveChatFrame = u"Chat_Golden"_s;
     gamer.Tap(u"home.chat"_s);
     gamer.WaitFor(u"chat.input"_s);
     gamer.WaitForText(u"من هستم! فقط این بار دکتر نباشم 😂"_s);
@@ -67,14 +70,26 @@ TEST_F(ChatJourney, APlayerOpensThePublicRoomFromHomeAndWrites)
     gamer.Pass(1s);
     gamer.Shot(u"chat-written"_s);
 
+    // The sender's chat frame is drawn around his bubble.
+    const QString written = IdOf(gamer, ChatRoomMode::Public, u"سلام، من هم هستم!!"_s);
+    gamer.WaitFor(u"chat.frame."_s + written);
+
     gamer.Pass(5s);
     gamer.Tap(u"chat.emojiBox"_s);
     gamer.Tap(u"chat.emoji.2"_s);
     gamer.Tap(u"chat.emoji.11"_s);
     gamer.Pass(1s);
+    EXPECT_EQ(gamer.Find(u"chat.input"_s)->property("text").toString(), u"😍😈"_s) << "emoji, not their codes";
+    // The newest message stays in view above the open box.
+    gamer.ExpectClear(u"chat.bubble."_s + written, {u"chat.box"_s});
+    gamer.ExpectInside(u"chat.bubble."_s + written, u"chat.list"_s);
     gamer.Shot(u"chat-emoji"_s);
+    gamer.Tap(u"chat.input"_s);
+    gamer.Pass(500ms);
+    EXPECT_FALSE(gamer.IsShown(u"chat.box"_s)) << "a tap to type puts the box away";
     gamer.Tap(u"chat.send"_s);
     gamer.WaitForText(u"😍😈"_s);
+    gamer.Tap(u"chat.emojiBox"_s);
     gamer.Tap(u"chat.box.tabs.1"_s);
     gamer.Pass(1s);
     gamer.Shot(u"chat-stickers-empty"_s);

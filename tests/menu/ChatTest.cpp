@@ -148,7 +148,7 @@ TEST_F(ChatTest, SendingCleansTheTextAndRefusesWhatIsEmptyOrTooLong)
     EXPECT_TRUE(Room().Entry()->Text().isEmpty());
 
     clock.Advance(6s);
-    Type(u"😀😀"_s);
+    Type(u"🦄🦀"_s);
     Room().Stm();
     EXPECT_EQ(ToastText(), u"متن پیامت خیلی کوتاهه"_s);
 
@@ -447,22 +447,46 @@ TEST_F(ChatTest, APlayerPutOutOfHisAllianceLosesItsRoomAndTheDrawerCloses)
     EXPECT_TRUE(Room().History(ChatRoomMode::Alliance).isEmpty());
 }
 
-TEST_F(ChatTest, TheRoomCountsItsOpeningsAndClosingsAndBubblesTakeTheirFramesColour)
+TEST_F(ChatTest, TheRoomCountsItsOpeningsAndClosings)
 {
     Enter();
     OpenRoom();
     CloseRoom();
     EXPECT_EQ(platform.events.filter(u"chatroom_panel"_s),
               (QStringList{u"chatroom_panel open"_s, u"chatroom_panel close"_s}));
+}
 
-    ChatPacket framed = Text(u"a"_s, u"P1"_s, u"x"_s);
-    const auto tone = [&](const QString& frame) {
-        framed.ChatFrame = frame;
-        return Room().Card(framed, ChatRoomMode::Public)[u"frameTone"_s].toString();
+TEST_F(ChatTest, TheTextBoxShowsEmojiWhereTheirCodesAreSent)
+{
+    Enter();
+    OpenRoom();
+    const QString laugh = ChatRoom::EmojiSheet().at(1);
+    const QString devil = ChatRoom::EmojiSheet().at(11);
+    Room().AddEmoji(1);
+    Room().AddEmoji(11);
+    EXPECT_EQ(Room().Entry()->Text(), u"#1#11"_s);
+    EXPECT_EQ(Room().Typed(), laugh + devil);
+
+    const struct
+    {
+        QString edited;
+        QString kept;
+    } edits[] = {
+        {u"سلام "_s + laugh + devil, u"سلام #1#11"_s},
+        // A digit typed after an emoji would make another emoji of its code.
+        {laugh + u"5 تا"_s, u"#1 5 تا"_s},
+        {u"#3"_s, u"#3"_s},
+        // Outside the sheet, as any symbol.
+        {u"🦄"_s, u""_s},
     };
-    EXPECT_TRUE(tone({}).isEmpty());
-    EXPECT_EQ(tone(u"GoldenRose"_s), tone(u"GoldenRose"_s));
-    EXPECT_NE(tone(u"GoldenRose"_s), tone(u"NightSky"_s));
+    for (const auto& [edited, kept] : edits) {
+        Room().Entry()->SetText(edited);
+        EXPECT_EQ(Room().Entry()->Text(), kept) << edited.toStdString();
+    }
+
+    Room().Entry()->SetText(laugh + u" خوبه"_s);
+    Room().Stm();
+    EXPECT_EQ(SentTexts(), QStringList{u"#1 خوبه@1"_s});
 }
 
 } // namespace

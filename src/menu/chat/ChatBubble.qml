@@ -1,4 +1,5 @@
 import QtQuick
+import Vuskhold.Assets
 import Vuskhold.Menu
 import Vuskhold.Ui
 
@@ -14,7 +15,8 @@ Item {
     signal reportAsked(Item bubble)
 
     width: rowWidth
-    height: card.notice ? notice.height : Math.max(bubble.height, avatar.height) + Theme.gapSmall
+    // A framed bubble's tail hangs below it.
+    height: card.notice ? notice.height : Math.max(bubble.height + (bubble.framed ? 14 : 0), avatar.height) + Theme.gapSmall
     objectName: "chat.row." + card.id
 
     RoundRect {
@@ -52,13 +54,14 @@ Item {
         }
     }
 
-    Card {
+    Item {
         id: bubble
+
+        // The sender's chat frame is the bubble: its picture, a nine-patch whose tail points at his avatar.
+        readonly property bool framed: frame.status === Image.Ready
 
         objectName: "chat.bubble." + root.card.id
         visible: !root.card.notice
-        // The sender's chat frame colours his bubble.
-        tone: root.card.frameTone ? root.card.frameTone : root.card.own ? Theme.green : Theme.plum
         width: Math.min(root.rowWidth - avatar.width - Theme.gap,
                         Math.max(root.card.sticker ? 220 : 260, body.implicitWidth + 2 * Theme.gap))
         height: lines.implicitHeight + 2 * Theme.gapSmall
@@ -68,6 +71,33 @@ Item {
             right: root.card.own ? undefined : avatar.left
             leftMargin: Theme.gapSmall
             rightMargin: Theme.gapSmall
+        }
+
+        Card {
+            anchors.fill: parent
+            visible: !bubble.framed
+            tone: root.card.own ? Theme.green : Theme.plum
+        }
+        BorderImage {
+            id: frame
+
+            // The art is drawn at twice the size it is shown: its body lies this far inside its square, and its
+            // tail below it.
+            readonly property real shrink: 0.5
+
+            objectName: "chat.frame." + root.card.id
+            visible: bubble.framed
+            x: -9
+            y: -7
+            width: (parent.width + 18) / shrink
+            height: (parent.height + 26) / shrink
+            source: root.card.chatFrame ? Art.Asset("ChatFrames/" + root.card.chatFrame) : ""
+            border { left: 90; right: 90; top: 90; bottom: 90 }
+            // Drawn with its tail at the lower left, where another's avatar is; one's own is on the other side.
+            transform: [
+                Scale { origin.x: frame.width / 2; xScale: root.card.own ? -1 : 1 },
+                Scale { xScale: frame.shrink; yScale: frame.shrink }
+            ]
         }
 
         Column {

@@ -21,8 +21,6 @@
 #include "wire/Message.h"
 #include "wire/WireError.h"
 
-#include <QColor>
-
 using Classes::ChatPacket;
 using Enums::ChatRoomMode;
 using Enums::CPacketMode;
@@ -62,17 +60,6 @@ QString ToneOf(Enums::NoticeMessageType type)
     }
 }
 
-/// A chat frame that no bundle has brought still tells itself apart: the bubble takes a colour of its name.
-QString FrameTone(const QString& frame)
-{
-    if (frame.isEmpty())
-        return {};
-    uint hash = 0;
-    for (const QChar c : frame)
-        hash = hash * 31 + c.unicode();
-    return QColor::fromHsv(int(hash % 360), 150, 120).name();
-}
-
 /// The first `length` units of the text, short of one when they would end inside an emoji.
 QString Cut(const QString& text, qsizetype length)
 {
@@ -99,7 +86,9 @@ ChatRoom::ChatRoom(UIController& hub)
     , m_services(hub.services)
     , m_gate(hub.services.clock, hub.services.store)
     , m_entry(
-          0, [](const QString& typed) { return TextCleaner::Clean(typed, TextCleaner::Variant::Typing); }, this)
+          0,
+          [](const QString& typed) { return TextCleaner::Clean(Emoji::Collapse(typed), TextCleaner::Variant::Typing); },
+          this)
     , m_mute(hub.services.clock, this)
     , m_ban(hub.services.clock, this)
     , m_fill(hub.services)
@@ -152,6 +141,7 @@ ChatRoom::ChatRoom(UIController& hub)
         else
             Refresh();
     });
+    connect(&m_entry, &TextEntry::textChanged, this, &ChatRoom::typedChanged);
     connect(&m_fill, &PendingRequest::pendingChanged, this, &ChatRoom::changed);
     connect(&m_mute, &Deadline::ticked, this, &ChatRoom::changed);
     connect(&m_ban, &Deadline::ticked, this, &ChatRoom::CountBan);
@@ -201,6 +191,11 @@ void ChatRoom::OpenPanel()
 bool ChatRoom::InAlliance() const
 {
     return !m_services.player.u().Alliance.AllianceId.isEmpty();
+}
+
+QString ChatRoom::Typed() const
+{
+    return Emoji::Expand(m_entry.Text());
 }
 
 QString ChatRoom::RoomTitle() const
@@ -360,7 +355,6 @@ QVariantMap ChatRoom::Card(const ChatPacket& packet, ChatRoomMode room) const
     card.insert(u"picture"_s, packet.AvatarPicture);
     card.insert(u"avatarFrame"_s, packet.AvatarFrame);
     card.insert(u"chatFrame"_s, packet.ChatFrame);
-    card.insert(u"frameTone"_s, FrameTone(packet.ChatFrame));
     card.insert(u"reportable"_s,
                 !own && !sticker && !packet.UserTag.isEmpty() && !m_reported.contains(packet.MessageId));
     return card;

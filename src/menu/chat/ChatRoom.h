@@ -27,7 +27,10 @@ class ChatRoom : public PopupManager
     Q_PROPERTY(UIController* hub READ Hub CONSTANT)
     Q_PROPERTY(CardList* publicRows READ PublicRows CONSTANT)
     Q_PROPERTY(CardList* allianceRows READ AllianceRows CONSTANT)
+    /// What is typed holds emoji as their codes, the way they are sent; `typed` shows them as emoji, and
+    /// `entry.text = typed` takes an edit back.
     Q_PROPERTY(TextEntry* entry READ Entry CONSTANT)
+    Q_PROPERTY(QString typed READ Typed NOTIFY typedChanged)
     Q_PROPERTY(bool inAlliance READ InAlliance NOTIFY changed)
     Q_PROPERTY(bool allianceRoom READ IsAllianceRoom NOTIFY changed)
     Q_PROPERTY(QString roomTitle READ RoomTitle NOTIFY changed)
@@ -71,6 +74,7 @@ public:
     CardList* PublicRows() { return &m_publicRows; }
     CardList* AllianceRows() { return &m_allianceRows; }
     TextEntry* Entry() { return &m_entry; }
+    QString Typed() const;
     bool InAlliance() const;
     bool IsAllianceRoom() const { return m_mode == Enums::ChatRoomMode::Alliance; }
     Enums::ChatRoomMode Mode() const { return m_mode; }
@@ -93,6 +97,7 @@ public:
 signals:
     void changed();
     void previewChanged();
+    void typedChanged();
 
 private:
     void OnChat(const Message& message, Enums::ChatRoomMode room);

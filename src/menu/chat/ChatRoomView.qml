@@ -36,8 +36,9 @@ Drawer {
             topMargin: switchRoom.visible ? Theme.gapSmall : 0
             left: parent.left
             right: parent.right
-            bottom: inputRow.top
-            bottomMargin: Theme.gap
+            // The open box takes the lower part, and the newest messages stay in view above it.
+            bottom: box.visible ? box.top : inputRow.top
+            bottomMargin: box.visible ? Theme.gapSmall : Theme.gap
         }
         model: root.model.allianceRoom ? root.model.allianceRows : root.model.publicRows
         loading: root.model.loading && !root.model.allianceRoom
@@ -53,6 +54,7 @@ Drawer {
             positionViewAtEnd()
         }
         onCountChanged: if (following) positionViewAtEnd()
+        onHeightChanged: if (following) positionViewAtEnd()
         onContentHeightChanged: if (following && !moving) positionViewAtEnd()
         delegate: Item {
             id: row
@@ -86,8 +88,10 @@ Drawer {
             width: inputRow.width - send.width - emojiButton.width - 2 * inputRow.spacing
             enabled: !root.model.locked
             placeholderText: root.model.placeholder
-            text: root.model.entry.text
+            text: root.model.typed
             onTextEdited: root.model.entry.text = text
+            // A tap to type puts the emoji box away.
+            onPressed: box.visible = false
             onAccepted: root.model.Stm()
         }
         IconButton {
