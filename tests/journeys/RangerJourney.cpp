@@ -4,6 +4,8 @@
 #include "table/panels/SeatPicker.h"
 #include "wire/records/DayEvents.h"
 
+#include <QQuickItem>
+
 namespace {
 
 /// Ranger's phases played to the real window by a scripted server, which hands the one player every role.
@@ -52,8 +54,14 @@ TEST_F(RangerJourney, ADayWithAGunATestamentAndTheStatusQuery)
           Turn(30s), false, Gun(8));
     gamer.WaitFor(u"gunButton"_s);
     Shot(u"gun-button"_s);
+    // The buttons beside it stay where they were when it goes.
+    const QPointF reactions = gamer.WaitFor(u"reactionsButton"_s)->mapToScene({});
     gamer.Tap(u"gunButton"_s);
     WaitForAction(u"PlayerRqShoot"_s);
+    gamer.WaitUntilGone(u"gunButton"_s);
+    gamer.Pass(1s);
+    gamer.Draw();
+    EXPECT_EQ(gamer.WaitFor(u"reactionsButton"_s)->mapToScene({}), reactions);
     Event("PlayerRqShootData", Tag(8));
 
     Event("DayShooterTurn", Tag(8), QList{1, 2, 3, 4, 5, 6, 7, 9, 10}, Turn(30s));

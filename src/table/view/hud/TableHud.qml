@@ -95,26 +95,37 @@ Item {
         }
     }
 
+    // Each button of a turn has a slot of its own, kept while it is hidden, so that none moves when another comes
+    // or goes and a tap lands where the player saw the button.
     Row {
         id: turnButtons
 
         anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter; bottomMargin: Theme.gapSmall }
-        spacing: Theme.gap
 
         Repeater {
             model: root.model.workerButtons.all
 
-            TableButtonView {
+            Item {
+                id: slot
+
                 required property TableButton modelData
 
-                button: modelData
-                size: 132
-                tone: ({
-                    "talkButton": root.model.game.micMissing ? Theme.grey : root.model.game.micMuted ? Theme.red : Theme.green,
-                    "voteButton": Theme.red,
-                    "skipButton": Theme.blue,
-                    "challengeButton": Theme.velvet
-                })[button.name] ?? Theme.purple
+                width: 170
+                height: key.height
+
+                TableButtonView {
+                    id: key
+
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    button: slot.modelData
+                    size: 132
+                    tone: ({
+                        "talkButton": root.model.game.micMissing ? Theme.grey : root.model.game.micMuted ? Theme.red : Theme.green,
+                        "voteButton": Theme.red,
+                        "skipButton": Theme.blue,
+                        "challengeButton": Theme.velvet
+                    })[button.name] ?? Theme.purple
+                }
             }
         }
     }
