@@ -61,8 +61,9 @@ protected:
     QStringList clips;
     QStringList sounds;
 
-private:
+    /// Seats the table for that kind of join, before any deal.
     void Join(JoinKind kind);
 
+private:
     QObject m_listener;
 };

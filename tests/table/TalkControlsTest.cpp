@@ -272,7 +272,14 @@ TEST_F(TalkControlsTest, AMissingMicrophoneOrSpeakerShowsOnTheButtonAndIsToldOnc
     QObject::connect(&services.toasts, &ToastController::added, &services.toasts,
                      [&] { toasts << services.toasts.LastMessage().Text(); });
     platform.sound.microphone = false;
-    SitAt(4);
+    game.Seat(4).Tag = account.Tag;
+    Join(JoinKind::Player);
+    Event("InitSelfPlayer", game.Seat(4));
+    // Not over the role card of the deal, but once it is put away.
+    clock.Advance(3s);
+    EXPECT_TRUE(Table().roleCard.IsShown());
+    EXPECT_THAT(toasts, IsEmpty());
+    clock.Advance(10s);
     EXPECT_TRUE(Table().game.IsMicMissing());
     EXPECT_FALSE(Table().game.IsSpeakerMissing());
     EXPECT_EQ(Button(kTalk).Caption().Text(), u"بدون میکروفون"_s);

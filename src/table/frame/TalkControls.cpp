@@ -53,9 +53,27 @@ void TalkControls::WireMicrophone()
     connect(&m_table.voice, &VoiceManager::micMutedChanged, this, showState);
     connect(&m_table.game, &GameState::joined, this, [this, showState](JoinKind kind) {
         showState(m_table.voice.IsMicMuted());
-        TellMissingDevices(kind);
+        TellMissingDevicesAfterDeal(kind);
     });
     showState(m_table.voice.IsMicMuted());
+}
+
+void TalkControls::TellMissingDevicesAfterDeal(JoinKind kind)
+{
+    // A player who is dealt a role sees his card fly over the middle of the table first: the notice would cover
+    // it, so it waits until the card is put away into the role button.
+    const TableButton& ownRole = m_table.buttons[ButtonName::kOwnRole];
+    if (kind != JoinKind::Player || ownRole.IsUsable()) {
+        TellMissingDevices(kind);
+        return;
+    }
+    disconnect(m_afterDeal);
+    m_afterDeal = connect(&ownRole, &TableButton::stateChanged, this, [this, &ownRole, kind] {
+        if (!ownRole.IsUsable())
+            return;
+        disconnect(m_afterDeal);
+        TellMissingDevices(kind);
+    });
 }
 
 void TalkControls::TellMissingDevices(JoinKind kind)

@@ -19,6 +19,7 @@ private:
     void WireMicrophone();
     /// Once a game, since the player can do nothing about it at the table.
     void TellMissingDevices(JoinKind kind);
+    void TellMissingDevicesAfterDeal(JoinKind kind);
 
     void ReceiveChallengeRq(const Payload::Player& requesting);
     void ConfirmedChallengeRq(const Payload::Player& accepted);
@@ -32,4 +33,5 @@ private:
     TableContext& m_table;
     ListenerActions m_listenerActions;
     bool m_isSoundTold = false;
+    QMetaObject::Connection m_afterDeal;
 };
