@@ -180,7 +180,8 @@ TEST_F(Day, AVoteGivenStaysInViewUntilTheTurnEndsWhileTimeRunOutHidesTheButton)
 
     clock.Advance(5s);
     EXPECT_FALSE(Button(kVote).IsShown());
-    EXPECT_FALSE(Seat(5).HasVoted());
+    // The mark stays for the count, as the others' do.
+    EXPECT_TRUE(Seat(5).HasVoted());
 
     // The next vote starts afresh, and one that is not given leaves no mark.
     Event("FirstVotingFor", Tag(3), Turn(6s));
@@ -192,6 +193,37 @@ TEST_F(Day, AVoteGivenStaysInViewUntilTheTurnEndsWhileTimeRunOutHidesTheButton)
     EXPECT_FALSE(Button(kVote).IsShown());
     EXPECT_FALSE(Seat(5).HasVoted());
     EXPECT_EQ(Actions(), QStringList{u"FirstVotingToPlayer(P2)"_s});
+}
+
+TEST_F(Day, EachVoteAnnouncedRaisesAHandForAWhileAndMarksTheSeatUntilTheCountIsTold)
+{
+    SitAt(5);
+    Event("FirstVotingFor", Tag(2), Turn(8s));
+    clock.Advance(1s);
+    Event("AnnouncementPlayerVoted", Tag(3));
+    clock.Advance(3s);
+    Event("AnnouncementPlayerVoted", Tag(6));
+    EXPECT_EQ(Player(3).Reaction(), u"Sitting ItsMe"_s);
+    EXPECT_EQ(Player(6).Reaction(), u"Sitting ItsMe"_s);
+
+    // The first hand is down before the turn ends; both seats still show the vote when the count is read.
+    clock.Advance(2s);
+    EXPECT_EQ(Player(3).Reaction(), QString());
+    clock.Advance(3s);
+    Event("CountingFirstVote", 2, "Safe", Tag(2));
+    EXPECT_EQ(BoardText(), u"2 رأی"_s);
+    EXPECT_TRUE(Seat(3).HasVoted());
+    EXPECT_TRUE(Seat(6).HasVoted());
+    EXPECT_FALSE(Seat(4).HasVoted());
+    clock.Advance(3s);
+    EXPECT_FALSE(Seat(3).HasVoted());
+    EXPECT_FALSE(Seat(6).HasVoted());
+
+    // A mark that no count took away is gone when the next vote starts.
+    Event("AnnouncementPlayerVoted", Tag(4));
+    Event("FirstVotingFor", Tag(3), Turn(8s));
+    clock.Advance(3s);
+    EXPECT_FALSE(Seat(4).HasVoted());
 }
 
 TEST_F(Day, TheCountOrARedCarpetSendsAPlayerToTheDefence)

@@ -46,7 +46,7 @@ Task<> FirstVote::VotingFor(Payload::VoteFor vote, CancelToken token)
 void FirstVote::AnnouncementPlayerVoted(const Payload::Player& voted)
 {
     if (ClassicPlayerCtr* voter = m_table.seating.Find(voted.tag))
-        voter->AsyncPlayReAction(kRaisedHand);
+        ShowVoteOf(*voter);
 }
 
 Task<> FirstVote::CountingFirstVote(Payload::FirstVoteCount counted)

@@ -47,9 +47,11 @@ void SetupVoteButton(TableContext& table, TableButton& button, const VoteTurn& t
 Task<TurnEnd> RunVoteTurn(TableContext& table, VoteTurn turn, CancelToken token)
 {
     TableButton& button = table.workerButtons[ButtonName::kVote];
-    const auto end = qScopeGuard([&table, &button] {
+    ClearVoteMarks(table);
+    // Marks of an open vote stay for its count; with eyes closed there are no others to count against.
+    const auto end = qScopeGuard([&table, &button, isSecret = turn.isSecret] {
         button.Hide();
-        if (ClassicPlayerCtr* self = table.seating.Self())
+        if (ClassicPlayerCtr* self = table.seating.Self(); self && isSecret)
             self->Seat().SetVoted(false);
     });
     if (turn.mayVote && table.seating.SelfAlive() && (turn.target.isEmpty() || !table.IsSelf(turn.target)))
@@ -59,10 +61,23 @@ Task<TurnEnd> RunVoteTurn(TableContext& table, VoteTurn turn, CancelToken token)
     co_return co_await Countdown(table, turn.time, token);
 }
 
+void ShowVoteOf(ClassicPlayerCtr& voter)
+{
+    voter.AsyncPlayReAction(kRaisedHand);
+    voter.Seat().SetVoted(true);
+}
+
+void ClearVoteMarks(TableContext& table)
+{
+    for (ClassicSeatCtr* seat : table.seating.Seats())
+        seat->SetVoted(false);
+}
+
 Task<> AnnounceVotes(TableContext& table, int count)
 {
     table.board.WritingOnBoard(VotesText(count));
     co_await table.announcer.PlayAsync(VotesClip(count));
+    ClearVoteMarks(table);
 }
 
 Markup VotesText(int count)

@@ -38,7 +38,13 @@ Task<TurnEnd> RunVoteTurn(TableContext& table, VoteTurn turn, CancelToken token)
 /// Calls the exit vote on a defender: the board, the call, and then his number, which is not awaited.
 Task<> CallVoteFor(TableContext& table, const ClassicPlayerCtr& defender);
 
-/// Writes and speaks a number of votes.
+/// Shows a vote that the server announced: the voter's hand goes up for a while, and his seat keeps a mark until
+/// the votes are counted, so that the count can be checked against the table.
+void ShowVoteOf(ClassicPlayerCtr& voter);
+/// Takes the marks of the last vote off the seats.
+void ClearVoteMarks(TableContext& table);
+
+/// Writes and speaks a number of votes, and then takes the marks of the voters away.
 Task<> AnnounceVotes(TableContext& table, int count);
 /// "3 رأی".
 Markup VotesText(int count);

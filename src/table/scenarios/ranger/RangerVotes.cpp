@@ -123,14 +123,13 @@ Task<> RangerVotes::QueryVotingTurn(Ranger::QueryVote query, CancelToken token)
     co_await RunVoteTurn(m_table, turn, token);
 }
 
-void RangerVotes::CountingQueryVote(const Ranger::QueryCount& count)
+Task<> RangerVotes::CountingQueryVote(Ranger::QueryCount count)
 {
-    m_table.board.WritingOnBoard(VotesText(count.votes));
     if (count.isPassed)
         m_table.toasts.AddToast(Successful, u"به درخواست اکثریت، استعلام وضعیت شهر اعلام میشه"_s);
     else
         m_table.toasts.AddToast(Warning, u"رأی ها برای استعلام وضعیت کافی نبود!"_s);
-    m_table.announcer.Play(VotesClip(count.votes));
+    co_await AnnounceVotes(m_table, count.votes);
 }
 
 Task<> RangerVotes::AnnounceStatusQuery(Ranger::StatusQuery query)

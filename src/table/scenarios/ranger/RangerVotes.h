@@ -23,7 +23,7 @@ private:
     void CriminalDead(const Ranger::CriminalDead& dead);
 
     Task<> QueryVotingTurn(Ranger::QueryVote query, CancelToken token);
-    void CountingQueryVote(const Ranger::QueryCount& count);
+    Task<> CountingQueryVote(Ranger::QueryCount count);
     Task<> AnnounceStatusQuery(Ranger::StatusQuery query);
 
     /// Timer, buttons and the day's badges go, as a vote ends.
