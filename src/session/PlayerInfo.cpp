@@ -8,7 +8,7 @@ namespace {
 
 /// The first item whose `field` is `wanted`, else the first of all; null for an empty list.
 template <typename Item>
-const Item* Preferred(const QList<Item>& items, QString Item::*field, const QString& wanted)
+const Item* Preferred(const QList<Item>& items, Words::InUse Item::*field, Words::InUse wanted)
 {
     const auto found = std::ranges::find(items, wanted, field);
     if (found != items.end())
@@ -51,9 +51,10 @@ Enums::AllyRank PlayerInfo::GetAllianceRank() const
 
 void PlayerInfo::RefreshActiveChamp()
 {
-    const auto* champion = Preferred(m_account.Champions, &Classes::ChampionDetails::State, u"Active"_s);
+    const auto* champion = Preferred(m_account.Champions, &Classes::ChampionDetails::State, Words::InUse::Active);
     const auto* theme =
-        champion ? Preferred(champion->CollectedThemes, &Classes::ChampThemeItem::Status, u"Enable"_s) : nullptr;
+        champion ? Preferred(champion->CollectedThemes, &Classes::ChampThemeItem::Status, Words::InUse::Enable)
+                 : nullptr;
 
     m_activeChamp.ChName = champion ? champion->NameEN : u"Default"_s;
     m_activeChamp.ChTheme = theme ? theme->Name : u"Default"_s;

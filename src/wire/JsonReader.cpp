@@ -70,6 +70,14 @@ int EnumeratorOf(const QJsonValue& json, const QMetaEnum& enumerators)
     return number;
 }
 
+/// Any other text is a word that the family does not list.
+int WordOf(const QJsonValue& json, const QMetaEnum& enumerators)
+{
+    bool known = false;
+    const int number = enumerators.keyToValue(TextOf(json).toUtf8().constData(), &known);
+    return known ? number : 0;
+}
+
 QDateTime TimeOf(const QJsonValue& json)
 {
     const auto time = Reading::TimeFrom(TextOf(json));
@@ -127,7 +135,7 @@ void Store(void* target, T value)
 void ReadValue(const QJsonValue& json, const Shape& shape, void* target)
 {
     const Kind kind = shape.kind;
-    if (json.isNull() && (kind == Kind::Text || kind == Kind::List || kind == Kind::Record))
+    if (json.isNull() && (kind == Kind::Text || kind == Kind::Word || kind == Kind::List || kind == Kind::Record))
         return;
 
     switch (kind) {
@@ -150,6 +158,11 @@ void ReadValue(const QJsonValue& json, const Shape& shape, void* target)
         return Store(target, UuidOf(json));
     case Kind::Enum: {
         const int number = EnumeratorOf(json, shape.enumerators);
+        std::memcpy(target, &number, sizeof number);
+        return;
+    }
+    case Kind::Word: {
+        const int number = WordOf(json, shape.enumerators);
         std::memcpy(target, &number, sizeof number);
         return;
     }

@@ -102,6 +102,18 @@ void WriteValue(QString& out, const Shape& shape, const void* source)
     case Kind::Int:
     case Kind::Enum:
         return WriteNumber<int>(out, source);
+    case Kind::Word: {
+        // Unknown has no word of its own, and reads back from null. The words are identifiers: nothing to escape.
+        const int number = *static_cast<const int*>(source);
+        if (number == 0) {
+            out += kNull;
+        } else {
+            out += u'"';
+            out += QLatin1String(shape.enumerators.valueToKey(number));
+            out += u'"';
+        }
+        return;
+    }
     case Kind::Long:
         return WriteNumber<qint64>(out, source);
     case Kind::Float:

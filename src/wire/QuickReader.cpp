@@ -382,12 +382,24 @@ private:
         return true;
     }
 
+    bool Word(const QMetaEnum& enumerators, void* target)
+    {
+        QByteArrayView utf8;
+        if (!String(utf8))
+            return false;
+        bool known = false;
+        const int number = enumerators.keyToValue(utf8.toByteArray().constData(), &known);
+        *static_cast<int*>(target) = known ? number : 0;
+        return true;
+    }
+
     bool Value(const Shape& shape, void* target)
     {
         SkipSpace();
         const Kind kind = shape.kind;
         if (Peek() == 'n')
-            return Literal("null") && (kind == Kind::Text || kind == Kind::List || kind == Kind::Record);
+            return Literal("null") &&
+                   (kind == Kind::Text || kind == Kind::Word || kind == Kind::List || kind == Kind::Record);
 
         switch (kind) {
         case Kind::Text:
@@ -427,6 +439,8 @@ private:
         }
         case Kind::Enum:
             return Enumerator(shape.enumerators, target);
+        case Kind::Word:
+            return Word(shape.enumerators, target);
         case Kind::List:
             return List(shape, target);
         case Kind::Record:

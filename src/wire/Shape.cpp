@@ -53,6 +53,12 @@ QMetaEnum EnumeratorsOf(QMetaType type)
     return scope->enumerator(scope->indexOfEnumerator(name.sliced(name.lastIndexOf(':') + 1).constData()));
 }
 
+// The families of server words live in one namespace, so that an enumeration elsewhere keeps travelling as a number.
+bool IsWord(const QMetaEnum& enumerators)
+{
+    return enumerators.isValid() && qstrcmp(enumerators.scope(), "Words") == 0;
+}
+
 qsizetype AlignUp(qsizetype offset, qsizetype alignment)
 {
     return (offset + alignment - 1) / alignment * alignment;
@@ -88,8 +94,10 @@ Shape Describe(QMetaType type)
     if (const auto plain = PlainKind(type)) {
         shape.kind = *plain;
     } else if (type.flags().testFlag(QMetaType::IsEnumeration) && type.sizeOf() == sizeof(int)) {
-        shape.kind = Kind::Enum;
         shape.enumerators = EnumeratorsOf(type);
+        shape.kind = IsWord(shape.enumerators) ? Kind::Word : Kind::Enum;
+        if (shape.kind == Kind::Word && shape.enumerators.value(0) != 0)
+            Unfit(type, " must begin with Unknown");
     } else if (type.flags().testFlag(QMetaType::IsGadget)) {
         shape.kind = Kind::Record;
         shape.fields = FieldsOf(type);

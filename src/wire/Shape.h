@@ -11,7 +11,7 @@ namespace Json {
 /// How one C++ type maps to JSON, worked out once from its meta-object. Only the reader and the writer use it.
 struct Shape
 {
-    enum class Kind { Text, Bool, Int, Long, Float, Double, DateTime, Uuid, Enum, List, Record };
+    enum class Kind { Text, Bool, Int, Long, Float, Double, DateTime, Uuid, Enum, Word, List, Record };
 
     struct Field
     {
@@ -28,7 +28,7 @@ struct Shape
 
     Kind kind = Kind::Text;
     QMetaType type;
-    QMetaEnum enumerators;     ///< Of an Enum.
+    QMetaEnum enumerators;     ///< Of an Enum or a Word.
     QMetaSequence sequence;    ///< Of a List.
     std::vector<Field> fields; ///< Of a Record, in declared order.
 };

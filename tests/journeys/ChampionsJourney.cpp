@@ -54,7 +54,7 @@ TEST_F(ChampionsJourney, ANewcomerUpgradesHisChampionBuysAndWearsAThemeChargesAR
     gamer.Pass(1s);
     gamer.Tap(u"themes.buy"_s);
     gamer.WaitUntil(u"the theme worn"_s,
-                    [&] { return Owned(gamer, u"Kaveh"_s).CollectedThemes.last().Status == u"Enable"; });
+                    [&] { return Owned(gamer, u"Kaveh"_s).CollectedThemes.last().Status == Words::InUse::Enable; });
     gamer.Pass(1s);
     gamer.Shot(u"themes-worn"_s);
     EXPECT_EQ(player.u().Coin, 100);
@@ -90,7 +90,7 @@ TEST_F(ChampionsJourney, ANewcomerUpgradesHisChampionBuysAndWearsAThemeChargesAR
     gamer.Pass(2s);
     gamer.Shot(u"champion-for-sale"_s);
     gamer.Tap(u"champion.buy"_s);
-    gamer.WaitUntil(u"the purchase"_s, [&] { return Owned(gamer, u"Farhad"_s).Status == u"Collected"; });
+    gamer.WaitUntil(u"the purchase"_s, [&] { return Owned(gamer, u"Farhad"_s).Status == Words::Ownership::Collected; });
     gamer.Pass(3s);
     gamer.Shot(u"champion-bought"_s);
     EXPECT_EQ(player.u().Gem, 5);

@@ -50,15 +50,15 @@ protected:
         account.Gem = 20;
         account.Champions = {
             {.NameEN = u"Kaveh"_s,
-             .Status = u"Collected"_s,
-             .State = u"Active"_s,
+             .Status = Words::Ownership::Collected,
+             .State = Words::InUse::Active,
              .Level = 1,
              .Cards = 12,
              .CollectedReAction = {{u"Sitting Like"_s, 0}, {u"Sitting Clap"_s, 0}, {u"Sitting Laugh"_s, 9}},
-             .CollectedThemes = {{u"Default"_s, u"Enable"_s, {}}}},
-            {.NameEN = u"Rival"_s, .Status = u"UnLocked"_s},
-            {.NameEN = u"Prize"_s, .Status = u"Locked"_s},
-            {.NameEN = u"Later"_s, .Status = u"Locked"_s}};
+             .CollectedThemes = {{u"Default"_s, Words::InUse::Enable, {}}}},
+            {.NameEN = u"Rival"_s, .Status = Words::Ownership::UnLocked},
+            {.NameEN = u"Prize"_s, .Status = Words::Ownership::Locked},
+            {.NameEN = u"Later"_s, .Status = Words::Ownership::Locked}};
         Enter();
     }
 
@@ -116,7 +116,7 @@ protected:
 TEST(ChampionRules, BarsCountWhatTheLevelReachesOrThePlayerOwns)
 {
     const Classes::Champions hero = Hero(u"Kaveh"_s);
-    Classes::ChampionDetails owned{.Level = 1, .CollectedThemes = {{u"Mask"_s, u"Disable"_s, {}}}};
+    Classes::ChampionDetails owned{.Level = 1, .CollectedThemes = {{u"Mask"_s, Words::InUse::Disable, {}}}};
     const ChampionRules::Bars one = ChampionRules::StatBars(hero, owned, 1);
     // Default, Gold and the owned Mask; three reactions; 2 of 4 challenges; no speed yet.
     EXPECT_EQ(one[0], (ChampionRules::Bar{4, 3}));
@@ -142,7 +142,8 @@ TEST(ChampionRules, BarsCountWhatTheLevelReachesOrThePlayerOwns)
     EXPECT_EQ(ChampionRules::RankName(u"Mythic"_s), QString());
     EXPECT_EQ(ChampionRules::LevelStep(hero, 3), std::nullopt);
     // Without a step for its level, a champion offers nothing to pay for, as at the top.
-    const Classes::ChampionDetails stepless{.Status = u"Collected"_s, .State = u"Active"_s, .Level = 7};
+    const Classes::ChampionDetails stepless{
+        .Status = Words::Ownership::Collected, .State = Words::InUse::Active, .Level = 7};
     Classes::Champions tall = hero;
     tall.MaxLevel = 10;
     EXPECT_EQ(ChampionRules::OfferOf(tall, stepless), ChampionRules::Offer::TopLevel);
@@ -153,8 +154,8 @@ TEST(ChampionRules, ACardOpensByLevelOrByStatusAndOtherwiseSaysWhy)
     using ChampionRules::Card;
     const Classes::Champions later = Hero(u"Later"_s, u"Level"_s, 9);
     const Classes::Champions prize = Hero(u"Prize"_s, u"Event"_s);
-    const Classes::ChampionDetails locked{.Status = u"Locked"_s};
-    const Classes::ChampionDetails unlocked{.Status = u"UnLocked"_s};
+    const Classes::ChampionDetails locked{.Status = Words::Ownership::Locked};
+    const Classes::ChampionDetails unlocked{.Status = Words::Ownership::UnLocked};
     EXPECT_EQ(ChampionRules::CardOf(later, &locked, 8), Card::LockedByLevel);
     EXPECT_EQ(ChampionRules::CardOf(later, &locked, 9), Card::Opens);
     EXPECT_EQ(ChampionRules::CardOf(later, nullptr, 3), Card::LockedByLevel);
@@ -190,7 +191,7 @@ TEST_F(Champions, TheUnlockAnswerBreaksTheLockOnlyForItsExactWord)
 {
     Menu().Open(MenuScreen::Champions);
     clock.Advance(1s);
-    Mine(u"Prize"_s).Status = u"UnLocked"_s;
+    Mine(u"Prize"_s).Status = Words::Ownership::UnLocked;
     account.Gem = 5;
     Receive("ResultUnlockChampion", {Personal("Successful"), Personal(account), Personal("Prize")});
     EXPECT_EQ(player.u().Gem, 20);
@@ -220,18 +221,23 @@ TEST_F(Champions, ThePriceButtonFollowsTheChampionsState)
     const struct
     {
         const char* name;
-        QString status, state;
+        Words::Ownership status;
+        Words::InUse state;
         int level, cards, coins;
         Look look;
         QString caption, price, currency;
     } cases[] = {
-        {"ready", u"Collected"_s, u"Active"_s, 1, 12, 120, Look::Normal, u"ارتقای سطح"_s, u"100"_s, u"Coin"_s},
-        {"few cards", u"Collected"_s, u"Active"_s, 1, 3, 120, Look::Disabled, u"ارتقای سطح"_s, u"100"_s, u"Coin"_s},
+        {"ready", Words::Ownership::Collected, Words::InUse::Active, 1, 12, 120, Look::Normal, u"ارتقای سطح"_s,
+         u"100"_s, u"Coin"_s},
+        {"few cards", Words::Ownership::Collected, Words::InUse::Active, 1, 3, 120, Look::Disabled, u"ارتقای سطح"_s,
+         u"100"_s, u"Coin"_s},
         // The balance is judged before the cards.
-        {"few coins", u"Collected"_s, u"Active"_s, 1, 3, 40, Look::LowCurrency, u"ارتقای سطح"_s, u"100"_s, u"Coin"_s},
-        {"gem step", u"Collected"_s, u"Active"_s, 2, 25, 0, Look::Normal, u"ارتقای سطح"_s, u"5"_s, u"Gem"_s},
-        {"top", u"Collected"_s, u"Active"_s, 3, 0, 120, Look::Disabled, u"حداکثر سطح"_s, {}, {}},
-        {"idle", u"Collected"_s, {}, 3, 0, 120, Look::Normal, u"فعال سازی"_s, {}, {}},
+        {"few coins", Words::Ownership::Collected, Words::InUse::Active, 1, 3, 40, Look::LowCurrency, u"ارتقای سطح"_s,
+         u"100"_s, u"Coin"_s},
+        {"gem step", Words::Ownership::Collected, Words::InUse::Active, 2, 25, 0, Look::Normal, u"ارتقای سطح"_s, u"5"_s,
+         u"Gem"_s},
+        {"top", Words::Ownership::Collected, Words::InUse::Active, 3, 0, 120, Look::Disabled, u"حداکثر سطح"_s, {}, {}},
+        {"idle", Words::Ownership::Collected, {}, 3, 0, 120, Look::Normal, u"فعال سازی"_s, {}, {}},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
@@ -253,7 +259,7 @@ TEST_F(Champions, ThePriceButtonFollowsTheChampionsState)
         EXPECT_FALSE(Sale().IsShown());
     }
     // At the top the bar is full and the cards say nothing.
-    Mine(u"Kaveh"_s).State = u"Active"_s;
+    Mine(u"Kaveh"_s).State = Words::InUse::Active;
     Receive("UpdateUserData", {Personal(account)});
     Show(u"Kaveh"_s);
     EXPECT_EQ(Sale().CardsText(), QString());
@@ -401,14 +407,14 @@ TEST_F(Champions, EveryAnswerToBuyingAndWearingAThemeSaysWhatHappened)
             Themes().Button()->Click();
             EXPECT_EQ(SentName("BuyChampionTheme"), u"Night"_s);
             if (each.word == u"Successful")
-                Mine(u"Kaveh"_s).CollectedThemes.append({u"Night"_s, u"Disable"_s, {}});
+                Mine(u"Kaveh"_s).CollectedThemes.append({u"Night"_s, Words::InUse::Disable, {}});
         } else {
             ASSERT_EQ(Themes().Button()->Text(), u"فعال سازی"_s);
             Themes().Button()->Click();
             EXPECT_EQ(SentName("EnableChampionTheme"), u"Night"_s);
             if (each.word == u"Successful") {
-                Mine(u"Kaveh"_s).CollectedThemes[0].Status = u"Disable"_s;
-                Mine(u"Kaveh"_s).CollectedThemes[1].Status = u"Enable"_s;
+                Mine(u"Kaveh"_s).CollectedThemes[0].Status = Words::InUse::Disable;
+                Mine(u"Kaveh"_s).CollectedThemes[1].Status = Words::InUse::Enable;
             }
         }
         EXPECT_TRUE(Themes().IsBusy());
@@ -547,16 +553,16 @@ TEST_F(Champions, LeavingTheScreenLetsItsModelsGoButTheHomeChampionAndFollowsANe
     EXPECT_TRUE(cache.IsHeld(u"Rival/Default"_s));
     EXPECT_TRUE(cache.IsHeld(u"Kaveh/Default"_s));
     Sale().Button()->Click();
-    Mine(u"Rival"_s).Status = u"Collected"_s;
+    Mine(u"Rival"_s).Status = Words::Ownership::Collected;
     Mine(u"Rival"_s).Level = 1;
-    Mine(u"Rival"_s).CollectedThemes = {{u"Default"_s, u"Enable"_s, {}}};
+    Mine(u"Rival"_s).CollectedThemes = {{u"Default"_s, Words::InUse::Enable, {}}};
     Answer("ResultBuyChampion", u"Successful"_s);
     // The bar follows the cards of the level just bought.
     EXPECT_EQ(Sale().CardsText(), u"0/10"_s);
     Sale().Button()->Click();
     ASSERT_EQ(SentName("ActivateChampion"), u"Rival"_s);
-    Mine(u"Kaveh"_s).State.clear();
-    Mine(u"Rival"_s).State = u"Active"_s;
+    Mine(u"Kaveh"_s).State = Words::InUse::Unknown;
+    Mine(u"Rival"_s).State = Words::InUse::Active;
     Answer("ResultActivateChampion", u"Successful"_s);
     clock.Advance(1s);
 

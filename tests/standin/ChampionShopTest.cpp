@@ -28,9 +28,9 @@ protected:
 TEST_F(StandinChampions, ANewcomerAffordsOneChampionThemeAndChargeAndIsToldWhatHeLacksForOthers)
 {
     ASSERT_EQ(user.Character, u"Kaveh"_s);
-    EXPECT_EQ(Owned(u"Farhad"_s).Status, u"UnLocked"_s);
-    EXPECT_EQ(Owned(u"Sohrab"_s).Status, u"Locked"_s);
-    EXPECT_EQ(Owned(u"Bahram"_s).Status, u"Locked"_s);
+    EXPECT_EQ(Owned(u"Farhad"_s).Status, Words::Ownership::UnLocked);
+    EXPECT_EQ(Owned(u"Sohrab"_s).Status, Words::Ownership::Locked);
+    EXPECT_EQ(Owned(u"Bahram"_s).Status, Words::Ownership::Locked);
     const struct
     {
         QString method, name, word;
@@ -66,9 +66,9 @@ TEST_F(StandinChampions, ANewcomerAffordsOneChampionThemeAndChargeAndIsToldWhatH
         EXPECT_EQ(user.Gem, step.gems);
     }
     EXPECT_EQ(Owned(u"Kaveh"_s).Level, 2);
-    EXPECT_EQ(Owned(u"Kaveh"_s).CollectedThemes.last().Status, u"Enable"_s);
+    EXPECT_EQ(Owned(u"Kaveh"_s).CollectedThemes.last().Status, Words::InUse::Enable);
     EXPECT_EQ(Owned(u"Kaveh"_s).CollectedReAction.at(2).Charge, 2 * ChampionShop::kChargeUses);
     EXPECT_EQ(user.Character, u"Farhad"_s);
-    EXPECT_EQ(Owned(u"Farhad"_s).State, u"Active"_s);
-    EXPECT_TRUE(Owned(u"Kaveh"_s).State.isEmpty());
+    EXPECT_EQ(Owned(u"Farhad"_s).State, Words::InUse::Active);
+    EXPECT_EQ(Owned(u"Kaveh"_s).State, Words::InUse::Unknown);
 }

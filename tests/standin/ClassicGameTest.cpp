@@ -15,55 +15,55 @@ using testing::IsEmpty;
 
 namespace {
 
-QStringList Words(const char* text)
+QStringList Split(const char* text)
 {
     return QString::fromLatin1(text).split(u' ');
 }
 
 // Each test below must bring a client every event of its list; together the lists are all that the table knows.
 const QStringList kEveryGame =
-    Words("SyncServerTime InitAllPlayers InitSelfPlayer IntroductionNight IntroductionNight/GodFatherHandUp "
+    Split("SyncServerTime InitAllPlayers InitSelfPlayer IntroductionNight IntroductionNight/GodFatherHandUp "
           "IntroductionNight/DrLecterHandUp IntroductionNightEnd IntroductionGoingDay TalkingTurn SkippedTalkingTurn "
           "SendReActionResult GoingFirstVoting FirstVotingFor AnnouncementPlayerVoted CountingFirstVote GoingNight "
           "CitizenDoctorTurn DetectiveTurn ProfessionalTurn PsychiatristTurn DieHardTurn FinishingNightPhase "
           "GoingNextDay AnnounceDeads RefreshData EndGameAndShowRoles GameFinishRewards");
 const QStringList kMafiaSecrets =
-    Words("InitMafiaPlayers MafiaTurn GodFatherAimed GodFatherSelectedTarget MafiaDrSelectedTarget");
+    Split("InitMafiaPlayers MafiaTurn GodFatherAimed GodFatherSelectedTarget MafiaDrSelectedTarget");
 const QMap<QString, QStringList> kSecretsByRole{
     {u"GodFather"_s, kMafiaSecrets},
     {u"MafiaDoctor"_s, kMafiaSecrets},
     {u"SimpleMafia"_s, kMafiaSecrets},
-    {u"CitizenDoctor"_s, Words("CitizenDrSelectedTarget")},
-    {u"Detective"_s, Words("DetectiveWorkDone")},
-    {u"Professional"_s, Words("ProfessionalWorkDone")},
-    {u"Psychiatrist"_s, Words("PsychiatristWorkDone")},
-    {u"DieHard"_s, Words("DieHardWorkDone")},
+    {u"CitizenDoctor"_s, Split("CitizenDrSelectedTarget")},
+    {u"Detective"_s, Split("DetectiveWorkDone")},
+    {u"Professional"_s, Split("ProfessionalWorkDone")},
+    {u"Psychiatrist"_s, Split("PsychiatristWorkDone")},
+    {u"DieHard"_s, Split("DieHardWorkDone")},
     {u"Mayor"_s, {}},
     {u"SimpleCitizen"_s, {}},
 };
 const QMap<QString, QStringList> kByLastCard{
-    {u"Insomnia"_s, Words("LastCardWorkInDay SkipNight")},
-    {u"BeautifulMind"_s, Words("BeautifulMindGuessed")},
-    {u"GreenPath"_s, Words("SelectedGreenPathTarget AnnouncementDayCard")},
-    {u"RedCarpet"_s, Words("SelectedRedCarpetTarget AnnouncementDayCard")},
-    {u"Lie13"_s, Words("SelectedLie13")},
-    {u"FinalShot"_s, Words("LastCardWorkInNight SelectedFinalShotTarget FinalShotDone")},
+    {u"Insomnia"_s, Split("LastCardWorkInDay SkipNight")},
+    {u"BeautifulMind"_s, Split("BeautifulMindGuessed")},
+    {u"GreenPath"_s, Split("SelectedGreenPathTarget AnnouncementDayCard")},
+    {u"RedCarpet"_s, Split("SelectedRedCarpetTarget AnnouncementDayCard")},
+    {u"Lie13"_s, Split("SelectedLie13")},
+    {u"FinalShot"_s, Split("LastCardWorkInNight SelectedFinalShotTarget FinalShotDone")},
 };
 const QStringList kWatched =
-    Words("InitSpectator UpdateSpectators AnnouncementTalkTurns RequestChallenge AcceptedChallenge ChallengeTurn "
+    Split("InitSpectator UpdateSpectators AnnouncementTalkTurns RequestChallenge AcceptedChallenge ChallengeTurn "
           "DefenseTurn SkippedDefenseTurn AnnouncementNoOneDefend SecondVotingInDay CountingSecondVoteInDay "
           "GoingHalfDaySleep SecondVotingInNight WakingUpMayor MayorWorkDone MayorWork EndHalfDaySleep "
           "CountingSecondVoteInNight DeathLottery EndTimeOfDeathCard SelectYourLastCard PlayerSelectedLastCard "
           "PlayerNotSelectCard PlayerNotChoseCardTarget NightPhase AnnouncePsychiatristWork AnnounceDieHardWork "
           "SilentQuit");
 const QStringList kChaos =
-    Words("ChaosTalking RequestedEndChaos ChaosSelectTurn SelectedChaosTarget RetryChaosTalking FinalSelectChaos "
+    Split("ChaosTalking RequestedEndChaos ChaosSelectTurn SelectedChaosTarget RetryChaosTalking FinalSelectChaos "
           "SelectedFinalChaosTarget ChaosDeathLottery EndTimeOfChaosDeathCard");
-const QStringList kRejoin = Words("InitReconnectedPlayer ReconnectedCompletion PlayerDisconnected PlayerReconnected");
-const QStringList kAbsence = Words("PlayerDcNotSelectCard LeaverKicked");
-const QStringList kAsides = Words("ShowOtherUserInfo ReportPlayerResult SoloRewardAndFinish");
+const QStringList kRejoin = Split("InitReconnectedPlayer ReconnectedCompletion PlayerDisconnected PlayerReconnected");
+const QStringList kAbsence = Split("PlayerDcNotSelectCard LeaverKicked");
+const QStringList kAsides = Split("ShowOtherUserInfo ReportPlayerResult SoloRewardAndFinish");
 const QStringList kRefereeing =
-    Words("InitReferee RefereeJoinedGame RefereeOrderPause RefereeTurn RefereeUserCtr RefereeOrderPlay RefereeWorks "
+    Split("InitReferee RefereeJoinedGame RefereeOrderPause RefereeTurn RefereeUserCtr RefereeOrderPlay RefereeWorks "
           "RefereeSkipTalkTurn RefereeDisconnected RefereeReconnected RefereeLeaved");
 
 QStringList Unseen(QStringList wanted, const QList<const Guest*>& guests)
@@ -172,7 +172,7 @@ TEST_P(ClassicRole, IsPlayedToTheRewardsAndLearnsOnlyItsOwnSecrets)
         for (const QString& event : others)
             EXPECT_TRUE(secrets.contains(event) || !guest.Saw(event)) << event.toStdString();
     }
-    for (const QString& event : Words("CitizenDoctorTurn DetectiveTurn ProfessionalTurn PsychiatristTurn DieHardTurn "
+    for (const QString& event : Split("CitizenDoctorTurn DetectiveTurn ProfessionalTurn PsychiatristTurn DieHardTurn "
                                       "WakingUpMayor")) {
         for (const QStringList& items : guest.Events(event))
             EXPECT_THAT(items[1], testing::AnyOf(QString(), guest.Tag()));

@@ -108,7 +108,7 @@ TEST_F(StandinHome, AfterAGameExperienceBecomesLevelsWithTheirRewardsOnce)
     EXPECT_THAT(answer.Personal<QStringList>(3), ElementsAre(u"Leila"_s));
     const auto leila = std::ranges::find(user.Champions, u"Leila"_s, &Classes::ChampionDetails::NameEN);
     ASSERT_NE(leila, user.Champions.end());
-    EXPECT_EQ(leila->Status, u"UnLocked"_s);
+    EXPECT_EQ(leila->Status, Words::Ownership::UnLocked);
 
     EXPECT_NE(visitor.Ask(u"CheckLevelUp"_s, {}, u"ResultCheckLevelUp"_s).Personal(0), u"Successful"_s);
     EXPECT_EQ(visitor.Ask(u"UpdateMyData"_s, {}, u"UpdateUserData"_s).Personal<Classes::User>(0).Coin, coins + 500);

@@ -12,13 +12,13 @@ using testing::IsEmpty;
 
 namespace {
 
-QStringList Words(const char* text)
+QStringList Split(const char* text)
 {
     return QString::fromLatin1(text).split(u' ');
 }
 
 // Everything that a Ranger table can be told.
-const QStringList kAllEvents = Words(
+const QStringList kAllEvents = Split(
     "SyncServerTime InitAllPlayers InitReconnectedPlayer InitSpectator InitReferee InitSelfPlayer ReconnectedCompletion "
     "InitMafiaPlayers RefreshData UpdateSpectators PlayerDisconnected PlayerReconnected SendReActionResult "
     "ReportPlayerResult RefereeWorks ShowOtherUserInfo SilentQuit SoloRewardAndFinish IntroductionNight "
@@ -50,9 +50,9 @@ const QMap<QString, QStringList> kResultsByRole{
     {u"RifleMan"_s, {u"RifleManWorkDone"_s}},
 };
 const QStringList kRoles =
-    Words("GodFather Nato HostageTaker Guard CitizenDoctor Detective RangerMan RifleMan SimpleCitizen");
+    Split("GodFather Nato HostageTaker Guard CitizenDoctor Detective RangerMan RifleMan SimpleCitizen");
 const QStringList kRoleTurns =
-    Words("GuardTurn HostageTakerTurn CitizenDoctorTurn DetectiveTurn RangerManTurn RifleManTurn");
+    Split("GuardTurn HostageTakerTurn CitizenDoctorTurn DetectiveTurn RangerManTurn RifleManTurn");
 
 /// A player of the stand-in without a client: he keeps what he is told and answers as a fair player would.
 class Sitter

@@ -1,6 +1,7 @@
 #include "wire/Json.h"
 #include "support/Testing.h"
 #include "wire/Reading.h"
+#include "wire/Words.h"
 #include "wire/records/Account.h"
 #include "wire/records/Chat.h"
 #include "wire/records/Connection.h"
@@ -23,6 +24,7 @@ struct Sample
     WIRE_FIELD(float, Ratio)
     WIRE_FIELD(QUuid, Id)
     WIRE_FIELD(Enums::PlayerState, State)
+    WIRE_FIELD(Words::Currency, Paid)
     WIRE_FIELD(QDateTime, When)
     WIRE_FIELD(QList<int>, Numbers)
     WIRE_FIELD(Classes::Relationships, Nested)
@@ -43,7 +45,7 @@ TEST(Json, ReadsAndWritesEveryKindOfField)
 {
     const QString text =
         uR"({"Flag":true,"Big":9007199254740993,"Count":-2147483648,"Text":"ش\"\\\u000a😀","Ratio":0.1,)"
-        uR"("Id":"0f8fad5b-d9cb-469f-a165-70867728950e","State":4,"When":"2025-03-07T13:05:09.250","Numbers":[3,1],)"
+        uR"("Id":"0f8fad5b-d9cb-469f-a165-70867728950e","State":4,"Paid":"Gem","When":"2025-03-07T13:05:09.250","Numbers":[3,1],)"
         uR"("Nested":{"Friends":[{"Tag":"a","NextFlip":""},{"Tag":"b","NextFlip":null}],"Blocks":["x",null,""],)"
         uR"("FriendRequestSent":[],"FriendRequestReceived":[]}})"_s;
     const Sample expected{true,
@@ -53,6 +55,7 @@ TEST(Json, ReadsAndWritesEveryKindOfField)
                           0.1F,
                           QUuid(u"0f8fad5b-d9cb-469f-a165-70867728950e"),
                           Enums::PlayerState::InGame,
+                          Words::Currency::Gem,
                           QDateTime({2025, 3, 7}, {13, 5, 9, 250}),
                           {3, 1},
                           {.Friends = {{u"a"_s}, {u"b"_s}}, .Blocks = {u"x"_s, {}, {}}}};
@@ -100,6 +103,7 @@ TEST(Json, AValueThatDoesNotFitFailsTheWholeRecord)
                              R"({"Ratio":1e39})",
                              R"({"Id":"0f8fad5b"})",
                              R"({"State":"Flying"})",
+                             R"({"Paid":true})",
                              R"({"When":"soon"})",
                              R"({"Numbers":{}})",
                              R"({"Numbers":[1,"2"]})",
@@ -178,6 +182,32 @@ QString ThroughDocument(const QByteArray& text)
     });
 }
 
+TEST(Json, AWordNoOneListedIsReadAsUnknownAndWrittenAsNull)
+{
+    using Words::Currency;
+    for (const auto& [text, paid] : {std::pair{R"({"Paid":"Life"})", Currency::Life},
+                                     {R"({"Paid":"Toman"})", Currency::Toman},
+                                     {R"({"Paid":"gem"})", Currency::Unknown},
+                                     {R"({"Paid":"Diamond"})", Currency::Unknown},
+                                     {R"({"Paid":"Unknown"})", Currency::Unknown},
+                                     {R"({"Paid":""})", Currency::Unknown},
+                                     {R"({"Paid":"Gem"})", Currency::Gem},
+                                     {R"({"Paid":null})", Currency::Unknown}}) {
+        const auto sample = Json::Read<Sample>(QByteArray(text));
+        EXPECT_EQ(sample.Paid, paid) << text;
+        EXPECT_EQ(ThroughDocument<Sample>(text), Json::Write(sample)) << text;
+    }
+    EXPECT_TRUE(Json::Write(Sample{.Paid = Currency::Coin}).contains(uR"("Paid":"Coin")"));
+    EXPECT_TRUE(Json::Write(Sample{}).contains(uR"("Paid":null)"));
+    // A number is no word, though the enumeration has one for it.
+    EXPECT_THROW(Json::Read<Sample>(QByteArray(R"({"Paid":2})")), WireError);
+
+    EXPECT_EQ(Words::Of<Currency>(u"Coin"), Currency::Coin);
+    EXPECT_EQ(Words::Of<Currency>(u"سکه"), Currency::Unknown);
+    EXPECT_EQ(Words::Text(Currency::Event), u"Event"_s);
+    EXPECT_TRUE(Words::Text(Currency::Unknown).isEmpty());
+}
+
 TEST(Json, TheQuickPassReadsOddShapesAsTheDocumentDoes)
 {
     struct Row
@@ -204,6 +234,9 @@ TEST(Json, TheQuickPassReadsOddShapesAsTheDocumentDoes)
         {R"({"Ratio":3.4028234e38})", true},
         {R"({"State":"InGame","Id":"0F8FAD5B-D9CB-469F-A165-70867728950E","When":"0001-01-01T00:00:00"})", true},
         {R"({"State":9,"When":"2025-03-07T13:05:09.250+03:30"})", true},
+        {R"({"Paid":"Free","Count":1,"Paid":"Flying"})", false},
+        {R"({"Paid":"Flying"})", true},
+        {R"({"Paid":1})", false},
         // Equal keys: Qt keeps the last, wholly, and what the first set must not be left behind.
         {R"({"Count":"x","Count":1})", false},
         {R"({"Count":1,"Count":"x"})", false},

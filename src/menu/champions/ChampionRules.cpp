@@ -84,18 +84,18 @@ Card CardOf(const Classes::Champions& champion, const Classes::ChampionDetails* 
 {
     const bool byLevel = champion.AccessType == u"Level";
     if ((byLevel && playerLevel >= champion.LevelRequired) ||
-        (owned && (owned->Status == u"UnLocked" || owned->Status == u"Collected")))
+        (owned && (owned->Status == Words::Ownership::UnLocked || owned->Status == Words::Ownership::Collected)))
         return Card::Opens;
     return byLevel ? Card::LockedByLevel : Card::LockedForEvents;
 }
 
 Offer OfferOf(const Classes::Champions& champion, const Classes::ChampionDetails& owned)
 {
-    if (owned.Status == u"UnLocked")
+    if (owned.Status == Words::Ownership::UnLocked)
         return Offer::Buy;
-    if (owned.Status != u"Collected")
+    if (owned.Status != Words::Ownership::Collected)
         return Offer::Hidden;
-    if (owned.State != u"Active")
+    if (owned.State != Words::InUse::Active)
         return Offer::Activate;
     if (owned.Level >= champion.MaxLevel)
         return Offer::TopLevel;
@@ -110,7 +110,7 @@ bool IsFreeReaction(const QString& name)
 
 const Classes::ChampThemeItem* WornTheme(const Classes::ChampionDetails& owned)
 {
-    const auto found = std::ranges::find(owned.CollectedThemes, u"Enable"_s, &Classes::ChampThemeItem::Status);
+    const auto found = std::ranges::find(owned.CollectedThemes, Words::InUse::Enable, &Classes::ChampThemeItem::Status);
     return found == owned.CollectedThemes.end() ? nullptr : &*found;
 }
 

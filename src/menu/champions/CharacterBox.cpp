@@ -100,8 +100,8 @@ QVariantList CharacterBox::Cards() const
                                  {u"card"_s, CardWord(card)},
                                  {u"requiredLevel"_s, champion.LevelRequired},
                                  {u"unlockCost"_s, champion.UnlockCost},
-                                 {u"status"_s, owned ? owned->Status : u"Locked"_s},
-                                 {u"active"_s, owned && owned->State == u"Active"},
+                                 {u"status"_s, Words::Text(owned ? owned->Status : Words::Ownership::Locked)},
+                                 {u"active"_s, owned && owned->State == Words::InUse::Active},
                                  {u"level"_s, owned ? owned->Level : 0}});
     }
     return cards;

@@ -169,7 +169,7 @@ void CharacterSaleController::Greet()
     const Classes::ChampionDetails* owned = Owned();
     if (!owned)
         return ClosePanel(false);
-    if (owned->Status == u"Collected" && owned->State == u"Active") {
+    if (owned->Status == Words::Ownership::Collected && owned->State == Words::InUse::Active) {
         if (IsUpgradeReady()) {
             Voice(u"NeedLevel"_s);
         } else {
@@ -180,9 +180,9 @@ void CharacterSaleController::Greet()
                 m_services.audio.champion.PlayChampionVoice(m_champion, m_services.random.Pick(hellos), true);
         }
         WhileShown().Start(ShowingPackage(false));
-    } else if (owned->Status == u"Collected") {
+    } else if (owned->Status == Words::Ownership::Collected) {
         Voice(u"SelectMe"_s);
-    } else if (owned->Status == u"UnLocked") {
+    } else if (owned->Status == Words::Ownership::UnLocked) {
         Voice(u"BuyMe"_s);
     } else {
         ClosePanel(false);
@@ -203,7 +203,7 @@ void CharacterSaleController::BtnStatus()
         offer = ChampionRules::Offer::TopLevel;
     switch (offer) {
     case ChampionRules::Offer::Hidden:
-        if (owned->Status == u"Locked" && IsOpen())
+        if (owned->Status == Words::Ownership::Locked && IsOpen())
             ClosePanel(true);
         break;
     case ChampionRules::Offer::Buy:
@@ -433,7 +433,7 @@ Markup CharacterSaleController::Story() const
 bool CharacterSaleController::IsCollected() const
 {
     const Classes::ChampionDetails* owned = Owned();
-    return owned && owned->Status == u"Collected";
+    return owned && owned->Status == Words::Ownership::Collected;
 }
 
 int CharacterSaleController::Cards() const

@@ -141,7 +141,7 @@ void ThemesSaleController::InitButton(const QString& themeNameEn)
     const QString costType = m_notForSale.contains(themeNameEn) ? u"Event"_s : theme->CostType;
     const Markup eventOnly = u"تم "_s + name + u" با شرکت در رویدادها به دست می آید"_s;
     if (collected != owned->CollectedThemes.end()) {
-        if (collected->Status == u"Enable")
+        if (collected->Status == Words::InUse::Enable)
             m_button.SetDisableButton(u"فعال"_s, u"تم "_s + name + u" فعال است"_s);
         else
             m_button.SetActiveButton([this, themeNameEn] { Request("EnableChampionTheme", themeNameEn); },

@@ -60,7 +60,7 @@ void ReActionsPanel::SendReAction(const QString& reActName)
 QList<ReActionEntry> ReActionsPanel::Collected() const
 {
     const QList<Classes::ChampionDetails>& owned = m_player.u().Champions;
-    const auto active = std::ranges::find(owned, u"Active"_s, &Classes::ChampionDetails::State);
+    const auto active = std::ranges::find(owned, Words::InUse::Active, &Classes::ChampionDetails::State);
     if (active == owned.end())
         return {};
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "wire/Record.h"
+#include "wire/Words.h"
 
 namespace Classes {
 
@@ -17,8 +18,8 @@ struct ChampThemeItem
 {
     WIRE_RECORD(ChampThemeItem)
     WIRE_FIELD(QString, Name)
-    WIRE_FIELD(QString, Status)     ///< "Enable" for the theme in use.
-    WIRE_FIELD(QString, ExpireDate) ///< "Permanent" or a time.
+    WIRE_FIELD(Words::InUse, Status) ///< Enable for the theme in use.
+    WIRE_FIELD(QString, ExpireDate)  ///< "Permanent" or a time.
 };
 
 /// A player's progress with one champion.
@@ -27,8 +28,8 @@ struct ChampionDetails
     WIRE_RECORD(ChampionDetails)
     WIRE_FIELD(int, Position)
     WIRE_FIELD(QString, NameEN)
-    WIRE_FIELD(QString, Status) ///< Locked, UnLocked or Collected.
-    WIRE_FIELD(QString, State)  ///< "Active" for the champion in use.
+    WIRE_FIELD(Words::Ownership, Status)
+    WIRE_FIELD(Words::InUse, State) ///< Active for the champion in use.
     WIRE_FIELD(QString, Side)
     WIRE_FIELD(QString, Rank)
     WIRE_FIELD(int, Level)

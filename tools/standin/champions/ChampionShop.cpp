@@ -65,22 +65,22 @@ void ChampionShop::Shelve(Classes::User& user, const QList<Classes::Champions>& 
         if (!owned) {
             user.Champions.append({.Position = champion.Position,
                                    .NameEN = champion.NameEN,
-                                   .Status = u"Locked"_s,
+                                   .Status = Words::Ownership::Locked,
                                    .Side = champion.Side,
                                    .Rank = champion.Rank});
             owned = &user.Champions.last();
         }
-        if (owned->Status == u"Locked" && opens)
-            owned->Status = u"UnLocked"_s;
+        if (owned->Status == Words::Ownership::Locked && opens)
+            owned->Status = Words::Ownership::UnLocked;
     }
 }
 
 void ChampionShop::Collect(Classes::ChampionDetails& owned, const Classes::Champions& champion)
 {
-    owned.Status = u"Collected"_s;
+    owned.Status = Words::Ownership::Collected;
     owned.Level = 1;
     owned.Cards = 0;
-    owned.CollectedThemes = {{champion.Themes.value(0).NameEn, u"Enable"_s, kPermanent}};
+    owned.CollectedThemes = {{champion.Themes.value(0).NameEn, Words::InUse::Enable, kPermanent}};
     owned.CollectedReAction.clear();
     ReachReactions(owned, champion);
 }
@@ -105,7 +105,7 @@ void ChampionShop::BuyChampion(Peer& peer, const Message& request)
     Classes::ChampionDetails* owned = Owned(user, champion->NameEN);
     if (!owned)
         return reply(u"x01BC_EUNF"_s);
-    if (owned->Status != u"UnLocked")
+    if (owned->Status != Words::Ownership::UnLocked)
         return reply(u"x03BC_EUU"_s);
     if (!Pay(user, u"Gem"_s, champion->ChampionCost))
         return reply(u"GemLow"_s);
@@ -123,7 +123,7 @@ void ChampionShop::UpgradeChampion(Peer& peer, const Message& request)
     if (!champion)
         return reply(u"x04UC_CNF"_s);
     Classes::ChampionDetails* owned = Owned(user, champion->NameEN);
-    if (!owned || owned->Status != u"Collected")
+    if (!owned || owned->Status != Words::Ownership::Collected)
         return reply(u"x01UC_EUUC"_s);
     const auto step =
         std::ranges::find(champion->CardForEachLevel, owned->Level, &Classes::ChampionsLevelUpValues::Level);
@@ -150,10 +150,10 @@ void ChampionShop::ActivateChampion(Peer& peer, const Message& request)
     if (!champion)
         return reply(u"x01AC_ECNF"_s);
     Classes::ChampionDetails* owned = Owned(user, champion->NameEN);
-    if (!owned || owned->Status != u"Collected")
+    if (!owned || owned->Status != Words::Ownership::Collected)
         return reply(u"ChampionIsNotCollected"_s);
     for (Classes::ChampionDetails& each : user.Champions)
-        each.State = each.NameEN == champion->NameEN ? u"Active"_s : QString();
+        each.State = each.NameEN == champion->NameEN ? Words::InUse::Active : Words::InUse::Unknown;
     user.Character = champion->NameEN;
     reply(u"Successful"_s);
 }
@@ -178,7 +178,7 @@ void ChampionShop::BuyChampionTheme(Peer& peer, const Message& request)
         return reply(u"ThemeIsNotPurchasable"_s);
     if (!Pay(user, theme->CostType, theme->Cost))
         return reply(ShortWord(theme->CostType));
-    owned->CollectedThemes.append({name, u"Disable"_s, kPermanent});
+    owned->CollectedThemes.append({name, Words::InUse::Disable, kPermanent});
     reply(u"Successful"_s);
 }
 
@@ -195,7 +195,7 @@ void ChampionShop::EnableChampionTheme(Peer& peer, const Message& request)
     if (std::ranges::find(owned->CollectedThemes, name, &Classes::ChampThemeItem::Name) == owned->CollectedThemes.end())
         return reply(u"UserHaveNotThisTheme"_s);
     for (Classes::ChampThemeItem& each : owned->CollectedThemes)
-        each.Status = each.Name == name ? u"Enable"_s : u"Disable"_s;
+        each.Status = each.Name == name ? Words::InUse::Enable : Words::InUse::Disable;
     reply(u"Successful"_s);
 }
 

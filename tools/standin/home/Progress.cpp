@@ -67,7 +67,7 @@ Classes::GamePlayerChampion ActiveChampion(const Classes::User& user)
     if (champion == user.Champions.end())
         return {.ChampName = user.Character};
     const auto& themes = champion->CollectedThemes;
-    const auto theme = std::ranges::find(themes, u"Enable"_s, &Classes::ChampThemeItem::Status);
+    const auto theme = std::ranges::find(themes, Words::InUse::Enable, &Classes::ChampThemeItem::Status);
     return {.ChampName = champion->NameEN,
             .ChampTheme = theme == themes.end() ? QString() : theme->Name,
             .Level = champion->Level,

@@ -39,7 +39,7 @@ Classes::ChampionDetails StartingChampion(const Classes::Champions& champion)
 {
     Classes::ChampionDetails details{.Position = champion.Position,
                                      .NameEN = champion.NameEN,
-                                     .State = u"Active"_s,
+                                     .State = Words::InUse::Active,
                                      .Side = champion.Side,
                                      .Rank = champion.Rank};
     ChampionShop::Collect(details, champion);

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QMetaEnum>
+#include <QObject>
+#include <QString>
+
+/// The words that the server spells out where a number would do: currencies, what a player owns, the result words
+/// of its answers. Each family is an enumeration whose first member, `Unknown`, stands for any word that it does not
+/// list, so that a switch over it names every word it knows and the compiler finds the one left out.
+///
+/// A record's field of an enumeration declared here is read by its word, and an unlisted word gives `Unknown`:
+///
+///     WIRE_FIELD(Words::Currency, CostType)
+///
+/// Result words keep their text in the reply, since a screen may show an unlisted one as a code for support; the
+/// families of result words live beside the requests that answer with them (`Answers`) and are read with `Of`.
+namespace Words {
+Q_NAMESPACE
+
+/// What a price is paid in. A record that sells for real money says Toman; one that is not sold at all, Event.
+enum class Currency { Unknown, Free, Coin, Gem, Life, Toman, Event };
+Q_ENUM_NS(Currency)
+
+/// How far a player has come with a champion.
+enum class Ownership { Unknown, Locked, UnLocked, Collected };
+Q_ENUM_NS(Ownership)
+
+/// Whether a champion, or a theme of a champion, is the one in use: Active for the champion, Enable or Disable for
+/// its theme. A champion not in use has no word.
+enum class InUse { Unknown, Active, Enable, Disable };
+Q_ENUM_NS(InUse)
+
+/// The member that `word` spells, or `Unknown`. `Word` is any enumeration with `Q_ENUM` whose `Unknown` is 0.
+template <class Word>
+Word Of(QStringView word)
+{
+    static_assert(int(Word::Unknown) == 0);
+    if (word.isEmpty())
+        return Word::Unknown;
+    bool known = false;
+    const int value = QMetaEnum::fromType<Word>().keyToValue(word.toLatin1().constData(), &known);
+    return known ? Word(value) : Word::Unknown;
+}
+
+/// The word that spells `word`; empty for `Unknown`.
+template <class Word>
+QString Text(Word word)
+{
+    if (word == Word::Unknown)
+        return {};
+    return QString::fromLatin1(QMetaEnum::fromType<Word>().valueToKey(int(word)));
+}
+
+} // namespace Words
