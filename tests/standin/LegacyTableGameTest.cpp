@@ -31,6 +31,30 @@ TEST_P(LegacyTableGame, IsPlayedToTheRewardsInTheTablesOwnEvents)
     EXPECT_FALSE(guest.voice.IsMicOpen());
 }
 
+using LegacyTableVote = GameFixture;
+
+TEST_F(LegacyTableVote, TappedAtTheLastMomentOfTheTablesBarIsCounted)
+{
+    games.speaksLegacyTable = true;
+    Guest& guest = Enter();
+    guest.settings.legacyTable = true;
+    guest.pilot.isActive = false;
+    Start({&guest}, u"SimpleCitizen"_s);
+    const auto voteOffered = [&] {
+        return guest.IsAtTable() && guest.Table().workerButtons[ButtonName::kVote].IsUsable();
+    };
+    PlayUntil(u"a vote offered"_s, voteOffered);
+
+    // The bar is ten seconds long, and the vote leaves half a second after the tap.
+    Play(9600ms);
+    ASSERT_TRUE(voteOffered()) << "the candidate's time ended before the table's bar";
+    guest.Table().workerButtons[ButtonName::kVote].Press();
+    const qsizetype hands = guest.Events(u"FirstVotingPlayerVoted"_s).size();
+    PlayUntil(guest, u"CountingFirstVote"_s);
+    const QList<QStringList> raised = guest.Events(u"FirstVotingPlayerVoted"_s).mid(hands);
+    EXPECT_TRUE(std::ranges::any_of(raised, [&](const QStringList& items) { return items.value(1) == guest.Tag(); }));
+}
+
 INSTANTIATE_TEST_SUITE_P(Roles, LegacyTableGame,
                          testing::Values(u"GodFather"_s, u"Detective"_s, u"CitizenDoctor"_s, u"SimpleCitizen"_s));
 

@@ -13,6 +13,10 @@ namespace LegacyTable {
 
 inline const QString kMethod = QStringLiteral("VAZEvava");
 
+/// The least a vote on one player lasts there: the table calls the candidate, runs a bar of its own ten seconds
+/// long, and sends a vote half a second after the tap, so a tap at the bar's last moment still counts.
+inline constexpr std::chrono::seconds kVoteTime{13};
+
 /// What the all-in-one table is told in place of `event`, sent to `audience`; nothing for an event it has no word for.
 QList<Event> Translate(const Game& game, const Audience& audience, const Event& event);
 

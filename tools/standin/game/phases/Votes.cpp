@@ -1,6 +1,7 @@
 #include "standin/game/phases/Votes.h"
 
 #include "standin/game/Bots.h"
+#include "standin/game/legacy/LegacyTable.h"
 #include "standin/game/phases/LastCards.h"
 #include "standin/game/phases/Lottery.h"
 
@@ -15,6 +16,11 @@ constexpr auto kBotsFirstVoteTime = 5s;
 constexpr auto kExitVoteTime = 12s;
 constexpr auto kCountTime = 2s;
 constexpr double kVoteWeight = 0.15;
+
+Clock::Duration VoteTime(const Game& game, Clock::Duration length)
+{
+    return game.speaksLegacyTable ? std::max<Clock::Duration>(length, LegacyTable::kVoteTime) : length;
+}
 
 } // namespace
 
@@ -58,7 +64,7 @@ Task<int> FirstVote(Game& game, Player& accused)
     const Players voters = Without(game.Alive(), {&accused});
     const auto length = std::ranges::all_of(voters, &Player::isBot) ? kBotsFirstVoteTime : kFirstVoteTime;
     const Ballot ballot{u"FirstVotingToPlayer"_s, &accused, voters, 1s};
-    Turn turn(game, length);
+    Turn turn(game, VoteTime(game, length));
     turn.Show(Event(u"FirstVotingFor"_s, accused.Tag, turn.Time()));
     const Players voted = co_await Collect(game, turn, ballot);
     co_return int(voted.size());
@@ -67,7 +73,7 @@ Task<int> FirstVote(Game& game, Player& accused)
 Task<int> OpenExitVote(Game& game, Player& defender)
 {
     const Ballot ballot{u"SecondVotingToPlayerInDay"_s, &defender, Without(game.Alive(), {&defender}), 2s};
-    Turn turn(game, kExitVoteTime);
+    Turn turn(game, VoteTime(game, kExitVoteTime));
     turn.Show(Event(u"SecondVotingInDay"_s, defender.Tag, turn.Time()));
     const Players voted = co_await Collect(game, turn, ballot);
     co_return int(voted.size());
@@ -141,7 +147,7 @@ Task<Tally> VoteAsleep(Game& game, Players defenders)
     Players voters = game.Alive();
     for (Player* defender : defenders) {
         const Ballot ballot{u"SecondVotingToPlayerInNight"_s, defender, Without(voters, {defender}), 1s, false};
-        Turn turn(game, kExitVoteTime);
+        Turn turn(game, VoteTime(game, kExitVoteTime));
         // The list would tell who has voted already, so each is sent only their own part of it.
         for (const Player* voter : Where(ballot.voters, [](const Player& player) { return !player.isBot; })) {
             turn.Show(Audience::Only(voter->Tag),
