@@ -93,7 +93,7 @@ TEST_F(CountdownTest, ANewCountdownReplacesALooseOne)
     EXPECT_FALSE(Timer().IsRunning());
 }
 
-TEST_F(CountdownTest, AFixedBarDrainsFromWhereItStandsWithoutSecondsAndEndsOnItsOwnClock)
+TEST_F(CountdownTest, AFixedBarDrainsFromWhereItStandsAndCountsTheSecondsToItsOwnEnd)
 {
     std::optional<TurnEnd> barEnd;
     const auto run = [&](TimerBar bar) {
@@ -106,9 +106,10 @@ TEST_F(CountdownTest, AFixedBarDrainsFromWhereItStandsWithoutSecondsAndEndsOnIts
 
     Table().board.WritingOnBoard(u"کلمه"_s);
     run(FixedBar(10, 4, 6));
-    EXPECT_FALSE(Timer().ShowsSeconds());
+    EXPECT_EQ(Timer().Seconds(), 6);
     clock.Advance(3900ms);
     EXPECT_NEAR(Timer().Fill(), 0.61, 0.01);
+    EXPECT_EQ(Timer().Seconds(), 2);
     EXPECT_FALSE(Timer().IsPulsing());
     clock.Advance(200ms);
     EXPECT_TRUE(Timer().IsPulsing());
@@ -123,7 +124,7 @@ TEST_F(CountdownTest, AFixedBarDrainsFromWhereItStandsWithoutSecondsAndEndsOnIts
     cancel.Cancel();
     EXPECT_EQ(barEnd, TurnEnd::Interrupted);
     cancel = CancelSource();
-    Table().timer.ShowBar(0.5, false);
+    Table().timer.Show(0.5, 5, false);
     TimerBar rest = FixedBar(1, 0.5, 1);
     rest.fromCurrentFill = true;
     rest.staysAtEnd = true;

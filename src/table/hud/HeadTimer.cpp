@@ -6,16 +6,6 @@ void HeadTimer::Show(double fill, int seconds, bool isPulsing)
     m_fill = fill;
     m_seconds = seconds;
     m_isPulsing = isPulsing;
-    m_showsSeconds = true;
-    emit changed();
-}
-
-void HeadTimer::ShowBar(double fill, bool isPulsing)
-{
-    m_isRunning = true;
-    m_fill = fill;
-    m_isPulsing = isPulsing;
-    m_showsSeconds = false;
     emit changed();
 }
 

@@ -14,8 +14,6 @@ class HeadTimer : public QObject
     /// The share of the turn that is left, from 1 to 0.
     Q_PROPERTY(double fill READ Fill NOTIFY changed)
     Q_PROPERTY(int seconds READ Seconds NOTIFY changed)
-    /// False for a bar whose length the client fixes, which has no seconds to show.
-    Q_PROPERTY(bool showsSeconds READ ShowsSeconds NOTIFY changed)
     /// The seconds turn red and pulse.
     Q_PROPERTY(bool pulsing READ IsPulsing NOTIFY changed)
 
@@ -24,10 +22,8 @@ public:
     double Fill() const { return m_fill; }
     int Seconds() const { return m_seconds; }
     bool IsPulsing() const { return m_isPulsing; }
-    bool ShowsSeconds() const { return m_showsSeconds; }
 
     void Show(double fill, int seconds, bool isPulsing);
-    void ShowBar(double fill, bool isPulsing);
     void Reset();
 
 signals:
@@ -38,5 +34,4 @@ private:
     double m_fill = 1;
     int m_seconds = 0;
     bool m_isPulsing = false;
-    bool m_showsSeconds = true;
 };

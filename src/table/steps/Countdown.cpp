@@ -75,7 +75,8 @@ Task<TurnEnd> RunBar(TableContext& table, TimerBar bar, CancelToken token)
     while (!token.IsCancelled()) {
         const auto gone = table.clock.Elapsed() - start;
         const double drained = bar.drain > 0ms ? std::min(double(gone.count()) / double(bar.drain.count()), 1.0) : 1.0;
-        timer.ShowBar(from * (1 - drained), gone >= bar.pulseAfter);
+        const auto left = std::chrono::duration_cast<std::chrono::seconds>(std::max(bar.end - gone, 0ms));
+        timer.Show(from * (1 - drained), int(left.count()), gone >= bar.pulseAfter);
         if (gone >= bar.end) {
             hasRunOut = true;
             co_return TurnEnd::RanOut;

@@ -26,7 +26,7 @@ Task<TurnEnd> Countdown(TableContext& table, Classes::TurnTimeData time, CancelT
 void SetupTimer(TableContext& table, const Classes::TurnTimeData& time);
 
 /// A bar whose times the client fixes rather than the server: it drains from full, or from where it stands,
-/// to empty over `drain`, pulses from `pulseAfter`, and the wait ends at `end`. It shows no seconds.
+/// to empty over `drain`, pulses from `pulseAfter`, and the wait ends at `end`, to which its seconds count.
 struct TimerBar
 {
     std::chrono::milliseconds drain{};

@@ -41,27 +41,8 @@ Pop {
         sweepAngle: Math.round(360 * root.model.fill)
     }
 
-    // A bar of a length the client fixes has no seconds to show.
-    Icon {
-        anchors.centerIn: parent
-        visible: !root.model.showsSeconds
-        name: "hourglass"
-        size: 56
-        color: root.tone
-
-        SequentialAnimation on scale {
-            running: root.model.pulsing && !root.model.showsSeconds
-            alwaysRunToEnd: true
-            loops: Animation.Infinite
-
-            NumberAnimation { to: 1.2; duration: 500; easing.type: Easing.InOutQuad }
-            NumberAnimation { to: 1; duration: 500; easing.type: Easing.InOutQuad }
-        }
-    }
-
     Label {
         objectName: "turnClock.seconds"
-        visible: root.model.showsSeconds
         anchors { centerIn: parent; verticalCenterOffset: 5 }
         text: root.model.seconds
         size: root.model.seconds > 99 ? Theme.fontLarge : Theme.fontTitle + 6
