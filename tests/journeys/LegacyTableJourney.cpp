@@ -9,6 +9,8 @@ TEST_F(Journey, ADetectivePlaysAtTheAllInOneTableFromTheDealToTheRewards)
 {
     legacyTable = true;
     Gamer& gamer = LaunchToHome();
+    // Without one, the own-turn button says so, greyed as at the other tables.
+    gamer.platform.sound.microphone = false;
     auto& games = server.Get<Standin::Games>();
     games.speaksLegacyTable = true;
     games.humanRole = u"Detective"_s;

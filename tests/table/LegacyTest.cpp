@@ -139,6 +139,37 @@ TEST_F(LegacyTest, ACaseThatWaitsHoldsTheNextEvent)
     EXPECT_EQ(BoardText(), u"همه چشم هارو ببندید! شب میشه"_s);
 }
 
+TEST_F(LegacyTest, TheMafiasAimGoesWithTheirTurnAndNeverStaysIntoTheDay)
+{
+    SitAt(4);
+    const Crosshair& cross = Table().cross;
+    Event("GodFatherAimed", Tag(2), 5);
+    clock.Advance(3s);
+    ASSERT_TRUE(cross.IsShown());
+    Event("GFatherWorkDone");
+    clock.Advance(2s);
+    EXPECT_FALSE(cross.IsShown());
+
+    Event("GodFatherAimed", Tag(2), 6);
+    clock.Advance(3s);
+    Event("GoingNextDay", 2, true);
+    clock.Advance(2s);
+    EXPECT_FALSE(cross.IsShown()) << "an aim that came late is gone at dawn";
+}
+
+TEST_F(LegacyTest, WithoutAMicrophoneTheOwnTurnButtonSaysSoAsAtTheOtherTables)
+{
+    platform.sound.microphone = false;
+    SitAt(4);
+    EXPECT_TRUE(Table().game.IsMicMissing()) << "which greys the button";
+    EXPECT_EQ(Button(ButtonName::kTalk).Caption().Text(), u"بدون میکروفون"_s);
+
+    platform.sound.microphone = true;
+    SitAt(4);
+    EXPECT_FALSE(Table().game.IsMicMissing());
+    EXPECT_EQ(Button(ButtonName::kTalk).Caption().Text(), u"نوبت شما"_s);
+}
+
 TEST_F(LegacyTest, ATalkHasItsFixedBarAndItsSkipGoesOutLaterOnItsOwnMethodWithoutAMicrophone)
 {
     SitAt(4);
@@ -146,7 +177,7 @@ TEST_F(LegacyTest, ATalkHasItsFixedBarAndItsSkipGoesOutLaterOnItsOwnMethodWithou
     EXPECT_EQ(Player(4).CurrentPose(), Pose::Standing);
     EXPECT_EQ(BoardText(), u"نوبت صحبت کردن شماست"_s);
     EXPECT_FALSE(voice.IsMicOpen());
-    EXPECT_FALSE(Table().timer.ShowsSeconds());
+    EXPECT_EQ(Table().timer.Seconds(), 16) << "its seconds show as the other tables' do";
     clock.Advance(12700ms);
     EXPECT_FALSE(Table().timer.IsPulsing());
     clock.Advance(200ms);

@@ -6,6 +6,7 @@
 #include "table/TableText.h"
 #include "table/steps/Narration.h"
 #include "table/steps/SpeakingTurn.h"
+#include "table/steps/TalkButtons.h"
 #include "ui/feedback/ToastController.h"
 #include "voice/VoiceManager.h"
 
@@ -15,7 +16,6 @@ namespace {
 
 const QString kChargeLow = u"شارژ ری اکشن کافی نیست!"_s;
 const QString kMicrophone = u"میکروفون"_s;
-const QString kNoMicrophone = u"بدون میکروفون"_s;
 
 } // namespace
 

@@ -8,6 +8,9 @@
 
 class TableContext;
 
+/// The talk button's caption where the device has no microphone, at every table.
+inline const QString kNoMicrophone = QStringLiteral("بدون میکروفون");
+
 /// What the day's lists say about the local player's right to ask for a challenge.
 struct ChallengeOffer
 {

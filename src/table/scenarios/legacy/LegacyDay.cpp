@@ -98,6 +98,7 @@ void LegacyDay::GoingNextDay(const TableEvent& event)
     m_secondVoted = false;
     m_steps.HeadTimerReset();
     m_steps.MafiaLightOff();
+    table.cross.Clear();
     table.game.DayNumber = day.dayNumber;
     const QString status = u"روز "_s + DayNumberConverter(day.dayNumber);
     if (!day.isAnnounced) {

@@ -468,6 +468,8 @@ Task<> LegacyNight::GFatherWorkDone()
 {
     ClosePicker(kGodFather);
     ClosePicker(kFiveSeatShooter);
+    // An aim that no shot followed goes with the mafia's turn.
+    LowerCrosshair(m_steps.table);
     if (KnowsMafia())
         co_return;
     m_steps.Stop();

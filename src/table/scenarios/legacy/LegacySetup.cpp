@@ -11,6 +11,7 @@
 #include "table/frame/TableButtons.h"
 #include "table/scenarios/legacy/LegacySteps.h"
 #include "table/scenarios/legacy/Payloads.h"
+#include "table/steps/TalkButtons.h"
 #include "ui/feedback/ErrorPanel.h"
 #include "ui/feedback/PanelSceneLoading.h"
 #include "ui/feedback/ToastController.h"
@@ -48,8 +49,9 @@ LegacySetup::LegacySetup(LegacySteps& steps)
     events.On(u"SendReActionResult"_s, Dispatch::Beside, this, &LegacySetup::SendReActionResult);
     events.On(u"ReportPlayerResult"_s, Dispatch::Beside, this, &LegacySetup::ReportPlayerResult);
 
-    // It only says whose turn it is: this table never opens the microphone.
-    table.workerButtons[ButtonName::kTalk].SetCaption(u"نوبت شما"_s);
+    // It only says whose turn it is, since this table never opens the microphone; a missing one shows as elsewhere.
+    table.game.SetSoundDevices(table.services.platform.Sound());
+    table.workerButtons[ButtonName::kTalk].SetCaption(table.game.IsMicMissing() ? kNoMicrophone : u"نوبت شما"_s);
     table.buttons[ButtonName::kOwnRole].SetAction([this] {
         m_steps.table.sounds.PlaySound(DataSound::ButtonClick);
         m_reveal.Restart(RotateOwnRoleCard(true));
