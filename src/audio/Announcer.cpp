@@ -19,14 +19,15 @@ std::chrono::milliseconds Announcer::Play(const QString& key)
     return clip->Duration();
 }
 
-Task<> Announcer::PlayAsync(QString key, CancelToken token)
+Task<> Announcer::PlayAsync(QString key)
 {
-    const ClipPtr clip = m_clips.Announcement(key);
-    const Mixer::Voice voice = Start(clip);
-    if (m_waitsWholeClip)
-        co_await m_clock.Wait(clip->Duration(), token);
-    else
-        co_await m_mixer.Finished(voice);
+    const Mixer::Voice voice = Start(m_clips.Announcement(key));
+    co_await m_mixer.Finished(voice);
+}
+
+Task<> Announcer::PlayWhole(QString key, CancelToken token)
+{
+    co_await m_clock.Wait(Play(key), token);
 }
 
 Mixer::Voice Announcer::Start(const ClipPtr& clip)

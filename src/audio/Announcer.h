@@ -16,12 +16,11 @@ public:
 
     /// Starts the clip and returns its length.
     std::chrono::milliseconds Play(const QString& key);
-    /// Starts the clip and ends when it has run out or was cut; with whole clips waited for, when it has run out
-    /// even if cut, or when `token` is cancelled.
-    Task<> PlayAsync(QString key, CancelToken token = {});
-    /// Keeps a flow at its pace however the announcements that cross it cut each other. Off by default.
-    void SetWaitsWholeClip(bool waitsWholeClip) { m_waitsWholeClip = waitsWholeClip; }
-    [[nodiscard]] bool WaitsWholeClip() const { return m_waitsWholeClip; }
+    /// Starts the clip and ends when it has run out or was cut.
+    Task<> PlayAsync(QString key);
+    /// The same, but ends only when the clip's whole length has passed, even if a newer one cut it, so that a flow
+    /// keeps its pace however the announcements that cross it cut each other.
+    Task<> PlayWhole(QString key, CancelToken token = {});
     void Stop();
     [[nodiscard]] bool IsPlaying() const;
 
@@ -39,5 +38,4 @@ private:
     Clock& m_clock;
     Random& m_random;
     Mixer::Voice m_voice = 0;
-    bool m_waitsWholeClip = false;
 };

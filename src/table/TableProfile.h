@@ -1,5 +1,6 @@
 #pragma once
 
+#include "table/TablePace.h"
 #include "table/hud/PhaseIcon.h"
 #include "ui/feedback/ToastController.h"
 
@@ -63,14 +64,10 @@ enum class SeatOrder {
     SelfFirst,
 };
 
-/// When the answer of a turn button goes out. The shared steps show the buttons and pass the tap on; this decides.
+/// Which turn buttons show. The shared steps show the buttons and pass the tap on; when the answer goes out is the
+/// table's pace.
 struct TurnButtonPolicy
 {
-    /// None sends a vote at the tap and leaves the button in view, marked as given, until the turn ends. Else the
-    /// button goes at the tap and the vote this long after, on a timer of its own that the turn's end cannot take back.
-    std::chrono::milliseconds voteDelay{};
-    /// None sends a skip at the tap. Else it goes this long after, and no event is handled meanwhile.
-    std::chrono::milliseconds skipDelay{};
     /// A challenge that the listener may not ask for is shown disabled, or not at all with this.
     bool hidesBarredChallenge = false;
     /// How a request is refused when the game's challenges are spent.
@@ -99,6 +96,7 @@ struct TableProfile
     SeatOrder seatOrder = SeatOrder::ByNumber;
     VoicePolicy voice = VoicePolicy::ByTurns;
     TurnButtonPolicy turnButtons = {};
+    TablePace pace = {};
 
     JoinLayout firstSetup = {};
     JoinLayout rejoin = {};

@@ -168,12 +168,11 @@ TEST_F(AudioTest, AnAnnouncementEndsOnTheClockOrWhenCut)
 TEST_F(AudioTest, AWholeClipWaitOutlastsTheCutAndEndsOnCancel)
 {
     ASSERT_TRUE(storage.Install(u"Announcer/ItsDay"_s, Wav(3s)));
-    audio.announcer.SetWaitsWholeClip(true);
     CancelSource cancel;
     int ended = 0;
     const auto announce = [&](const QString& key, CancelToken token) {
         scope.Start([&, key, token]() -> Task<> {
-            co_await audio.announcer.PlayAsync(key, token);
+            co_await audio.announcer.PlayWhole(key, token);
             ++ended;
         });
     };

@@ -20,7 +20,8 @@ private:
 TEST(PhaseBoardTest, TypesOneLineAfterTheOtherAndTheNewestWins)
 {
     ManualClock clock;
-    PhaseBoard board(clock);
+    const TablePace pace;
+    PhaseBoard board(clock, pace);
     const auto typed = [&board] { return std::pair(board.TitleTyped(), board.DetailTyped()); };
 
     board.WritingOnBoard(Markup::FromTags(u"<b>abcd</b>"_s), u"efghij"_s, 2s, 3s);
@@ -38,8 +39,8 @@ TEST(PhaseBoardTest, TypesOneLineAfterTheOtherAndTheNewestWins)
 TEST(PhaseBoardTest, AOneLineBoardRetypesEveryWriteEvenlyAndJoinsTheDetail)
 {
     ManualClock clock;
-    PhaseBoard board(clock);
-    board.SetOneLine(true);
+    const TablePace pace{.hasOneLineBoard = true};
+    PhaseBoard board(clock, pace);
 
     board.WritingOnBoard(u"abcd"_s, {}, 2s);
     clock.Advance(3s);
@@ -62,7 +63,8 @@ TEST(PhaseBoardTest, AOneLineBoardRetypesEveryWriteEvenlyAndJoinsTheDetail)
 TEST(PhaseIconsTest, APhaseThatStartsDuringTheBlinkStaysLit)
 {
     ManualClock clock;
-    PhaseIcons icons(clock);
+    const TablePace pace;
+    PhaseIcons icons(clock, pace);
 
     icons.ResetTimerState(true);
     clock.Advance(2500ms);

@@ -36,7 +36,7 @@ void EventTable::EndTurn(std::function<void()> then)
     m_scheduler->Submit({Dispatch::AfterTurn, [then](CancelToken) { return Call(then); }, {}});
 }
 
-void EventTable::Hold(std::function<Task<>()> flow)
+void EventTable::Queue(std::function<Task<>()> flow)
 {
     m_scheduler->Submit({Dispatch::Beside, [flow = std::move(flow)](CancelToken) { return flow(); }, {}});
 }

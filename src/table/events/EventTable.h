@@ -124,8 +124,9 @@ public:
     /// Ends the running turn as an AfterTurn event would, then calls `then`.
     void EndTurn(std::function<void()> then);
     bool IsTurnRunning() const { return m_scheduler->IsTurnRunning(); }
-    /// Runs `flow` as a handler beside the turns; a scheduler of one event at a time handles nothing else meanwhile.
-    void Hold(std::function<Task<>()> flow);
+    /// Runs `flow` beside the turns, in its place among the events as if it were one's handler: a scheduler of one
+    /// event at a time handles the next when it has ended.
+    void Queue(std::function<Task<>()> flow);
 
     /// For a controller with other rules than HandOverScheduler's; call it before the first event.
     void SetScheduler(std::unique_ptr<Scheduler> scheduler);

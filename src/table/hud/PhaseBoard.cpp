@@ -1,9 +1,12 @@
 #include "table/hud/PhaseBoard.h"
 
+#include "table/TablePace.h"
+
 #include "core/Clock.h"
 
-PhaseBoard::PhaseBoard(Clock& clock)
+PhaseBoard::PhaseBoard(Clock& clock, const TablePace& pace)
     : m_clock(clock)
+    , m_pace(pace)
 {
 }
 
@@ -11,7 +14,7 @@ void PhaseBoard::WritingOnBoard(const Markup& title, const Markup& detail, std::
                                 std::chrono::milliseconds detailTime)
 {
     m_typing.Clear();
-    if (m_isOneLine) {
+    if (m_pace.hasOneLineBoard) {
         WriteLine(detail.IsEmpty() ? title : title + Markup::Plain(u" "_s) + detail,
                   detail.IsEmpty() ? titleTime : titleTime + detailTime);
         return;

@@ -7,6 +7,7 @@
 #include <QtQmlIntegration>
 
 class Clock;
+struct TablePace;
 
 /// The board at the head of the table, of two lines or of one. It types its lines on the clock.
 class PhaseBoard : public QObject
@@ -23,17 +24,14 @@ class PhaseBoard : public QObject
     Q_PROPERTY(bool shown READ IsShown NOTIFY shownChanged)
 
 public:
-    explicit PhaseBoard(Clock& clock);
+    /// Reads the pace's board at each write.
+    PhaseBoard(Clock& clock, const TablePace& pace);
 
     /// Types the title and after it the detail; a line that is there stays. The newest call wins. On a one-line
     /// board the two are one line, emptied and typed anew over both times, whatever stood there.
     void WritingOnBoard(const Markup& title, const Markup& detail = {}, std::chrono::milliseconds titleTime = 1s,
                         std::chrono::milliseconds detailTime = 1s);
     void Clear();
-
-    /// A table that speaks in single sentences, each typed in afresh, sets this before its first write.
-    void SetOneLine(bool isOneLine) { m_isOneLine = isOneLine; }
-    bool IsOneLine() const { return m_isOneLine; }
 
     const Markup& Title() const { return m_title; }
     const Markup& Detail() const { return m_detail; }
@@ -53,11 +51,11 @@ private:
     Task<> Type(int& typedCount, int length, std::chrono::milliseconds time);
 
     Clock& m_clock;
+    const TablePace& m_pace;
     Markup m_title;
     Markup m_detail;
     int m_titleTyped = 0;
     int m_detailTyped = 0;
     bool m_isShown = true;
-    bool m_isOneLine = false;
     Scope m_typing;
 };

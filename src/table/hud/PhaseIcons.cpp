@@ -1,10 +1,17 @@
 #include "table/hud/PhaseIcons.h"
 
 #include "core/Clock.h"
+#include "table/TablePace.h"
 
-PhaseIcons::PhaseIcons(Clock& clock)
+PhaseIcons::PhaseIcons(Clock& clock, const TablePace& pace)
     : m_clock(clock)
+    , m_pace(pace)
 {
+}
+
+bool PhaseIcons::IsShown() const
+{
+    return !m_pace.hasOneLineBoard;
 }
 
 void PhaseIcons::SetTimerState(PhaseIcon state, bool activate)
@@ -22,12 +29,6 @@ void PhaseIcons::SetTimerState(PhaseIcon state, bool activate)
     for (const PhaseIcon icon : {PhaseIcon::Day, PhaseIcon::Talk, PhaseIcon::Defence})
         Light(icon, !isNight && icon <= state);
     Light(PhaseIcon::Night, isNight);
-}
-
-void PhaseIcons::SetShown(bool isShown)
-{
-    if (std::exchange(m_isShown, isShown) != isShown)
-        emit changed();
 }
 
 void PhaseIcons::ResetTimerState(bool firstAnim)

@@ -8,6 +8,7 @@
 #include <bitset>
 
 class Clock;
+struct TablePace;
 
 /// The strip of five phase icons; each property says whether its icon is lit.
 class PhaseIcons : public QObject
@@ -23,12 +24,11 @@ class PhaseIcons : public QObject
     Q_PROPERTY(bool shown READ IsShown NOTIFY changed)
 
 public:
-    explicit PhaseIcons(Clock& clock);
+    /// A table with a one-line board shows no icons, since none of its phases lights one.
+    PhaseIcons(Clock& clock, const TablePace& pace);
 
     bool IsLit(PhaseIcon icon) const { return m_lit[std::size_t(icon)]; }
-    bool IsShown() const { return m_isShown; }
-    /// For a table whose phases light none of them.
-    void SetShown(bool isShown);
+    bool IsShown() const;
 
     /// Talk lights day too, Defence day and talk. `activate` matters for Supervisor only.
     void SetTimerState(PhaseIcon state, bool activate = true);
@@ -56,8 +56,8 @@ private:
     void Show(Lights lights);
 
     Clock& m_clock;
+    const TablePace& m_pace;
     Lights m_lit;
-    bool m_isShown = true;
     Scope m_blink;
     Scope m_refereePulse;
 };

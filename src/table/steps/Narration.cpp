@@ -3,6 +3,14 @@
 #include "audio/Announcer.h"
 #include "table/TableContext.h"
 
+Task<> Announce(TableContext& table, QString key, CancelToken token)
+{
+    if (table.profile.pace.waitsWholeClips)
+        co_await table.announcer.PlayWhole(std::move(key), std::move(token));
+    else
+        co_await table.announcer.PlayAsync(std::move(key));
+}
+
 QString NumberClip(int position)
 {
     return u"Announcer/Number/%1"_s.arg(position);

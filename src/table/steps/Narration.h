@@ -1,8 +1,14 @@
 #pragma once
 
+#include "core/Cancel.h"
+#include "core/Task.h"
+
 #include <QString>
 
 class TableContext;
+
+/// Plays an announcement and waits for it as the table's pace says: until it ends or is cut, or its whole length.
+Task<> Announce(TableContext& table, QString key, CancelToken token = {});
 
 /// The announcer's clip of a seat number.
 QString NumberClip(int position);

@@ -30,13 +30,13 @@ void SetupTalkerButtons(TableContext& table, const QString& skipAction)
 
     TableButton& skip = table.workerButtons[ButtonName::kSkip];
     skip.SetAction([&table, &skip, skipAction] {
-        const auto delay = table.profile.turnButtons.skipDelay;
+        const auto delay = table.profile.pace.skipDelay;
         if (delay <= 0ms) {
             Skip(table, skipAction);
             return;
         }
         skip.SetAction({});
-        table.events.Hold([&table, skipAction, delay] { return SkipAfter(table, skipAction, delay); });
+        table.events.Queue([&table, skipAction, delay] { return SkipAfter(table, skipAction, delay); });
     });
     skip.Show();
 }

@@ -32,8 +32,7 @@ std::optional<ChallengeOffer> FindChallengeOffer(const QString& tag, const QList
     return ChallengeOffer{allowance->AvailableChallenges, talker->IsSilence};
 }
 
-/// Shows the own-talk indicator and, with a `skipAction`, the skip button that sends it when the profile's
-/// `turnButtons` says.
+/// Shows the own-talk indicator and, with a `skipAction`, the skip button that sends it when the table's pace says.
 void SetupTalkerButtons(TableContext& table, const QString& skipAction = {});
 
 /// Gives a living player the reactions button and, with an offer, the challenge button: disabled when he may not

@@ -23,7 +23,7 @@ void SetupVoteButton(TableContext& table, TableButton& button, const VoteTurn& t
     button.SetAction([&table, &button, turn] {
         if (turn.onCast)
             turn.onCast();
-        const auto delay = table.profile.turnButtons.voteDelay;
+        const auto delay = table.profile.pace.voteDelay;
         if (delay > 0ms) {
             button.SetAction({});
             button.Hide();

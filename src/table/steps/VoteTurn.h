@@ -32,7 +32,7 @@ struct VoteTurn
 };
 
 /// Offers the vote button to a living player other than the target, once, and counts down. When the vote goes
-/// out after the tap is the profile's `turnButtons`.
+/// out after the tap is the table's pace.
 Task<TurnEnd> RunVoteTurn(TableContext& table, VoteTurn turn, CancelToken token);
 
 /// Calls the exit vote on a defender: the board, the call, and then his number, which is not awaited.

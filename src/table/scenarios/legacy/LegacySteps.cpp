@@ -34,15 +34,6 @@ LegacySteps::LegacySteps(TableContext& table, FifoScheduler& scheduler)
     : table(table)
     , m_scheduler(scheduler)
 {
-    table.announcer.SetWaitsWholeClip(true);
-    table.board.SetOneLine(true);
-    // Nothing of this table lights a phase, so the strip would only stand dark.
-    table.icons.SetShown(false);
-}
-
-LegacySteps::~LegacySteps()
-{
-    table.announcer.SetWaitsWholeClip(false);
 }
 
 void LegacySteps::Run(std::function<Task<>(CancelToken)> flow)
@@ -62,7 +53,7 @@ void LegacySteps::Type(const Markup& text, double seconds)
 
 Task<> LegacySteps::Clip(QString key, double extraSeconds, CancelToken token)
 {
-    co_await table.announcer.PlayAsync(std::move(key), token);
+    co_await Announce(table, std::move(key), token);
     if (extraSeconds > 0)
         co_await Wait(extraSeconds, token);
 }

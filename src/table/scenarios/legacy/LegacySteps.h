@@ -19,10 +19,7 @@ namespace Legacy {
 class LegacySteps
 {
 public:
-    /// Announcements hold their flows for their whole length while the table stands, and the board has one line and
-    /// no phase icons.
     LegacySteps(TableContext& table, FifoScheduler& scheduler);
-    ~LegacySteps();
     Q_DISABLE_COPY_MOVE(LegacySteps)
 
     TableContext& table;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <chrono>
+
+/// How a table keeps its pace. The shared steps, the board and the announcements read it; every table keeps the
+/// defaults but the all-in-one, which also brings a scheduler of one event at a time.
+struct TablePace
+{
+    /// A flow that awaits an announcement waits its whole length, even when a newer one cuts it.
+    bool waitsWholeClips = false;
+    /// The board is one line, emptied and typed anew at every write, with no strip of phase icons under it.
+    bool hasOneLineBoard = false;
+    /// None sends a vote at the tap and leaves the button in view, marked as given, until the turn ends. Else the
+    /// button goes at the tap and the vote this long after, on a timer of its own that the turn's end cannot take back.
+    std::chrono::milliseconds voteDelay{};
+    /// None sends a skip at the tap. Else it goes this long after, and no event is handled meanwhile.
+    std::chrono::milliseconds skipDelay{};
+};
