@@ -26,7 +26,6 @@ UIController::UIController(Services& clientServices, QObject* parent)
     , m_statusBar(std::make_unique<StatusBar>(services, this))
     , m_home(std::make_unique<HomeScreen>(services, this))
     , m_flows(std::make_unique<HomeFlows>(*this))
-    , m_profileRequest(services, {u"GetOtherPlayerInfo"_s})
 {
     connect(&services.platform, &Platform::suspendedChanged, this, [this](bool suspended) {
         if (suspended && m_roomOpen)
@@ -172,16 +171,10 @@ void UIController::Open_UserInfo()
 
 void UIController::OpenProfile(const QString& userTag)
 {
-    if (userTag == services.player.u().Tag) {
-        if (IsRegistered(MenuScreen::Profile))
-            Open(MenuScreen::Profile, userTag);
-        else
-            Open(MenuScreen::Account);
-    } else if (!userTag.isEmpty() && IsRegistered(MenuScreen::Profile)) {
-        m_profileTag = userTag;
-        m_profileRequest.Begin(u"در حال دریافت اطلاعات"_s);
-        services.connection.Send("GetOtherPlayerInfo", {services.connection.Personal(userTag)});
-    }
+    if (IsRegistered(MenuScreen::Profile))
+        Open(MenuScreen::Profile, userTag);
+    else if (userTag == services.player.u().Tag)
+        Open(MenuScreen::Account);
 }
 
 void UIController::DisconnectFromRoom()

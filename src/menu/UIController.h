@@ -4,7 +4,6 @@
 #include "menu/home/ExitPopup.h"
 #include "ui/Screen.h"
 #include "ui/Services.h"
-#include "ui/feedback/PendingRequest.h"
 #include "ui/layers/ScreenList.h"
 
 #include <QMap>
@@ -74,13 +73,8 @@ public:
     /// The shop on a tab: 1 gems, 2 coins, 3 energy, 0 its first.
     Q_INVOKABLE void OpenShop(int tab = 0) { Open(MenuScreen::Shop, tab); }
     /// Anyone's public profile: the player's own at once (his account page while there is no profile screen), or
-    /// another's page once the server has answered.
+    /// another's page from what was kept of him or once the server has answered.
     Q_INVOKABLE void OpenProfile(const QString& userTag);
-    /// That player's profile has been asked for and not yet answered, given up or superseded.
-    bool IsProfileAsked(const QString& userTag) const
-    {
-        return m_profileRequest.IsPending() && !userTag.isEmpty() && userTag == m_profileTag;
-    }
     void OpenReport(const ReportSubject& subject) { Open(MenuScreen::Report, QVariant::fromValue(subject)); }
 
     /// The tutorials that screens start when the player first reaches them.
@@ -139,8 +133,6 @@ private:
     std::unique_ptr<HomeScreen> m_home;
     std::unique_ptr<HomeFlows> m_flows;
     std::vector<std::unique_ptr<QObject>> m_features;
-    PendingRequest m_profileRequest;
-    QString m_profileTag;
     bool m_roomOpen = false;
     bool m_inQueue = false;
 };

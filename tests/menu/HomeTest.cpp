@@ -222,21 +222,16 @@ TEST_F(Home, ChatIsLockedBelowItsLevel)
     EXPECT_THAT(opened, ElementsAre(MenuScreen::Chat));
 }
 
-TEST_F(Home, TheOwnAvatarOpensTheProfileAtOnceAnothersIsAskedForAndThePlateOpensTheAccount)
+TEST_F(Home, AnAvatarOpensTheProfileAndThePlateOpensTheAccount)
 {
     EnterMenu();
     Spy(MenuScreen::Account);
     Spy(MenuScreen::Profile);
     Hub().GetPlayerInfo(account.Tag);
     Hub().Open_UserInfo();
-    EXPECT_THAT(opened, ElementsAre(MenuScreen::Profile, MenuScreen::Account));
-
+    // Another's page asks the server itself, unless it kept him.
     Hub().GetPlayerInfo(u"OTHER"_s);
-    ASSERT_EQ(Sent("GetOtherPlayerInfo").size(), 1);
-    EXPECT_EQ(Sent("GetOtherPlayerInfo")[0].Personal(0), u"OTHER"_s);
-    EXPECT_TRUE(services.waiting.IsBusy());
-    Receive("GetOtherPlayerInfo", {Personal("{}")});
-    EXPECT_FALSE(services.waiting.IsBusy());
+    EXPECT_THAT(opened, ElementsAre(MenuScreen::Profile, MenuScreen::Account, MenuScreen::Profile));
 }
 
 TEST_F(Home, BadgesFollowTheAccountAndSurviveAnUnreadableStore)

@@ -55,18 +55,14 @@ TEST_F(Hub, ScreensOpenWithTheirArgument)
     EXPECT_EQ(reports[0].chatId, u"chat-3"_s);
 
     int accounts = 0;
-    int ownProfiles = 0;
+    QStringList profiles;
     Menu().Register(MenuScreen::Account, [&] { ++accounts; });
-    Menu().Register(MenuScreen::Profile, [&] { ++ownProfiles; });
+    Menu().RegisterWith(MenuScreen::Profile, [&](const QVariant& tag) { profiles << tag.toString(); });
     Menu().Open_UserInfo();
     Menu().OpenProfile(account.Tag);
     Menu().OpenProfile(u"Other"_s);
     EXPECT_EQ(accounts, 1);
-    EXPECT_EQ(ownProfiles, 1) << "another's waits for the server";
-    EXPECT_EQ(Sent("GetOtherPlayerInfo").size(), 1);
-    EXPECT_TRUE(IsWaiting());
-    clock.Advance(PendingRequest::kPatience);
-    EXPECT_FALSE(IsWaiting()) << "an unanswered profile does not lock the menu";
+    EXPECT_EQ(profiles, (QStringList{account.Tag, u"Other"_s}));
 }
 
 TEST_F(Hub, TheShortageOpensTheShopsTabAndThenTheCallersAction)

@@ -59,9 +59,50 @@ TEST_F(ProfilePage, AnotherPlayersPageOpensOnTheAnswerToItsOwnRequestOnly)
     EXPECT_FALSE(Page().IsOpen()) << "answers to nothing that was asked";
 
     Menu().OpenProfile(u"P4"_s);
+    EXPECT_TRUE(IsWaiting());
     clock.Advance(PendingRequest::kPatience);
+    EXPECT_FALSE(IsWaiting()) << "an unanswered profile does not lock the menu";
     AnswerProfile(Other(u"P4"_s));
     EXPECT_FALSE(Page().IsOpen()) << "an answer after the wait was given up";
+}
+
+TEST_F(ProfilePage, TheLastPlayerShownIsServedAgainFromWhatWasKeptWithoutAsking)
+{
+    ShowOther();
+    Page().Relations()->BtnAddFriend()->Click();
+    Answer("ResultFriendlyRelations", "YouAreBlocked");
+    Page().Close();
+    clock.Advance(1s);
+
+    Menu().OpenProfile(u"P2"_s);
+    clock.Advance(1s);
+    EXPECT_EQ(Sent("GetOtherPlayerInfo").size(), 1) << "asked the first time only";
+    EXPECT_FALSE(IsWaiting());
+    ASSERT_TRUE(Page().IsOpen());
+    EXPECT_EQ(Page().Figures()->User().Tag, u"P2");
+    EXPECT_EQ(Page().Figures()->PercentCityWin(), 67);
+    // The block that the server let on is part of what was kept.
+    EXPECT_EQ(Page().Relations()->BtnAddFriend()->Text(), u"غیر فعال");
+    Page().Close();
+    clock.Advance(1s);
+
+    // Another page filled in between ends what was kept.
+    for (const QString& between : {u"P3"_s, account.Tag}) {
+        Menu().OpenProfile(between);
+        if (between != account.Tag)
+            AnswerProfile(Other(between));
+        clock.Advance(1s);
+        ASSERT_TRUE(Page().IsOpen());
+        Page().Close();
+        clock.Advance(1s);
+        ClearSent();
+        Menu().OpenProfile(u"P2"_s);
+        EXPECT_EQ(Sent("GetOtherPlayerInfo").size(), 1) << between.toStdString();
+        AnswerProfile(Other());
+        clock.Advance(1s);
+        Page().Close();
+        clock.Advance(1s);
+    }
 }
 
 TEST_F(ProfilePage, TheOwnPageIsShownWithoutAskingAndNotWhileTheRoomIsOpen)

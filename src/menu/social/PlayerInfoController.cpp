@@ -5,6 +5,7 @@
 #include "menu/UIController.h"
 #include "menu/social/ReportPopup.h"
 #include "platform/Platform.h"
+#include "session/Authorization.h"
 #include "session/PlayerInfo.h"
 #include "session/Router.h"
 #include "ui/feedback/ToastController.h"
@@ -20,14 +21,20 @@ PlayerInfoController::PlayerInfoController(UIController& hub, ReportPopup& repor
     , m_figures(hub.services.player)
     , m_relations(hub.services, u"FromUserPanel"_s)
     , m_rename(hub, this)
+    , m_request(hub.services, {u"GetOtherPlayerInfo"_s})
 {
     hub.RegisterWith(
         MenuScreen::Profile, [this](const QVariant& tag) { OpenPanel(tag.toString()); }, this);
     m_services.router.On("GetOtherPlayerInfo", *this, [this](const Message& message) {
         // Only what was asked for and is still awaited: a late answer must not pop a page up.
         const auto user = message.Personal<Classes::OtherUserInfo>(0);
-        if (m_hub.IsProfileAsked(user.Tag))
+        if (IsAsked(user.Tag))
             SetupPageOthers(user);
+    });
+    // What the server let on stays with the record kept of him.
+    connect(&m_relations, &RelationButtons::blockedBy, this, [this](const QString& tag) {
+        if (tag == m_keptTag && !m_kept.Blocks.contains(m_services.player.u().Tag))
+            m_kept.Blocks.append(m_services.player.u().Tag);
     });
     connect(&report, &Layer::stateChanged, this, &PlayerInfoController::reportingChanged);
     // A new name or picture shows on the own page at once.
@@ -44,8 +51,16 @@ PlayerInfoController::~PlayerInfoController()
 
 void PlayerInfoController::OpenPanel(const QString& userTag)
 {
+    if (userTag.isEmpty())
+        return;
     if (userTag != m_services.player.u().Tag) {
-        m_hub.OpenProfile(userTag);
+        if (userTag == m_keptTag) {
+            SetupPageOthers(m_kept);
+            return;
+        }
+        m_askedTag = userTag;
+        m_request.Begin(u"در حال دریافت اطلاعات"_s);
+        m_services.connection.Send("GetOtherPlayerInfo", {m_services.connection.Personal(userTag)});
         return;
     }
     m_services.sounds.PlaySound(DataSound::ButtonClick);
@@ -100,14 +115,23 @@ void PlayerInfoController::OpenAvatars()
         m_hub.Open(MenuScreen::Avatars);
 }
 
+bool PlayerInfoController::IsAsked(const QString& userTag) const
+{
+    // Not yet answered, given up or superseded.
+    return m_request.IsPending() && !userTag.isEmpty() && userTag == m_askedTag;
+}
+
 void PlayerInfoController::SetupPageSelf()
 {
+    m_keptTag = m_services.player.u().Tag;
     m_figures.ShowSelf();
     Open(true);
 }
 
 void PlayerInfoController::SetupPageOthers(const Classes::OtherUserInfo& userData)
 {
+    m_keptTag = userData.Tag;
+    m_kept = userData;
     m_figures.ShowOther(userData);
     m_relations.Show(userData);
     Open(true);

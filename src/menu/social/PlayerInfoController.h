@@ -1,6 +1,7 @@
 #pragma once
 
 #include "menu/social/RenameController.h"
+#include "ui/feedback/PendingRequest.h"
 #include "ui/layers/PopupManager.h"
 #include "ui/profile/ProfileFigures.h"
 #include "ui/profile/RelationButtons.h"
@@ -25,7 +26,8 @@ public:
     PlayerInfoController(UIController& hub, ReportPopup& report);
     ~PlayerInfoController() override;
 
-    /// The own tag shows the own page at once; another's is asked of the server, and the page opens on the answer.
+    /// The own tag shows the own page at once. Another's page is served from what was kept when he is the player
+    /// whose page was filled last; otherwise it is asked of the server and opens on the answer.
     void OpenPanel(const QString& userTag);
 
     Q_INVOKABLE void OpenReport();
@@ -47,6 +49,7 @@ signals:
 private:
     void SetupPageSelf();
     void SetupPageOthers(const Classes::OtherUserInfo& userData);
+    bool IsAsked(const QString& userTag) const;
 
     UIController& m_hub;
     Services& m_services;
@@ -54,4 +57,9 @@ private:
     ProfileFigures m_figures;
     RelationButtons m_relations;
     RenameController m_rename;
+    PendingRequest m_request;
+    QString m_askedTag;
+    /// The player whose page was filled last, and his record, which serves that page again without asking.
+    QString m_keptTag;
+    Classes::OtherUserInfo m_kept;
 };
