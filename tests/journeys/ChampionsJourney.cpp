@@ -68,6 +68,7 @@ TEST_F(ChampionsJourney, ANewcomerUpgradesHisChampionBuysAndWearsAThemeChargesAR
     gamer.Tap(u"champion.reactions"_s);
     gamer.WaitFor(u"reactions"_s);
     gamer.Pass(1s);
+    gamer.WaitFor(u"reactions.preview"_s);
     // The free ones name their level as the others do.
     EXPECT_EQ(gamer.WaitFor(u"reactions.card.SittingLike.level"_s)->property("text").toString(), u"سطح 1");
     gamer.Tap(u"reactions.card.SittingClap"_s);

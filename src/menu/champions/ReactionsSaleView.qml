@@ -128,13 +128,15 @@ Panel {
             }
         }
 
-        ChampionStage {
+        // The preview sits, as the reactions are acted at the table.
+        ChampionSeated {
+            objectName: "reactions.preview"
             Layout.preferredWidth: 520
-            Layout.fillHeight: true
+            Layout.preferredHeight: 620
+            Layout.alignment: Qt.AlignVCenter
             champion: root.model.champion
             theme: root.model.theme
             gesture: root.model.acting
-            turn: 12
         }
     }
 }

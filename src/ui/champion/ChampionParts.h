@@ -1,8 +1,9 @@
 #pragma once
 
+#include "ui/mesh/MeshBuilder.h"
+
 class ChampionBody;
 struct ChampionLook;
-class MeshBuilder;
 
 /// The modelling of the built-in champions, in the rest pose that `Rest` describes.
 namespace ChampionParts {
@@ -14,5 +15,13 @@ void AddRevolver(MeshBuilder& mesh);
 void AddMuzzleFlash(MeshBuilder& mesh);
 /// A bloom about the origin, 1 m in radius.
 void AddRose(MeshBuilder& mesh);
+
+/// The club's brass and velvet, which its chairs share with its room.
+inline constexpr Paint kBrass{0xC99B48, 0.7F, 0.12F};
+inline constexpr Paint kVelvet{0x7C1426};
+/// A wing chair behind a champion who stands at the origin, where he sinks into it when he sits.
+void AddChair(MeshBuilder& mesh);
+/// A small round table before a champion who sits at the origin, at the height his hands rest on.
+void AddSideTable(MeshBuilder& mesh);
 
 } // namespace ChampionParts

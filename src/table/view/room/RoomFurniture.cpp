@@ -80,34 +80,6 @@ void Card(MeshBuilder& mesh, QVector3D at, float yaw)
     });
 }
 
-/// A wing chair behind a player who stands at the origin.
-void Chair(MeshBuilder& mesh)
-{
-    const auto rim = [](float u) {
-        const float angle = (u - 0.5F) * 3.3F;
-        const float height = 0.74F + 0.52F * SmoothStep(1.5F, 0.45F, std::abs(angle));
-        return QVector3D(0.35F * std::sin(angle), height, -0.2F - 0.3F * std::cos(angle) - 0.12F * (height - 0.74F));
-    };
-    const auto back = [&](float u, float v) {
-        const QVector3D top = rim(u);
-        return QVector3D(top.x() * (0.85F + 0.15F * v), std::lerp(0.2F, top.y(), v), top.z() + 0.06F * (1 - v));
-    };
-    mesh.Surface(20, 2, back, kVelvet, [](MeshVertex& vertex, float u, float v) {
-        vertex.colour *= (0.35F + 0.65F * v) * (1 + 0.22F * std::cos(u * 10 * kTurn));
-    });
-    mesh.Surface(
-        8, 1, [&](float u, float v) { return back(1 - u, v) * QVector3D(1.06F, 1, 1.03F); }, kVelvet.Times(0.7F));
-    std::vector<MeshBuilder::Knot> piping{{back(0, 0) - QVector3D(0, 0.2F, 0), 0.02F}};
-    for (int step = 0; step <= 20; ++step)
-        piping.push_back({rim(float(step) / 20), 0.019F});
-    piping.push_back({back(1, 0) - QVector3D(0, 0.2F, 0), 0.02F});
-    mesh.Tube(piping, kBrass.Times(0.75F), 4);
-    mesh.BothSides([&] {
-        mesh.Tube({{{0.22F, 0, -0.46F}, 0.016F}, {{0.19F, 0.24F, -0.38F}, 0.026F}}, kBrass.Times(0.75F), 4);
-    });
-    mesh.Ball({0, 0.38F, -0.22F}, {0.31F, 0.1F, 0.27F}, kVelvet.Times(0.8F), 8);
-}
-
 void ForEachSeat(MeshBuilder& mesh, int count, const std::function<void(int)>& build)
 {
     for (int index = 0; index < count; ++index)
@@ -167,7 +139,7 @@ void RoomParts::AddTable(MeshBuilder& mesh)
 void RoomParts::AddPlaces(MeshBuilder& mesh, int seatCount)
 {
     ForEachSeat(mesh, seatCount, [&](int index) {
-        Chair(mesh);
+        ChampionParts::AddChair(mesh);
         Card(mesh, {0.14F, kTop + 0.004F, 0.7F}, float(index * 37 % 40 - 20));
         const QVector3D glass(0.29F, kTop, 0.42F);
         const QRgb drink = index % 3 == 1 ? 0x8C1830 : 0xC8781E;

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "ui/champion/ChampionParts.h"
 #include "ui/mesh/MeshBuilder.h"
 
 /// The modelling of the club room, in the space that `RoomLayout` describes.
 namespace RoomParts {
 
-inline constexpr Paint kBrass{0xC99B48, 0.7F, 0.12F};
+using ChampionParts::kBrass;
 inline constexpr Paint kMahogany{0x4A2018, 0.25F};
-inline constexpr Paint kVelvet{0x7C1426};
+using ChampionParts::kVelvet;
 
 // Solid.
 void AddTable(MeshBuilder& mesh);
