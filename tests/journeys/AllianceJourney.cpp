@@ -1,6 +1,8 @@
 #include "standin/signin/Accounts.h"
 #include "support/Journey.h"
 
+#include <QQuickItem>
+
 namespace {
 
 const QString kNotice =
@@ -12,6 +14,13 @@ class AllianceJourney : public Journey
 {
 protected:
     static bool IsMember(const Gamer& gamer) { return !gamer.services.player.u().Alliance.AllianceId.isEmpty(); }
+    /// How many bursts of stars a badge has thrown out since it was shown.
+    static int Bursts(const Gamer& gamer, const QString& name)
+    {
+        const QQuickItem* sparkles = gamer.Find(name);
+        const QObject* stars = sparkles ? sparkles->property("item").value<QObject*>() : nullptr;
+        return stars ? stars->property("count").toInt() : 0;
+    }
 };
 
 TEST_F(AllianceJourney, OneFoundsAnotherAsksIsApprovedPromotedWrittenToAndKicked)
@@ -41,6 +50,9 @@ TEST_F(AllianceJourney, OneFoundsAnotherAsksIsApprovedPromotedWrittenToAndKicked
     first.Tap(u"badges.Ally_Badge_Night_2"_s);
     first.Tap(u"badges.confirm"_s);
     first.WaitUntilGone(u"badges"_s);
+    // The badge chosen comes in with its sparkles, as the first did.
+    first.WaitUntil(u"the new badge's sparkles"_s,
+                    [&] { return Bursts(first, u"allianceForm.preview.sparkles"_s) == 2; });
     first.Shot(u"alliance-form"_s);
     first.Tap(u"allianceForm.trophies.minus"_s);
     first.Tap(u"allianceForm.submit"_s);
@@ -53,7 +65,8 @@ TEST_F(AllianceJourney, OneFoundsAnotherAsksIsApprovedPromotedWrittenToAndKicked
 
     first.Tap(u"home.alliance"_s);
     first.WaitFor(u"alliance.name"_s);
-    first.Pass(2s);
+    first.WaitUntil(u"the badge's sparkles"_s, [&] { return Bursts(first, u"alliance.badge.sparkles"_s) == 1; });
+    first.Pass(1s);
     first.Shot(u"alliance-home-leader"_s);
     first.Tap(u"alliance.tabs.1"_s);
     first.Pass(1s);

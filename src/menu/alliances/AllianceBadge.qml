@@ -2,14 +2,28 @@ import QtQuick
 import Vuskhold.Ui
 
 // An alliance's badge on a soft gold glow. `address` comes from the model, which keeps peers' names in the art.
+// Where it `sparkles`, each badge it comes to fades in and then throws out a burst of stars.
 Item {
     id: root
 
     property string address
     property real size: 200
+    property bool sparkles: false
+
+    function reveal() {
+        if (!sparkles)
+            return
+        entrance.stop()
+        picture.opacity = 0
+        entrance.start()
+    }
 
     implicitWidth: size
     implicitHeight: size
+
+    onAddressChanged: reveal()
+    onVisibleChanged: if (visible) reveal()
+    Component.onCompleted: reveal()
 
     Glow {
         anchors.centerIn: parent
@@ -19,7 +33,32 @@ Item {
         opacity: 0.35
     }
     Picture {
+        id: picture
+
         anchors.fill: parent
         address: root.address
+    }
+
+    SequentialAnimation {
+        id: entrance
+
+        NumberAnimation { target: picture; property: "opacity"; to: 1; duration: Theme.paced(1000) }
+        ScriptAction {
+            script: {
+                const stars = burst.item as StarBurst
+                if (stars)
+                    stars.count++
+            }
+        }
+    }
+
+    // Built only where it sparkles: a list of badges carries no particles.
+    Loader {
+        id: burst
+
+        objectName: root.objectName ? root.objectName + ".sparkles" : ""
+        anchors.fill: parent
+        active: root.sparkles
+        sourceComponent: StarBurst {}
     }
 }

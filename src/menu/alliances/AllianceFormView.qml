@@ -78,7 +78,13 @@ Panel {
                 Layout.fillHeight: true
                 title: "نشان و شرایط عضویت"
 
-                AllianceBadge { Layout.alignment: Qt.AlignHCenter; size: 190; address: root.model.badge }
+                AllianceBadge {
+                    objectName: "allianceForm.preview"
+                    Layout.alignment: Qt.AlignHCenter
+                    size: 190
+                    address: root.model.badge
+                    sparkles: true
+                }
                 Button {
                     Layout.alignment: Qt.AlignHCenter
                     objectName: "allianceForm.badge"

@@ -49,7 +49,13 @@ Panel {
             Layout.fillHeight: true
             spacing: Theme.gap
 
-            AllianceBadge { Layout.alignment: Qt.AlignHCenter; size: 300; address: root.model.badge }
+            AllianceBadge {
+                objectName: "alliance.badge"
+                Layout.alignment: Qt.AlignHCenter
+                size: 300
+                address: root.model.badge
+                sparkles: true
+            }
 
             Title {
                 Layout.fillWidth: true
