@@ -1,6 +1,7 @@
 #include "core/Markup.h"
 
 #include "core/Emoji.h"
+#include "core/Text.h"
 
 #include <QColor>
 #include <QRegularExpression>
@@ -37,11 +38,7 @@ constexpr std::array<Face, 7> kFaces{{{u"NEXON", 800, {}},
                                       {u"IranSans", 500, {}},
                                       {u"IranSans-Outline", 700, {}}}};
 
-bool IsDirectionControl(QChar c)
-{
-    const char16_t code = c.unicode();
-    return (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
-}
+using Utility::IsDirectionControl;
 
 std::optional<QString> ParseColor(const QString& value)
 {

@@ -82,6 +82,13 @@ double DownloadFill(qint64 bytesDone, qint64 bytesInAll)
     return bytesInAll > 0 ? std::clamp(double(bytesDone) / double(bytesInAll), 0.0, 1.0) : 0.0;
 }
 
+void DropDirectionControls(QString& text)
+{
+    // A search first: they are rare, and the text is not detached without need.
+    if (std::ranges::any_of(text, IsDirectionControl))
+        text.removeIf(IsDirectionControl);
+}
+
 bool IsDigitsOnly(const QString& text)
 {
     return std::ranges::all_of(text, IsAsciiDigit);

@@ -21,6 +21,15 @@ QString GetBytesStr(qint64 bytes);
 /// The fill of a download bar, 0 to 1.
 double DownloadFill(qint64 bytesDone, qint64 bytesInAll);
 
+/// An embedding, override or isolate: outside text that brings one can turn a line around, or the rest of a label.
+constexpr bool IsDirectionControl(QChar c)
+{
+    const char16_t code = c.unicode();
+    return (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+}
+/// Takes them all out.
+void DropDirectionControls(QString& text);
+
 /// True when there is nothing but ASCII digits, as in an empty text.
 bool IsDigitsOnly(const QString& text);
 /// True when the number starts like a mobile number. Length and digits are the caller's to check.

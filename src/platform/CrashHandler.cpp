@@ -1,6 +1,7 @@
 #include "platform/CrashHandler.h"
 
 #include "core/Literals.h"
+#include "core/Text.h"
 #include "platform/Platform.h"
 
 #include <QLoggingCategory>
@@ -16,12 +17,13 @@ std::atomic<Platform*> reporter;
 std::atomic<QtMessageHandler> previousLogger;
 std::atomic<std::terminate_handler> previousTerminate;
 
-/// Control characters and line separators spelled out, so that text from outside can neither start a line of its own
-/// nor colour the terminal.
+/// Control characters, NUL among them, line separators and direction controls spelled out, so that text from outside
+/// can neither start a line of its own, nor colour the terminal, nor turn the rest of a line around.
 QString Printable(const QString& message)
 {
     const auto isControl = [](QChar c) {
-        return c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+        return c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator ||
+               Utility::IsDirectionControl(c);
     };
     if (std::ranges::none_of(message, isControl))
         return message;

@@ -1,5 +1,6 @@
 #include "core/Dates.h"
 #include "core/Literals.h"
+#include "core/Text.h"
 #include "wire/Json.h"
 #include "wire/Reading.h"
 
@@ -139,8 +140,11 @@ void ReadValue(const QJsonValue& json, const Shape& shape, void* target)
         return;
 
     switch (kind) {
-    case Kind::Text:
-        return Store(target, TextOf(json));
+    case Kind::Text: {
+        QString text = TextOf(json);
+        Utility::DropDirectionControls(text);
+        return Store(target, std::move(text));
+    }
     case Kind::Bool:
         Require(json.isBool(), "not true or false");
         return Store(target, json.toBool());

@@ -21,8 +21,11 @@ QString Message::Raw(int index) const
 {
     const QJsonValue argument = m_arguments.at(index);
     switch (argument.type()) {
-    case QJsonValue::String:
-        return argument.toString();
+    case QJsonValue::String: {
+        QString text = argument.toString();
+        Utility::DropDirectionControls(text);
+        return text;
+    }
     case QJsonValue::Double:
         return argument.toVariant().toString();
     case QJsonValue::Bool:

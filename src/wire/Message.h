@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/Text.h"
 #include "wire/KeySets.h"
 
 #include <QJsonArray>
 #include <QString>
+
+#include <type_traits>
 
 /// One message from the hub. An argument is deciphered when it is read, with the keys held at that moment, so `keys`
 /// must outlive the message and its copies. Every read throws WireError for a missing or unreadable argument.
@@ -16,14 +19,19 @@ public:
     const KeySets& Keys() const { return *m_keys; }
     int Count() const;
 
-    /// The argument's text form, not deciphered: numbers in decimal, "True" or "False", a null text for `null`.
+    /// The argument's text form, not deciphered: numbers in decimal, "True" or "False", a null text for `null`. Without
+    /// direction controls.
     QString Raw(int index) const;
 
     /// The plain text or, for any other T, that text read as JSON. A `bool` also reads "True" and "False".
+    /// A text, here or in a record, never brings a direction control.
     template <typename T = QString>
     T Read(int index, Utility::Sm mode) const
     {
-        return m_keys->Decrypt<T>(Raw(index), mode);
+        T value = m_keys->Decrypt<T>(Raw(index), mode);
+        if constexpr (std::is_same_v<T, QString>)
+            Utility::DropDirectionControls(value);
+        return value;
     }
 
     template <typename T = QString>

@@ -1,4 +1,5 @@
 #include "core/Literals.h"
+#include "core/Text.h"
 #include "wire/Reading.h"
 
 #include <QStringList>
@@ -358,6 +359,9 @@ private:
             return false;
         // An empty text is set, unlike an absent one.
         text = utf8.isEmpty() ? u""_s : QString::fromUtf8(utf8);
+        // Each direction control begins with E2 in UTF-8, which most texts lack.
+        if (std::memchr(utf8.data(), 0xE2, size_t(utf8.size())))
+            Utility::DropDirectionControls(text);
         return true;
     }
 

@@ -4,9 +4,12 @@
 #include <QSequentialIterable>
 #include <QVariant>
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace Json {
@@ -14,6 +17,73 @@ namespace Json {
 namespace {
 
 using Kind = Shape::Kind;
+
+// Every text field that holds a name, a tag or a title, which a label shows on one line: a line break there could
+// pass for a line of text beneath it. Sorted, for the search.
+constexpr std::array kNameKeys = {
+    "AffectedPlayerTag",
+    "AllianceName",
+    "AllianceTag",
+    "CardNameEn",
+    "CardNameFa",
+    "ChName",
+    "ChampName",
+    "ChampionNameEn",
+    "ChampionNameFa",
+    "Creator",
+    "DisplayName",
+    "FullName",
+    "GroupName",
+    "GuestUname",
+    "InvitedBy",
+    "Leader",
+    "LeagueName",
+    "LeaguesNameEn",
+    "LeaguesNameFa",
+    "LobbyTag",
+    "ModeEn",
+    "ModeFa",
+    "Name",
+    "NameEN",
+    "NameEn",
+    "NameFA",
+    "NameFa",
+    "OfferName",
+    "OwnerCardTag",
+    "PackName",
+    "PlayerTag",
+    "ReceiverTag",
+    "ReferredTag",
+    "ReportedName",
+    "RewardName",
+    "RewardNameFa",
+    "RoleName",
+    "ScenarioModeEn",
+    "ScenarioNameEn",
+    "Sender",
+    "ShowName",
+    "SubName",
+    "SupplyNameEn",
+    "SupplyNameFa",
+    "Tag",
+    "ThemeNameEn",
+    "ThemeNameFa",
+    "Title",
+    "TreasureName",
+    "TypeName",
+    "UName",
+    "Uname",
+    "UserName",
+    "UserTag",
+    "VoteTo",
+};
+
+bool IsNameKey(QLatin1String key)
+{
+    static_assert(std::ranges::is_sorted(kNameKeys, [](std::string_view a, std::string_view b) { return a < b; }));
+    return std::ranges::binary_search(kNameKeys, std::string_view(key.data(), size_t(key.size())), std::less<>{},
+                                      [](const char* name) { return std::string_view(name); });
+}
 
 [[noreturn]] void Unfit(QMetaType type, const char* why)
 {
@@ -77,8 +147,7 @@ std::vector<Shape::Field> FieldsOf(QMetaType type)
         const Shape& shape = Shape::Of(property.metaType());
         const qsizetype offset = AlignUp(end, shape.type.alignOf());
         const QLatin1String key(property.name());
-        const bool isName =
-            shape.kind == Kind::Text && (key.endsWith(QLatin1String("Name")) || key.endsWith(QLatin1String("Tag")));
+        const bool isName = shape.kind == Kind::Text && IsNameKey(key);
         fields.push_back({key, &shape, offset, !property.isStored(), isName});
         end = offset + shape.type.sizeOf();
     }

@@ -19,7 +19,7 @@ struct Shape
         const Shape* shape = nullptr;
         qsizetype offset = 0;
         bool nullWhenBlank = false;
-        /// A text whose key ends in "Name" or "Tag": it is shown on one line, so it is read as one.
+        /// A text that names someone or something: it is shown on one line, so it is read as one.
         bool isName = false;
     };
 

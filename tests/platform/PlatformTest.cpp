@@ -129,6 +129,20 @@ TEST(CrashHandler, LogsNoLineOrColourFromOutside)
     EXPECT_THAT(platform.crashLines, ElementsAre(uR"([LOG] a\u{9}b)"_s));
 }
 
+TEST(CrashHandler, LogsNoTurnedLineAndAllOfATextWithANul)
+{
+    FakePlatform platform;
+    const CapturedLog log;
+    {
+        const CrashHandler handler(platform);
+        qWarning().noquote() << u"name \u202eilA\u202c \u2066x\u2069 \u200c"_s + QChar(0) + u"rest"_s;
+        qCritical("%s", "a\u202eb");
+    }
+    EXPECT_THAT(log.lines,
+                ElementsAre(uR"(name \u{202e}ilA\u{202c} \u{2066}x\u{2069} )"_s + QChar(0x200c) + uR"(\u{0}rest)"_s));
+    EXPECT_THAT(platform.crashLines, ElementsAre(uR"([LOG] a\u{202e}b)"_s));
+}
+
 TEST(CrashHandlerDeathTest, ReportsAnUncaughtException)
 {
     const auto crash = [] {

@@ -108,3 +108,13 @@ TEST(Message, GivesBareArgumentsAsText)
     EXPECT_THROW(message.Raw(6), WireError);
     EXPECT_THROW(message.Raw(-1), WireError);
 }
+
+TEST(Message, NoBareOrDecipheredTextBringsADirectionControl)
+{
+    KeySets keys = Delivered();
+    keys.SetPersonal(kKey, kIv);
+    const QString reversed = u"\u202eilA\u2066"_s;
+    const Message message(u"Reply"_s, {reversed, keys.Encrypt(reversed, Sm::Personal)}, keys);
+    EXPECT_EQ(message.Raw(0), u"ilA"_s);
+    EXPECT_EQ(message.Personal(1), u"ilA"_s);
+}

@@ -3,8 +3,12 @@
 #include "wire/Reading.h"
 #include "wire/Words.h"
 #include "wire/records/Account.h"
+#include "wire/records/Champions.h"
 #include "wire/records/Chat.h"
 #include "wire/records/Connection.h"
+#include "wire/records/Rooms.h"
+#include "wire/records/Scenarios.h"
+#include "wire/records/Social.h"
 #include "wire/records/Table.h"
 
 #include <QUuid>
@@ -65,17 +69,52 @@ TEST(Json, ReadsAndWritesEveryKindOfField)
     EXPECT_EQ(Json::Write(sample), text);
 }
 
-TEST(Json, NamesAndTagsAreReadOnOneLine)
+/// Reads one field of a record through the quick pass and through the document, which must agree.
+template <typename T>
+void ExpectField(QString T::*field, const char* text, const QString& expected)
 {
-    const auto packet = Json::Read<Classes::ChatPacket>(
-        uR"({"UserName":"Ali\n\nشماره ۳ کشته شد","UserTag":"t\r\ng\u2028","AllianceTag":"a\u000bb\u0085c","Message":"1\n2"})"_s);
-    EXPECT_EQ(packet.UserName, u"Ali شماره ۳ کشته شد"_s);
-    EXPECT_EQ(packet.UserTag, u"t g "_s);
-    EXPECT_EQ(packet.AllianceTag, u"a b c"_s);
-    EXPECT_EQ(packet.Message, u"1\n2"_s);
+    const QByteArray utf8(text);
+    T quick{};
+    T document{};
+    EXPECT_TRUE(Json::Reading::Quick(utf8, Json::Shape::Of(QMetaType::fromType<T>()), &quick)) << text;
+    Json::Reading::ThroughDocument(utf8, QMetaType::fromType<T>(), &document);
+    EXPECT_EQ(quick.*field, expected) << text;
+    EXPECT_EQ(document.*field, expected) << text;
+}
+
+TEST(Json, NamesAreReadOnOneLineWhateverTheirKeyEndsIn)
+{
+    ExpectField(&Classes::ChatPacket::UserName, R"({"UserName":"Ali\n\nشماره ۳ کشته شد"})", u"Ali شماره ۳ کشته شد"_s);
+    ExpectField(&Classes::ChatPacket::UserTag, R"({"UserTag":"t\r\ng\u2028"})", u"t g "_s);
+    ExpectField(&Classes::ChatPacket::AllianceTag, R"({"AllianceTag":"a\u000bb\u0085c"})", u"a b c"_s);
+    ExpectField(&Classes::GamePlayerData::Uname, R"({"Uname":"رفت\nبازیکن ۵ کشته شد"})", u"رفت بازیکن ۵ کشته شد"_s);
+    ExpectField(&Classes::User::GuestUname, R"({"GuestUname":"a\r\nb"})", u"a b"_s);
+    ExpectField(&Classes::ChampionDetails::NameEN, R"({"NameEN":"a\nb"})", u"a b"_s);
+    ExpectField(&Classes::ClassicActiveLastCard::CardNameEn, R"({"CardNameEn":"a\nb"})", u"a b"_s);
+    ExpectField(&Classes::CreatorLobbyData::ScenarioNameEn, R"({"ScenarioNameEn":"a\nb"})", u"a b"_s);
+    ExpectField(&Classes::Letters::Sender, R"({"Sender":"a\nb"})", u"a b"_s);
+    ExpectField(&Classes::Letters::Title, R"({"Title":"a\u2029b"})", u"a b"_s);
+    // A text that is no name keeps its lines.
+    ExpectField(&Classes::ChatPacket::Message, R"({"Message":"1\n2"})", u"1\n2"_s);
+    ExpectField(&Classes::Letters::Message, R"({"Message":"1\n2"})", u"1\n2"_s);
 
     const auto nested = Json::Read<Classes::Relationships>(uR"({"Friends":[{"Tag":"x\ny"}]})"_s);
     EXPECT_EQ(nested.Friends.value(0).Tag, u"x y"_s);
+}
+
+TEST(Json, NoTextBringsADirectionControl)
+{
+    // Spelled as escapes and as UTF-8, in a name, in another text and in a list of texts; a joiner stays.
+    ExpectField(&Classes::ChatPacket::UserName, R"({"UserName":"\u202eilA\u202c\u2066x\u2069"})", u"ilAx"_s);
+    ExpectField(&Classes::ChatPacket::Message,
+                "{\"Message\":\"a\xE2\x80\xAE"
+                "b\xE2\x80\x8C\xE2\x81\xA7"
+                "c\"}",
+                u"ab\u200cc"_s);
+    ExpectField(&Classes::User::Uname, "{\"Uname\":\"\xE2\x80\xAA\xE2\x80\xAB\xE2\x80\xAD\xE2\x81\xA6\xE2\x81\xA8\"}",
+                u""_s);
+    const auto blocks = Json::Read<Classes::Relationships>(QByteArray(R"({"Blocks":["\u202ex","y\u2067"]})"));
+    EXPECT_EQ(blocks.Blocks, (QStringList{u"x"_s, u"y"_s}));
 }
 
 TEST(Json, WhatIsAbsentNullOrUnknownLeavesTheDefault)
