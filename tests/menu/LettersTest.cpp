@@ -209,17 +209,25 @@ TEST_F(LettersTest, TheNextLetterTakesNoneOfTheLastOnesLateTiles)
     EXPECT_EQ(Mail().Rewards().size(), 1);
 }
 
-TEST_F(LettersTest, ALetterReadsOnlyOurOwnTags)
+TEST_F(LettersTest, OnlyTheGamesLettersReadTagsAndOnlyOurOwn)
 {
-    account.Letters = {Letter(u"a"_s, 0)};
-    account.Letters[0].Message = uR"(<b>سلام</b><br><img src="file:///etc/passwd"><a href="http://x">بزن</a>)"_s;
+    const QString tagged = uR"(<size=160><color=#FFD323>رسمی</color></size><br><img src="file:///etc/passwd">)"_s;
+    // The game's letter brings rewards; a member's letter to his alliance brings none.
+    account.Letters = {Letter(u"game"_s, 0, 1), Letter(u"member"_s, 1)};
+    account.Letters[0].Message = account.Letters[1].Message = tagged;
     Enter();
     Open();
-    const QString html = Mail().Letter()[u"message"_s].value<Markup>().Html();
-    EXPECT_TRUE(html.contains(u"font-weight"_s) || html.contains(u"<b>"_s));
-    EXPECT_FALSE(html.contains(u"<img"_s));
-    EXPECT_FALSE(html.contains(u"<a "_s));
-    EXPECT_TRUE(Mail().Letter()[u"message"_s].value<Markup>().Text().contains(u"<img"_s)) << "shown as the text it is";
+    ASSERT_EQ(Mail().ActiveId(), u"game"_s);
+    const Markup game = Mail().Letter()[u"message"_s].value<Markup>();
+    EXPECT_TRUE(game.Html().contains(u"font-size:160px"_s));
+    EXPECT_FALSE(game.Html().contains(u"<img"_s));
+    EXPECT_TRUE(game.Text().contains(u"<img"_s)) << "shown as the text it is";
+
+    Mail().OpenLetter(u"member"_s);
+    const Markup member = Mail().Letter()[u"message"_s].value<Markup>();
+    EXPECT_EQ(member.Text(), tagged);
+    EXPECT_FALSE(member.Html().contains(u"font-size"_s));
+    EXPECT_FALSE(member.Html().contains(u"color:"_s));
 }
 
 } // namespace

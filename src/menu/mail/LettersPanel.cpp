@@ -30,6 +30,13 @@ QString SolarStamp(const QDateTime& time)
     return Dates::FormatSolarHijri(time.date()) + u" "_s + time.toString(u"HH:mm"_s);
 }
 
+/// A letter says nothing of who wrote it. One with rewards is the game's, since a member's letter to his alliance
+/// carries none; any other may be a player's, and is shown as he typed it.
+Markup Body(const Classes::Letters& letter)
+{
+    return letter.Rewards.isEmpty() ? Markup::Plain(letter.Message) : Markup::FromTags(letter.Message);
+}
+
 } // namespace
 
 LettersPanel::LettersPanel(UIController& hub)
@@ -150,8 +157,7 @@ QVariantMap LettersPanel::Letter() const
         {u"title"_s, letter->Title},
         {u"sender"_s, letter->Sender},
         {u"date"_s, SolarStamp(Dates::Parse(letter->SubmitDate))},
-        // Only our own tags are read; anything else shows as the text it is.
-        {u"message"_s, QVariant::fromValue(Markup::FromTags(letter->Message))},
+        {u"message"_s, QVariant::fromValue(Body(*letter))},
         {u"picture"_s, letter->ProfileIcon},
     };
 }
