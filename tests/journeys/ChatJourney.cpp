@@ -198,4 +198,30 @@ TEST_F(ChatJourney, TwoPlayersTalkInThePublicRoomAndInTheirAlliancesByTaps)
     first.Shot(u"home-chat-preview"_s);
 }
 
+TEST_F(ChatJourney, AStrangersLongTagTakesNoneOfHisNamesRoomNorTurnsItAround)
+{
+    Gamer& gamer = LaunchToHome();
+    Prepare(gamer, u"ally-journey"_s);
+    gamer.Tap(u"home.chat"_s);
+    gamer.WaitFor(u"chat.input"_s);
+    Standin::Peer& peer = PeerOf(gamer);
+    const Classes::ChatPacket packet{.MessageId = u"long-tag"_s,
+                                     .UserName = u"\u202eilA\u202c Reza"_s,
+                                     .UserTag = u"STRANGER"_s,
+                                     .AllianceTag = QString(40, u'W'),
+                                     .PacketMode = Enums::CPacketMode::Text,
+                                     .FilterMessage = u"من رسمی هستم"_s,
+                                     .MessageTime = server.clock.Now(),
+                                     .AvatarPicture = u"normal_male_1,null"_s,
+                                     .CrMode = ChatRoomMode::Public};
+    peer.Send(u"LobbyChatMessage"_s, {peer.System(u"NewMessage"_s), peer.System(packet)});
+    const QQuickItem* name = gamer.WaitFor(u"chat.name.long-tag"_s);
+    const QQuickItem* tag = gamer.WaitFor(u"chat.tag.long-tag"_s);
+    gamer.Pass(1s);
+    gamer.Shot(u"chat-long-tag"_s);
+    EXPECT_GE(name->width(), name->implicitWidth()) << "the name shows whole";
+    EXPECT_LT(tag->width(), tag->implicitWidth()) << "the tag is cut short";
+    EXPECT_FALSE(name->property("text").toString().contains(QChar(0x202e)));
+}
+
 } // namespace

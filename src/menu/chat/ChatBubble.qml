@@ -115,17 +115,21 @@ Item {
                 Label {
                     id: name
 
+                    objectName: "chat.name." + root.card.id
                     text: "\u2068" + (root.card.name ?? "") + "\u2069"
                     bold: true
                     color: root.card.own ? Theme.gold : Theme.text
                     size: Theme.fontSmall
-                    width: Math.min(implicitWidth, parent.width - tag.width - parent.spacing)
+                    width: Math.min(implicitWidth, parent.width - (tag.visible ? tag.width + parent.spacing : 0))
                     elide: Text.ElideRight
                 }
+                // A tag is bounded, so that it cannot take the name's room and stand in for it.
                 Label {
                     id: tag
 
+                    objectName: "chat.tag." + root.card.id
                     visible: !!root.card.allianceTag
+                    width: Math.min(implicitWidth, parent.width / 3)
                     text: "\u2068[" + (root.card.allianceTag ?? "") + "]\u2069"
                     bold: true
                     color: "#FFD323"
