@@ -118,6 +118,25 @@ TEST_F(TutorialTest, AFalseConditionPassesOverExactlyOneStep)
     EXPECT_TRUE(tutorial->IsLast());
 }
 
+TEST_F(TutorialTest, TheSpotlightFliesAsAStreakAlongItsWayThenFitsItsTargetByTheStepsScale)
+{
+    Lay({u"here"_s});
+    Make({{.message = u"a"_s, .target = u"here"_s, .maskScale = 1.5}});
+    tutorial->SetupTutorial();
+    const QSizeF target(100, 50);
+    // The target with its margin of 36, by 1.5: 204 by 129; the streak is 0.3 and 2 of 204.
+    const struct
+    {
+        double since;
+        QSizeF size;
+    } cases[] = {{0, {61.2, 408}}, {0.19, {61.2, 408}}, {0.2, {204, 129}}, {3, {204, 129}}, {-1, {204, 129}}};
+    for (const auto& [since, size] : cases) {
+        const QSizeF hole = tutorial->HoleSize(target, since);
+        EXPECT_NEAR(hole.width(), size.width(), 1e-9) << since;
+        EXPECT_NEAR(hole.height(), size.height(), 1e-9) << since;
+    }
+}
+
 TEST_F(TutorialTest, AStepWhoseTargetIsNotOnScreenShowsWithoutItsSpotlight)
 {
     Lay({u"here"_s});

@@ -147,6 +147,15 @@ QQuickItem* Tutorial::Target() const
     return IsShowing() && step.popup && step.mask ? m_target.data() : nullptr;
 }
 
+QSizeF Tutorial::HoleSize(QSizeF target, double sinceShown) const
+{
+    const QSizeF full = (target + QSizeF(kHoleMargin, kHoleMargin)) * MaskScale();
+    if (!IsStreaking(sinceShown))
+        return full;
+    const double side = std::max(full.width(), full.height());
+    return {0.3 * side, 2 * side};
+}
+
 int Tutorial::TypingMs() const
 {
     const double seconds = Step().typingSeconds;

@@ -49,6 +49,10 @@ public:
     static constexpr std::chrono::milliseconds kFadeOut{1000};
     /// The dim's fade-in, after which the tutorials other than the home screen's show their first step.
     static constexpr std::chrono::milliseconds kFadeIn{500};
+    /// How long the spotlight flies to a new target as a streak along its way.
+    static constexpr double kStreakSeconds = 0.2;
+    /// The margin of the spotlight around its target.
+    static constexpr double kHoleMargin = 36;
 
     struct Kind
     {
@@ -94,6 +98,11 @@ public:
     bool IsLast() const { return m_current >= m_steps.size() - 1; }
     bool IsTyping() const { return m_typing; }
     int TypingMs() const;
+    /// The spotlight's size for a target of `target` shown `sinceShown` paced seconds ago: the target with its
+    /// margin, by the step's scale, after a first streak three tenths of its larger side wide and twice it long,
+    /// to be laid along the way it flies.
+    Q_INVOKABLE QSizeF HoleSize(QSizeF target, double sinceShown) const;
+    Q_INVOKABLE static bool IsStreaking(double sinceShown) { return sinceShown >= 0 && sinceShown < kStreakSeconds; }
 
     void OnBackPress() override { HideTutorial(); }
     /// Another screen closes everything: the tour goes, and may come back.

@@ -18,11 +18,20 @@ LayerView {
     // While the next step waits out its delay, the hole stays where it was, as large as it was.
     readonly property bool waiting: model.step >= 0 && !model.showing && !model.fadingOut
     property size keptHole: Qt.size(0, 0)
-    // The hole fits the target with a margin; it opens past every edge as the tour ends.
+    // The target of the step on screen, which the hole flies to; null while none is.
+    readonly property Item spot: model.showing ? model.target : null
+    // Paced seconds at which the spot was shown, and the way the hole set off to it.
+    property real shownAt: -1
+    property real streakTurn: 0
+    readonly property bool streaking: spotted && model.IsStreaking(time - shownAt)
+    // The hole fits the target with a margin, after a first streak along its way; it opens past every edge as the
+    // tour ends.
     readonly property size holeGoal: model.fadingOut ? Qt.size(7000, 7000)
-                                   : spotted ? Qt.size((goalSize.width + 36) * model.maskScale, (goalSize.height + 36) * model.maskScale)
+                                   : spotted ? model.HoleSize(goalSize, time - shownAt)
                                    : waiting ? keptHole
                                              : Qt.size(0, 0)
+    // The streak's length lies along the way; a half turn is the same streak, so the least turn is taken.
+    readonly property real holeTurn: streaking ? streakTurn : 0
 
     // Spring states, moved by `tick`: value and velocity on each axis.
     property real holeX: width / 2
@@ -104,6 +113,14 @@ LayerView {
     Component.onCompleted: model.Attach(Window.contentItem)
 
     onSpottedChanged: arrived = false
+    onSpotChanged: {
+        if (!spot)
+            return
+        follow()
+        shownAt = time
+        const turn = Math.atan2(goal.y - holeY, goal.x - holeX) * 180 / Math.PI - 90
+        streakTurn = turn - 180 * Math.round(turn / 180)
+    }
     onGoalChanged: if (Math.abs(goal.x - holeX) > 1 || Math.abs(goal.y - holeY) > 1) arrived = false
 
     Timer {
@@ -144,15 +161,19 @@ LayerView {
         readonly property real holeWidth: Math.max(0, root.holeW + breath)
         readonly property real holeHeight: Math.max(0, root.holeH + breath)
 
+        objectName: "tutorial.hole"
         x: root.holeX - holeWidth / 2 - reach
         y: root.holeY - holeHeight / 2 - reach
         width: holeWidth + 2 * reach
         height: holeHeight + 2 * reach
         radius: reach + Math.min(holeWidth, holeHeight) / 2
+        rotation: root.holeTurn
         color: "transparent"
         border.width: reach
         border.color: Theme.dim
         antialiasing: true
+
+        Behavior on rotation { NumberAnimation { duration: Theme.paced(120) } }
     }
 
     // The ring that pulses around the target.
@@ -162,12 +183,15 @@ LayerView {
         width: Math.max(0, root.holeW) + 14
         height: Math.max(0, root.holeH) + 14
         radius: Math.min(width, height) / 2
+        rotation: root.holeTurn
         visible: (root.spotted || root.waiting) && root.holeW > 20
         color: "transparent"
         border.width: 5
         border.color: Theme.gold
         opacity: 0.55 + 0.35 * Math.sin(root.time * Math.PI * 1.5)
         scale: 1 + 0.04 * (1 + Math.sin(root.time * Math.PI / 2))
+
+        Behavior on rotation { NumberAnimation { duration: Theme.paced(120) } }
     }
 
     // Taps the target itself, where the step asks for that instead of the box's button.
@@ -312,10 +336,13 @@ LayerView {
             anchors { left: parent.left; bottom: parent.bottom }
             spacing: Theme.gapSmall
 
-            Emblem {
+            // The guide's portrait, drawn by the built-in art until a bundle brings one.
+            Picture {
+                objectName: "tutorial.guide"
                 anchors.horizontalCenter: parent.horizontalCenter
-                iconName: "hooded-figure"
-                size: 200
+                width: 250
+                height: 300
+                address: "HalfBody/Devav_StreetBlackAndWhite"
             }
             RoundRect {
                 anchors.horizontalCenter: parent.horizontalCenter
