@@ -9,6 +9,8 @@
 #include "ui/Graphics.h"
 #include "wire/CPrefs.h"
 
+#include <QQuickItem>
+
 namespace {
 
 using Channel = Mixer::Channel;
@@ -130,6 +132,11 @@ TEST_F(AccountJourney, ThePlayerSharesHisCodeAndEntersAnInvitersCode)
     Gamer& gamer = LaunchToHome();
     Visit(gamer, u"home.settings"_s, u"settings.referral"_s);
     Visit(gamer, u"settings.referral"_s, u"referralSettings.share"_s);
+    gamer.WaitFor(u"referralSettings.picture"_s);
+    gamer.WaitUntil(u"the last reward tile"_s, [&] {
+        const QQuickItem* last = gamer.Find(u"referralSettings.inviter.1"_s);
+        return last && last->opacity() == 1;
+    });
     gamer.Shot(u"referral-own"_s);
     gamer.Tap(u"referralSettings.share"_s);
     EXPECT_TRUE(gamer.platform.shared.last().contains(gamer.services.player.UserReferralData().InvitationCode));

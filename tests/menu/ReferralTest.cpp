@@ -130,6 +130,25 @@ TEST_F(ReferralTest, AnAcceptedCodeHidesTheWayToEnterOneAndTheShareDropsAMissing
     EXPECT_EQ(platform.clipboard, u"OWN123"_s);
 }
 
+TEST_F(ReferralTest, TheRewardTilesComeOneByOneTheTwoListsSideBySideEachTimeItOpens)
+{
+    services.preferences.SetInt(u"Referral"_s, 1);
+    gameSettings.SvReferralData.InviterRewards = QList<Classes::OverallRewards>(3);
+    gameSettings.SvReferralData.InvitedRewards = QList<Classes::OverallRewards>(1);
+    Enter();
+    for (int opening = 0; opening < 2; ++opening) {
+        Menu().Open(MenuScreen::ReferralSettings);
+        ReferralSettings& own = Own();
+        EXPECT_EQ(own.TilesShown(), 0);
+        for (int shown = 1; shown <= 4; ++shown) {
+            clock.Advance(ReferralSettings::kTileGap);
+            EXPECT_EQ(own.TilesShown(), std::min(shown, 3)) << "the longer list sets the end";
+        }
+        own.Close();
+        clock.Advance(1s);
+    }
+}
+
 TEST_F(ReferralTest, TheShareEndsWithThePortalWhenThereIsOne)
 {
     settings.portalPage = QUrl(u"https://vusk.example/get"_s);

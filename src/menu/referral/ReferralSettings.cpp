@@ -1,5 +1,6 @@
 #include "menu/referral/ReferralSettings.h"
 
+#include "core/Clock.h"
 #include "core/Literals.h"
 #include "core/Settings.h"
 #include "menu/UIController.h"
@@ -34,7 +35,22 @@ ReferralSettings::ReferralSettings(UIController& hub, ReferralPanel& entry)
 void ReferralSettings::SetupPanel()
 {
     emit changed();
+    if (IsShown())
+        return;
     Open();
+    WhileShown().Start(ShowTiles());
+}
+
+Task<> ReferralSettings::ShowTiles()
+{
+    m_tilesShown = 0;
+    emit tilesShownChanged();
+    const qsizetype tiles = std::max(InviterRewards().size(), InvitedRewards().size());
+    while (m_tilesShown < tiles) {
+        co_await m_services.clock.Wait(kTileGap);
+        ++m_tilesShown;
+        emit tilesShownChanged();
+    }
 }
 
 void ReferralSettings::EnterCode()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Markup.h"
+#include "core/Task.h"
 #include "ui/layers/PopupManager.h"
 #include "wire/records/Rewards.h"
 
@@ -22,8 +23,13 @@ class ReferralSettings : public PopupManager
     Q_PROPERTY(QList<Classes::OverallRewards> invitedRewards READ InvitedRewards NOTIFY changed)
     /// The way to enter an inviter's code, while it can still be entered.
     Q_PROPERTY(bool canEnterCode READ CanEnterCode NOTIFY changed)
+    /// How many tiles of each reward list are shown: they come one by one, the two lists side by side.
+    Q_PROPERTY(int tilesShown READ TilesShown NOTIFY tilesShownChanged)
 
 public:
+    /// Between one reward tile and the next.
+    static constexpr std::chrono::milliseconds kTileGap{250};
+
     ReferralSettings(UIController& hub, ReferralPanel& entry);
 
     void SetupPanel();
@@ -38,14 +44,19 @@ public:
     QList<Classes::OverallRewards> InviterRewards() const;
     QList<Classes::OverallRewards> InvitedRewards() const;
     bool CanEnterCode() const;
+    int TilesShown() const { return m_tilesShown; }
     /// What is shared: the portal's line only when there is a portal.
     QString ShareText() const;
 
 signals:
     void changed();
+    void tilesShownChanged();
 
 private:
+    Task<> ShowTiles();
+
     Services& m_services;
     ReferralPanel& m_entry;
     bool m_isEntering = false;
+    int m_tilesShown = 0;
 };

@@ -38,6 +38,44 @@ Popup {
                 }
             }
         }
+
+        // What both sides win, floating: up in three seconds, bobbing for twelve, back in two, and the same way back.
+        Item {
+            Layout.preferredWidth: 170
+            Layout.preferredHeight: 160
+
+            Picture {
+                id: floater
+
+                objectName: "referralSettings.picture"
+                property real lift: 5.46
+
+                width: parent.width
+                height: parent.height
+                y: -lift
+                address: "Rewards/Icon/LegendaryTreasure"
+            }
+
+            SequentialAnimation {
+                running: root.visible
+                loops: Animation.Infinite
+
+                NumberAnimation { target: floater; property: "lift"; from: 5.46; to: 20; duration: Theme.paced(3000); easing.type: Easing.OutBack }
+                SequentialAnimation {
+                    loops: 2
+                    NumberAnimation { target: floater; property: "lift"; to: 9; duration: Theme.paced(3000) }
+                    NumberAnimation { target: floater; property: "lift"; to: 20; duration: Theme.paced(3000) }
+                }
+                NumberAnimation { target: floater; property: "lift"; to: 5.46; duration: Theme.paced(2000); easing.type: Easing.OutBack }
+                NumberAnimation { target: floater; property: "lift"; to: 20; duration: Theme.paced(2000); easing.type: Easing.InBack }
+                SequentialAnimation {
+                    loops: 2
+                    NumberAnimation { target: floater; property: "lift"; to: 9; duration: Theme.paced(3000) }
+                    NumberAnimation { target: floater; property: "lift"; to: 20; duration: Theme.paced(3000) }
+                }
+                NumberAnimation { target: floater; property: "lift"; to: 5.46; duration: Theme.paced(3000); easing.type: Easing.InBack }
+            }
+        }
     }
 
     RowLayout {
@@ -72,8 +110,8 @@ Popup {
 
     Repeater {
         model: [
-            { title: "جایزه دعوت از هر بازیکن :", rewards: root.model.inviterRewards },
-            { title: "جایزه بازیکن دعوت شده :", rewards: root.model.invitedRewards }
+            { title: "جایزه دعوت از هر بازیکن :", rewards: root.model.inviterRewards, inviter: true },
+            { title: "جایزه بازیکن دعوت شده :", rewards: root.model.invitedRewards, inviter: false }
         ]
 
         RowLayout {
@@ -93,13 +131,21 @@ Popup {
             Repeater {
                 model: list.modelData.rewards
 
+                // One by one, each with the plus before it.
                 Row {
                     id: tile
 
                     required property int index
                     required property var modelData
+                    readonly property bool shown: index < root.model.tilesShown
 
+                    objectName: "referralSettings." + (list.modelData.inviter ? "inviter" : "invited") + "." + index
                     spacing: Theme.gapSmall
+                    opacity: shown ? 1 : 0
+                    scale: shown ? 1 : 0.6
+
+                    Behavior on opacity { NumberAnimation { duration: Theme.normal } }
+                    Behavior on scale { NumberAnimation { duration: Theme.normal; easing.type: Easing.OutBack } }
 
                     Label {
                         anchors.verticalCenter: parent.verticalCenter
