@@ -255,7 +255,10 @@ TEST_F(ClassicGame, BotsLeaveAPersonTimeToVoteAndToAdvise)
     ASSERT_EQ(heardAt.size(), guest.events.size());
 
     qsizetype votes = 0;
+    // How far into its turn each vote came, as a share of the turn.
+    QList<double> shares;
     Clock::Duration turnStart{};
+    Clock::Duration turnLength{};
     QString accused;
     for (qsizetype index = 0; index < guest.events.size(); ++index) {
         const QStringList& event = guest.events[index];
@@ -263,16 +266,23 @@ TEST_F(ClassicGame, BotsLeaveAPersonTimeToVoteAndToAdvise)
             turnStart = heardAt[index];
             accused = event.value(1);
         }
-        if (event.first() == u"FirstVotingFor" && accused != guest.Tag()) {
-            EXPECT_GE(Json::Read<Classes::TurnTimeData>(event[2]).Duration, 8);
+        if (event.first() == u"FirstVotingFor") {
+            const float duration = Json::Read<Classes::TurnTimeData>(event[2]).Duration;
+            turnLength = std::chrono::milliseconds(qRound(duration * 1000));
+            EXPECT_TRUE(accused == guest.Tag() || duration >= 8);
         }
-        // Hands go up once a newcomer has found the button.
+        // Hands go up once a newcomer has found the button, and one by one through the turn, not all at its end.
         if (event.first() == u"AnnouncementPlayerVoted" && event[1] != guest.Tag()) {
             ++votes;
-            EXPECT_GE(heardAt[index] - turnStart, 2s) << "vote on " << accused.toStdString();
+            const Clock::Duration after = heardAt[index] - turnStart;
+            EXPECT_GE(after, 2s) << "vote on " << accused.toStdString();
+            EXPECT_LT(after, turnLength) << "vote on " << accused.toStdString();
+            shares.append(double(after.count()) / double(turnLength.count()));
         }
     }
     EXPECT_GT(votes, 0);
+    EXPECT_LT(std::ranges::min(shares), 1.0 / 3);
+    EXPECT_GT(std::ranges::max(shares), 2.0 / 3);
 
     // The introduction night ends after its countdown, whose end would wipe the closing line off the board.
     const auto indexOf = [&](const QString& name) {

@@ -31,14 +31,14 @@ bool IsMajority(const Game& game, qsizetype votes)
 
 Task<Players> Collect(Game& game, Turn& turn, Ballot ballot)
 {
-    // Bots make up their minds late enough to be swayed by an early vote, and a person has voted or not before most
-    // hands are up.
-    // The turn as the bots see it: Between() slows them down as much as a slow pace lengthens it.
-    const Clock::Duration length(qRound(turn.Time().Duration * 1000 * std::min(game.pace, 1.0)));
-    const Clock::Duration earliest = ballot.delay + length / 4;
-    const Clock::Duration latest = std::max(earliest, length * 4 / 5);
+    // The bots vote one by one through the turn as the player sees it, from a moment after the vote is offered to
+    // shortly before it closes, so that each hand is seen going up; an early vote may still sway the later ones.
+    const Clock::Duration length(qRound(turn.Time().Duration * 1000));
+    const Clock::Duration earliest = std::min(ballot.delay + 1s, length / 2);
+    const Clock::Duration latest = std::max(earliest, length * 9 / 10);
     for (const Player* bot : Where(ballot.voters, &Player::isBot)) {
-        turn.After(game.Between(earliest, latest), [&, bot] {
+        const Clock::Duration when(game.random.Between(int(earliest.count()), int(latest.count())));
+        turn.After(when, [&, bot] {
             if (Bots::Distrusts(game, *bot, *ballot.target))
                 turn.Plan(*bot, 0ms, ballot.action, {ballot.target->Tag});
         });
