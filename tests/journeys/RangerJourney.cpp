@@ -174,20 +174,31 @@ int FirstSeat(Gamer& gamer, const QString& picker)
     return table ? table->Table().panels.Find<SeatPicker>(picker)->Seats().value(0) : 0;
 }
 
+/// Whole Ranger games against the stand-in's bots.
+class RangerGameJourney : public Journey
+{
+protected:
+    /// Queues from the home screen and waits for the dealt card.
+    Gamer& QueueAs(const QString& role, quint32 seed)
+    {
+        Gamer& gamer = LaunchToHome();
+        auto& games = server.Get<Standin::Games>();
+        games.humanRole = role;
+        games.seed = seed;
+        games.pace = 2;
+        gamer.Tap(u"home.play"_s);
+        gamer.Tap(u"scenarioPicker.Ranger"_s);
+        gamer.Tap(u"readyCheck.confirm"_s);
+        gamer.WaitFor(u"ownRoleCard"_s);
+        return gamer;
+    }
+};
+
 } // namespace
 
-TEST_F(Journey, AGodFatherQueuesForRangerButchersByNightAndShootsByDay)
+TEST_F(RangerGameJourney, AGodFatherQueuesAndButchersByNight)
 {
-    Gamer& gamer = LaunchToHome();
-    auto& games = server.Get<Standin::Games>();
-    games.humanRole = u"GodFather"_s;
-    games.seed = 1;
-    games.pace = 2;
-
-    gamer.Tap(u"home.play"_s);
-    gamer.Tap(u"scenarioPicker.Ranger"_s);
-    gamer.Tap(u"readyCheck.confirm"_s);
-    gamer.WaitFor(u"ownRoleCard"_s);
+    Gamer& gamer = QueueAs(u"GodFather"_s, 1);
 
     gamer.SkipUntil(u"the operation"_s, [&] { return gamer.IsShown(u"mafiaOperation"_s); });
     gamer.Tap(u"mafiaOperation.option1"_s);
@@ -197,13 +208,30 @@ TEST_F(Journey, AGodFatherQueuesForRangerButchersByNightAndShootsByDay)
     gamer.Tap(u"nato.seat%1"_s.arg(FirstSeat(gamer, u"nato"_s)));
     gamer.Tap(u"nato.confirm"_s);
     gamer.WaitUntilGone(u"nato"_s);
+}
 
-    gamer.SkipUntil(u"a gun"_s, [&] { return gamer.IsShown(u"gunButton"_s); });
+TEST_F(RangerGameJourney, AGunHolderShootsInABotsTalkAndHisVictimLeavesATestament)
+{
+    Gamer& gamer = QueueAs(u"SimpleCitizen"_s, 4);
+
+    // The rifleman gives him a gun in the first night; he asks to shoot while another talks.
+    gamer.SkipUntil(u"a gun in another's talk"_s,
+                    [&] { return gamer.IsShown(u"gunButton"_s) && !gamer.IsShown(u"talkButton"_s); });
     gamer.Tap(u"gunButton"_s);
+    gamer.WaitForText(u"تایید شد"_s);
+    gamer.Shot(u"ranger-game-gun-approved"_s);
     gamer.SkipUntil(u"the day shot"_s, [&] { return gamer.IsShown(u"dayShooter"_s); });
     gamer.Tap(u"dayShooter.seat%1"_s.arg(FirstSeat(gamer, u"dayShooter"_s)));
     gamer.Pass(1500ms);
     gamer.Shot(u"ranger-game-day-shot"_s);
     gamer.Tap(u"dayShooter.confirm"_s);
-    gamer.WaitForText(u"شلیک به شماره"_s);
+    gamer.WaitForText(u"گلوله جنگی بود"_s);
+    // Until the board has typed its lines.
+    gamer.Pass(2s);
+    gamer.Shot(u"ranger-game-real-bullet"_s);
+    gamer.WaitForText(u"وصیت"_s);
+    gamer.Pass(1s);
+    gamer.Shot(u"ranger-game-testament"_s);
+    gamer.WaitForText(u"با شلیک گلوله کشته شد"_s);
+    gamer.Shot(u"ranger-game-shot-dead"_s);
 }

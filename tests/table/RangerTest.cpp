@@ -508,3 +508,46 @@ TEST_F(Ranger, RedsTheTeamsNamesFromTheIntroductionNightOn)
     Event(game.InitMafiaPlayers());
     EXPECT_TRUE(Player(2).IsTeammate());
 }
+
+TEST_F(RangerGame, AGunHolderWhoAsksDuringABotsTalkShootsBeforeTheVote)
+{
+    Guest& guest = Enter();
+    guest.pilot.isActive = false;
+    games.pace = 2;
+    Start({&guest}, u"SimpleCitizen"_s, 2);
+    const QString self = guest.Tag();
+    const auto armed = [&] {
+        const QList<QStringList> talks = guest.Events(u"TalkingTurn"_s);
+        if (talks.isEmpty() || talks.last()[1] == self)
+            return false;
+        const auto shooters = Json::Read<QList<Classes::RangerDayShooter>>(talks.last()[6]);
+        return std::ranges::count(shooters, self, &Classes::RangerDayShooter::UserTag) > 0;
+    };
+    const auto usable = [&] {
+        TableButton* gun = guest.IsAtTable() ? guest.Table().workerButtons.Find(ButtonName::kGun) : nullptr;
+        return armed() && gun && gun->IsUsable();
+    };
+    PlayUntil(u"a bot's talk with a gun"_s, usable);
+    const qsizetype pressed = guest.events.size();
+    // Whether the guest was told of it since he pressed the gun button; the first item is compared if given.
+    const auto told = [&](const QString& event, const QString& first = {}) {
+        return std::ranges::any_of(guest.events.mid(pressed), [&](const QStringList& items) {
+            return items.first() == event && (first.isEmpty() || items.value(1) == first);
+        });
+    };
+    guest.Table().workerButtons[ButtonName::kGun].Press();
+    PlayUntil(u"the shooter's turn"_s, [&] { return told(u"DayShooterTurn"_s) || told(u"GoingVoting"_s); });
+    EXPECT_TRUE(told(u"PlayerRqShootData"_s, self));
+    ASSERT_TRUE(told(u"DayShooterTurn"_s, self));
+    auto* picker = guest.Table().panels.Find<SeatPicker>(u"dayShooter"_s);
+    PlayUntil(u"the picker"_s, [&] { return picker->IsOpen(); });
+    const int target = picker->Seats().first();
+    picker->PickSeat(target);
+    Play(2s);
+    picker->Press(picker->UsableButtons().first());
+    const QStringList shot = PlayUntil(guest, u"DayShooterWorkDone"_s);
+    EXPECT_EQ(shot.mid(1, 1), QStringList{u"True"_s});
+    EXPECT_EQ(shot.value(3), self);
+    EXPECT_EQ(guest.Table().seating.Find(shot.value(4))->Position(), target);
+    EXPECT_FALSE(told(u"GoingVoting"_s));
+}

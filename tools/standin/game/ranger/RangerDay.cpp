@@ -20,6 +20,8 @@ const QString kQueryVote = u"VotingToQuery"_s;
 
 constexpr auto kShotTime = 15s;
 constexpr auto kTestamentTime = 20s;
+/// The clients call the testator up by number before his floor opens.
+constexpr auto kTestamentCallTime = 3s;
 constexpr auto kQueryTime = 8s;
 constexpr auto kExitVoteTime = 8s;
 constexpr int kRecordsToExecution = 2;
@@ -264,7 +266,7 @@ Task<> Testify(Game& game, Player& testator, int reason)
         Turn turn(game, kTestamentTime);
         turn.Show(Audience(), Event(u"TestamentTurn"_s, testator.Tag, turn.Time(), false),
                   Event(u"TestamentTurn"_s, testator.Tag, turn.Time(), true));
-        turn.Plan(testator, game.Between(4s, 7s), kSkipTestament);
+        turn.Plan(testator, kTestamentCallTime + game.Between(4s, 7s), kSkipTestament);
         game.speaker = &testator;
         const auto floor = qScopeGuard([&game] { game.speaker = nullptr; });
         const std::optional<Action> skip = co_await turn.NextFrom(testator, kSkipTestament);

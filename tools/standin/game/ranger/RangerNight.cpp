@@ -453,13 +453,15 @@ Task<> RifleManTurn(Game& game, RangerState& state, Players hostages)
         return guns.size() <= kMostGuns ? guns : QList<RangerState::Gun>();
     };
 
-    // A bot arms a person first, so that people get to shoot by day.
+    // A bot arms a person first, with the real gun while there is one, so that people get to shoot by day and see
+    // where a real bullet leads.
     const Players people = Where(offered, [](const Player& player) { return !player.isBot; });
     QStringList botChoice;
     const Player* friendly = rifleman ? Bots::Friend(game, *rifleman, people.isEmpty() ? offered : people) : nullptr;
-    if (friendly)
-        botChoice.append(
-            u"%1,%2"_s.arg(friendly->Position).arg(mayArm && game.random.Chance(0.5) ? u"Real"_s : u"Practice"_s));
+    if (friendly) {
+        const bool isReal = mayArm && (game.random.Chance(0.5) || !friendly->isBot);
+        botChoice.append(u"%1,%2"_s.arg(friendly->Position).arg(isReal ? u"Real"_s : u"Practice"_s));
+    }
     const Summons call{.holder = rifleman,
                        .action = u"EventRifleManGunDonation"_s,
                        .event =
