@@ -158,8 +158,14 @@ TEST_F(RangerJourney, TheSixRolesOfTheNight)
     Event("RifleManTurn", self, false, true, QList{2, 5, 9}, 2, Turn(60s), false);
     gamer.WaitFor(u"rifleMan"_s);
     gamer.Tap(u"rifleMan.seat5"_s);
-    gamer.Tap(u"rifleMan.seat5"_s);
-    Pick(u"rifleMan"_s, {9}, u"EventRifleManGunDonation"_s, {u"5,Real"_s, u"9,Practice"_s});
+    gamer.Tap(u"rifleMan.value1"_s);
+    Shot(u"rifleMan-gun"_s);
+    gamer.Tap(u"rifleMan.valueConfirm"_s);
+    gamer.Tap(u"rifleMan.seat9"_s);
+    gamer.Tap(u"rifleMan.value0"_s);
+    gamer.Tap(u"rifleMan.valueConfirm"_s);
+    gamer.WaitUntilGone(u"rifleMan.valueDialog"_s);
+    Pick(u"rifleMan"_s, {}, u"EventRifleManGunDonation"_s, {u"5,Real"_s, u"9,Practice"_s});
     Event("RifleManWorkDone", QStringList{Tag(5), Tag(9)}, QStringList{u"Real"_s, u"Practice"_s});
     gamer.Pass(1s);
     Shot(u"guns"_s);

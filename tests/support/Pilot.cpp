@@ -33,7 +33,10 @@ void Pilot::Act(TableContext& table)
 void Pilot::Answer(SeatPicker& picker)
 {
     const qsizetype options = picker.property("options").toList().size();
-    if (picker.PickedSeats().isEmpty() && !picker.Seats().isEmpty()) {
+    if (picker.AskedSeat() > 0) {
+        picker.ToggleSeatValue(random.Below(picker.property("seatValueOptions").toList().size()));
+        picker.ConfirmSeatValue();
+    } else if (picker.PickedSeats().isEmpty() && !picker.Seats().isEmpty()) {
         picker.PickSeat(random.Pick(picker.Seats()));
     } else if (picker.PickedOption() < 0 && options > 0) {
         picker.PickOption(random.Below(options));

@@ -355,23 +355,101 @@ TEST_F(Ranger, APickersLimitIsWrittenInGold)
     EXPECT_TRUE(limit("rifleMan"));
 }
 
-TEST_F(Ranger, TheRiflemanHandsOutOneRealGunAtMost)
+namespace {
+
+constexpr int kPractice = 0;
+constexpr int kReal = 1;
+constexpr int kNoGun = -1;
+
+/// Taps the seat, sets the gun's toggles in the dialog that it opens, and confirms.
+void Give(SeatPicker& picker, int seat, int gun)
+{
+    picker.PickSeat(seat);
+    if (picker.AskedValue() != gun)
+        picker.ToggleSeatValue(gun == kNoGun ? picker.AskedValue() : gun);
+    picker.ConfirmSeatValue();
+}
+
+} // namespace
+
+TEST_F(Ranger, TheRiflemanChoosesEachGunInADialogAndHandsOutOneRealGunAtMost)
 {
     SitAt(8);
-    Event("RifleManTurn", Tag(8), false, true, QList{2, 3, 5}, 2, Turn(20s), false);
+    Event("RifleManTurn", Tag(8), false, true, QList{1, 2, 3, 5, 6}, 2, Turn(20s), false);
     SeatPicker& picker = Picker("rifleMan");
     picker.Press(u"confirm"_s);
     EXPECT_TRUE(picker.IsOpen());
     EXPECT_THAT(Actions(), IsEmpty());
 
+    // The dialog names the seat and starts with the gun it holds.
     picker.PickSeat(2);
-    picker.PickSeat(2);
-    picker.PickSeat(5);
-    picker.PickSeat(5);
-    EXPECT_EQ(picker.PickedSeats(), QList{5});
-    picker.PickSeat(3);
+    EXPECT_EQ(picker.AskedSeat(), 2);
+    EXPECT_EQ(picker.SeatValueTitle().Text(), u"اهدای اسلحه به بازیکن شماره 2"_s);
+    EXPECT_EQ(picker.AskedValue(), kNoGun);
+    picker.ToggleSeatValue(kReal);
+    picker.ConfirmSeatValue();
+    EXPECT_EQ(picker.AskedSeat(), 0);
+    EXPECT_EQ(picker.PickedSeats(), QList{2});
+
+    struct Step
+    {
+        int seat;
+        int gun;
+        QList<int> picked;
+        QVariantMap guns;
+    };
+    const auto guns = [](std::initializer_list<std::pair<int, const char*>> held) {
+        QVariantMap map;
+        for (const auto& [seat, gun] : held)
+            map[QString::number(seat)] = QString::fromUtf8(gun);
+        return map;
+    };
+    const Step steps[] = {
+        // The real gun moves, and its last holder has none.
+        {5, kReal, {5}, guns({{5, "جنگی"}})},
+        // Given again, it stays where it was.
+        {5, kReal, {5}, guns({{5, "جنگی"}})},
+        // No gun for a seat without one changes nothing.
+        {6, kNoGun, {5}, guns({{5, "جنگی"}})},
+        {3, kPractice, {5, 3}, guns({{5, "جنگی"}, {3, "مشقی"}})},
+        // A seat that changes its gun keeps its place, and the real one leaves its holder.
+        {3, kReal, {3}, guns({{3, "جنگی"}})},
+        {1, kPractice, {3, 1}, guns({{3, "جنگی"}, {1, "مشقی"}})},
+        // Beyond the most, the oldest gun is taken back.
+        {6, kPractice, {1, 6}, guns({{1, "مشقی"}, {6, "مشقی"}})},
+        {1, kNoGun, {6}, guns({{6, "مشقی"}})},
+        {2, kPractice, {6, 2}, guns({{6, "مشقی"}, {2, "مشقی"}})},
+    };
+    for (const Step& step : steps) {
+        Give(picker, step.seat, step.gun);
+        EXPECT_EQ(picker.PickedSeats(), step.picked) << step.seat;
+        EXPECT_EQ(picker.SeatValueTexts(), step.guns) << step.seat;
+    }
+    picker.PickSeat(6);
+    EXPECT_EQ(picker.AskedValue(), kPractice);
+    picker.ConfirmSeatValue();
     picker.Press(u"confirm"_s);
-    EXPECT_THAT(Actions(), ElementsAre("EventRifleManGunDonation(5,Real,3,Practice)"));
+    EXPECT_THAT(Actions(), ElementsAre("EventRifleManGunDonation(6,Practice,2,Practice)"));
+}
+
+TEST_F(Ranger, WithoutTheRealGunTheRiflemanSeesItGreyedAndGivesPracticeGunsOnly)
+{
+    SitAt(8);
+    Event("RifleManTurn", Tag(8), false, false, QList{2, 3}, 2, Turn(20s), false);
+    SeatPicker& picker = Picker("rifleMan");
+    const QVariantList options = picker.property("seatValueOptions").toList();
+    ASSERT_EQ(options.size(), 2);
+    EXPECT_FALSE(options[kReal].value<PickerOption>().isOffered);
+    EXPECT_TRUE(options[kPractice].value<PickerOption>().isOffered);
+
+    picker.PickSeat(2);
+    picker.ToggleSeatValue(kReal);
+    EXPECT_EQ(picker.AskedValue(), kNoGun);
+    picker.ConfirmSeatValue();
+    EXPECT_THAT(picker.PickedSeats(), IsEmpty());
+    Give(picker, 3, kPractice);
+    picker.Press(u"confirm"_s);
+    EXPECT_THAT(Actions(), ElementsAre("EventRifleManGunDonation(3,Practice)"));
 }
 
 TEST_F(Ranger, TheVotesEndWithTheirOutcomeAndTheRecords)

@@ -16,6 +16,7 @@ struct PickerOption
     QML_ANONYMOUS
     Q_PROPERTY(QString text MEMBER text CONSTANT)
     Q_PROPERTY(QString picture MEMBER picture CONSTANT)
+    Q_PROPERTY(bool offered MEMBER isOffered CONSTANT)
 
 public:
     /// What is sent.
@@ -26,6 +27,8 @@ public:
     QString picture = {};
     /// As a seat's value, how many seats may hold it at once; 0 for any number.
     int most = 0;
+    /// False shows it greyed, and it cannot be chosen.
+    bool isOffered = true;
 
     /// Each role under its Persian name; its English name is sent.
     static QList<PickerOption> FromRoles(const QList<Classes::Roles>& roles);
@@ -88,8 +91,10 @@ struct PickerDescription
     /// Beyond it, a pick drops the oldest.
     int maxPicks = 1;
     QList<PickerOption> options = {};
-    /// Each tap on a seat gives it the next of these values, and after the last takes it back.
+    /// A tap on a seat asks which of these it holds, in a dialog of one toggle for each, with `seatValueQuestion`
+    /// and the seat's number over them; with none on, the seat is taken back.
     QList<PickerOption> seatValues = {};
+    QString seatValueQuestion = {};
     /// With a text, a button that sends seats may be pressed with none picked: it then shows this and sends nothing.
     QString emptyPickToast = {};
     /// The same for a button that sends an option with none picked, once seats are there.

@@ -53,6 +53,8 @@ void SeatPicker::Show(PickerDescription description)
     m_pickedSeats.clear();
     m_seatValues.clear();
     m_pickedOption = -1;
+    m_askedSeat = 0;
+    m_askedValue = -1;
     m_isAimUnderWay = false;
     m_aimArrival = 1;
     m_keptPress.clear();
@@ -112,15 +114,16 @@ void SeatPicker::PickSeat(int seat)
 
     m_table.sounds.PlaySound(DataSound::ButtonClick);
     if (!m_description.seatValues.isEmpty()) {
-        StepSeatValue(seat);
-    } else {
-        // Among several picks a second tap takes one back; a single pick stays.
-        const bool wasPicked = m_pickedSeats.removeOne(seat);
-        if (!wasPicked || m_description.maxPicks == 1)
-            m_pickedSeats.append(seat);
+        m_askedSeat = seat;
+        m_askedValue = m_seatValues.value(seat, -1);
+        emit choiceChanged();
+        return;
     }
-    while (m_pickedSeats.size() > std::max(m_description.maxPicks, 0))
-        Unpick(m_pickedSeats.first());
+    // Among several picks a second tap takes one back; a single pick stays.
+    const bool wasPicked = m_pickedSeats.removeOne(seat);
+    if (!wasPicked || m_description.maxPicks == 1)
+        m_pickedSeats.append(seat);
+    TrimPicks();
     // A press was meant for the pick it saw.
     m_keptPress.clear();
 
@@ -129,25 +132,56 @@ void SeatPicker::PickSeat(int seat)
     emit choiceChanged();
 }
 
-void SeatPicker::StepSeatValue(int seat)
+void SeatPicker::ToggleSeatValue(int index)
 {
-    const int next = m_seatValues.value(seat, -1) + 1;
-    if (next >= m_description.seatValues.size()) {
+    if (!IsOpen() || m_askedSeat == 0 || index < 0 || index >= m_description.seatValues.size() ||
+        !m_description.seatValues[index].isOffered)
+        return;
+    m_table.sounds.PlaySound(DataSound::ButtonClick);
+    m_askedValue = m_askedValue == index ? -1 : index;
+    emit choiceChanged();
+}
+
+void SeatPicker::ConfirmSeatValue()
+{
+    if (!IsOpen() || m_askedSeat == 0)
+        return;
+    m_table.sounds.PlaySound(DataSound::ButtonClick);
+    AssignSeatValue(std::exchange(m_askedSeat, 0), std::exchange(m_askedValue, -1));
+    TrimPicks();
+    m_keptPress.clear();
+    emit choiceChanged();
+}
+
+Markup SeatPicker::SeatValueTitle() const
+{
+    return Markup::FromTags(m_description.seatValueQuestion) + Markup::StringFont(m_askedSeat, Markup::Fonts::NEXON);
+}
+
+void SeatPicker::AssignSeatValue(int seat, int value)
+{
+    if (value < 0) {
         Unpick(seat);
         return;
     }
-    m_seatValues[seat] = next;
+    m_seatValues[seat] = value;
     if (!m_pickedSeats.contains(seat))
         m_pickedSeats.append(seat);
 
-    const int most = m_description.seatValues[next].most;
+    const int most = m_description.seatValues[value].most;
     QList<int> others;
     for (const int picked : std::as_const(m_pickedSeats)) {
-        if (picked != seat && m_seatValues.value(picked) == next)
+        if (picked != seat && m_seatValues.value(picked) == value)
             others.append(picked);
     }
     while (most > 0 && others.size() >= most)
         Unpick(others.takeFirst());
+}
+
+void SeatPicker::TrimPicks()
+{
+    while (m_pickedSeats.size() > std::max(m_description.maxPicks, 0))
+        Unpick(m_pickedSeats.first());
 }
 
 void SeatPicker::Unpick(int seat)
@@ -329,6 +363,11 @@ void SeatPicker::SendAnswer()
 QVariantList SeatPicker::OptionList() const
 {
     return ToVariants(m_description.options);
+}
+
+QVariantList SeatPicker::SeatValueOptions() const
+{
+    return ToVariants(m_description.seatValues);
 }
 
 QVariantList SeatPicker::ButtonList() const

@@ -32,6 +32,11 @@ class SeatPicker : public TablePanel
     Q_PROPERTY(QVariantMap seatValues READ SeatValueTexts NOTIFY choiceChanged)
     /// An index into `options`, or -1.
     Q_PROPERTY(int pickedOption READ PickedOption NOTIFY choiceChanged)
+    /// The seat whose value the dialog asks for, or 0 while it is closed; the value toggled on in it, or -1.
+    Q_PROPERTY(int askedSeat READ AskedSeat NOTIFY choiceChanged)
+    Q_PROPERTY(int askedValue READ AskedValue NOTIFY choiceChanged)
+    Q_PROPERTY(Markup seatValueTitle READ SeatValueTitle NOTIFY choiceChanged)
+    Q_PROPERTY(QVariantList seatValueOptions READ SeatValueOptions NOTIFY described)
     /// The names of the buttons that can be pressed now.
     Q_PROPERTY(QStringList usableButtons READ UsableButtons NOTIFY choiceChanged)
     /// By button name, the number that a locked button shows.
@@ -61,6 +66,9 @@ public:
     const QList<int>& PickedSeats() const { return m_pickedSeats; }
     int PickedOption() const { return m_pickedOption; }
     QVariantMap SeatValueTexts() const;
+    int AskedSeat() const { return m_askedSeat; }
+    int AskedValue() const { return m_askedValue; }
+    Markup SeatValueTitle() const;
     QStringList UsableButtons() const;
     QVariantMap Countdowns() const;
     QStringList AimingButtons() const;
@@ -72,6 +80,10 @@ public:
 
     Q_INVOKABLE void PickSeat(int seat);
     Q_INVOKABLE void PickOption(int index);
+    /// In the dialog of a seat's value: turns that value on, or off if it was on.
+    Q_INVOKABLE void ToggleSeatValue(int index);
+    /// Gives the asked seat the value toggled on, or takes it back, and closes the dialog.
+    Q_INVOKABLE void ConfirmSeatValue();
     /// Acts when the button is usable. While it waits only for the crosshair, the press is kept until it arrives,
     /// unless the pick changes first.
     Q_INVOKABLE void Press(const QString& buttonName);
@@ -93,8 +105,11 @@ private:
 
     Task<> Unlock(QString buttonName, std::chrono::milliseconds left);
     void AimAt(int seat);
-    /// Moves `seat` on to its next value, taking a value whose holders are too many from the oldest of them.
-    void StepSeatValue(int seat);
+    /// Gives `seat` that value, or takes it back for -1; a value whose holders are too many is taken from the oldest
+    /// of them, and a seat that newly holds one is picked last.
+    void AssignSeatValue(int seat, int value);
+    /// Drops the oldest picks beyond the most.
+    void TrimPicks();
     void Unpick(int seat);
     void PressButton(const QString& buttonName, bool clicks);
     bool IsUsable(const PickerButton& button) const;
@@ -106,6 +121,7 @@ private:
     void SendAnswer();
 
     QVariantList OptionList() const;
+    QVariantList SeatValueOptions() const;
     const QString& OptionsCaption() const { return m_description.optionsCaption; }
     QVariantList ButtonList() const;
     bool Aims() const { return m_description.aim.has_value(); }
@@ -118,6 +134,8 @@ private:
     /// By seat, an index into `seatValues`.
     QHash<int, int> m_seatValues;
     int m_pickedOption = -1;
+    int m_askedSeat = 0;
+    int m_askedValue = -1;
     bool m_isAimUnderWay = false;
     double m_aimArrival = 1;
     QString m_keptPress;

@@ -190,4 +190,68 @@ Item {
             onClicked: root.model.talkButton.Press()
         }
     }
+
+    // The value of one seat, asked over the tray: a toggle for each, at most one on.
+    Item {
+        anchors.fill: parent
+        visible: root.model.askedSeat > 0
+
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.alpha(Theme.night, 0.55)
+
+            InputShield {}
+        }
+
+        Frame {
+            objectName: root.name + ".valueDialog"
+            // Under the board and above the notices of the middle of the screen.
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 150 }
+            width: 640
+            height: dialogBody.implicitHeight + 2 * Theme.gap
+
+            InputShield {}
+
+            Column {
+                id: dialogBody
+
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap }
+                spacing: Theme.gapSmall
+
+                RichLabel {
+                    width: parent.width
+                    markup: root.model.seatValueTitle
+                    size: Theme.fontBody
+                    horizontalAlignment: Text.AlignHCenter
+                }
+
+                Repeater {
+                    model: root.model.seatValueOptions
+
+                    Switch {
+                        required property int index
+                        required property var modelData
+
+                        objectName: root.name + ".value" + index
+                        width: parent.width
+                        text: modelData.text
+                        enabled: modelData.offered
+                        opacity: enabled ? 1 : 0.45
+                        checked: root.model.askedValue === index
+                        onClicked: root.model.ToggleSeatValue(index)
+                    }
+                }
+
+                Button {
+                    objectName: root.name + ".valueConfirm"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "تایید"
+                    size: Theme.fontBody
+                    tone: Theme.amber
+                    glowing: true
+                    onClicked: root.model.ConfirmSeatValue()
+                }
+            }
+        }
+    }
 }

@@ -211,9 +211,10 @@ Task<> NightRoles::RifleManTurn(Ranger::RoleTurn payload, CancelToken token)
         u"شماره بازیکن هایی که بهشون اسلحه میدی انتخاب و سپس نوع اسلحه رو تعیین کن<br>و در آخر کلید تایید انتخاب رو بزن. حداکثر "_s,
         payload.maxPicks, u" اسلحه"_s);
     PickerDescription picker = ManyPicker(u"RifleMan"_s, title, payload, u"EventRifleManGunDonation"_s);
-    picker.seatValues = {{.value = u"Practice"_s, .text = u"مشقی"_s}};
-    if (payload.mayAct)
-        picker.seatValues.append({.value = u"Real"_s, .text = u"جنگی"_s, .most = 1});
+    // The real gun is shown to a rifleman who may not give it tonight, greyed.
+    picker.seatValues = {{.value = u"Practice"_s, .text = u"مشقی"_s},
+                         {.value = u"Real"_s, .text = u"جنگی"_s, .most = 1, .isOffered = payload.mayAct}};
+    picker.seatValueQuestion = u"اهدای اسلحه به بازیکن شماره "_s;
     picker.buttons.first().sends = Sends::SeatValues;
     picker.emptyPickToast = u"هنوز هیچ اسلحه ای ندادی!"_s;
 
