@@ -7,6 +7,7 @@
 #include "ui/kit/NamedItems.h"
 #include "ui/layers/LayerStack.h"
 #include "ui/layers/PanelManager.h"
+#include "wire/Answers.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -74,6 +75,45 @@ TEST_F(ShellPieces, AResultTableShowsItsRowOrTheSupportTextAndGivesTheEffect)
     table.Show(services.toasts, u"Error"_s);
     clock.Advance(2s);
     EXPECT_FALSE(services.toasts.IsShowing()) << "the row's own seconds";
+}
+
+TEST_F(ShellPieces, AResultTableOfAFamilyOfWordsGivesItsCaseAndTheUnlistedRowForAnyOther)
+{
+    const auto rows = +[](Answers::Report word) -> ResultRow<bool> {
+        switch (word) {
+        case Answers::Report::Successful:
+            return {Toast::Successful, u"ثبت شد"_s, 2, true};
+        case Answers::Report::DuplicateReport:
+            return {.effect = true};
+        case Answers::Report::CantFindMessage:
+        case Answers::Report::Error:
+        case Answers::Report::Unknown:
+            break;
+        }
+        return {Toast::Warning, u"نشد"_s};
+    };
+    const ResultTable<bool> table{rows};
+    const ResultTable<bool> silent{rows, ResultTable<bool>::Silent};
+
+    services.toasts.AddToast(Toast::LowLevelError, u"-"_s);
+    EXPECT_TRUE(table.Show(services.toasts, u"Successful"_s));
+    EXPECT_EQ(services.toasts.LastMessage().Text(), u"ثبت شد"_s);
+    EXPECT_TRUE(silent.Show(services.toasts, u"DuplicateReport"_s)) << "an effect without a toast";
+    EXPECT_EQ(services.toasts.LastMessage().Text(), u"ثبت شد"_s);
+    EXPECT_FALSE(table.Show(services.toasts, u"Error"_s));
+    EXPECT_EQ(services.toasts.LastMessage().Text(), u"نشد"_s);
+
+    // Words of other families, and of none, are unlisted here, however near they come.
+    for (const QString& word : {u"successful"_s, u"Unknown"_s, u"MaxReferee"_s}) {
+        EXPECT_FALSE(table.Lists(word)) << word.toStdString();
+        services.toasts.AddToast(Toast::Successful, u"-"_s);
+        EXPECT_FALSE(silent.Show(services.toasts, word));
+        EXPECT_EQ(services.toasts.LastMessage().Text(), u"-"_s);
+        EXPECT_FALSE(table.Show(services.toasts, word));
+        EXPECT_EQ(services.toasts.LastMessage().Text(),
+                  u"خطای کد "_s + word + u" جهت رفع خطا با پشتیبانی در تماس باشید"_s);
+    }
+    EXPECT_TRUE(table.Lists(u"CantFindMessage"_s));
 }
 
 TEST_F(ShellPieces, AQuestionIsAlwaysAnswered)

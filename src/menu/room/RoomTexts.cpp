@@ -3,6 +3,8 @@
 #include "core/Literals.h"
 #include "menu/browse/Admission.h"
 #include "ui/feedback/ResultTable.h"
+#include "wire/Answers.h"
+#include "wire/Answers.h"
 #include "wire/records/Rooms.h"
 #include "wire/records/Scenarios.h"
 
@@ -39,20 +41,40 @@ Markup RoomTexts::PlayerDid(const QString& name, const QString& deed)
 
 void RoomTexts::ToastStartRefusal(ToastController& toasts, const QString& word)
 {
-    static const ResultTable<> table{
-        {{u"Error"_s, {LowLevelError, u"خطا"_s, 2}},
-         {u"AllPlayerIsNotReady"_s, {Warning, u"وضعیت همه بازیکنان در حالت آماده نیست"_s, 2}},
-         {u"NotEnoughPlayer"_s, {Warning, u"تعداد بازیکنان حاضر در لابی کافی نیست"_s, 2}},
-         {u"CantChangeState"_s, {Warning, u"امکان تغییر وضعیت وجود ندارد"_s, 2}}},
-        ResultTable<>::Silent};
+    static const ResultTable<> table{+[](Answers::StartRefusal refusal) -> ResultRow<> {
+                                         switch (refusal) {
+                                         case Answers::StartRefusal::Error:
+                                             return {LowLevelError, u"خطا"_s, 2};
+                                         case Answers::StartRefusal::AllPlayerIsNotReady:
+                                             return {Warning, u"وضعیت همه بازیکنان در حالت آماده نیست"_s, 2};
+                                         case Answers::StartRefusal::NotEnoughPlayer:
+                                             return {Warning, u"تعداد بازیکنان حاضر در لابی کافی نیست"_s, 2};
+                                         case Answers::StartRefusal::CantChangeState:
+                                             return {Warning, u"امکان تغییر وضعیت وجود ندارد"_s, 2};
+                                         case Answers::StartRefusal::Unknown:
+                                             break;
+                                         }
+                                         return {};
+                                     },
+                                     ResultTable<>::Silent};
     table.Show(toasts, word);
 }
 
 void RoomTexts::ToastLeaderRefusal(ToastController& toasts, const QString& word)
 {
-    static const ResultTable<> table{{{u"Error"_s, {LowLevelError, u"خطا"_s, 4}},
-                                      {u"NotOwner"_s, {LowLevelError, u"دسترسی غیر مجاز!"_s, 4}},
-                                      {u"CantFindFrLobby"_s, {Warning, u"اطلاعات لابی شما پیدا نشد"_s, 4}}},
+    static const ResultTable<> table{+[](Answers::LeaderRefusal refusal) -> ResultRow<> {
+                                         switch (refusal) {
+                                         case Answers::LeaderRefusal::Error:
+                                             return {LowLevelError, u"خطا"_s, 4};
+                                         case Answers::LeaderRefusal::NotOwner:
+                                             return {LowLevelError, u"دسترسی غیر مجاز!"_s, 4};
+                                         case Answers::LeaderRefusal::CantFindFrLobby:
+                                             return {Warning, u"اطلاعات لابی شما پیدا نشد"_s, 4};
+                                         case Answers::LeaderRefusal::Unknown:
+                                             break;
+                                         }
+                                         return {};
+                                     },
                                      ResultTable<>::Silent};
     table.Show(toasts, word);
 }
@@ -60,11 +82,21 @@ void RoomTexts::ToastLeaderRefusal(ToastController& toasts, const QString& word)
 void RoomTexts::ToastLobbyRefusal(ToastController& toasts, const QString& word)
 {
     static const ResultTable<> table{
-        {{u"Error"_s, {LowLevelError, u"خطا"_s, 4}},
-         {u"MaxReferee"_s, {Warning, u"ظرفیت ناظر های لابی تکمیل شده!"_s, 4}},
-         {u"CantKickCreator"_s, {Warning, u"امکان اخراج کردن سازنده لابی وجود ندارد!"_s, 4}},
-         {u"LobbyFullCantDemoteReferee"_s,
-          {Warning, u"ظرفیت لابی تکمیل شده، ابتدا یک نفر را اخراج کنید تا فضای کافی آزاد شود"_s, 6}}},
+        +[](Answers::LobbyRefusal refusal) -> ResultRow<> {
+            switch (refusal) {
+            case Answers::LobbyRefusal::Error:
+                return {LowLevelError, u"خطا"_s, 4};
+            case Answers::LobbyRefusal::MaxReferee:
+                return {Warning, u"ظرفیت ناظر های لابی تکمیل شده!"_s, 4};
+            case Answers::LobbyRefusal::CantKickCreator:
+                return {Warning, u"امکان اخراج کردن سازنده لابی وجود ندارد!"_s, 4};
+            case Answers::LobbyRefusal::LobbyFullCantDemoteReferee:
+                return {Warning, u"ظرفیت لابی تکمیل شده، ابتدا یک نفر را اخراج کنید تا فضای کافی آزاد شود"_s, 6};
+            case Answers::LobbyRefusal::Unknown:
+                break;
+            }
+            return {};
+        },
         ResultTable<>::Silent};
     table.Show(toasts, word);
 }

@@ -112,16 +112,18 @@ SocialPanel::SocialPanel(UIController& hub)
         m_busy.clear();
         Fill();
     });
-    router.On("ResultFrRequest", *this,
-              [this](const Message& message) { CallBackFrRequest(message.Personal(1), message.Personal(2)); });
+    router.On("ResultFrRequest", *this, [this](const Message& message) {
+        CallBackFrRequest(Words::Of<Answers::FriendRequest>(message.Personal(1)), message.Personal(2));
+    });
     router.On("ResultFriendlyRelations", *this, [this](const Message& message) {
         const QString origin = message.Personal(2);
         if (origin == kOrigin || (origin == u"FromUserPanel" && IsShown()))
-            CallBackFriendlyRelations(message.Personal(1), message.Personal(3), origin != kOrigin);
+            CallBackFriendlyRelations(Words::Of<Answers::Friendship>(message.Personal(1)), message.Personal(3),
+                                      origin != kOrigin);
     });
     router.On("ResultBlocksRelations", *this, [this](const Message& message) {
         if (message.Personal(2) == kOrigin)
-            CallBackBlocksRelations(message.Personal(1), message.Personal(3));
+            CallBackBlocksRelations(Words::Of<Answers::Blocking>(message.Personal(1)), message.Personal(3));
     });
     router.On("ResultFriendlyFlip", *this,
               [this](const Message& message) { CallBackFriendlyFlip(message.Personal<Classes::CallBackResult>(0)); });
@@ -288,70 +290,81 @@ void SocialPanel::Send(const char* method, const QString& tag)
     connection.Send(method, {connection.Personal(tag), connection.Personal(kOrigin)});
 }
 
-void SocialPanel::CallBackFrRequest(const QString& result, const QString& tag)
+void SocialPanel::CallBackFrRequest(Answers::FriendRequest result, const QString& tag)
 {
+    using enum Answers::FriendRequest;
     const Classes::OtherUserInfo* found = Find(Requests, tag);
     const QString name = found ? found->UName : QString();
     const bool blockedBySelf = m_services.player.u().Relationships.Blocks.contains(tag);
     // Every outcome frees the row, whether it goes or stays.
     m_busy.remove(tag);
-    if (result == u"FriendshipConfirm") {
+    switch (result) {
+    case FriendshipConfirm:
         if (!found)
             return Fill();
         m_friends.append(*found);
         m_services.toasts.AddToast(Successful, Named(u"درخواست دوستی بازیکن "_s, name, u" پذیرفته شد"_s), 2);
-    } else if (result == u"FriendshipRejected") {
+        break;
+    case FriendshipRejected:
         m_services.toasts.AddToast(Successful, Named(u"درخواست دوستی بازیکن "_s, name, u" رد شد"_s), 2);
-    } else if (result == u"InBlockList") {
+        break;
+    case InBlockList:
         m_services.toasts.AddToast(Warning,
                                    blockedBySelf
                                        ? Named(u"بازیکن "_s, name, u" در لیست سیاه شماست!"_s)
                                        : Named(u"به نظر میرسه شما در لیست سیاه بازیکن "_s, name, u" هستید!"_s),
                                    2);
-    } else if (result == u"CantFindRequest") {
+        break;
+    case CantFindRequest:
         m_services.toasts.AddToast(Warning, u"درخواست نامعتبر!"_s, 2);
-    } else if (result == u"CantFindTargetUser") {
+        break;
+    case CantFindTargetUser:
         m_services.toasts.AddToast(Warning, u"اطلاعات بازیکن مورد نظر پیدا نشد"_s, 2);
-    } else {
-        if (result == u"MaxCapacity")
-            m_services.toasts.AddToast(Warning, u"لیست دوستان شما تکمیل شده"_s, 2);
-        else if (result == u"Error")
-            m_services.toasts.AddToast(LowLevelError, kFailed, 2);
+        break;
+    case MaxCapacity:
+        m_services.toasts.AddToast(Warning, u"لیست دوستان شما تکمیل شده"_s, 2);
+        return Fill();
+    case Error:
+        m_services.toasts.AddToast(LowLevelError, kFailed, 2);
+        return Fill();
+    case Unknown:
         return Fill();
     }
     Drop(Requests, tag);
 }
 
-void SocialPanel::CallBackFriendlyRelations(const QString& result, const QString& tag, bool muteToast)
+void SocialPanel::CallBackFriendlyRelations(Answers::Friendship result, const QString& tag, bool muteToast)
 {
+    using enum Answers::Friendship;
     m_busy.remove(tag);
     const Classes::OtherUserInfo* found = Find(Friends, tag);
-    if (result == u"FriendshipBreak" && found) {
+    if (result == FriendshipBreak && found) {
         if (!muteToast)
             m_services.toasts.AddToast(Successful,
                                        Named(u"ارتباط دوستانه با بازیکن "_s, found->UName, u" خاتمه یافت."_s), 2);
         return Drop(Friends, tag);
     }
-    if (!muteToast && result == u"CantFindTargetUser")
+    if (!muteToast && result == CantFindTargetUser)
         m_services.toasts.AddToast(Warning, u"اطلاعات بازیکن مورد نظر پیدا نشد..."_s, 2);
-    else if (!muteToast && result == u"Error")
+    else if (!muteToast && result == Error)
         m_services.toasts.AddToast(LowLevelError, kFailed, 2);
     Fill();
 }
 
-void SocialPanel::CallBackBlocksRelations(const QString& result, const QString& tag)
+void SocialPanel::CallBackBlocksRelations(Answers::Blocking result, const QString& tag)
 {
+    using enum Answers::Blocking;
     m_busy.remove(tag);
     const Classes::OtherUserInfo* found = Find(Blocks, tag);
-    if (result == u"UnBlockedSuccessfully" && found) {
+    if (result == UnBlockedSuccessfully && found) {
         m_services.toasts.AddToast(Successful, Named(u"بازیکن "_s, found->UName, u" از لیست سیاه خارج شد"_s), 2);
         return Drop(Blocks, tag);
     }
-    if (result == u"CantFindTargetUser") {
+    if (result == CantFindTargetUser) {
         m_services.toasts.AddToast(Warning, u"اطلاعات بازیکن مورد نظر پیدا نشد..."_s, 2);
         return Drop(Blocks, tag);
     }
-    if (result == u"Error")
+    if (result == Error)
         m_services.toasts.AddToast(LowLevelError, kFailed, 2);
     Fill();
 }
@@ -359,19 +372,30 @@ void SocialPanel::CallBackBlocksRelations(const QString& result, const QString& 
 void SocialPanel::CallBackFriendlyFlip(const Classes::CallBackResult& result)
 {
     m_services.waiting.DeActive();
-    if (result.Result == u"Successful") {
+    if (Words::Of<Answers::Outcome>(result.Result) == Answers::Outcome::Successful) {
         KeepNextFlip(m_services.player, result.Data);
         m_services.toasts.AddToast(Successful, u"پیام شما با موفقیت ارسال شد"_s);
-    } else if (result.Data == u"FriendsIsOnline") {
+        return;
+    }
+    switch (Words::Of<Answers::Nudge>(result.Data)) {
+    case Answers::Nudge::FriendsIsOnline:
         m_services.toasts.AddToast(Warning, u"دوستت آنلاینه و نیازی به تلنگر زدن نیست!"_s);
-    } else if (result.Data == u"FriendNotFound") {
+        break;
+    case Answers::Nudge::FriendNotFound:
         m_services.toasts.AddToast(Warning, u"اطلاعات دوستت پیدا نشد، لطفا چند دقیقه بعد دوباره تلاش کن"_s);
-    } else if (result.Data == u"LimitTime") {
+        break;
+    case Answers::Nudge::LimitTime: {
         KeepNextFlip(m_services.player, result.Data2);
         const QDateTime next = Dates::Parse(result.Data2.section(u',', 1));
         m_services.toasts.AddToast(Warning,
                                    CoolDown(next.isValid() ? next : m_services.clock.Now(), m_services.clock.Now()));
-    } else if (result.Data == u"OpNotFound" || result.Data == u"Error") {
+        break;
+    }
+    case Answers::Nudge::OpNotFound:
+    case Answers::Nudge::Error:
         m_services.toasts.AddToast(LowLevelError, u"خطا... لطفا بازی را بسته و مجددا اجرا کنید"_s);
+        break;
+    case Answers::Nudge::Unknown:
+        break;
     }
 }

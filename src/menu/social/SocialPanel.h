@@ -3,6 +3,7 @@
 #include "ui/kit/CardList.h"
 #include "ui/kit/TabState.h"
 #include "ui/layers/PanelManager.h"
+#include "wire/Answers.h"
 #include "wire/records/Reply.h"
 #include "wire/records/Social.h"
 
@@ -58,9 +59,9 @@ private:
     Task<> Nudge(Classes::OtherUserInfo friendInfo);
     Task<> Reject(Classes::OtherUserInfo requester);
     void Send(const char* method, const QString& tag);
-    void CallBackFrRequest(const QString& result, const QString& tag);
-    void CallBackFriendlyRelations(const QString& result, const QString& tag, bool muteToast);
-    void CallBackBlocksRelations(const QString& result, const QString& tag);
+    void CallBackFrRequest(Answers::FriendRequest result, const QString& tag);
+    void CallBackFriendlyRelations(Answers::Friendship result, const QString& tag, bool muteToast);
+    void CallBackBlocksRelations(Answers::Blocking result, const QString& tag);
     void CallBackFriendlyFlip(const Classes::CallBackResult& result);
 
     UIController& m_hub;

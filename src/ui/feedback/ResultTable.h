@@ -1,8 +1,11 @@
 #pragma once
 
 #include "ui/feedback/ToastController.h"
+#include "wire/Words.h"
 
 #include <QHash>
+
+#include <functional>
 
 #include <optional>
 
@@ -29,6 +32,19 @@ Markup Support(const QString& code, Markup::Fonts font = Markup::Fonts::AlataReg
 ///     const Remedy remedy = table.Show(toasts, reply.Result);
 ///
 /// A word is the `Result` of a reply, or its `Data` where that is what the answer names.
+///
+/// Where the answer's words are a family (`wire/Answers.h`), the rows are a switch over it instead, so that the
+/// compiler names a word without a row; `Unknown` takes the unlisted row:
+///
+///     ResultRow<Remedy> ReportRow(Answers::Report word)
+///     {
+///         switch (word) {
+///         case Answers::Report::Successful: return {Successful, u"گزارش شما ثبت شد"_s};
+///         case Answers::Report::Unknown: break;
+///         }
+///         return {};
+///     }
+///     static const ResultTable<Remedy> table{&ReportRow, &ResultTable<Remedy>::Silent};
 template <class Effect = bool>
 class ResultTable
 {
@@ -60,6 +76,19 @@ public:
     {
     }
 
+    /// The rows of a family of words, by a switch over it.
+    template <class Word>
+    ResultTable(Row (*rows)(Word), Unlisted unlisted = &Support)
+        : m_family([rows](const QString& word) -> std::optional<Row> {
+            const Word typed = Words::Of<Word>(word);
+            if (typed == Word::Unknown)
+                return std::nullopt;
+            return rows(typed);
+        })
+        , m_unlisted(unlisted)
+    {
+    }
+
     /// This table's rows, and `shared`'s where this has none.
     ResultTable(const ResultTable& shared, std::initializer_list<std::pair<QString, Row>> rows)
         : ResultTable(shared)
@@ -71,12 +100,17 @@ public:
     /// The word's row; for an unlisted word, the support row or nothing.
     std::optional<Row> Find(const QString& word) const
     {
+        if (m_family) {
+            if (std::optional<Row> row = m_family(word))
+                return row;
+            return m_unlisted(word);
+        }
         if (const auto found = m_rows.constFind(word); found != m_rows.constEnd())
             return *found;
         return m_unlisted(word);
     }
 
-    bool Lists(const QString& word) const { return m_rows.contains(word); }
+    bool Lists(const QString& word) const { return m_family ? m_family(word).has_value() : m_rows.contains(word); }
 
     /// Shows the word's toast, if any, and gives its effect; an unlisted word has the default effect.
     Effect Show(ToastController& toasts, const QString& word) const
@@ -91,5 +125,7 @@ public:
 
 private:
     QHash<QString, Row> m_rows;
+    /// The row of a word that the family lists.
+    std::function<std::optional<Row>(const QString&)> m_family;
     Unlisted m_unlisted;
 };

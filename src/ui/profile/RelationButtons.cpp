@@ -34,7 +34,6 @@ struct Notice
                Markup::FromTags(afterName);
     }
 };
-using Notices = QHash<QString, Notice>;
 
 const Notice kPending{Warning, u"در انتظار پذیرش درخواست دوستی"_s};
 const Notice kListFull{Warning, u"ظرفیت لیست دوستان شما تکمیل شده است"_s};
@@ -43,26 +42,51 @@ const Notice kBlockedBySelf{Warning, u"بازیکن "_s, u" در لیست سیا
 const Notice kNotFound{Warning, u"اطلاعات بازیکن مورد نظر پیدا نشد..."_s};
 const Notice kFailed{LowLevelError, u"مشکلی به وجود اومده... چند لحظه بعد دوباره تلاش کنید"_s};
 
-const Notices kFriendshipResults{
-    {u"WaitingAccept"_s, kPending},
-    {u"YouAreBlocked"_s, kBlockedByOther},
-    {u"CantFindTargetUser"_s, kNotFound},
-    {u"MaxFriends"_s, kListFull},
-    {u"FriendshipSent"_s, {Successful, u"درخواست دوستی شما ارسال شد"_s}},
-    {u"FriendshipBreak"_s, {Successful, u"ارتباط دوستانه با بازیکن "_s, u" خاتمه یافت."_s}},
-    {u"Blocked"_s, kBlockedBySelf},
-    {u"Error"_s, kFailed},
-};
-const Notices kBlockResults{
-    {u"BlockedSuccessfully"_s, {Successful, u"بازیکن "_s, u" به لیست سیاه اضافه شد"_s}},
-    {u"UnBlockedSuccessfully"_s, {Successful, u"بازیکن "_s, u" از لیست سیاه خارج شد"_s}},
-    {u"CantFindTargetUser"_s, kNotFound},
-    {u"Error"_s, kFailed},
-};
-
-void Announce(ToastController& toasts, const Notices& notices, const QString& result, const QString& name)
+std::optional<Notice> FriendshipNotice(Answers::Friendship result)
 {
-    if (const auto notice = notices.find(result); notice != notices.end())
+    switch (result) {
+    case Answers::Friendship::WaitingAccept:
+        return kPending;
+    case Answers::Friendship::YouAreBlocked:
+        return kBlockedByOther;
+    case Answers::Friendship::CantFindTargetUser:
+        return kNotFound;
+    case Answers::Friendship::MaxFriends:
+        return kListFull;
+    case Answers::Friendship::FriendshipSent:
+        return Notice{Successful, u"درخواست دوستی شما ارسال شد"_s};
+    case Answers::Friendship::FriendshipBreak:
+        return Notice{Successful, u"ارتباط دوستانه با بازیکن "_s, u" خاتمه یافت."_s};
+    case Answers::Friendship::Blocked:
+        return kBlockedBySelf;
+    case Answers::Friendship::Error:
+        return kFailed;
+    case Answers::Friendship::Unknown:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<Notice> BlockingNotice(Answers::Blocking result)
+{
+    switch (result) {
+    case Answers::Blocking::BlockedSuccessfully:
+        return Notice{Successful, u"بازیکن "_s, u" به لیست سیاه اضافه شد"_s};
+    case Answers::Blocking::UnBlockedSuccessfully:
+        return Notice{Successful, u"بازیکن "_s, u" از لیست سیاه خارج شد"_s};
+    case Answers::Blocking::CantFindTargetUser:
+        return kNotFound;
+    case Answers::Blocking::Error:
+        return kFailed;
+    case Answers::Blocking::Unknown:
+        break;
+    }
+    return std::nullopt;
+}
+
+void Announce(ToastController& toasts, const std::optional<Notice>& notice, const QString& name)
+{
+    if (notice)
         toasts.AddToast(notice->type, notice->About(name), kToastSeconds);
 }
 
@@ -82,11 +106,11 @@ RelationButtons::RelationButtons(Services& services, QString origin)
     // Only the answer to a request of ours: another client of this account may have sent one too.
     services.router.On("ResultFriendlyRelations", *this, [this](const Message& message) {
         if (message.Personal(2) == m_origin && !m_friendship.tag.isEmpty())
-            CallBackFriendlyRelations(message.Personal(1));
+            CallBackFriendlyRelations(Words::Of<Answers::Friendship>(message.Personal(1)));
     });
     services.router.On("ResultBlocksRelations", *this, [this](const Message& message) {
         if (message.Personal(2) == m_origin && !m_blocking.tag.isEmpty())
-            CallBackBlocksRelations(message.Personal(1));
+            CallBackBlocksRelations(Words::Of<Answers::Blocking>(message.Personal(1)));
     });
     connect(&services.player, &PlayerInfo::accountChanged, this, &RelationButtons::SetupButtons);
     connect(&services.connection, &Authorization::closed, this, [this] {
@@ -178,20 +202,20 @@ void RelationButtons::Release(Request& request)
         emit waitingChanged();
 }
 
-void RelationButtons::CallBackFriendlyRelations(const QString& result)
+void RelationButtons::CallBackFriendlyRelations(Answers::Friendship result)
 {
-    if (result == u"YouAreBlocked") {
+    if (result == Answers::Friendship::YouAreBlocked) {
         if (m_user.Tag == m_friendship.tag)
             m_user.Blocks.append(m_services.player.u().Tag);
         SetupButtonAddFriend();
         emit blockedBy(m_friendship.tag);
     }
-    Announce(m_services.toasts, kFriendshipResults, result, m_friendship.name);
+    Announce(m_services.toasts, FriendshipNotice(result), m_friendship.name);
     Release(m_friendship);
 }
 
-void RelationButtons::CallBackBlocksRelations(const QString& result)
+void RelationButtons::CallBackBlocksRelations(Answers::Blocking result)
 {
-    Announce(m_services.toasts, kBlockResults, result, m_blocking.name);
+    Announce(m_services.toasts, BlockingNotice(result), m_blocking.name);
     Release(m_blocking);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/rewards/ButtonController.h"
+#include "wire/Answers.h"
 #include "wire/records/Social.h"
 
 struct Services;
@@ -49,8 +50,8 @@ private:
     void ConfirmRemoval();
     void Send(Request& request, const Classes::OtherUserInfo& target);
     void Release(Request& request);
-    void CallBackFriendlyRelations(const QString& result);
-    void CallBackBlocksRelations(const QString& result);
+    void CallBackFriendlyRelations(Answers::Friendship result);
+    void CallBackBlocksRelations(Answers::Blocking result);
 
     Services& m_services;
     const QString m_origin;
