@@ -1,6 +1,8 @@
 # One folder is one static library, with its QML module where it has one.
 
 add_custom_target(lint)
+set(VUSKHOLD_CHECK_INCLUDES ${CMAKE_CURRENT_LIST_DIR}/CheckIncludes.cmake)
+set(VUSKHOLD_CHECK_QML_ADDRESSES ${CMAKE_CURRENT_LIST_DIR}/CheckQmlAddresses.cmake)
 
 # The libraries never leave the build folder, so they need not hold copies of their objects.
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcsT <TARGET> <OBJECTS>")
@@ -56,11 +58,40 @@ function(vuskhold_library name)
     endif()
     list(REMOVE_DUPLICATES modules)
 
+    _vuskhold_check_includes(${name} "${arg_LINKS}" "${sources}")
+
     if(arg_QML_MODULE)
         _vuskhold_qml_module(${name} ${arg_QML_MODULE} "${sources}" "${modules}")
         list(APPEND modules ${arg_QML_MODULE})
     endif()
     set_target_properties(${name} PROPERTIES VUSKHOLD_MODULES "${modules}")
+endfunction()
+
+# The layers are the folders that a library links, and theirs: `make lint` fails on an include from any other.
+set(VUSKHOLD_LAYERS core platform net wire assets audio session voice ui table menu app)
+
+function(_vuskhold_check_includes name links sources)
+    set(layers ${name})
+    foreach(link IN LISTS links)
+        if(TARGET ${link})
+            get_target_property(linked ${link} VUSKHOLD_LAYERS)
+            if(linked)
+                list(APPEND layers ${linked})
+            endif()
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES layers)
+    set_target_properties(${name} PROPERTIES VUSKHOLD_LAYERS "${layers}")
+
+    string(REPLACE ";" "," allowed "${layers}")
+    string(REPLACE ";" "," all "${VUSKHOLD_LAYERS}")
+    add_custom_command(OUTPUT ${name}.layered
+                       COMMAND ${CMAKE_COMMAND} -DFOLDER=${CMAKE_CURRENT_SOURCE_DIR} -DLAYERS=${all}
+                               -DALLOWED=${allowed} -DSTAMP=${CMAKE_CURRENT_BINARY_DIR}/${name}.layered
+                               -P ${VUSKHOLD_CHECK_INCLUDES}
+                       DEPENDS ${sources} ${VUSKHOLD_CHECK_INCLUDES} COMMENT "Checking the layers of ${name}")
+    add_custom_target(${name}_layers DEPENDS ${name}.layered)
+    add_dependencies(lint ${name}_layers)
 endfunction()
 
 function(_vuskhold_qml_module name uri sources modules)
@@ -95,10 +126,13 @@ function(_vuskhold_qml_module name uri sources modules)
         get_property(types GLOBAL PROPERTY VUSKHOLD_QML_TYPES)
         list(TRANSFORM views REPLACE "^.*/" "" OUTPUT_VARIABLE copies)
         list(TRANSFORM copies PREPEND ${QT_QML_OUTPUT_DIRECTORY}/${path}/)
+        list(TRANSFORM views PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE sourceViews)
+        string(REPLACE ";" "," sourceViews "${sourceViews}")
         add_custom_command(OUTPUT ${name}.linted
+                           COMMAND ${CMAKE_COMMAND} -DVIEWS=${sourceViews} -P ${VUSKHOLD_CHECK_QML_ADDRESSES}
                            COMMAND Qt6::qmllint -I ${QT_QML_OUTPUT_DIRECTORY} ${copies}
                            COMMAND ${CMAKE_COMMAND} -E touch ${name}.linted
-                           DEPENDS ${copies} ${types} COMMENT "Linting ${uri}")
+                           DEPENDS ${copies} ${types} ${VUSKHOLD_CHECK_QML_ADDRESSES} COMMENT "Linting ${uri}")
         add_custom_target(${name}_lint DEPENDS ${name}.linted)
         add_dependencies(${name}_lint ${name})
         add_dependencies(lint ${name}_lint)

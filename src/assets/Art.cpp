@@ -23,7 +23,90 @@ QUrl AssetOrNotFound(const QString& address, bool valid)
     return QUrl::fromEncoded("image://asset/" + Escape(valid ? address : u"Rewards/Icon/NotFound"_s) + kNotFound);
 }
 
+/// `folder` + `name` + `rest`, where `name` came from outside; empty for no name, and the fallback for one that
+/// steps aside.
+QUrl Named(const QString& folder, const QString& name, const QString& rest = {})
+{
+    if (name.isEmpty())
+        return {};
+    if (!IsOneStep(name))
+        return AssetOrNotFound({}, false);
+    return Art::Asset(folder + name + rest);
+}
+
 } // namespace
+
+QUrl Art::Frame(const QString& name)
+{
+    return Named(u"Frames/"_s, name);
+}
+
+QUrl Art::ChatFrame(const QString& name)
+{
+    return Named(u"ChatFrames/"_s, name);
+}
+
+QUrl Art::Sticker(const QString& name)
+{
+    return Named(u"Stickers/"_s, name);
+}
+
+QUrl Art::League(const QString& league)
+{
+    return Named(u"Leagues/"_s, league);
+}
+
+QUrl Art::LeagueCup(const QString& league)
+{
+    return Named(u"Leagues/"_s, league, u"Cup"_s);
+}
+
+QUrl Art::RoleCard(const QString& role)
+{
+    return Named(u"GameCard/Role/"_s, role, u"/Card"_s);
+}
+
+QUrl Art::RoleIcon(const QString& role)
+{
+    return Named(u"GameCard/Role/"_s, role, u"/Icon"_s);
+}
+
+QUrl Art::CardBack(const QString& side)
+{
+    return Named(u"GameCard/"_s, side.isEmpty() ? u"Back"_s : side);
+}
+
+QUrl Art::CardCount(int count)
+{
+    return Named(u"GameCard/Num/"_s, QString::number(count));
+}
+
+QUrl Art::MoveCard(const QString& card)
+{
+    return Named(u"GameCard/LastCard/"_s, card, u"/Card"_s);
+}
+
+QUrl Art::HalfBody(const QString& champion, const QString& theme)
+{
+    if (!IsOneStep(theme))
+        return AssetOrNotFound({}, false);
+    return Named(u"HalfBody/"_s, champion, u'_' + theme);
+}
+
+QUrl Art::RewardIcon(const QString& name, bool open)
+{
+    return Named(u"Rewards/Icon/"_s, name, open ? u"/Open"_s : QString());
+}
+
+QUrl Art::RewardFrame(const QString& colour)
+{
+    return Named(u"Rewards/Frame/"_s, colour);
+}
+
+QUrl Art::ShopPack(const QString& currency, int number)
+{
+    return Named(u"Shop/"_s, currency, u"Shop/Pack"_s + QString::number(number));
+}
 
 QUrl Art::ChampionCard(const QString& champion)
 {

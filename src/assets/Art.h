@@ -30,11 +30,38 @@ public:
     Q_INVOKABLE static QUrl ChampionTheme(const QString& champion, const QString& theme);
     /// A reaction's medallion, "ReAction/<name>".
     Q_INVOKABLE static QUrl Reaction(const QString& reaction);
+    /// Pictures named by the server or by a record, each a single step under its folder: a name that would step
+    /// aside gives the fallback.
+    /// A player's frame, "Frames/<name>", and a chat bubble's, "ChatFrames/<name>".
+    Q_INVOKABLE static QUrl Frame(const QString& name);
+    Q_INVOKABLE static QUrl ChatFrame(const QString& name);
+    /// "Stickers/<name>".
+    Q_INVOKABLE static QUrl Sticker(const QString& name);
+    /// A league's badge, "Leagues/<league>", and its cup, "Leagues/<league>Cup".
+    Q_INVOKABLE static QUrl League(const QString& league);
+    Q_INVOKABLE static QUrl LeagueCup(const QString& league);
+    /// A role's card, "GameCard/Role/<role>/Card", and its icon, "GameCard/Role/<role>/Icon".
+    Q_INVOKABLE static QUrl RoleCard(const QString& role);
+    Q_INVOKABLE static QUrl RoleIcon(const QString& role);
+    /// The back of a role card for a side, "GameCard/<side>", or "GameCard/Back" without one.
+    Q_INVOKABLE static QUrl CardBack(const QString& side);
+    /// The card that shows a count of roles, "GameCard/Num/<count>".
+    Q_INVOKABLE static QUrl CardCount(int count);
+    /// A last-move card, "GameCard/LastCard/<card>/Card".
+    Q_INVOKABLE static QUrl MoveCard(const QString& card);
+    /// A champion from the waist up in a theme, "HalfBody/<champion>_<theme>": a seat's portrait.
+    Q_INVOKABLE static QUrl HalfBody(const QString& champion, const QString& theme);
+    /// A currency's or a chest's icon, "Rewards/Icon/<name>", and an opened chest's, "Rewards/Icon/<name>/Open".
+    Q_INVOKABLE static QUrl RewardIcon(const QString& name, bool open = false);
+    /// The frame of a reward of a colour, "Rewards/Frame/<colour>".
+    Q_INVOKABLE static QUrl RewardFrame(const QString& colour);
+    /// A pack of a currency in the shop, "Shop/<currency>Shop/Pack<number>".
+    Q_INVOKABLE static QUrl ShopPack(const QString& currency, int number);
     /// A shop banner or an offer: an asset when `imageType` is "Bundle", else a texture.
     Q_INVOKABLE static QUrl Banner(const QString& imageType, const QString& image);
     /// The address of a champion's model in a theme, "<champion>/<theme>"; empty for a name with a slash or a dot
     /// step, which would reach another champion's assets.
-    static QString ChampionModel(const QString& champion, const QString& theme);
+    Q_INVOKABLE static QString ChampionModel(const QString& champion, const QString& theme);
     /// A player's picture from its "<built-in avatar>,<uploaded image or null>" form.
     Q_INVOKABLE static QUrl Avatar(const QString& profilePicture);
 };

@@ -96,6 +96,35 @@ TEST_F(Images, RemotePicturesComeFromTheirOwnBaseOnceAndFallBack)
     EXPECT_EQ(Immediately(remote.Load(QobCore::ImageType::Texture, u"gone.png"_s)).error, u"404"_s);
 }
 
+TEST(Art, ANamedPictureStaysInItsFolderOrFallsBack)
+{
+    const QUrl notFound(u"image://asset/Rewards/Icon/NotFound?Rewards/Icon/NotFound"_s);
+    const struct
+    {
+        QUrl made;
+        QString address; ///< Empty: the fallback.
+    } cases[] = {
+        {Art::Sticker(u"Laugh 2"_s), u"image://asset/Stickers/Laugh%202"_s},
+        {Art::LeagueCup(u"Gold"_s), u"image://asset/Leagues/GoldCup"_s},
+        {Art::RoleIcon(u"Mayor"_s), u"image://asset/GameCard/Role/Mayor/Icon"_s},
+        {Art::CardBack({}), u"image://asset/GameCard/Back"_s},
+        {Art::CardCount(12), u"image://asset/GameCard/Num/12"_s},
+        {Art::HalfBody(u"Kaveh"_s, u"Night"_s), u"image://asset/HalfBody/Kaveh_Night"_s},
+        {Art::RewardIcon(u"Gold"_s, true), u"image://asset/Rewards/Icon/Gold/Open"_s},
+        {Art::ShopPack(u"Gem"_s, 4), u"image://asset/Shop/GemShop/Pack4"_s},
+        {Art::Frame(u"../Avatars/x"_s), {}},
+        {Art::ChatFrame(u"a/b"_s), {}},
+        {Art::MoveCard(u".."_s), {}},
+        {Art::HalfBody(u"Kaveh"_s, u"../Night"_s), {}},
+        {Art::RoleCard(u"a\\b"_s), {}},
+    };
+    for (const auto& [made, address] : cases)
+        EXPECT_EQ(made, address.isEmpty() ? notFound : QUrl::fromEncoded(address.toUtf8()))
+            << made.toString().toStdString();
+    EXPECT_TRUE(Art::Sticker({}).isEmpty()) << "no name, no picture";
+    EXPECT_TRUE(Art::ChampionModel(u"Kaveh"_s, u"."_s).isEmpty());
+}
+
 TEST_F(Images, ANameFromOutsideCannotLeaveTheImageBase)
 {
     const auto load = [this](const QString& name) {

@@ -91,7 +91,7 @@ Item {
             y: -7
             width: (parent.width + 18) / shrink
             height: (parent.height + 26) / shrink
-            source: root.card.chatFrame ? Art.Asset("ChatFrames/" + root.card.chatFrame) : ""
+            source: Art.ChatFrame(root.card.chatFrame)
             border { left: 90; right: 90; top: 90; bottom: 90 }
             // Drawn with its tail at the lower left, where another's avatar is; one's own is on the other side.
             transform: [
@@ -148,7 +148,7 @@ Item {
                 visible: !!root.card.sticker
                 width: 180
                 height: 180
-                address: root.card.sticker ? "Stickers/" + root.card.sticker : ""
+                source: Art.Sticker(root.card.sticker)
                 fillMode: Image.PreserveAspectFit
             }
             Label {

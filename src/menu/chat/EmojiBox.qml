@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Vuskhold.Assets
 import Vuskhold.Menu
 import Vuskhold.Ui
 
@@ -78,7 +79,7 @@ Card {
 
             Picture {
                 anchors { fill: parent; margins: Theme.gapSmall }
-                address: "Stickers/" + sticker.modelData
+                source: Art.Sticker(sticker.modelData)
                 fillMode: Image.PreserveAspectFit
             }
             TapHandler {

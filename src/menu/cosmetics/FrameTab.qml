@@ -49,7 +49,7 @@ Item {
                         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 22 }
                         width: 150
                         height: 150
-                        address: (root.collection.chat ? "ChatFrames/" : "Frames/") + item.modelData.name
+                        source: root.collection.chat ? Art.ChatFrame(item.modelData.name) : Art.Frame(item.modelData.name)
                     }
                     Label {
                         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 }
@@ -109,7 +109,7 @@ Item {
                         BorderImage {
                             objectName: root.prefix + ".preview"
                             anchors.fill: parent
-                            source: root.collection.preview ? Art.Asset("ChatFrames/" + root.collection.preview) : ""
+                            source: Art.ChatFrame(root.collection.preview)
                             border { left: 64; right: 64; top: 64; bottom: 64 }
                             transform: Scale { xScale: -1; origin.x: 230 }
                         }

@@ -1,4 +1,5 @@
 import QtQuick
+import Vuskhold.Assets
 import Vuskhold.Ui
 
 // One sticker of the customisation panel; `wobbling` while it may take the one being placed.
@@ -22,7 +23,7 @@ ButtonBase {
         }
         Picture {
             anchors { fill: parent; margins: 14 }
-            address: "Stickers/" + root.sticker
+            source: Art.Sticker(root.sticker)
             opacity: root.missing ? 0.35 : 1
             scale: root.wobble
         }

@@ -1,4 +1,5 @@
 import QtQuick
+import Vuskhold.Assets
 import Vuskhold.Ui
 
 // One player on a live game's card: his champion over his name.
@@ -19,7 +20,7 @@ ButtonBase {
 
     Picture {
         anchors { fill: parent; margins: 3; bottomMargin: name.height }
-        address: "HalfBody/" + root.player.Champion.ChampName + "_" + root.player.Champion.ChampTheme
+        source: Art.HalfBody(root.player.Champion.ChampName, root.player.Champion.ChampTheme)
         asynchronous: true
     }
 

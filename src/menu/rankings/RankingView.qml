@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
+import Vuskhold.Assets
 import Vuskhold.Menu
 import Vuskhold.Ui
 
@@ -37,7 +38,7 @@ Panel {
             Picture {
                 width: 110
                 height: 110
-                address: "Leagues/" + root.model.league + "Cup"
+                source: Art.LeagueCup(root.model.league)
             }
             Label {
                 anchors.verticalCenter: parent.verticalCenter

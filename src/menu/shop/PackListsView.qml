@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
+import Vuskhold.Assets
 import Vuskhold.Menu
 import Vuskhold.Ui
 
@@ -72,7 +73,7 @@ Panel {
                             Layout.alignment: Qt.AlignHCenter
                             Layout.preferredWidth: 200
                             Layout.preferredHeight: 200
-                            address: "Shop/" + root.currency + "Shop/Pack" + pack.modelData.index
+                            source: Art.ShopPack(root.currency, pack.modelData.index)
                         }
                         Label {
                             Layout.fillWidth: true

@@ -1,4 +1,5 @@
 import QtQuick
+import Vuskhold.Assets
 import Vuskhold.Ui
 
 // A chest as it opens: at rest, its lock under the hammer, bursting open, open. `kind` is a treasure's English name.
@@ -37,7 +38,7 @@ Item {
 
         Picture {
             anchors.fill: parent
-            address: root.kind === "" ? "" : "Rewards/Icon/" + root.kind + (root.isOpen ? "/Open" : "")
+            source: Art.RewardIcon(root.kind, root.isOpen)
         }
     }
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Vuskhold.Assets
 import Vuskhold.Table
 import Vuskhold.Ui
 
@@ -29,7 +30,7 @@ ButtonBase {
 
         Picture {
             anchors { fill: parent; margins: 4; bottomMargin: plate.height }
-            address: root.player ? "HalfBody/" + root.player.champName + "_" + root.player.champTheme : ""
+            source: root.player ? Art.HalfBody(root.player.champName, root.player.champTheme) : ""
             asynchronous: true
             fillMode: Image.PreserveAspectCrop
         }

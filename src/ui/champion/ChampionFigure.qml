@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick3D
+import Vuskhold.Assets
 import Vuskhold.Ui
 
 // A champion in a 3D view: about 1.9 metres tall, standing on the node's origin and facing +z.
@@ -30,7 +31,7 @@ Node {
     property real standingShare: standing ? 1 : 0
     property real fallenShare: fallen ? 1 : 0
     property real glance: 0
-    readonly property url bundleModel: Kit.AssetFile(champion + "/" + theme)
+    readonly property url bundleModel: Kit.AssetFile(Art.ChampionModel(champion, theme))
     readonly property bool acting: talking || gesture !== ""
     readonly property Ambience ambience: Kit.ambience
     // A breathing figure glances about in the steps of the ambience: a new look and a blink every four seconds.

@@ -44,7 +44,7 @@ Item {
 
     Picture {
         anchors.fill: parent
-        address: root.frame ? "Frames/" + root.frame : ""
+        source: Art.Frame(root.frame)
     }
 
     LevelBadge {

@@ -7,7 +7,7 @@ ButtonBase {
     id: root
 
     property string iconName
-    property string picture
+    property url picture
     property bool picked
     property color tone: Theme.goldDeep
     property int size: Theme.fontBody
@@ -30,7 +30,7 @@ ButtonBase {
         Picture {
             implicitWidth: root.height * 0.72
             implicitHeight: implicitWidth
-            address: root.picture
+            source: root.picture
 
             Icon {
                 anchors.centerIn: parent

@@ -1,4 +1,5 @@
 import QtQuick
+import Vuskhold.Assets
 import Vuskhold.Ui
 
 // "Coin", "Gem", "Life" or "Trophy".
@@ -8,5 +9,5 @@ Picture {
 
     implicitWidth: size
     implicitHeight: size
-    address: currency ? "Rewards/Icon/" + currency : ""
+    source: Art.RewardIcon(currency)
 }

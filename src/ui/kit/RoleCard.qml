@@ -1,4 +1,5 @@
 import QtQuick
+import Vuskhold.Assets
 import Vuskhold.Ui
 
 // A role's card, with its side's back.
@@ -12,13 +13,13 @@ FlipCard {
 
     back: Picture {
         anchors.fill: parent
-        address: "GameCard/" + (root.side || "Back")
+        source: Art.CardBack(root.side)
         asynchronous: true
     }
 
     face: Picture {
         anchors.fill: parent
-        address: root.role ? "GameCard/Role/" + root.role + "/Card" : ""
+        source: Art.RoleCard(root.role)
         asynchronous: true
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Vuskhold.Assets
 import Vuskhold.Ui
 
 // A player's portrait and name, beside his league and his record on both sides.
@@ -135,7 +136,7 @@ RowLayout {
                 anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gapLarge }
                 spacing: Theme.gap
 
-                Picture { implicitWidth: 128; implicitHeight: 128; address: "Leagues/" + root.figures.user.Cup.LeagueName }
+                Picture { implicitWidth: 128; implicitHeight: 128; source: Art.League(root.figures.user.Cup.LeagueName) }
 
                 ColumnLayout {
                     spacing: -10

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Vuskhold.Assets
 import Vuskhold.Ui
 
 Popup {
@@ -16,7 +17,7 @@ Popup {
         Layout.alignment: Qt.AlignHCenter
         implicitWidth: 300
         implicitHeight: 300
-        address: "Shop/" + root.model.currency + "Shop/Pack4"
+        source: Art.ShopPack(root.model.currency, 4)
 
         Rays { anchors.centerIn: parent; z: -1; width: 460; height: 460 }
     }

@@ -35,7 +35,7 @@ Item {
 
         width: root.size
         height: root.size
-        address: "Rewards/Frame/" + root.reward.FrameColor
+        source: Art.RewardFrame(root.reward.FrameColor)
 
         Halo { drop: 8 }
 

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Vuskhold.Assets
 import Vuskhold.Ui
 
 // A last-move or death card, with its gem on the upper edge of its face.
@@ -24,7 +25,7 @@ FlipCard {
 
     face: Picture {
         anchors.fill: parent
-        address: root.card ? "GameCard/LastCard/" + root.card + "/Card" : ""
+        source: Art.MoveCard(root.card)
         asynchronous: !visible // A change of resolution would blink.
         resolution: root.resolution
 

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
+import Vuskhold.Assets
 import Vuskhold.Table
 import Vuskhold.Ui
 
@@ -105,7 +106,7 @@ Popup {
                         implicitHeight: 88
                         text: modelData.NameFa
                         size: Theme.fontSmall
-                        picture: "GameCard/Role/" + modelData.NameEn + "/Icon"
+                        picture: Art.RoleIcon(modelData.NameEn)
                         picked: root.model.role === modelData.NameEn
                         onClicked: root.model.SelectRole(modelData.NameEn)
                     }

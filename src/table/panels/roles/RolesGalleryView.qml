@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Vuskhold.Assets
 import Vuskhold.Table
 import Vuskhold.Ui
 
@@ -62,7 +63,7 @@ LayerView {
             visible: card.angle > 90
             width: 124
             height: 124
-            address: "GameCard/Num/" + root.model.count
+            source: Art.CardCount(root.model.count)
         }
     }
 
@@ -106,7 +107,7 @@ LayerView {
 
                 width: 100
                 height: 100
-                address: "GameCard/Role/" + modelData.NameEn + "/Icon"
+                source: Art.RoleIcon(modelData.NameEn)
                 scale: current ? 1.1 : 0.76
                 opacity: current ? 1 : 0.5
 

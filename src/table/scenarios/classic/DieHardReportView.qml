@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
+import Vuskhold.Assets
 import Vuskhold.Table
 import Vuskhold.Ui
 
@@ -59,7 +60,7 @@ Popup {
                         width: (grid.width - grid.spacing) / 2
                         spacing: Theme.gapSmall
 
-                        Picture { width: 88; height: 88; address: "GameCard/Role/" + row.modelData.NameEn + "/Icon" }
+                        Picture { width: 88; height: 88; source: Art.RoleIcon(row.modelData.NameEn) }
                         Label { width: row.width - 100; height: 88; text: row.modelData.NameFa; size: Theme.fontSmall + 2; bold: true }
                     }
                 }

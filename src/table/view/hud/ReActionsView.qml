@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Vuskhold.Assets
 import Vuskhold.Table
 import Vuskhold.Ui
 
@@ -54,7 +55,7 @@ Pop {
                 y: 6
                 width: 112
                 height: width
-                address: "ReAction/" + entry.modelData.name
+                source: Art.Reaction(entry.modelData.name)
             }
 
             Chip {

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Vuskhold.Assets
 import Vuskhold.Ui
 
 // A speech bubble with a reaction's picture: an emote, a raised hand or a request for a challenge.
@@ -10,13 +11,13 @@ Pop {
     // The local player may answer it with a tap.
     property bool inviting
     property bool confirmed
-    property string address
+    property url picture
     readonly property color rim: confirmed ? Theme.success : inviting ? Theme.amber : Theme.text
 
     signal tapped
 
     // The picture stays while the bubble shrinks away.
-    onReactionChanged: if (reaction) address = "ReAction/" + reaction
+    onReactionChanged: if (reaction) picture = Art.Reaction(reaction)
 
     width: 82
     height: 88
@@ -55,7 +56,7 @@ Pop {
 
                 Picture {
                     anchors { fill: parent; margins: 5 }
-                    address: root.address
+                    source: root.picture
                 }
 
                 SequentialAnimation on scale {
