@@ -21,8 +21,8 @@ Item {
     implicitWidth: size
     implicitHeight: size
 
+    // A screen's view is made each time it opens.
     onAddressChanged: reveal()
-    onVisibleChanged: if (visible) reveal()
     Component.onCompleted: reveal()
 
     Glow {
