@@ -6,6 +6,7 @@
 #include "session/Authorization.h"
 #include "session/PlayerInfo.h"
 #include "ui/feedback/PendingRequest.h"
+#include "ui/feedback/ToastController.h"
 #include "ui/rewards/CurrencyLow.h"
 
 bool Purchase::CanPay(const Classes::User& user, const QString& currency, int price)
@@ -16,7 +17,7 @@ bool Purchase::CanPay(const Classes::User& user, const QString& currency, int pr
         return user.Gem >= price;
     if (currency == u"Life")
         return user.Lifes.Life >= price;
-    return true;
+    return price <= 0;
 }
 
 Task<Purchase::Outcome> Purchase::Buy(UIController& hub, PurchaseOrder order)
@@ -26,8 +27,10 @@ Task<Purchase::Outcome> Purchase::Buy(UIController& hub, PurchaseOrder order)
         co_return Outcome::Busy;
 
     if (order.checkBalance && !CanPay(services.player.u(), order.currency, order.price)) {
-        if (CurrencyLow* currencyLow = hub.Find<CurrencyLow>())
-            currencyLow->ShowLowCurrency(order.currency);
+        if (order.whenShort == PurchaseOrder::WhenShort::Warn)
+            services.toasts.AddToast(ToastController::Type::Warning, CurrencyLow::TitleOf(order.currency));
+        else if (CurrencyLow* currencyLow = hub.Find<CurrencyLow>())
+            currencyLow->ShowLowCurrency(order.currency, std::move(order.afterShop));
         co_return Outcome::Short;
     }
     if (order.confirmation) {

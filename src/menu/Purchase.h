@@ -6,6 +6,8 @@
 #include <QJsonArray>
 #include <QMap>
 
+#include <functional>
+
 #include <optional>
 
 class PendingRequest;
@@ -25,6 +27,14 @@ struct PurchaseOrder
     int price = 0;
     /// Off where the server alone judges the balance.
     bool checkBalance = true;
+    /// What a short balance leads to.
+    enum class WhenShort {
+        /// The low-currency popup, which offers the shop; `afterShop` runs when the player takes it.
+        OfferShop,
+        /// Only the warning toast of that currency: the shop's own items, which turn to the tab that sells it.
+        Warn,
+    } whenShort = WhenShort::OfferShop;
+    std::function<void()> afterShop = {};
     /// Asked first, when given; its own actions run too.
     std::optional<ErrorPopup::Request> confirmation = {};
     /// Held from the request until its answer; a purchase is refused while it is held. None when null.
@@ -42,7 +52,7 @@ namespace Purchase {
 
 enum class Outcome {
     Sent,
-    /// The player had too little, and was offered the shop.
+    /// The player had too little, and was told so.
     Short,
     /// The player said no.
     Declined,
@@ -50,7 +60,8 @@ enum class Outcome {
     Busy,
 };
 
-/// Whether the account can pay `price` in `currency`. Anything but coins, gems and energy can always be paid.
+/// Whether the account can pay `price` in `currency`: coins, gems or energy. Nothing is paid in a currency that no one
+/// listed; a price of 0 or less is always paid.
 bool CanPay(const Classes::User& user, const QString& currency, int price);
 
 /// Runs an order to its request. Start it in the screen's WhileShown() scope.

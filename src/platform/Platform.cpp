@@ -1,5 +1,7 @@
 #include "platform/Platform.h"
 
+#include "core/Literals.h"
+
 bool Platform::OpenWebPage(const QUrl& url)
 {
     const bool isWeb = url.scheme() == u"http" || url.scheme() == u"https";
@@ -11,4 +13,15 @@ bool Platform::OpenStorePage(const QUrl& url, const QString& storeScheme)
     if (!storeScheme.isEmpty() && url.scheme() == storeScheme.toLower())
         return url.isValid() && Launch(url);
     return OpenWebPage(url);
+}
+
+QString Platform::Lacks(Service service) const
+{
+    switch (service) {
+    case Service::Payments:
+        return u"پرداخت با تومان روی این دستگاه ممکن نیست"_s;
+    case Service::RewardedVideos:
+        return u"پخش ویدئوی جایزه روی این دستگاه ممکن نیست"_s;
+    }
+    return {};
 }

@@ -92,6 +92,12 @@ public:
     /// Records a failure that the game survived.
     virtual void ReportException(const QString& description) = 0;
 
+    /// What a tap may ask of the device beyond the game itself.
+    enum class Service { Payments, RewardedVideos };
+    /// Our sentence telling the player that this device cannot do `service`; empty where it can. A platform
+    /// without a store or adverts has neither.
+    virtual QString Lacks(Service service) const;
+
     /// How a rewarded video ended.
     enum class VideoEnd { Rewarded, Skipped, NotReady, Failed, Unsupported };
     /// Shows a rewarded video, and calls `done` once when it ends. A platform without adverts has none to show.

@@ -3,6 +3,7 @@
 #include "menu/statusbar/StatusBar.h"
 #include "menu/treasures/PanelTreasureUnlock.h"
 #include "support/MenuFixture.h"
+#include "ui/feedback/ToastController.h"
 #include "ui/rewards/ClaimableRewards.h"
 #include "wire/CPrefs.h"
 
@@ -58,9 +59,22 @@ protected:
              .CurrencyType = u"Coin"_s,
              .Limit = 1,
              .Available = 1,
-             .Currency = u"400"_s}};
+             .Currency = u"400"_s},
+            {.Id = u"cask"_s,
+             .ProductType = u"Supply"_s,
+             .TypeName = u"AvatarFrame"_s,
+             .SupplyNameEn = u"cask"_s,
+             .SupplyNameFa = u"قاب طلایی"_s,
+             .CurrencyType = u"Gem"_s,
+             .Limit = 1,
+             .Available = 1,
+             .Currency = u"12"_s}};
+        catalogues.AvatarFrames = {{.Name = u"cask"_s, .Time = {u"30"_s, u"90"_s}}};
         shopData.GemProducts = {Pack(u"g1"_s, u"Gem"_s, u"Coin"_s, 400), Pack(u"g2"_s, u"Gem"_s, u"Toman"_s, 49000)};
         shopData.CoinProducts = {Pack(u"c1"_s, u"Coin"_s, u"Gem"_s, 5), Pack(u"c2"_s, u"Coin"_s, u"Gem"_s, 25)};
+        shopData.GemProducts[0].FxPos = {12, -30};
+        shopData.GemProducts[0].OldCurrency = u"1200"_s;
+        shopData.GemProducts[1].FxPos = {12};
         for (int day = 1; day <= 7; ++day) {
             gameSettings.RofwItems.append({.DayNumber = day, .RewardType = u"Coin"_s, .RewardValue = 50});
             account.URewardWeek.append(Classes::URewardWeek{day, {}});
@@ -117,32 +131,266 @@ TEST_F(Shop, OpensOnItsTabWithTheBannersOnShowAndMoneyPricesUnbuyable)
               clock.Now().secsTo(Dates::Parse(shopData.SupplyBanners[0].ExpireDate)));
     EXPECT_GT(Panel().BannerDeadline()->SecondsLeft(), 29 * 3600);
 
+    // Money is not taken here: each tap hears so, and the shop stays as it was.
     const QVariantMap money = ItemOf(Panel().GemPacks(), u"g2"_s);
-    EXPECT_FALSE(money.value(u"buyable"_s).toBool());
-    EXPECT_EQ(money.value(u"price"_s).toString(), u"49,000 تومان"_s);
+    EXPECT_TRUE(money.value(u"buyable"_s).toBool());
+    EXPECT_EQ(money.value(u"caption"_s).toString(), u"49,000 تومان"_s);
+    int toasts = 0;
+    QObject::connect(&services.toasts, &ToastController::added, [&] { ++toasts; });
     Panel().Buy(u"Gem"_s, u"g2"_s);
     Panel().Buy(u"Banner"_s, u"money"_s);
     clock.Advance(1s);
+    EXPECT_EQ(toasts, 2);
+    EXPECT_EQ(ToastText(), platform.Lacks(Platform::Service::Payments));
     EXPECT_THAT(Sent("ShoppingInStore"), IsEmpty());
+    EXPECT_TRUE(Panel().BusyId().isEmpty());
+    EXPECT_EQ(Panel().Tabs()->Current(), PanelShop::Coins);
 
     clock.Advance(PanelShop::kBannerPeriod);
     EXPECT_EQ(Panel().BannerIndex(), 1);
     EXPECT_FALSE(Panel().BannerDeadline()->IsRunning());
 }
 
-TEST_F(Shop, APurchaseChecksTheBalanceExceptForBanners)
+TEST_F(Shop, GemsAreSpentOnASecondWordCoinsAtOnceAndTooFewAreToldInTheShop)
 {
-    Open(2);
-    Panel().Buy(u"Coin"_s, u"c2"_s); // 25 gems of 10
-    clock.Advance(1s);
-    EXPECT_EQ(LackingCurrency(), u"Gem"_s);
-    EXPECT_THAT(Sent("ShoppingInStore"), IsEmpty());
-    EXPECT_TRUE(Panel().BusyId().isEmpty());
+    const struct
+    {
+        QString type, id;
+        int gems;
+        /// Empty when nothing is asked.
+        QString question;
+        bool confirm;
+        bool sent;
+        QString toast;
+        int tab;
+        QString analytics;
+    } cases[] = {
+        {u"Coin"_s,
+         u"c1"_s,
+         5,
+         u"آیا از پرداخت 5 الماس ، برای خرید 10 سکه اطمینان دارید ؟"_s,
+         true,
+         true,
+         {},
+         PanelShop::Coins,
+         u"shop_panel 10_Coin Coin_pack purchase"_s},
+        {u"Coin"_s,
+         u"c1"_s,
+         10,
+         u"آیا از پرداخت 5 الماس ، برای خرید 10 سکه اطمینان دارید ؟"_s,
+         false,
+         false,
+         {},
+         PanelShop::Coins,
+         {}},
+        {u"Coin"_s,
+         u"c1"_s,
+         4,
+         {},
+         false,
+         false,
+         u"الماس های شما کافی نیست"_s,
+         PanelShop::Gems,
+         u"shop_panel 10_Coin Coin_pack gem_low"_s},
+        {u"Supply"_s,
+         u"cask"_s,
+         12,
+         u"آیا از پرداخت 12 الماس ، برای خرید قاب طلایی 30 روزه اطمینان دارید ؟"_s,
+         true,
+         true,
+         {},
+         PanelShop::Coins,
+         u"shop_panel cask special_supply purchase"_s},
+        {u"Supply"_s,
+         u"cask"_s,
+         11,
+         {},
+         false,
+         false,
+         u"الماس های شما کافی نیست"_s,
+         PanelShop::Gems,
+         u"shop_panel cask special_supply gem_low"_s},
+        // Coins at once, and one short is told without a word to the server.
+        {u"Gem"_s, u"g1"_s, 0, {}, false, true, {}, PanelShop::Coins, u"shop_panel 10_Gem Gem_pack purchase"_s},
+        {u"Supply"_s, u"chest"_s, 0, {}, false, true, {}, PanelShop::Coins, u"shop_panel  special_supply purchase"_s},
+        // The server alone judges a banner's price.
+        {u"Banner"_s,
+         u"timed"_s,
+         0,
+         u"آیا از پرداخت 15 الماس ، بابت خرید این محصول اطمینان دارید؟"_s,
+         true,
+         true,
+         {},
+         PanelShop::Coins,
+         u"shop_panel timed banner purchase"_s},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE((each.id + u' ' + QString::number(each.gems)).toStdString());
+        account.Gem = each.gems;
+        account.Coin = 400;
+        Receive("UpdateUserData", {Personal(account)});
+        Open(PanelShop::Coins);
+        platform.events.clear();
+        Panel().Buy(each.type, each.id);
+        clock.Advance(100ms);
+        EXPECT_EQ(PopupTitle(), each.question.isEmpty() ? QString() : u"تایید خرید"_s);
+        EXPECT_EQ(PopupText(), each.question);
+        if (!each.question.isEmpty()) {
+            EXPECT_EQ(services.errorPopup.ButtonText(), u"تایید"_s);
+            each.confirm ? services.errorPopup.Confirm() : services.errorPopup.Cancel();
+            clock.Advance(100ms);
+        }
+        EXPECT_EQ(Order().value(2), each.sent ? each.id : QString());
+        EXPECT_EQ(Panel().BusyId(), each.sent ? each.id : QString()) << "the button is given back";
+        EXPECT_EQ(ToastText(), each.toast);
+        EXPECT_TRUE(LackingCurrency().isEmpty()) << "not the popup of the other screens";
+        EXPECT_EQ(Panel().Tabs()->Current(), each.tab);
+        EXPECT_EQ(platform.events.filter(u"_low"_s).size() + platform.events.filter(u" purchase"_s).size(),
+                  each.analytics.isEmpty() ? 0 : 1);
+        if (!each.analytics.isEmpty()) {
+            EXPECT_THAT(platform.events, Contains(each.analytics));
+        }
+        if (each.sent)
+            Answer(u"Error"_s);
+        Panel().CloseFullScreen();
+        clock.Advance(5s);
+        ClearSent();
+    }
+}
 
-    Panel().Buy(u"Banner"_s, u"timed"_s);
-    clock.Advance(1s);
-    EXPECT_THAT(Order(), ElementsAre(u"Direct"_s, u"Banner"_s, u"timed"_s));
-    EXPECT_EQ(Panel().BusyId(), u"timed"_s);
+TEST_F(Shop, TheGiftLineLimitLineAndNamesAreBuiltFromTheRecords)
+{
+    const struct
+    {
+        QString type;
+        int value;
+        QString bonus;
+        bool first;
+        QString line;
+    } gifts[] = {
+        {u"Gem"_s, 75, {}, true, u"+37 الماس هدیه"_s},
+        {u"Gem"_s, 3000, u"پرفروش"_s, true, u"پرفروش و +1,500 الماس هدیه"_s},
+        {u"Gem"_s, 75, u"پرفروش"_s, false, u"پرفروش"_s},
+        {u"Coin"_s, 500, {}, true, {}},
+        {u"Life"_s, 3, u"ویژه"_s, true, u"ویژه"_s},
+    };
+    for (const auto& each : gifts) {
+        SCOPED_TRACE(each.line.toStdString());
+        const Classes::ShopProducts pack{.ProductType = each.type, .Bonus = each.bonus, .ProductValue = each.value};
+        EXPECT_EQ(PanelShop::GiftLine(pack, each.first).Text(), each.line);
+    }
+    EXPECT_EQ(PanelShop::ValueLine({.ProductType = u"Gem"_s, .ProductValue = 12500}).Text(), u"12,500 الماس"_s);
+    EXPECT_EQ(PanelShop::ValueLine({.ProductType = u"Life"_s, .ProductValue = 12500}).Text(), u"12500 انرژی"_s);
+
+    const Classes::PaymentsHistory unpaid{.PackType = u"Gem"_s, .IsPaid = false, .IsReceived = true};
+    const Classes::PaymentsHistory coins{.PackType = u"Coin"_s, .IsPaid = true, .IsReceived = true};
+    const Classes::PaymentsHistory gems{.PackType = u"Gem"_s, .IsPaid = true, .IsReceived = true};
+    EXPECT_TRUE(PanelShop::IsFirstPurchase({unpaid, coins}));
+    EXPECT_FALSE(PanelShop::IsFirstPurchase({unpaid, gems}));
+
+    const struct
+    {
+        QString mode, size, line;
+    } limits[] = {
+        {u"Daily"_s, u"Small"_s, u"محدودیت روزانه : 3 / 2"_s},
+        {u"Weekly"_s, u"Small"_s, u"محدودیت هفتگی : 3 / 2"_s},
+        {u"Monthly"_s, u"Small"_s, u"محدودیت ماهیانه : 3 / 2"_s},
+        {u"Whatever"_s, u"Small"_s, u"محدودیت ماهیانه : 3 / 2"_s},
+        {u"Daily"_s, u"Big"_s, u"پیشنهاد ویژه (روزانه)"_s},
+        {u"Weekly"_s, u"Big"_s, u"پیشنهاد ویژه (هفتگی)"_s},
+        {u"Monthly"_s, {}, u"پیشنهاد ویژه (ماهیانه)"_s},
+    };
+    for (const auto& each : limits) {
+        SCOPED_TRACE(each.line.toStdString());
+        const Classes::SupplyProducts supply{.Mode = each.mode, .Size = each.size, .Limit = 3, .Available = 2};
+        EXPECT_EQ(PanelShop::LimitLine(supply).Text(), each.line);
+    }
+
+    Open(PanelShop::Gems);
+    EXPECT_EQ(ItemOf(Panel().GemPacks(), u"g1"_s).value(u"gift"_s).value<Markup>().Text(), u"+5 الماس هدیه"_s);
+    EXPECT_EQ(ItemOf(Panel().GemPacks(), u"g1"_s).value(u"fx"_s).toList(), (QVariantList{12, -30}));
+    EXPECT_EQ(ItemOf(Panel().GemPacks(), u"g1"_s).value(u"oldPrice"_s), u"1,200"_s);
+    EXPECT_TRUE(ItemOf(Panel().GemPacks(), u"g2"_s).value(u"fx"_s).toList().isEmpty()) << "one number places nothing";
+    EXPECT_EQ(ItemOf(Panel().Supplies(), u"cask"_s).value(u"name"_s).value<Markup>().Text(), u"قاب طلایی 30 روزه"_s);
+    EXPECT_EQ(ItemOf(Panel().Supplies(), u"chest"_s).value(u"oldPrice"_s), QString()) << "no discount";
+}
+
+TEST_F(Shop, TheFreeGiftFollowsItsLimitAndTheStoredTime)
+{
+    const QDateTime now = clock.Now();
+    const QString future = Dates::Format(now.addSecs(600));
+    const QString past = Dates::Format(now.addSecs(-600));
+    using Gift = PanelShop::Gift;
+    const struct
+    {
+        int limit, available;
+        QString stored;
+        PanelShop::GiftState state;
+    } cases[] = {
+        {3, 3, future, {Gift::Claimable, true}},
+        {3, 2, {}, {Gift::FirstClaim, true}},
+        {3, 2, u"  "_s, {Gift::FirstClaim, true}},
+        {3, 2, past, {Gift::Claimable, false}},
+        {3, 2, Dates::Format(now), {Gift::Claimable, false}},
+        {3, 2, future, {Gift::Waiting, false}},
+        {3, 0, future, {Gift::Received, false}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(u"%1/%2 %3"_s.arg(each.available).arg(each.limit).arg(each.stored).toStdString());
+        const Classes::SupplyProducts gift{.CurrencyType = u"Free"_s, .Limit = each.limit, .Available = each.available};
+        EXPECT_EQ(PanelShop::GiftOf(gift, each.stored, now), each.state);
+    }
+
+    // A full gift forgets the time that an earlier period left behind.
+    services.store.Set(u"NextClaimGift"_s, future);
+    Open();
+    EXPECT_TRUE(services.store.Get(u"NextClaimGift"_s).isEmpty());
+    EXPECT_EQ(ItemOf(Panel().Supplies(), u"gift"_s).value(u"caption"_s), u"دریافت هدیه"_s);
+}
+
+TEST_F(Shop, AWeeklyDayIsClaimableADayAfterTheLastClaimAndTheNextOneSaysSo)
+{
+    const QDateTime today = clock.Now();
+    const auto week = [&](int claimed, qint64 hoursAgo) {
+        QList<Classes::URewardWeek> days;
+        for (int day = 1; day <= 7; ++day)
+            days.append({day, day <= claimed ? Dates::Format(today.addSecs(-hoursAgo * 3600)) : QString()});
+        return days;
+    };
+    const struct
+    {
+        int claimed;
+        qint64 hoursAgo;
+        QStringList states;
+    } cases[] = {
+        {0, 0, {u"today"_s, u"later"_s, u"later"_s, u"later"_s, u"later"_s, u"later"_s, u"later"_s}},
+        {3, 5, {u"received"_s, u"received"_s, u"received"_s, u"tomorrow"_s, u"later"_s, u"later"_s, u"later"_s}},
+        {3, 24, {u"received"_s, u"received"_s, u"received"_s, u"today"_s, u"later"_s, u"later"_s, u"later"_s}},
+        {3, -2, {u"received"_s, u"received"_s, u"received"_s, u"tomorrow"_s, u"later"_s, u"later"_s, u"later"_s}},
+        {6, 30, {u"received"_s, u"received"_s, u"received"_s, u"received"_s, u"received"_s, u"received"_s, u"today"_s}},
+        {7, 30, QStringList(7, u"received"_s)},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(u"%1 claimed %2 h ago"_s.arg(each.claimed).arg(each.hoursAgo).toStdString());
+        const QList<Classes::URewardWeek> days = week(each.claimed, each.hoursAgo);
+        QStringList states;
+        for (int day = 1; day <= 7; ++day)
+            states.append(PanelShop::DayState(day, days, today));
+        EXPECT_EQ(states, each.states);
+    }
+    EXPECT_EQ(PanelShop::DayState(4, week(3, 5).mid(0, 3), today), u"unlisted"_s);
+
+    // The tile of the next day can only be looked at.
+    account.URewardWeek = week(3, 5);
+    const QString now = Dates::Format(today);
+    Receive("UserSchedules", {Personal(account), Personal(now), Personal(now)});
+    Open();
+    const QVariantMap fourth = Panel().WeekDays().value(3).toMap();
+    EXPECT_EQ(fourth.value(u"tag"_s), u"جایزه روز بعد"_s);
+    EXPECT_TRUE(fourth.value(u"tagBelow"_s).toBool());
+    Panel().ClaimDay(4);
+    clock.Advance(100ms);
+    EXPECT_THAT(Sent("CollectRewardWeek"), IsEmpty());
 }
 
 TEST_F(Shop, EveryAnswerGivesTheButtonBackButAnUnknownProductOrASoldOutOne)

@@ -1,5 +1,6 @@
 #include "standin/shop/Shop.h"
 #include "StandinFixture.h"
+#include "core/Dates.h"
 
 using namespace Standin;
 
@@ -41,15 +42,16 @@ TEST_F(StandinShop, ANewcomerCanPayForSomeItemsAndIsToldWhatHeLacksForOthers)
         QString type, id, word;
         int coins, gems;
     } steps[] = {
-        {u"Gem"_s, u"g1"_s, u"SuccessfulPurchase"_s, 100, 30}, // 10 gems for 400 coins
-        {u"Supply"_s, u"s1"_s, u"CoinLow"_s, 100, 30},
-        {u"Supply"_s, u"s2"_s, u"GemLow"_s, 100, 30},
-        {u"Banner"_s, u"b1"_s, u"SuccessfulPurchase"_s, 700, 15},
-        {u"Banner"_s, u"b1"_s, u"AlreadyPurchased"_s, 700, 15},
-        {u"Banner"_s, u"b2"_s, u"WrongProductType"_s, 700, 15}, // paid with money
-        {u"Coin"_s, u"nothing"_s, u"CantFindProduct"_s, 700, 15},
-        {u"Sticker"_s, u"x"_s, u"WrongProductType"_s, 700, 15},
-        {u"Supply"_s, u"s0"_s, u"ClaimFreeGift"_s, 700, 17},
+        {u"Gem"_s, u"g1"_s, u"SuccessfulPurchase"_s, 100, 35}, // 10 gems for 400 coins, and 5 for the first
+        {u"Supply"_s, u"s1"_s, u"CoinLow"_s, 100, 35},
+        {u"Supply"_s, u"s2"_s, u"GemLow"_s, 100, 35},
+        {u"Banner"_s, u"b1"_s, u"SuccessfulPurchase"_s, 700, 20},
+        {u"Banner"_s, u"b1"_s, u"AlreadyPurchased"_s, 700, 20},
+        {u"Banner"_s, u"b2"_s, u"WrongProductType"_s, 700, 20}, // paid with money
+        {u"Coin"_s, u"nothing"_s, u"CantFindProduct"_s, 700, 20},
+        {u"Sticker"_s, u"x"_s, u"WrongProductType"_s, 700, 20},
+        {u"Supply"_s, u"s0"_s, u"ClaimFreeGift"_s, 700, 22},
+        {u"Gem"_s, u"g1"_s, u"SuccessfulPurchase"_s, 300, 32}, // no gift the second time
     };
     for (const auto& step : steps) {
         SCOPED_TRACE((step.type + u' ' + step.id).toStdString());
@@ -60,6 +62,21 @@ TEST_F(StandinShop, ANewcomerCanPayForSomeItemsAndIsToldWhatHeLacksForOthers)
     }
     EXPECT_TRUE(server.Get<Shop>().ShopOf(user).SupplyBanners.first().Purchased);
     EXPECT_EQ(server.Get<Shop>().ShopOf(user).SupplyProducts.first().Available, 2);
+}
+
+TEST_F(StandinShop, AFrameSupplyGivesTheFrameForItsDaysOnce)
+{
+    user.Gem = 30;
+    EXPECT_EQ(Buy(u"Supply"_s, u"s3"_s).ServerMessage, u"SuccessfulPurchase"_s);
+    EXPECT_EQ(user.Gem, 5);
+    const QList<Classes::BubbleTheme>& owned = user.Frames.CollectedAvatarFrame;
+    const auto frame = std::ranges::find(owned, u"Platinum"_s, &Classes::BubbleTheme::Name);
+    ASSERT_NE(frame, owned.end());
+    EXPECT_EQ(clock.Now().daysTo(Dates::Parse(frame->ExpireDate)), 3);
+
+    server.Get<Shop>().ShopOf(user).SupplyProducts[3].Available = 1;
+    EXPECT_EQ(Buy(u"Supply"_s, u"s3"_s).ServerMessage, u"DuplicateInInventory"_s);
+    EXPECT_EQ(user.Gem, 5);
 }
 
 TEST_F(StandinShop, ASoldOutSupplyAnswersSoldOutWithItsState)

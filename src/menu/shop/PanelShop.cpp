@@ -4,8 +4,10 @@
 #include "core/Await.h"
 #include "core/Clock.h"
 #include "core/Dates.h"
+#include "core/Durations.h"
 #include "core/Settings.h"
 #include "core/Text.h"
+#include "menu/PriceButtons.h"
 #include "menu/UIController.h"
 #include "menu/home/Notices.h"
 #include "menu/shop/PanelShops.h"
@@ -18,6 +20,7 @@
 #include "ui/feedback/ResultTable.h"
 #include "ui/feedback/ToastController.h"
 #include "ui/rewards/ClaimableRewards.h"
+#include "ui/rewards/RewardBursts.h"
 #include "wire/CPrefs.h"
 #include "wire/Json.h"
 #include "wire/Message.h"
@@ -99,7 +102,8 @@ PanelShop::PanelShop(UIController& hub)
     m_tabs.veto = [this](int) { return m_loading; };
     connect(&m_request, &PendingRequest::pendingChanged, this, &PanelShop::changed);
     connect(&m_request, &PendingRequest::abandoned, this, [this] { Release(true); });
-    connect(&m_giftDeadline, &Deadline::reached, this, &PanelShop::changed);
+    connect(&m_giftDeadline, &Deadline::ticked, this, &PanelShop::giftTicked);
+    connect(&m_giftDeadline, &Deadline::reached, this, &PanelShop::UpdateGift);
     connect(this, &Layer::closed, this, [this] {
         m_carousel.Clear();
         m_services.platform.LogEvent(u"shop_panel"_s, {{u"type"_s, u"close"_s}});
@@ -226,6 +230,7 @@ void PanelShop::Buy(const QString& productType, const QString& id)
     Classes::PurchasedProductData product{.ProductType = productType};
     QString currency;
     QString price;
+    Markup name;
     if (productType == u"Banner") {
         const Classes::SupplyBanners* banner = FindById(m_banners, id);
         if (!banner || banner->Purchased)
@@ -239,12 +244,13 @@ void PanelShop::Buy(const QString& productType, const QString& id)
             return;
         product.SupplyProducts = *supply;
         if (supply->CurrencyType == u"Free") {
-            if (!m_giftDeadline.IsRunning())
+            if (m_gift != Gift::Waiting && m_gift != Gift::Received)
                 WhileShown().Start(WatchVideo(*supply));
             return;
         }
         currency = supply->CurrencyType;
         price = supply->Currency;
+        name = SupplyName(*supply);
     } else {
         const auto& packs = productType == u"Gem"    ? m_shop.GemProducts
                             : productType == u"Coin" ? m_shop.CoinProducts
@@ -255,36 +261,73 @@ void PanelShop::Buy(const QString& productType, const QString& id)
         product.ShopProducts = *pack;
         currency = pack->CurrencyType;
         price = pack->Currency;
+        name = ValueLine(*pack);
     }
-    // Paid with money: there is no payment service to take it.
     if (currency == u"Toman")
+        return RefuseMoney();
+    if (!IsSold(currency))
         return;
-    WhileShown().Start(Order(product, currency, Utility::ToLatinDigits(price).toInt()));
+    m_services.sounds.PlaySound(DataSound::ButtonClick);
+    WhileShown().Start(Order(product, currency, Utility::ToLatinDigits(price).toInt(), name));
 }
 
-Task<> PanelShop::Order(Classes::PurchasedProductData product, QString currency, int price)
+void PanelShop::RefuseMoney() const
+{
+    if (const QString refusal = m_services.platform.Lacks(Platform::Service::Payments); !refusal.isEmpty())
+        m_services.toasts.AddToast(Toast::Warning, refusal);
+}
+
+Task<> PanelShop::Order(Classes::PurchasedProductData product, QString currency, int price, Markup name)
 {
     const QStringList request{m_services.settings.storeName, product.ProductType, IdOf(product)};
     const Analytics item = AnalyticsOf(product);
+    const bool banner = product.ProductType == u"Banner";
     PurchaseOrder order{
         .currency = currency,
         .price = price,
-        .checkBalance = product.ProductType != u"Banner",
+        // The server alone judges a banner's price.
+        .checkBalance = !banner,
+        .whenShort = PurchaseOrder::WhenShort::Warn,
         .hold = &m_request,
         .method = u"ShoppingInStore"_s,
         .arguments = {m_services.connection.PersonalJson(request)},
         .analyticsEvent = u"shop_panel"_s,
         .analyticsParameters = {{u"type"_s, u"purchase"_s}, {u"item_type"_s, item.type}, {u"item_name"_s, item.name}}};
+    // Gems are spent only on a second word; coins at once.
+    if (currency == u"Gem") {
+        const Markup amount = Markup::StringFont(Utility::ToLatinDigits(QString::number(price)),
+                                                 Markup::Fonts::AlataRegular, u"#F4D487"_s);
+        order.confirmation = ErrorPopup::Request{
+            .title = u"تایید خرید"_s,
+            .details = banner ? u"آیا از پرداخت "_s + amount + u" الماس ، بابت خرید این محصول اطمینان دارید؟"_s
+                              : u"آیا از پرداخت "_s + amount + u" الماس ، برای خرید "_s + name + u" اطمینان دارید ؟"_s,
+            .btnTitle = u"تایید"_s,
+            .isSilence = product.ProductType == u"Supply"};
+    }
     m_underPurchase = product;
     m_busyId = IdOf(product);
     emit changed();
     const Purchase::Outcome outcome = co_await Purchase::Buy(m_hub, std::move(order));
-    if (outcome == Purchase::Outcome::Short)
+    if (outcome == Purchase::Outcome::Short) {
         m_services.platform.LogEvent(u"shop_panel"_s, {{u"type"_s, currency == u"Gem" ? u"gem_low"_s : u"coin_low"_s},
                                                        {u"item_type"_s, item.type},
                                                        {u"item_name"_s, item.name}});
+        ShowTabOf(currency);
+    }
     if (outcome != Purchase::Outcome::Sent)
         Release(true);
+}
+
+void PanelShop::ShowTabOf(const QString& currency)
+{
+    const int tab = currency == u"Gem" ? Gems : currency == u"Life" ? Energy : Coins;
+    m_tabs.Show(tab);
+    LogTab(tab);
+}
+
+bool PanelShop::IsSold(const QString& currency)
+{
+    return currency == u"Gem" || currency == u"Coin" || currency == u"Life";
 }
 
 PanelShop::Analytics PanelShop::AnalyticsOf(const Classes::PurchasedProductData& product)
@@ -301,7 +344,8 @@ Task<> PanelShop::WatchVideo(Classes::SupplyProducts gift)
 {
     m_underPurchase = Classes::PurchasedProductData{.ProductType = gift.ProductType, .SupplyProducts = gift};
     m_busyId = gift.Id;
-    if (m_services.store.Get(kNextGift).trimmed().isEmpty())
+    m_services.sounds.PlaySound(DataSound::ButtonClick);
+    if (m_gift == Gift::FirstClaim)
         m_services.platform.LogEvent(
             u"shop_panel"_s,
             {{u"type"_s, u"purchase"_s}, {u"item_type"_s, u"free_gift"_s}, {u"item_name"_s, gift.SupplyNameEn}});
@@ -332,10 +376,13 @@ Task<> PanelShop::WatchVideo(Classes::SupplyProducts gift)
                 co_await m_services.clock.Wait(2s);
                 continue;
             }
-            [[fallthrough]];
-        case Platform::VideoEnd::Unsupported:
             m_services.toasts.AddToast(Toast::Warning, kVideoTrouble);
             co_return Release(true);
+        case Platform::VideoEnd::Unsupported: {
+            const QString refusal = m_services.platform.Lacks(Platform::Service::RewardedVideos);
+            m_services.toasts.AddToast(Toast::Warning, refusal.isEmpty() ? kVideoTrouble : refusal);
+            co_return Release(true);
+        }
         case Platform::VideoEnd::Failed:
             qDebug("The rewarded video failed");
             co_return Release(true);
@@ -355,32 +402,29 @@ void PanelShop::CallBackShoppingStore(const Classes::ShoppingCallBack& callBack)
 {
     const Classes::PurchasedProductData& product = callBack.ProductData;
     const Effect effect = ShopResults().Show(m_services.toasts, callBack.ServerMessage);
-    const Classes::User& u = m_services.player.u();
     switch (effect) {
     case Effect::CoinsShort:
-        m_hub.Status().CounterTot(*m_hub.Status().Coin(), u.Coin, 1s);
-        m_tabs.Show(Coins);
-        LogTab(Coins);
+    case Effect::GemsShort: {
+        const QString currency = effect == Effect::GemsShort ? u"Gem"_s : u"Coin"_s;
+        PriceButtons::CountPaid(m_hub, currency, 1s);
+        ShowTabOf(currency);
         break;
-    case Effect::GemsShort:
-        m_hub.Status().CounterTot(*m_hub.Status().Gem(), u.Gem, 1s);
-        m_tabs.Show(Gems);
-        LogTab(Gems);
-        break;
+    }
     case Effect::Bought:
         m_services.sounds.PlaySound(DataSound::ThrowingSpear);
         if (product.ProductType == u"Supply")
             ReplaceSupply(product.SupplyProducts);
         else if (product.ProductType == u"Banner")
             ReplaceBanner(product.SupplyBanners);
-        CountPaid(callBack.CurrencyType.isEmpty() ? u"Coin"_s : callBack.CurrencyType, 3s);
-        WhileShown().Start(Present(callBack.Rewards, callBack.TreasureRewards));
+        else if (product.ProductType == u"Gem")
+            RecordGemPack(product.ShopProducts);
+        WhileShown().Start(Present(callBack.Rewards, callBack.TreasureRewards, 3s));
         break;
     case Effect::GiftClaimed:
         m_services.store.Set(kNextGift, Dates::Format(m_services.clock.Now().addSecs(
                                             std::chrono::duration_cast<std::chrono::seconds>(kGiftWait).count())));
         ReplaceSupply(product.SupplyProducts);
-        WhileShown().Start(Present(callBack.Rewards, callBack.TreasureRewards));
+        WhileShown().Start(Present(callBack.Rewards, callBack.TreasureRewards, 0ms));
         break;
     case Effect::SoldOut:
         if (product.ProductType == u"Banner")
@@ -406,15 +450,24 @@ void PanelShop::CallBackShoppingStore(const Classes::ShoppingCallBack& callBack)
     Release(true);
 }
 
-Task<> PanelShop::Present(QList<Classes::OverallRewards> rewards, QList<Classes::TreasuresAndRewards> treasures)
+Task<> PanelShop::Present(QList<Classes::OverallRewards> rewards, QList<Classes::TreasuresAndRewards> treasures,
+                          Clock::Duration count)
 {
+    // The account already holds the rewards: the counters show the price paid, and the rest flies in.
+    QList<Classes::OverallRewards> arriving = rewards;
+    for (const Classes::TreasuresAndRewards& chest : std::as_const(treasures))
+        arriving += chest.Rewards;
+    m_hub.Status().CountToAccount(count, treasures.isEmpty() ? rewards : arriving);
+
     PanelTreasureUnlock* chests = m_hub.Find<PanelTreasureUnlock>();
     // Chests open on their own panel, with their rewards, in place of the list.
     if (chests && !treasures.isEmpty()) {
-        QPointer<Authorization> connection(&m_services.connection);
-        chests->SetupTreasures(treasures, [connection] {
-            if (connection)
-                connection->Send("CheckUserSchedules");
+        QPointer<PanelShop> self(this);
+        chests->SetupTreasures(treasures, [self] {
+            if (self) {
+                self->m_services.connection.Send("CheckUserSchedules");
+                self->m_flows.Start(self->Settle());
+            }
         });
         co_return;
     }
@@ -422,6 +475,15 @@ Task<> PanelShop::Present(QList<Classes::OverallRewards> rewards, QList<Classes:
     if (popup && !rewards.isEmpty())
         co_await popup->Claim(std::move(rewards), kRewardsTitle);
     m_services.connection.Send("CheckUserSchedules");
+    m_flows.Start(Settle());
+}
+
+Task<> PanelShop::Settle()
+{
+    if (RewardBursts* bursts = m_hub.Find<RewardBursts>())
+        co_await bursts->Settled();
+    // Whatever was not collected, or did not fly, is counted now.
+    m_hub.Status().CountToAccount(500ms);
 }
 
 Task<> PanelShop::ClaimWeek(QList<Classes::OverallRewards> rewards, QList<Classes::TreasuresAndRewards> treasures)
@@ -432,20 +494,15 @@ Task<> PanelShop::ClaimWeek(QList<Classes::OverallRewards> rewards, QList<Classe
     }
     m_services.connection.Send("CheckUserSchedules");
     if (treasures.isEmpty())
-        co_return;
+        co_return m_flows.Start(Settle());
     co_await m_services.clock.Wait(500ms);
-    if (PanelTreasureUnlock* chests = m_hub.Find<PanelTreasureUnlock>())
-        chests->SetupTreasures(treasures);
-}
-
-void PanelShop::CountPaid(const QString& currency, std::chrono::milliseconds duration)
-{
-    const Classes::User& u = m_services.player.u();
-    StatusBar& status = m_hub.Status();
-    status.CounterTot(*status.Gem(), u.Gem, duration);
-    status.CounterTot(*status.Coin(), u.Coin, duration);
-    if (currency == u"Life")
-        status.CounterTot(*status.Life(), u.Lifes.Life, duration);
+    if (PanelTreasureUnlock* chests = m_hub.Find<PanelTreasureUnlock>()) {
+        QPointer<PanelShop> self(this);
+        chests->SetupTreasures(treasures, [self] {
+            if (self)
+                self->m_flows.Start(self->Settle());
+        });
+    }
 }
 
 void PanelShop::ReplaceSupply(const Classes::SupplyProducts& supply)
@@ -458,6 +515,18 @@ void PanelShop::ReplaceSupply(const Classes::SupplyProducts& supply)
     shop.SupplyProducts = m_shop.SupplyProducts;
     m_services.player.SetShopData(shop);
     UpdateGift();
+}
+
+void PanelShop::RecordGemPack(const Classes::ShopProducts& pack)
+{
+    // The server now counts it among the payments, and gives no further first-purchase gift.
+    if (!IsFirstPurchase(m_shop.PaymentsHistory))
+        return;
+    m_shop.PaymentsHistory.append({.PackType = u"Gem"_s, .PackId = pack.Id, .IsPaid = true, .IsReceived = true});
+    Classes::UserShopData shop = m_services.player.ShopData();
+    shop.PaymentsHistory = m_shop.PaymentsHistory;
+    m_services.player.SetShopData(shop);
+    emit changed();
 }
 
 void PanelShop::ReplaceBanner(const Classes::SupplyBanners& banner)
@@ -486,22 +555,51 @@ void PanelShop::Release(bool)
     emit changed();
 }
 
+PanelShop::GiftState PanelShop::GiftOf(const Classes::SupplyProducts& gift, const QString& nextClaim,
+                                       const QDateTime& now)
+{
+    if (gift.Available < 1)
+        return {Gift::Received};
+    // None claimed in this period: the stored wait belongs to an earlier one.
+    if (gift.Limit == gift.Available)
+        return {Gift::Claimable, true};
+    if (nextClaim.trimmed().isEmpty())
+        return {Gift::FirstClaim, true};
+    const QDateTime next = Dates::Parse(nextClaim);
+    if (!next.isValid() || now >= next)
+        return {Gift::Claimable};
+    return {Gift::Waiting};
+}
+
 void PanelShop::UpdateGift()
 {
     const auto gift = std::ranges::find(m_shop.SupplyProducts, u"Free"_s, &Classes::SupplyProducts::CurrencyType);
-    const QDateTime next = Dates::Parse(m_services.store.Get(kNextGift));
-    if (gift != m_shop.SupplyProducts.end() && gift->Available > 0 && gift->Available != gift->Limit &&
-        next.isValid() && next > m_services.clock.Now())
-        m_giftDeadline.RunUntil(next);
+    const QString stored = m_services.store.Get(kNextGift);
+    const GiftState state =
+        gift == m_shop.SupplyProducts.end() ? GiftState{Gift::Received} : GiftOf(*gift, stored, m_services.clock.Now());
+    m_gift = state.gift;
+    if (state.forget && !stored.isEmpty())
+        m_services.store.Delete(kNextGift);
+    if (m_gift == Gift::Waiting)
+        m_giftDeadline.RunUntil(Dates::Parse(stored));
     else
         m_giftDeadline.Stop();
     emit changed();
+}
+
+QString PanelShop::GiftWait() const
+{
+    return u"دریافت مجدد پس از "_s + Durations::ClockText(m_giftDeadline.Left(), true);
 }
 
 void PanelShop::ClaimDay(int day)
 {
     if (!IsOpen() || m_loading || m_request.IsPending())
         return;
+    const QDateTime today = Dates::Parse(m_services.player.Today());
+    if (DayState(day, m_services.player.u().URewardWeek, today) != u"today")
+        return;
+    m_services.sounds.PlaySound(DataSound::ButtonClick);
     m_request.Begin(kWait);
     const QStringList request{QString::number(day)};
     m_services.connection.Send(u"CollectRewardWeek"_s, {m_services.connection.PersonalJson(request)});
@@ -548,16 +646,20 @@ QVariantMap PanelShop::Item(const QString& type, const QString& id, const QStrin
                             bool soldOut) const
 {
     const bool money = currency == u"Toman";
-    Action action = soldOut ? Action::SoldOut : money ? Action::None : Action::Buy;
-    return {
-        {u"type"_s, type},
-        {u"id"_s, id},
-        {u"currency"_s, money ? QString() : currency},
-        {u"price"_s, money ? Utility::GroupDigits(Utility::ToLatinDigits(price).toLongLong()) + u" تومان"_s : price},
-        {u"buyable"_s, action == Action::Buy && !m_dead.contains(id)},
-        {u"soldOut"_s, action == Action::SoldOut},
-        {u"free"_s, false},
-        {u"busy"_s, !m_busyId.isEmpty() && m_busyId == id}};
+    const bool sold = IsSold(currency);
+    const QString caption = soldOut ? (type == u"Banner" ? u"خریداری شده"_s : u"فروخته شد"_s)
+                            : money ? Utility::GroupDigits(Utility::ToLatinDigits(price).toLongLong()) + u" تومان"_s
+                                    : u"خرید"_s;
+    return {{u"type"_s, type},
+            {u"id"_s, id},
+            {u"currency"_s, sold && !soldOut ? currency : QString()},
+            {u"price"_s, sold ? price : QString()},
+            {u"caption"_s, caption},
+            // A price in money is tapped to hear that this device cannot take it.
+            {u"buyable"_s, !soldOut && (sold || money) && !m_dead.contains(id)},
+            {u"soldOut"_s, soldOut},
+            {u"free"_s, false},
+            {u"busy"_s, !m_busyId.isEmpty() && m_busyId == id}};
 }
 
 QVariantList PanelShop::Banners() const
@@ -575,16 +677,26 @@ QVariantList PanelShop::Banners() const
 
 QVariantList PanelShop::Supplies() const
 {
+    static const QHash<Gift, QString> giftCaptions{{Gift::Received, u"دریافت شده"_s},
+                                                   {Gift::Claimable, u"دریافت هدیه"_s},
+                                                   {Gift::FirstClaim, u"دریافت هدیه"_s},
+                                                   {Gift::Waiting, {}}};
     QVariantList list;
     for (const Classes::SupplyProducts& supply : m_shop.SupplyProducts) {
         const bool free = supply.CurrencyType == u"Free";
         QVariantMap item = Item(u"Supply"_s, supply.Id, free ? QString() : supply.CurrencyType, supply.Currency,
                                 supply.Available <= 0);
         item.insert(u"record"_s, QVariant::fromValue(supply));
+        item.insert(u"name"_s, QVariant::fromValue(SupplyName(supply)));
+        item.insert(u"limit"_s, QVariant::fromValue(LimitLine(supply)));
+        const bool discounted = !supply.OldCurrency.isEmpty() && supply.Discount >= 1 && supply.Available >= 1;
+        item.insert(u"oldPrice"_s, discounted ? supply.OldCurrency : QString());
         item.insert(u"free"_s, free);
-        item.insert(u"waiting"_s, free && m_giftDeadline.IsRunning());
-        if (free)
-            item.insert(u"price"_s, u"تماشای ویدئو"_s);
+        if (free) {
+            item.insert(u"waiting"_s, m_gift == Gift::Waiting);
+            item.insert(u"caption"_s, giftCaptions.value(m_gift));
+            item.insert(u"buyable"_s, m_gift == Gift::Claimable || m_gift == Gift::FirstClaim);
+        }
         list.append(item);
     }
     return list;
@@ -592,41 +704,114 @@ QVariantList PanelShop::Supplies() const
 
 QVariantList PanelShop::Packs(const QList<Classes::ShopProducts>& packs) const
 {
+    const bool first = IsFirstPurchase(m_shop.PaymentsHistory);
     QVariantList list;
     for (const Classes::ShopProducts& pack : packs) {
         if (!pack.State)
             continue;
         QVariantMap item = Item(pack.ProductType, pack.Id, pack.CurrencyType, pack.Currency, false);
         item.insert(u"record"_s, QVariant::fromValue(pack));
-        item.insert(u"name"_s, u"%1 %2"_s.arg(pack.ProductValue)
-                                   .arg(pack.ProductType == u"Gem"    ? u"الماس"_s
-                                        : pack.ProductType == u"Coin" ? u"سکه"_s
-                                                                      : u"انرژی"_s));
+        item.insert(u"name"_s, QVariant::fromValue(ValueLine(pack)));
+        item.insert(u"gift"_s, QVariant::fromValue(GiftLine(pack, first)));
+        const qlonglong old = Utility::ToLatinDigits(pack.OldCurrency).toLongLong();
+        item.insert(u"oldPrice"_s, pack.OldCurrency.isEmpty() ? QString() : Utility::GroupDigits(old));
+        // The sparkle's place on the picture; one number alone places nothing.
+        item.insert(u"fx"_s, pack.FxPos.size() >= 2 ? QVariantList{pack.FxPos[0], pack.FxPos[1]} : QVariantList{});
         list.append(item);
     }
     return list;
 }
 
+Markup PanelShop::ValueLine(const Classes::ShopProducts& pack)
+{
+    const bool grouped = pack.ProductType == u"Gem" || pack.ProductType == u"Coin";
+    const QString value = grouped ? Utility::GroupDigits(pack.ProductValue) : QString::number(pack.ProductValue);
+    const QString unit = pack.ProductType == u"Gem"    ? u" الماس"_s
+                         : pack.ProductType == u"Coin" ? u" سکه"_s
+                                                       : u" انرژی"_s;
+    return Markup::StringFont(value, Markup::Fonts::PlayGold) + unit;
+}
+
+Markup PanelShop::GiftLine(const Classes::ShopProducts& pack, bool firstPurchase)
+{
+    const Markup bonus = Markup::Plain(pack.Bonus);
+    if (pack.ProductType != u"Gem" || !firstPurchase)
+        return bonus;
+    const Markup gift = Markup::StringFont(u"\u2066+"_s + Utility::GroupDigits(pack.ProductValue / 2) + u"\u2069"_s,
+                                           Markup::Fonts::PlayGold) +
+                        u" الماس هدیه"_s;
+    return pack.Bonus.isEmpty() ? gift : bonus + u" و "_s + gift;
+}
+
+bool PanelShop::IsFirstPurchase(const QList<Classes::PaymentsHistory>& payments)
+{
+    return std::ranges::none_of(payments, [](const Classes::PaymentsHistory& payment) {
+        return payment.PackType == u"Gem" && payment.IsPaid && payment.IsReceived;
+    });
+}
+
+Markup PanelShop::LimitLine(const Classes::SupplyProducts& supply)
+{
+    const QString period = supply.Mode == u"Daily" ? u"روزانه"_s : supply.Mode == u"Weekly" ? u"هفتگی"_s : u"ماهیانه"_s;
+    if (supply.Size != u"Small")
+        return Markup::Plain(u"پیشنهاد ویژه ("_s + period + u")"_s);
+    const QString counts = u"\u2066%1 / %2\u2069"_s.arg(supply.Limit).arg(supply.Available);
+    return u"محدودیت "_s + period + u" : "_s + Markup::StringFont(counts, Markup::Fonts::PlayGold);
+}
+
+Markup PanelShop::SupplyName(const Classes::SupplyProducts& supply) const
+{
+    if (!supply.TypeName.contains(u"Frame"))
+        return Markup::Plain(supply.SupplyNameFa);
+    const QList<Classes::Frames>& frames = supply.TypeName.contains(u"AvatarFrame")
+                                               ? m_services.player.AvatarFramesList()
+                                               : m_services.player.ChatFramesList();
+    const auto frame = std::ranges::find(frames, supply.SupplyNameEn, &Classes::Frames::Name);
+    // A frame the catalogue does not know, or without a duration, goes by its name alone.
+    if (frame == frames.end() || frame->Time.isEmpty())
+        return Markup::Plain(supply.SupplyNameFa);
+    return Markup::Plain(supply.SupplyNameFa + u" "_s) +
+           Markup::StringFont(frame->Time.first(), Markup::Fonts::Lilita) + u" روزه"_s;
+}
+
+QString PanelShop::DayState(int day, const QList<Classes::URewardWeek>& week, const QDateTime& today)
+{
+    const auto claimed = [](const Classes::URewardWeek& each) { return !each.ReceivedData.isEmpty(); };
+    const auto own = std::ranges::find(week, day, &Classes::URewardWeek::DayNumber);
+    if (own == week.end())
+        return u"unlisted"_s;
+    if (claimed(*own))
+        return u"received"_s;
+    const auto first = std::ranges::find_if_not(week, claimed);
+    const auto last = std::ranges::find_if(week.rbegin(), week.rend(), claimed);
+    const bool anyClaimed = last != week.rend();
+    if (first != week.end() && first->DayNumber == day) {
+        const qint64 since = anyClaimed ? Dates::Parse(last->ReceivedData).msecsTo(today) : 0;
+        if (!anyClaimed || since >= 24 * 3600 * 1000LL)
+            return u"today"_s;
+    }
+    if (anyClaimed && day <= 7 && day == last->DayNumber + 1)
+        return u"tomorrow"_s;
+    return u"later"_s;
+}
+
 QVariantList PanelShop::WeekDays() const
 {
     const Classes::User& u = m_services.player.u();
-    const bool due = Notices::IsWeeklyRewardDue(u.URewardWeek, m_services.player.Today());
-    bool nextSeen = false;
+    const QDateTime today = Dates::Parse(m_services.player.Today());
     QVariantList list;
     for (const Classes::RofwClass& day : m_services.player.RofwItems()) {
-        const auto entry = std::ranges::find(u.URewardWeek, day.DayNumber, &Classes::URewardWeek::DayNumber);
-        const bool received = entry != u.URewardWeek.end() && !entry->ReceivedData.isEmpty();
-        QString state = u"later"_s;
-        if (received) {
-            state = u"received"_s;
-        } else if (!nextSeen) {
-            nextSeen = true;
-            state = due ? u"today"_s : u"tomorrow"_s;
-        }
+        const QString state = DayState(day.DayNumber, u.URewardWeek, today);
+        const QString tag = state == u"today"      ? u"جایزه امروز"_s
+                            : state == u"tomorrow" ? u"جایزه روز بعد"_s
+                                                   : QString();
         list.append(QVariantMap{{u"day"_s, day.DayNumber},
                                 {u"title"_s, u"روز "_s + Utility::NumberConverter(day.DayNumber)},
                                 {u"record"_s, QVariant::fromValue(day)},
                                 {u"state"_s, state},
+                                {u"tag"_s, tag},
+                                // The days 4 to 6 hang their tags below.
+                                {u"tagBelow"_s, day.DayNumber >= 4 && day.DayNumber <= 6},
                                 {u"busy"_s, m_request.IsPending()}});
     }
     return list;

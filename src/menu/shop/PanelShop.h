@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/Clock.h"
 #include "menu/Purchase.h"
 #include "platform/Platform.h"
 #include "ui/feedback/PendingRequest.h"
 #include "ui/kit/Deadline.h"
 #include "ui/kit/TabState.h"
 #include "ui/layers/PanelManager.h"
+#include "wire/records/Account.h"
 #include "wire/records/Reply.h"
 #include "wire/records/Shop.h"
 
@@ -30,9 +32,11 @@ class PanelShop : public PanelManager
     Q_PROPERTY(QVariantList gemPacks READ GemPacks NOTIFY changed)
     Q_PROPERTY(QVariantList coinPacks READ CoinPacks NOTIFY changed)
     Q_PROPERTY(QVariantList lifePacks READ LifePacks NOTIFY changed)
-    /// Each {day, reward, state: "received", "today", "tomorrow" or "later"}.
+    /// Each {day, title, record, state: see DayState(), tag: the caption of its bouncing tag, or empty}.
     Q_PROPERTY(QVariantList weekDays READ WeekDays NOTIFY changed)
     Q_PROPERTY(Deadline* giftDeadline READ GiftDeadline CONSTANT)
+    /// The free gift's caption while it waits, counting down.
+    Q_PROPERTY(QString giftWait READ GiftWait NOTIFY giftTicked)
     /// The free gifts left to claim, on the special tab's badge; 0 hides it.
     Q_PROPERTY(int featuredBadge READ FeaturedBadge NOTIFY changed)
     /// Today's weekly reward is still to be claimed.
@@ -50,6 +54,37 @@ public:
     static constexpr std::chrono::hours kGiftWait{3};
     /// How long the built items outlive a close.
     static constexpr std::chrono::seconds kKeep{10};
+
+    /// Where the free gift stands, by its record and the stored time of the next claim.
+    enum class Gift {
+        Received,
+        Claimable,
+        /// Claimable, and the first claim since the time was forgotten: analytics hear of it.
+        FirstClaim,
+        Waiting,
+    };
+    struct GiftState
+    {
+        Gift gift;
+        /// The stored time is to go.
+        bool forget = false;
+        bool operator==(const GiftState&) const = default;
+    };
+    static GiftState GiftOf(const Classes::SupplyProducts& gift, const QString& nextClaim, const QDateTime& now);
+
+    /// A weekly day's state: "received", "today" (claimable), "tomorrow" (the day after the last claim), "later",
+    /// or "unlisted" when the account has no entry for the day.
+    static QString DayState(int day, const QList<Classes::URewardWeek>& week, const QDateTime& today);
+
+    /// The pack's value, "1,200 الماس": also its name in the confirmation.
+    static Markup ValueLine(const Classes::ShopProducts& pack);
+    /// The line under a pack's value: its bonus, and on a gem pack before the first paid one, half its value as a
+    /// gift.
+    static Markup GiftLine(const Classes::ShopProducts& pack, bool firstPurchase);
+    /// True while no gem pack was ever paid for and received.
+    static bool IsFirstPurchase(const QList<Classes::PaymentsHistory>& payments);
+    /// A supply's limit by its size and period: "محدودیت روزانه : 3 / 2" or "پیشنهاد ویژه (روزانه)".
+    static Markup LimitLine(const Classes::SupplyProducts& supply);
 
     explicit PanelShop(UIController& hub);
     ~PanelShop() override;
@@ -75,9 +110,13 @@ public:
     int FeaturedBadge() const;
     bool WeeklyBadge() const;
     QString BusyId() const { return m_busyId; }
+    QString GiftWait() const;
+    /// A supply's name; a frame's with its days.
+    Markup SupplyName(const Classes::SupplyProducts& supply) const;
 
 signals:
     void changed();
+    void giftTicked();
     void videoEnded();
 
 private:
@@ -95,22 +134,30 @@ private:
     Task<> Build();
     Task<> Carousel();
     void ShowBanner(int index);
-    Task<> Order(Classes::PurchasedProductData product, QString currency, int price);
+    Task<> Order(Classes::PurchasedProductData product, QString currency, int price, Markup name);
     Task<> WatchVideo(Classes::SupplyProducts gift);
     void Send(const Classes::PurchasedProductData& product);
     void CallBackShoppingStore(const Classes::ShoppingCallBack& callBack);
     void CallBackCollectRewardWeek(const Classes::CallBackResult& callBack);
-    Task<> Present(QList<Classes::OverallRewards> rewards, QList<Classes::TreasuresAndRewards> treasures);
+    Task<> Present(QList<Classes::OverallRewards> rewards, QList<Classes::TreasuresAndRewards> treasures,
+                   Clock::Duration count);
+    /// Once nothing is in the air, every counter shows the account.
+    Task<> Settle();
     Task<> ClaimWeek(QList<Classes::OverallRewards> rewards, QList<Classes::TreasuresAndRewards> treasures);
     void ReplaceSupply(const Classes::SupplyProducts& supply);
     void ReplaceBanner(const Classes::SupplyBanners& banner);
-    void CountPaid(const QString& currency, std::chrono::milliseconds duration);
+    void RecordGemPack(const Classes::ShopProducts& pack);
     void Release(bool giveBack);
     void UpdateGift();
     void LogTab(int tab) const;
     QVariantList Packs(const QList<Classes::ShopProducts>& packs) const;
     QVariantMap Item(const QString& type, const QString& id, const QString& currency, const QString& price,
                      bool soldOut) const;
+    void RefuseMoney() const;
+    /// Turns, silently, to the tab that sells `currency`.
+    void ShowTabOf(const QString& currency);
+    /// Whether a price in `currency` is paid from the account.
+    static bool IsSold(const QString& currency);
     static bool IsOnShow(const Classes::SupplyBanners& banner, const QDateTime& now);
 
     UIController& m_hub;
@@ -128,6 +175,7 @@ private:
     QStringList m_dead;
     QString m_busyId;
     std::optional<Platform::VideoEnd> m_videoEnd;
+    Gift m_gift = Gift::Received;
     PendingRequest m_request;
     bool m_built = false;
     Scope m_carousel;

@@ -9,8 +9,8 @@ Panel {
 
     required property PanelShop model
     readonly property bool idle: root.model.busyId === ""
-    readonly property var noItem: ({ id: "", type: "", currency: "", price: "", buyable: false, soldOut: false,
-                                     free: false })
+    readonly property var noItem: ({ id: "", type: "", currency: "", price: "", caption: "", buyable: false,
+                                     soldOut: false, free: false })
 
     objectName: "shop"
     manager: model
@@ -42,10 +42,9 @@ Panel {
         required property var item
 
         objectName: "shop.buy." + item.id
-        // Paid with money, an item only shows its price.
-        text: item.soldOut ? "خریداری شده" : item.free ? "تماشای ویدئو" : item.currency === "" ? item.price : "خرید"
-        price: item.currency === "" || item.soldOut ? "" : item.price
-        currency: item.soldOut ? "" : item.currency
+        text: item.free && item.waiting ? root.model.giftWait : item.caption
+        price: item.price
+        currency: item.currency
         look: item.buyable && root.idle ? PriceButton.Normal : PriceButton.Disabled
         enabled: item.buyable && root.idle
         onClicked: root.model.Buy(item.type, item.id)
@@ -59,7 +58,7 @@ Panel {
 
         objectName: "shop.pack." + modelData.id
         implicitWidth: 420
-        implicitHeight: 560
+        implicitHeight: 640
         highlighted: modelData.record.Label !== ""
 
         ColumnLayout {
@@ -77,12 +76,39 @@ Panel {
                 Layout.alignment: Qt.AlignHCenter
                 currency: pack.icon
                 size: 180
+
+                Icon {
+                    objectName: "shop.fx." + pack.modelData.id
+                    visible: pack.modelData.fx.length === 2
+                    // The server places it from the picture's centre; it stays on the picture.
+                    x: parent.width / 2 + Math.max(-90, Math.min(90, pack.modelData.fx[0] ?? 0)) - width / 2
+                    y: parent.height / 2 - Math.max(-90, Math.min(90, pack.modelData.fx[1] ?? 0)) - height / 2
+                    name: "sparkles"
+                    size: 64
+                    color: Theme.gold
+                }
+            }
+            RichLabel {
+                Layout.fillWidth: true
+                markup: pack.modelData.name
+                size: Theme.fontLarge
+                bold: true
+                centered: true
+            }
+            RichLabel {
+                objectName: "shop.gift." + pack.modelData.id
+                Layout.fillWidth: true
+                visible: pack.modelData.gift.length > 0
+                markup: pack.modelData.gift
+                color: Theme.gold
+                centered: true
             }
             Label {
                 Layout.fillWidth: true
-                text: pack.modelData.name
-                size: Theme.fontLarge
-                bold: true
+                visible: pack.modelData.oldPrice !== ""
+                text: pack.modelData.oldPrice
+                font.strikeout: true
+                color: Theme.textMuted
                 centered: true
             }
             Item { Layout.fillHeight: true }
@@ -222,7 +248,7 @@ Panel {
                 }
 
                 Row {
-                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignHCenter
                     spacing: Theme.gap
 
                     Repeater {
@@ -233,8 +259,8 @@ Panel {
                             required property var modelData
 
                             objectName: "shop.supply." + modelData.id
-                            width: modelData.record.Size === "Small" ? 440 : 620
-                            height: 280
+                            width: modelData.record.Size === "Small" ? 380 : 520
+                            height: 300
 
                             Badge {
                                 anchors { top: parent.top; right: parent.right; margins: -10 }
@@ -245,37 +271,38 @@ Panel {
                             ColumnLayout {
                                 anchors { fill: parent; margins: Theme.gap }
 
-                                Label {
+                                RichLabel {
                                     Layout.fillWidth: true
-                                    text: supply.modelData.record.SupplyNameFa
+                                    markup: supply.modelData.name
                                     bold: true
                                     centered: true
                                 }
-                                Emblem {
+                                RowLayout {
                                     Layout.alignment: Qt.AlignHCenter
-                                    iconName: supply.modelData.free ? "present" : "locked-chest"
-                                    tone: supply.modelData.free ? Theme.green : Theme.plum
-                                    size: 70
+                                    spacing: Theme.gap
+
+                                    Emblem {
+                                        iconName: supply.modelData.free ? "present" : "locked-chest"
+                                        tone: supply.modelData.free ? Theme.green : Theme.plum
+                                        size: 70
+                                    }
+                                    Label {
+                                        visible: supply.modelData.oldPrice !== ""
+                                        text: supply.modelData.oldPrice
+                                        font.strikeout: true
+                                        color: Theme.textMuted
+                                    }
                                 }
-                                Label {
+                                RichLabel {
+                                    objectName: "shop.limit." + supply.modelData.id
                                     Layout.fillWidth: true
-                                    text: supply.modelData.soldOut
-                                          ? (supply.modelData.free ? "دریافت شده" : "تمام شد")
-                                          : "باقی‌مانده: " + supply.modelData.record.Available + " از "
-                                            + supply.modelData.record.Limit
+                                    markup: supply.modelData.limit
+                                    size: Theme.fontSmall
                                     color: Theme.textMuted
                                     centered: true
                                 }
-                                CountdownText {
-                                    Layout.fillWidth: true
-                                    visible: supply.modelData.waiting
-                                    seconds: root.model.giftDeadline.secondsLeft
-                                    withHours: true
-                                }
                                 PriceFor {
                                     Layout.alignment: Qt.AlignHCenter
-                                    visible: !supply.modelData.waiting && !(supply.modelData.free
-                                                                           && supply.modelData.soldOut)
                                     item: supply.modelData
                                 }
                             }
@@ -285,6 +312,9 @@ Panel {
 
                 Row {
                     Layout.fillWidth: true
+                    // Room for the bouncing tags above and below the days.
+                    Layout.topMargin: 36
+                    Layout.bottomMargin: 36
                     spacing: Theme.gapSmall
 
                     Label {
@@ -314,8 +344,10 @@ Panel {
                             objectName: "shop.day." + modelData.day
                             width: modelData.day >= 7 ? 300 : 200
                             height: 230
-                            highlighted: state === "today"
+                            // The seventh day is big enough without the light.
+                            highlighted: state === "today" && modelData.day < 7
                             sunken: state === "received"
+                            z: tag.visible ? 1 : 0
 
                             ColumnLayout {
                                 anchors { fill: parent; margins: Theme.gapSmall }
@@ -330,7 +362,8 @@ Panel {
                                 Row {
                                     Layout.alignment: Qt.AlignHCenter
                                     spacing: Theme.gapSmall
-                                    opacity: day.state === "received" ? 0.4 : 1
+                                    visible: day.state !== "unlisted"
+                                    opacity: day.state === "received" ? 0.43 : 1
 
                                     CurrencyIcon {
                                         currency: day.modelData.record.RewardType
@@ -342,6 +375,10 @@ Panel {
                                         bold: true
                                         verticalAlignment: Text.AlignVCenter
                                     }
+                                }
+                                Spinner {
+                                    Layout.alignment: Qt.AlignHCenter
+                                    visible: day.state === "unlisted"
                                 }
                                 Button {
                                     Layout.fillWidth: true
@@ -355,11 +392,40 @@ Panel {
                                 }
                                 Label {
                                     Layout.fillWidth: true
-                                    visible: day.state !== "today"
-                                    text: day.state === "received" ? "دریافت شد"
-                                          : day.state === "tomorrow" ? "فردا" : ""
+                                    visible: day.state === "received"
+                                    text: "دریافت شد"
                                     color: Theme.textMuted
                                     centered: true
+                                }
+                            }
+
+                            Chip {
+                                id: tag
+
+                                readonly property real rest: day.modelData.tagBelow ? day.height - height / 4
+                                                                                   : -height * 3 / 4
+
+                                objectName: "shop.tag." + day.modelData.day
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                visible: day.modelData.tag !== ""
+                                text: day.modelData.tag
+                                tone: day.state === "today" ? Theme.green : Theme.gold
+                                y: rest
+
+                                SequentialAnimation on y {
+                                    running: tag.visible && root.visible
+                                    loops: Animation.Infinite
+
+                                    NumberAnimation {
+                                        from: tag.rest
+                                        to: tag.rest + (day.modelData.tagBelow ? -8 : 8)
+                                        duration: 1000
+                                    }
+                                    NumberAnimation {
+                                        from: tag.rest + (day.modelData.tagBelow ? -8 : 8)
+                                        to: tag.rest
+                                        duration: 1000
+                                    }
                                 }
                             }
                         }

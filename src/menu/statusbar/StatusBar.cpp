@@ -6,6 +6,7 @@
 #include "session/Schedules.h"
 #include "ui/Services.h"
 #include "ui/layers/LayerStack.h"
+#include "ui/rewards/RewardBursts.h"
 
 StatusBar::StatusBar(Services& services, QObject* parent)
     : Screen(ViewAt(u"menu/statusbar/LiftedStatusBar.qml"), parent)
@@ -50,14 +51,24 @@ void StatusBar::CounterTot(Counter& counter, int newValue, Duration duration)
     m_services.clock.After(m_lowering, duration, [this] { OnLayers(false); });
 }
 
-void StatusBar::CountToAccount(Duration duration)
+void StatusBar::CountToAccount(Duration duration, const QList<Classes::OverallRewards>& arriving)
 {
     const Classes::User& u = m_services.player.u();
-    const std::pair<Counter*, int> totals[] = {
+    std::pair<Counter*, qint64> totals[] = {
         {&m_trophy, u.Cup.CurrentCup}, {&m_gem, u.Gem}, {&m_coin, u.Coin}, {&m_life, u.Lifes.Life}};
+    for (const Classes::OverallRewards& line : arriving) {
+        Counter* counter =
+            RewardBursts::Flies(line, RewardBursts::Occasion::Collected) ? CounterOf(line.RewardName) : nullptr;
+        for (auto& [each, total] : totals) {
+            if (each == counter)
+                total -= line.Value.toInt();
+        }
+    }
     for (const auto& [counter, total] : totals) {
-        if (counter->Target() != total)
-            counter->CountTo(total, duration);
+        const int shown =
+            int(std::clamp<qint64>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        if (counter->Target() != shown)
+            counter->CountTo(shown, duration);
     }
 }
 

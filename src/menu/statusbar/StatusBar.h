@@ -2,6 +2,7 @@
 
 #include "menu/statusbar/Counter.h"
 #include "ui/Screen.h"
+#include "wire/records/Rewards.h"
 
 struct Services;
 
@@ -36,8 +37,8 @@ public:
 
     /// Counts to a total, with the bar lifted meanwhile. For a difference use `CounterOf(...)->CountBy`.
     void CounterTot(Counter& counter, int newValue, Duration duration);
-    /// Counts whatever differs to the account's value.
-    void CountToAccount(Duration duration);
+    /// Counts whatever differs to the account's value, less what `arriving` is yet to fly in when collected.
+    void CountToAccount(Duration duration, const QList<Classes::OverallRewards>& arriving = {});
     /// Lifts the bar above the panels and popups, where it takes no touches, or lowers it.
     void OnLayers(bool isOnLayer);
 

@@ -69,9 +69,14 @@ Task<bool> CurrencyLow::Offer(QString type)
     co_return accepted.value_or(false);
 }
 
+QString CurrencyLow::TitleOf(const QString& type)
+{
+    return kShortages.value(type).title;
+}
+
 QString CurrencyLow::Title() const
 {
-    return kShortages[m_currency].title;
+    return TitleOf(m_currency);
 }
 
 QString CurrencyLow::Detail() const

@@ -27,6 +27,9 @@ public:
 
     Q_INVOKABLE void Confirm();
 
+    /// "Not enough" of that currency; empty for one that is not coins, gems or energy.
+    static QString TitleOf(const QString& type);
+
     QString Currency() const { return m_currency; }
     QString Title() const;
     QString Detail() const;

@@ -85,6 +85,11 @@ RewardBursts::RewardBursts(LayerStack& layers, Random& random, const Assets& ass
 {
 }
 
+bool RewardBursts::Flies(const Classes::OverallRewards& line, Occasion occasion)
+{
+    return line.Value.toInt() > 0 && (line.Burst || occasion != Occasion::Collected);
+}
+
 bool RewardBursts::DoBurst(QPointF origin, const QList<Classes::OverallRewards>& lines, Occasion occasion)
 {
     if (m_particles.isEmpty())
@@ -92,9 +97,8 @@ bool RewardBursts::DoBurst(QPointF origin, const QList<Classes::OverallRewards>&
 
     int position = 0;
     for (const Classes::OverallRewards& line : lines) {
-        const int value = line.Value.toInt();
-        if (value > 0 && (line.Burst || occasion != Occasion::Collected))
-            Launch(origin, line, value, Flight::Of(occasion, ++position));
+        if (Flies(line, occasion))
+            Launch(origin, line, line.Value.toInt(), Flight::Of(occasion, ++position));
     }
     if (position == 0)
         return false;

@@ -61,6 +61,8 @@ public:
     RewardBursts(LayerStack& layers, Random& random, const Assets& assets, TargetOf targetOf,
                  QObject* parent = nullptr);
 
+    /// Whether `line` flies on that occasion: a positive value, and on a collection the mark `Burst`.
+    static bool Flies(const Classes::OverallRewards& line, Occasion occasion);
     /// Sends the lines off from `origin`. One whose value is not a positive number stays behind.
     /// False when nothing flies.
     bool DoBurst(QPointF origin, const QList<Classes::OverallRewards>& lines, Occasion occasion);

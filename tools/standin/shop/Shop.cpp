@@ -91,11 +91,22 @@ Classes::UserShopData Seed(const QDateTime& now)
     gold.RewardsList = {Reward(Currency::Coin, 5000), Reward(Currency::Gem, 120)};
     shop.SupplyBanners = {starter};
     shop.FixedBanners = {gold};
+    // A frame for as many days as its cheapest time in the frame catalogue.
+    Classes::SupplyProducts frame = Supply(u"s3"_s, u"قاب پلاتینی"_s, u"Small"_s, u"Gem"_s, 25, 1);
+    frame.TypeName = u"AvatarFrame"_s;
+    frame.SupplyNameEn = u"Platinum"_s;
+    frame.Mode = u"Weekly"_s;
+    frame.Image = u"Frames/Platinum"_s;
+    frame.Discount = 20;
+    frame.OldCurrency = u"30"_s;
     shop.SupplyProducts = {Supply(u"s0"_s, u"هدیه رایگان"_s, u"Small"_s, u"Free"_s, 0, 3),
                            Supply(u"s1"_s, u"صندوق نقره‌ای"_s, u"Small"_s, u"Coin"_s, 400, 2),
-                           Supply(u"s2"_s, u"صندوق طلایی"_s, u"Big"_s, u"Gem"_s, 60, 1)};
+                           Supply(u"s2"_s, u"صندوق طلایی"_s, u"Big"_s, u"Gem"_s, 60, 1), frame};
     shop.GemProducts = {Pack(u"g1"_s, u"Gem"_s, 10, u"Coin"_s, 400), Pack(u"g2"_s, u"Gem"_s, 50, u"Toman"_s, 49000),
                         Pack(u"g3"_s, u"Gem"_s, 120, u"Toman"_s, 99000, u"پرفروش"_s)};
+    shop.GemProducts[2].FxPos = {40, 50};
+    shop.GemProducts[2].OldCurrency = u"120000"_s;
+    shop.GemProducts[2].Bonus = u"٪۲۰ بیشتر"_s;
     shop.CoinProducts = {Pack(u"c1"_s, u"Coin"_s, 500, u"Gem"_s, 10), Pack(u"c2"_s, u"Coin"_s, 1500, u"Gem"_s, 25),
                          Pack(u"c3"_s, u"Coin"_s, 5000, u"Toman"_s, 59000)};
     shop.LifeProducts = {Pack(u"l1"_s, u"Life"_s, 3, u"Gem"_s, 5), Pack(u"l2"_s, u"Life"_s, 10, u"Gem"_s, 15)};
@@ -226,6 +237,8 @@ void Shop::ShoppingInStore(Peer& peer, const Message& request)
         answer.ProductData.SupplyProducts = *supply;
         if (supply->Available <= 0)
             return reply(u"AlreadyPurchased"_s);
+        if (supply->TypeName.contains(u"Frame"))
+            return SellFrame(peer, *supply, answer);
         const bool free = supply->CurrencyType == u"Free";
         // A paid supply is a chest, opened at once; the gift is a few gems.
         const auto& kinds = m_server.Get<Catalogue>().additional.Treasures;
@@ -256,8 +269,45 @@ void Shop::ShoppingInStore(Peer& peer, const Message& request)
     if (!pack || !pack->State)
         return reply(u"CantFindProduct"_s);
     answer.ProductData.ShopProducts = *pack;
-    if (settle(pack->CurrencyType, pack->Currency, {PackReward(*pack)}))
-        reply(u"SuccessfulPurchase"_s);
+    // The first gem pack comes with half as many again, as its gift line says.
+    QList gain{PackReward(*pack)};
+    const bool first = pack->ProductType == u"Gem" && std::ranges::none_of(shop.PaymentsHistory, [](const auto& paid) {
+                           return paid.PackType == u"Gem" && paid.IsPaid && paid.IsReceived;
+                       });
+    if (first)
+        gain.append(Reward(Currency::Gem, pack->ProductValue / 2));
+    if (!settle(pack->CurrencyType, pack->Currency, gain))
+        return;
+    if (first)
+        shop.PaymentsHistory.append({.PackType = u"Gem"_s, .PackId = pack->Id, .IsPaid = true, .IsReceived = true});
+    reply(u"SuccessfulPurchase"_s);
+}
+
+void Shop::SellFrame(Peer& peer, Classes::SupplyProducts& supply, Classes::ShoppingCallBack& answer)
+{
+    Classes::User& user = peer.User();
+    const bool isAvatar = supply.TypeName.contains(u"AvatarFrame");
+    const Classes::AdditionalData& catalogue = m_server.Get<Catalogue>().additional;
+    const QList<Classes::Frames>& frames = isAvatar ? catalogue.AvatarFrames : catalogue.ChatFrames;
+    QList<Classes::BubbleTheme>& owned = isAvatar ? user.Frames.CollectedAvatarFrame : user.Frames.CollectedChatFrame;
+    const auto frame = std::ranges::find(frames, supply.SupplyNameEn, &Classes::Frames::Name);
+    const auto reply = [&](const QString& word) {
+        answer.ServerMessage = word;
+        answer.ProductData.SupplyProducts = supply;
+        peer.Send(u"ResultShoppingStore"_s, {peer.Personal(answer), peer.Personal(user)});
+    };
+    if (frame == frames.end() || frame->Time.isEmpty())
+        return reply(u"CantFindFrame"_s);
+    if (std::ranges::find(owned, frame->Name, &Classes::BubbleTheme::Name) != owned.end())
+        return reply(u"DuplicateInInventory"_s);
+    int* const balance = supply.CurrencyType == u"Gem" ? &user.Gem : &user.Coin;
+    if (*balance < supply.Currency.toInt())
+        return reply(supply.CurrencyType == u"Gem" ? u"GemLow"_s : u"CoinLow"_s);
+    *balance -= supply.Currency.toInt();
+    owned.append({frame->Name, Dates::Format(m_server.clock.Now().addDays(frame->Time.first().toInt()))});
+    --supply.Available;
+    answer.CurrencyType = supply.CurrencyType;
+    reply(u"SuccessfulPurchase"_s);
 }
 
 void Shop::CollectRewardWeek(Peer& peer, const Message& request)

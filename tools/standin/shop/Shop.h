@@ -34,6 +34,8 @@ public:
 private:
     void ShoppingInStore(Peer& peer, const Message& request);
     void CollectRewardWeek(Peer& peer, const Message& request);
+    /// A frame supply: the frame for its catalogue's first time, unless it is already owned.
+    void SellFrame(Peer& peer, Classes::SupplyProducts& supply, Classes::ShoppingCallBack& answer);
 
     Server& m_server;
     QHash<QString, Classes::UserShopData> m_shops;
