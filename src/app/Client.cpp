@@ -102,7 +102,8 @@ Client::Client(const Parts& parts)
                 return QString(); // The built-in pictures stand in.
             }
         };
-        graph.remoteImages.SetBaseAddresses(plain(graph.player.textureUri()), plain(graph.player.profileUri()));
+        graph.remoteImages.SetBaseAddresses(plain(graph.player.textureUri()), plain(graph.player.profileUri()),
+                                            graph.connection.HubAddress());
     });
 }
 

@@ -82,14 +82,16 @@ BundleStore::BundleStore(Http& http, const QString& folder, BundleLimits limits,
         m_catalog = ParseBundleCatalog(saved.readAll()).value_or(BundleCatalog());
 }
 
-void BundleStore::SetStorageAddress(const QString& address)
+void BundleStore::SetStorageAddress(const QString& address, const QUrl& origin)
 {
     m_storage = address.endsWith(u'/') ? address : QString(address + u'/');
+    m_origin = origin;
 }
 
 Task<bool> BundleStore::UpdateCatalog()
 {
     HttpRequest request(UrlUnder(m_storage, kCatalogName));
+    request.origin = m_origin;
     request.retries = kRetries;
     const HttpResponse response = co_await m_http.Fetch(request);
     const std::optional<BundleCatalog> catalog =
@@ -129,6 +131,7 @@ Task<bool> BundleStore::Download(QStringList addresses)
         }
         IncomingFile file(m_folder + entry.StoredName());
         HttpRequest request(UrlUnder(m_storage, entry.file));
+        request.origin = m_origin;
         request.sink = &file;
         request.retries = kRetries;
         // Room for an error page, so that its status is what gets logged.

@@ -28,7 +28,9 @@ class BundleStore : public QObject
 public:
     BundleStore(Http& http, const QString& folder, BundleLimits limits = {}, QObject* parent = nullptr);
 
-    void SetStorageAddress(const QString& address);
+    /// `origin` is the server that named the address, if any: each download is held to the transport policy
+    /// against it.
+    void SetStorageAddress(const QString& address, const QUrl& origin = {});
 
     /// Fetches the catalogue and drops stored files that it no longer lists. False on any failure.
     Task<bool> UpdateCatalog();
@@ -56,6 +58,7 @@ private:
     const QString m_folder;
     const BundleLimits m_limits;
     QString m_storage;
+    QUrl m_origin;
     mutable QMutex m_mutex;
     BundleCatalog m_catalog;
     /// The stored names whose content was checked in this run.

@@ -23,10 +23,11 @@ QobCore::QobCore(Http& http, QObject* parent)
 {
 }
 
-void QobCore::SetBaseAddresses(const QString& texture, const QString& profile)
+void QobCore::SetBaseAddresses(const QString& texture, const QString& profile, const QUrl& origin)
 {
     m_textureBase = texture;
     m_profileBase = profile;
+    m_origin = origin;
 }
 
 Task<QobCore::Result> QobCore::Load(ImageType type, QString imageName)
@@ -44,6 +45,7 @@ Task<QobCore::Result> QobCore::Load(ImageType type, QString imageName)
     }
 
     HttpRequest request(url);
+    request.origin = m_origin;
     request.retries = kRetries;
     const HttpResponse response = co_await m_http.Fetch(request);
     if (!response.IsSuccess())

@@ -5,6 +5,7 @@
 
 #include <QCache>
 #include <QObject>
+#include <QUrl>
 
 #include <functional>
 
@@ -29,7 +30,8 @@ public:
     explicit QobCore(Http& http, QObject* parent = nullptr);
 
     /// The two base addresses, already deciphered.
-    void SetBaseAddresses(const QString& texture, const QString& profile);
+    /// `origin` is the server that named them, if any: each picture is held to the transport policy against it.
+    void SetBaseAddresses(const QString& texture, const QString& profile, const QUrl& origin = {});
 
     Task<Result> Load(ImageType type, QString imageName);
     /// `Load` for callers that are not flows.
@@ -39,6 +41,7 @@ private:
     Http& m_http;
     QString m_textureBase;
     QString m_profileBase;
+    QUrl m_origin;
     QCache<QString, QByteArray> m_cache;
     Scope m_scope;
 };

@@ -34,6 +34,9 @@ struct HttpRequest
     }
 
     QUrl url;
+    /// The server that handed `url` out, against which it is held to the transport policy as a redirect from there
+    /// would be. Empty for an address of the client's own.
+    QUrl origin;
     Method method = Method::Get;
     /// Sent as a bearer token when not empty.
     QString accessToken;

@@ -163,9 +163,11 @@ private:
 Task<Outcome> Attempt(QNetworkAccessManager& network, Clock& clock, TransportPolicy policy, HttpRequest request,
                       std::chrono::milliseconds deadline)
 {
-    const QUrl first = request.url;
+    // Each address is held to the rule against the server that named it.
+    QUrl namer = request.origin;
     for (int redirects = 0; redirects <= HttpClient::kMaxRedirects; ++redirects) {
-        if (!policy.AllowsRedirect(first, request.url))
+        const bool admitted = co_await policy.Admits(namer, request.url);
+        if (!admitted)
             co_return Failure(u"The address is not secure"_s);
 
         RoundTrip trip(network, clock, request, deadline);
@@ -178,7 +180,7 @@ Task<Outcome> Attempt(QNetworkAccessManager& network, Clock& clock, TransportPol
             request.accessToken.clear();
         if (outcome.response.status == 303)
             request.method = HttpRequest::Method::Get;
-        request.url = next;
+        namer = std::exchange(request.url, next);
     }
     co_return Failure(u"Too many redirects"_s);
 }

@@ -16,8 +16,9 @@ class HubChannel : public QObject
 public:
     using QObject::QObject;
 
-    /// Drops the current connection, if any, and connects to the hub at `url`.
-    virtual void Open(const QUrl& url) = 0;
+    /// Drops the current connection, if any, and connects to the hub at `url`, which the server at `origin` named
+    /// (empty when the client knows it itself).
+    virtual void Open(const QUrl& url, const QUrl& origin = {}) = 0;
     /// Ends the connection or the attempt silently: nothing from it arrives afterwards.
     virtual void Close() = 0;
     /// Fire and forget; lost when the channel is not connected.

@@ -30,14 +30,14 @@ HubClient::~HubClient()
     Disconnect();
 }
 
-void HubClient::Open(const QUrl& url)
+void HubClient::Open(const QUrl& url, const QUrl& origin)
 {
     Close();
     m_clock.After(m_flows, m_options.connectTimeout, [this] {
         if (!m_connected)
             End(u"The connection attempt timed out"_s);
     });
-    m_flows.Start(Connect(url));
+    m_flows.Start(Connect(url, origin));
 }
 
 void HubClient::Close()
@@ -52,11 +52,11 @@ void HubClient::Send(const QString& target, const QJsonArray& arguments)
         Write(HubProtocol::Invocation(target, arguments));
 }
 
-Task<> HubClient::Connect(QUrl url)
+Task<> HubClient::Connect(QUrl url, QUrl origin)
 {
     const std::function<void()> onRedirect = [this] { m_signals.Post([this] { emit redirected(); }); };
     try {
-        OpenSocket(co_await Negotiate(m_http, m_policy, url, m_options.maxRedirects, onRedirect));
+        OpenSocket(co_await Negotiate(m_http, m_policy, url, origin, m_options.maxRedirects, onRedirect));
     } catch (const NegotiationError& error) {
         End(u"Negotiation failed: "_s + QString::fromUtf8(error.what()));
     }

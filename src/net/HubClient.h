@@ -41,13 +41,13 @@ public:
               QObject* parent = nullptr);
     ~HubClient() override;
 
-    void Open(const QUrl& url) override;
+    void Open(const QUrl& url, const QUrl& origin = {}) override;
     void Close() override;
     void Send(const QString& target, const QJsonArray& arguments) override;
     bool IsConnected() const override { return m_connected; }
 
 private:
-    Task<> Connect(QUrl url);
+    Task<> Connect(QUrl url, QUrl origin);
     Task<> PingWhenIdle();
     Task<> FailWhenSilent();
     void OpenSocket(const HubEndpoint& endpoint);

@@ -74,13 +74,13 @@ QUrl SocketUrl(QUrl hub, const QJsonObject& answer)
 
 } // namespace
 
-Task<HubEndpoint> Negotiate(Http& http, TransportPolicy policy, QUrl hub, int maxRedirects,
+Task<HubEndpoint> Negotiate(Http& http, TransportPolicy policy, QUrl hub, QUrl origin, int maxRedirects,
                             std::function<void()> onRedirect)
 {
-    const QUrl first = hub;
     QString accessToken;
     for (int redirects = 0;; ++redirects) {
-        if (!policy.AllowsRedirect(first, hub))
+        const bool admitted = co_await policy.Admits(origin, hub);
+        if (!admitted)
             throw NegotiationError(u"The hub's address is not secure"_s);
 
         HttpRequest request(NegotiateUrl(hub));
@@ -95,10 +95,10 @@ Task<HubEndpoint> Negotiate(Http& http, TransportPolicy policy, QUrl hub, int ma
         if (redirects == maxRedirects)
             throw NegotiationError(u"Too many redirects"_s);
 
-        const QUrl previous = std::exchange(hub, hub.resolved(QUrl(next)));
+        origin = std::exchange(hub, hub.resolved(QUrl(next)));
         // A token is the server's own: another one gets a new token or none.
         accessToken =
-            CheckedToken(answer[u"accessToken"].toString(IsSameOrigin(previous, hub) ? accessToken : QString()));
+            CheckedToken(answer[u"accessToken"].toString(IsSameOrigin(origin, hub) ? accessToken : QString()));
         onRedirect();
     }
 }

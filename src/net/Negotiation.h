@@ -28,6 +28,7 @@ public:
     }
 };
 
-/// Asks the hub for a connection, following its redirects. Throws NegotiationError.
-Task<HubEndpoint> Negotiate(Http& http, TransportPolicy policy, QUrl hub, int maxRedirects,
+/// Asks the hub for a connection, following its redirects. `origin` named the hub (empty when the client knows it
+/// itself), and each redirect is held to the policy against the hub before it. Throws NegotiationError.
+Task<HubEndpoint> Negotiate(Http& http, TransportPolicy policy, QUrl hub, QUrl origin, int maxRedirects,
                             std::function<void()> onRedirect);

@@ -107,7 +107,7 @@ void Authorization::OpenSupport()
 
 Task<> Authorization::Connect()
 {
-    HttpRequest request(QUrl(m_parts.settings.server.toString() + u"/Configs/"_s));
+    HttpRequest request(ConfigurationAddress());
     request.retries = kConfigurationRetries;
     const HttpResponse response = co_await m_parts.http.Fetch(request);
     if (!response.IsAnswered()) {
@@ -127,12 +127,18 @@ Task<> Authorization::Connect()
     if (configuration->ServerStatus.Maintenance) {
         emit underMaintenance(configuration->ServerStatus.Details);
     } else if (ChooseHub(configuration->ApiMode)) {
-        m_parts.hub.Open(m_hubAddress);
+        // The configuration names the hub, as a server names where a request goes next.
+        m_parts.hub.Open(m_hubAddress, ConfigurationAddress());
         emit progressed(Step::Connecting);
     } else {
         qCWarning(lcConnection) << "The configuration names no server";
         Fail(Failure::ConfigurationRefused);
     }
+}
+
+QUrl Authorization::ConfigurationAddress() const
+{
+    return QUrl(m_parts.settings.server.toString() + u"/Configs/"_s);
 }
 
 bool Authorization::ChooseHub(const Classes::ApiMode& mode)

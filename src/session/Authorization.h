@@ -88,6 +88,7 @@ signals:
 
 private:
     Task<> Connect();
+    QUrl ConfigurationAddress() const;
     bool ChooseHub(const Classes::ApiMode& mode);
     void StartHandshake();
     void Fail(Failure failure);

@@ -21,12 +21,12 @@ BackendFactory NetworkBackends(std::shared_ptr<VoiceLink> link, TransportPolicy 
     return [link, policy](const Context& context) {
         // The hub names the voice server, as a server names where a request goes next. The link is sealed, so it is
         // held to what an https address would be.
-        const AddressCheck isAllowed = [policy, &hub = context.connection](const QString& host, quint16 port) {
+        const AddressCheck isAllowed = [policy, &hub = context.connection](QString host, quint16 port) {
             QUrl address;
             address.setScheme(u"https"_s);
             address.setHost(host, QUrl::StrictMode);
             address.setPort(port);
-            return policy.AllowsRedirect(hub.HubAddress(), address);
+            return policy.Admits(hub.HubAddress(), address);
         };
         return Backends{
             .own = std::make_shared<ZunVoiceCtr>(context, link, isAllowed),

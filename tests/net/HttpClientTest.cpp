@@ -93,31 +93,104 @@ TEST(TransportPolicy, AllowsPlainHttpOnlyToThisMachine)
     }
 }
 
-TEST(TransportPolicy, SendsOnToThisMachineOnlyARequestThatBeganHere)
+/// Names as a resolver would give them, and this machine on 192.168.1.20 besides loopback.
+TransportPolicy PolicyWithNames(bool allowInsecure = false)
+{
+    return {.allowInsecure = allowInsecure,
+            .resolve = [](QString name) -> Task<QList<QHostAddress>> {
+                static const QHash<QString, QList<QHostAddress>> names{
+                    {u"game.example"_s, {QHostAddress(u"203.0.113.5"_s)}},
+                    {u"cdn.example"_s, {QHostAddress(u"198.51.100.7"_s), QHostAddress(u"2001:db8::7"_s)}},
+                    {u"me.example"_s, {QHostAddress(u"192.168.1.20"_s)}},
+                    {u"metadata.example"_s, {QHostAddress(u"169.254.169.254"_s)}},
+                    {u"split.example"_s, {QHostAddress(u"203.0.113.9"_s), QHostAddress(u"10.0.0.1"_s)}},
+                    {u"router.example"_s, {QHostAddress(u"192.168.1.1"_s)}},
+                };
+                co_return names.value(name);
+            },
+            .ownAddresses = [] { return QList<QHostAddress>{QHostAddress(u"192.168.1.20"_s)}; }};
+}
+
+TEST(TransportPolicy, ANamedAddressReachesNoFurtherThanTheServerThatNamedIt)
 {
     struct Case
     {
-        const char* first;
+        const char* origin;
         const char* next;
         bool allowed;
     };
-    for (const TransportPolicy policy : {TransportPolicy{}, TransportPolicy{.allowInsecure = true}}) {
-        for (const Case& c : {Case{"https://game.example", "https://cdn.example/a", true},
-                              {"http://127.0.0.1:7780", "http://localhost:7781/", true},
-                              {"http://localhost", "https://game.example/", true},
-                              {"https://game.example", "http://127.0.0.1:7780/", false},
-                              {"https://game.example", "https://127.0.0.1/", false},
-                              {"https://game.example", "http://[::1]/", false},
-                              {"https://game.example", "http://LocalHost./", false},
-                              {"https://game.example", "http://admin.localhost/", false},
-                              {"https://game.example", "http://0.0.0.0:631/", false},
-                              {"https://game.example", "http://[::]:631/", false},
-                              {"https://game.example", "file:///etc/passwd", false}}) {
-            EXPECT_EQ(policy.AllowsRedirect(QUrl(QString::fromLatin1(c.first)), QUrl(QString::fromLatin1(c.next))),
-                      c.allowed)
-                << c.first << " to " << c.next << " insecure " << policy.allowInsecure;
+    const Case cases[] = {
+        {"https://game.example", "https://cdn.example/a", true},
+        {"", "https://game.example/", true},
+        {"https://game.example", "https://172.32.0.1/", true},
+        // A loopback origin, as the stand-in is, may name loopback, or anything else.
+        {"http://127.0.0.1:7780", "http://localhost:7781/", true},
+        {"http://127.0.0.1:7780", "http://127.0.0.1:7781/", true},
+        {"http://localhost", "https://game.example/", true},
+        {"http://127.0.0.1", "https://192.168.1.1/", true},
+        // This machine, however it is spelt.
+        {"https://game.example", "http://127.0.0.1:7780/", false},
+        {"https://game.example", "https://127.0.0.1/", false},
+        {"https://game.example", "https://2130706433/", false},
+        {"https://game.example", "https://0177.0.0.1/", false},
+        {"https://game.example", "https://0x7f.1/", false},
+        {"https://game.example", "https://127.0.0.1./", false},
+        {"https://game.example", "https://[::ffff:127.0.0.1]/", false},
+        {"https://game.example", "http://[::1]/", false},
+        {"https://game.example", "http://LocalHost./", false},
+        {"https://game.example", "http://admin.localhost/", false},
+        {"https://game.example", "http://0.0.0.0:631/", false},
+        {"https://game.example", "https://0/", false},
+        {"https://game.example", "http://[::]:631/", false},
+        {"https://game.example", "https://192.168.1.20/", false},
+        {"https://game.example", "https://me.example/", false},
+        // Link-local and private ranges, and names that lead there.
+        {"https://game.example", "https://169.254.169.254/latest/", false},
+        {"https://game.example", "https://[::ffff:169.254.169.254]/", false},
+        {"https://game.example", "https://metadata.example/", false},
+        {"https://game.example", "https://[fe80::1]/", false},
+        {"https://game.example", "https://10.0.0.1/", false},
+        {"https://game.example", "https://172.16.5.5/", false},
+        {"https://game.example", "https://172.31.255.255/", false},
+        {"https://game.example", "https://192.168.1.1/", false},
+        {"https://game.example", "https://[fc00::1]/", false},
+        {"https://game.example", "https://[fd12:3456::1]/", false},
+        {"https://game.example", "https://split.example/", false},
+        {"https://game.example", "https://nowhere.example/", false},
+        // From a private origin, only its own range.
+        {"https://router.example", "https://192.168.1.7/", true},
+        {"https://192.168.1.1", "https://cdn.example/", true},
+        {"https://192.168.1.1", "https://10.0.0.1/", false},
+        {"https://192.168.1.1", "https://192.168.1.20/", false},
+        {"https://192.168.1.1", "https://127.0.0.1/", false},
+        {"https://10.1.2.3", "https://169.254.169.254/", false},
+        // An origin that no longer resolves is taken for the internet.
+        {"https://nowhere.example", "https://cdn.example/", true},
+        {"https://nowhere.example", "https://10.0.0.1/", false},
+        {"https://game.example", "file:///etc/passwd", false},
+    };
+    for (const bool insecure : {false, true}) {
+        const TransportPolicy policy = PolicyWithNames(insecure);
+        for (const Case& c : cases) {
+            const QUrl origin(QString::fromLatin1(c.origin));
+            const QUrl next(QString::fromLatin1(c.next));
+            EXPECT_EQ(Pending(policy.Admits(origin, next)).Result(), c.allowed)
+                << c.origin << " to " << c.next << " insecure " << insecure;
         }
     }
+}
+
+TEST_F(HttpClientTest, AnAddressThatARemoteServerHandedOutDoesNotReachThisMachine)
+{
+    HttpClient guarded(clock, PolicyWithNames());
+    request.origin = QUrl(u"https://game.example/hub"_s);
+    EXPECT_EQ(Pending(guarded.Fetch(request)).Result().error, u"The address is not secure"_s);
+    EXPECT_TRUE(site.requests.isEmpty());
+
+    // The stand-in on loopback may name itself.
+    request.origin = QUrl(u"http://127.0.0.1:7780/hub"_s);
+    site.answer = [](QTcpSocket& socket) { WebServer::Reply(socket, {200, {}, "ok"}); };
+    EXPECT_EQ(Pending(guarded.Fetch(request)).Result().body, "ok");
 }
 
 TEST_F(HttpClientTest, ReportsBytesAsTheyArrive)

@@ -161,21 +161,37 @@ TEST_F(HubClientTest, ATokenStaysWithItsOrigin)
     EXPECT_FALSE(requests[3].headers.contains("authorization"));
 }
 
-TEST(Negotiation, ARemoteHubCannotSendTheClientToThisMachine)
+TEST(Negotiation, ARemoteServerCannotSendTheClientToThisMachineByRedirectOrByNamingTheHub)
 {
-    ScriptedHttp http;
-    http.Serve(u"/hub/negotiate"_s, R"({"url":"http://127.0.0.1:631/admin","accessToken":"t"})");
-    Scope scope;
-    QString error;
-    scope.Start([&]() -> Task<> {
-        try {
-            co_await Negotiate(http, {}, QUrl(u"https://game.example/hub"_s), 5, [] {});
-        } catch (const NegotiationError& failure) {
-            error = QString::fromUtf8(failure.what());
-        }
-    });
-    EXPECT_EQ(error, u"The hub's address is not secure"_s);
-    EXPECT_EQ(http.requested.size(), 1);
+    // Every name is somewhere on the internet.
+    const TransportPolicy policy{.resolve = [](QString) -> Task<QList<QHostAddress>> {
+        co_return QList<QHostAddress>{QHostAddress(u"203.0.113.5"_s)};
+    }};
+    const auto negotiate = [&](ScriptedHttp& http, QUrl hub, QUrl origin) {
+        Scope scope;
+        QString error;
+        scope.Start([&, hub, origin]() -> Task<> {
+            try {
+                co_await Negotiate(http, policy, hub, origin, 5, [] {});
+            } catch (const NegotiationError& failure) {
+                error = QString::fromUtf8(failure.what());
+            }
+        });
+        return error;
+    };
+
+    ScriptedHttp redirected;
+    redirected.Serve(u"/hub/negotiate"_s, R"({"url":"http://127.0.0.1:631/admin","accessToken":"t"})");
+    EXPECT_EQ(negotiate(redirected, QUrl(u"https://game.example/hub"_s), {}), u"The hub's address is not secure"_s);
+    EXPECT_EQ(redirected.requested.size(), 1);
+
+    ScriptedHttp named;
+    named.Serve(u"/hub/negotiate"_s, kOffer);
+    EXPECT_EQ(negotiate(named, QUrl(u"http://127.0.0.1:7780/hub"_s), QUrl(u"https://config.example/Configs/"_s)),
+              u"The hub's address is not secure"_s);
+    EXPECT_EQ(negotiate(named, QUrl(u"https://10.0.0.1/hub"_s), QUrl(u"https://config.example/Configs/"_s)),
+              u"The hub's address is not secure"_s);
+    EXPECT_TRUE(named.requested.isEmpty());
 }
 
 TEST_F(HubClientTest, ABadNegotiationFailsOnceAndGoesNoFurther)

@@ -29,6 +29,9 @@ TEST_F(AuthorizationTest, OpensThePreferredHubAndKeepsItWhenNoneIsPreferred)
     ConnectPreferring(-1);
 
     EXPECT_THAT(hub.opened, ElementsAre(HubOf(u"one.test"_s), HubOf(u"two.test"_s), HubOf(u"two.test"_s)));
+    // The configuration named each hub, so each is held to the transport policy against it.
+    const QUrl configuration(settings.server.toString() + u"/Configs/"_s);
+    EXPECT_THAT(hub.origins, ElementsAre(configuration, configuration, configuration));
     EXPECT_TRUE(player.tmd());
 }
 

@@ -88,7 +88,7 @@ TEST_F(StandinSockets, ForgetsAPeerWhicheverSideDropsTheLine)
 
 TEST_F(StandinSockets, AdmitsASocketOnlyWithBothTokensAndOnlyOnce)
 {
-    const auto negotiate = [&] { return Pending(Negotiate(http, {}, At(u"/hub"_s), 1, [] {})).Result(); };
+    const auto negotiate = [&] { return Pending(Negotiate(http, {}, At(u"/hub"_s), {}, 1, [] {})).Result(); };
     const HubEndpoint first = negotiate();
     const HubEndpoint second = negotiate();
 

@@ -40,7 +40,7 @@ MemoryHub::~MemoryHub()
     }
 }
 
-void MemoryHub::Open(const QUrl&)
+void MemoryHub::Open(const QUrl&, const QUrl&)
 {
     Close();
     m_peer = &m_server.Accept();

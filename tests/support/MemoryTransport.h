@@ -31,7 +31,7 @@ public:
     explicit MemoryHub(Standin::Server& server);
     ~MemoryHub() override;
 
-    void Open(const QUrl& url) override;
+    void Open(const QUrl& url, const QUrl& origin = {}) override;
     void Close() override;
     void Send(const QString& target, const QJsonArray& arguments) override;
     bool IsConnected() const override { return m_peer != nullptr; }

@@ -12,6 +12,7 @@ public:
     Task<HttpResponse> Fetch(HttpRequest request) override
     {
         requested.append(request.url);
+        origins.append(request.origin);
         co_return Delivered(request, answers.value(request.url.path(), notFound));
     }
 
@@ -19,6 +20,8 @@ public:
 
     QHash<QString, HttpResponse> answers;
     QList<QUrl> requested;
+    /// The origin of each request.
+    QList<QUrl> origins;
 
 private:
     const HttpResponse notFound{404, {}, {}};
@@ -34,10 +37,11 @@ public:
         QJsonArray arguments;
     };
 
-    void Open(const QUrl& url) override
+    void Open(const QUrl& url, const QUrl& origin = {}) override
     {
         m_isConnected = false;
         opened.append(url);
+        origins.append(origin);
     }
     void Close() override { m_isConnected = false; }
     void Send(const QString& target, const QJsonArray& arguments) override
@@ -71,6 +75,8 @@ public:
     }
 
     QList<QUrl> opened;
+    /// Who named each hub that was opened.
+    QList<QUrl> origins;
     QList<Request> sent;
 
 private:

@@ -52,8 +52,10 @@ TEST_F(OwnVoice, BadSettingsKeepThePortOrFailTheLogin)
     EXPECT_EQ(link.openings[0].port, kDefaultPort);
 
     // An address that a request from the hub could not be sent on to does not do for voice either.
-    for (const QString& server : {Personal(""), u"not enciphered"_s, Personal("own test"), Personal("own.test/x"),
-                                  Personal("127.0.0.1"), Personal("localhost"), Personal("0.0.0.0")}) {
+    for (const QString& server :
+         {Personal(""), u"not enciphered"_s, Personal("own test"), Personal("own.test/x"), Personal("127.0.0.1"),
+          Personal("localhost"), Personal("0.0.0.0"), Personal("2130706433"), Personal("10.0.0.5"),
+          Personal("169.254.169.254"), Personal("::ffff:192.168.1.1")}) {
         gameSettings.VoiceService.ZunVoiceConfig.Server = server;
         player.SetGameSettings(gameSettings);
         const Outcome login = Start(manager.Login(30s));
@@ -202,9 +204,9 @@ TEST_F(HostedVoice, AChannelClosedByTheServiceIsReported)
 
 namespace {
 
-bool AllowAll(const QString&, quint16)
+Task<bool> AllowAll(QString, quint16)
 {
-    return true;
+    co_return true;
 }
 
 /// A service that needs a number of attempts to start.

@@ -38,7 +38,10 @@ QStringList ScriptedLink::Requests() const
 }
 
 VoiceFixture::VoiceFixture(std::shared_ptr<ScriptedLink> scripted)
-    : ClientFixture(NetworkBackends(scripted))
+    // Every name of these tests is somewhere on the internet.
+    : ClientFixture(NetworkBackends(scripted, {.resolve = [](QString) -> Task<QList<QHostAddress>> {
+                                        co_return QList<QHostAddress>{QHostAddress(u"203.0.113.5"_s)};
+                                    }}))
     , link(*scripted)
 {
     gameSettings.VoiceService.ZunVoiceConfig = {.Server = Personal("own.test"), .Port = Personal("9000")};

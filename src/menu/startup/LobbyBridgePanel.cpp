@@ -90,7 +90,8 @@ void LobbyBridgePanel::OnCheckServer(const Message& message)
 {
     const auto verdict = message.Personal<Classes::CallBackResult>(0);
     const auto settings = message.Personal<Classes::GameSettingsClass>(1);
-    m_services.bundles.SetStorageAddress(message.Personal(SessionRows::IsRefusal(verdict.Result) ? 4 : 6));
+    m_services.bundles.SetStorageAddress(message.Personal(SessionRows::IsRefusal(verdict.Result) ? 4 : 6),
+                                         m_services.connection.HubAddress());
     if (!m_services.bundles.File(settings.ActiveLoadingPage).isEmpty()) {
         m_loadingPage = Art::Asset(settings.ActiveLoadingPage);
         emit changed();

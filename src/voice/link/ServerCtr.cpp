@@ -26,10 +26,13 @@ Task<bool> ServerCtr::StartClient(QString uri, quint16 port, QString loginToken,
         qCCritical(lcVoice) << (uri.isEmpty() ? "Uri is null." : "LoginToken is null.");
         co_return false;
     }
-    if (!m_isAllowed(uri, port) || secret.isEmpty()) {
-        qCCritical(lcVoice) << "Connection failed:"
-                            << (secret.isEmpty() ? "no secret for the voice link"
-                                                 : "the voice server's address is refused");
+    if (secret.isEmpty()) {
+        qCCritical(lcVoice) << "Connection failed: no secret for the voice link";
+        co_return false;
+    }
+    const bool allowed = co_await m_isAllowed(uri, port);
+    if (!allowed) {
+        qCCritical(lcVoice) << "Connection failed: the voice server's address is refused";
         co_return false;
     }
     if (m_state != NetworkState::Disconnected) {

@@ -13,7 +13,7 @@ class Clock;
 namespace Voice {
 
 /// Whether a voice server may be reached at this host and port.
-using AddressCheck = std::function<bool(const QString& host, quint16 port)>;
+using AddressCheck = std::function<Task<bool>(QString host, quint16 port)>;
 
 /// The client's side of the channel protocol: authenticates a link, matches answers to requests, and
 /// keeps track of the one channel the client is in.

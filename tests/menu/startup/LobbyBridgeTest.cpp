@@ -1,7 +1,11 @@
+#include "assets/BundleStore.h"
+#include "assets/QobCore.h"
 #include "core/Dates.h"
 #include "menu/startup/StartupFixture.h"
 #include "menu/startup/StartupNotices.h"
+#include "session/Authorization.h"
 #include "session/SavedLogin.h"
+#include "support/Eventually.h"
 
 using Footer = LobbyBridgePanel::Footer;
 using testing::ElementsAre;
@@ -45,6 +49,24 @@ TEST_F(LobbyBridgeTest, AnAutomaticLoginFollowsTheSplashAndLeadsToTheBundles)
     EXPECT_EQ(player.loginMode(), PlayerInfo::LoginMode::PhoneNumber);
     clock.Advance(1s);
     EXPECT_THAT(SentMethods(), ElementsAre(u"GetAssetBundlesData"_s));
+}
+
+TEST_F(LobbyBridgeTest, TheAddressesThatTheHubHandsOutAreFetchedAsTheHubs)
+{
+    client.Start();
+    hub.Accept();
+    ReceiveVerdict(Reply(u"AutoLoginWithPp"_s));
+    services.remoteImages.Fetch(QobCore::ImageType::Profile, u"face.png"_s, [](const QobCore::Result&) {});
+    Pending(services.bundles.UpdateCatalog()).Result();
+    QStringList hosts;
+    for (qsizetype i = 0; i < http.requested.size(); ++i) {
+        if (http.requested[i].path() == u"/Configs/")
+            continue;
+        hosts << http.requested[i].host();
+        EXPECT_EQ(http.origins[i], services.connection.HubAddress()) << http.requested[i].toString().toStdString();
+    }
+    EXPECT_TRUE(hosts.contains(u"storage.test"_s)) << hosts.join(u' ').toStdString();
+    EXPECT_TRUE(hosts.contains(u"images.test"_s)) << hosts.join(u' ').toStdString();
 }
 
 TEST_F(LobbyBridgeTest, ARefusedSavedLoginIsForgottenAndTheFormsHaveTheirRules)
