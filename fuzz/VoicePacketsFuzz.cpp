@@ -21,7 +21,7 @@ void Try(const QByteArray& input)
     Voice::LinkSeal sender(kSecret, kHello, Voice::LinkSeal::Side::Client);
     Voice::LinkSeal receiver(kSecret, kHello, Voice::LinkSeal::Side::Server);
     std::optional<Voice::SpeakerStream> stream;
-    Voice::AudioFrame sound;
+    Voice::DecodedFrame sound;
     int spoken = 0;
     for (qsizetype start = 0; start < input.size(); start += 1 + uchar(input[start])) {
         const QByteArray bytes = input.mid(start + 1, uchar(input[start]));
