@@ -36,6 +36,8 @@ public:
     Classes::GameReferee GameRefereeData;
     /// A challenge was accepted during the running talk turn.
     bool nextTalkIsChallenge = false;
+    /// The latest death report in the scenario's own form, as its death-report panel shows it.
+    QVariant deathReport;
 
     /// The entry of `Roles` with this English name, or null.
     const Classes::Roles* FindRole(const QString& nameEn) const;

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+class GameState;
 class TableEvent;
 struct TableProfile;
 
@@ -44,8 +45,8 @@ struct JoinLayout
     PayloadPlace referees = {};
     /// The state numbers whose night is the half-day sleep.
     QList<int> halfDayStates = {14, 15};
-    /// Reads what only this scenario's payload carries, such as its death report.
-    std::function<void(const TableEvent&, TableProfile&)> readExtras = {};
+    /// Reads into the game's state what only this scenario's payload carries, such as its death report.
+    std::function<void(const TableEvent&, GameState&)> readExtras = {};
 };
 
 /// Who switches the microphones and speakers as turns come and go.
@@ -109,8 +110,6 @@ struct TableProfile
     QStringList tableButtons = {};
     /// The panel that each table button opens; a button whose panel is not registered stays hidden.
     QHash<QString, QString> panelOfButton = FramePanels();
-    /// The latest death report in the scenario's own form, as the death-report panel shows it.
-    QVariant deathReport = {};
     bool refereeMayLeaveFriendlyGame = true;
 
     /// The buttons whose panels every table has.

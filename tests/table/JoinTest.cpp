@@ -79,10 +79,10 @@ TEST_P(FourJoinsTest, EndsAtACompleteTable)
     EXPECT_EQ(table.game.DayNumber, 3);
     EXPECT_EQ(table.game.Roles, game.roles);
     EXPECT_EQ(table.game.LastCards, game.lastCards);
-    EXPECT_EQ(table.profile.deathReport.value<QList<Classes::Roles>>().size(),
+    EXPECT_EQ(table.game.deathReport.value<QList<Classes::Roles>>().size(),
               isClassic && join.kind == JoinKind::Rejoin ? 1 : 0);
     // Only a rejoining player is told how many have left; the others learn it from the next status query.
-    EXPECT_EQ(table.profile.deathReport.value<Classes::SideDeathReport>().MafiaDeads,
+    EXPECT_EQ(table.game.deathReport.value<Classes::SideDeathReport>().MafiaDeads,
               isRanger && join.kind == JoinKind::Rejoin ? 1 : 0);
 
     EXPECT_EQ(table.seating.AllPlayers().size(), isClassic ? 12 : isRanger ? 10 : 5);

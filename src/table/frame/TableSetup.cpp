@@ -40,7 +40,7 @@ void TableSetup::OnJoinEvent(const QString& name, JoinKind kind)
             const JoinLayout& layout = m_table.profile.Layout(kind);
             const TableSnapshot snapshot = ReadSnapshot(event, kind, layout);
             if (layout.readExtras)
-                layout.readExtras(event, m_table.profile);
+                layout.readExtras(event, m_table.game);
             co_await Join(kind, snapshot);
         } catch (const std::exception& error) {
             FailSetup(m_table, error);

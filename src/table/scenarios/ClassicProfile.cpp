@@ -1,5 +1,6 @@
 #include "table/scenarios/ClassicProfile.h"
 
+#include "table/GameState.h"
 #include "table/events/TableEvent.h"
 #include "table/hud/ButtonGroup.h"
 #include "table/hud/PanelRegistry.h"
@@ -19,8 +20,8 @@ TableProfile ClassicProfile()
                           {27, Night},   {29, Day},       {34, Talk},    {INT_MAX, Day}};
 
     profile.panelOfButton.insert(ButtonName::kDeathReport, PanelName::kDeathReport);
-    profile.rejoin.readExtras = [](const TableEvent& event, TableProfile& table) {
-        table.deathReport = QVariant::fromValue(event.Read<QList<Classes::Roles>>(9));
+    profile.rejoin.readExtras = [](const TableEvent& event, GameState& game) {
+        game.deathReport = QVariant::fromValue(event.Read<QList<Classes::Roles>>(9));
     };
     return profile;
 }

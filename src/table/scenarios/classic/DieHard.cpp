@@ -80,12 +80,12 @@ Task<> DieHard::AnnounceDieHardWork(Classic::DieHardInquiry inquiry)
     if (!inquiry.isInquired)
         co_return;
     if (inquiry.rolesOut)
-        m_table.profile.deathReport = QVariant::fromValue(*inquiry.rolesOut);
+        m_table.game.deathReport = QVariant::fromValue(*inquiry.rolesOut);
 
     m_table.board.WritingOnBoard(u"جان سخت"_s, u"استعلام گرفت"_s);
     co_await announcer.PlayAsync(u"Announcer/DieHard/Inquired"_s);
 
-    const auto report = m_table.profile.deathReport.value<QList<Classes::Roles>>();
+    const auto report = m_table.game.deathReport.value<QList<Classes::Roles>>();
     if (report.isEmpty()) {
         announcer.Play(u"Announcer/NoOne/Left"_s);
         co_return;

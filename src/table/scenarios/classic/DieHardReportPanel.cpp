@@ -10,7 +10,7 @@ DieHardReportPanel::DieHardReportPanel(TableContext& table)
 
 QList<Classes::Roles> DieHardReportPanel::OfSide(QStringView side) const
 {
-    auto roles = m_table.profile.deathReport.value<QList<Classes::Roles>>();
+    auto roles = m_table.game.deathReport.value<QList<Classes::Roles>>();
     roles.removeIf([side](const Classes::Roles& role) { return role.Side != side; });
     return roles;
 }

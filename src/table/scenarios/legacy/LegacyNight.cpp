@@ -593,7 +593,7 @@ void LegacyNight::AneDieHardWork(const TableEvent& event)
     const auto announcement = Legacy::DieHardAnnouncement::Read(event);
     TableContext& table = m_steps.table;
     if (announcement.report)
-        table.profile.deathReport = QVariant::fromValue(*announcement.report);
+        table.game.deathReport = QVariant::fromValue(*announcement.report);
     m_steps.Run([this, used = announcement.isUsed](CancelToken token) -> Task<> {
         TableContext& table = m_steps.table;
         if (!used) {
@@ -603,7 +603,7 @@ void LegacyNight::AneDieHardWork(const TableEvent& event)
         }
         m_steps.Type(u"جان سخت استعلام گرفت"_s, 2);
         co_await m_steps.Clip(u"Announcer/DieHard/Inquired"_s, 0.1, token);
-        const auto report = table.profile.deathReport.value<QList<Classes::Roles>>();
+        const auto report = table.game.deathReport.value<QList<Classes::Roles>>();
         if (report.isEmpty()) {
             m_steps.Type(u"کسی خارج نشده"_s, 2);
             co_await m_steps.Clip(u"Announcer/NoOne/Left"_s, 0.1, token);

@@ -182,7 +182,7 @@ void LegacySetup::ReconnectingData(const TableEvent& event)
     table.game.GameId = data.gameId;
     table.services.player.SetGameId(data.gameId);
     table.game.Roles = data.roles;
-    table.profile.deathReport = QVariant::fromValue(data.dieHardReport);
+    table.game.deathReport = QVariant::fromValue(data.dieHardReport);
     const auto self = std::ranges::find(data.players, table.SelfTag(), &Classes::GamePlayerData::Tag);
     if (self != data.players.end()) {
         table.workerButtons[ButtonName::kChallenge].SetCount(self->Champion.UsageChallenge);

@@ -16,10 +16,10 @@ Markup DeathReportPanel::CountText(int count)
 
 Markup DeathReportPanel::Citizens() const
 {
-    return CountText(m_table.profile.deathReport.value<Classes::SideDeathReport>().CitizenDeads);
+    return CountText(m_table.game.deathReport.value<Classes::SideDeathReport>().CitizenDeads);
 }
 
 Markup DeathReportPanel::Mafia() const
 {
-    return CountText(m_table.profile.deathReport.value<Classes::SideDeathReport>().MafiaDeads);
+    return CountText(m_table.game.deathReport.value<Classes::SideDeathReport>().MafiaDeads);
 }

@@ -7,9 +7,9 @@
 
 namespace {
 
-void ReadDeathReport(const TableEvent& event, TableProfile& table)
+void ReadDeathReport(const TableEvent& event, GameState& game)
 {
-    table.deathReport = QVariant::fromValue(event.Read<Classes::SideDeathReport>(8));
+    game.deathReport = QVariant::fromValue(event.Read<Classes::SideDeathReport>(8));
 }
 
 TableProfile RangerProfile()

@@ -137,7 +137,7 @@ Task<> RangerVotes::AnnounceStatusQuery(Ranger::StatusQuery query)
     Announcer& announcer = m_table.announcer;
     announcer.Stop();
     const Classes::SideDeathReport report = query.report;
-    m_table.profile.deathReport = QVariant::fromValue(report);
+    m_table.game.deathReport = QVariant::fromValue(report);
     m_table.board.WritingOnBoard(u"گزارش وضعیت"_s);
     if (report.MafiaDeads < 1 && report.CitizenDeads < 1) {
         announcer.Play(u"Ranger/Announcer/NoOne/Left"_s);
