@@ -169,6 +169,15 @@ TEST_F(RangerJourney, TheSixRolesOfTheNight)
     Event("RifleManWorkDone", QStringList{Tag(5), Tag(9)}, QStringList{u"Real"_s, u"Practice"_s});
     gamer.Pass(1s);
     Shot(u"guns"_s);
+
+    // On a night without the real gun, it is there greyed.
+    Event("RifleManTurn", self, false, false, QList{2, 5, 9}, 2, Turn(60s), false);
+    gamer.WaitFor(u"rifleMan"_s);
+    gamer.Tap(u"rifleMan.seat2"_s);
+    gamer.WaitFor(u"rifleMan.valueDialog"_s);
+    Shot(u"rifleMan-no-real"_s);
+    gamer.Tap(u"rifleMan.valueConfirm"_s);
+    gamer.WaitUntilGone(u"rifleMan.valueDialog"_s);
 }
 
 namespace {
