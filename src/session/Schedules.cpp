@@ -38,8 +38,19 @@ std::optional<seconds> RechargePeriod(const PlayerInfo& player)
     qint64 percent = 0;
     for (const auto& skill : champion->EnergyRecovery)
         percent += skill.RequiredLevel <= owned->Level ? skill.Value : 0;
-    // Whole-number division: only a full hundred per cent shortens the period.
-    return kRechargePeriod - percent / 100 * kRechargePeriod;
+    // Whole-number division: only a full hundred per cent shortens the period, to nothing. A recovery below nothing
+    // would lengthen it past any count.
+    return kRechargePeriod - std::clamp<qint64>(percent, 0, 100) / 100 * kRechargePeriod;
+}
+
+/// The product, or at most half the longest wait that a clock of milliseconds holds, which leaves room to add to it.
+seconds Saturated(qint64 count, seconds each)
+{
+    constexpr qint64 kLongest = std::chrono::duration_cast<seconds>(milliseconds::max()).count() / 2;
+    qint64 product = 0;
+    if (__builtin_mul_overflow(count, each.count(), &product) || product > kLongest)
+        return seconds(kLongest);
+    return seconds(std::max<qint64>(product, 0));
 }
 
 } // namespace
@@ -112,10 +123,11 @@ std::optional<seconds> Schedules::PlanEnergy(const QDateTime& time)
     const seconds left = *period + std::min(0s, std::chrono::duration_cast<seconds>(*lastCharge));
     if (left > 0s) {
         m_rechargeEnd = m_clock.Elapsed() + left;
-        emit rechargeStarted(static_cast<int>(left.count()));
+        // At most one period, which fits an int.
+        emit rechargeStarted(static_cast<int>(std::min(left, kRechargePeriod).count()));
         const qint64 missingAfterThis = qint64(lives.MaxLife) - lives.Life - 1;
-        m_notifications.ScheduleNotification(LocalNotifications::kEnergyFullId, missingAfterThis * *period + left,
-                                             u"انرژی قهرمانت پر شده"_s,
+        m_notifications.ScheduleNotification(LocalNotifications::kEnergyFullId,
+                                             Saturated(missingAfterThis, *period) + left, u"انرژی قهرمانت پر شده"_s,
                                              u"بیا یک بازی جدید شروع کن، همه منتظر فکت های خفنت هستن"_s);
     }
     return left;

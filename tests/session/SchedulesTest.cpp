@@ -89,6 +89,50 @@ TEST_F(SchedulesTest, HostileEnergyNumbersNeitherOverflowNorCountForAges)
     EXPECT_EQ(services.schedules.RechargeLeft(), 4h);
 }
 
+TEST_F(SchedulesTest, HostileRecoveryNumbersAreHeldToAPeriodOfFourHoursAtMostAndNothingAtLeast)
+{
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    struct Case
+    {
+        QList<std::pair<int, int>> recovery; ///< Required level and per cent.
+        int life;
+        int maxLife;
+        std::optional<int> counted; ///< The countdown started, if any.
+        std::optional<std::chrono::seconds> reminder;
+    };
+    const Case cases[] = {
+        {{{1, kLeast}}, 0, kMost, 1000, (qint64(kMost - 1) * 14400 + 1000) * 1s},
+        {{{1, kLeast}, {1, kLeast}, {1, kLeast}}, kLeast, kMost, 1000, (4'294'967'294LL * 14400 + 1000) * 1s},
+        {{{1, -100}}, 3, 5, 1000, 1000s + 14400s},
+        {{{1, 50}, {1, 49}}, 3, 5, 1000, 1000s + 14400s},
+        // A hundred per cent and more leave nothing to wait for: the server is asked.
+        {{{1, kMost}, {1, kMost}, {1, kMost}}, 3, 5, std::nullopt, std::nullopt},
+        {{{1, 100}}, 3, 5, std::nullopt, std::nullopt},
+    };
+    SignIn();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.recovery.value(0).second);
+        champions[0].EnergyRecovery.clear();
+        for (const auto& [level, value] : c.recovery)
+            champions[0].EnergyRecovery.append({.RequiredLevel = level, .Value = value});
+        ReceiveLogin();
+        player.RefreshActiveChamp();
+        platform.notifications.clear();
+        // Past the spacing of overdue checks.
+        clock.Advance(2s);
+        ClearSent();
+        const QSignalSpy started(&services.schedules, &Schedules::rechargeStarted);
+        account.Lifes = {c.life, c.maxLife, ServerTime(-13400)};
+        ReceiveSchedules();
+
+        EXPECT_EQ(started.isEmpty() ? std::nullopt : std::optional(started[0][0].toInt()), c.counted);
+        const auto reminder = platform.notifications.value(20, {});
+        EXPECT_EQ(platform.notifications.contains(20) ? std::optional(reminder.delay) : std::nullopt, c.reminder);
+        EXPECT_EQ(Checks(), c.counted ? 0 : 1);
+    }
+}
+
 TEST_F(SchedulesTest, AChatBanIsAnnouncedAndCheckedAtItsEnd)
 {
     SignIn();
