@@ -84,9 +84,11 @@ private:
         if (event->type() != QEvent::UpdateRequest)
             return false;
         const qint64 gap = 1000 / std::max(1, m_graphics.FrameRate());
-        if (m_last.isValid() && m_last.elapsed() < gap) {
+        // Read once: a second reading may have passed the gap, and a timer cannot wait a negative time.
+        const qint64 since = m_last.isValid() ? m_last.elapsed() : gap;
+        if (since < gap) {
             if (!m_turn.isActive())
-                m_turn.start(int(gap - m_last.elapsed()));
+                m_turn.start(int(gap - since));
             return true;
         }
         return false;

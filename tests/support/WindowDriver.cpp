@@ -74,8 +74,13 @@ void TrapQmlWarnings(QtMsgType type, const QMessageLogContext& context, const QS
                            text.startsWith(u"QQuick"_s);
     // An icon that is not in the library draws nothing where the player expects a glyph.
     const bool isBlankIcon = category == "vuskhold.assets.icons";
-    if ((isFromQml || isBlankIcon) && type != QtDebugMsg && type != QtInfoMsg)
-        ADD_FAILURE() << (isBlankIcon ? "Missing icon: " : "QML warning: ") << text.toStdString();
+    // A timer that was asked to wait a negative time does not run at all.
+    const bool isLostTimer = text.contains(u"negative interval"_s);
+    if ((isFromQml || isBlankIcon || isLostTimer) && type != QtDebugMsg && type != QtInfoMsg)
+        ADD_FAILURE() << (isBlankIcon   ? "Missing icon: "
+                          : isLostTimer ? "Lost timer: "
+                                        : "QML warning: ")
+                      << text.toStdString();
     else
         nextHandler(type, context, text);
 }
