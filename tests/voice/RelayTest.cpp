@@ -172,7 +172,7 @@ TEST_F(VoiceRelayTest, GivesNothingToAStrangerAndSurvivesRubbish)
 TEST_F(VoiceRelayTest, AListenerOnThePathReadsNothingAndCannotPlayTheHelloAgain)
 {
     const QByteArray secret(kSecretBytes, 'k');
-    relay.AddSecret(secret);
+    relay.AddSecret(secret, u"ANNA"_s);
     Tap tap(relay.Port());
     const auto anna = Join(u"ANNA"_s, u"one"_s, tap.Port(), secret);
     const auto bijan = Join(u"BIJAN"_s, u"one"_s, relay.Port(), issuer.key);
@@ -197,6 +197,45 @@ TEST_F(VoiceRelayTest, AListenerOnThePathReadsNothingAndCannotPlayTheHelloAgain)
         copy.Send(sealed);
         EXPECT_EQ(copy.AwaitAnswerOrEnd(), isFirst);
     }
+}
+
+TEST_F(VoiceRelayTest, ASecretSealsOnlyItsOwnPlayersTokenAndAPlayerHoldsAFewAtMost)
+{
+    const auto secret = [](char fill) { return QByteArray(kSecretBytes, fill); };
+    relay.AddSecret(secret('a'), u"ANNA"_s);
+    // Another's token under one's own secret.
+    RawVoiceClient thief(relay.Port(), secret('a'));
+    EXPECT_NE(thief.SignIn(Token(u"BIJAN"_s)).code, AuthResponseMessage::kAccepted);
+
+    // Each request for a token brings a secret; only the last few stay good.
+    for (char fill = 'b'; fill < 'b' + 10; ++fill)
+        relay.AddSecret(secret(fill), u"CYRUS"_s);
+    for (char fill = 'b'; fill < 'b' + 10; ++fill) {
+        RawVoiceClient cyrus(relay.Port(), secret(fill));
+        const bool isRecent = fill >= 'b' + 10 - Standin::VoiceRelay::kSecretsPerPlayer;
+        cyrus.SignIn(Token(u"CYRUS"_s));
+        EXPECT_EQ(cyrus.isConnected && !cyrus.All<AuthResponseMessage>().isEmpty() &&
+                      cyrus.All<AuthResponseMessage>().at(0).code == AuthResponseMessage::kAccepted,
+                  isRecent)
+            << fill;
+    }
+    RawVoiceClient anna(relay.Port(), secret('a'));
+    EXPECT_EQ(anna.SignIn(Token(u"ANNA"_s)).code, AuthResponseMessage::kAccepted) << "another's secrets are his own";
+}
+
+TEST_F(VoiceRelayTest, ALobbysChannelAdmitsItsMembersOnly)
+{
+    relay.SetMembers(u"lobby"_s, QSet<QString>{u"ANNA"_s});
+    const auto anna = Join(u"ANNA"_s, u"lobby"_s);
+    RawVoiceClient bijan(relay.Port(), issuer.key);
+    ASSERT_EQ(bijan.SignIn(Token(u"BIJAN"_s)).code, AuthResponseMessage::kAccepted);
+    bijan.Send(ChannelRequest{QUuid::createUuid(), ChannelRequest::kJoin, u"lobby"_s, u"BIJAN"_s});
+    bijan.Sync();
+    anna->Sync();
+    EXPECT_THAT(anna->Comings(), ElementsAre("+ANNA"));
+
+    relay.SetMembers(u"lobby"_s, std::nullopt);
+    EXPECT_EQ(bijan.Ask(ChannelRequest::kJoin, u"lobby"_s).UserTag, u"BIJAN"_s) << "a lobby that is gone binds nobody";
 }
 
 TEST_F(VoiceRelayTest, APlayersNewConnectionReplacesTheOldOne)

@@ -8,6 +8,7 @@
 #include "standin/game/Scenario.h"
 #include "standin/matchmaking/BotPool.h"
 #include "standin/matchmaking/Entry.h"
+#include "standin/voice/VoiceServer.h"
 #include "wire/CPrefs.h"
 #include "wire/records/Account.h"
 #include "wire/records/Reply.h"
@@ -332,6 +333,8 @@ void Lobbies::StirBotLobbies()
 
 void Lobbies::Notify(const QString& kind, const Lobby& lobby)
 {
+    // Every change of a lobby comes by here, so its voice channel follows its members.
+    m_server.Get<VoiceServer>().FollowLobby(lobby.Id(), kind == u"Remove" ? QStringList() : lobby.Tags());
     SendSystem(m_server, m_browsing.values(), u"FriendlyLobbiesDataChanged"_s,
                {kind, Json::Write(lobby.data.Information)});
 }

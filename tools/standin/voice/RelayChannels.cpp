@@ -6,9 +6,10 @@ using namespace Voice;
 
 namespace Standin {
 
-RelayChannels::RelayChannels(std::unique_ptr<PacketHost> host, TokenIssuer issuer)
+RelayChannels::RelayChannels(std::unique_ptr<PacketHost> host, TokenIssuer issuer, std::function<QString()> sealedFor)
     : m_host(std::move(host))
     , m_issuer(std::move(issuer))
+    , m_sealedFor(std::move(sealedFor))
 {
     connect(m_host.get(), &PacketHost::received, this, &RelayChannels::Receive);
     connect(m_host.get(), &PacketHost::disconnected, this, &RelayChannels::Remove);
@@ -29,7 +30,8 @@ void RelayChannels::Receive(PeerId peer, const Packet& packet)
 void RelayChannels::Authenticate(PeerId peer, const QString& token)
 {
     const std::optional<QString> tag = m_issuer.Verify(token, QDateTime::currentDateTimeUtc());
-    if (!tag) {
+    const QString sealedFor = m_sealedFor();
+    if (!tag || (!sealedFor.isEmpty() && sealedFor != *tag)) {
         m_host->Send(peer, AuthResponseMessage{AuthResponseMessage::kRefused, u"Invalid Credentials"_s});
         m_host->Disconnect(peer);
         return;
@@ -49,9 +51,13 @@ void RelayChannels::Authenticate(PeerId peer, const QString& token)
 void RelayChannels::Answer(PeerId peer, ChannelRequest request)
 {
     if (request.Type == ChannelRequest::kJoin && !request.Channel.isEmpty()) {
-        // A game's channel is for those at its table; anyone else waits in vain for an answer.
+        // A game's channel is for those at its table, and a lobby's for its members; anyone else waits in vain for an
+        // answer.
+        const QString& tag = m_members[peer].tag;
         const auto hearing = m_hearings.constFind(request.Channel);
-        if (hearing != m_hearings.cend() && !hearing->contains(m_members[peer].tag))
+        const auto members = m_membersOf.constFind(request.Channel);
+        if (hearing != m_hearings.cend() ? !hearing->contains(tag)
+                                         : members != m_membersOf.cend() && !members->contains(tag))
             return;
         Join(peer, request.Channel);
     } else if (request.Type == ChannelRequest::kLeaveAll) {
@@ -66,12 +72,14 @@ void RelayChannels::Answer(PeerId peer, ChannelRequest request)
     m_host->Send(peer, request);
 }
 
+void RelayChannels::SetMembers(const QString& channel, const std::optional<QSet<QString>>& members)
+{
+    KeepRule(m_membersOf, channel, members);
+}
+
 void RelayChannels::SetHearing(const QString& channel, const std::optional<Hearing>& hearing)
 {
-    if (hearing)
-        m_hearings.insert(channel, *hearing);
-    else
-        m_hearings.remove(channel);
+    KeepRule(m_hearings, channel, hearing);
 }
 
 void RelayChannels::Forward(PeerId peer, Speech speech)

@@ -14,11 +14,17 @@ class RelayChannels : public QObject
     Q_OBJECT
 
 public:
-    RelayChannels(std::unique_ptr<Voice::PacketHost> host, Voice::TokenIssuer issuer);
+    /// `sealedFor` gives whose secret sealed the sign-in at hand, which only a token of that player's may use;
+    /// empty when any token may.
+    RelayChannels(std::unique_ptr<Voice::PacketHost> host, Voice::TokenIssuer issuer,
+                  std::function<QString()> sealedFor);
 
     /// From now on the channel's speech goes only where `hearing` says, and only those it names may join; without
     /// it, anyone may, and speech goes to everyone in the channel.
     void SetHearing(const QString& channel, const std::optional<Hearing>& hearing);
+    /// From now on only these may join the channel, a lobby's, where all in it hear each other; without them, anyone
+    /// may. A hearing, when there is one, decides instead.
+    void SetMembers(const QString& channel, const std::optional<QSet<QString>>& members);
 
 signals:
     void joined(const QString& tag, const QString& channel);
@@ -48,8 +54,10 @@ private:
 
     const std::unique_ptr<Voice::PacketHost> m_host;
     const Voice::TokenIssuer m_issuer;
+    const std::function<QString()> m_sealedFor;
     QMap<PeerId, Member> m_members;
     QHash<QString, Hearing> m_hearings;
+    QHash<QString, QSet<QString>> m_membersOf;
     quint32 m_lastSpeakerId = 0;
 };
 

@@ -40,9 +40,12 @@ bool VoiceRelay::Start()
         if (!host)
             return;
         m_port = host->Port();
-        m_channels = std::make_unique<RelayChannels>(std::move(host), m_issuer);
+        // The host opens a connection's first record, the sign-in, right after finding its secret.
+        m_channels = std::make_unique<RelayChannels>(std::move(host), m_issuer, [this] { return m_sealedFor; });
         for (const auto& [channel, hearing] : m_hearings.asKeyValueRange())
             m_channels->SetHearing(channel, hearing);
+        for (const auto& [channel, members] : m_membersOf.asKeyValueRange())
+            m_channels->SetMembers(channel, members);
         connect(m_channels.get(), &RelayChannels::joined, this, &VoiceRelay::joined);
     });
     return m_channels != nullptr;
@@ -53,10 +56,20 @@ void VoiceRelay::Stop()
     OnRelayThread([this] { m_channels.reset(); });
 }
 
-void VoiceRelay::AddSecret(const QByteArray& secret)
+void VoiceRelay::AddSecret(const QByteArray& secret, const QString& tag)
 {
     const QDateTime expiry = QDateTime::currentDateTimeUtc().addSecs(kSecretLifetimeSeconds);
-    OnRelayThread([&] { m_secrets.insert(Voice::SecretId(secret), {secret, expiry}); });
+    OnRelayThread([&] {
+        QList<QByteArray> his;
+        for (const auto& [id, known] : m_secrets.asKeyValueRange()) {
+            if (known.tag == tag)
+                his.append(id);
+        }
+        std::ranges::sort(his, {}, [this](const QByteArray& id) { return m_secrets[id].order; });
+        for (qsizetype i = 0; i + kSecretsPerPlayer <= his.size(); ++i)
+            m_secrets.remove(his[i]);
+        m_secrets.insert(Voice::SecretId(secret), {secret, expiry, tag, ++m_secretsGiven});
+    });
 }
 
 std::optional<QByteArray> VoiceRelay::FindSecret(const QByteArray& hello)
@@ -71,24 +84,32 @@ std::optional<QByteArray> VoiceRelay::FindSecret(const QByteArray& hello)
         return std::nullopt;
     if (id == Voice::SecretId(m_issuer.key)) {
         m_hellos.insert(hello, now.addSecs(kSecretLifetimeSeconds));
+        m_sealedFor.clear();
         return m_issuer.key;
     }
     const auto known = m_secrets.constFind(id);
     if (known == m_secrets.cend())
         return std::nullopt;
     m_hellos.insert(hello, known->expiry);
+    m_sealedFor = known->tag;
     return known->secret;
 }
 
 void VoiceRelay::SetHearing(const QString& channel, const std::optional<Hearing>& hearing)
 {
     OnRelayThread([&] {
-        if (hearing)
-            m_hearings.insert(channel, *hearing);
-        else
-            m_hearings.remove(channel);
+        KeepRule(m_hearings, channel, hearing);
         if (m_channels)
             m_channels->SetHearing(channel, hearing);
+    });
+}
+
+void VoiceRelay::SetMembers(const QString& channel, const std::optional<QSet<QString>>& members)
+{
+    OnRelayThread([&] {
+        KeepRule(m_membersOf, channel, members);
+        if (m_channels)
+            m_channels->SetMembers(channel, members);
     });
 }
 

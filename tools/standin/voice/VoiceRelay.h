@@ -19,7 +19,8 @@ class VoiceRelay : public QObject
     Q_OBJECT
 
 public:
-    /// Admits whoever brings a token of this issuer, sealed with a secret that it was given or with the issuer's key.
+    /// Admits whoever brings a token of this issuer, sealed with the secret that was given with it or with the issuer's
+    /// key.
     explicit VoiceRelay(Voice::TokenIssuer issuer);
     ~VoiceRelay() override;
 
@@ -28,10 +29,14 @@ public:
     /// Cuts every connection and frees the port.
     void Stop();
     quint16 Port() const { return m_port; }
-    /// A secret that was handed to a player with a token; good for as long as the token.
-    void AddSecret(const QByteArray& secret);
+    /// A secret that was handed to the player of `tag` with a token; good for as long as the token, and only for a
+    /// token of his. A player has at most kSecretsPerPlayer at a time: a new one ends his oldest.
+    void AddSecret(const QByteArray& secret, const QString& tag);
+    static constexpr int kSecretsPerPlayer = 4;
     /// See RelayChannels::SetHearing. In force when this returns, and kept across a `Stop`.
     void SetHearing(const QString& channel, const std::optional<Hearing>& hearing);
+    /// See RelayChannels::SetMembers, kept as the hearings are.
+    void SetMembers(const QString& channel, const std::optional<QSet<QString>>& members);
 
 signals:
     void joined(const QString& tag, const QString& channel);
@@ -41,6 +46,9 @@ private:
     {
         QByteArray secret;
         QDateTime expiry;
+        QString tag;
+        /// Counts up with each secret given, for telling a player's oldest.
+        quint64 order = 0;
     };
 
     void OnRelayThread(const std::function<void()>& work);
@@ -53,10 +61,14 @@ private:
     std::unique_ptr<RelayChannels> m_channels;
     // Read and written on the relay's thread only.
     QHash<QString, Hearing> m_hearings;
+    QHash<QString, QSet<QString>> m_membersOf;
     /// By their ids.
     QHash<QByteArray, Secret> m_secrets;
+    quint64 m_secretsGiven = 0;
     /// The hellos that have opened a connection, until their secret expires.
     QHash<QByteArray, QDateTime> m_hellos;
+    /// Whose secret sealed the hello last opened; empty for the issuer's key, which anyone may hold.
+    QString m_sealedFor;
 };
 
 } // namespace Standin

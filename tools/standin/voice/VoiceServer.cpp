@@ -44,7 +44,7 @@ void VoiceServer::UseHostedService()
 Classes::TokenRequest VoiceServer::Grant(const QString& playerId, const QString& tag)
 {
     const QString key = NewSecret(Voice::kSecretBytes);
-    m_relay.AddSecret(QByteArray::fromBase64(key.toLatin1()));
+    m_relay.AddSecret(QByteArray::fromBase64(key.toLatin1()), tag);
     // The relay goes by the real time, however fast the game's clock runs.
     return {.Token = m_issuer.Sign(playerId, tag, QDateTime::currentDateTimeUtc()), .Key = key};
 }
@@ -58,6 +58,11 @@ void VoiceServer::Follow(const Game& game)
         m_relay.SetHearing(channel, std::nullopt);
     });
     Listen(game);
+}
+
+void VoiceServer::FollowLobby(const QString& channel, const QStringList& members)
+{
+    m_relay.SetMembers(channel, members.isEmpty() ? std::nullopt : std::optional(QSet(members.begin(), members.end())));
 }
 
 void VoiceServer::Listen(const Game& game)

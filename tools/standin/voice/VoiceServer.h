@@ -28,6 +28,8 @@ public:
 
     /// Keeps the relay to the game's listening policy in the game's channel, for as long as the game lasts.
     void Follow(const Game& game);
+    /// Keeps a lobby's channel to its members; none once it is gone.
+    void FollowLobby(const QString& channel, const QStringList& members);
 
 private:
     void SendToken(Peer& peer, const Message& request);
