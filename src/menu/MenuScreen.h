@@ -56,5 +56,7 @@ struct ReportSubject
     /// 1 the public room, 2 the alliance's; 0 from a profile.
     int chatRoomMode = 0;
     QString chatId = {};
+    /// Whom the form names, as he calls himself.
+    QString name = {};
 };
 Q_DECLARE_METATYPE(ReportSubject)

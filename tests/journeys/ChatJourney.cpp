@@ -60,6 +60,19 @@ TEST_F(ChatJourney, APlayerOpensThePublicRoomFromHomeAndWrites)
     gamer.Pass(1s);
     gamer.Shot(u"chat"_s);
 
+    // The talkers of the room are players too: a report of one of them is taken, and the form says whom it is of.
+    const QString kaveh = IdOf(gamer, ChatRoomMode::Public, u"من هستم! فقط این بار دکتر نباشم #1"_s);
+    gamer.Tap(u"chat.bubble."_s + kaveh);
+    gamer.Tap(u"chat.report."_s + kaveh);
+    EXPECT_THAT(gamer.WaitFor(u"report.subject"_s)->property("text").toString().toStdString(),
+                testing::HasSubstr("Kaveh"));
+    gamer.Tap(u"report.VoiceInsult"_s);
+    gamer.Pass(1s);
+    gamer.Shot(u"chat-report-form"_s);
+    gamer.Tap(u"report.send"_s);
+    gamer.WaitForText(u"گزارش شما ثبت شد"_s);
+    gamer.Pass(4s);
+
     gamer.Type(u"chat.input"_s, u"سلام، من هم هستم!!!!"_s);
     gamer.Tap(u"chat.send"_s);
     gamer.WaitForText(u"سلام، من هم هستم!!"_s);

@@ -1,6 +1,8 @@
 #include "standin/signin/Accounts.h"
 #include "support/Journey.h"
 
+#include <QQuickItem>
+
 namespace {
 
 class SocialJourney : public Journey
@@ -70,6 +72,9 @@ TEST_F(SocialJourney, OneFindsAnotherInTheRankingsBefriendsBlocksReportsAndNudge
 
     first.Tap(u"profile.report"_s);
     first.WaitFor(u"report.Others"_s);
+    EXPECT_EQ(first.Find(u"report.subject"_s)->property("text").toString(),
+              u"\u2068"_s + second.services.player.u().Uname + u"\u2069"_s)
+        << "the form names whom it reports";
     first.Pass(1s);
     first.Shot(u"report-empty"_s);
     first.Tap(u"report.Others"_s);

@@ -33,6 +33,8 @@ TEST_F(AccountSettingsTest, ALinkedPhoneIsMaskedAndTheTagStaysText)
     EXPECT_TRUE(popup.UserTagId().Text().contains(u"#AB<B>X"_s));
     EXPECT_TRUE(popup.SecurityLevel().Text().contains(u"قوی"_s));
     EXPECT_TRUE(popup.UserDevice().Text().contains(u"دستگاهی دیگر"_s));
+    services.player.SetLoginMode(PlayerInfo::LoginMode::PhoneNumber);
+    EXPECT_TRUE(popup.SignType().Text().contains(u"ورود با حساب ووسکهولد"_s)) << "the game's name as it is written";
 }
 
 TEST_F(AccountSettingsTest, WithoutAPhoneTheAccountIsWeakUntilOneIsLinked)

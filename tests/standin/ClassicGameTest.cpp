@@ -188,20 +188,22 @@ TEST_P(ClassicRole, IsPlayedToTheRewardsAndLearnsOnlyItsOwnSecrets)
     // What the scenario's page promises is what is given.
     const auto offer = std::ranges::find(server.Get<Standin::Catalogue>().settings.ScenariosData,
                                          int(Enums::GameScenarioEnum::Classic), &Classes::ScenariosData::Index);
+    // What the scenario's page promises is what is given, all of it doubled for a clean sheet.
+    const int factor = hasWon && result.CleanSheet ? 2 : 1;
     QStringList promised;
     int promisedTrophies = 0;
     for (const Classes::OverallRewards& reward : offer->ScenarioRewards.value(hasWon ? 0 : 1).Rewards) {
         if (reward.RewardName == u"Trophy")
             promisedTrophies = reward.Value.toInt();
         else
-            promised.append(reward.RewardName + u' ' + reward.Value);
+            promised.append(reward.RewardName + u' ' + QString::number(factor * reward.Value.toInt()));
     }
     QStringList given;
     for (const Classes::OverallRewards& reward : result.RewardsList)
         given.append(reward.RewardName + u' ' + reward.Value);
     EXPECT_EQ(given, promised);
     if (hasWon) {
-        EXPECT_EQ(result.Trophy, promisedTrophies * (result.CleanSheet ? 2 : 1));
+        EXPECT_EQ(result.Trophy, promisedTrophies * factor);
     }
     Play(30s);
     const Classes::User& after = guest.services.player.u();

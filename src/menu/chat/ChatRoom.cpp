@@ -507,7 +507,7 @@ void ChatRoom::Report(const QString& messageId)
 {
     for (const ChatPacket& packet : History(m_mode)) {
         if (packet.MessageId == messageId && !packet.UserTag.isEmpty() && !IsOwn(packet)) {
-            m_hub.OpenReport({packet.UserTag, static_cast<int>(RoomOf(packet)), messageId});
+            m_hub.OpenReport({packet.UserTag, static_cast<int>(RoomOf(packet)), messageId, packet.UserName});
             return;
         }
     }

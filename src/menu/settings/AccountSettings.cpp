@@ -50,7 +50,7 @@ Markup AccountSettings::SignType() const
     using Mode = PlayerInfo::LoginMode;
     switch (m_services.player.loginMode()) {
     case Mode::PhoneNumber:
-        return Markup::FromTags(u"نحوه ورود به حساب :<br><color=#FFE326>ورود با حساب VUSK</color>"_s);
+        return Markup::FromTags(u"نحوه ورود به حساب :<br><color=#FFE326>ورود با حساب ووسکهولد</color>"_s);
     case Mode::Device:
         return Markup::FromTags(u"نحوه ورود به حساب :<br><color=#FFE326>ورود با دستگاه</color>"_s);
     default:

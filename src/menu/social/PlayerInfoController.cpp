@@ -76,7 +76,7 @@ void PlayerInfoController::OpenReport()
     if (!IsOpen() || m_figures.IsSelf() || IsReporting())
         return;
     m_services.sounds.PlaySound(DataSound::ButtonClick);
-    m_hub.OpenReport({m_figures.User().Tag});
+    m_hub.OpenReport({.tag = m_figures.User().Tag, .name = m_figures.User().UName});
 }
 
 bool PlayerInfoController::IsReporting() const

@@ -26,6 +26,8 @@ class ReportPopup : public PopupManager
     /// Minutes; empty lets the server choose by the earlier bans.
     Q_PROPERTY(TextEntry* banTime READ BanTime CONSTANT)
     Q_PROPERTY(bool banTimeEnabled READ IsBanTimeEnabled NOTIFY changed)
+    /// The name of the one reported.
+    Q_PROPERTY(QString subjectName READ SubjectName NOTIFY changed)
 
 public:
     /// What the lower part of the form shows; nothing while one case fades out for the next.
@@ -58,6 +60,7 @@ public:
     bool IsBanForm() const { return m_isBanForm; }
     TextEntry* BanTime() { return &m_banTime; }
     bool IsBanTimeEnabled() const { return m_category != kDeleteMessage; }
+    QString SubjectName() const { return m_subject.name; }
 
 signals:
     void changed();

@@ -27,6 +27,20 @@ Popup {
     boxWidth: 1500
     spacing: Theme.gapSmall + 6
 
+    RowLayout {
+        Layout.alignment: Qt.AlignHCenter
+        visible: root.model.subjectName !== ""
+        spacing: Theme.gapSmall
+
+        Label { text: root.model.banForm ? "پیام بازیکن:" : "بازیکن:"; color: Theme.textMuted }
+        TaggedName {
+            objectName: "report.subject"
+            Layout.maximumWidth: 900
+            name: root.model.subjectName
+            color: Theme.gold
+        }
+    }
+
     RichLabel {
         Layout.fillWidth: true
         markup: root.model.banForm

@@ -122,6 +122,16 @@ void Alliances::SeedBots()
          kCapacity);
     seed(u"Lionheart"_s, u"LION"_s, u"Open"_s, 2000, u"Ally_Badge_Crown_3"_s,
          {bot(u"Kaveh"_s, u"BOT02"_s, AllyRank::R5, 2600, 120), bot(u"Parsa"_s, u"BOT14"_s, AllyRank::R1, 2100, 0)}, 2);
+
+    // Those of them who have accounts belong to their alliances there too, and look the same.
+    for (Alliance& alliance : m_alliances) {
+        for (AllianceMember& member : alliance.record.Members) {
+            if (Classes::User* account = m_server.Get<Accounts>().ByTag(member.UserTag)) {
+                account->Alliance.AllianceId = alliance.record.Id;
+                member.AvatarPicture = account->ProfilePicture;
+            }
+        }
+    }
 }
 
 Alliances::Alliance* Alliances::ById(const QString& id)

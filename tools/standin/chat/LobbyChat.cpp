@@ -5,8 +5,11 @@
 #include "core/Literals.h"
 #include "standin/Server.h"
 #include "standin/alliances/Alliances.h"
+#include "standin/game/Bots.h"
 #include "standin/mail/Mailbox.h"
 #include "wire/records/Account.h"
+
+#include <QScopeGuard>
 
 namespace Standin {
 
@@ -14,6 +17,8 @@ namespace {
 
 using Enums::ChatRoomMode;
 using Enums::CPacketMode;
+
+constexpr quint32 kTalkersSeed = 7;
 
 const char* TargetOf(ChatRoomMode room)
 {
@@ -29,27 +34,42 @@ LobbyChat::LobbyChat(Server& server)
     server.On(u"NewLobbyChatMessage"_s, this, &LobbyChat::NewLobbyChatMessage);
 
     const QDateTime now = server.clock.Now();
+    // The alliances' leaders, who are accounts like any other: a profile opens for them and a report of them
+    // counts.
     const struct
     {
         const char16_t* name;
         const char16_t* tag;
+        const char16_t* gender;
         const char16_t* ally;
+        const char16_t* chatFrame;
         const char16_t* text;
         int minutesAgo;
     } bots[] = {
-        {u"Shirin", u"BOT01", u"WOLF", u"سلام به همه، کی پایه یه بازی کلاسیکه؟ #2", 12},
-        {u"Kaveh", u"BOT02", u"", u"من هستم! فقط این بار دکتر نباشم #1", 9},
-        {u"Nasim", u"BOT03", u"OWL", u"دیشب کارآگاه شدم و همه رو پیدا کردم #11", 4},
+        {u"Shirin", u"BOT01", u"Female", u"WOLF", u"Chat_Golden", u"سلام به همه، کی پایه یه بازی کلاسیکه؟ #2", 12},
+        {u"Kaveh", u"BOT02", u"Male", u"LION", u"Chat_Default", u"من هستم! فقط این بار دکتر نباشم #1", 9},
+        {u"Nasim", u"BOT03", u"Female", u"OWL", u"Chat_Silver", u"دیشب کارآگاه شدم و همه رو پیدا کردم #11", 4},
     };
+    // Made by a chance of their own, so that the seed gives the same players and games as it would without them.
+    Random own(kTalkersSeed);
+    std::swap(server.random, own);
+    const auto restore = qScopeGuard([&] { std::swap(server.random, own); });
     for (const auto& bot : bots) {
+        Classes::User& talker = Bots::CreateAccount(server, QString::fromUtf16(bot.gender));
+        talker.Uname = QString::fromUtf16(bot.name);
+        talker.Tag = QString::fromUtf16(bot.tag);
+        talker.Frames.ActiveChatFrame = QString::fromUtf16(bot.chatFrame);
+        talker.Frames.CollectedChatFrame.append({talker.Frames.ActiveChatFrame, u"Permanent"_s});
         m_public.append({.MessageId = NextId(),
-                         .UserName = QString::fromUtf16(bot.name),
-                         .UserTag = QString::fromUtf16(bot.tag),
+                         .UserName = talker.Uname,
+                         .UserTag = talker.Tag,
                          .AllianceTag = QString::fromUtf16(bot.ally),
                          .PacketMode = CPacketMode::Text,
                          .FilterMessage = QString::fromUtf16(bot.text),
                          .MessageTime = now.addSecs(-60 * bot.minutesAgo),
-                         .AvatarPicture = u"normal_female_1,null"_s,
+                         .AvatarFrame = talker.Frames.ActiveAvatarFrame,
+                         .AvatarPicture = talker.ProfilePicture,
+                         .ChatFrame = talker.Frames.ActiveChatFrame,
                          .CrMode = ChatRoomMode::Public});
     }
     m_public.insert(1, {.MessageId = NextId(),

@@ -88,7 +88,7 @@ QList<Classes::Treasures> Treasures()
 } // namespace
 
 Catalogue::Catalogue(Server& server)
-    : settings(DefaultSettings())
+    : settings(DefaultSettings(ChampionRoster()))
     , additional{.AvatarFrames = Frames({}),
                  .ChatFrames = Frames(kChatFramePrefix),
                  .StickersGroup = Stickers(),

@@ -1,6 +1,7 @@
 #include "standin/content/DefaultSettings.h"
 
 #include "core/Literals.h"
+#include "core/Text.h"
 #include "standin/content/Pictures.h"
 #include "standin/content/Rewards.h"
 #include "wire/Enums.h"
@@ -23,11 +24,16 @@ QStringList HouseRules()
         u"۷. کد ورود خود را به هیچ‌کس ندهید، حتی به پشتیبانی."_s};
 }
 
-Classes::VersionChanges ReleaseNotes()
+/// They count the champions as each player finds them: those of his gender.
+Classes::VersionChanges ReleaseNotes(const QList<Classes::Champions>& roster)
 {
-    return {.ChangedItems = {u"سناریوی کلاسیک با گفتگوی صوتی زنده"_s, u"هشت قهرمان تازه، هر کدام با سه ظاهر"_s,
-                             u"لیگ‌ها از برنز تا افسانه"_s,
-                             u"بازگشت به میز پس از قطع شدن اینترنت"_s}};
+    const auto count = [&](const QString& gender) {
+        return Utility::PosNumberConverter(int(std::ranges::count(roster, gender, &Classes::Champions::Gender)));
+    };
+    return {.ChangedItems = {
+                u"سناریوی کلاسیک با گفتگوی صوتی زنده"_s,
+                u"%1 قهرمان مرد و %2 قهرمان زن، هر کدام با سه ظاهر"_s.arg(count(u"Male"_s), count(u"Female"_s)),
+                u"لیگ‌ها از برنز تا افسانه"_s, u"بازگشت به میز پس از قطع شدن اینترنت"_s}};
 }
 
 /// The four paragraphs that the scenario browser shows, under their usual headings.
@@ -91,14 +97,14 @@ QList<Classes::ScenariosData> Offers()
 
 } // namespace
 
-Classes::GameSettingsClass DefaultSettings()
+Classes::GameSettingsClass DefaultSettings(const QList<Classes::Champions>& roster)
 {
     return {
         .GameVersion =
             {.Messages =
                  {u"نسخه تازه بازی آماده است. برای دیدن امکانات جدید، بازی را به‌روز کنید."_s,
                   u"این نسخه قدیمی شده است. برای ادامه باید بازی را به‌روز کنید."_s}},
-        .VersionChanges = {ReleaseNotes()},
+        .VersionChanges = {ReleaseNotes(roster)},
         .ScenariosData = Offers(),
         .Roles = HouseRules(),
         .ActiveLoadingPage = Pictures::kSkylineAddress,

@@ -42,11 +42,14 @@ Players ByDislike(Game& game, const Player& bot, const Players& candidates)
 
 } // namespace
 
-Classes::User& CreateAccount(Server& server)
+Classes::User& CreateAccount(Server& server, const QString& gender)
 {
     Random& random = server.random;
     const Catalogue& catalogue = server.Get<Catalogue>();
-    const Classes::Champions champion = random.Pick(catalogue.champions);
+    QList<Classes::Champions> champions = catalogue.champions;
+    if (!gender.isEmpty())
+        champions.removeIf([&](const Classes::Champions& champion) { return champion.Gender != gender; });
+    const Classes::Champions champion = random.Pick(champions);
 
     Classes::User& user = server.Get<Accounts>().Create(champion.Gender, random.Between(1365, 1385));
     user.Character = user.Champions.first().NameEN = champion.NameEN;

@@ -9,8 +9,8 @@ struct User;
 /// The bots' judgement. They cannot speak, so their votes and reactions are what a person has to go by.
 namespace Standin::Bots {
 
-/// A new account that looks as though it had been played for a while.
-Classes::User& CreateAccount(Server& server);
+/// A new account that looks as though it had been played for a while; of either gender unless one is given.
+Classes::User& CreateAccount(Server& server, const QString& gender = {});
 
 /// Settles whom the town suspects today. The mafia are a little likelier to be among them.
 void ChooseSuspects(Game& game);

@@ -6,6 +6,7 @@
 #include "standin/Peer.h"
 #include "standin/Server.h"
 #include "standin/content/Rewards.h"
+#include "standin/signin/Accounts.h"
 #include "wire/Json.h"
 #include "wire/WireError.h"
 #include "wire/records/Account.h"
@@ -14,6 +15,9 @@
 namespace Standin {
 
 namespace {
+
+/// The autumn festival was this long ago; only those who were here then have its letter.
+constexpr int kFestivalDays = 45;
 
 Classes::Letters* Find(Classes::User& user, const QString& id)
 {
@@ -48,16 +52,18 @@ void Mailbox::Welcome(Peer& peer)
         return;
     m_welcomed.insert(user.Tag);
     const QDateTime now = m_server.clock.Now();
+    // No letter is older than the account it came to: a newcomer's all come as he arrives.
+    const QDateTime made = std::min(now, m_server.Get<Accounts>().MadeAt(user));
     const auto ago = [&](qint64 days, qint64 hours) {
-        return Dates::Format(now.addDays(-days).addSecs(-hours * 3600));
+        return Dates::Format(std::max(made, now.addDays(-days).addSecs(-hours * 3600)));
     };
     const QString team = u"normal_male_1,null"_s;
     user.Letters << Classes::Letters{
         .MessageId = NextId(),
-        .Title = u"به وسخولد خوش آمدی!"_s,
+        .Title = u"به ووسکهولد خوش آمدی!"_s,
         .ProfileIcon = team,
         .Sender = u"تیم بازی"_s,
-        .SubmitDate = ago(0, 2),
+        .SubmitDate = Dates::Format(made),
         .Message =
             u"سلام <b>%1</b>!<br>برای شروع، این <color=#FFD323>هدیه‌ی خوش‌آمد</color> مال توست. "
             u"با دوستانت بازی کن و از گفتگوی عمومی دیدن کن."_s.arg(user.Uname),
@@ -72,11 +78,16 @@ void Mailbox::Welcome(Peer& peer)
             u"پیام‌های پشت سر هم باعث مسدود شدن موقت گفتگو می‌شوند. لطفا با احترام گفتگو کنید."_s};
     user.Letters << Classes::Letters{
         .MessageId = NextId(),
-        .Title = u"جایزه‌ی جشنواره‌ی پاییزی برای بهترین بازیکنان"_s,
+        .Title = made.daysTo(now) > kFestivalDays
+                     ? u"جایزه‌ی جشنواره‌ی پاییزی برای بهترین بازیکنان"_s
+                     : u"هدیه‌ی اولین ورود"_s,
         .ProfileIcon = u"normal_female_2,null"_s,
         .Sender = u"رویدادها"_s,
-        .SubmitDate = ago(45, 0),
-        .Message = u"از حضورت در جشنواره سپاسگزاریم."_s,
+        .SubmitDate = ago(kFestivalDays, 0),
+        .Message =
+            made.daysTo(now) > kFestivalDays
+                ? u"از حضورت در جشنواره سپاسگزاریم."_s
+                : u"دو جان برای اولین بازی‌هایت؛ همان لحظه‌ی ورود به حسابت رفت."_s,
         .Read = true,
         .Rewards = {Reward(Currency::Life, 2)},
         .Collected = true};

@@ -7,6 +7,7 @@
 #include "standin/champions/ChampionShop.h"
 #include "standin/content/Catalogue.h"
 #include "standin/content/Pictures.h"
+#include "standin/game/phases/Ending.h"
 #include "standin/home/Progress.h"
 #include "standin/treasures/Treasures.h"
 
@@ -96,6 +97,7 @@ Classes::User& Accounts::Create(const QString& gender, int birthYear)
     for (const Classes::RofwClass& day : m_catalogue.settings.RofwItems)
         user.URewardWeek.append(Classes::URewardWeek{day.DayNumber, {}});
     AddTrophies(user, m_catalogue, 0);
+    m_madeAt.insert(user.Id, m_server.clock.Now());
     return m_users.emplace_back(std::move(user));
 }
 
@@ -165,6 +167,44 @@ void Accounts::CreateVeteran()
     user.TreasuresSpace[0].EndOpeningTime = Dates::Format(m_server.clock.Now().addSecs(5 * 3600 + 20 * 60));
     ChampionShop::Shelve(user, m_catalogue.champions);
     AddTrophies(user, m_catalogue, 840);
+    m_madeAt.insert(user.Id, m_server.clock.Now().addDays(-kVeteranDays));
+    user.PlayHistories = PastGames(user);
+}
+
+QList<Classes::PlayHistory> Accounts::PastGames(const Classes::User& user) const
+{
+    // His last games, one every evening, as his record tells them: wins and sides in its proportions.
+    const Classes::GameStatistics& record = user.GameStatistics;
+    const QDateTime now = m_server.clock.Now();
+    const QList<Classes::ScenariosData>& offers = m_catalogue.settings.ScenariosData;
+    QList<Classes::PlayHistory> games;
+    for (int game = 0; game < kVeteranHistory; ++game) {
+        const bool mafia = game * record.TotalPlay < kVeteranHistory * record.TotalPlayInMafia;
+        const int wins = mafia ? record.WinInMafia : record.WinInCity;
+        const int played = mafia ? record.TotalPlayInMafia : record.TotalPlayInCity;
+        const bool won = (game * 7 % kVeteranHistory) * played < kVeteranHistory * wins;
+        const Classes::ScenariosData& offer = offers[game % offers.size()];
+        const QList<Classes::OverallRewards> rewards = offer.ScenarioRewards.value(won ? 0 : 1).Rewards;
+        int coins = 0;
+        int trophies = won ? 0 : -kTrophiesLost;
+        for (const Classes::OverallRewards& reward : rewards)
+            (reward.RewardName == u"Trophy" ? trophies : coins) += reward.Value.toInt();
+        const QDateTime end = now.addDays(game - kVeteranHistory).addSecs(-3600);
+        games.append({.Title = won ? u"پیروزی"_s : u"شکست"_s,
+                      .Type = won ? u"Win"_s : u"Lose"_s,
+                      .Scenario = offer.NameFa,
+                      .GameType = u"Ranked"_s,
+                      .Champion = user.Character,
+                      .Ratio = 1,
+                      .Side = mafia ? u"مافیا"_s : u"شهروند"_s,
+                      .Role = mafia ? u"مافیا ساده"_s : u"شهروند ساده"_s,
+                      .CollectedCoin = coins,
+                      .CollectedXp = won ? kWinExperience : kLossExperience,
+                      .CollectedTrophy = trophies,
+                      .GameStartTime = Dates::Format(end.addSecs(-25 * 60)),
+                      .GameEndTime = Dates::Format(end)});
+    }
+    return games;
 }
 
 } // namespace Standin

@@ -17,6 +17,9 @@ class Accounts : public QObject
 public:
     /// The number of a seasoned account that exists from the start, so that signing in by code can be tried.
     static inline const QString kVeteranPhone = QStringLiteral("09120000001");
+    /// How long ago he came, and how many of his last games the history keeps.
+    static constexpr int kVeteranDays = 420;
+    static constexpr int kVeteranHistory = 20;
 
     explicit Accounts(Server& server);
 
@@ -32,16 +35,22 @@ public:
 
     /// Every account, bots' included, in the order of their making.
     const std::deque<Classes::User>& All() const { return m_users; }
+    /// When the account was made: now for those made here, long ago for the seasoned account.
+    QDateTime MadeAt(const Classes::User& user) const { return m_madeAt.value(user.Id); }
 
 private:
     Classes::User* Find(QString Classes::User::*field, const QString& value);
     QString UnusedName(bool isMale);
     QString UnusedTag();
     void CreateVeteran();
+    /// The seasoned account's last games, as his record tells them.
+    QList<Classes::PlayHistory> PastGames(const Classes::User& user) const;
 
     Server& m_server;
     const Catalogue& m_catalogue;
     std::deque<Classes::User> m_users;
+    /// By the accounts' ids, which never change.
+    QHash<QString, QDateTime> m_madeAt;
 };
 
 } // namespace Standin

@@ -13,11 +13,6 @@ namespace Standin {
 
 namespace {
 
-/// Trophies that a ranked loss costs; the page lists only what is won.
-constexpr int kTrophiesLost = 15;
-constexpr int kWinExperience = 120;
-constexpr int kLossExperience = 40;
-
 /// What the scenario's page in the catalogue promises: its first list for a win, its second for a loss.
 QList<Classes::OverallRewards> Promised(const Game& game, bool hasWon)
 {
@@ -59,9 +54,11 @@ Classes::CcGameRewards RewardsOf(const Game& game, const Player& player, bool is
                                    .Trophy = hasWon ? 0 : -kTrophiesLost,
                                    .Xp = factor * (hasWon ? kWinExperience : kLossExperience),
                                    .CleanSheet = isCleanSheet};
-    for (const Classes::OverallRewards& reward : Promised(game, hasWon)) {
+    // A clean sheet doubles all that the page promises, the coins as much as the trophies.
+    for (Classes::OverallRewards reward : Promised(game, hasWon)) {
+        reward.Value = QString::number(factor * reward.Value.toInt());
         if (reward.RewardName == u"Trophy")
-            rewards.Trophy += factor * reward.Value.toInt();
+            rewards.Trophy += reward.Value.toInt();
         else
             rewards.RewardsList.append(reward);
     }
