@@ -1,3 +1,4 @@
+#include "standin/Peer.h"
 #include "standin/signin/Accounts.h"
 #include "support/Journey.h"
 
@@ -68,7 +69,12 @@ TEST_F(AllianceJourney, OneFoundsAnotherAsksIsApprovedPromotedWrittenToAndKicked
     first.WaitUntil(u"the badge's sparkles"_s, [&] { return Bursts(first, u"alliance.badge.sparkles"_s) == 1; });
     first.Pass(1s);
     first.Shot(u"alliance-home-leader"_s);
+    // Renamed, the leader finds his new name on his own row.
+    Standin::Peer& founder = PeerOf(first);
+    founder.User().Uname = u"شب‌بیدار"_s;
+    founder.Send(u"ResultChangeName"_s, {founder.Personal(founder.User()), founder.Personal(u"Successful"_s)});
     first.Tap(u"alliance.tabs.1"_s);
+    first.WaitForText(u"شب‌بیدار"_s);
     first.Pass(1s);
     first.Shot(u"alliance-members-empty"_s);
 

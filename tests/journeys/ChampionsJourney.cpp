@@ -26,6 +26,8 @@ TEST_F(ChampionsJourney, ANewcomerUpgradesHisChampionBuysAndWearsAThemeChargesAR
     gamer.Tap(u"champions.card.Kaveh"_s);
     gamer.WaitFor(u"champion"_s);
     gamer.Pass(2s);
+    EXPECT_EQ(gamer.Find(u"champion.cards"_s)->property("text").toString(), u"10/10"_s)
+        << "a newcomer has the cards of his first upgrade, and no more";
     gamer.Shot(u"champion-upgrade"_s);
     gamer.Tap(u"champion.buy"_s);
     gamer.Shot(u"champion-upgrading"_s);

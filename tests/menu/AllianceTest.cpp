@@ -224,6 +224,31 @@ TEST_F(Alliance, TheRequestNoticeReadsPlusTheCountForThoseWhoMayApprove)
     EXPECT_EQ(Home().RequestNotice(), u"");
 }
 
+TEST_F(Alliance, ThePlayersOwnRowsShowHimAsHeIsNow)
+{
+    for (const AllyRank own : {AllyRank::R5, AllyRank::R3}) {
+        SCOPED_TRACE(int(own));
+        account.Uname = u"Before"_s;
+        EnterAs(own);
+        OpenHome();
+        account.Uname = u"After"_s;
+        account.ProfilePicture = u"normal_male_3,null"_s;
+        Receive("UpdateUserData", {Personal(account)});
+        const auto ownRow = [&] {
+            if (own == AllyRank::R5)
+                return Home().LeaderLine().value<PlayerLine>();
+            const QList<CardList::Row>& rows = Home().Group(1)->Rows();
+            const auto found = std::ranges::find(rows, account.Tag, &CardList::Row::key);
+            return found == rows.end() ? PlayerLine() : found->card.value<PlayerLine>();
+        };
+        const PlayerLine line = ownRow();
+        EXPECT_EQ(line.name, u"After"_s) << "renamed while the alliance's list still has the old name";
+        EXPECT_EQ(line.picture, account.ProfilePicture);
+        Home().CloseFullScreen(true);
+        clock.Advance(1s);
+    }
+}
+
 TEST_F(Alliance, ThePlayersOwnDepartureClosesTheHome)
 {
     EnterAs(AllyRank::R1);

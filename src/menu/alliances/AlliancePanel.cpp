@@ -39,6 +39,18 @@ Markup Named(const QString& before, const QString& name, const QString& after)
            Markup::StringFont(Markup::Plain(name), Markup::Fonts::AlataRegular, u"#F4D487"_s) + Markup::FromTags(after);
 }
 
+/// The player's own row as his account has him now: the alliance's list learns of a new name or picture only when
+/// it is sent again.
+Classes::AllianceMember AsNow(Classes::AllianceMember member, const Classes::User& self)
+{
+    if (member.UserTag == self.Tag) {
+        member.UserName = self.Uname;
+        member.AvatarPicture = self.ProfilePicture;
+        member.AvatarFrame = self.Frames.ActiveAvatarFrame;
+    }
+    return member;
+}
+
 } // namespace
 
 AlliancePanel::AlliancePanel(UIController& hub)
@@ -69,6 +81,10 @@ AlliancePanel::AlliancePanel(UIController& hub)
         if (IsOpen() && m_services.player.u().Alliance.AllianceId.isEmpty())
             CloseFullScreen(false);
         else if (IsShown())
+            Fill();
+    });
+    connect(&m_services.player, &PlayerInfo::accountChanged, this, [this] {
+        if (IsShown())
             Fill();
     });
 
@@ -128,7 +144,7 @@ void AlliancePanel::Fill()
         for (auto member = members.rbegin(); member != members.rend(); ++member) {
             if (member->Rank != kGroupRanks[group])
                 continue;
-            PlayerLine line = PlayerLine::Member(*member, now, manage);
+            PlayerLine line = PlayerLine::Member(AsNow(*member, m_services.player.u()), now, manage);
             if (!presence)
                 line.status = {};
             rows.append({member->UserTag, QVariant::fromValue(line)});
@@ -188,7 +204,7 @@ QVariant AlliancePanel::LeaderLine() const
     const Classes::AllianceMember* leader = AllianceRules::Leader(Alliance());
     if (!leader)
         return QVariant::fromValue(PlayerLine());
-    PlayerLine line = PlayerLine::Member(*leader, m_services.clock.Now(), false);
+    PlayerLine line = PlayerLine::Member(AsNow(*leader, m_services.player.u()), m_services.clock.Now(), false);
     if (!AllianceRules::SeesLeaderPresence(OwnRank()))
         line.status = {};
     return QVariant::fromValue(line);

@@ -35,7 +35,7 @@ Classes::UStickers StartingStickers(const Catalogue& catalogue)
     return stickers;
 }
 
-/// A newcomer's champion, with the cards for a first upgrade.
+/// A newcomer's champion, with the cards for a first upgrade: a full bar, not one that runs over.
 Classes::ChampionDetails StartingChampion(const Classes::Champions& champion)
 {
     Classes::ChampionDetails details{.Position = champion.Position,
@@ -44,7 +44,7 @@ Classes::ChampionDetails StartingChampion(const Classes::Champions& champion)
                                      .Side = champion.Side,
                                      .Rank = champion.Rank};
     ChampionShop::Collect(details, champion);
-    details.Cards = 12;
+    details.Cards = champion.CardForEachLevel.isEmpty() ? 0 : champion.CardForEachLevel.first().RequiredCard;
     return details;
 }
 
