@@ -116,6 +116,22 @@ TEST_F(TutorialJourney, TheRankedRoomsTourStartsInTheRoomAndCanBeClosed)
     EXPECT_EQ(gamer.services.preferences.GetInt(u"RmrTutorial"_s), 1);
 }
 
+TEST_F(TutorialJourney, TheRankedRoomsTourIsReadToItsEndWhileTheRoomFills)
+{
+    Gamer& gamer = LaunchToHome();
+    gamer.services.preferences.SetInt(u"RmrTutorial"_s, 0);
+    gamer.Tap(u"home.play"_s);
+    gamer.Tap(u"scenarioPicker.Classic"_s);
+    gamer.WaitFor(u"readyCheck.confirm"_s);
+    gamer.Pass(1s);
+    gamer.Tap(u"readyCheck.confirm"_s);
+    gamer.WaitFor(u"tutorial.chat.next"_s);
+    TapThrough(gamer, u"tutorial-room-roles"_s, 1);
+    EXPECT_EQ(gamer.services.preferences.GetInt(u"RmrTutorial"_s), 1) << "the tour ended, not cut off";
+    EXPECT_TRUE(gamer.IsShown(u"room.roles"_s)) << "still in the room";
+    gamer.WaitFor(u"room.countdown"_s);
+}
+
 TEST_F(TutorialJourney, TheCustomisationPanelsTourWalksItsTabs)
 {
     Gamer& gamer = LaunchToHome();

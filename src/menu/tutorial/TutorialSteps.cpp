@@ -72,30 +72,21 @@ QList<TutorialStep> TutorialSteps::Scenarios()
 
 QList<TutorialStep> TutorialSteps::RankedRoom()
 {
+    // Short enough to be read while the room fills and counts down: its game takes the player away, tour or not.
     return {
         {.message =
-             u"به اتاق انتظار خوش اومدی! تا میز پر بشه اینجا منتظر می‌مونیم."_s,
+             u"به اتاق انتظار خوش اومدی! هر کی بیاد روی یکی از این صندلی‌ها میشینه و با پر شدن میز بازی شروع میشه."_s,
          .popup = false,
-         .typingSeconds = 3},
+         .typingSeconds = 2},
         {.delayMs = 300,
-         .message = u"هر بازیکنی که بیاد، روی یکی از این صندلی‌ها میشینه."_s,
-         .target = u"room.seat0"_s,
-         .hand = true,
-         .handOffset = 0.2},
-        {.message = u"نقش‌های این بازی رو از اینجا ببین."_s,
+         .message = u"نقش‌های این بازی رو از اینجا ببین."_s,
          .target = u"room.roles"_s,
          .hand = true},
-        {.message = u"میکروفونت رو با این دکمه روشن و خاموش کن تا با بقیه حرف بزنی."_s,
+        {.message =
+             u"میکروفونت رو با این دکمه روشن و خاموش کن؛ سر میز نوبتی حرف می‌زنید. موفق باشی!"_s,
          .target = u"room.mic"_s,
          .particle = true,
          .hand = true},
-        {.message =
-             u"اگه انتظار طول کشید، اتاق رو کوچیک کن و توی منو بگرد؛ بازی که شروع بشه خبرت می‌کنیم."_s,
-         .target = u"room.minimize"_s,
-         .hand = true},
-        {.message = u"سر میز نوبتی حرف می‌زنید و رأی میدید. موفق باشی!"_s,
-         .popup = false,
-         .typingSeconds = 2},
     };
 }
 

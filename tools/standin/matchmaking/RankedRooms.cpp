@@ -13,7 +13,9 @@ namespace Standin {
 
 namespace {
 
-constexpr auto kBotArrives = 900ms;
+/// People come a few seconds apart: a room fills in about the average wait that it tells, time enough for a
+/// newcomer's tour of it.
+constexpr auto kBotArrives = 2500ms;
 constexpr int kAverageWaitSeconds = 15;
 
 } // namespace
