@@ -101,7 +101,16 @@ TEST_F(ShopJourney, GemsAreSpentOnlyOnASecondWordAndEveryCounterEndsAtTheAccount
     // The silver chest: 400 coins for 200 coins and 2 gems, opened at once.
     gamer.Tap(u"shop.buy.s1"_s);
     gamer.WaitFor(u"treasureUnlock"_s);
-    Collect(gamer);
+    gamer.WaitFor(u"rewards.collect"_s);
+    gamer.Pass(1s);
+    gamer.Tap(u"rewards.collect"_s);
+    // While they fly in, the counters lifted above the layers lie over the shop's own, clear of its tabs.
+    gamer.WaitFor(u"status.lifted"_s);
+    gamer.Shot(u"shop-rewards-flying"_s);
+    gamer.ExpectClear(u"status.lifted"_s, {u"shop.tabs"_s, u"shop.close"_s});
+    gamer.ExpectInside(u"status.lifted"_s, u"shop.wallet"_s);
+    gamer.ExpectInside(u"shop.wallet"_s, u"status.lifted"_s);
+    gamer.WaitUntilGone(u"rewards"_s);
     gamer.WaitUntilGone(u"treasureUnlock"_s);
     ExpectCountersTrue(gamer, "the silver chest");
 

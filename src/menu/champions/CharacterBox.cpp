@@ -168,3 +168,8 @@ Task<> CharacterBox::BreakLock(QString nameEn)
     m_services.sounds.PlaySound(DataSound::ThrowingSpear);
     co_await m_services.clock.Wait(kBreak);
 }
+
+StatusBar* CharacterBox::Status() const
+{
+    return &m_hub.Status();
+}

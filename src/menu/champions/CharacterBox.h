@@ -7,6 +7,7 @@
 
 class CharacterSaleController;
 struct Services;
+class StatusBar;
 class UIController;
 
 /// The champion collection: a card for each champion of the player's gender, in catalogue order, locked by level
@@ -23,11 +24,14 @@ class CharacterBox : public PanelManager
     /// The card whose lock breaks now, and the step: 1 shaking, 2 breaking.
     Q_PROPERTY(QString breaking READ Breaking NOTIFY changed)
     Q_PROPERTY(int breakStep READ BreakStep NOTIFY changed)
+    /// The counters on the screen, where the player spends.
+    Q_PROPERTY(StatusBar* status READ Status CONSTANT)
 
 public:
     static constexpr std::chrono::milliseconds kShakeDelay{500};
     static constexpr std::chrono::milliseconds kShake{2000};
     static constexpr std::chrono::milliseconds kBreak{2000};
+    StatusBar* Status() const;
 
     CharacterBox(UIController& hub, CharacterSaleController& sale);
     ~CharacterBox() override;

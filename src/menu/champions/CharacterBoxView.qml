@@ -12,6 +12,11 @@ Panel {
     objectName: "champions"
     manager: model
     title: "قهرمانان"
+    header: WalletView {
+        objectName: "championBox.wallet"
+        model: root.model.status
+        stage: root
+    }
     iconName: "spy"
     tint: Theme.red
 

@@ -9,6 +9,7 @@
 #include "menu/UIController.h"
 #include "menu/champions/ReactionsSaleController.h"
 #include "menu/champions/ThemesSaleController.h"
+#include "menu/statusbar/StatusBar.h"
 #include "session/Authorization.h"
 #include "session/PlayerInfo.h"
 #include "session/Router.h"
@@ -490,4 +491,9 @@ QVariantList CharacterSaleController::Bars() const
                                 {u"text"_s, QVariant::fromValue(ChampionRules::BarText(now[index], next[index]))}});
     }
     return bars;
+}
+
+StatusBar* CharacterSaleController::Status() const
+{
+    return &m_hub.Status();
 }

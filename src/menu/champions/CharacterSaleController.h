@@ -9,6 +9,7 @@
 
 #include <QVariantList>
 
+class StatusBar;
 class UIController;
 
 /// One champion of the collection on its stage: name, rank, side, story, level and cards, five stat bars, and one
@@ -46,9 +47,12 @@ class CharacterSaleController : public PanelManager
     /// Counts the glow pulses and star bursts, for the view to play each once.
     Q_PROPERTY(int glows READ Glows NOTIFY glowed)
     Q_PROPERTY(int bursts READ Bursts NOTIFY burst)
+    /// The counters on the screen, where the player spends.
+    Q_PROPERTY(StatusBar* status READ Status CONSTANT)
 
 public:
     static constexpr std::chrono::milliseconds kBarsMove{1000};
+    StatusBar* Status() const;
 
     explicit CharacterSaleController(UIController& hub, ChampionCache& cache);
     ~CharacterSaleController() override;

@@ -16,11 +16,22 @@ Panel {
     title: model.nameFa
     iconName: "spy"
     tint: rankTone
-    header: Chip {
-        visible: root.model.rankName !== ""
-        text: root.model.rankName
-        iconName: "laurels"
-        tone: root.rankTone
+    header: Row {
+        spacing: Theme.gap
+
+        Chip {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.model.rankName !== ""
+            text: root.model.rankName
+            iconName: "laurels"
+            tone: root.rankTone
+        }
+        WalletView {
+            objectName: "championSale.wallet"
+            anchors.verticalCenter: parent.verticalCenter
+            model: root.model.status
+            stage: root
+        }
     }
 
     RowLayout {

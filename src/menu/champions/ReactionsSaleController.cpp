@@ -7,6 +7,7 @@
 #include "menu/UIController.h"
 #include "menu/champions/ChampionRules.h"
 #include "menu/champions/CharacterSaleController.h"
+#include "menu/statusbar/StatusBar.h"
 #include "session/Authorization.h"
 #include "session/PlayerInfo.h"
 #include "session/Router.h"
@@ -237,4 +238,9 @@ void ReactionsSaleController::Unlock()
 {
     m_locked = false;
     emit changed();
+}
+
+StatusBar* ReactionsSaleController::Status() const
+{
+    return &m_hub.Status();
 }

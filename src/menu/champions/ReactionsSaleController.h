@@ -9,6 +9,7 @@
 #include <QVariantList>
 
 class CharacterSaleController;
+class StatusBar;
 class UIController;
 
 /// The reactions of the active champion: a card for each, a seated preview that acts the one picked, and charges
@@ -30,11 +31,14 @@ class ReactionsSaleController : public PanelManager
     /// The reaction that the preview acts; empty while it sits idle.
     Q_PROPERTY(QString acting READ Acting NOTIFY changed)
     Q_PROPERTY(bool busy READ IsBusy NOTIFY changed)
+    /// The counters on the screen, where the player spends.
+    Q_PROPERTY(StatusBar* status READ Status CONSTANT)
 
 public:
     static constexpr std::chrono::milliseconds kPickRest{500};
     /// How long the preview acts a reaction before it sits idle again.
     static constexpr std::chrono::milliseconds kActing{2500};
+    StatusBar* Status() const;
 
     ReactionsSaleController(UIController& hub, CharacterSaleController& sale);
     ~ReactionsSaleController() override;

@@ -12,6 +12,11 @@ Panel {
     objectName: "reactions"
     manager: model
     title: "ری‌اکشن‌های قهرمان"
+    header: WalletView {
+        objectName: "reactionsSale.wallet"
+        model: root.model.status
+        stage: root
+    }
     iconName: "high-five"
     tint: Theme.plum
 

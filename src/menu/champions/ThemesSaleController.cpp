@@ -9,6 +9,7 @@
 #include "menu/UIController.h"
 #include "menu/champions/ChampionRules.h"
 #include "menu/champions/CharacterSaleController.h"
+#include "menu/statusbar/StatusBar.h"
 #include "session/Authorization.h"
 #include "session/PlayerInfo.h"
 #include "session/Router.h"
@@ -305,4 +306,9 @@ void ThemesSaleController::Unlock()
 {
     m_locked = false;
     emit changed();
+}
+
+StatusBar* ThemesSaleController::Status() const
+{
+    return &m_hub.Status();
 }

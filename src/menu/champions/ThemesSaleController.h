@@ -11,6 +11,7 @@
 
 class CharacterSaleController;
 class ChampionShowcase;
+class StatusBar;
 class UIController;
 
 /// The themes of the champion on the champion screen: a card for each, the champion on the stage in the theme
@@ -28,10 +29,13 @@ class ThemesSaleController : public PanelManager
     Q_PROPERTY(QString title READ Title NOTIFY changed)
     Q_PROPERTY(bool busy READ IsBusy NOTIFY changed)
     Q_PROPERTY(int glows READ Glows NOTIFY glowed)
+    /// The counters on the screen, where the player spends.
+    Q_PROPERTY(StatusBar* status READ Status CONSTANT)
 
 public:
     ThemesSaleController(UIController& hub, CharacterSaleController& sale);
     ~ThemesSaleController() override;
+    StatusBar* Status() const;
 
     /// The champion screen's package: the champion and the theme it wears.
     void Prepare(const QString& champion, const QString& activeTheme);

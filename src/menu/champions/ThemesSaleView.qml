@@ -12,6 +12,11 @@ Panel {
     objectName: "themes"
     manager: model
     title: "تم‌های قهرمان"
+    header: WalletView {
+        objectName: "themesSale.wallet"
+        model: root.model.status
+        stage: root
+    }
     iconName: "tie"
     tint: Theme.purple
 

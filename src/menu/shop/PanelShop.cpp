@@ -193,6 +193,11 @@ void PanelShop::NextBanner()
     m_carousel.Restart(Carousel());
 }
 
+StatusBar* PanelShop::Status() const
+{
+    return &m_hub.Status();
+}
+
 bool PanelShop::HasLegacyLists() const
 {
     return m_services.settings.legacyPackLists && m_hub.Find<PanelShops>();

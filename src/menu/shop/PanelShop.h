@@ -13,6 +13,7 @@
 
 #include <QVariantList>
 
+class StatusBar;
 class UIController;
 
 /// The shop on its four tabs: banners, supplies and the weekly reward first, then gem, coin and energy packs.
@@ -23,6 +24,7 @@ class PanelShop : public PanelManager
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the menu")
     Q_PROPERTY(TabState* tabs READ Tabs CONSTANT)
+    Q_PROPERTY(StatusBar* status READ Status CONSTANT)
     Q_PROPERTY(bool loading READ IsLoading NOTIFY changed)
     /// Each a map of one item: see Item().
     Q_PROPERTY(QVariantList banners READ Banners NOTIFY changed)
@@ -97,6 +99,7 @@ public:
     bool HasLegacyLists() const;
 
     TabState* Tabs() { return &m_tabs; }
+    StatusBar* Status() const;
     bool IsLoading() const { return m_loading; }
     QVariantList Banners() const;
     int BannerIndex() const { return m_bannerIndex; }

@@ -17,22 +17,32 @@ Panel {
     title: "فروشگاه"
     iconName: "shop"
     tint: Theme.gold
+    // The tabs between the title and the counters, which the bar lifted over a popup covers exactly.
     header: Row {
         spacing: Theme.gap
 
-        Tabs {
-            objectName: "shop.tabs"
-            titles: ["ویژه", "الماس", "سکه", "انرژی"]
-            current: root.model.tabs.current
-            locked: root.model.tabs.locked
-            onPicked: index => root.model.tabs.Pick(index)
-        }
         IconButton {
             objectName: "shop.legacy"
             anchors.verticalCenter: parent.verticalCenter
             visible: root.model.legacyLists
             iconName: "shop"
             onClicked: root.model.OpenLegacyLists()
+        }
+        Tabs {
+            objectName: "shop.tabs"
+            anchors.verticalCenter: parent.verticalCenter
+            width: 640
+            titles: ["ویژه", "الماس", "سکه", "انرژی"]
+            current: root.model.tabs.current
+            locked: root.model.tabs.locked
+            onPicked: index => root.model.tabs.Pick(index)
+        }
+        WalletView {
+            objectName: "shop.wallet"
+            anchors.verticalCenter: parent.verticalCenter
+            model: root.model.status
+            stage: root
+            currencies: ["Life", "Gem", "Coin"]
         }
     }
 

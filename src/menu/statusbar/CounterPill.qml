@@ -15,6 +15,8 @@ ButtonBase {
     required property point origin
     property UIController hub
     property int screenId: -1
+    // Flying rewards go to this copy of the counter.
+    property bool tracking: true
 
     objectName: "status." + currency
     implicitWidth: 236
@@ -24,6 +26,7 @@ ButtonBase {
 
     Binding {
         target: root.counter
+        when: root.tracking
         property: "position"
         value: Qt.point(root.origin.x + root.x + icon.x + icon.width / 2, root.origin.y + root.height / 2)
         restoreMode: Binding.RestoreNone

@@ -103,6 +103,37 @@ void StatusBar::EnergyTimerButton()
         m_rechargeInfo.Start(ShowRechargeInfo());
 }
 
+void StatusBar::Dock(QObject* counters)
+{
+    if (!counters)
+        return;
+    m_docks.removeAll(counters);
+    m_docks.append(counters);
+    connect(counters, &QObject::destroyed, this, &StatusBar::ForgetGone, Qt::UniqueConnection);
+    emit dockChanged();
+}
+
+void StatusBar::Undock(QObject* counters)
+{
+    if (m_docks.removeAll(counters) > 0)
+        emit dockChanged();
+}
+
+QObject* StatusBar::Dock() const
+{
+    for (auto each = m_docks.crbegin(); each != m_docks.crend(); ++each) {
+        if (*each)
+            return *each;
+    }
+    return nullptr;
+}
+
+void StatusBar::ForgetGone()
+{
+    m_docks.removeAll(nullptr);
+    emit dockChanged();
+}
+
 int StatusBar::MaxLife() const
 {
     return m_services.player.u().Lifes.MaxLife;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "menu/statusbar/Counter.h"
+
 #include "ui/Screen.h"
 #include "wire/records/Rewards.h"
+#include <QPointer>
 
 struct Services;
 
@@ -22,6 +24,8 @@ class StatusBar : public Screen
     Q_PROPERTY(bool recharging READ IsRecharging NOTIFY rechargeChanged)
     Q_PROPERTY(int rechargeSeconds READ RechargeSeconds NOTIFY rechargeChanged)
     Q_PROPERTY(bool rechargeInfoOpen READ IsRechargeInfoOpen NOTIFY rechargeChanged)
+    /// The counters of the screen on top, over which the lifted bar is drawn; null for the home screen's.
+    Q_PROPERTY(QObject* dock READ Dock NOTIFY dockChanged)
 
 public:
     using Duration = Clock::Duration;
@@ -46,6 +50,11 @@ public:
     void EndRechargeLife();
     Q_INVOKABLE void EnergyTimerButton();
 
+    /// A screen's own counters, while shown: the last one docked is in effect until it leaves.
+    Q_INVOKABLE void Dock(QObject* counters);
+    Q_INVOKABLE void Undock(QObject* counters);
+    QObject* Dock() const;
+
     int MaxLife() const;
     bool IsLifted() const { return m_lifted; }
     bool IsRecharging() const { return m_recharging; }
@@ -56,6 +65,7 @@ signals:
     void maxLifeChanged();
     void liftedChanged();
     void rechargeChanged();
+    void dockChanged();
     /// The timer ran out: one energy is to fly in.
     void energyRecharged();
 
@@ -76,6 +86,9 @@ private:
     int m_rechargeSeconds = 0;
     /// Energy that the timer has brought and the server has yet to credit.
     int m_energyAhead = 0;
+    void ForgetGone();
+
+    QList<QPointer<QObject>> m_docks;
     Scope m_lowering;
     Scope m_recharge;
     Scope m_rechargeInfo;

@@ -10,6 +10,8 @@ Item {
     // Where set, a counter opens the screen behind it once that has registered.
     property UIController hub
     readonly property point origin: Qt.point(x, y)
+    // Rewards fly here unless a screen's own counters are up.
+    readonly property bool tracking: model.dock === null
 
     x: Theme.margin + (parent.width - 1920) * 0.12
     y: 30
@@ -25,6 +27,7 @@ Item {
             counter: root.model.trophy
             currency: "Trophy"
             origin: root.origin
+            tracking: root.tracking
             hub: root.hub
             screenId: MenuScreen.Ranking
             shown: counter.value
@@ -38,6 +41,7 @@ Item {
             counter: root.model.life
             currency: "Life"
             origin: root.origin
+            tracking: root.tracking
             hub: root.hub
             screenId: MenuScreen.Shop
             shown: counter.value
@@ -49,6 +53,7 @@ Item {
             counter: root.model.gem
             currency: "Gem"
             origin: root.origin
+            tracking: root.tracking
             hub: root.hub
             screenId: MenuScreen.Shop
         }
@@ -57,6 +62,7 @@ Item {
             counter: root.model.coin
             currency: "Coin"
             origin: root.origin
+            tracking: root.tracking
             hub: root.hub
             screenId: MenuScreen.Shop
             implicitWidth: 260

@@ -257,6 +257,11 @@ QVariantMap PanelTreasure::Button(const Classes::TreasuresSpace& space, SpaceSta
     return Face(u"دریافت جوایز"_s);
 }
 
+StatusBar* PanelTreasure::Status() const
+{
+    return &m_hub.Status();
+}
+
 int PanelTreasure::GoldenKeys() const
 {
     return m_services.player.u().Keys.GoldenKeys;

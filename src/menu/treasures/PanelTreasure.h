@@ -7,6 +7,7 @@
 
 #include <QVariantList>
 
+class StatusBar;
 class UIController;
 
 /// The treasure shelf: the player's spaces by level, each chest's timer, opening at once with gems or a key,
@@ -24,6 +25,7 @@ class PanelTreasure : public PanelManager
     Q_PROPERTY(int silverKeys READ SilverKeys NOTIFY changed)
     Q_PROPERTY(int bronzeKeys READ BronzeKeys NOTIFY changed)
     Q_PROPERTY(bool busy READ IsBusy NOTIFY changed)
+    Q_PROPERTY(StatusBar* status READ Status CONSTANT)
 
 public:
     /// The request's action words, in the order of the answers' kinds.
@@ -38,6 +40,7 @@ public:
     Q_INVOKABLE void Tap(int space);
 
     QVariantList Slots() const;
+    StatusBar* Status() const;
     int GoldenKeys() const;
     int SilverKeys() const;
     int BronzeKeys() const;

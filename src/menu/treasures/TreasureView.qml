@@ -45,6 +45,13 @@ Panel {
                 }
             }
         }
+
+        WalletView {
+            objectName: "treasures.wallet"
+            anchors.verticalCenter: parent.verticalCenter
+            model: root.model.status
+            stage: root
+        }
     }
 
     component Space: Card {

@@ -35,6 +35,9 @@ ButtonBase {
             text: root.text
             bold: true
             centered: true
+            // A long caption shrinks before it is cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.round(size * 0.7)
             color: root.greyed ? Theme.textMuted : Theme.textOn(root.tone)
         }
 
