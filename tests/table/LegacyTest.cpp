@@ -1,5 +1,6 @@
 #include "session/Authorization.h"
 #include "support/TableFixture.h"
+#include "table/GameMapsCtr.h"
 #include "table/TableLog.h"
 #include "table/panels/SeatPicker.h"
 #include "table/panels/chaos/ChaosTargetsPanel.h"
@@ -357,12 +358,24 @@ TEST_F(LegacyTest, OutsideTextStaysTextAndChaosRowsComeFromTheEvent)
 class LegacyGameTest : public LegacyTest, public testing::WithParamInterface<int>
 {
 protected:
+    LegacyGameTest()
+    {
+        // What the table was sent, whoever sent it.
+        QObject::connect(&hub, &HubChannel::message, &hub, [this](const QString& target, const QJsonArray& arguments) {
+            if (target != u"GameMapsCtr" || arguments.isEmpty() || !SceneAs<GameMapsCtr>())
+                return;
+            for (const QString& name : Table().events.Names()) {
+                if (arguments[0].toString() == GameRoom(name))
+                    fed.append(name);
+            }
+        });
+    }
+
     QStringList fed;
 
     template <typename... Items>
     void Feed(std::chrono::milliseconds after, const char* name, const Items&... items)
     {
-        fed.append(QString::fromLatin1(name));
         Event(name, items...);
         clock.Advance(after);
     }
@@ -383,7 +396,6 @@ protected:
         Feed(1s, "PlayerReconnected", Tag(9));
         Feed(1s, "SendReActionResult", "ReceiveReaction", QStringList{Tag(2), u"Sitting Like"_s});
         Feed(1s, "ReportPlayerResult", "Submitted");
-        fed.append(u"ShowOtherUserInfo"_s);
         Receive("GameMapsCtr", {GameRoom(u"ShowOtherUserInfo"_s), Personal(Classes::OtherUserInfo{.Tag = Tag(2)})});
 
         Feed(12s, "IntroductionNight");
@@ -496,7 +508,6 @@ TEST_P(LegacyGameTest, EveryRoleReachesTheEndAndItsReward)
     const int seat = GetParam();
     SitAt(seat);
     // The rejoin's two events, as after a lost connection in the middle of the game.
-    fed << u"InitAllPlayers"_s << u"InitSelfPlayer"_s << u"InitMafiaPlayers"_s;
     Event("InitMafiaPlayers", QList<Classes::GamePlayerData>{game.Seat(1), game.Seat(2), game.Seat(3)}, 7);
     Feed(1s, "ReconnectingData", game.gameId, game.roles, game.dieHardReport, game.players, game.players);
     Feed(1s, "ReconnectDataCompletion", "", "Day", 1);
@@ -506,7 +517,6 @@ TEST_P(LegacyGameTest, EveryRoleReachesTheEndAndItsReward)
     Feed(8s, "EndGameAndShowRoles", "MafiaWinner", game.players);
     EXPECT_TRUE(Seat(9).RevealedRole() == u"DieHard");
     Feed(3s, "GameFinishRewards", Rewards(true));
-    fed.append(u"SoloRewardAndFinish"_s);
 
     auto* end = dynamic_cast<EndGamePanel*>(Table().panels.Find(u"endGame"_s));
     ASSERT_TRUE(end && end->IsOpen());
@@ -515,10 +525,12 @@ TEST_P(LegacyGameTest, EveryRoleReachesTheEndAndItsReward)
     EXPECT_FALSE(voice.IsMicOpen());
 
     QStringList names = Table().events.Names();
+    // A leaver's lone result, which comes to no one who stays to the end: see the next test.
+    names.removeOne(u"SoloRewardAndFinish"_s);
     names.sort();
     fed.removeDuplicates();
     fed.sort();
-    EXPECT_EQ(fed, names) << "these games, with the one reward that a leaver gets, name every event";
+    EXPECT_EQ(fed, names) << "these games name every event";
 }
 
 INSTANTIATE_TEST_SUITE_P(EachRole, LegacyGameTest, testing::Range(1, 10));
