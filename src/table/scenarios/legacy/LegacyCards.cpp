@@ -140,7 +140,7 @@ void LegacyCards::PlayerSelectedLastCard(const TableEvent& event)
 
 void LegacyCards::PlayerNotSelectCard(const TableEvent& event)
 {
-    const QString tag = Legacy::Tagged::Read(event).tag;
+    const QString tag = Payload::Player::Read(event).tag;
     m_steps.HeadTimerReset();
     m_steps.Run([this, tag](CancelToken token) {
         return Penalty(tag, u"شما هیچ کارتی انتخاب نکردی و جریمه شدی !"_s, u" هیچ کارتی انتخاب نکرد و جریمه شد !"_s,
@@ -198,7 +198,7 @@ Task<> LegacyCards::CardWork(LastCardWork work, CancelToken token)
 
 void LegacyCards::PlayerNotChoseCardTarget(const TableEvent& event)
 {
-    const QString tag = Legacy::Tagged::Read(event).tag;
+    const QString tag = Payload::Player::Read(event).tag;
     m_steps.HeadTimerReset();
     CloseCardPickers();
     m_steps.Run([this, tag](CancelToken token) {
@@ -239,7 +239,7 @@ void LegacyCards::BeautifulMindGuessed(const TableEvent& event)
 
 void LegacyCards::SelectedLie13(const TableEvent& event)
 {
-    const auto lie = Legacy::SelectedLie13::Read(event);
+    const auto lie = Payload::Said::Read(event);
     m_steps.HeadTimerReset();
     ClassicPlayerCtr* owner = m_steps.Find(lie.owner);
     if (!owner)
@@ -248,7 +248,7 @@ void LegacyCards::SelectedLie13(const TableEvent& event)
     m_steps.Run([this, owner, lie](CancelToken token) -> Task<> {
         // The lie is the player's own text, and goes in as plain text.
         m_steps.table.toasts.AddToast(Warning, TableText::WithNumber(u"شماره "_s, owner->Position(), u" میگه: "_s) +
-                                                   Markup::Plain(lie.lie));
+                                                   Markup::Plain(lie.words));
         m_steps.Type(u"تایید میشه"_s);
         co_await m_steps.Clip(u"Announcer/LastCard/Lie13/Confirm"_s, 0, token);
         co_await m_steps.Die(owner, LegacySteps::Farewell::Announced, token);
@@ -257,14 +257,14 @@ void LegacyCards::SelectedLie13(const TableEvent& event)
 
 void LegacyCards::SelectedGift(const TableEvent& event, bool isGreenPath)
 {
-    const auto gift = Legacy::CardGiven::Read(event);
+    const auto gift = Payload::CardGiven::Read(event);
     m_steps.HeadTimerReset();
-    ClassicPlayerCtr* giver = m_steps.Find(gift.giver);
-    const ClassicPlayerCtr* receiver = m_steps.Find(gift.receiver);
+    ClassicPlayerCtr* giver = m_steps.Find(gift.owner);
+    const ClassicPlayerCtr* receiver = m_steps.Find(gift.target);
     if (!giver || !receiver)
         return;
     giver->SetPose(Pose::Standing);
-    const QString day = DayNumberConverter(gift.dayNumber);
+    const QString day = DayNumberConverter(gift.day);
     const Markup details = Markup::Plain(u"در روز %1 "_s.arg(day)) +
                            TableText::WithNumber(u"بازیکن شماره "_s, receiver->Position(),
                                                  isGreenPath ? u" تحت هر اتهامی به رأی گیری نخواهد رفت"_s
@@ -346,7 +346,7 @@ Task<> LegacyCards::ShortDeath(QString tag, bool isPenalty, CancelToken token)
 
 void LegacyCards::PlayerNotChoseFinalShotTarget(const TableEvent& event)
 {
-    const QString tag = Legacy::Tagged::Read(event).tag;
+    const QString tag = Payload::Player::Read(event).tag;
     m_steps.HeadTimerReset();
     m_pickers.value(kFinalShot)->Close();
     m_activeCard.FinishCardWork();
@@ -355,7 +355,7 @@ void LegacyCards::PlayerNotChoseFinalShotTarget(const TableEvent& event)
 
 void LegacyCards::FinalShotPlayerDead(const TableEvent& event)
 {
-    const QString tag = Legacy::Tagged::Read(event).tag;
+    const QString tag = Payload::Player::Read(event).tag;
     m_steps.HeadTimerReset();
     m_pickers.value(kFinalShot)->Close();
     m_steps.Run([this, tag](CancelToken token) { return ShortDeath(tag, false, token); });

@@ -171,7 +171,7 @@ void LegacyChaos::ShowPicker(const QList<int>& seats, bool isFinal)
 
 void LegacyChaos::SelectedChaosTarget(const TableEvent& event, bool isFinal)
 {
-    const auto pick = Legacy::ChaosPick::Read(event);
+    const auto pick = Payload::ChaosChoice::Read(event);
     if (isFinal) {
         m_steps.Stop();
         m_steps.HeadTimerReset();
@@ -180,8 +180,8 @@ void LegacyChaos::SelectedChaosTarget(const TableEvent& event, bool isFinal)
         m_steps.Type(u"کِی آس به پایان رسید"_s);
     }
     // The row shows the seat of the one picked.
-    if (const ClassicPlayerCtr* picked = m_steps.Find(pick.picked))
-        m_targets.SelectTarget(pick.picker, picked->Position());
+    if (const ClassicPlayerCtr* picked = m_steps.Find(pick.chosen))
+        m_targets.SelectTarget(pick.selector, picked->Position());
 }
 
 Task<> LegacyChaos::FinalSelectChaos(TableEvent event)

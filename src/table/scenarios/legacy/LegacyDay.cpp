@@ -340,7 +340,7 @@ void LegacyDay::NobodyInDefense()
 void LegacyDay::RequestChallenge(const TableEvent& event)
 {
     const ClassicPlayerCtr* self = m_steps.table.seating.Self();
-    if (const ClassicPlayerCtr* requester = m_steps.Find(Legacy::Tagged::Read(event).tag))
+    if (const ClassicPlayerCtr* requester = m_steps.Find(Payload::Player::Read(event).tag))
         requester->Seat().RequestChallenge(true, self && self->PlayerData().IsTalking);
 }
 
@@ -350,7 +350,7 @@ void LegacyDay::AcceptedChallenge(const TableEvent& event)
     m_nextTalkIsChallenge = true;
     TableButton& button = table.workerButtons[ButtonName::kChallenge];
     button.Hide();
-    ClassicPlayerCtr* challenger = m_steps.Find(Legacy::Tagged::Read(event).tag);
+    ClassicPlayerCtr* challenger = m_steps.Find(Payload::Player::Read(event).tag);
     if (!challenger)
         return;
 
@@ -427,7 +427,7 @@ void LegacyDay::FirstVotingFor(const TableEvent& event)
 
 void LegacyDay::PlayerVoted(const TableEvent& event)
 {
-    const QString voter = Legacy::Tagged::Read(event).tag;
+    const QString voter = Payload::Player::Read(event).tag;
     if (m_steps.IsOwn(voter)) {
         TableButton& button = m_steps.table.workerButtons[ButtonName::kVote];
         button.SetAction({});
@@ -461,7 +461,7 @@ void LegacyDay::CountingFirstVote(const TableEvent& event)
 
 void LegacyDay::SecondVotingInDay(const TableEvent& event)
 {
-    const QString tag = Legacy::Tagged::Read(event).tag;
+    const QString tag = Payload::Player::Read(event).tag;
     m_steps.HeadTimerReset();
     m_steps.DisableAllWorkerButton();
     m_steps.TalkReset();

@@ -70,7 +70,7 @@ void LegacyEnd::EndGameAndShowRoles(const TableEvent& event)
 
 void LegacyEnd::GameFinishRewards(const TableEvent& event)
 {
-    const auto rewards = Legacy::GameRewards::Read(event);
+    const auto rewards = Payload::Rewards::Read(event);
     m_steps.table.flows.Start([this, rewards, reveal = m_reveal]() -> Task<> {
         TableContext& table = m_steps.table;
         if (reveal)
@@ -79,8 +79,8 @@ void LegacyEnd::GameFinishRewards(const TableEvent& event)
         table.services.connection.Send("UpdateMyData");
         co_await table.clock.Wait(EndGamePanel::kFadeInTime);
 
-        const auto own = std::ranges::find(rewards.lines, table.SelfTag(), &Classes::CcGameRewards::ReceiverTag);
-        if (own == rewards.lines.end())
+        const auto own = std::ranges::find(rewards.results, table.SelfTag(), &Classes::CcGameRewards::ReceiverTag);
+        if (own == rewards.results.end())
             table.services.scenes.BtmAndReconnect();
         else if (own->Type == u"Win")
             m_endScreen.WinnerConfig(*own);
@@ -91,12 +91,12 @@ void LegacyEnd::GameFinishRewards(const TableEvent& event)
 
 Task<> LegacyEnd::SoloRewardAndFinish(TableEvent event)
 {
-    const auto rewards = Legacy::GameRewards::ReadPersonal(event);
+    const auto rewards = Legacy::PersonalRewards(event);
     TableContext& table = m_steps.table;
     m_endScreen.Open();
     co_await table.clock.Wait(EndGamePanel::kFadeInTime);
-    const auto own = std::ranges::find(rewards.lines, table.SelfTag(), &Classes::CcGameRewards::ReceiverTag);
-    if (own != rewards.lines.end())
+    const auto own = std::ranges::find(rewards.results, table.SelfTag(), &Classes::CcGameRewards::ReceiverTag);
+    if (own != rewards.results.end())
         m_endScreen.LoserConfig(*own);
     else
         m_endScreen.LoserLeave();

@@ -185,7 +185,7 @@ LegacyNight::LegacyNight(LegacySteps& steps, const LegacySetup& setup)
     events.On(u"WakeUpMafiaDoctor"_s, Dispatch::Beside,
               [this](TableEvent event) { return WakeUp(kMafiaDoctor, Legacy::RoleWake::ReadSeats(event), true); });
     events.On(u"DrLecterSelectedTarget"_s, Dispatch::Beside, [this](const TableEvent& event) {
-        m_steps.Spell(Legacy::Tagged::Read(event).tag, SeatEffect::kMafiaDoctor, DataSound::LecterSpell);
+        m_steps.Spell(Payload::Player::Read(event).tag, SeatEffect::kMafiaDoctor, DataSound::LecterSpell);
     });
     events.On(u"WakeUpCitizenDoctor"_s, Dispatch::Beside, [this](TableEvent event) -> Task<> {
         const RoleWake wake = Legacy::RoleWake::ReadSeats(event);
@@ -590,11 +590,11 @@ void LegacyNight::PsychiatristWorkDone(const TableEvent& event)
 
 void LegacyNight::AneDieHardWork(const TableEvent& event)
 {
-    const auto announcement = Legacy::DieHardAnnouncement::Read(event);
+    const auto announcement = Classic::DieHardInquiry::Read(event);
     TableContext& table = m_steps.table;
-    if (announcement.report)
-        table.game.deathReport = QVariant::fromValue(*announcement.report);
-    m_steps.Run([this, used = announcement.isUsed](CancelToken token) -> Task<> {
+    if (announcement.rolesOut)
+        table.game.deathReport = QVariant::fromValue(*announcement.rolesOut);
+    m_steps.Run([this, used = announcement.isInquired](CancelToken token) -> Task<> {
         TableContext& table = m_steps.table;
         if (!used) {
             m_steps.Type(u"جان سخت استعلام نگرفت"_s, 2);
@@ -636,13 +636,13 @@ void LegacyNight::AneDieHardWork(const TableEvent& event)
 
 void LegacyNight::AnePsychiatristWork(const TableEvent& event)
 {
-    const auto announcement = Legacy::SilenceAnnouncement::Read(event);
+    const auto announcement = Classic::RoleWork::Read(event);
     TableContext& table = m_steps.table;
     if (table.lights.IsNight())
         table.lights.GoingDay(u"روز "_s + DayNumberConverter(table.game.DayNumber));
     m_steps.Run([this, announcement](CancelToken token) -> Task<> {
-        const ClassicPlayerCtr* silenced = m_steps.Find(announcement.tag);
-        if (!announcement.isSilenced || !silenced) {
+        const ClassicPlayerCtr* silenced = m_steps.Find(announcement.target);
+        if (!announcement.hasActed || !silenced) {
             m_steps.Type(u"شب گذشته، روانپزشک کسی رو ساکت نکرد"_s, 3);
             co_await m_steps.Clip(u"Announcer/Psychiatrist/Decided/None"_s, 0.1, token);
             co_return;

@@ -42,9 +42,9 @@ LegacySetup::LegacySetup(LegacySteps& steps)
     events.On(u"ReconnectDataCompletion"_s, Dispatch::Beside, this, &LegacySetup::ReconnectDataCompletion);
     events.On(u"RefreshData"_s, Dispatch::Beside, this, &LegacySetup::RefreshData);
     events.On(u"PlayerDisconnected"_s, Dispatch::Beside,
-              [this](const TableEvent& event) { SetConnected(Legacy::Tagged::Read(event).tag, false); });
+              [this](const TableEvent& event) { SetConnected(Payload::Player::Read(event).tag, false); });
     events.On(u"PlayerReconnected"_s, Dispatch::Beside,
-              [this](const TableEvent& event) { SetConnected(Legacy::Tagged::Read(event).tag, true); });
+              [this](const TableEvent& event) { SetConnected(Payload::Player::Read(event).tag, true); });
     events.On(u"LeaversKickedOut"_s, Dispatch::Beside, this, &LegacySetup::LeaversKickedOut);
     events.On(u"SendReActionResult"_s, Dispatch::Beside, this, &LegacySetup::SendReActionResult);
     events.On(u"ReportPlayerResult"_s, Dispatch::Beside, this, &LegacySetup::ReportPlayerResult);
@@ -210,7 +210,7 @@ void LegacySetup::ReconnectDataCompletion(const TableEvent& event)
 
 void LegacySetup::RefreshData(const TableEvent& event)
 {
-    const auto data = Legacy::RefreshData::Read(event);
+    const auto data = Payload::Refresh::Read(event);
     TableContext& table = m_steps.table;
     table.game.GameId = data.gameId;
     table.game.DayNumber = data.dayNumber;
@@ -242,7 +242,7 @@ void LegacySetup::LeaversKickedOut(const TableEvent& event)
 void LegacySetup::SendReActionResult(const TableEvent& event)
 {
     TableContext& table = m_steps.table;
-    const auto data = Legacy::ReactionResult::Read(event);
+    const auto data = Payload::ReactionResult::Read(event);
     if (data.result == u"ReceiveReaction") {
         if (ClassicPlayerCtr* sender = m_steps.Find(data.sender))
             sender->AsyncPlayReAction(data.reaction);
@@ -263,7 +263,7 @@ void LegacySetup::ReportPlayerResult(const TableEvent& event)
         {u"WrongLeaveReport"_s, {Warning, u"کاربر گزارش شده باید حداقل دو دقیقه خارج از بازی باشد"_s}},
         {u"CantFindTarget"_s, {LowLevelError, u"مشکلی به وجود اومده... دوباره امتحان کنید"_s}},
     };
-    if (const auto toast = kToasts.find(Legacy::Tagged::Read(event).tag); toast != kToasts.end())
+    if (const auto toast = kToasts.find(Payload::Player::Read(event).tag); toast != kToasts.end())
         m_steps.table.toasts.AddToast(toast->first, toast->second);
 }
 

@@ -19,11 +19,6 @@ bool IsLast(const QString& text)
     return text != u"False";
 }
 
-Tagged Tagged::Read(const TableEvent& event)
-{
-    return {.tag = event.Text(1)};
-}
-
 InitAllPlayers InitAllPlayers::Read(const TableEvent& event)
 {
     return {.players = event.Read<QList<Classes::GamePlayerData>>(1),
@@ -55,28 +50,6 @@ ReconnectingData ReconnectingData::Read(const TableEvent& event, const QString& 
 ReconnectDataCompletion ReconnectDataCompletion::Read(const TableEvent& event)
 {
     return {.isDay = IsWord(event, 2, u"Day"), .dayNumber = event.Number(3)};
-}
-
-RefreshData RefreshData::Read(const TableEvent& event)
-{
-    return {.players = event.Read<QList<Classes::GamePlayerData>>(1),
-            .gameId = event.Text(2),
-            .dayNumber = event.Number(3)};
-}
-
-ReactionResult ReactionResult::Read(const TableEvent& event)
-{
-    ReactionResult result{.result = event.Text(1)};
-    if (result.result == u"ReceiveReaction") {
-        const auto senderAndName = event.Read<QStringList>(2);
-        if (senderAndName.size() < 2)
-            throw WireError("A reaction comes without its sender or its name");
-        result.sender = senderAndName[0];
-        result.reaction = senderAndName[1];
-    } else if (result.result == u"Successful") {
-        result.account = event.Read<Classes::User>(2);
-    }
-    return result;
 }
 
 TalkingTurn TalkingTurn::Read(const TableEvent& event)
@@ -218,21 +191,6 @@ PsychiatristWorkDone PsychiatristWorkDone::Read(const TableEvent& event)
     return {.isSilenced = true, .psychiatrist = event.Text(2), .silenced = event.Text(3)};
 }
 
-DieHardAnnouncement DieHardAnnouncement::Read(const TableEvent& event)
-{
-    DieHardAnnouncement announcement{.isUsed = event.Flag(1)};
-    if (announcement.isUsed && event.Number(2) >= 1)
-        announcement.report = event.Read<QList<Classes::Roles>>(3);
-    return announcement;
-}
-
-SilenceAnnouncement SilenceAnnouncement::Read(const TableEvent& event)
-{
-    if (!event.Flag(1))
-        return {};
-    return {.isSilenced = true, .tag = event.Text(2)};
-}
-
 NightDeaths NightDeaths::Read(const TableEvent& event)
 {
     const int count = event.Number(1);
@@ -280,16 +238,6 @@ BeautifulMindGuessed BeautifulMindGuessed::Read(const TableEvent& event)
     return {.guesser = event.Text(1), .target = event.Text(2), .role = event.Text(3), .isRight = event.Flag(4)};
 }
 
-SelectedLie13 SelectedLie13::Read(const TableEvent& event)
-{
-    return {.owner = event.Text(1), .lie = event.Text(2)};
-}
-
-CardGiven CardGiven::Read(const TableEvent& event)
-{
-    return {.giver = event.Text(1), .receiver = event.Text(2), .dayNumber = event.Number(3)};
-}
-
 Lottery Lottery::Read(const TableEvent& event)
 {
     return {.entries = event.Read<QList<Classes::DeathLottery>>(1)};
@@ -305,11 +253,6 @@ ChaosSelect ChaosSelect::Read(const TableEvent& event)
     return {.seats = event.Read<QList<int>>(1), .tags = event.Read<QStringList>(2)};
 }
 
-ChaosPick ChaosPick::Read(const TableEvent& event)
-{
-    return {.picker = event.Text(1), .picked = event.Text(2)};
-}
-
 FinalSelectChaos FinalSelectChaos::Read(const TableEvent& event)
 {
     return {.selector = event.Text(1), .seats = event.Read<QList<int>>(2)};
@@ -320,14 +263,9 @@ EndGameAndShowRoles EndGameAndShowRoles::Read(const TableEvent& event)
     return {.hasMafiaWon = IsWord(event, 1, u"MafiaWinner"), .players = event.Read<QList<Classes::GamePlayerData>>(2)};
 }
 
-GameRewards GameRewards::Read(const TableEvent& event)
+Payload::Rewards PersonalRewards(const TableEvent& event)
 {
-    return {.lines = event.Read<QList<Classes::CcGameRewards>>(1)};
-}
-
-GameRewards GameRewards::ReadPersonal(const TableEvent& event)
-{
-    return {.lines = event.Envelope().Personal<QList<Classes::CcGameRewards>>(1)};
+    return {.results = event.Envelope().Personal<QList<Classes::CcGameRewards>>(1)};
 }
 
 } // namespace Legacy

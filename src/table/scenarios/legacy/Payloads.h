@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/Literals.h"
+#include "table/events/Payloads.h"
+#include "table/scenarios/classic/Payloads.h"
 #include "wire/records/Account.h"
 #include "wire/records/DayEvents.h"
 #include "wire/records/Rewards.h"
@@ -13,21 +15,14 @@
 
 class TableEvent;
 
-/// What the all-in-one table's events carry, each read once from its items. Many share a name with Classic's
-/// events and carry other items, so nothing here is read by any other table. A field's comment names its item
+/// What the all-in-one table's events carry where their items are not those of the shared records, each read once
+/// from its items. Many share a name with Classic's events and carry other items, so nothing here is read by any
+/// other table. A field's comment names its item
 /// where the order is not that of the fields.
 namespace Legacy {
 
 /// "False" alone says that somebody speaks after this one.
 bool IsLast(const QString& text);
-
-/// The events that name one player and nothing more.
-struct Tagged
-{
-    QString tag;
-
-    static Tagged Read(const TableEvent& event);
-};
 
 struct InitAllPlayers
 {
@@ -64,27 +59,6 @@ struct ReconnectDataCompletion
     int dayNumber = 1;  ///< Item 3.
 
     static ReconnectDataCompletion Read(const TableEvent& event);
-};
-
-struct RefreshData
-{
-    QList<Classes::GamePlayerData> players;
-    QString gameId;
-    int dayNumber = 1;
-
-    static RefreshData Read(const TableEvent& event);
-};
-
-struct ReactionResult
-{
-    QString result;
-    /// With "ReceiveReaction".
-    QString sender;
-    QString reaction;
-    /// With "Successful".
-    std::optional<Classes::User> account;
-
-    static ReactionResult Read(const TableEvent& event);
 };
 
 struct TalkingTurn
@@ -264,23 +238,6 @@ struct PsychiatristWorkDone
     static PsychiatristWorkDone Read(const TableEvent& event);
 };
 
-struct DieHardAnnouncement
-{
-    bool isUsed = false;
-    /// Only when the server sent one.
-    std::optional<QList<Classes::Roles>> report;
-
-    static DieHardAnnouncement Read(const TableEvent& event);
-};
-
-struct SilenceAnnouncement
-{
-    bool isSilenced = false;
-    QString tag;
-
-    static SilenceAnnouncement Read(const TableEvent& event);
-};
-
 struct NightDeaths
 {
     int count = 0;
@@ -331,23 +288,6 @@ struct BeautifulMindGuessed
     static BeautifulMindGuessed Read(const TableEvent& event);
 };
 
-struct SelectedLie13
-{
-    QString owner;
-    QString lie;
-
-    static SelectedLie13 Read(const TableEvent& event);
-};
-
-struct CardGiven
-{
-    QString giver;
-    QString receiver;
-    int dayNumber = 0;
-
-    static CardGiven Read(const TableEvent& event);
-};
-
 struct Lottery
 {
     QList<Classes::DeathLottery> entries;
@@ -371,15 +311,6 @@ struct ChaosSelect
     static ChaosSelect Read(const TableEvent& event);
 };
 
-/// "SelectedChaosTarget" and "SelectedFinalChaosTarget".
-struct ChaosPick
-{
-    QString picker;
-    QString picked;
-
-    static ChaosPick Read(const TableEvent& event);
-};
-
 struct FinalSelectChaos
 {
     QString selector;
@@ -396,13 +327,7 @@ struct EndGameAndShowRoles
     static EndGameAndShowRoles Read(const TableEvent& event);
 };
 
-struct GameRewards
-{
-    QList<Classes::CcGameRewards> lines;
-
-    static GameRewards Read(const TableEvent& event);
-    /// "SoloRewardAndFinish", under the Personal key set.
-    static GameRewards ReadPersonal(const TableEvent& event);
-};
+/// "SoloRewardAndFinish": the lone result of a leaver, under the Personal key set.
+Payload::Rewards PersonalRewards(const TableEvent& event);
 
 } // namespace Legacy
