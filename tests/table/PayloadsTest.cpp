@@ -3,6 +3,7 @@
 #include "support/TableEvents.h"
 #include "support/Testing.h"
 #include "table/events/TableEvent.h"
+#include "table/scenarios/legacy/Payloads.h"
 #include "wire/WireError.h"
 
 namespace {
@@ -20,7 +21,8 @@ protected:
     };
 
     template <typename Record>
-    static Case Row(PlainEvent event, Record expected, Record (*read)(const TableEvent&) = &Record::Read)
+    static Case Row(PlainEvent event, Record expected,
+                    std::type_identity_t<std::function<Record(const TableEvent&)>> read = &Record::Read)
     {
         return {std::move(event), [expected, read](const TableEvent& decoded) { return read(decoded) == expected; }};
     }
@@ -103,6 +105,83 @@ TEST_F(PayloadsTest, EachRecordedEventDecodesToItsFields)
             RefereeWorks{.word = u"TargetPlayerLeaveGame"_s, .text = u"6"_s}),
         Row(PlainEvent("RefereeWorks", "CloseNightReportPanel"), RefereeWorks{.word = u"CloseNightReportPanel"_s}),
         Row(PlainEvent("RefereeWorks", "OpenCtr", "{broken"), RefereeWorks{.word = u"OpenCtr"_s}),
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.event.items.join(u' ').toStdString());
+        EXPECT_TRUE(row.decodes(Decode(row.event)));
+    }
+}
+
+TEST_F(PayloadsTest, EachEventOfTheAllInOneTableDecodesToItsFields)
+{
+    using namespace Legacy;
+    const QList<Classes::GamePlayerData> team{Member(u"P1"_s, u"GodFather"_s), Member(u"P2"_s, u"Nato"_s)};
+    const QList<Classes::Roles> roles{{.NameEn = u"Detective"_s, .Side = u"Citizen"_s}};
+    const QList<Classes::AllowedChallenges> challengers{{.UserTag = u"P3"_s, .AvailableChallenges = 2}};
+    const QList<Classes::DeathLottery> lottery{{.PlayerTag = u"P4"_s}};
+    Classes::LastCards card;
+    card.NameEn = u"GreenPath"_s;
+    QList<Classes::GamePlayerData> players = team;
+    players[0].Side = u"Mafia"_s;
+    // Only a mafia player reads who his team are.
+    const auto rejoinAs = [](const QString& tag) {
+        return [tag](const TableEvent& event) { return ReconnectingData::Read(event, tag); };
+    };
+
+    const Case cases[] = {
+        Row(PlainEvent("InitAllPlayers", team, roles, "G7"), InitAllPlayers{team, roles, u"G7"_s}),
+        Row(PlainEvent("InitSelfPlayer", team[1]), InitSelfPlayer{team[1]}),
+        // The server may leave its own record out.
+        Row(PlainEvent("InitSelfPlayer", "null"), InitSelfPlayer{}),
+        Row(PlainEvent("ReconnectingData", "G7", roles, roles, players, team),
+            ReconnectingData{u"G7"_s, roles, roles, players, team}, rejoinAs(u"P1"_s)),
+        Row(PlainEvent("ReconnectingData", "G7", roles, roles, players, team),
+            ReconnectingData{u"G7"_s, roles, roles, players, {}}, rejoinAs(u"P2"_s)),
+        Row(PlainEvent("ReconnectDataCompletion", "", "Day", "3"), ReconnectDataCompletion{true, 3}),
+        Row(PlainEvent("TalkingTurn", "P4", "False", challengers, "Silenced", "40"),
+            TalkingTurn{u"P4"_s, false, challengers, true, 40}),
+        // Any word but "False" says that nobody follows.
+        Row(PlainEvent("ChallengeTurn", "P4", "x", "20"), ChallengeTurn{u"P4"_s, true, 20}),
+        Row(PlainEvent("DefenseTurn", "P6", "False", "", "30"), DefenseTurn{u"P6"_s, false, false, 30}),
+        Row(PlainEvent("SkippedTalkingTurn", "P1", "False", true), SkippedTurn{u"P1"_s, false, true}),
+        Row(PlainEvent("IntroductionGoingDay", QList{1, 9}), IntroductionGoingDay{1, 9}),
+        Row(PlainEvent("GoingNextDay", "2", true), GoingNextDay{2, true}),
+        Row(PlainEvent("FirstVotingFor", "P5", false, true), FirstVotingFor{u"P5"_s, false, true}),
+        Row(PlainEvent("CountingFirstVote", "Defend", "3", "P4"), VoteCount{u"Defend"_s, 3, u"P4"_s, 0}),
+        // Only a last card's deal reads how many are dealt.
+        Row(PlainEvent("CountingSecondVoteInDay", "SelectLastCard", "5", "P3", "4"),
+            VoteCount{u"SelectLastCard"_s, 5, u"P3"_s, 4}),
+        Row(PlainEvent("WakingUpMayor", "P7", "False", QList{4}), WakingUpMayor{u"P7"_s, true, {4}}),
+        Row(PlainEvent("SecondVotingInNight", "P4", QStringList{u"P1"_s}), SecondVotingInNight{u"P4"_s, {u"P1"_s}}),
+        Row(PlainEvent("CountingSecondVoteInNight", QStringList{u"4,3"_s, u" 6 , 0"_s}),
+            QList<SeatVotes>{{4, 3}, {6, 0}}, &SeatVotes::Read),
+        Row(PlainEvent("GodFatherAimed", "P2", "5"), SeatOf{u"P2"_s, 5}),
+        Row(PlainEvent("GodFatherSelectedTarget", "P1", "5", "False", "AutoShoot"),
+            GodFatherSelectedTarget{u"P1"_s, 5, u"AutoShoot"_s}),
+        Row(PlainEvent("GodFatherSelectedTarget", "P1", "5", "True", "AutoShoot"),
+            GodFatherSelectedTarget{u"P1"_s, 5, {}}),
+        Row(PlainEvent("WakeUpDoctor", "P4", QList{4, 5}), RoleWake{u"P4"_s, {4, 5}, {}}, &RoleWake::ReadSeats),
+        Row(PlainEvent("WakeUpPsychiatrist", "P8", QList{1}, "2"), RoleWake{u"P8"_s, {1}, u"2"_s},
+            &RoleWake::ReadSeatsAndUses),
+        Row(PlainEvent("WakeUpDieHard", "P9", "2"), RoleWake{u"P9"_s, {}, u"2"_s}, &RoleWake::ReadUses),
+        Row(PlainEvent("CDrWorkDone", "P4", "P5"), DoctorWorkDone{u"P4"_s, u"P5"_s}),
+        Row(PlainEvent("DetectiveWorkDone", "True", "P5", "1", "Positive"),
+            DetectiveWorkDone{true, u"P5"_s, 1, u"Positive"_s}),
+        Row(PlainEvent("DetectiveWorkDone", "False"), DetectiveWorkDone{}),
+        Row(PlainEvent("PsychiatristWorkDone", "True", "P8", "P1"), PsychiatristWorkDone{true, u"P8"_s, u"P1"_s}),
+        Row(PlainEvent("PsychiatristWorkDone", "False", "P8"), PsychiatristWorkDone{false, u"P8"_s, {}}),
+        Row(PlainEvent("ANE.Deads", "0", "Quiet"), NightDeaths{.count = 0, .quietVariant = u"Quiet"_s}),
+        Row(PlainEvent("ANE.Deads", "1", QStringList{u"P6"_s}), NightDeaths{.count = 1, .tags = {u"P6"_s}}),
+        Row(PlainEvent("SelectYourLastCard", "P3", "5"), SelectYourLastCard{u"P3"_s, 5}),
+        Row(PlainEvent("PlayerSelectedLastCard", "P3", "0", card), PlayerSelectedLastCard{u"P3"_s, 0, card}),
+        Row(PlainEvent("BeautifulMindGuessed", "P3", "P1", "GodFather", true),
+            BeautifulMindGuessed{u"P3"_s, u"P1"_s, u"GodFather"_s, true}),
+        Row(PlainEvent("DeathLottery", lottery), Lottery{lottery}),
+        Row(PlainEvent("ChaosTalking", QStringList{u"P1"_s, u"P4"_s}), ChaosTalkers{{u"P1"_s, u"P4"_s}}),
+        Row(PlainEvent("ChaosSelect", QList{1, 4}, QStringList{u"P1"_s, u"P4"_s}),
+            ChaosSelect{{1, 4}, {u"P1"_s, u"P4"_s}}),
+        Row(PlainEvent("FinalSelectChaos", "P4", QList{1, 4}), FinalSelectChaos{u"P4"_s, {1, 4}}),
+        Row(PlainEvent("EndGameAndShowRoles", "MafiaWinner", team), EndGameAndShowRoles{true, team}),
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.event.items.join(u' ').toStdString());

@@ -31,6 +31,7 @@ struct InitAllPlayers
     QString gameId;
 
     static InitAllPlayers Read(const TableEvent& event);
+    bool operator==(const InitAllPlayers&) const = default;
 };
 
 struct InitSelfPlayer
@@ -39,6 +40,7 @@ struct InitSelfPlayer
     std::optional<Classes::GamePlayerData> self;
 
     static InitSelfPlayer Read(const TableEvent& event);
+    bool operator==(const InitSelfPlayer&) const = default;
 };
 
 struct ReconnectingData
@@ -51,6 +53,7 @@ struct ReconnectingData
     QList<Classes::GamePlayerData> mafia;
 
     static ReconnectingData Read(const TableEvent& event, const QString& selfTag);
+    bool operator==(const ReconnectingData&) const = default;
 };
 
 struct ReconnectDataCompletion
@@ -59,6 +62,7 @@ struct ReconnectDataCompletion
     int dayNumber = 1;  ///< Item 3.
 
     static ReconnectDataCompletion Read(const TableEvent& event);
+    bool operator==(const ReconnectDataCompletion&) const = default;
 };
 
 struct TalkingTurn
@@ -70,6 +74,7 @@ struct TalkingTurn
     int talkTime = 0;
 
     static TalkingTurn Read(const TableEvent& event);
+    bool operator==(const TalkingTurn&) const = default;
 };
 
 struct ChallengeTurn
@@ -79,6 +84,7 @@ struct ChallengeTurn
     int talkTime = 0;
 
     static ChallengeTurn Read(const TableEvent& event);
+    bool operator==(const ChallengeTurn&) const = default;
 };
 
 struct DefenseTurn
@@ -89,6 +95,7 @@ struct DefenseTurn
     int talkTime = 0;
 
     static DefenseTurn Read(const TableEvent& event);
+    bool operator==(const DefenseTurn&) const = default;
 };
 
 /// "SkippedTalkingTurn" and "SkippedDefenseTurn" alike.
@@ -99,6 +106,7 @@ struct SkippedTurn
     bool isAutomatic = false;
 
     static SkippedTurn Read(const TableEvent& event);
+    bool operator==(const SkippedTurn&) const = default;
 };
 
 struct IntroductionGoingDay
@@ -107,6 +115,7 @@ struct IntroductionGoingDay
     int last = 0;
 
     static IntroductionGoingDay Read(const TableEvent& event);
+    bool operator==(const IntroductionGoingDay&) const = default;
 };
 
 struct GoingNextDay
@@ -115,6 +124,7 @@ struct GoingNextDay
     bool isAnnounced = false;
 
     static GoingNextDay Read(const TableEvent& event);
+    bool operator==(const GoingNextDay&) const = default;
 };
 
 struct FirstVotingFor
@@ -124,6 +134,7 @@ struct FirstVotingFor
     bool isRedCarpet = false;
 
     static FirstVotingFor Read(const TableEvent& event);
+    bool operator==(const FirstVotingFor&) const = default;
 };
 
 /// The two counts of a day's vote: "CountingFirstVote" and "CountingSecondVoteInDay".
@@ -135,6 +146,7 @@ struct VoteCount
     int cardsToDeal = 0; ///< Item 4, read only for "SelectLastCard".
 
     static VoteCount Read(const TableEvent& event);
+    bool operator==(const VoteCount&) const = default;
 };
 
 struct WakingUpMayor
@@ -144,6 +156,7 @@ struct WakingUpMayor
     QList<int> defenders;
 
     static WakingUpMayor Read(const TableEvent& event);
+    bool operator==(const WakingUpMayor&) const = default;
 };
 
 struct SecondVotingInNight
@@ -152,6 +165,7 @@ struct SecondVotingInNight
     QStringList voters;
 
     static SecondVotingInNight Read(const TableEvent& event);
+    bool operator==(const SecondVotingInNight&) const = default;
 };
 
 /// One line of the count after the half-day sleep.
@@ -162,6 +176,7 @@ struct SeatVotes
 
     /// Throws for an entry without two numbers.
     static QList<SeatVotes> Read(const TableEvent& event);
+    bool operator==(const SeatVotes&) const = default;
 };
 
 struct GodFatherTurn
@@ -176,6 +191,7 @@ struct GodFatherTurn
     QList<Classes::Roles> butcheryRoles;
 
     static GodFatherTurn Read(const TableEvent& event, bool isFiveSeats);
+    bool operator==(const GodFatherTurn&) const = default;
 };
 
 /// "GodFatherAimed", "ProfessionalWorkDone", "SelectedFinalShotTarget": a player and a seat.
@@ -185,6 +201,7 @@ struct SeatOf
     int position = 0;
 
     static SeatOf Read(const TableEvent& event);
+    bool operator==(const SeatOf&) const = default;
 };
 
 struct GodFatherSelectedTarget
@@ -195,6 +212,7 @@ struct GodFatherSelectedTarget
     QString shooterKind;
 
     static GodFatherSelectedTarget Read(const TableEvent& event);
+    bool operator==(const GodFatherSelectedTarget&) const = default;
 };
 
 /// A role wakes: its holder, the seats it may pick and, for some, what is left of its ability.
@@ -209,6 +227,7 @@ struct RoleWake
     static RoleWake ReadSeatsAndUses(const TableEvent& event);
     /// The die-hard: what is left in item 2, and no seats.
     static RoleWake ReadUses(const TableEvent& event);
+    bool operator==(const RoleWake&) const = default;
 };
 
 struct DoctorWorkDone
@@ -217,6 +236,7 @@ struct DoctorWorkDone
     QString saved;
 
     static DoctorWorkDone Read(const TableEvent& event);
+    bool operator==(const DoctorWorkDone&) const = default;
 };
 
 struct DetectiveWorkDone
@@ -227,6 +247,7 @@ struct DetectiveWorkDone
     QString answer;
 
     static DetectiveWorkDone Read(const TableEvent& event);
+    bool operator==(const DetectiveWorkDone&) const = default;
 };
 
 struct PsychiatristWorkDone
@@ -236,6 +257,7 @@ struct PsychiatristWorkDone
     QString silenced;
 
     static PsychiatristWorkDone Read(const TableEvent& event);
+    bool operator==(const PsychiatristWorkDone&) const = default;
 };
 
 struct NightDeaths
@@ -246,6 +268,7 @@ struct NightDeaths
     QString quietVariant;
 
     static NightDeaths Read(const TableEvent& event);
+    bool operator==(const NightDeaths&) const = default;
 };
 
 struct SelectYourLastCard
@@ -254,6 +277,7 @@ struct SelectYourLastCard
     int cards = 0;
 
     static SelectYourLastCard Read(const TableEvent& event);
+    bool operator==(const SelectYourLastCard&) const = default;
 };
 
 struct PlayerSelectedLastCard
@@ -263,6 +287,7 @@ struct PlayerSelectedLastCard
     Classes::LastCards card;
 
     static PlayerSelectedLastCard Read(const TableEvent& event);
+    bool operator==(const PlayerSelectedLastCard&) const = default;
 };
 
 /// "LastCardWorkInDay" and "LastCardWorkInNight": a list whose entries are each enciphered once more.
@@ -276,6 +301,7 @@ struct LastCardWork
 
     static LastCardWork ReadDay(const TableEvent& event);
     static LastCardWork ReadNight(const TableEvent& event);
+    bool operator==(const LastCardWork&) const = default;
 };
 
 struct BeautifulMindGuessed
@@ -286,6 +312,7 @@ struct BeautifulMindGuessed
     bool isRight = false;
 
     static BeautifulMindGuessed Read(const TableEvent& event);
+    bool operator==(const BeautifulMindGuessed&) const = default;
 };
 
 struct Lottery
@@ -293,6 +320,7 @@ struct Lottery
     QList<Classes::DeathLottery> entries;
 
     static Lottery Read(const TableEvent& event);
+    bool operator==(const Lottery&) const = default;
 };
 
 /// "ChaosTalking" and "RetryChaosTalking".
@@ -301,6 +329,7 @@ struct ChaosTalkers
     QStringList tags;
 
     static ChaosTalkers Read(const TableEvent& event);
+    bool operator==(const ChaosTalkers&) const = default;
 };
 
 struct ChaosSelect
@@ -309,6 +338,7 @@ struct ChaosSelect
     QStringList tags;
 
     static ChaosSelect Read(const TableEvent& event);
+    bool operator==(const ChaosSelect&) const = default;
 };
 
 struct FinalSelectChaos
@@ -317,6 +347,7 @@ struct FinalSelectChaos
     QList<int> seats;
 
     static FinalSelectChaos Read(const TableEvent& event);
+    bool operator==(const FinalSelectChaos&) const = default;
 };
 
 struct EndGameAndShowRoles
@@ -325,6 +356,7 @@ struct EndGameAndShowRoles
     QList<Classes::GamePlayerData> players;
 
     static EndGameAndShowRoles Read(const TableEvent& event);
+    bool operator==(const EndGameAndShowRoles&) const = default;
 };
 
 /// "SoloRewardAndFinish": the lone result of a leaver, under the Personal key set.
