@@ -105,7 +105,7 @@ TEST_F(CountdownTest, AFixedBarDrainsFromWhereItStandsAndCountsTheSecondsToItsOw
     };
 
     Table().board.WritingOnBoard(u"کلمه"_s);
-    run(FixedBar(10, 4, 6));
+    run(FixedBar(10s, 4s, 6s));
     EXPECT_EQ(Timer().Seconds(), 6);
     clock.Advance(3900ms);
     EXPECT_NEAR(Timer().Fill(), 0.61, 0.01);
@@ -119,13 +119,13 @@ TEST_F(CountdownTest, AFixedBarDrainsFromWhereItStandsAndCountsTheSecondsToItsOw
     EXPECT_EQ(BoardText(), "کلمه");
 
     // Half drained, then a bar that goes on from there and stays empty at its end.
-    run(FixedBar(10, 10, 10));
+    run(FixedBar(10s, 10s, 10s));
     clock.Advance(5s);
     cancel.Cancel();
     EXPECT_EQ(barEnd, TurnEnd::Interrupted);
     cancel = CancelSource();
     Table().timer.Show(0.5, 5, false);
-    TimerBar rest = FixedBar(1, 0.5, 1);
+    TimerBar rest = FixedBar(1s, 500ms, 1s);
     rest.fromCurrentFill = true;
     rest.staysAtEnd = true;
     run(rest);

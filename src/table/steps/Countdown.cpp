@@ -52,12 +52,9 @@ void SetupTimer(TableContext& table, const Classes::TurnTimeData& time)
     });
 }
 
-TimerBar FixedBar(double drainSeconds, double pulseAfterSeconds, double endSeconds)
+TimerBar FixedBar(std::chrono::milliseconds drain, std::chrono::milliseconds pulseAfter, std::chrono::milliseconds end)
 {
-    const auto toTime = [](double seconds) {
-        return std::chrono::milliseconds(qRound64(std::max(seconds, 0.0) * 1000));
-    };
-    return {.drain = toTime(drainSeconds), .pulseAfter = toTime(pulseAfterSeconds), .end = toTime(endSeconds)};
+    return {.drain = std::max(drain, 0ms), .pulseAfter = std::max(pulseAfter, 0ms), .end = std::max(end, 0ms)};
 }
 
 Task<TurnEnd> RunBar(TableContext& table, TimerBar bar, CancelToken token)

@@ -38,7 +38,7 @@ struct TimerBar
 };
 
 /// The same bar for the three waits that most turns give: the fill, until the pulse, and until the end.
-TimerBar FixedBar(double drainSeconds, double pulseAfterSeconds, double endSeconds);
+TimerBar FixedBar(std::chrono::milliseconds drain, std::chrono::milliseconds pulseAfter, std::chrono::milliseconds end);
 
 /// Runs the bar; however it ends, the bar is hidden unless `staysAtEnd` and it ran out. The board is left alone.
 Task<TurnEnd> RunBar(TableContext& table, TimerBar bar, CancelToken token);

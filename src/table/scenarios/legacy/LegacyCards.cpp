@@ -113,13 +113,14 @@ void LegacyCards::SelectYourLastCard(const TableEvent& event)
     m_steps.Run([this, chooser, choice](CancelToken token) -> Task<> {
         const auto lock = qScopeGuard([this] { m_cardTable.Lock(); });
         m_steps.Type(
-            TableText::WithNumber(u"شماره "_s, chooser->Position(), u" لطفا کارت حرکت آخر خودتون رو انتخاب کنید"_s), 3);
-        co_await m_steps.Clip(NumberClip(chooser->Position()), 0, token);
-        co_await m_steps.Clip(u"Announcer/LastCard/Select"_s, 0, token);
+            TableText::WithNumber(u"شماره "_s, chooser->Position(), u" لطفا کارت حرکت آخر خودتون رو انتخاب کنید"_s),
+            3s);
+        co_await m_steps.Clip(NumberClip(chooser->Position()), 0s, token);
+        co_await m_steps.Clip(u"Announcer/LastCard/Select"_s, 0s, token);
         if (token.IsCancelled())
             co_return;
         m_cardTable.ShowLastCards(chooser->IsSelf(), choice.cards);
-        co_await m_steps.Bar(9, 5, 4, token);
+        co_await m_steps.Bar(9s, 5s, 4s, token);
     });
     chooser->SetPose(Pose::Standing);
 }
@@ -144,11 +145,12 @@ void LegacyCards::PlayerNotSelectCard(const TableEvent& event)
     m_steps.HeadTimerReset();
     m_steps.Run([this, tag](CancelToken token) {
         return Penalty(tag, u"شما هیچ کارتی انتخاب نکردی و جریمه شدی !"_s, u" هیچ کارتی انتخاب نکرد و جریمه شد !"_s,
-                       2.5, token);
+                       2500ms, token);
     });
 }
 
-Task<> LegacyCards::Penalty(QString tag, QString own, QString others, double afterGathering, CancelToken token)
+Task<> LegacyCards::Penalty(QString tag, QString own, QString others, std::chrono::milliseconds afterGathering,
+                            CancelToken token)
 {
     ClassicPlayerCtr* owner = m_steps.Find(tag);
     if (!owner)
@@ -160,7 +162,7 @@ Task<> LegacyCards::Penalty(QString tag, QString own, QString others, double aft
             MarkDead(m_steps.table, *owner);
     });
     m_steps.Type(m_steps.OwnOr(*owner, own, u"شماره "_s, others));
-    co_await m_steps.Wait(2, token);
+    co_await m_steps.Wait(2s, token);
     m_steps.table.flows.Start(m_cardTable.CallBackNotSelectedCard());
     co_await m_steps.Wait(afterGathering, token);
     co_await m_steps.Die(owner, LegacySteps::Farewell::Announced, token);
@@ -193,7 +195,7 @@ Task<> LegacyCards::CardWork(LastCardWork work, CancelToken token)
     m_steps.Type(TableText::WithNumber(u"شماره "_s, owner->Position(), u" در حال تصمیم گیری است..."_s));
     if (owner->IsSelf())
         picker->Show(CardPicker(work));
-    co_await m_steps.Bar(15, 10, 5, token);
+    co_await m_steps.Bar(15s, 10s, 5s, token);
 }
 
 void LegacyCards::PlayerNotChoseCardTarget(const TableEvent& event)
@@ -203,7 +205,7 @@ void LegacyCards::PlayerNotChoseCardTarget(const TableEvent& event)
     CloseCardPickers();
     m_steps.Run([this, tag](CancelToken token) {
         return Penalty(tag, u"شما از کارت حرکت آخر استفاده نکردی و جریمه شدی !"_s,
-                       u" از کارت حرکت آخر استفاده نکرد و جریمه شد !"_s, 0, token);
+                       u" از کارت حرکت آخر استفاده نکرد و جریمه شد !"_s, 0ms, token);
     });
 }
 
@@ -225,14 +227,14 @@ void LegacyCards::BeautifulMindGuessed(const TableEvent& event)
         if (guess.isRight) {
             m_steps.Type(m_steps.OwnOr(*guesser, u"تایید میشه، شما به بازی بر می گرددید"_s, u"تایید میشه، شماره "_s,
                                        u" به بازی برمیگرده"_s));
-            co_await m_steps.Clip(u"Announcer/LastCard/BeautifulMind/Confirm"_s, 0, token);
+            co_await m_steps.Clip(u"Announcer/LastCard/BeautifulMind/Confirm"_s, 0s, token);
             guesser->SetPose(Pose::Sitting);
             co_return;
         }
         guesser->SetPose(Pose::Standing);
         m_steps.Type(m_steps.OwnOr(*guesser, u"حدس شما اشتباه بود و باید بازی رو ترک کنید"_s, u"حدس بازیکن شماره "_s,
                                    u" اشتباه بود و از بازی خارج میشه"_s));
-        co_await m_steps.Clip(u"Announcer/LastCard/BeautifulMind/Reject"_s, 0, token);
+        co_await m_steps.Clip(u"Announcer/LastCard/BeautifulMind/Reject"_s, 0s, token);
         co_await m_steps.Die(guesser, LegacySteps::Farewell::Announced, token);
     });
 }
@@ -250,7 +252,7 @@ void LegacyCards::SelectedLie13(const TableEvent& event)
         m_steps.table.toasts.AddToast(Warning, TableText::WithNumber(u"شماره "_s, owner->Position(), u" میگه: "_s) +
                                                    Markup::Plain(lie.words));
         m_steps.Type(u"تایید میشه"_s);
-        co_await m_steps.Clip(u"Announcer/LastCard/Lie13/Confirm"_s, 0, token);
+        co_await m_steps.Clip(u"Announcer/LastCard/Lie13/Confirm"_s, 0s, token);
         co_await m_steps.Die(owner, LegacySteps::Farewell::Announced, token);
     });
 }
@@ -299,9 +301,9 @@ Task<> LegacyCards::FinalShotWork(LastCardWork work, CancelToken token)
     m_steps.Type(TableText::WithNumber(u"شماره "_s, owner->Position(), u" در حال انتخاب هدف..."_s));
     if (owner->IsSelf()) {
         picker->Show(CardPicker(work));
-        co_await m_steps.Bar(19, 12, 7, token);
+        co_await m_steps.Bar(19s, 12s, 7s, token);
     } else {
-        co_await m_steps.Bar(28, 20, 8, token);
+        co_await m_steps.Bar(28s, 20s, 8s, token);
     }
 }
 
@@ -315,7 +317,7 @@ void LegacyCards::SelectedFinalShotTarget(const TableEvent& event)
     m_activeCard.FinishCardWork();
     m_steps.Run([this, shooter, shot](CancelToken token) -> Task<> {
         TableContext& table = m_steps.table;
-        TimerBar bar = FixedBar(8, 0, 8);
+        TimerBar bar = FixedBar(8s, 0s, 8s);
         bar.fromCurrentFill = true;
         if (shooter && shooter->IsSelf()) {
             m_steps.Type(u"هدف شما تایید شد"_s);
@@ -340,7 +342,7 @@ Task<> LegacyCards::ShortDeath(QString tag, bool isPenalty, CancelToken token)
         if (victim->IsDying())
             MarkDead(m_steps.table, *victim);
     });
-    co_await m_steps.Wait(2.5, token);
+    co_await m_steps.Wait(2500ms, token);
     co_await m_steps.Die(victim, LegacySteps::Farewell::Silent, token);
 }
 
@@ -368,7 +370,7 @@ void LegacyCards::DeathLottery(const TableEvent& event)
     m_steps.DisableAllWorkerButton();
     ClearDefenceBadges(m_steps.table);
     m_steps.Clip(u"Announcer/TieVote"_s);
-    m_steps.Run([this, lottery](CancelToken token) { return m_steps.DrawLots(lottery.entries, 15, 10, token); });
+    m_steps.Run([this, lottery](CancelToken token) { return m_steps.DrawLots(lottery.entries, 15s, 10s, token); });
 }
 
 void LegacyCards::EndTimeOfDeathCard()

@@ -41,7 +41,8 @@ private:
     Task<> CardWork(LastCardWork work, CancelToken token);
     Task<> FinalShotWork(LastCardWork work, CancelToken token);
     /// An owner who let his card go unused is punished with his death.
-    Task<> Penalty(QString tag, QString own, QString others, double afterGathering, CancelToken token);
+    Task<> Penalty(QString tag, QString own, QString others, std::chrono::milliseconds afterGathering,
+                   CancelToken token);
     /// The death of a card's owner at the final shot, which plays no clip.
     Task<> ShortDeath(QString tag, bool isPenalty, CancelToken token);
     void CloseCardPickers();

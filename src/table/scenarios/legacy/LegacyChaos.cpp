@@ -78,9 +78,9 @@ Task<> LegacyChaos::Talk(QStringList tags, bool isRetry, CancelToken token)
         }
     });
     if (isRetry) {
-        m_steps.Type(u"توافقی حاصل نشد و نیازست که مجددا صحبت کنید"_s, 2);
+        m_steps.Type(u"توافقی حاصل نشد و نیازست که مجددا صحبت کنید"_s, 2s);
     } else {
-        m_steps.Type(kChaosTitle, 2);
+        m_steps.Type(kChaosTitle, 2s);
         m_info.ShowCiPanel(
             kChaosTitle,
             Markup::Plain(
@@ -101,8 +101,8 @@ Task<> LegacyChaos::Talk(QStringList tags, bool isRetry, CancelToken token)
         }
     }
     m_lamps.ShowBoard();
-    const double drain = isRetry ? 59 : 119;
-    const TurnEnd ending = co_await m_steps.Bar(drain, drain - 19, 19, token);
+    const std::chrono::milliseconds drain = isRetry ? 59s : 119s;
+    const TurnEnd ending = co_await m_steps.Bar(drain, drain - 19s, 19s, token);
     // The talkers' speakers go once the buttons have faded.
     if (ending == TurnEnd::RanOut)
         co_await m_steps.DisableAllWorkerButton(token);
@@ -144,17 +144,17 @@ Task<> LegacyChaos::ChaosSelect(TableEvent event)
     m_steps.Run([this, select](CancelToken token) -> Task<> {
         TableContext& table = m_steps.table;
         const auto end = qScopeGuard([this] { m_picker.Close(); });
-        m_steps.Type(u"مرحله انتخاب شهروند"_s, 2);
+        m_steps.Type(u"مرحله انتخاب شهروند"_s, 2s);
         // Built from the event's own lists, so that each row has its player and his seat.
         m_targets.ShowCtPanel(RowsOf(m_steps, select.tags));
         if (!select.tags.contains(table.SelfTag())) {
-            co_await m_steps.Bar(19, 14, 5, token);
+            co_await m_steps.Bar(19s, 14s, 5s, token);
             co_return;
         }
         QList<int> seats = select.seats;
         seats.removeOne(table.seating.SelfPosition());
         ShowPicker(seats, false);
-        co_await m_steps.Bar(14, 9, 5, token);
+        co_await m_steps.Bar(14s, 9s, 5s, token);
     });
 }
 
@@ -202,12 +202,12 @@ Task<> LegacyChaos::FinalSelectChaos(TableEvent event)
     m_steps.Run([this, seats, tag = select.selector](CancelToken token) -> Task<> {
         const auto end = qScopeGuard([this] { m_picker.Close(); });
         const ClassicPlayerCtr* selector = m_steps.Find(tag);
-        m_steps.Type(TableText::WithNumber(u"انتخاب نهایی توسط بازیکن شماره "_s, selector->Position()), 2);
+        m_steps.Type(TableText::WithNumber(u"انتخاب نهایی توسط بازیکن شماره "_s, selector->Position()), 2s);
         if (selector->IsSelf()) {
             ShowPicker(seats, true);
-            co_await m_steps.Bar(14, 9, 5, token);
+            co_await m_steps.Bar(14s, 9s, 5s, token);
         } else {
-            co_await m_steps.Bar(19, 14, 5, token);
+            co_await m_steps.Bar(19s, 14s, 5s, token);
         }
     });
 }
@@ -225,9 +225,9 @@ void LegacyChaos::ChaosDeathLottery(const TableEvent& event)
     m_steps.Run([this, lottery](CancelToken token) -> Task<> {
         TableContext& table = m_steps.table;
         m_steps.Type(u"دوباره توافقی حاصل نشد"_s);
-        co_await m_steps.Wait(2, token);
+        co_await m_steps.Wait(2s, token);
         m_steps.Type(u"پس میریم سراغ قرعه مرگ"_s);
-        co_await m_steps.Wait(1, token);
+        co_await m_steps.Wait(1s, token);
         m_info.ShowCiPanel(
             u"قرعه مرگ در کِی آس"_s,
             Markup::FromTags(
@@ -240,7 +240,7 @@ void LegacyChaos::ChaosDeathLottery(const TableEvent& event)
         if (token.IsCancelled())
             co_return;
 
-        co_await m_steps.DrawLots(lottery.entries, 9, 5, token);
+        co_await m_steps.DrawLots(lottery.entries, 9s, 5s, token);
     });
 }
 

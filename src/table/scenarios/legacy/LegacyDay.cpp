@@ -81,11 +81,11 @@ void LegacyDay::IntroductionGoingDay(const TableEvent& event)
 {
     const auto turns = Legacy::IntroductionGoingDay::Read(event);
     m_steps.Run([this, turns](CancelToken token) -> Task<> {
-        m_steps.Type(TableText::WithNumber(u"سر صحبت از شماره "_s, turns.first), 3);
-        co_await m_steps.Clip(u"Announcer/Talk/Start"_s, 0, token);
-        co_await m_steps.Clip(NumberClip(turns.first), 0.5, token);
-        m_steps.Type(TableText::WithNumber(u"انتهای صحبت شماره "_s, turns.last), 3);
-        co_await m_steps.Clip(u"Announcer/Talk/End"_s, 0, token);
+        m_steps.Type(TableText::WithNumber(u"سر صحبت از شماره "_s, turns.first), 3s);
+        co_await m_steps.Clip(u"Announcer/Talk/Start"_s, 0s, token);
+        co_await m_steps.Clip(NumberClip(turns.first), 500ms, token);
+        m_steps.Type(TableText::WithNumber(u"انتهای صحبت شماره "_s, turns.last), 3s);
+        co_await m_steps.Clip(u"Announcer/Talk/End"_s, 0s, token);
         if (!token.IsCancelled())
             m_steps.Clip(NumberClip(turns.last));
     });
@@ -109,13 +109,13 @@ void LegacyDay::GoingNextDay(const TableEvent& event)
     }
     m_steps.Run([this, status](CancelToken token) -> Task<> {
         const QString clip = m_steps.Variant(u"Announcer/ItsDay/Listen"_s);
-        m_steps.Type(u"سه ، دو ، یک ، روز میشه و..."_s, 3);
+        m_steps.Type(u"سه ، دو ، یک ، روز میشه و..."_s, 3s);
         m_steps.Clip(clip);
-        co_await m_steps.Wait(3, token);
+        co_await m_steps.Wait(3s, token);
         if (token.IsCancelled())
             co_return;
         m_steps.table.lights.GoingDay(status);
-        m_steps.Type(u"شنونده وقایع شب گذشته هستیم..."_s, 3);
+        m_steps.Type(u"شنونده وقایع شب گذشته هستیم..."_s, 3s);
     });
 }
 
@@ -196,7 +196,7 @@ Task<> LegacyDay::TalkingPlayer(Legacy::TalkingTurn turn, CancelToken token)
         m_steps.Type(TableText::WithNumber(u"صحبت های بازیکن شماره "_s, talker->Position(), u" رو می شنویم"_s));
         SetupListenerButtons(table, ChallengeOfferOf(table, turn.challengers));
     }
-    const double length = turn.talkTime - 4;
+    const std::chrono::milliseconds length = std::chrono::seconds(turn.talkTime - 4);
     const TurnEnd ending = co_await m_steps.Bar(length, length * 4 / 5, length / 5, token);
     if (ending != TurnEnd::RanOut)
         co_return;
@@ -245,8 +245,8 @@ Task<> LegacyDay::ChallengingPlayer(Legacy::ChallengeTurn turn, CancelToken toke
         m_steps.Type(TableText::WithNumber(u"صحبت های (چالش) بازیکن شماره "_s, talker->Position(), u" رو می شنویم"_s));
         SetupListenerButtons(m_steps.table);
     }
-    const double time = turn.talkTime;
-    const TurnEnd ending = co_await m_steps.Bar(time - 1, time * 4 / 5, time / 5, token);
+    const std::chrono::milliseconds time = std::chrono::seconds(turn.talkTime);
+    const TurnEnd ending = co_await m_steps.Bar(time - 1s, time * 4 / 5, time / 5, token);
     if (ending != TurnEnd::RanOut)
         co_return;
     co_await m_steps.DisableAllWorkerButton(token);
@@ -274,12 +274,12 @@ Task<> LegacyDay::DefendingPlayer(Legacy::DefenseTurn turn, CancelToken token)
         co_return;
 
     m_steps.Type(m_steps.OwnOr(*defender, u"لطفا از خودتون دفاع کنید"_s, u"دفاعیه بازیکن شماره "_s, u" رو می شنویم"_s));
-    co_await m_steps.Clip(NumberClip(defender->Position()), 0, token);
-    co_await m_steps.Clip(u"Announcer/Please/Defend"_s, 0, token);
+    co_await m_steps.Clip(NumberClip(defender->Position()), 0s, token);
+    co_await m_steps.Clip(u"Announcer/Please/Defend"_s, 0s, token);
     if (token.IsCancelled())
         co_return;
     GiveFloor(turn.defender, u"SkipDefenseTurn"_s);
-    const double length = turn.talkTime - 8;
+    const std::chrono::milliseconds length = std::chrono::seconds(turn.talkTime - 8);
     const TurnEnd ending = co_await m_steps.Bar(length, length * 4 / 5, length / 5, token);
     if (ending != TurnEnd::RanOut)
         co_return;
@@ -333,7 +333,7 @@ void LegacyDay::NobodyInDefense()
     m_steps.Run([this](CancelToken token) -> Task<> {
         const QString clip = m_steps.Variant(u"Announcer/NoOne/Defend"_s);
         m_steps.Type(u"هیچکس به دفاعیه نرفت"_s);
-        co_await m_steps.Clip(clip, 0.1, token);
+        co_await m_steps.Clip(clip, 100ms, token);
     });
 }
 
@@ -371,8 +371,8 @@ void LegacyDay::AcceptedChallenge(const TableEvent& event)
 
 // The votes.
 
-Task<> LegacyDay::Vote(QString candidate, QString action, bool mayVote, double drain, double pulseAfter, double rest,
-                       CancelToken token)
+Task<> LegacyDay::Vote(QString candidate, QString action, bool mayVote, std::chrono::milliseconds drain,
+                       std::chrono::milliseconds pulseAfter, std::chrono::milliseconds rest, CancelToken token)
 {
     const bool isNight = action == u"SecondVotingToPlayerInNight";
     VoteTurn turn{.action = action,
@@ -391,7 +391,7 @@ void LegacyDay::GoingFirstVoting()
     m_steps.HeadTimerReset();
     m_steps.Run([this](CancelToken) -> Task<> {
         m_steps.Clip(u"Announcer/Vote/Going"_s);
-        m_steps.Type(u"میریم برای رأی گیری"_s, 2);
+        m_steps.Type(u"میریم برای رأی گیری"_s, 2s);
         co_return;
     });
 }
@@ -415,13 +415,13 @@ void LegacyDay::FirstVotingFor(const TableEvent& event)
     m_steps.Run([this, tag = vote.candidate](CancelToken token) -> Task<> {
         ClassicPlayerCtr* candidate = m_steps.Find(tag);
         const auto end = qScopeGuard([candidate] { candidate->SetPose(Pose::Sitting); });
-        m_steps.Type(TableText::WithNumber(u"رأی گیری برای شماره "_s, candidate->Position()), 2);
-        co_await m_steps.Clip(NumberClip(candidate->Position()), 0, token);
-        co_await m_steps.Clip(u"Announcer/Please/Standup"_s, 0, token);
+        m_steps.Type(TableText::WithNumber(u"رأی گیری برای شماره "_s, candidate->Position()), 2s);
+        co_await m_steps.Clip(NumberClip(candidate->Position()), 0s, token);
+        co_await m_steps.Clip(u"Announcer/Please/Standup"_s, 0s, token);
         if (token.IsCancelled())
             co_return;
         candidate->SetPose(Pose::Standing);
-        co_await Vote(tag, u"FirstVotingToPlayer"_s, !candidate->IsSelf() && m_steps.SelfAlive(), 10, 5, 5, token);
+        co_await Vote(tag, u"FirstVotingToPlayer"_s, !candidate->IsSelf() && m_steps.SelfAlive(), 10s, 5s, 5s, token);
     });
 }
 
@@ -446,14 +446,14 @@ void LegacyDay::CountingFirstVote(const TableEvent& event)
         if (!candidate)
             co_return;
         m_steps.Type(VotesText(count.votes));
-        co_await m_steps.Clip(VotesClip(count.votes), 0, token);
+        co_await m_steps.Clip(VotesClip(count.votes), 0s, token);
         candidate->SetPose(Pose::Sitting);
         if (count.result == u"NoNeedDefend") {
-            m_steps.Type(TableText::WithNumber(u"شماره "_s, candidate->Position(), u" به دفاعیه نرفت"_s), 2);
+            m_steps.Type(TableText::WithNumber(u"شماره "_s, candidate->Position(), u" به دفاعیه نرفت"_s), 2s);
             m_steps.Clip(u"Announcer/ThankYou"_s);
             co_return;
         }
-        m_steps.Type(TableText::WithNumber(u"شماره "_s, candidate->Position(), u" میره به دفاعیه"_s), 2);
+        m_steps.Type(TableText::WithNumber(u"شماره "_s, candidate->Position(), u" میره به دفاعیه"_s), 2s);
         m_steps.Clip(u"Announcer/Vote/Going/Defend"_s);
         candidate->Seat().SetDefence(true);
     });
@@ -471,14 +471,15 @@ void LegacyDay::SecondVotingInDay(const TableEvent& event)
             co_return;
         const auto end = qScopeGuard([candidate] { candidate->SetPose(Pose::Sitting); });
         m_steps.Type(u"میریم برای رأی گیری (رأی خروج)"_s);
-        co_await m_steps.Clip(u"Announcer/Vote/Going"_s, 0, token);
-        m_steps.Type(TableText::WithNumber(u"رأی خروج برای شماره "_s, candidate->Position()), 2);
-        co_await m_steps.Clip(u"Announcer/Vote/For"_s, 0, token);
+        co_await m_steps.Clip(u"Announcer/Vote/Going"_s, 0s, token);
+        m_steps.Type(TableText::WithNumber(u"رأی خروج برای شماره "_s, candidate->Position()), 2s);
+        co_await m_steps.Clip(u"Announcer/Vote/For"_s, 0s, token);
         candidate->SetPose(Pose::Standing);
-        co_await m_steps.Clip(NumberClip(candidate->Position()), 0, token);
+        co_await m_steps.Clip(NumberClip(candidate->Position()), 0s, token);
         if (token.IsCancelled())
             co_return;
-        co_await Vote(tag, u"SecondVotingToPlayerInDay"_s, m_steps.SelfAlive() && !candidate->IsSelf(), 8, 4, 4, token);
+        co_await Vote(tag, u"SecondVotingToPlayerInDay"_s, m_steps.SelfAlive() && !candidate->IsSelf(), 8s, 4s, 4s,
+                      token);
     });
 }
 
@@ -493,24 +494,24 @@ void LegacyDay::CountingSecondVoteInDay(const TableEvent& event)
         if (!candidate)
             co_return;
         m_steps.Type(VotesText(count.votes));
-        co_await m_steps.Clip(VotesClip(count.votes), 0, token);
+        co_await m_steps.Clip(VotesClip(count.votes), 0s, token);
 
         if (count.result == u"ReadyToGoingNight") {
-            m_steps.Type(TableText::WithNumber(u"شماره "_s, candidate->Position(), u" از بازی خارج نمیشه"_s), 2);
+            m_steps.Type(TableText::WithNumber(u"شماره "_s, candidate->Position(), u" از بازی خارج نمیشه"_s), 2s);
             candidate->SetPose(Pose::Sitting);
             m_steps.Clip(u"Announcer/ThankYou"_s);
         } else if (count.result == u"Disconnected") {
             // The town's own verdict is read out a second quicker than a card's penalty.
-            co_await m_steps.Die(candidate, LegacySteps::Farewell::Announced, token, 2.5);
+            co_await m_steps.Die(candidate, LegacySteps::Farewell::Announced, token, 2500ms);
         } else if (count.result == u"SelectLastCard") {
             m_steps.Type(TableText::WithNumber(u"شماره "_s, candidate->Position(),
                                                u" لطفا کارت حرکت آخر خودتون رو انتخاب کنید"_s),
-                         2);
-            co_await m_steps.Clip(u"Announcer/LastCard/Select"_s, 0, token);
+                         2s);
+            co_await m_steps.Clip(u"Announcer/LastCard/Select"_s, 0s, token);
             LastCardPanel& cards = LastCardPanel::Of(m_steps.table);
             const auto lock = qScopeGuard([&cards] { cards.Lock(); });
             cards.ShowLastCards(candidate->IsSelf(), count.cardsToDeal);
-            co_await m_steps.Bar(8, 4, 4, token);
+            co_await m_steps.Bar(8s, 4s, 4s, token);
         }
     });
 }
@@ -521,7 +522,7 @@ void LegacyDay::WakingUpMayor(const TableEvent& event)
     TableContext& table = m_steps.table;
     m_secondVoted = false;
     if (!table.lights.IsNight()) {
-        m_steps.Type(u"همه چشم هارو ببندید! به خواب نیم روزی میریم"_s, 2);
+        m_steps.Type(u"همه چشم هارو ببندید! به خواب نیم روزی میریم"_s, 2s);
         table.lights.GoingNight(LightController::HalfDayStatus());
     }
     m_steps.HeadTimerReset();
@@ -531,8 +532,8 @@ void LegacyDay::WakingUpMayor(const TableEvent& event)
             m_mayorPicker.Close();
             SetSeatLight(m_steps.table, wake.mayor, false);
         });
-        m_steps.Type(u"شهردار بیدار بشه... آیا کاری میکنه ؟"_s, 2);
-        co_await m_steps.Clip(u"Announcer/Mayor/WakeUp"_s, 0.1, token);
+        m_steps.Type(u"شهردار بیدار بشه... آیا کاری میکنه ؟"_s, 2s);
+        co_await m_steps.Clip(u"Announcer/Mayor/WakeUp"_s, 100ms, token);
         if (token.IsCancelled())
             co_return;
 
@@ -550,7 +551,7 @@ void LegacyDay::WakingUpMayor(const TableEvent& event)
             }
         }
         m_steps.Type(u"در انتظار دستور شهردار..."_s);
-        co_await m_steps.Bar(19, 14, 5, token);
+        co_await m_steps.Bar(19s, 14s, 5s, token);
     });
 }
 
@@ -576,8 +577,8 @@ void LegacyDay::MayorCanceledVoting()
     m_steps.DisableAllWorkerButton();
     ClearDefence();
     m_steps.Run([this](CancelToken token) -> Task<> {
-        m_steps.Type(u"شهردار رأی گیری رو ملغی کرد"_s, 2);
-        co_await m_steps.Clip(u"Announcer/Mayor/Voting/Canceled"_s, 0.1, token);
+        m_steps.Type(u"شهردار رأی گیری رو ملغی کرد"_s, 2s);
+        co_await m_steps.Clip(u"Announcer/Mayor/Voting/Canceled"_s, 100ms, token);
     });
 }
 
@@ -588,9 +589,9 @@ void LegacyDay::MayorSelectedExitVote(const TableEvent& event)
     m_steps.DisableAllWorkerButton();
     ClearDefence();
     m_steps.Run([this, position](CancelToken token) -> Task<> {
-        m_steps.Type(TableText::WithNumber(u"شهردار رأی خروج مستقیم داد به شماره "_s, position), 4);
-        co_await m_steps.Clip(u"Announcer/Mayor/Voting/Exit"_s, 0.1, token);
-        co_await m_steps.Clip(NumberClip(position), 0, token);
+        m_steps.Type(TableText::WithNumber(u"شهردار رأی خروج مستقیم داد به شماره "_s, position), 4s);
+        co_await m_steps.Clip(u"Announcer/Mayor/Voting/Exit"_s, 100ms, token);
+        co_await m_steps.Clip(NumberClip(position), 0s, token);
     });
 }
 
@@ -601,8 +602,8 @@ void LegacyDay::GoingHalfDaySleep()
     m_steps.TalkReset();
     m_steps.Run([this](CancelToken token) -> Task<> {
         const QString clip = m_steps.Variant(u"Announcer/EyeClose/HalfDay"_s);
-        m_steps.Type(u"همه چشم هارو ببندید! به خواب نیم روزی میریم"_s, 3);
-        co_await m_steps.Clip(clip, 0.1, token);
+        m_steps.Type(u"همه چشم هارو ببندید! به خواب نیم روزی میریم"_s, 3s);
+        co_await m_steps.Clip(clip, 100ms, token);
         m_steps.table.lights.GoingNight(LightController::HalfDayStatus());
     });
 }
@@ -620,9 +621,9 @@ void LegacyDay::SecondVotingInNight(const TableEvent& event)
         if (!candidate)
             co_return;
         const auto end = qScopeGuard([candidate] { candidate->Seat().SetupLight(false); });
-        m_steps.Type(TableText::WithNumber(u"رأی خروج برای شماره "_s, candidate->Position()), 2);
-        co_await m_steps.Clip(u"Announcer/Vote/For"_s, 0, token);
-        co_await m_steps.Clip(NumberClip(candidate->Position()), 0, token);
+        m_steps.Type(TableText::WithNumber(u"رأی خروج برای شماره "_s, candidate->Position()), 2s);
+        co_await m_steps.Clip(u"Announcer/Vote/For"_s, 0s, token);
+        co_await m_steps.Clip(NumberClip(candidate->Position()), 0s, token);
         if (token.IsCancelled())
             co_return;
 
@@ -631,7 +632,7 @@ void LegacyDay::SecondVotingInNight(const TableEvent& event)
         if (!mayVote && m_steps.SelfAlive())
             table.toasts.AddToast(Warning, m_secondVoted ? u"شما قبلا رأی دادی و دیگه نمی تونی رأی بدی"_s
                                                          : u"شما خودت توی دفاع هستی و نمی تونی رأی بدی"_s);
-        co_await Vote(vote.candidate, u"SecondVotingToPlayerInNight"_s, mayVote && !candidate->IsSelf(), 10, 5, 5,
+        co_await Vote(vote.candidate, u"SecondVotingToPlayerInNight"_s, mayVote && !candidate->IsSelf(), 10s, 5s, 5s,
                       token);
     });
 }
@@ -643,7 +644,7 @@ void LegacyDay::EndHalfDaySleep()
     m_steps.MafiaLightOff();
     m_steps.Run([this](CancelToken token) -> Task<> {
         m_steps.table.board.Clear();
-        co_await m_steps.Clip(u"Announcer/ItsDay"_s, 0.2, token);
+        co_await m_steps.Clip(u"Announcer/ItsDay"_s, 200ms, token);
         m_steps.table.lights.GoingDay(u"روز "_s + DayNumberConverter(m_steps.table.game.DayNumber));
         m_steps.Type(u"میریم برای شمارش رأی ها"_s);
     });
@@ -665,9 +666,9 @@ void LegacyDay::CountingSecondVoteInNight(const TableEvent& event)
             m_steps.Type(Markup::FromTags(u"شماره <font=Alata-Outline>"_s) +
                              Markup::Plain(PosNumberConverter(line.position)) + Markup::FromTags(u"</font> ، "_s) +
                              TableText::WithNumber({}, line.votes, u" رأی"_s),
-                         3);
-            co_await m_steps.Clip(NumberClip(line.position), 0, token);
-            co_await m_steps.Clip(VotesClip(line.votes), 0.2, token);
+                         3s);
+            co_await m_steps.Clip(NumberClip(line.position), 0s, token);
+            co_await m_steps.Clip(VotesClip(line.votes), 200ms, token);
         }
     });
 }

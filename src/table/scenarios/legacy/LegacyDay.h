@@ -67,8 +67,8 @@ private:
     void CountingSecondVoteInNight(const TableEvent& event);
 
     /// Offers the vote button for `candidate` when `mayVote`, and counts the vote down.
-    Task<> Vote(QString candidate, QString action, bool mayVote, double drain, double pulseAfter, double rest,
-                CancelToken token);
+    Task<> Vote(QString candidate, QString action, bool mayVote, std::chrono::milliseconds drain,
+                std::chrono::milliseconds pulseAfter, std::chrono::milliseconds rest, CancelToken token);
     void ClearDefence();
 
     LegacySteps& m_steps;

@@ -53,7 +53,7 @@ void LegacyEnd::EndGameAndShowRoles(const TableEvent& event)
         // However the showing ends, the result screen may come.
         const auto done = qScopeGuard([reveal] { reveal.Set(); });
         m_steps.Clip(m_steps.Variant(end.hasMafiaWon ? u"Announcer/Winner/Mafia"_s : u"Announcer/Winner/Citizen"_s));
-        co_await m_steps.Wait(1, token);
+        co_await m_steps.Wait(1s, token);
         m_steps.Type(end.hasMafiaWon ? u"مافیاها پیروز شدند"_s : u"شهروندها پیروز شدند"_s);
         for (const ClassicPlayerCtr* seated : table.seating.AllPlayers()) {
             const auto player = std::ranges::find(end.players, seated->Tag(), &Classes::GamePlayerData::Tag);
@@ -63,7 +63,7 @@ void LegacyEnd::EndGameAndShowRoles(const TableEvent& event)
             seated->Seat().RevealRole({.NameEn = player->Role,
                                        .NameFa = role ? role->NameFa : CardText::Role(player->Role).name,
                                        .Side = player->Side});
-            co_await m_steps.Wait(0.5, token);
+            co_await m_steps.Wait(500ms, token);
         }
     });
 }

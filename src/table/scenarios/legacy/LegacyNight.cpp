@@ -245,11 +245,11 @@ void LegacyNight::IntroductionNight()
 {
     m_steps.Run([this](CancelToken token) -> Task<> {
         TableContext& table = m_steps.table;
-        m_steps.Type(u"میریم برای شب معارفه"_s, 4);
-        co_await m_steps.Clip(u"Announcer/EyeClose/Introduction"_s, 0.1, token);
+        m_steps.Type(u"میریم برای شب معارفه"_s, 4s);
+        co_await m_steps.Clip(u"Announcer/EyeClose/Introduction"_s, 100ms, token);
         table.lights.GoingNight(u"شب معارفه"_s);
-        co_await m_steps.Wait(2, token);
-        co_await m_steps.Clip(u"Announcer/Mafia/WakeUp"_s, 0.1, token);
+        co_await m_steps.Wait(2s, token);
+        co_await m_steps.Clip(u"Announcer/Mafia/WakeUp"_s, 100ms, token);
         m_steps.Type(u"شب معارفه"_s);
         if (!KnowsMafia() || !table.seating.Self() || table.seating.Self()->PlayerData().Side != u"Mafia")
             co_return;
@@ -265,13 +265,13 @@ void LegacyNight::IntroductionNight()
 void LegacyNight::HandUp(const QString& role, const QString& clip)
 {
     m_steps.Run([this, role, clip](CancelToken token) -> Task<> {
-        co_await m_steps.Clip(clip, 0.2, token);
+        co_await m_steps.Clip(clip, 200ms, token);
         const auto& team = m_setup.MafiaPlayers();
         const auto member = std::ranges::find(team, role, &Classes::GamePlayerData::Role);
         ClassicPlayerCtr* player = member == team.end() ? nullptr : m_steps.Find(member->Tag);
         if (player)
             player->AsyncPlayReAction(kRaisedHand);
-        co_await m_steps.Wait(player ? 4.5 : 3, token);
+        co_await m_steps.Wait(player ? 4500ms : 3000ms, token);
         if (!token.IsCancelled())
             m_steps.ThankYou(false);
     });
@@ -280,7 +280,7 @@ void LegacyNight::HandUp(const QString& role, const QString& clip)
 void LegacyNight::IntroductionNightEnd()
 {
     m_steps.Run([this](CancelToken token) -> Task<> {
-        co_await m_steps.Clip(u"Announcer/ItsDay"_s, 0.2, token);
+        co_await m_steps.Clip(u"Announcer/ItsDay"_s, 200ms, token);
         m_steps.table.board.Clear();
         m_steps.MafiaLightOff();
         m_steps.table.lights.GoingDay(u"روز اول"_s);
@@ -294,8 +294,8 @@ void LegacyNight::GoingNight()
     ClearSilenceBadges(table);
     m_steps.OutputMute(true);
     m_steps.Run([this](CancelToken token) -> Task<> {
-        m_steps.Type(u"همه چشم هارو ببندید! شب میشه"_s, 3);
-        co_await m_steps.Clip(u"Announcer/ItsNight"_s, 0, token);
+        m_steps.Type(u"همه چشم هارو ببندید! شب میشه"_s, 3s);
+        co_await m_steps.Clip(u"Announcer/ItsNight"_s, 0s, token);
         m_steps.table.lights.GoingNight(u"شب "_s + DayNumberConverter(m_steps.table.game.DayNumber));
     });
 }
@@ -313,17 +313,17 @@ Task<> LegacyNight::WakeUpGodFather(TableEvent event)
         if (m_steps.IsFiveSeats() || mayShoot) {
             m_steps.Type(m_steps.IsFiveSeats() ? u"پدرخوانده بیدار بشه و هدفش رو انتخاب کنه"_s
                                                : u"مافیا ها بیدار بشن و هدفشون رو انتخاب کنن"_s,
-                         3);
-            co_await m_steps.Clip(u"Announcer/Mafia/WakeUp/Shoot"_s, 0.1, token);
+                         3s);
+            co_await m_steps.Clip(u"Announcer/Mafia/WakeUp/Shoot"_s, 100ms, token);
             m_steps.Type(u"مافیا در حال انجام عملیات..."_s);
         } else {
-            m_steps.Type(u"مافیا ها بیدار بشن... (فقط مشورت)"_s, 3);
-            co_await m_steps.Clip(u"Announcer/Mafia/WakeUp/Consultation"_s, 0.1, token);
+            m_steps.Type(u"مافیا ها بیدار بشن... (فقط مشورت)"_s, 3s);
+            co_await m_steps.Clip(u"Announcer/Mafia/WakeUp/Consultation"_s, 100ms, token);
             m_steps.Type(u"مافیا در حال بحث و مشورت..."_s);
         }
         // The mafia's own timer comes with their turn.
         if (!KnowsMafia() && !token.IsCancelled())
-            co_await m_steps.Bar(22, 17, 5, token);
+            co_await m_steps.Bar(22s, 17s, 5s, token);
     });
 }
 
@@ -373,7 +373,7 @@ Task<> LegacyNight::GodFatherTurn(TableEvent event)
                 }
             }
         }
-        co_await m_steps.Bar(20, 15, 5, token);
+        co_await m_steps.Bar(20s, 15s, 5s, token);
         m_steps.DisableAllWorkerButton();
     });
 }
@@ -406,7 +406,7 @@ void LegacyNight::GodFatherSelectedTarget(const TableEvent& event)
         }
         if (shooter && target)
             Shoot(table, *shooter, *target);
-        co_await m_steps.Bar(8, 8, 0, token);
+        co_await m_steps.Bar(8s, 8s, 0s, token);
     });
 }
 
@@ -436,7 +436,7 @@ Task<> LegacyNight::RoleTurn(const Role& role, RoleWake wake, CancelToken token)
     });
 
     m_steps.Type(role.wakeText);
-    co_await m_steps.Clip(role.wakeClip, 0.1, token);
+    co_await m_steps.Clip(role.wakeClip, 100ms, token);
     if (token.IsCancelled())
         co_return;
     if (isHolder) {
@@ -451,14 +451,14 @@ Task<> LegacyNight::RoleTurn(const Role& role, RoleWake wake, CancelToken token)
 
     if (role.isSameForAll) {
         m_steps.Type(isHolder ? role.holderText : role.othersText);
-        co_await m_steps.Bar(19, 14, 5, token);
+        co_await m_steps.Bar(19s, 14s, 5s, token);
         co_return;
     }
     // The waiting text follows two seconds into the bar.
     Scope later;
     table.clock.After(later, 2s,
                       [this, &role, isHolder] { m_steps.Type(isHolder ? role.holderText : role.othersText); });
-    const TimerBar bar = isHolder ? FixedBar(19, 12, 19) : FixedBar(30, 15, 30);
+    const TimerBar bar = isHolder ? FixedBar(19s, 12s, 19s) : FixedBar(30s, 15s, 30s);
     co_await RunBar(table, bar, token);
 }
 
@@ -479,7 +479,7 @@ Task<> LegacyNight::GFatherWorkDone()
         m_steps.Type(u"مافیا بازی بی رحمیه ... :)"_s);
         Scope later;
         m_steps.table.clock.After(later, 1s, [this] { m_steps.Clip(m_steps.Variant(u"Announcer/Ghosts/Ghost"_s)); });
-        co_await m_steps.Bar(7, 7, 0, token);
+        co_await m_steps.Bar(7s, 7s, 0s, token);
     });
 }
 
@@ -546,10 +546,10 @@ void LegacyNight::ProfessionalWorkDone(const TableEvent& event)
             ClassicPlayerCtr* professional = m_steps.Find(shot.tag);
             if (const ClassicPlayerCtr* target = m_steps.At(shot.position); professional && target)
                 Shoot(table, *professional, *target);
-            co_await m_steps.Wait(10, token);
+            co_await m_steps.Wait(10s, token);
         } else {
             // The bar stays empty and pulsing until the next turn resets it.
-            TimerBar bar = FixedBar(10, 5, 10);
+            TimerBar bar = FixedBar(10s, 5s, 10s);
             bar.staysAtEnd = true;
             co_await RunBar(table, bar, token);
         }
@@ -568,7 +568,7 @@ void LegacyNight::ProfessionalDoNothing(const TableEvent& event)
     LowerCrosshair(m_steps.table);
     m_steps.Run([this, needWait](CancelToken token) -> Task<> {
         if (needWait)
-            co_await m_steps.Wait(3, token);
+            co_await m_steps.Wait(3s, token);
         if (!token.IsCancelled())
             m_steps.ThankYouStep();
     });
@@ -597,16 +597,16 @@ void LegacyNight::AneDieHardWork(const TableEvent& event)
     m_steps.Run([this, used = announcement.isInquired](CancelToken token) -> Task<> {
         TableContext& table = m_steps.table;
         if (!used) {
-            m_steps.Type(u"جان سخت استعلام نگرفت"_s, 2);
-            co_await m_steps.Clip(u"Announcer/DieHard/Inquired/Not"_s, 0.1, token);
+            m_steps.Type(u"جان سخت استعلام نگرفت"_s, 2s);
+            co_await m_steps.Clip(u"Announcer/DieHard/Inquired/Not"_s, 100ms, token);
             co_return;
         }
-        m_steps.Type(u"جان سخت استعلام گرفت"_s, 2);
-        co_await m_steps.Clip(u"Announcer/DieHard/Inquired"_s, 0.1, token);
+        m_steps.Type(u"جان سخت استعلام گرفت"_s, 2s);
+        co_await m_steps.Clip(u"Announcer/DieHard/Inquired"_s, 100ms, token);
         const auto report = table.game.deathReport.value<QList<Classes::Roles>>();
         if (report.isEmpty()) {
-            m_steps.Type(u"کسی خارج نشده"_s, 2);
-            co_await m_steps.Clip(u"Announcer/NoOne/Left"_s, 0.1, token);
+            m_steps.Type(u"کسی خارج نشده"_s, 2s);
+            co_await m_steps.Clip(u"Announcer/NoOne/Left"_s, 100ms, token);
             co_return;
         }
 
@@ -627,10 +627,10 @@ void LegacyNight::AneDieHardWork(const TableEvent& event)
         }
         std::ranges::stable_sort(groups, {}, &Classes::AnnounceRoles::Side);
         if (report.size() == 1)
-            co_await m_steps.Clip(u"Announcer/OnlyOne"_s, 0.1, token);
+            co_await m_steps.Clip(u"Announcer/OnlyOne"_s, 100ms, token);
         for (const Classes::AnnounceRoles& group : std::as_const(groups))
-            co_await m_steps.Clip(u"Announcer/%1/%2"_s.arg(group.NameEn).arg(group.PersonCount), 0.1, token);
-        co_await m_steps.Clip(report.size() < 2 ? u"Announcer/GetOut"_s : u"Announcer/GetsOut"_s, 0.1, token);
+            co_await m_steps.Clip(u"Announcer/%1/%2"_s.arg(group.NameEn).arg(group.PersonCount), 100ms, token);
+        co_await m_steps.Clip(report.size() < 2 ? u"Announcer/GetOut"_s : u"Announcer/GetsOut"_s, 100ms, token);
     });
 }
 
@@ -643,16 +643,16 @@ void LegacyNight::AnePsychiatristWork(const TableEvent& event)
     m_steps.Run([this, announcement](CancelToken token) -> Task<> {
         const ClassicPlayerCtr* silenced = m_steps.Find(announcement.target);
         if (!announcement.hasActed || !silenced) {
-            m_steps.Type(u"شب گذشته، روانپزشک کسی رو ساکت نکرد"_s, 3);
-            co_await m_steps.Clip(u"Announcer/Psychiatrist/Decided/None"_s, 0.1, token);
+            m_steps.Type(u"شب گذشته، روانپزشک کسی رو ساکت نکرد"_s, 3s);
+            co_await m_steps.Clip(u"Announcer/Psychiatrist/Decided/None"_s, 100ms, token);
             co_return;
         }
         m_steps.Type(
             TableText::WithNumber(u"روانپزشک تصمیم گرفت شماره "_s, silenced->Position(), u" امروز کاملا ساکت باشه"_s),
-            4);
-        co_await m_steps.Clip(u"Announcer/Psychiatrist/Decided"_s, 0, token);
-        co_await m_steps.Clip(NumberClip(silenced->Position()), 0, token);
-        co_await m_steps.Clip(u"Announcer/Today/BeQuiet"_s, 0, token);
+            4s);
+        co_await m_steps.Clip(u"Announcer/Psychiatrist/Decided"_s, 0s, token);
+        co_await m_steps.Clip(NumberClip(silenced->Position()), 0s, token);
+        co_await m_steps.Clip(u"Announcer/Today/BeQuiet"_s, 0s, token);
         silenced->Seat().SetSilence(true);
     });
 }
@@ -662,8 +662,8 @@ void LegacyNight::AneDeads(const TableEvent& event)
     const auto deaths = Legacy::NightDeaths::Read(event);
     m_steps.Run([this, deaths](CancelToken token) -> Task<> {
         if (deaths.count < 1) {
-            m_steps.Type(u"شب گذشته هیچ کشته ای نداشتیم!"_s, 3);
-            co_await m_steps.Clip(u"Announcer/NoOne/"_s + deaths.quietVariant, 0.1, token);
+            m_steps.Type(u"شب گذشته هیچ کشته ای نداشتیم!"_s, 3s);
+            co_await m_steps.Clip(u"Announcer/NoOne/"_s + deaths.quietVariant, 100ms, token);
             co_return;
         }
         QList<ClassicPlayerCtr*> victims;
@@ -680,14 +680,14 @@ void LegacyNight::AneDeads(const TableEvent& event)
             }
         });
 
-        m_steps.Type(Markup::Plain(PosNumberConverter(deaths.count) + u" کشته در شب گذشته داشتیم"_s), 3);
-        co_await m_steps.Clip(u"Announcer/Death/%1"_s.arg(deaths.count), 0.1, token);
+        m_steps.Type(Markup::Plain(PosNumberConverter(deaths.count) + u" کشته در شب گذشته داشتیم"_s), 3s);
+        co_await m_steps.Clip(u"Announcer/Death/%1"_s.arg(deaths.count), 100ms, token);
         Markup names = Markup::Plain(u"خداحافظی می کنیم با بازیکن شماره "_s);
         for (qsizetype index = 0; index < victims.size(); ++index)
             names = names + TableText::WithNumber({}, victims[index]->Position(),
                                                   index + 1 < victims.size() ? u" و "_s : QString());
-        m_steps.Type(names, double(deaths.count) * 2 + 2);
-        co_await m_steps.Clip(u"Announcer/Death/Bye"_s, 0.1, token);
+        m_steps.Type(names, std::chrono::seconds(deaths.count * 2 + 2));
+        co_await m_steps.Clip(u"Announcer/Death/Bye"_s, 100ms, token);
         co_await m_steps.DieTogether(victims, token);
     });
 }

@@ -20,11 +20,6 @@ namespace Legacy {
 
 namespace {
 
-std::chrono::milliseconds Seconds(double seconds)
-{
-    return std::chrono::milliseconds(qRound64(std::max(seconds, 0.0) * 1000));
-}
-
 constexpr auto kSpellTime = 8s;
 constexpr auto kButtonFade = 500ms;
 
@@ -46,16 +41,16 @@ void LegacySteps::Stop()
     m_scheduler.Abandon();
 }
 
-void LegacySteps::Type(const Markup& text, double seconds)
+void LegacySteps::Type(const Markup& text, std::chrono::milliseconds time)
 {
-    table.board.WritingOnBoard(text, {}, Seconds(seconds));
+    table.board.WritingOnBoard(text, {}, time);
 }
 
-Task<> LegacySteps::Clip(QString key, double extraSeconds, CancelToken token)
+Task<> LegacySteps::Clip(QString key, std::chrono::milliseconds extra, CancelToken token)
 {
     co_await Announce(table, std::move(key), token);
-    if (extraSeconds > 0)
-        co_await Wait(extraSeconds, token);
+    if (extra > 0ms)
+        co_await Wait(extra, token);
 }
 
 void LegacySteps::Clip(const QString& key)
@@ -68,12 +63,13 @@ QString LegacySteps::Variant(const QString& stem)
     return table.announcer.Variant(stem);
 }
 
-Task<> LegacySteps::Wait(double seconds, CancelToken token)
+Task<> LegacySteps::Wait(std::chrono::milliseconds time, CancelToken token)
 {
-    co_await table.clock.Wait(Seconds(seconds), token);
+    co_await table.clock.Wait(std::max(time, 0ms), token);
 }
 
-Task<TurnEnd> LegacySteps::Bar(double drain, double pulseAfter, double rest, CancelToken token)
+Task<TurnEnd> LegacySteps::Bar(std::chrono::milliseconds drain, std::chrono::milliseconds pulseAfter,
+                               std::chrono::milliseconds rest, CancelToken token)
 {
     const TimerBar bar = FixedBar(drain, pulseAfter, pulseAfter + rest);
     co_return co_await RunBar(table, bar, token);
@@ -172,7 +168,8 @@ void LegacySteps::Spell(const QString& tag, const QString& effect, const QString
     PlaySeatEffect(table, tag, effect, sound);
 }
 
-Task<> LegacySteps::Die(ClassicPlayerCtr* victim, Farewell farewell, CancelToken token, double readingTime)
+Task<> LegacySteps::Die(ClassicPlayerCtr* victim, Farewell farewell, CancelToken token,
+                        std::chrono::milliseconds readingTime)
 {
     if (!victim)
         co_return;
@@ -185,7 +182,7 @@ Task<> LegacySteps::Die(ClassicPlayerCtr* victim, Farewell farewell, CancelToken
     victim->Seat().SetSilence(false);
 
     if (farewell == Farewell::Announced)
-        co_await Clip(u"Announcer/Death/Bye"_s, 0, token);
+        co_await Clip(u"Announcer/Death/Bye"_s, 0ms, token);
     victim->SetPose(Pose::Falling);
     if (farewell == Farewell::Announced)
         Clip(NumberClip(victim->Position()));
@@ -194,9 +191,9 @@ Task<> LegacySteps::Die(ClassicPlayerCtr* victim, Farewell farewell, CancelToken
 
     victim->Seat().ShowEffect(SeatEffect::kDead, kSpellTime);
     table.sounds.PlaySound(DataSound::DeadSpellPartOne);
-    co_await Wait(4, token);
+    co_await Wait(4s, token);
     table.sounds.PlaySound(DataSound::DeadSpellPartTwo);
-    co_await Wait(0.5, token);
+    co_await Wait(500ms, token);
 }
 
 Task<> LegacySteps::DieTogether(QList<ClassicPlayerCtr*> victims, CancelToken token)
@@ -211,23 +208,24 @@ Task<> LegacySteps::DieTogether(QList<ClassicPlayerCtr*> victims, CancelToken to
 
     for (ClassicPlayerCtr* victim : std::as_const(victims)) {
         victim->BeginDying();
-        co_await Clip(NumberClip(victim->Position()), 0.5, token);
+        co_await Clip(NumberClip(victim->Position()), 500ms, token);
         victim->Seat().SetSilence(false);
         victim->SetPose(Pose::Falling);
         if (victim->IsSelf())
             table.toasts.AddToast(ToastController::Type::Warning, u"شما در فاز شب کشته شدید"_s);
     }
-    co_await Wait(6, token);
+    co_await Wait(6s, token);
 
     for (const ClassicPlayerCtr* victim : std::as_const(victims))
         victim->Seat().ShowEffect(SeatEffect::kDead, kSpellTime);
     table.sounds.PlaySound(DataSound::DeadSpellPartOne);
-    co_await Wait(4, token);
+    co_await Wait(4s, token);
     table.sounds.PlaySound(DataSound::DeadSpellPartTwo);
-    co_await Wait(0.5, token);
+    co_await Wait(500ms, token);
 }
 
-Task<> LegacySteps::DrawLots(QList<Classes::DeathLottery> entries, double drain, double pulseAfter, CancelToken token)
+Task<> LegacySteps::DrawLots(QList<Classes::DeathLottery> entries, std::chrono::milliseconds drain,
+                             std::chrono::milliseconds pulseAfter, CancelToken token)
 {
     QList<int> seats;
     bool isDrawer = false;
@@ -238,7 +236,7 @@ Task<> LegacySteps::DrawLots(QList<Classes::DeathLottery> entries, double drain,
     }
     Type(Markup::FromTags(u"قرعه مرگ بین بازیکن های شماره <font=Alata-Outline>"_s) + Markup::Plain(SeatList(seats)) +
              Markup::FromTags(u"</font>"_s),
-         3);
+         3s);
     LastCardPanel& cards = LastCardPanel::Of(table);
     cards.ShowDeathLottery(entries);
     if (isDrawer)

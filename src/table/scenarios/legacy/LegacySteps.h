@@ -29,19 +29,20 @@ public:
     /// Abandons the running routine and starts nothing.
     void Stop();
 
-    /// The board's line, typed in afresh and evenly over `seconds`.
-    void Type(const Markup& text, double seconds = 1);
-    /// Starts a clip and waits its whole length and `extraSeconds` more.
-    Task<> Clip(QString key, double extraSeconds, CancelToken token);
+    /// The board's line, typed in afresh and evenly over `time`.
+    void Type(const Markup& text, std::chrono::milliseconds time = 1s);
+    /// Starts a clip and waits its whole length and `extra` more.
+    Task<> Clip(QString key, std::chrono::milliseconds extra, CancelToken token);
     /// Starts a clip and goes on.
     void Clip(const QString& key);
     /// One of the recorded keys that hold `stem`, at random.
     QString Variant(const QString& stem);
     /// A wait on the clock that a stop ends early.
-    Task<> Wait(double seconds, CancelToken token);
+    Task<> Wait(std::chrono::milliseconds time, CancelToken token);
 
     /// The bar of a turn: drains over `drain`, pulses after `pulseAfter`, ends `rest` later.
-    Task<TurnEnd> Bar(double drain, double pulseAfter, double rest, CancelToken token);
+    Task<TurnEnd> Bar(std::chrono::milliseconds drain, std::chrono::milliseconds pulseAfter,
+                      std::chrono::milliseconds rest, CancelToken token);
     /// Ends the bar and the pulse of the turn before; the board stays.
     void HeadTimerReset();
     /// Closes the turn's buttons and the reactions.
@@ -73,14 +74,16 @@ public:
     enum class Farewell { Announced, Silent };
     /// The death at the table: the fall, the board, the spell, the dead mark and, for the local player, the
     /// death view. A stop cuts the scene short but never leaves the dead alive or seated. The board's line stands
-    /// `readingTime` seconds before the spell.
-    Task<> Die(ClassicPlayerCtr* victim, Farewell farewell, CancelToken token, double readingTime = 3.5);
+    /// `readingTime` before the spell.
+    Task<> Die(ClassicPlayerCtr* victim, Farewell farewell, CancelToken token,
+               std::chrono::milliseconds readingTime = 3500ms);
     /// As Die for several at once, as the night's deaths are read out.
     Task<> DieTogether(QList<ClassicPlayerCtr*> victims, CancelToken token);
 
     /// Deals the death lottery's cards. A drawer is told to pick; the others' cards lock when the bar has run out,
     /// and the bar stays empty until the next turn.
-    Task<> DrawLots(QList<Classes::DeathLottery> entries, double drain, double pulseAfter, CancelToken token);
+    Task<> DrawLots(QList<Classes::DeathLottery> entries, std::chrono::milliseconds drain,
+                    std::chrono::milliseconds pulseAfter, CancelToken token);
 
     /// "1 , 4 , 9", in the order given.
     static QString SeatList(const QList<int>& seats);
