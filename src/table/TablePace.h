@@ -12,6 +12,8 @@ struct TablePace
     bool waitsWholeClips = false;
     /// The board is one line, emptied and typed anew at every write, with no strip of phase icons under it.
     bool hasOneLineBoard = false;
+    /// A turn on a bar of fixed times that runs out ends once its buttons have faded over this.
+    std::chrono::milliseconds buttonFade{};
     /// None sends a vote at the tap and leaves the button in view, marked as given, until the turn ends. Else the
     /// button goes at the tap and the vote this long after, on a timer of its own that the turn's end cannot take back.
     std::chrono::milliseconds voteDelay{};

@@ -39,39 +39,61 @@ void GiveFloor(TableContext& table, const SpeakingTurn& turn, ClassicPlayerCtr& 
 
 Task<TurnEnd> RunSpeakingTurn(TableContext& table, SpeakingTurn turn, CancelToken token)
 {
-    const auto end = qScopeGuard([&] { EndTalkTurn(table, turn.talker, turn.staysStanding); });
+    const auto end = qScopeGuard([&] { EndTalkTurn(table, turn); });
     if (ClassicPlayerCtr* talker = table.seating.Find(turn.talker); talker && !token.IsCancelled())
         GiveFloor(table, turn, *talker);
-    co_return co_await Countdown(table, turn.time, token);
+    if (!turn.bar)
+        co_return co_await Countdown(table, turn.time, token);
+
+    const TurnEnd ending = co_await RunBar(table, *turn.bar, token);
+    const auto fade = table.profile.pace.buttonFade;
+    if (ending != TurnEnd::RanOut || fade <= 0ms)
+        co_return ending;
+    table.HideWorkerButtons();
+    const bool hasFaded = co_await table.clock.Wait(fade, token);
+    co_return hasFaded ? TurnEnd::RanOut : TurnEnd::Interrupted;
 }
 
 void WriteSpeakingBoard(TableContext& table, const SpeakingTurn& turn)
 {
     const ClassicPlayerCtr* talker = table.seating.Find(turn.talker);
-    if (!talker)
+    if (!talker || (turn.ownTitle.isEmpty() && turn.othersTitle.isEmpty()))
         return;
     if (talker->IsSelf())
         table.board.WritingOnBoard(turn.ownTitle);
+    else if (!turn.othersAfter.isEmpty())
+        table.board.WritingOnBoard(TableText::WithNumber(turn.othersTitle, talker->Position(), turn.othersAfter));
     else
         table.board.WritingOnBoard(turn.othersTitle, TableText::PlayerNumber(talker->Position()));
 }
 
-void EndTalkTurn(TableContext& table, const QString& talkerTag, bool staysStanding)
+void EndTalkTurn(TableContext& table, const SpeakingTurn& turn)
 {
     table.HideWorkerButtons();
-    table.ResetHeadTimer();
-    if (ClassicPlayerCtr* talker = table.seating.Find(talkerTag)) {
+    // A one-line board keeps its sentence until the next one is written.
+    if (table.profile.pace.hasOneLineBoard) {
+        table.looseCountdown.Clear();
+        table.timer.Reset();
+    } else {
+        table.ResetHeadTimer();
+    }
+    if (ClassicPlayerCtr* talker = table.seating.Find(turn.talker)) {
         talker->SetTalking(false);
         talker->Seat().SetSpeaker(false);
-        if (!staysStanding)
+        if (!turn.staysStanding)
             talker->SetPose(ClassicPlayerCtr::Pose::Sitting);
-        table.CloseVoiceOf(talkerTag);
+        table.CloseVoiceOf(turn.talker);
     }
     table.MuteSelf();
-    if (staysStanding)
+    if (turn.staysStanding)
         return;
-    for (ClassicSeatCtr* seat : table.seating.Seats())
-        seat->RequestChallenge(false);
+    const QList<ClassicSeatCtr*>& seats = table.seating.Seats();
+    const auto accepted =
+        turn.keepsAcceptedChallenge ? std::ranges::find_if(seats, &ClassicSeatCtr::HasConfirmedChallenge) : seats.end();
+    for (ClassicSeatCtr* seat : seats) {
+        if (accepted == seats.end() || seat != *accepted)
+            seat->RequestChallenge(false);
+    }
 }
 
 void ThankTalker(TableContext& table, bool isLast)

@@ -14,10 +14,12 @@ struct SpeakingTurn
     Classes::TurnTimeData time = {};
     /// What the talker's skip button sends.
     QString skipAction = {};
-    /// The board on the talker's own client.
+    /// The board on the talker's own client. With no titles the board stays as the caller wrote it.
     QString ownTitle = {};
     /// The board on the others, above the talker's seat number.
     QString othersTitle = {};
+    /// Makes the others' board one line, the talker's number between `othersTitle` and this.
+    QString othersAfter = {};
     /// Whether living listeners get the reactions button, and with `challenge` the challenge button.
     bool listenerButtons = true;
     std::optional<ChallengeOffer> challenge = {};
@@ -25,10 +27,15 @@ struct SpeakingTurn
     std::function<void()> afterOpen = {};
     /// A testament ends with the talker on his feet and the challenge badges where they are.
     bool staysStanding = false;
+    /// The challenger whose request was accepted keeps his badge, for the challenge that follows.
+    bool keepsAcceptedChallenge = false;
+    /// Times that the client fixes, in place of the server's deadline.
+    std::optional<TimerBar> bar = {};
 };
 
 /// Stands the talker up, opens the voices, shows board and buttons and counts down. EndTalkTurn
-/// runs whatever happens; the thanks are the caller's.
+/// runs whatever happens; the thanks are the caller's. A turn whose bar runs out ends once its buttons have
+/// faded, if the table's pace has them fade.
 Task<TurnEnd> RunSpeakingTurn(TableContext& table, SpeakingTurn turn, CancelToken token);
 
 /// Writes the turn's board alone, for a turn that opens with an announcement.
@@ -40,9 +47,8 @@ Task<> AnnounceTalkers(TableContext& table, int first, int last, CancelToken tok
 /// Calls a seated defender to his feet before his defence: board, his number, and the call to defend.
 Task<> CallUpDefender(TableContext& table, const SpeakingTurn& defence, ClassicPlayerCtr& defender);
 
-/// Seats the talker, closes the voices and clears buttons, timer and challenge badges.
-/// `staysStanding` leaves the talker up and the badges as they are.
-void EndTalkTurn(TableContext& table, const QString& talkerTag, bool staysStanding = false);
+/// Seats the talker, closes the voices and clears buttons, timer and challenge badges, as the turn says.
+void EndTalkTurn(TableContext& table, const SpeakingTurn& turn);
 
 /// "Thank you", and "next" unless this was the last talker and no challenge follows.
 void ThankTalker(TableContext& table, bool isLast);

@@ -11,6 +11,7 @@
 #include "table/scenarios/legacy/Payloads.h"
 #include "table/steps/Narration.h"
 #include "table/steps/SeatSteps.h"
+#include "table/steps/SpeakingTurn.h"
 #include "table/steps/TalkButtons.h"
 #include "table/steps/TeamSteps.h"
 #include "table/steps/VoteTurn.h"
@@ -157,56 +158,21 @@ void LegacyDay::TalkingTurn(const TableEvent& event)
     m_steps.Run([this, turn](CancelToken token) { return TalkingPlayer(turn, token); });
 }
 
-void LegacyDay::GiveFloor(const QString& tag, const QString& skipAction)
-{
-    ClassicPlayerCtr* talker = m_steps.Find(tag);
-    if (!talker)
-        return;
-    talker->SetTalking(true);
-    talker->Seat().SetSpeaker(true);
-    talker->SetPose(Pose::Standing);
-    if (!talker->IsSelf())
-        return;
-
-    SetupTalkerButtons(m_steps.table, skipAction);
-}
-
-void LegacyDay::TakeFloor(const QString& tag)
-{
-    m_steps.DisableAllWorkerButton();
-    if (ClassicPlayerCtr* talker = m_steps.Find(tag)) {
-        talker->SetTalking(false);
-        talker->Seat().SetSpeaker(false);
-        talker->SetPose(Pose::Sitting);
-    }
-}
-
 Task<> LegacyDay::TalkingPlayer(Legacy::TalkingTurn turn, CancelToken token)
 {
-    const auto end = qScopeGuard([this, &turn] { TakeFloor(turn.talker); });
-    GiveFloor(turn.talker, u"SkipMyTalkTurn"_s);
-    const ClassicPlayerCtr* talker = m_steps.Find(turn.talker);
-    if (!talker)
-        co_return;
-
     TableContext& table = m_steps.table;
-    if (talker->IsSelf()) {
-        m_steps.Type(u"نوبت صحبت کردن شماست"_s);
-    } else {
-        m_steps.Type(TableText::WithNumber(u"صحبت های بازیکن شماره "_s, talker->Position(), u" رو می شنویم"_s));
-        SetupListenerButtons(table, ChallengeOfferOf(table, turn.challengers));
-    }
     const std::chrono::milliseconds length = std::chrono::seconds(turn.talkTime - 4);
-    const TurnEnd ending = co_await m_steps.Bar(length, length * 4 / 5, length / 5, token);
-    if (ending != TurnEnd::RanOut)
-        co_return;
-    // The talker sits once his buttons have gone.
-    co_await m_steps.DisableAllWorkerButton(token);
-    if (token.IsCancelled())
-        co_return;
-    TakeFloor(turn.talker);
-    ChallengeCleanUp();
-    ThankYouRule(turn.isLast);
+    const SpeakingTurn talk{.talker = turn.talker,
+                            .skipAction = u"SkipMyTalkTurn"_s,
+                            .ownTitle = u"نوبت صحبت کردن شماست"_s,
+                            .othersTitle = u"صحبت های بازیکن شماره "_s,
+                            .othersAfter = u" رو می شنویم"_s,
+                            .challenge = ChallengeOfferOf(table, turn.challengers),
+                            .keepsAcceptedChallenge = true,
+                            .bar = FixedBar(length, length * 4 / 5, length)};
+    const TurnEnd ending = co_await RunSpeakingTurn(table, talk, token);
+    if (ending == TurnEnd::RanOut)
+        ThankYouRule(turn.isLast);
 }
 
 void LegacyDay::ChallengeCleanUp()
@@ -233,27 +199,16 @@ void LegacyDay::ChallengeTurn(const TableEvent& event)
 
 Task<> LegacyDay::ChallengingPlayer(Legacy::ChallengeTurn turn, CancelToken token)
 {
-    const auto end = qScopeGuard([this, &turn] { TakeFloor(turn.talker); });
-    GiveFloor(turn.talker, u"SkipMyTalkTurn"_s);
-    const ClassicPlayerCtr* talker = m_steps.Find(turn.talker);
-    if (!talker)
-        co_return;
-
-    if (talker->IsSelf()) {
-        m_steps.Type(u"نوبت صحبت کردن (چالش) شماست"_s);
-    } else {
-        m_steps.Type(TableText::WithNumber(u"صحبت های (چالش) بازیکن شماره "_s, talker->Position(), u" رو می شنویم"_s));
-        SetupListenerButtons(m_steps.table);
-    }
     const std::chrono::milliseconds time = std::chrono::seconds(turn.talkTime);
-    const TurnEnd ending = co_await m_steps.Bar(time - 1s, time * 4 / 5, time / 5, token);
-    if (ending != TurnEnd::RanOut)
-        co_return;
-    co_await m_steps.DisableAllWorkerButton(token);
-    if (token.IsCancelled())
-        co_return;
-    TakeFloor(turn.talker);
-    m_steps.ThankYou(!turn.isLast);
+    const SpeakingTurn challenge{.talker = turn.talker,
+                                 .skipAction = u"SkipMyTalkTurn"_s,
+                                 .ownTitle = u"نوبت صحبت کردن (چالش) شماست"_s,
+                                 .othersTitle = u"صحبت های (چالش) بازیکن شماره "_s,
+                                 .othersAfter = u" رو می شنویم"_s,
+                                 .bar = FixedBar(time - 1s, time * 4 / 5, time)};
+    const TurnEnd ending = co_await RunSpeakingTurn(m_steps.table, challenge, token);
+    if (ending == TurnEnd::RanOut)
+        m_steps.ThankYou(!turn.isLast);
 }
 
 void LegacyDay::DefenseTurn(const TableEvent& event)
@@ -268,26 +223,23 @@ void LegacyDay::DefenseTurn(const TableEvent& event)
 
 Task<> LegacyDay::DefendingPlayer(Legacy::DefenseTurn turn, CancelToken token)
 {
-    const auto end = qScopeGuard([this, &turn] { TakeFloor(turn.defender); });
     const ClassicPlayerCtr* defender = m_steps.Find(turn.defender);
     if (!defender)
         co_return;
-
+    // The board stays as the call wrote it.
     m_steps.Type(m_steps.OwnOr(*defender, u"لطفا از خودتون دفاع کنید"_s, u"دفاعیه بازیکن شماره "_s, u" رو می شنویم"_s));
-    co_await m_steps.Clip(NumberClip(defender->Position()), 0s, token);
-    co_await m_steps.Clip(u"Announcer/Please/Defend"_s, 0s, token);
+    co_await m_steps.Clip(NumberClip(defender->Position()), 0ms, token);
+    co_await m_steps.Clip(u"Announcer/Please/Defend"_s, 0ms, token);
     if (token.IsCancelled())
         co_return;
-    GiveFloor(turn.defender, u"SkipDefenseTurn"_s);
     const std::chrono::milliseconds length = std::chrono::seconds(turn.talkTime - 8);
-    const TurnEnd ending = co_await m_steps.Bar(length, length * 4 / 5, length / 5, token);
-    if (ending != TurnEnd::RanOut)
-        co_return;
-    co_await m_steps.DisableAllWorkerButton(token);
-    if (token.IsCancelled())
-        co_return;
-    TakeFloor(turn.defender);
-    ThankYouRule(turn.isLast);
+    const SpeakingTurn defence{.talker = turn.defender,
+                               .skipAction = u"SkipDefenseTurn"_s,
+                               .listenerButtons = false,
+                               .bar = FixedBar(length, length * 4 / 5, length)};
+    const TurnEnd ending = co_await RunSpeakingTurn(m_steps.table, defence, token);
+    if (ending == TurnEnd::RanOut)
+        ThankYouRule(turn.isLast);
 }
 
 void LegacyDay::SkippedTalkingTurn(const TableEvent& event)

@@ -40,9 +40,6 @@ private:
     Task<> ChallengingPlayer(Legacy::ChallengeTurn turn, CancelToken token);
     Task<> DefendingPlayer(Legacy::DefenseTurn turn, CancelToken token);
     Task<> Skipped(Legacy::SkippedTurn turn, bool isDefence, CancelToken token);
-    /// The talker stands with his speaker on, and gets the skip button on his own client.
-    void GiveFloor(const QString& tag, const QString& skipAction);
-    void TakeFloor(const QString& tag);
     void TurnOpening();
     /// A talk, challenge or defence begins: everybody sits, and all may hear.
     void OpenTalk(bool endsChallenge);

@@ -18,9 +18,11 @@ TableProfile LegacyProfile(Enums::GameScenarioEnum scenario)
     profile.seatLayouts = {5, 9, 12};
     profile.seatOrder = SeatOrder::SelfFirst;
     profile.voice = VoicePolicy::ByController;
-    // Its flows keep their pace through the announcements that cut each other, a vote goes out half a second after
-    // the tap whatever the turn does meanwhile, and the board speaks in single sentences, each typed in afresh.
-    profile.pace = {.waitsWholeClips = true, .hasOneLineBoard = true, .voteDelay = 500ms, .skipDelay = 600ms};
+    // Its flows keep their pace through the announcements that cut each other, the board speaks in single
+    // sentences, each typed in afresh, a turn ends once its buttons have faded, and a vote goes out half a second
+    // after the tap whatever the turn does meanwhile.
+    profile.pace = {
+        .waitsWholeClips = true, .hasOneLineBoard = true, .buttonFade = 500ms, .voteDelay = 500ms, .skipDelay = 600ms};
     profile.turnButtons.hidesBarredChallenge = true;
     profile.turnButtons.challengeRefusal = ToastController::Type::LowLevelError;
     profile.tableButtons = {ButtonName::kMenu, ButtonName::kRoles, ButtonName::kDeathReport};
