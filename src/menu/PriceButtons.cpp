@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/Literals.h"
+#include "menu/Purchase.h"
 #include "menu/UIController.h"
 #include "menu/statusbar/StatusBar.h"
 #include "session/PlayerInfo.h"
@@ -12,17 +13,6 @@
 namespace PriceButtons {
 
 namespace {
-
-bool CanPay(const Classes::User& user, const QString& currency, int price)
-{
-    return currency == u"Coin" ? user.Coin >= price : user.Gem >= price;
-}
-
-/// What the button shows: "Gem" for any currency that is not coins.
-QString Shown(const QString& currency)
-{
-    return currency == u"Coin" ? currency : u"Gem"_s;
-}
 
 } // namespace
 
@@ -47,9 +37,9 @@ void Init(ButtonController& button)
 void Offer(ButtonController& button, UIController& hub, const QString& caption, int price, const QString& currency,
            ButtonController::Action buy, ButtonController::Action confirmed, const QString& shortCaption)
 {
-    const QString shown = Shown(currency);
+    const QString& shown = currency;
     const QString amount = QString::number(price);
-    if (CanPay(hub.services.player.u(), shown, price)) {
+    if (Purchase::CanPay(hub.services.player.u(), currency, price)) {
         button.SetActiveButton(std::move(buy), caption, amount, shown);
         return;
     }
@@ -74,10 +64,20 @@ void CountPaid(UIController& hub, const QString& currency, std::chrono::millisec
 {
     const Classes::User& u = hub.services.player.u();
     StatusBar& status = hub.Status();
-    if (currency == u"Coin")
-        status.CounterTot(*status.Coin(), u.Coin, duration);
-    else
-        status.CounterTot(*status.Gem(), u.Gem, duration);
+    switch (Words::Of<Words::Currency>(currency)) {
+    case Words::Currency::Coin:
+        return status.CounterTot(*status.Coin(), u.Coin, duration);
+    case Words::Currency::Gem:
+        return status.CounterTot(*status.Gem(), u.Gem, duration);
+    case Words::Currency::Life:
+        return status.CounterTot(*status.Life(), u.Lifes.Life, duration);
+    case Words::Currency::Unknown:
+    case Words::Currency::Free:
+    case Words::Currency::Toman:
+    case Words::Currency::Event:
+        // Nothing was taken from a counter.
+        return;
+    }
 }
 
 } // namespace PriceButtons

@@ -34,7 +34,7 @@ const Table& Shared();
 /// Colours of every price button: purple, grey when disabled, purple when short.
 void Init(ButtonController& button);
 
-/// Offers `price` in `currency` ("Coin", "Gem"; anything else is tested against the gems). Short of it, the button
+/// Offers `price` in `currency` ("Coin", "Gem" or "Life"; another cannot be paid). Short of it, the button
 /// shows the low look and its tap offers the shop, and `confirmed` runs once the player takes the offer;
 /// otherwise a tap runs `buy`. `shortCaption` is the caption of the low look, when it differs.
 void Offer(ButtonController& button, UIController& hub, const QString& caption, int price, const QString& currency,
@@ -44,7 +44,7 @@ void Offer(ButtonController& button, UIController& hub, const QString& caption, 
 /// second, and then the low-currency popup offers the shop; `confirmed` runs if the player takes it.
 Task<> AnswerShort(UIController& hub, QString currency, ButtonController::Action confirmed);
 
-/// Counts the status bar's coins or gems to the account's balance.
+/// Counts the status bar's counter of `currency` to the account's balance: the one way a screen shows what it took.
 void CountPaid(UIController& hub, const QString& currency, std::chrono::milliseconds duration);
 
 } // namespace PriceButtons

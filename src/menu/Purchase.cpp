@@ -9,15 +9,29 @@
 #include "ui/feedback/ToastController.h"
 #include "ui/rewards/CurrencyLow.h"
 
+bool Purchase::CanPay(const Classes::User& user, Words::Currency currency, int price)
+{
+    if (price <= 0)
+        return true;
+    switch (currency) {
+    case Words::Currency::Coin:
+        return user.Coin >= price;
+    case Words::Currency::Gem:
+        return user.Gem >= price;
+    case Words::Currency::Life:
+        return user.Lifes.Life >= price;
+    case Words::Currency::Unknown:
+    case Words::Currency::Free:
+    case Words::Currency::Toman:
+    case Words::Currency::Event:
+        break;
+    }
+    return false;
+}
+
 bool Purchase::CanPay(const Classes::User& user, const QString& currency, int price)
 {
-    if (currency == u"Coin")
-        return user.Coin >= price;
-    if (currency == u"Gem")
-        return user.Gem >= price;
-    if (currency == u"Life")
-        return user.Lifes.Life >= price;
-    return price <= 0;
+    return CanPay(user, Words::Of<Words::Currency>(currency), price);
 }
 
 Task<Purchase::Outcome> Purchase::Buy(UIController& hub, PurchaseOrder order)

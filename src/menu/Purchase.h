@@ -2,6 +2,7 @@
 
 #include "core/Task.h"
 #include "ui/feedback/ErrorPopup.h"
+#include "wire/Words.h"
 
 #include <QJsonArray>
 #include <QMap>
@@ -60,8 +61,10 @@ enum class Outcome {
     Busy,
 };
 
-/// Whether the account can pay `price` in `currency`: coins, gems or energy. Nothing is paid in a currency that no one
-/// listed; a price of 0 or less is always paid.
+/// Whether the account can pay `price` in `currency`: coins, gems or energy. Nothing is paid in any other currency,
+/// nor in one that no one listed; a price of 0 or less is always paid.
+bool CanPay(const Classes::User& user, Words::Currency currency, int price);
+/// The same for a currency as the server spells it.
 bool CanPay(const Classes::User& user, const QString& currency, int price);
 
 /// Runs an order to its request. Start it in the screen's WhileShown() scope.

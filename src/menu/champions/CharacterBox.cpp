@@ -1,4 +1,5 @@
 #include "menu/champions/CharacterBox.h"
+#include "menu/PriceButtons.h"
 
 #include "assets/Art.h"
 #include "audio/DataSound.h"
@@ -144,8 +145,7 @@ void CharacterBox::ResultUnlock(const QString& result, const QString& unlockedCh
     }
     if (found)
         m_breaks.Start(BreakLock(unlockedChampName));
-    StatusBar& status = m_hub.Status();
-    status.CounterTot(*status.Gem(), m_services.player.u().Gem, 3s);
+    PriceButtons::CountPaid(m_hub, u"Gem"_s, 3s);
 }
 
 Task<> CharacterBox::BreakLock(QString nameEn)

@@ -1,4 +1,5 @@
 #include "menu/cosmetics/AvatarChanger.h"
+#include "menu/PriceButtons.h"
 
 #include "audio/DataSound.h"
 #include "core/Clock.h"
@@ -165,16 +166,13 @@ void AvatarChanger::InitButton()
         return;
     }
     const Classes::PurchasableAvatars* avatar = Find(m_services.player.AvatarsList(), m_selected);
-    if (!avatar || (avatar->CostType != u"Coin" && avatar->CostType != u"Gem"))
+    if (!avatar)
         return;
-    const Classes::User& u = m_services.player.u();
-    const int balance = avatar->CostType == u"Coin" ? u.Coin : u.Gem;
-    const QString cost = QString::number(avatar->Cost);
-    if (balance < avatar->Cost)
-        m_button.SetLowCurrencyButton([this, currency = avatar->CostType] { OfferShop(currency); }, kBuy, cost,
-                                      avatar->CostType);
-    else
-        m_button.SetActiveButton([this] { ActionBuyButton(); }, kBuy, cost, avatar->CostType);
+    if (const Words::Currency paid = Words::Of<Words::Currency>(avatar->CostType);
+        paid != Words::Currency::Coin && paid != Words::Currency::Gem)
+        return;
+    PriceButtons::Offer(
+        m_button, m_hub, kBuy, avatar->Cost, avatar->CostType, [this] { ActionBuyButton(); }, [this] { Close(true); });
 }
 
 void AvatarChanger::OfferShop(const QString& currency)
@@ -194,26 +192,20 @@ void AvatarChanger::ActionBuyButton()
 void AvatarChanger::ResultChangeAvatar(const QString& result)
 {
     const Effect effect = AvatarResults().Show(m_services.toasts, result);
-    const Classes::User& u = m_services.player.u();
-    StatusBar& status = m_hub.Status();
     switch (effect) {
     case Effect::Changed: {
         m_services.sounds.PlaySound(DataSound::SelectTheme);
-        const Classes::PurchasableAvatars* avatar = Find(m_services.player.AvatarsList(), Current());
-        if (avatar && avatar->CostType == u"Gem")
-            status.CounterTot(*status.Gem(), u.Gem, 3s);
-        else if (avatar && avatar->CostType == u"Coin")
-            status.CounterTot(*status.Coin(), u.Coin, 3s);
+        if (const Classes::PurchasableAvatars* avatar = Find(m_services.player.AvatarsList(), Current()))
+            PriceButtons::CountPaid(m_hub, avatar->CostType, 3s);
         break;
     }
     case Effect::GemsShort:
-        status.CounterTot(*status.Gem(), u.Gem, 1s);
-        OfferShop(u"Gem"_s);
+    case Effect::CoinsShort: {
+        const QString currency = effect == Effect::GemsShort ? u"Gem"_s : u"Coin"_s;
+        PriceButtons::CountPaid(m_hub, currency, 1s);
+        OfferShop(currency);
         break;
-    case Effect::CoinsShort:
-        status.CounterTot(*status.Coin(), u.Coin, 1s);
-        OfferShop(u"Coin"_s);
-        break;
+    }
     case Effect::None:
         break;
     }

@@ -1,4 +1,5 @@
 #include "menu/cosmetics/FrameCollection.h"
+#include "menu/PriceButtons.h"
 
 #include "audio/DataSound.h"
 #include "core/Clock.h"
@@ -240,19 +241,11 @@ void FrameCollection::Price(const QString& entry)
 {
     const QString amount = entry.section(u',', 0, 0);
     const QString currency = entry.section(u',', 1);
-    if (currency != u"Coin" && currency != u"Gem")
+    if (const Words::Currency paid = Words::Of<Words::Currency>(currency);
+        paid != Words::Currency::Coin && paid != Words::Currency::Gem)
         return;
-    const Classes::User& u = m_services.player.u();
-    if ((currency == u"Coin" ? u.Coin : u.Gem) < amount.toInt()) {
-        m_button.SetLowCurrencyButton(
-            [this, currency] {
-                if (auto* currencyLow = m_hub.Find<CurrencyLow>())
-                    currencyLow->ShowLowCurrency(currency, m_closeHost);
-            },
-            kBuy, amount, currency);
-    } else {
-        m_button.SetActiveButton([this] { BuyButton(); }, kBuy, amount, currency);
-    }
+    PriceButtons::Offer(
+        m_button, m_hub, kBuy, amount.toInt(), currency, [this] { BuyButton(); }, m_closeHost);
 }
 
 void FrameCollection::PickDuration(int index)
@@ -329,14 +322,12 @@ void FrameCollection::CallBackBuyFrame(const Classes::Frames& frame, const Class
     const QString name = frame.ShowName;
     // The two collections have always spaced these differently.
     const QString gap = IsChat() ? u"  "_s : u" "_s;
-    const Classes::User& u = m_services.player.u();
-    StatusBar& status = m_hub.Status();
     const Effect effect = EffectOf(result.Result);
     switch (effect) {
     case Effect::CoinsShort:
     case Effect::GemsShort: {
         const bool coins = effect == Effect::CoinsShort;
-        status.CounterTot(coins ? *status.Coin() : *status.Gem(), coins ? u.Coin : u.Gem, 1s);
+        PriceButtons::CountPaid(m_hub, coins ? u"Coin"_s : u"Gem"_s, 1s);
         SetupFrameInfo(frame);
         if (auto* currencyLow = m_hub.Find<CurrencyLow>())
             currencyLow->ShowLowCurrency(coins ? u"Coin"_s : u"Gem"_s, m_closeHost);
@@ -358,13 +349,9 @@ void FrameCollection::CallBackBuyFrame(const Classes::Frames& frame, const Class
             m_timeText = Markup::Plain(
                 u"%1 روز و %2 ساعت و %3 دقیقه"_s.arg(left / 86400).arg(left % 86400 / 3600).arg(left % 3600 / 60));
         }
-        if (effect == Effect::Purchased) {
-            const qsizetype comma = result.Data.indexOf(u',');
-            const QString currency = result.Data.left(comma);
-            const int paid = result.Data.mid(comma + 1).toInt();
-            if (comma > 0)
-                (currency == u"Coin" ? status.Coin() : status.Gem())->CountBy(-qint64(paid), 2s);
-        }
+        // The answer names what was paid; the account already holds what is left.
+        if (effect == Effect::Purchased && result.Data.contains(u','))
+            PriceButtons::CountPaid(m_hub, result.Data.section(u',', 0, 0), 2s);
         m_services.toasts.AddToast(Toast::Successful, name + u" فعال شد"_s, 2);
         break;
     }

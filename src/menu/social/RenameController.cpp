@@ -1,4 +1,5 @@
 #include "menu/social/RenameController.h"
+#include "menu/PriceButtons.h"
 
 #include "audio/DataSound.h"
 #include "core/Literals.h"
@@ -96,16 +97,9 @@ void RenameController::InitButton()
     const Classes::User& u = m_services.player.u();
     if (u.FreeName) {
         m_button.SetActiveButton([this] { SubmitButton(); }, kCaption);
-    } else if (u.Gem >= kPrice) {
-        m_button.SetActiveButton([this] { SubmitButton(); }, kCaption, QString::number(kPrice), u"Gem"_s);
     } else {
-        m_button.SetLowCurrencyButton(
-            [this] {
-                m_services.sounds.PlaySound(DataSound::ButtonClick);
-                if (auto* currencyLow = m_hub.Find<CurrencyLow>())
-                    currencyLow->ShowLowCurrency(u"Gem"_s, [this] { Close(true); });
-            },
-            kCaption, QString::number(kPrice), u"Gem"_s);
+        PriceButtons::Offer(
+            m_button, m_hub, kCaption, kPrice, u"Gem"_s, [this] { SubmitButton(); }, [this] { Close(true); });
     }
 }
 
@@ -142,20 +136,16 @@ void RenameController::SubmitButton()
 void RenameController::ResultChangeName(const QString& result)
 {
     const Effect effect = RenameResults().Show(m_services.toasts, result);
-    StatusBar& status = m_hub.Status();
-    const Classes::User& u = m_services.player.u();
     switch (effect) {
     case Effect::RenamedForGems:
-        status.CounterTot(*status.Gem(), u.Gem, 2s);
+        PriceButtons::CountPaid(m_hub, u"Gem"_s, 2s);
         [[fallthrough]];
     case Effect::Renamed:
         emit renamed();
         Close(true);
         break;
     case Effect::GemsShort:
-        status.CounterTot(*status.Gem(), u.Gem, 1s);
-        if (auto* currencyLow = m_hub.Find<CurrencyLow>())
-            currencyLow->ShowLowCurrency(u"Gem"_s, [this] { Close(true); });
+        WhileShown().Start(PriceButtons::AnswerShort(m_hub, u"Gem"_s, [this] { Close(true); }));
         InitButton();
         break;
     case Effect::None:

@@ -1,4 +1,6 @@
 #include "menu/treasures/PanelTreasure.h"
+#include "menu/PriceButtons.h"
+#include "menu/Purchase.h"
 
 #include "audio/DataSound.h"
 #include "core/Await.h"
@@ -237,7 +239,7 @@ QVariantMap PanelTreasure::Button(const Classes::TreasuresSpace& space, SpaceSta
     switch (state) {
     case SpaceState::Locked:
         return Face(u"باز کردن قفل جایگاه"_s, QString::number(space.UnlockPrice), u"Gem"_s,
-                    u.Gem < space.UnlockPrice ? LowCurrency : Normal);
+                    Purchase::CanPay(u, Words::Currency::Gem, space.UnlockPrice) ? Normal : LowCurrency);
     case SpaceState::Empty:
         return {};
     case SpaceState::Waiting:
@@ -249,7 +251,8 @@ QVariantMap PanelTreasure::Button(const Classes::TreasuresSpace& space, SpaceSta
             return Face(u"همین الان بازش کن"_s, u"1"_s, KeyIcon(space.Treasure));
         const int price =
             TreasureSlots::QuickOpenPrice(std::chrono::milliseconds(now.msecsTo(TreasureSlots::ReadyAt(space))));
-        return Face(u"همین الان بازش کن"_s, QString::number(price), u"Gem"_s, u.Gem < price ? LowCurrency : Normal);
+        return Face(u"همین الان بازش کن"_s, QString::number(price), u"Gem"_s,
+                    Purchase::CanPay(u, Words::Currency::Gem, price) ? Normal : LowCurrency);
     }
     case SpaceState::Ready:
         break;
@@ -294,7 +297,7 @@ void PanelTreasure::Tap(int spaceNumber)
         return;
     switch (state) {
     case SpaceState::Locked:
-        if (u.Gem < space->UnlockPrice)
+        if (!Purchase::CanPay(u, Words::Currency::Gem, space->UnlockPrice))
             WhileShown().Start(OfferGems());
         else
             WhileShown().Start(Unlock(*space));
@@ -304,7 +307,7 @@ void PanelTreasure::Tap(int spaceNumber)
     case SpaceState::Opening: {
         const int price =
             TreasureSlots::QuickOpenPrice(std::chrono::milliseconds(now.msecsTo(TreasureSlots::ReadyAt(*space))));
-        if (TreasureSlots::KeysFor(u.Keys, space->Treasure) == 0 && u.Gem < price)
+        if (TreasureSlots::KeysFor(u.Keys, space->Treasure) == 0 && !Purchase::CanPay(u, Words::Currency::Gem, price))
             WhileShown().Start(OfferGems());
         else
             Send(Work::QuickOpen, space->Space);
@@ -352,8 +355,7 @@ Task<> PanelTreasure::OfferGems()
 
 void PanelTreasure::CountGems(std::chrono::milliseconds duration)
 {
-    StatusBar& status = m_hub.Status();
-    status.CounterTot(*status.Gem(), m_services.player.u().Gem, duration);
+    PriceButtons::CountPaid(m_hub, u"Gem"_s, duration);
 }
 
 void PanelTreasure::OnAnswer(const QString& kind, const Classes::CallBackResult& result)
