@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vuskhold.Menu
 import Vuskhold.Ui
@@ -34,7 +35,7 @@ Row {
     spacing: Theme.gap
     onVisibleChanged: follow()
     onWidthChanged: place()
-    Component.onCompleted: Qt.callLater(follow)
+    Component.onCompleted: follow()
 
     Connections {
         target: root.docking ? root.model : null
