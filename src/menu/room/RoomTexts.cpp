@@ -4,7 +4,6 @@
 #include "menu/browse/Admission.h"
 #include "ui/feedback/ResultTable.h"
 #include "wire/Answers.h"
-#include "wire/Answers.h"
 #include "wire/records/Rooms.h"
 #include "wire/records/Scenarios.h"
 
