@@ -44,6 +44,11 @@ enum Id {
     GiftCode,
     ReferralSettings,
     Avatars,
+    CreateAlliance,
+    AllianceSettings,
+    AllianceList,
+    AllianceLetter,
+    MembershipApproval,
 };
 Q_ENUM_NS(Id)
 

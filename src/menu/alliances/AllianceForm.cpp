@@ -96,6 +96,8 @@ AllianceForm::AllianceForm(UIController& hub)
     , m_notice(kNoticeLimit, CleanNotice)
     , m_request(hub.services, {u"ResultCreateNewAlliance"_s, u"ResultChangeAllianceData"_s})
 {
+    hub.Register(MenuScreen::CreateAlliance, [this] { OpenCreate(); });
+    hub.Register(MenuScreen::AllianceSettings, [this] { OpenSettings(); });
     connect(&m_request, &PendingRequest::pendingChanged, this, &AllianceForm::changed);
     connect(&m_name, &TextEntry::textChanged, this, &AllianceForm::changed);
     connect(&m_badges, &BadgeSelector::chosen, this, [this](const Classes::AllianceBadges& badge) {

@@ -66,6 +66,7 @@ AllianceLetter::AllianceLetter(UIController& hub)
     , m_text(kTextLimit, CleanLetter)
     , m_request(hub.services, {u"ResultSendNewAllianceLetter"_s})
 {
+    hub.Register(MenuScreen::AllianceLetter, [this] { OpenPanel(); });
     connect(&m_request, &PendingRequest::pendingChanged, this, &AllianceLetter::changed);
     connect(this, &Layer::closed, this, [this] {
         m_title.Clear();

@@ -70,6 +70,7 @@ AllianceList::AllianceList(UIController& hub)
     , m_services(hub.services)
     , m_join(hub.services, {u"ResultJoinAlliance"_s})
 {
+    hub.Register(MenuScreen::AllianceList, [this] { OpenPanel(); });
     Router& router = m_services.router;
     router.On("ResultGetAllianceList", *this, [this](const Message& message) {
         if (IsOpen())

@@ -5,11 +5,7 @@
 #include "core/Dates.h"
 #include "core/Literals.h"
 #include "menu/UIController.h"
-#include "menu/alliances/AllianceForm.h"
-#include "menu/alliances/AllianceLetter.h"
-#include "menu/alliances/AllianceList.h"
 #include "menu/alliances/AllianceRules.h"
-#include "menu/alliances/MembershipApproval.h"
 #include "platform/Platform.h"
 #include "session/Authorization.h"
 #include "session/PlayerInfo.h"
@@ -314,8 +310,7 @@ void AlliancePanel::OpenSettings()
         return;
     if (!CanChangeSettings())
         return Deny();
-    if (AllianceForm* form = m_hub.Find<AllianceForm>())
-        form->OpenSettings();
+    m_hub.Open(MenuScreen::AllianceSettings);
 }
 
 void AlliancePanel::OpenApproval()
@@ -324,8 +319,7 @@ void AlliancePanel::OpenApproval()
         return;
     if (!CanApprove())
         return Deny();
-    if (MembershipApproval* approval = m_hub.Find<MembershipApproval>())
-        approval->OpenPanel();
+    m_hub.Open(MenuScreen::MembershipApproval);
 }
 
 void AlliancePanel::SendLetter()
@@ -340,14 +334,12 @@ void AlliancePanel::SendLetter()
         m_services.toasts.AddToast(Warning, AllianceRules::LetterWait(next, now));
         return;
     }
-    if (AllianceLetter* letter = m_hub.Find<AllianceLetter>())
-        letter->OpenPanel();
+    m_hub.Open(MenuScreen::AllianceLetter);
 }
 
 void AlliancePanel::OpenList()
 {
-    if (AllianceList* list = m_hub.Find<AllianceList>())
-        list->OpenPanel();
+    m_hub.Open(MenuScreen::AllianceList);
 }
 
 void AlliancePanel::ComingSoon()

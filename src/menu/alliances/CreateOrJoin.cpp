@@ -3,8 +3,6 @@
 #include "audio/DataSound.h"
 #include "core/Literals.h"
 #include "menu/UIController.h"
-#include "menu/alliances/AllianceForm.h"
-#include "menu/alliances/AllianceList.h"
 #include "session/PlayerInfo.h"
 #include "ui/feedback/ToastController.h"
 
@@ -56,8 +54,7 @@ void CreateOrJoin::JoinAlliance()
         return;
     }
     Close(true);
-    if (AllianceList* list = m_hub.Find<AllianceList>())
-        list->OpenPanel();
+    m_hub.Open(MenuScreen::AllianceList);
 }
 
 void CreateOrJoin::CreateAlliance()
@@ -78,6 +75,5 @@ void CreateOrJoin::CreateAlliance()
         return;
     }
     Close(true);
-    if (AllianceForm* form = m_hub.Find<AllianceForm>())
-        form->OpenCreate();
+    m_hub.Open(MenuScreen::CreateAlliance);
 }

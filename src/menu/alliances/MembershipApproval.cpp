@@ -53,6 +53,7 @@ MembershipApproval::MembershipApproval(UIController& hub)
     , m_services(hub.services)
     , m_decision(hub.services, {u"ResultAllianceMemberShipWork"_s})
 {
+    hub.Register(MenuScreen::MembershipApproval, [this] { OpenPanel(); });
     connect(&m_decision, &PendingRequest::pendingChanged, this, &MembershipApproval::changed);
     Router& router = m_services.router;
     router.On("ResultGetAllyMemeberShipData", *this, [this](const Message& message) {
