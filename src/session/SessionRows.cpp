@@ -11,6 +11,7 @@
 #include "session/Router.h"
 #include "session/SceneLoader.h"
 #include "session/Schedules.h"
+#include "wire/Answers.h"
 #include "wire/KeySets.h"
 #include "wire/Message.h"
 #include "wire/records/Reply.h"
@@ -94,7 +95,9 @@ SessionRows::SessionRows(const Parts& parts)
 
 bool SessionRows::IsRefusal(const QString& checkServerResult)
 {
-    return checkServerResult == u"Banned" || checkServerResult == u"PermanentBan" || checkServerResult == u"Update";
+    using enum Answers::ServerCheck;
+    const Answers::ServerCheck verdict = Words::Of<Answers::ServerCheck>(checkServerResult);
+    return verdict == Banned || verdict == PermanentBan || verdict == Update;
 }
 
 void SessionRows::On(QAnyStringView target, void (SessionRows::*row)(const Message&))
@@ -165,7 +168,7 @@ void SessionRows::OnCheckServer(const Message& message)
 
 void SessionRows::OnGetUser(const Message& message)
 {
-    if (message.Personal<Classes::CallBackResult>(0).Result != u"Logged")
+    if (Words::Of<Answers::Login>(message.Personal<Classes::CallBackResult>(0).Result) != Answers::Login::Logged)
         return;
 
     PlayerInfo& player = m_parts.player;

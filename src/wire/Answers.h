@@ -83,4 +83,16 @@ Q_ENUM_NS(LeaderRefusal)
 enum class LobbyRefusal { Unknown, Error, MaxReferee, CantKickCreator, LobbyFullCantDemoteReferee };
 Q_ENUM_NS(LobbyRefusal)
 
+/// "ResultCheckServer": what the server makes of this client and device before any login.
+enum class ServerCheck { Unknown, Banned, PermanentBan, Maintenance, Update, LogOrReg, AutoLoginWithPp, LoginWithDid };
+Q_ENUM_NS(ServerCheck)
+
+/// "ResultGetUser" once signed in; its other words are a `LoginRefusal`.
+enum class Login { Unknown, Logged };
+Q_ENUM_NS(Login)
+
+/// The answer to a request for a login code.
+enum class LoginCode { Unknown, OtpSend, OtpLimitToday, OtpBan, NeedRegister, InvalidPhone };
+Q_ENUM_NS(LoginCode)
+
 } // namespace Answers

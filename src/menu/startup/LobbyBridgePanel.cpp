@@ -106,7 +106,8 @@ void LobbyBridgePanel::OnCheckServer(const Message& message)
 Task<> LobbyBridgePanel::ResultCheckServer(Classes::CallBackResult verdict, Classes::GameSettingsClass settings)
 {
     co_await ReplayConnectionSteps();
-    const bool mayGoOn = co_await PassVersionGate(settings, verdict.Result == u"Update");
+    const Answers::ServerCheck word = Words::Of<Answers::ServerCheck>(verdict.Result);
+    const bool mayGoOn = co_await PassVersionGate(settings, word == Answers::ServerCheck::Update);
     if (!mayGoOn)
         co_return;
 
@@ -122,11 +123,11 @@ Task<> LobbyBridgePanel::ResultCheckServer(Classes::CallBackResult verdict, Clas
     m_loginForm.SetTextRoles(settings.Roles);
     m_registerForm.SetTextRoles(settings.Roles);
 
-    if (verdict.Result == u"LogOrReg") {
+    if (word == Answers::ServerCheck::LogOrReg) {
         SavedLogin::Forget(m_services.store);
         co_await RestoreButtons();
-    } else if (verdict.Result == u"AutoLoginWithPp" || verdict.Result == u"LoginWithDid") {
-        StartLogin(verdict.Result);
+    } else if (word == Answers::ServerCheck::AutoLoginWithPp || word == Answers::ServerCheck::LoginWithDid) {
+        StartLogin(word);
     }
 }
 
@@ -162,19 +163,19 @@ Task<bool> LobbyBridgePanel::PassVersionGate(Classes::GameSettingsClass settings
     co_return true;
 }
 
-void LobbyBridgePanel::StartLogin(const QString& verdict)
+void LobbyBridgePanel::StartLogin(Answers::ServerCheck verdict)
 {
     m_bar.InitLoadingBar(u"در حال ورود به اکانت"_s, 8);
     Classes::LogRegData request;
-    request.RequestType = verdict;
-    if (verdict == u"AutoLoginWithPp")
+    request.RequestType = Words::Text(verdict);
+    if (verdict == Answers::ServerCheck::AutoLoginWithPp)
         request.LoginData = SavedLogin::Read(m_services.store);
     m_services.connection.SendLogin("CheckPlayers", request);
 }
 
 void LobbyBridgePanel::ResultGetUser(const Classes::CallBackResult& answer)
 {
-    if (answer.Result == u"Logged") {
+    if (Words::Of<Answers::Login>(answer.Result) == Answers::Login::Logged) {
         m_isSupportShown = true;
         emit changed();
         m_flow.Restart(FinishLogin(answer.Data));

@@ -5,6 +5,7 @@
 #include "menu/startup/LoginForm.h"
 #include "menu/startup/RegisterForm.h"
 #include "ui/Screen.h"
+#include "wire/Answers.h"
 
 namespace Classes {
 struct CallBackResult;
@@ -57,7 +58,7 @@ private:
     Task<> ResultCheckServer(Classes::CallBackResult verdict, Classes::GameSettingsClass settings);
     Task<> ReplayConnectionSteps();
     Task<bool> PassVersionGate(Classes::GameSettingsClass settings, bool isUpdateForced);
-    void StartLogin(const QString& verdict);
+    void StartLogin(Answers::ServerCheck verdict);
 
     void ResultGetUser(const Classes::CallBackResult& answer);
     Task<> FinishLogin(QString requestType);

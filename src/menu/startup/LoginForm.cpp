@@ -7,6 +7,7 @@
 #include "session/Authorization.h"
 #include "session/Router.h"
 #include "ui/Services.h"
+#include "wire/Answers.h"
 #include "wire/CPrefs.h"
 #include "wire/Message.h"
 #include "wire/records/Connection.h"
@@ -168,7 +169,8 @@ void LoginForm::ResultOtpSend(const Classes::CallBackResult& answer)
         Close();
     };
 
-    if (answer.Result == u"OtpSend") {
+    switch (Words::Of<Answers::LoginCode>(answer.Result)) {
+    case Answers::LoginCode::OtpSend:
         m_sentTo = answer.Data;
         m_services.toasts.AddToast(Toast::Successful, Markup::FromTags(u"کد اعتبارسنجی ورود به حساب، برای شماره "_s) +
                                                           Markup::StringFont(m_phone, Markup::Fonts::PlayGold) +
@@ -177,14 +179,21 @@ void LoginForm::ResultOtpSend(const Classes::CallBackResult& answer)
         m_codeLock.CountDown(kResendPause);
         if (CurrentStep() == PhoneStep)
             GoTo(CodeStep);
-    } else if (answer.Result == u"OtpLimitToday") {
+        break;
+    case Answers::LoginCode::OtpLimitToday:
         giveUp(Toast::Warning, u"محدودیت ارسال پیامک روزانه فعال شده است"_s);
-    } else if (answer.Result == u"OtpBan") {
+        break;
+    case Answers::LoginCode::OtpBan:
         giveUp(Toast::LowLevelError, u"امکان ارسال پیامک برای شما وجود ندارد"_s);
-    } else if (answer.Result == u"NeedRegister") {
+        break;
+    case Answers::LoginCode::NeedRegister:
         Refuse(Toast::Warning, u"حساب کاربری با شماره موبایل وارد شده پیدا نشد"_s);
-    } else if (answer.Result == u"InvalidPhone") {
+        break;
+    case Answers::LoginCode::InvalidPhone:
         Refuse(Toast::LowLevelError, u"هیچ حسابی با این شماره ثبت نشده"_s);
+        break;
+    case Answers::LoginCode::Unknown:
+        break;
     }
 }
 

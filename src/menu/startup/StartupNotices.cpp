@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "ui/Services.h"
 #include "ui/feedback/MaintenanceText.h"
+#include "wire/Answers.h"
 #include "wire/records/GameSettings.h"
 #include "wire/records/Reply.h"
 
@@ -73,16 +74,23 @@ Request StartupNotices::Maintenance(Services& services, const QString& endTime, 
 std::optional<Request> StartupNotices::ForVerdict(Services& services, const Classes::CallBackResult& verdict,
                                                   const Classes::GameSettingsClass& settings)
 {
-    if (verdict.Result == u"Banned")
+    switch (Words::Of<Answers::ServerCheck>(verdict.Result)) {
+    case Answers::ServerCheck::Banned:
         return Final(services, u"محرومیت موقت"_s, Markup::FromTags(verdict.Data) + BanEnd(verdict.Data2));
-    if (verdict.Result == u"PermanentBan")
+    case Answers::ServerCheck::PermanentBan:
         return Final(services, u"محرومیت دائم"_s, Markup::FromTags(verdict.Data));
-    if (verdict.Result == u"Maintenance")
+    case Answers::ServerCheck::Maintenance:
         return Maintenance(services, verdict.Data, u" دقیقه می باشد"_s);
-    if (verdict.Result != u"Update")
-        return std::nullopt;
-
-    Request update = Update(services, settings, u"بروزرسانی"_s, 1);
-    update.cancelAction = [&services] { services.platform.Quit(); };
-    return update;
+    case Answers::ServerCheck::Update: {
+        Request update = Update(services, settings, u"بروزرسانی"_s, 1);
+        update.cancelAction = [&services] { services.platform.Quit(); };
+        return update;
+    }
+    case Answers::ServerCheck::LogOrReg:
+    case Answers::ServerCheck::AutoLoginWithPp:
+    case Answers::ServerCheck::LoginWithDid:
+    case Answers::ServerCheck::Unknown:
+        break;
+    }
+    return std::nullopt;
 }
