@@ -2,7 +2,7 @@
 
 #include "audio/Audio.h"
 #include "core/Clock.h"
-#include "menu/UIController.h"
+#include "menu/shell/UIController.h"
 #include "menu/startup/LobbyBridgePanel.h"
 #include "session/Authorization.h"
 #include "session/PlayerInfo.h"

@@ -1,4 +1,3 @@
-#include "menu/UIController.h"
 #include "menu/alliances/AllianceForm.h"
 #include "menu/alliances/AllianceLetter.h"
 #include "menu/alliances/AllianceList.h"
@@ -34,6 +33,7 @@
 #include "menu/scenarios/ScenarioSelector.h"
 #include "menu/settings/MenuSettings.h"
 #include "menu/settings/OwnSummary.h"
+#include "menu/shell/UIController.h"
 #include "menu/shop/PanelShop.h"
 #include "menu/shop/PanelShops.h"
 #include "menu/social/PlayerInfoController.h"

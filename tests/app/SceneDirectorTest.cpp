@@ -1,4 +1,4 @@
-#include "menu/UIController.h"
+#include "menu/shell/UIController.h"
 #include "menu/statusbar/StatusBar.h"
 #include "session/SceneLoader.h"
 #include "support/ClientFixture.h"

@@ -3,7 +3,7 @@
 
 #include "core/Preferences.h"
 #include "faults/Victim.h"
-#include "menu/UIController.h"
+#include "menu/shell/UIController.h"
 #include "session/Authorization.h"
 #include "session/PlayerInfo.h"
 #include "session/Router.h"

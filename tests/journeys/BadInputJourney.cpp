@@ -2,7 +2,7 @@
 // its model lets through shows here as a QML warning, or as a window that stops drawing or answering.
 // docs/faults.md says how to try other seeds, and how to see which message did the harm.
 
-#include "menu/UIController.h"
+#include "menu/shell/UIController.h"
 #include "session/Authorization.h"
 #include "session/Router.h"
 #include "session/SceneLoader.h"

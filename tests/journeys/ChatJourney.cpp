@@ -1,5 +1,5 @@
-#include "menu/UIController.h"
 #include "menu/chat/ChatRoom.h"
+#include "menu/shell/UIController.h"
 #include "standin/Peer.h"
 #include "standin/chat/LobbyChat.h"
 #include "support/Journey.h"

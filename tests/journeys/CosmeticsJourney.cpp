@@ -1,6 +1,6 @@
-#include "menu/UIController.h"
 #include "menu/chat/ChatRoom.h"
 #include "menu/home/HomeScreen.h"
+#include "menu/shell/UIController.h"
 #include "menu/statusbar/StatusBar.h"
 #include "standin/Peer.h"
 #include "standin/chat/LobbyChat.h"

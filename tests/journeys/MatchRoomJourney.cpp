@@ -1,6 +1,6 @@
-#include "menu/UIController.h"
 #include "menu/room/RankedMatchRoomController.h"
 #include "menu/room/RoomRoster.h"
+#include "menu/shell/UIController.h"
 #include "standin/matchmaking/Lobbies.h"
 #include "support/Journey.h"
 #include "ui/feedback/PanelSceneLoading.h"

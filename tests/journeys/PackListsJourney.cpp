@@ -1,4 +1,4 @@
-#include "menu/UIController.h"
+#include "menu/shell/UIController.h"
 #include "menu/shop/PanelShops.h"
 #include "support/Journey.h"
 

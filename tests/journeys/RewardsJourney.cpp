@@ -1,7 +1,7 @@
 #include "audio/Audio.h"
-#include "menu/UIController.h"
 #include "menu/prompts/NewChanges.h"
 #include "menu/prompts/RatingController.h"
+#include "menu/shell/UIController.h"
 #include "menu/statusbar/StatusBar.h"
 #include "support/Journey.h"
 #include "support/Reward.h"

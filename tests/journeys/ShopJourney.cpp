@@ -1,4 +1,4 @@
-#include "menu/UIController.h"
+#include "menu/shell/UIController.h"
 #include "menu/shop/PanelShop.h"
 #include "menu/statusbar/StatusBar.h"
 #include "standin/Peer.h"

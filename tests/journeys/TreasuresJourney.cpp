@@ -1,4 +1,4 @@
-#include "menu/UIController.h"
+#include "menu/shell/UIController.h"
 #include "menu/treasures/PanelTreasure.h"
 #include "support/Journey.h"
 

@@ -1,5 +1,5 @@
 #include "core/Preferences.h"
-#include "menu/Purchase.h"
+#include "menu/shell/Purchase.h"
 #include "session/Router.h"
 #include "support/MenuFixture.h"
 #include "support/Reward.h"

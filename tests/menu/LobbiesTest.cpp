@@ -1,6 +1,6 @@
-#include "menu/UIController.h"
 #include "menu/lobbies/FriendlyLobbyItem.h"
 #include "menu/lobbies/PanelFriendlyLobby.h"
+#include "menu/shell/UIController.h"
 #include "support/MenuFixture.h"
 #include "ui/feedback/ErrorPopup.h"
 #include "wire/CPrefs.h"

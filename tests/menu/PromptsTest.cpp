@@ -1,7 +1,7 @@
-#include "menu/UIController.h"
 #include "menu/prompts/NewChanges.h"
 #include "menu/prompts/PermissionController.h"
 #include "menu/prompts/RatingController.h"
+#include "menu/shell/UIController.h"
 #include "support/ClientFixture.h"
 #include "ui/feedback/ErrorPopup.h"
 #include "ui/layers/LayerStack.h"

@@ -1,6 +1,6 @@
 #include "audio/Audio.h"
 #include "core/Preferences.h"
-#include "menu/UIController.h"
+#include "menu/shell/UIController.h"
 #include "menu/statusbar/StatusBar.h"
 #include "support/ClientFixture.h"
 #include "support/Reward.h"

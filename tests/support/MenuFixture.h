@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menu/UIController.h"
+#include "menu/shell/UIController.h"
 #include "support/ClientFixture.h"
 #include "ui/feedback/WaitingController.h"
 #include "ui/kit/CardList.h"

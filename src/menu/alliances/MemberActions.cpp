@@ -2,8 +2,8 @@
 
 #include "audio/DataSound.h"
 #include "core/Literals.h"
-#include "menu/UIController.h"
 #include "menu/alliances/AllianceRules.h"
+#include "menu/shell/UIController.h"
 #include "session/Authorization.h"
 #include "session/PlayerInfo.h"
 #include "ui/feedback/ToastController.h"

@@ -3,7 +3,7 @@
 #include "audio/DataSound.h"
 #include "core/Clock.h"
 #include "core/Dates.h"
-#include "menu/UIController.h"
+#include "menu/shell/UIController.h"
 #include "session/PlayerInfo.h"
 #include "ui/feedback/ToastController.h"
 

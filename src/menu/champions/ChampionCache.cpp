@@ -2,7 +2,7 @@
 
 #include "assets/Art.h"
 #include "assets/Assets.h"
-#include "menu/UIController.h"
+#include "menu/shell/UIController.h"
 #include "session/PlayerInfo.h"
 
 ChampionCache::ChampionCache(UIController& hub)

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "core/Scope.h"
+#include "menu/statusbar/StatusBar.h"
 #include "ui/layers/PanelManager.h"
 
 #include <QVariantList>
 
 class CharacterSaleController;
 struct Services;
-class StatusBar;
 class UIController;
 
 /// The champion collection: a card for each champion of the player's gender, in catalogue order, locked by level

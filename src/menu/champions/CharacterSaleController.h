@@ -1,8 +1,8 @@
 #pragma once
 
-#include "menu/PriceButtons.h"
 #include "menu/champions/ChampionRules.h"
 #include "menu/champions/ChampionShowcase.h"
+#include "menu/shell/PriceButtons.h"
 #include "ui/feedback/PendingRequest.h"
 #include "ui/layers/PanelManager.h"
 #include "ui/rewards/ButtonController.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menu/PriceButtons.h"
+#include "menu/shell/PriceButtons.h"
 #include "ui/feedback/PendingRequest.h"
 #include "ui/layers/PanelManager.h"
 #include "ui/rewards/ButtonController.h"

@@ -11,7 +11,7 @@
 #include "ui/layers/PopupManager.h"
 #include "wire/records/Chat.h"
 
-Q_MOC_INCLUDE("menu/UIController.h")
+Q_MOC_INCLUDE("menu/shell/UIController.h")
 
 class Message;
 class UIController;

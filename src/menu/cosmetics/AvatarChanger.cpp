@@ -1,10 +1,10 @@
 #include "menu/cosmetics/AvatarChanger.h"
-#include "menu/PriceButtons.h"
+#include "menu/shell/PriceButtons.h"
 
 #include "audio/DataSound.h"
 #include "core/Clock.h"
 #include "core/Literals.h"
-#include "menu/UIController.h"
+#include "menu/shell/UIController.h"
 #include "menu/statusbar/StatusBar.h"
 #include "session/Authorization.h"
 #include "session/PlayerInfo.h"

@@ -3,7 +3,7 @@
 #include "audio/DataSound.h"
 #include "core/Clock.h"
 #include "core/Literals.h"
-#include "menu/UIController.h"
+#include "menu/shell/UIController.h"
 #include "platform/Platform.h"
 #include "session/Authorization.h"
 #include "session/PlayerInfo.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "menu/MenuScreen.h"
 #include "menu/home/LevelBar.h"
 #include "menu/home/SubMenuNotif.h"
+#include "menu/shell/MenuScreen.h"
 
 #include <QPointF>
 

@@ -2,7 +2,7 @@
 
 #include "audio/DataSound.h"
 #include "core/Clock.h"
-#include "menu/UIController.h"
+#include "menu/shell/UIController.h"
 #include "session/PlayerInfo.h"
 
 namespace {

@@ -3,10 +3,10 @@
 
 #include "audio/DataSound.h"
 #include "core/Clock.h"
-#include "menu/UIController.h"
 #include "menu/browse/Admission.h"
 #include "menu/home/HomeScreen.h"
 #include "menu/live/LiveGameItem.h"
+#include "menu/shell/UIController.h"
 #include "session/Authorization.h"
 #include "session/Router.h"
 #include "ui/feedback/ToastController.h"

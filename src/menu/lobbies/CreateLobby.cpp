@@ -2,8 +2,8 @@
 
 #include "audio/DataSound.h"
 #include "core/Clock.h"
-#include "menu/UIController.h"
 #include "menu/scenarios/EntryPrice.h"
+#include "menu/shell/UIController.h"
 #include "session/Authorization.h"
 #include "session/PlayerInfo.h"
 #include "ui/feedback/PendingRequest.h"

@@ -2,7 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/Guarded.h"
-#include "menu/UIController.h"
+#include "menu/shell/UIController.h"
 #include "session/Authorization.h"
 #include "ui/feedback/ErrorPopup.h"
 

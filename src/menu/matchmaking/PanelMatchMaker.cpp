@@ -2,12 +2,12 @@
 #include "ui/feedback/ResultTable.h"
 
 #include "core/Literals.h"
-#include "menu/UIController.h"
 #include "menu/matchmaking/MatchFinder.h"
 #include "menu/matchmaking/QueueReadyCtr.h"
 #include "menu/matchmaking/WaitingMatchController.h"
 #include "menu/room/RankedMatchRoomController.h"
 #include "menu/scenarios/ScenarioSelector.h"
+#include "menu/shell/UIController.h"
 #include "session/Authorization.h"
 #include "session/Router.h"
 #include "ui/feedback/ErrorPopup.h"

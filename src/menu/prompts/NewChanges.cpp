@@ -3,7 +3,7 @@
 #include "core/Literals.h"
 #include "core/Preferences.h"
 #include "core/Settings.h"
-#include "menu/UIController.h"
+#include "menu/shell/UIController.h"
 #include "session/PlayerInfo.h"
 
 NewChanges::NewChanges(UIController& hub)

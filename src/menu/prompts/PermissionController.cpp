@@ -2,7 +2,7 @@
 
 #include "core/Guarded.h"
 #include "core/Literals.h"
-#include "menu/UIController.h"
+#include "menu/shell/UIController.h"
 #include "session/LocalNotifications.h"
 #include "ui/feedback/ErrorPopup.h"
 

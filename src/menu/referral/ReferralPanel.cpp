@@ -3,7 +3,7 @@
 #include "audio/DataSound.h"
 #include "core/Literals.h"
 #include "core/Preferences.h"
-#include "menu/UIController.h"
+#include "menu/shell/UIController.h"
 #include "session/Authorization.h"
 #include "session/PlayerInfo.h"
 #include "session/Router.h"

@@ -1,7 +1,7 @@
 #include "menu/rewards/MenuRewards.h"
 
-#include "menu/UIController.h"
 #include "menu/home/HomeScreen.h"
+#include "menu/shell/UIController.h"
 #include "menu/statusbar/StatusBar.h"
 
 MenuRewards::MenuRewards(UIController& hub)

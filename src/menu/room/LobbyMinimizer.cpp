@@ -2,8 +2,8 @@
 
 #include "audio/DataSound.h"
 #include "core/Clock.h"
-#include "menu/UIController.h"
 #include "menu/room/RankedMatchRoomController.h"
+#include "menu/shell/UIController.h"
 #include "ui/layers/LayerStack.h"
 
 LobbyMinimizer::LobbyMinimizer(UIController& hub, RankedMatchRoomController& room)

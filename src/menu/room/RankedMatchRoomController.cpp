@@ -2,7 +2,6 @@
 
 #include "audio/Audio.h"
 #include "core/Clock.h"
-#include "menu/UIController.h"
 #include "menu/room/FriendlyRoom.h"
 #include "menu/room/LobbyMinimizer.h"
 #include "menu/room/RoleCards.h"
@@ -12,6 +11,7 @@
 #include "menu/room/RoomVoice.h"
 #include "menu/room/Stopwatch.h"
 #include "menu/scenarios/ScenarioSelector.h"
+#include "menu/shell/UIController.h"
 #include "session/Authorization.h"
 #include "session/PlayerInfo.h"
 #include "session/Router.h"

@@ -1,8 +1,8 @@
 #include "menu/scenarios/EntryPrice.h"
 
 #include "core/Literals.h"
-#include "menu/Purchase.h"
-#include "menu/UIController.h"
+#include "menu/shell/Purchase.h"
+#include "menu/shell/UIController.h"
 #include "session/PlayerInfo.h"
 #include "ui/rewards/CurrencyLow.h"
 

@@ -1,8 +1,8 @@
 #include "menu/settings/MenuSettings.h"
 
 #include "core/Literals.h"
-#include "menu/UIController.h"
 #include "menu/settings/AccountSettings.h"
+#include "menu/shell/UIController.h"
 #include "ui/settings/SettingsPanel.h"
 #include "ui/settings/SystemSettings.h"
 

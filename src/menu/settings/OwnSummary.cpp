@@ -1,7 +1,7 @@
 #include "menu/settings/OwnSummary.h"
 
-#include "menu/UIController.h"
 #include "menu/settings/RedeemCode.h"
+#include "menu/shell/UIController.h"
 #include "session/PlayerInfo.h"
 
 OwnSummary::OwnSummary(UIController& hub)

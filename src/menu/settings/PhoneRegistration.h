@@ -2,7 +2,7 @@
 
 #include "core/Markup.h"
 #include "core/Task.h"
-#include "menu/CodeLock.h"
+#include "menu/shell/CodeLock.h"
 #include "ui/feedback/PendingRequest.h"
 #include "ui/layers/PopupManager.h"
 

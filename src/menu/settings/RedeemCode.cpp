@@ -2,7 +2,7 @@
 
 #include "audio/DataSound.h"
 #include "core/Literals.h"
-#include "menu/UIController.h"
+#include "menu/shell/UIController.h"
 #include "session/Authorization.h"
 #include "session/Router.h"
 #include "ui/feedback/ResultTable.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Clock.h"
-#include "menu/Purchase.h"
+#include "menu/shell/Purchase.h"
 #include "platform/Platform.h"
 #include "ui/feedback/PendingRequest.h"
 #include "ui/kit/Deadline.h"

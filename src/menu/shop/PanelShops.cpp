@@ -3,7 +3,7 @@
 #include "audio/DataSound.h"
 #include "core/Literals.h"
 #include "core/Text.h"
-#include "menu/UIController.h"
+#include "menu/shell/UIController.h"
 #include "session/Authorization.h"
 
 PanelShops::PanelShops(UIController& hub)

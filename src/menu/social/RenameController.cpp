@@ -1,9 +1,9 @@
 #include "menu/social/RenameController.h"
-#include "menu/PriceButtons.h"
+#include "menu/shell/PriceButtons.h"
 
 #include "audio/DataSound.h"
 #include "core/Literals.h"
-#include "menu/UIController.h"
+#include "menu/shell/UIController.h"
 #include "menu/statusbar/StatusBar.h"
 #include "session/Authorization.h"
 #include "session/PlayerInfo.h"

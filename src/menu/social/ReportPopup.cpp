@@ -4,7 +4,7 @@
 #include "core/Clock.h"
 #include "core/Literals.h"
 #include "core/Text.h"
-#include "menu/UIController.h"
+#include "menu/shell/UIController.h"
 #include "session/Authorization.h"
 #include "session/PlayerInfo.h"
 #include "session/Router.h"

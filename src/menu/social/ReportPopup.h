@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menu/MenuScreen.h"
+#include "menu/shell/MenuScreen.h"
 #include "ui/kit/TextEntry.h"
 #include "ui/layers/PopupManager.h"
 #include "ui/profile/ReportCategory.h"

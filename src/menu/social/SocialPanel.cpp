@@ -5,7 +5,7 @@
 #include "core/Dates.h"
 #include "core/Durations.h"
 #include "core/Literals.h"
-#include "menu/UIController.h"
+#include "menu/shell/UIController.h"
 #include "platform/Platform.h"
 #include "session/Authorization.h"
 #include "session/PlayerInfo.h"

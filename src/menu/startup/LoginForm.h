@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menu/CodeLock.h"
+#include "menu/shell/CodeLock.h"
 #include "menu/startup/SignInForm.h"
 #include "ui/feedback/PendingRequest.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/Dates.h"
 #include "core/Literals.h"
-#include "menu/Market.h"
+#include "menu/shell/Market.h"
 #include "platform/Platform.h"
 #include "ui/Services.h"
 #include "ui/feedback/MaintenanceText.h"

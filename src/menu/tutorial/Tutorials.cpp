@@ -1,7 +1,7 @@
 #include "menu/tutorial/Tutorials.h"
 
 #include "core/Literals.h"
-#include "menu/UIController.h"
+#include "menu/shell/UIController.h"
 #include "menu/tutorial/Tutorial.h"
 #include "session/PlayerInfo.h"
 

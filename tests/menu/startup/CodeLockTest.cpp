@@ -1,4 +1,4 @@
-#include "menu/CodeLock.h"
+#include "menu/shell/CodeLock.h"
 #include "support/ClientFixture.h"
 
 namespace {

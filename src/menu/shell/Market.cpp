@@ -1,4 +1,4 @@
-#include "menu/Market.h"
+#include "menu/shell/Market.h"
 
 #include "core/Literals.h"
 #include "core/Settings.h"

@@ -1,9 +1,9 @@
-#include "menu/PriceButtons.h"
+#include "menu/shell/PriceButtons.h"
 
 #include "core/Clock.h"
 #include "core/Literals.h"
-#include "menu/Purchase.h"
-#include "menu/UIController.h"
+#include "menu/shell/Purchase.h"
+#include "menu/shell/UIController.h"
 #include "menu/statusbar/StatusBar.h"
 #include "session/PlayerInfo.h"
 #include "ui/rewards/CurrencyLow.h"

@@ -1,7 +1,7 @@
-#include "menu/Purchase.h"
+#include "menu/shell/Purchase.h"
 
 #include "core/Literals.h"
-#include "menu/UIController.h"
+#include "menu/shell/UIController.h"
 #include "platform/Platform.h"
 #include "session/Authorization.h"
 #include "session/PlayerInfo.h"

@@ -1,4 +1,4 @@
-#include "menu/CodeLock.h"
+#include "menu/shell/CodeLock.h"
 
 #include "core/Clock.h"
 #include "core/Dates.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "menu/MenuScreen.h"
 #include "menu/home/ExitPopup.h"
+#include "menu/shell/MenuScreen.h"
 #include "ui/Screen.h"
 #include "ui/Services.h"
 #include "ui/layers/ScreenList.h"

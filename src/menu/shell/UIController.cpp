@@ -1,4 +1,4 @@
-#include "menu/UIController.h"
+#include "menu/shell/UIController.h"
 
 #include "audio/DataSound.h"
 #include "core/Preferences.h"
@@ -20,7 +20,7 @@
 #include <QMetaEnum>
 
 UIController::UIController(Services& clientServices, QObject* parent)
-    : Screen(ViewAt(u"menu/MenuView.qml"), parent)
+    : Screen(ViewAt(u"menu/shell/MenuView.qml"), parent)
     , services(clientServices)
     , m_exitPopup(services.layers, services.platform, this)
     , m_statusBar(std::make_unique<StatusBar>(services, this))
