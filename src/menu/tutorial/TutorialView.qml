@@ -299,7 +299,7 @@ LayerView {
                 objectName: "tutorial.next"
                 visible: !root.model.tapTarget
                 text: root.model.last ? "پایان" : "بعدی"
-                iconName: root.model.last ? "check-mark" : "play"
+                iconName: root.model.last ? "check-mark" : "forward"
                 onClicked: root.model.Next()
             }
         }
