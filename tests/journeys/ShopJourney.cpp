@@ -47,6 +47,10 @@ TEST_F(ShopJourney, ANewcomerClaimsHisDayAndTheGiftAndBuysGems)
     gamer.WaitFor(u"shop.banner"_s);
     gamer.Pass(1s);
     gamer.Shot(u"shop-special"_s);
+    gamer.Tap(u"shop.nextBanner"_s);
+    gamer.WaitForText(u"قهرمان سهراب"_s);
+    gamer.Pass(1s);
+    gamer.Shot(u"shop-banner-champion"_s);
 
     gamer.Tap(u"shop.claim.1"_s);
     gamer.WaitFor(u"rewards.collect"_s);

@@ -467,6 +467,48 @@ TEST_F(Shop, ABoughtBannerReadsSoldOutAndASoldOutSupplyStaysDead)
     EXPECT_TRUE(ItemOf(Panel().Supplies(), u"chest"_s).value(u"soldOut"_s).toBool());
 }
 
+TEST(ShopLines, ABannersTimeLeftIsSaidInHoursAndMinutesUntilItHasEnded)
+{
+    const std::pair<std::chrono::seconds, QString> cases[] = {
+        {30h + 20min, u"اتمام طرح پس از : 30 ساعت و 20 دقیقه"_s},
+        {3h + 59s, u"اتمام طرح پس از : 3 ساعت"_s},
+        {45min + 10s, u"اتمام طرح پس از : 45 دقیقه"_s},
+        {59s, u"اتمام طرح پس از : "_s},
+        {0s, u"طرح تخفیفی به پایان رسید"_s},
+    };
+    for (const auto& [left, line] : cases)
+        EXPECT_EQ(PanelShop::ExpiryLine(left).Text(), line) << left.count();
+}
+
+TEST_F(Shop, ABannerShowsItsChampionAndThemeFirstAndIsNoLongerSoldOnceItHasEnded)
+{
+    Classes::UserShopData data = shopData;
+    Classes::SupplyBanners& timed = data.SupplyBanners[0];
+    timed.ExpireDate = Dates::Format(clock.Now().addSecs(90));
+    timed.ChampionReward = {.ChampionNameEn = u"Sohrab"_s,
+                            .ChampionNameFa = u"سهراب"_s,
+                            .ThemeNameEn = u"Midnight"_s,
+                            .ThemeNameFa = u"نیمه‌شب"_s};
+    timed.RewardsList = {{.RewardName = u"Coin"_s, .RewardNameFa = u"سکه"_s, .Value = u"600"_s}};
+    player.SetShopData(data);
+    Open();
+
+    QStringList tiles;
+    for (const Classes::OverallRewards& tile :
+         ItemOf(Panel().Banners(), u"timed"_s).value(u"rewards"_s).value<QList<Classes::OverallRewards>>())
+        tiles.append(tile.RewardNameFa);
+    EXPECT_THAT(tiles, ElementsAre(u"قهرمان سهراب"_s, u"تم نیمه‌شب"_s, u"سکه"_s));
+    EXPECT_EQ(Panel().BannerExpiry().Text(), u"اتمام طرح پس از : 1 دقیقه"_s);
+
+    clock.Advance(90s);
+    EXPECT_EQ(Panel().BannerExpiry().Text(), u"طرح تخفیفی به پایان رسید"_s);
+    EXPECT_TRUE(ItemOf(Panel().Banners(), u"timed"_s).value(u"ended"_s).toBool());
+    Panel().Buy(u"Banner"_s, u"timed"_s);
+    clock.Advance(1s);
+    EXPECT_THAT(Sent("ShoppingInStore"), IsEmpty());
+    EXPECT_FALSE(services.errorPopup.IsActive());
+}
+
 TEST_F(Shop, TheFreeGiftIsClaimedAfterAWholeVideoAndThenWaitsThreeHours)
 {
     Open();

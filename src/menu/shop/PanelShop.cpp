@@ -103,6 +103,8 @@ PanelShop::PanelShop(UIController& hub)
     connect(&m_request, &PendingRequest::pendingChanged, this, &PanelShop::changed);
     connect(&m_request, &PendingRequest::abandoned, this, [this] { Release(true); });
     connect(&m_giftDeadline, &Deadline::ticked, this, &PanelShop::giftTicked);
+    connect(&m_bannerDeadline, &Deadline::ticked, this, &PanelShop::bannerTicked);
+    connect(&m_bannerDeadline, &Deadline::reached, this, &PanelShop::changed);
     connect(&m_giftDeadline, &Deadline::reached, this, &PanelShop::UpdateGift);
     connect(this, &Layer::closed, this, [this] {
         m_carousel.Clear();
@@ -176,6 +178,41 @@ bool PanelShop::IsOnShow(const Classes::SupplyBanners& banner, const QDateTime& 
     return !banner.Expiry || (!banner.Purchased && now.secsTo(Dates::Parse(banner.ExpireDate)) >= 5);
 }
 
+bool PanelShop::HasEnded(const Classes::SupplyBanners& banner) const
+{
+    return banner.Expiry && !banner.Purchased && m_services.clock.Now() >= Dates::Parse(banner.ExpireDate);
+}
+
+Markup PanelShop::ExpiryLine(std::chrono::seconds left)
+{
+    if (left <= std::chrono::seconds::zero())
+        return Markup::Plain(u"طرح تخفیفی به پایان رسید"_s);
+    const auto hours = std::chrono::floor<std::chrono::hours>(left);
+    const auto minutes = std::chrono::floor<std::chrono::minutes>(left - hours).count();
+    Markup line = Markup::Plain(u"اتمام طرح پس از : "_s);
+    if (hours.count() >= 1)
+        line += Markup::StringFont(int(hours.count()), Markup::Fonts::Lilita) +
+                Markup::Plain(minutes > 0 ? u" ساعت و "_s : u" ساعت"_s);
+    if (minutes >= 1)
+        line += Markup::StringFont(int(minutes), Markup::Fonts::Lilita) + Markup::Plain(u" دقیقه"_s);
+    return line;
+}
+
+QList<Classes::OverallRewards> PanelShop::BannerRewards(const Classes::SupplyBanners& banner)
+{
+    const Classes::SupplyChampionThemesData& champion = banner.ChampionReward;
+    QList<Classes::OverallRewards> tiles;
+    if (!champion.ChampionNameFa.isEmpty())
+        tiles.append({.RewardNameFa = u"قهرمان "_s + champion.ChampionNameFa,
+                      .ImageType = u"Bundle"_s,
+                      .Image = champion.ChampionNameEn + u"/Card/Main"_s});
+    if (!champion.ThemeNameFa.isEmpty())
+        tiles.append({.RewardNameFa = u"تم "_s + champion.ThemeNameFa,
+                      .ImageType = u"Bundle"_s,
+                      .Image = u"FullBody/"_s + champion.ChampionNameEn + u'_' + champion.ThemeNameEn});
+    return tiles + banner.RewardsList;
+}
+
 Task<> PanelShop::Carousel()
 {
     while (m_banners.size() > 1) {
@@ -238,7 +275,7 @@ void PanelShop::Buy(const QString& productType, const QString& id)
     Markup name;
     if (productType == u"Banner") {
         const Classes::SupplyBanners* banner = FindById(m_banners, id);
-        if (!banner || banner->Purchased)
+        if (!banner || banner->Purchased || HasEnded(*banner))
             return;
         product.SupplyBanners = *banner;
         currency = banner->CurrencyType;
@@ -673,8 +710,9 @@ QVariantList PanelShop::Banners() const
     for (const Classes::SupplyBanners& banner : m_banners) {
         QVariantMap item = Item(u"Banner"_s, banner.Id, banner.CurrencyType, banner.Currency, banner.Purchased);
         item.insert(u"record"_s, QVariant::fromValue(banner));
-        item.insert(u"rewards"_s, QVariant::fromValue(banner.RewardsList));
+        item.insert(u"rewards"_s, QVariant::fromValue(BannerRewards(banner)));
         item.insert(u"timed"_s, banner.Expiry);
+        item.insert(u"ended"_s, HasEnded(banner));
         list.append(item);
     }
     return list;

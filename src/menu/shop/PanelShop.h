@@ -30,6 +30,8 @@ class PanelShop : public PanelManager
     Q_PROPERTY(QVariantList banners READ Banners NOTIFY changed)
     Q_PROPERTY(int bannerIndex READ BannerIndex NOTIFY changed)
     Q_PROPERTY(Deadline* bannerDeadline READ BannerDeadline CONSTANT)
+    /// The time left of the banner on show, or that it has ended.
+    Q_PROPERTY(Markup bannerExpiry READ BannerExpiry NOTIFY bannerTicked)
     Q_PROPERTY(QVariantList supplies READ Supplies NOTIFY changed)
     Q_PROPERTY(QVariantList gemPacks READ GemPacks NOTIFY changed)
     Q_PROPERTY(QVariantList coinPacks READ CoinPacks NOTIFY changed)
@@ -85,6 +87,10 @@ public:
     static Markup GiftLine(const Classes::ShopProducts& pack, bool firstPurchase);
     /// True while no gem pack was ever paid for and received.
     static bool IsFirstPurchase(const QList<Classes::PaymentsHistory>& payments);
+    /// A timed banner's line: "اتمام طرح پس از : 3 ساعت و 5 دقیقه", or that it has ended once nothing is left.
+    static Markup ExpiryLine(std::chrono::seconds left);
+    /// A banner's reward tiles: its champion and theme first, by name, then its rewards.
+    static QList<Classes::OverallRewards> BannerRewards(const Classes::SupplyBanners& banner);
     /// A supply's limit by its size and period: "محدودیت روزانه : 3 / 2" or "پیشنهاد ویژه (روزانه)".
     static Markup LimitLine(const Classes::SupplyProducts& supply);
 
@@ -104,6 +110,7 @@ public:
     QVariantList Banners() const;
     int BannerIndex() const { return m_bannerIndex; }
     Deadline* BannerDeadline() { return &m_bannerDeadline; }
+    Markup BannerExpiry() const { return ExpiryLine(m_bannerDeadline.Left()); }
     QVariantList Supplies() const;
     QVariantList GemPacks() const { return Packs(m_shop.GemProducts); }
     QVariantList CoinPacks() const { return Packs(m_shop.CoinProducts); }
@@ -120,6 +127,7 @@ public:
 signals:
     void changed();
     void giftTicked();
+    void bannerTicked();
     void videoEnded();
 
 private:
@@ -162,6 +170,8 @@ private:
     /// Whether a price in `currency` is paid from the account.
     static bool IsSold(const QString& currency);
     static bool IsOnShow(const Classes::SupplyBanners& banner, const QDateTime& now);
+    /// A timed banner whose end has come while the shop was up: no longer sold.
+    bool HasEnded(const Classes::SupplyBanners& banner) const;
 
     UIController& m_hub;
     Services& m_services;

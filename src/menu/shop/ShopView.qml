@@ -68,10 +68,13 @@ Panel {
 
         objectName: "shop.pack." + modelData.id
         implicitWidth: 420
-        implicitHeight: 640
+        // A first purchase's gift and an old price can take more than the card's usual height.
+        implicitHeight: Math.max(640, lines.implicitHeight + 2 * Theme.gap)
         highlighted: modelData.record.Label !== ""
 
         ColumnLayout {
+            id: lines
+
             anchors { fill: parent; margins: Theme.gap }
             spacing: Theme.gap
 
@@ -135,13 +138,16 @@ Panel {
         required property var packs
         required property string icon
 
-        Row {
+        RowLayout {
             anchors.centerIn: parent
             spacing: Theme.gapLarge
 
             Repeater {
                 model: page.packs
-                delegate: Pack { icon: page.icon }
+                delegate: Pack {
+                    Layout.fillHeight: true
+                    icon: page.icon
+                }
             }
         }
         Label {
@@ -197,9 +203,19 @@ Panel {
                             Layout.preferredWidth: 700
                             spacing: Theme.gapSmall
 
-                            Title {
-                                Layout.fillWidth: true
-                                text: banner.item ? banner.item.record.SupplyNameFa : ""
+                            RowLayout {
+                                spacing: Theme.gap
+
+                                Title {
+                                    text: banner.item ? banner.item.record.SupplyNameFa : ""
+                                }
+                                Chip {
+                                    objectName: "shop.banner.badge"
+                                    visible: text !== ""
+                                    text: banner.item ? banner.item.record.BadgeText : ""
+                                    tone: Theme.red
+                                }
+                                Item { Layout.fillWidth: true }
                             }
                             Label {
                                 Layout.fillWidth: true
@@ -212,22 +228,23 @@ Panel {
                                 spacing: Theme.gap
 
                                 PriceFor {
-                                    visible: banner.item !== null
+                                    visible: banner.item !== null && !banner.item.ended
                                     item: banner.item ?? root.noItem
                                 }
                                 Icon {
-                                    visible: countdown.visible
+                                    visible: expiry.visible
                                     name: "hourglass"
                                     size: 44
                                     color: Theme.gold
                                 }
-                                CountdownText {
-                                    id: countdown
+                                RichLabel {
+                                    id: expiry
 
+                                    objectName: "shop.banner.expiry"
                                     visible: banner.item !== null && banner.item.timed && !banner.item.soldOut
-                                    seconds: root.model.bannerDeadline.secondsLeft
-                                    withHours: true
-                                    urgentAt: 3600
+                                    markup: root.model.bannerExpiry
+                                    wrapMode: Text.NoWrap
+                                    color: banner.item !== null && banner.item.ended ? Theme.textMuted : Theme.gold
                                 }
                             }
                         }
@@ -239,11 +256,26 @@ Panel {
 
                             Repeater {
                                 model: banner.item ? banner.item.rewards : []
-                                delegate: RewardItem {
-                                    required property var modelData
+                                delegate: Row {
+                                    id: tile
 
-                                    reward: modelData
-                                    size: 160
+                                    required property var modelData
+                                    required property int index
+
+                                    spacing: Theme.gap
+
+                                    Label {
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        visible: tile.index > 0
+                                        text: "+"
+                                        size: Theme.fontLarge
+                                        bold: true
+                                        color: Theme.gold
+                                    }
+                                    RewardItem {
+                                        reward: tile.modelData
+                                        size: 160
+                                    }
                                 }
                             }
                         }
@@ -251,7 +283,7 @@ Panel {
                         IconButton {
                             objectName: "shop.nextBanner"
                             visible: root.model.banners.length > 1
-                            iconName: "back"
+                            iconName: "forward"
                             onClicked: root.model.NextBanner()
                         }
                     }

@@ -89,6 +89,11 @@ Classes::UserShopData Seed(const QDateTime& now)
     starter.Config = kStarterOffer;
     Classes::SupplyBanners gold = Banner(u"b2"_s, u"Gold"_s, u"بسته طلایی"_s, u"Toman"_s, 89000);
     gold.RewardsList = {Reward(Currency::Coin, 5000), Reward(Currency::Gem, 120)};
+    gold.BadgeText = u"پرفروش"_s;
+    gold.ChampionReward = {.ChampionNameEn = u"Sohrab"_s,
+                           .ChampionNameFa = u"سهراب"_s,
+                           .ThemeNameEn = u"Midnight"_s,
+                           .ThemeNameFa = u"نیمه‌شب"_s};
     shop.SupplyBanners = {starter};
     shop.FixedBanners = {gold};
     // A frame for as many days as its cheapest time in the frame catalogue.
