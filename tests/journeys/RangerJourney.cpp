@@ -227,7 +227,7 @@ TEST_F(RangerGameJourney, AGodFatherQueuesAndButchersByNight)
 
 TEST_F(RangerGameJourney, AGunHolderShootsInABotsTalkAndHisVictimLeavesATestament)
 {
-    Gamer& gamer = QueueAs(u"SimpleCitizen"_s, 4);
+    Gamer& gamer = QueueAs(u"SimpleCitizen"_s, 3);
 
     // The rifleman gives him a gun in the first night; he asks to shoot while another talks.
     gamer.SkipUntil(u"a gun in another's talk"_s,

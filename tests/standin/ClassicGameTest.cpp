@@ -8,6 +8,8 @@
 
 using Standin::Game;
 using Standin::Player;
+using testing::AllOf;
+using testing::AnyOf;
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
@@ -497,4 +499,25 @@ TEST_F(ClassicGame, BotsFinishEveryGameAndEitherSideCanWin)
     }
     EXPECT_THAT(wins.keys(), ElementsAre(Standin::kCitizen, Standin::kMafia));
     EXPECT_THAT(wins.values(), Each(testing::Gt(25)));
+}
+
+TEST_F(ClassicGame, AbovePaceOneTheStandInsOwnTurnsAreShorterAndTheClientFollowsThem)
+{
+    Guest& guest = Enter();
+    const auto durations = [&](const char* name, int item) {
+        QList<float> seen;
+        for (const QStringList& event : guest.Events(QString::fromLatin1(name)))
+            seen.append(Json::Read<Classes::TurnTimeData>(event[item]).Duration);
+        return seen;
+    };
+    for (const double pace : {1.0, 2.0}) {
+        games.pace = pace;
+        guest.events.clear();
+        Game& game = Start({&guest}, u"Detective"_s, 2);
+        Finish(game, guest);
+        // Five seconds where only bots vote.
+        EXPECT_THAT(durations("FirstVotingFor", 2), AllOf(Contains(8 / pace), Each(AnyOf(8 / pace, 5 / pace)))) << pace;
+        EXPECT_THAT(durations("TalkingTurn", 4), Each(30 / pace)) << pace;
+        EXPECT_THAT(durations("DetectiveTurn", 3), Each(25 / pace)) << pace;
+    }
 }

@@ -86,9 +86,9 @@ void Sway(const Player& by, Player& about, double amount)
     about.evidence += amount / 2;
 }
 
-bool Distrusts(Game& game, const Player& bot, const Player& target)
+bool Distrusts(Game& game, const Player& bot, const Player& target, double lean)
 {
-    return game.random.Chance(Opinion(bot, target));
+    return game.random.Chance(std::min(Opinion(bot, target) + lean, 1.0));
 }
 
 Player* Foe(Game& game, const Player& bot, const Players& candidates)

@@ -140,4 +140,9 @@ Clock::Duration Game::Between(Clock::Duration shortest, Clock::Duration longest)
     return Clock::Duration(qRound(random.Between(int(shortest.count()), int(longest.count())) / pace));
 }
 
+Clock::Duration Game::Paced(Clock::Duration length) const
+{
+    return pace > 1 ? Clock::Duration(qRound(double(length.count()) / pace)) : length;
+}
+
 } // namespace Standin

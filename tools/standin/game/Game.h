@@ -76,7 +76,8 @@ public:
     const KeyPair keys = KeyPair::Fresh();
     const QDateTime startTime;
 
-    /// How fast the bots think and talk; below 1, time limits grow too. Announcements take what the client needs.
+    /// How fast the bots think and talk; below 1, time limits grow too, and above 1 the stand-in's own turns shrink.
+    /// Announcements take what the client needs.
     double pace = 1;
     /// The players' clients are the earlier all-in-one table, whose events Tell rewrites.
     bool speaksLegacyTable = false;
@@ -135,6 +136,9 @@ public:
     Task<bool> Wait(Clock::Duration duration) { return clock.Wait(duration); }
     /// A span of time between the two, for a bot to think.
     Clock::Duration Between(Clock::Duration shortest, Clock::Duration longest);
+    /// The length of a turn whose length is the stand-in's own choice: shorter above pace 1. The clients read it off
+    /// the turn, so they keep up.
+    Clock::Duration Paced(Clock::Duration length) const;
 
 signals:
     /// Somebody has died, come back, come to watch or gone.

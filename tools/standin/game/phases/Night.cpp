@@ -44,7 +44,7 @@ Task<> FallAsleep(Game& game)
 
 Task<RoleAnswer> WakeRole(Game& game, RoleCall call)
 {
-    Turn turn(game, kRoleTime);
+    Turn turn(game, game.Paced(kRoleTime));
     const Clock::Duration thought = game.Between(4s, 7s);
     if (!call.holder || !call.holder->IsConnect) {
         turn.Show(Summons(call, turn, false));

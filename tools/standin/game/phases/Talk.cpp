@@ -20,6 +20,12 @@ constexpr auto kThanksTime = 1500ms;
 /// A defender is called by number before the microphone opens.
 constexpr auto kDefenceCallTime = 2s;
 
+/// A friendly lobby's creator chose its times; a ranked game's are the stand-in's.
+Clock::Duration HouseTime(const Game& game, Clock::Duration length)
+{
+    return game.order.type == Enums::LobbyType::Friendly ? length : game.Paced(length);
+}
+
 bool MayChallenge(const Game& game, const Player& player)
 {
     return &player != game.speaker && !player.isSilenced && ChallengesLeft(game, player) > 0;
@@ -67,7 +73,7 @@ void TellSkipped(Game& game, const Player& talker, bool isLast)
 /// Gives the listener whose challenge the talker accepted, if any.
 Task<Player*> Talk(Game& game, const TalkScript& script, Player& talker, Players order, bool isLast)
 {
-    Turn turn(game, game.order.rules.talkTime);
+    Turn turn(game, HouseTime(game, game.order.rules.talkTime));
     const auto floor = GiveFloor(game, turn, talker, kSkipTalk);
     script.showTalk(game, turn, talker, order, isLast);
     PlanChallenges(game, turn, talker);
@@ -104,7 +110,7 @@ Task<Player*> Talk(Game& game, const TalkScript& script, Player& talker, Players
 
 Task<> Challenge(Game& game, const TalkScript& script, Player& talker, bool isLast)
 {
-    Turn turn(game, game.order.rules.talkTime / 2);
+    Turn turn(game, HouseTime(game, game.order.rules.talkTime / 2));
     const auto floor = GiveFloor(game, turn, talker, kSkipTalk);
     script.showChallenge(game, turn, talker, isLast);
     std::optional<Action> action;
@@ -121,7 +127,7 @@ Task<> Challenge(Game& game, const TalkScript& script, Player& talker, bool isLa
 
 Task<> Defend(Game& game, Player& defender, bool isLast)
 {
-    Turn turn(game, game.order.rules.defenceTime + kDefenceCallTime);
+    Turn turn(game, HouseTime(game, game.order.rules.defenceTime) + kDefenceCallTime);
     const auto floor = GiveFloor(game, turn, defender, kSkipDefence, 2 * kDefenceCallTime);
     const auto event = [&](bool isStanding) {
         return Event(u"DefenseTurn"_s, defender.Tag, turn.Time(), isLast, isStanding);

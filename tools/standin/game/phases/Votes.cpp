@@ -16,6 +16,9 @@ constexpr auto kBotsFirstVoteTime = 5s;
 constexpr auto kExitVoteTime = 12s;
 constexpr auto kCountTime = 2s;
 constexpr double kVoteWeight = 0.15;
+/// Above pace 1 the bots follow the hands already up, by this much once all the others have voted, so that most days
+/// somebody leaves and a game is over sooner.
+constexpr double kBandwagon = 0.8;
 
 Clock::Duration VoteTime(const Game& game, Clock::Duration length)
 {
@@ -36,15 +39,18 @@ Task<Players> Collect(Game& game, Turn& turn, Ballot ballot)
     const Clock::Duration length(qRound(turn.Time().Duration * 1000));
     const Clock::Duration earliest = std::min(ballot.delay + 1s, length / 2);
     const Clock::Duration latest = std::max(earliest, length * 9 / 10);
+    Players voted;
+    const auto lean = [&] {
+        return game.pace > 1 ? kBandwagon * double(voted.size()) / double(ballot.voters.size() - 1) : 0;
+    };
     for (const Player* bot : Where(ballot.voters, &Player::isBot)) {
         const Clock::Duration when(game.random.Between(int(earliest.count()), int(latest.count())));
         turn.After(when, [&, bot] {
-            if (Bots::Distrusts(game, *bot, *ballot.target))
+            if (Bots::Distrusts(game, *bot, *ballot.target, lean()))
                 turn.Plan(*bot, 0ms, ballot.action, {ballot.target->Tag});
         });
     }
 
-    Players voted;
     while (const std::optional<Action> action = co_await turn.Next()) {
         Player* voter = WithTag(Without(ballot.voters, voted), action->sender);
         if (!voter || action->name != ballot.action || action->Value() != ballot.target->Tag)
@@ -64,7 +70,7 @@ Task<int> FirstVote(Game& game, Player& accused)
     const Players voters = Without(game.Alive(), {&accused});
     const auto length = std::ranges::all_of(voters, &Player::isBot) ? kBotsFirstVoteTime : kFirstVoteTime;
     const Ballot ballot{u"FirstVotingToPlayer"_s, &accused, voters, 1s};
-    Turn turn(game, VoteTime(game, length));
+    Turn turn(game, VoteTime(game, game.Paced(length)));
     turn.Show(Event(u"FirstVotingFor"_s, accused.Tag, turn.Time()));
     const Players voted = co_await Collect(game, turn, ballot);
     co_return int(voted.size());
@@ -73,7 +79,7 @@ Task<int> FirstVote(Game& game, Player& accused)
 Task<int> OpenExitVote(Game& game, Player& defender)
 {
     const Ballot ballot{u"SecondVotingToPlayerInDay"_s, &defender, Without(game.Alive(), {&defender}), 2s};
-    Turn turn(game, VoteTime(game, kExitVoteTime));
+    Turn turn(game, VoteTime(game, game.Paced(kExitVoteTime)));
     turn.Show(Event(u"SecondVotingInDay"_s, defender.Tag, turn.Time()));
     const Players voted = co_await Collect(game, turn, ballot);
     co_return int(voted.size());
@@ -147,7 +153,7 @@ Task<Tally> VoteAsleep(Game& game, Players defenders)
     Players voters = game.Alive();
     for (Player* defender : defenders) {
         const Ballot ballot{u"SecondVotingToPlayerInNight"_s, defender, Without(voters, {defender}), 1s, false};
-        Turn turn(game, VoteTime(game, kExitVoteTime));
+        Turn turn(game, VoteTime(game, game.Paced(kExitVoteTime)));
         // The list would tell who has voted already, so each is sent only their own part of it.
         for (const Player* voter : Where(ballot.voters, [](const Player& player) { return !player.isBot; })) {
             turn.Show(Audience::Only(voter->Tag),
