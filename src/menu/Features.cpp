@@ -12,6 +12,7 @@
 #include "menu/chat/ChatRoom.h"
 #include "menu/cosmetics/AvatarChanger.h"
 #include "menu/cosmetics/GuidePanel.h"
+#include "menu/home/HomeFlows.h"
 #include "menu/levelup/LevelUp.h"
 #include "menu/levelup/PanelChampionUnlock.h"
 #include "menu/live/LiveGamesPanel.h"
@@ -21,7 +22,6 @@
 #include "menu/news/NewsPanel.h"
 #include "menu/offers/OfferManager.h"
 #include "menu/prompts/NewChanges.h"
-#include "menu/prompts/PermissionController.h"
 #include "menu/prompts/RatingController.h"
 #include "menu/rankings/PanelPlayHistory.h"
 #include "menu/rankings/PanelRanking.h"
@@ -45,13 +45,11 @@
 
 void InstallFeatures(UIController& hub)
 {
-    hub.Add<MenuRewards>();
-    hub.Add<PermissionController>();
-    hub.Add<RatingController>();
-    hub.Add<NewChanges>();
+    auto& rewards = hub.Add<MenuRewards>();
+    auto& rating = hub.Add<RatingController>();
+    hub.SetFlows(std::make_unique<HomeFlows>(hub, hub.Add<NewChanges>(), rating, rewards.Bursts()));
     hub.Add<PanelMatchMaker>(hub.Add<RankedMatchRoomController>());
-    hub.Add<ScenarioController>();
-    hub.Add<ScenarioSelector>();
+    hub.Add<ScenarioSelector>(hub.Add<ScenarioController>());
     hub.Add<PanelFriendlyLobby>();
     hub.Add<LiveGamesPanel>();
     hub.Add<NewsPanel>();
@@ -67,17 +65,17 @@ void InstallFeatures(UIController& hub)
     hub.Add<AvatarChanger>();
     hub.Add<PanelShop>();
     hub.Add<PanelShops>();
-    auto& sale = hub.Add<CharacterSaleController>(hub.Add<ChampionCache>());
+    auto& champions = hub.Add<ChampionCache>();
+    auto& sale = hub.Add<CharacterSaleController>(champions);
     hub.Add<ThemesSaleController>(sale);
     hub.Add<ReactionsSaleController>(sale);
     hub.Add<CharacterBox>(sale);
     hub.Add<OfferManager>();
     hub.Add<PanelTreasureUnlock>();
     hub.Add<PanelTreasure>();
-    hub.Add<PanelChampionUnlock>(*hub.Find<ChampionCache>());
-    hub.Add<LevelUp>();
+    hub.Add<LevelUp>(hub.Add<PanelChampionUnlock>(champions), rewards.Bursts(), rating);
     hub.Add<ChatRoom>();
-    hub.Add<LettersPanel>();
+    hub.Add<LettersPanel>(rewards.Claimable());
     hub.Add<AllianceList>();
     hub.Add<AllianceForm>();
     hub.Add<AllianceLetter>();

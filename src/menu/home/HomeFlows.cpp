@@ -21,9 +21,12 @@
 
 #include <QScopeGuard>
 
-HomeFlows::HomeFlows(UIController& hub)
+HomeFlows::HomeFlows(UIController& hub, NewChanges& changes, RatingController& rating, RewardBursts& bursts)
     : m_hub(hub)
     , m_services(hub.services)
+    , m_changes(changes)
+    , m_rating(rating)
+    , m_bursts(bursts)
 {
     m_services.router.On("ResultCheckLevelUp", m_flow, [this](const Message& message) { OnLevelUpAnswer(message); });
     QObject::connect(&m_services.layers, &LayerStack::panelClosed, &m_flow, [this] { OnPanelClosed(); });
@@ -64,8 +67,7 @@ Task<> HomeFlows::StartUp()
         SetUpNotifications();
     co_await WaitForQuiet();
 
-    if (NewChanges* changes = m_hub.Find<NewChanges>())
-        changes->ShowIfUnseen();
+    m_changes.ShowIfUnseen();
     co_await WaitForQuiet();
 
     if (player.u().Level.Level < player.ServerReferralData().MaxRegisterLevel && preferences.GetInt(u"Referral"_s) == 0)
@@ -94,25 +96,21 @@ Task<> HomeFlows::AfterGame(QList<Classes::OverallRewards> rewards)
     RequestChat();
     m_services.connection.Send("UpdateDataAfterGame");
 
-    RewardBursts* bursts = m_hub.Find<RewardBursts>();
-    if (bursts)
-        bursts->DoBurst(m_hub.Home().playPosition, rewards, RewardBursts::Occasion::AfterGame);
+    m_bursts.DoBurst(m_hub.Home().playPosition, rewards, RewardBursts::Occasion::AfterGame);
     // A loss does not fly, but is still seen to be taken.
     for (const Classes::OverallRewards& reward : rewards) {
         if (Counter* counter = status.CounterOf(reward.RewardName); counter && reward.Value.toInt() < 0)
             counter->CountBy(reward.Value.toInt(), 3s);
     }
     m_services.sceneLoading.Close();
-    if (bursts)
-        co_await bursts->Settled();
+    co_await m_bursts.Settled();
     status.CountToAccount(500ms);
 }
 
 Task<> HomeFlows::WaitForQuiet()
 {
-    const NewChanges* changes = m_hub.Find<NewChanges>();
     while (m_hub.Home().IsLevelUpWait() || m_services.errorPopup.IsShown() || m_hub.IsShown(MenuScreen::LevelUp) ||
-           m_hub.IsShown(MenuScreen::Referral) || (changes && changes->IsShown()))
+           m_hub.IsShown(MenuScreen::Referral) || m_changes.IsShown())
         co_await m_services.clock.Wait(500ms);
 }
 
@@ -132,11 +130,11 @@ void HomeFlows::RequestChat()
 
 void HomeFlows::SetUpNotifications()
 {
-    PermissionController* permissions = m_hub.Find<PermissionController>();
-    if (permissions && permissions->IsNotifPermissionGranted())
+    PermissionController& permissions = m_hub.Permissions();
+    if (permissions.IsNotifPermissionGranted())
         m_services.notifications.SetupNotifications();
-    else if (permissions)
-        permissions->AskNotifPermissions();
+    else
+        permissions.AskNotifPermissions();
 }
 
 bool HomeFlows::IsLevelFull() const
@@ -168,8 +166,7 @@ void HomeFlows::OnLevelUpAnswer(const Message& message)
     // Not even an unreadable answer may leave the overlay up.
     auto release = qScopeGuard([this] { m_hub.Home().SetLevelUpWait(false); });
     if (message.Personal(0) != u"Successful") {
-        if (RatingController* rating = m_hub.Find<RatingController>())
-            rating->OfferIfDue();
+        m_rating.OfferIfDue();
         return;
     }
     const Classes::User& before = m_services.player.PreviousAccount();

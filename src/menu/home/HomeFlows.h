@@ -5,6 +5,9 @@
 #include "wire/records/Rewards.h"
 
 class Message;
+class NewChanges;
+class RatingController;
+class RewardBursts;
 class UIController;
 struct Services;
 
@@ -12,7 +15,7 @@ struct Services;
 class HomeFlows
 {
 public:
-    explicit HomeFlows(UIController& hub);
+    HomeFlows(UIController& hub, NewChanges& changes, RatingController& rating, RewardBursts& bursts);
 
     void FirstUpdate();
     void UpdateMenuAfterGame(const QList<Classes::OverallRewards>& rewards);
@@ -34,6 +37,9 @@ private:
 
     UIController& m_hub;
     Services& m_services;
+    NewChanges& m_changes;
+    RatingController& m_rating;
+    RewardBursts& m_bursts;
     Scope m_levelFlow;
     Scope m_flow;
 };

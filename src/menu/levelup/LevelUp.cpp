@@ -14,10 +14,13 @@
 
 #include <QPointer>
 
-LevelUp::LevelUp(UIController& hub)
+LevelUp::LevelUp(UIController& hub, PanelChampionUnlock& unlock, RewardBursts& bursts, RatingController& rating)
     : PanelManager(hub.services.layers, ViewAt(u"menu/levelup/LevelUpView.qml"))
     , m_hub(hub)
     , m_services(hub.services)
+    , m_unlock(unlock)
+    , m_bursts(bursts)
+    , m_rating(rating)
 {
     hub.Register(
         MenuScreen::LevelUp, [] {}, this);
@@ -112,9 +115,8 @@ void LevelUp::Continue()
         if (self)
             self->m_after.Restart(self->Finish(rewards));
     };
-    PanelChampionUnlock* unlock = m_hub.Find<PanelChampionUnlock>();
-    if (unlock && !m_unlocked.isEmpty())
-        CloseAction = [unlock, names = m_unlocked, finish] { unlock->SetupChampions(names, finish); };
+    if (!m_unlocked.isEmpty())
+        CloseAction = [&unlock = m_unlock, names = m_unlocked, finish] { unlock.SetupChampions(names, finish); };
     else
         CloseAction = finish;
     CloseFullScreen(true);
@@ -123,11 +125,9 @@ void LevelUp::Continue()
 Task<> LevelUp::Finish(QList<Classes::OverallRewards> rewards)
 {
     StatusBar& status = m_hub.Status();
-    if (RewardBursts* bursts = m_hub.Find<RewardBursts>();
-        bursts && bursts->DoBurst(m_origin, rewards, RewardBursts::Occasion::Collected))
-        co_await bursts->Settled();
+    if (m_bursts.DoBurst(m_origin, rewards, RewardBursts::Occasion::Collected))
+        co_await m_bursts.Settled();
     // What did not fly is counted in all the same.
     status.CountToAccount(500ms);
-    if (RatingController* rating = m_hub.Find<RatingController>())
-        rating->OfferIfDue();
+    m_rating.OfferIfDue();
 }

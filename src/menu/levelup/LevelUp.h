@@ -6,6 +6,9 @@
 
 #include <QPointF>
 
+class PanelChampionUnlock;
+class RatingController;
+class RewardBursts;
 class UIController;
 struct Services;
 
@@ -30,7 +33,7 @@ class LevelUp : public PanelManager
     Q_PROPERTY(QPointF origin MEMBER m_origin NOTIFY originChanged)
 
 public:
-    explicit LevelUp(UIController& hub);
+    LevelUp(UIController& hub, PanelChampionUnlock& unlock, RewardBursts& bursts, RatingController& rating);
     ~LevelUp() override;
 
     /// The rewards of all the levels in one list: a later line of a name adds its value to the first line of
@@ -61,6 +64,9 @@ private:
 
     UIController& m_hub;
     Services& m_services;
+    PanelChampionUnlock& m_unlock;
+    RewardBursts& m_bursts;
+    RatingController& m_rating;
     int m_oldLevel = 0;
     int m_newLevel = 0;
     bool m_reached = false;

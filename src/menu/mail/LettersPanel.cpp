@@ -39,10 +39,11 @@ Markup Body(const Classes::Letters& letter)
 
 } // namespace
 
-LettersPanel::LettersPanel(UIController& hub)
+LettersPanel::LettersPanel(UIController& hub, ClaimableRewards& claimable)
     : PanelManager(hub.services.layers, ViewAt(u"menu/mail/LettersView.qml"), &hub)
     , m_hub(hub)
     , m_services(hub.services)
+    , m_claimable(claimable)
     , m_collect(hub.services, {u"CollectLetterRewards"_s}, this)
 {
     hub.Register(MenuScreen::Letters, std::bind_front(&LettersPanel::OpenPanel, this), this);
@@ -255,9 +256,8 @@ void LettersPanel::OnCollected(const Message& message)
 
 Task<> LettersPanel::Present(QList<Classes::OverallRewards> rewards)
 {
-    ClaimableRewards* popup = m_hub.Find<ClaimableRewards>();
-    if (popup && !rewards.isEmpty())
-        co_await popup->Claim(std::move(rewards), u"جوایز قابل دریافت"_s);
+    if (!rewards.isEmpty())
+        co_await m_claimable.Claim(std::move(rewards), u"جوایز قابل دریافت"_s);
 }
 
 void LettersPanel::DeleteLetter()

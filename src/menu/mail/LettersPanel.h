@@ -7,6 +7,7 @@
 #include "ui/layers/PanelManager.h"
 #include "wire/records/Social.h"
 
+class ClaimableRewards;
 class Message;
 class UIController;
 struct Services;
@@ -39,7 +40,7 @@ public:
     static constexpr int kLongestLine = 20;
     static constexpr std::chrono::milliseconds kTileStep{150};
 
-    explicit LettersPanel(UIController& hub);
+    LettersPanel(UIController& hub, ClaimableRewards& claimable);
     ~LettersPanel() override;
 
     void OpenPanel();
@@ -87,6 +88,7 @@ private:
 
     UIController& m_hub;
     Services& m_services;
+    ClaimableRewards& m_claimable;
     CardList m_rows{this};
     QString m_active;
     QString m_collecting;

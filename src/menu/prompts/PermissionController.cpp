@@ -9,7 +9,8 @@
 using Permission = Platform::Permission;
 
 PermissionController::PermissionController(UIController& hub)
-    : m_hub(hub)
+    : QObject(&hub)
+    , m_hub(hub)
     , m_platform(hub.services.platform)
 {
     connect(&m_platform, &Platform::permissionAnswered, this, &PermissionController::PermissionResponse);

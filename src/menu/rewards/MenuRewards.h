@@ -6,13 +6,18 @@
 
 class UIController;
 
-/// Ties the reward popups and bursts to the menu's counters and shop. The hub finds each of them by its class.
+/// Ties the reward popups and bursts to the menu's counters and shop. Features.cpp hands them to the screens that
+/// show rewards or a short balance.
 class MenuRewards : public QObject
 {
     Q_OBJECT
 
 public:
     explicit MenuRewards(UIController& hub);
+
+    RewardBursts& Bursts() { return m_bursts; }
+    ClaimableRewards& Claimable() { return m_claimable; }
+    CurrencyLow& LowBalance() { return m_currencyLow; }
 
 private:
     QPointF TargetOf(const QString& type) const;

@@ -14,9 +14,10 @@ namespace {
 const QString kChoiceKey = u"Scenario"_s;
 }
 
-ScenarioSelector::ScenarioSelector(UIController& hub)
+ScenarioSelector::ScenarioSelector(UIController& hub, ScenarioController& browser)
     : PopupManager(hub.services.layers, ViewAt(u"menu/scenarios/ScenarioSelectorView.qml"))
     , m_hub(hub)
+    , m_browser(browser)
 {
     hub.Register(MenuScreen::ScenarioSelector, std::bind_front(&ScenarioSelector::OpenPanel, this), this);
 }
@@ -28,8 +29,7 @@ int ScenarioSelector::LastChoice(const Preferences& preferences)
 
 void ScenarioSelector::OpenPanel()
 {
-    if (ScenarioController* browser = m_hub.Find<ScenarioController>())
-        browser->RefreshStaleCatalogue();
+    m_browser.RefreshStaleCatalogue();
     m_scenarios = m_hub.services.player.ScenariosData();
     m_scenarios.removeIf([](const Classes::ScenariosData& scenario) { return !scenario.ScenarioState.State; });
     emit scenariosChanged();

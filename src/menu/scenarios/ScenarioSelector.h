@@ -4,6 +4,7 @@
 #include "wire/records/Scenarios.h"
 
 class Preferences;
+class ScenarioController;
 class UIController;
 
 /// The popup behind the play button: the choice of a scenario puts the player in its ranked queue.
@@ -15,7 +16,8 @@ class ScenarioSelector : public PopupManager
     Q_PROPERTY(QList<Classes::ScenariosData> scenarios READ Scenarios NOTIFY scenariosChanged)
 
 public:
-    explicit ScenarioSelector(UIController& hub);
+    /// The browser's catalogue is the one the picker offers.
+    ScenarioSelector(UIController& hub, ScenarioController& browser);
 
     /// The `Index` of the scenario that the player queued for last.
     static int LastChoice(const Preferences& preferences);
@@ -31,6 +33,7 @@ signals:
 
 private:
     UIController& m_hub;
+    ScenarioController& m_browser;
     QList<Classes::ScenariosData> m_scenarios;
     bool m_hasChosen = false;
 };

@@ -25,7 +25,7 @@ UIController::UIController(Services& clientServices, QObject* parent)
     , m_exitPopup(services.layers, services.platform, this)
     , m_statusBar(std::make_unique<StatusBar>(services, this))
     , m_home(std::make_unique<HomeScreen>(services, this))
-    , m_flows(std::make_unique<HomeFlows>(*this))
+    , m_permissions(std::make_unique<PermissionController>(*this))
 {
     connect(&services.platform, &Platform::suspendedChanged, this, [this](bool suspended) {
         if (suspended && m_roomOpen)
@@ -54,6 +54,11 @@ void UIController::RegisterWith(MenuScreen::Id id, Opener open, Layer* layer)
 {
     m_screens.insert(id, {std::move(open), layer});
     emit registryChanged();
+}
+
+void UIController::SetFlows(std::unique_ptr<HomeFlows> flows)
+{
+    m_flows = std::move(flows);
 }
 
 bool UIController::IsShown(MenuScreen::Id id) const
@@ -133,8 +138,7 @@ void UIController::JoinRankedMatchButton()
                                      : u"در حال جستجوی بازیکن برای بازی امتیازی"_s);
         return;
     }
-    if (PermissionController* permissions = Find<PermissionController>();
-        permissions && permissions->EnsureVoicePermissions(true))
+    if (m_permissions->EnsureVoicePermissions(true))
         Open(MenuScreen::ScenarioSelector);
 }
 

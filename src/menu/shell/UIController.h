@@ -16,6 +16,7 @@ Q_MOC_INCLUDE("menu/statusbar/StatusBar.h")
 
 class HomeFlows;
 class HomeScreen;
+class PermissionController;
 class StatusBar;
 
 namespace Classes {
@@ -85,6 +86,10 @@ public:
 
     HomeScreen& Home() const { return *m_home; }
     StatusBar& Status() const { return *m_statusBar; }
+    /// What voice chat and reminders need of the device: asked by the play buttons, the lobbies and the start-up.
+    PermissionController& Permissions() const { return *m_permissions; }
+    /// The start-up and after-game sequences, made by InstallFeatures from the features that they show.
+    void SetFlows(std::unique_ptr<HomeFlows> flows);
     /// Screens drawn over the home screen and beneath the layers, such as the queue's bar. The strip at the
     /// bottom centre, 760 by 170, is kept free for them.
     ScreenList* Docked() { return &m_docked; }
@@ -131,6 +136,7 @@ private:
     ExitPopup m_exitPopup;
     std::unique_ptr<StatusBar> m_statusBar;
     std::unique_ptr<HomeScreen> m_home;
+    std::unique_ptr<PermissionController> m_permissions;
     std::unique_ptr<HomeFlows> m_flows;
     std::vector<std::unique_ptr<QObject>> m_features;
     bool m_roomOpen = false;
