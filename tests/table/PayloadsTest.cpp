@@ -27,6 +27,15 @@ protected:
         return {std::move(event), [expected, read](const TableEvent& decoded) { return read(decoded) == expected; }};
     }
 
+    /// A list whose entries are each enciphered once more, as a card's work comes.
+    QString Nested(const QStringList& entries) const
+    {
+        QStringList enciphered;
+        for (const QString& entry : entries)
+            enciphered.append(m_keys.Encrypt(entry, Utility::Sm::GameRoom));
+        return Json::Write(enciphered);
+    }
+
 private:
     const KeySets m_keys = RoomKeys();
 };
@@ -82,6 +91,9 @@ TEST_F(PayloadsTest, EachRecordedEventDecodesToItsFields)
         Row(PlainEvent("CountingSecondVoteInDay", "6", "SelectLastCard", "P2", "4", time),
             ExitVoteCount{6, u"SelectLastCard"_s, u"P2"_s, 4, time}),
         Row(PlainEvent("SecondVotingInNight", "P2", QStringList{u"P1"_s}, time), NightVote{u"P2"_s, {u"P1"_s}, time}),
+        // A line that is not a seat and its votes is left out, and the rest are read.
+        Row(PlainEvent("CountingSecondVoteInNight", QStringList{u"4,3"_s, u"nonsense"_s, u" 6 , 0"_s, u"5,1,2"_s}),
+            NightVoteCounts{{{4, 3}, {6, 0}}}),
         Row(PlainEvent("DetectiveTurn", "P5", QList{1, 2}, time), DetectiveTurn{u"P5"_s, {1, 2}, {}, time}),
         Row(PlainEvent("DetectiveTurn", "P5", QList{1, 2}, "2", time), DetectiveTurn{u"P5"_s, {1, 2}, u"2"_s, time},
             &DetectiveTurn::ReadCounted),
@@ -153,8 +165,7 @@ TEST_F(PayloadsTest, EachEventOfTheAllInOneTableDecodesToItsFields)
             VoteCount{u"SelectLastCard"_s, 5, u"P3"_s, 4}),
         Row(PlainEvent("WakingUpMayor", "P7", "False", QList{4}), WakingUpMayor{u"P7"_s, true, {4}}),
         Row(PlainEvent("SecondVotingInNight", "P4", QStringList{u"P1"_s}), SecondVotingInNight{u"P4"_s, {u"P1"_s}}),
-        Row(PlainEvent("CountingSecondVoteInNight", QStringList{u"4,3"_s, u" 6 , 0"_s}),
-            QList<SeatVotes>{{4, 3}, {6, 0}}, &SeatVotes::Read),
+        Row(PlainEvent("MayorSelectedExitVote", "6"), MayorExpels{6}),
         Row(PlainEvent("GodFatherAimed", "P2", "5"), SeatOf{u"P2"_s, 5}),
         Row(PlainEvent("GodFatherSelectedTarget", "P1", "5", "False", "AutoShoot"),
             GodFatherSelectedTarget{u"P1"_s, 5, u"AutoShoot"_s}),
@@ -174,8 +185,16 @@ TEST_F(PayloadsTest, EachEventOfTheAllInOneTableDecodesToItsFields)
         Row(PlainEvent("ANE.Deads", "1", QStringList{u"P6"_s}), NightDeaths{.count = 1, .tags = {u"P6"_s}}),
         Row(PlainEvent("SelectYourLastCard", "P3", "5"), SelectYourLastCard{u"P3"_s, 5}),
         Row(PlainEvent("PlayerSelectedLastCard", "P3", "0", card), PlayerSelectedLastCard{u"P3"_s, 0, card}),
-        Row(PlainEvent("BeautifulMindGuessed", "P3", "P1", "GodFather", true),
-            BeautifulMindGuessed{u"P3"_s, u"P1"_s, u"GodFather"_s, true}),
+        // A card's work is a list whose entries are each enciphered once more; what follows the owner is the card's.
+        Row(PlainEvent("LastCardWorkInDay", Nested({u"BeautifulMind"_s, u"P3"_s, Json::Write(roles), u"[1,2]"_s})),
+            LastCardWork{.type = u"BeautifulMind"_s, .owner = u"P3"_s, .roles = roles, .seats = {1, 2}},
+            &LastCardWork::ReadDay),
+        Row(PlainEvent("LastCardWorkInDay", Nested({u"Lie13"_s, u"P3"_s, u"[\"a\",\"b\"]"_s})),
+            LastCardWork{.type = u"Lie13"_s, .owner = u"P3"_s, .lies = {u"a"_s, u"b"_s}}, &LastCardWork::ReadDay),
+        Row(PlainEvent("LastCardWorkInDay", Nested({u"Insomnia"_s, u"P3"_s})),
+            LastCardWork{.type = u"Insomnia"_s, .owner = u"P3"_s}, &LastCardWork::ReadDay),
+        Row(PlainEvent("LastCardWorkInNight", Nested({u"FinalShot"_s, u"P3"_s, u"[4]"_s})),
+            LastCardWork{.type = u"FinalShot"_s, .owner = u"P3"_s, .seats = {4}}, &LastCardWork::ReadNight),
         Row(PlainEvent("DeathLottery", lottery), Lottery{lottery}),
         Row(PlainEvent("ChaosTalking", QStringList{u"P1"_s, u"P4"_s}), ChaosTalkers{{u"P1"_s, u"P4"_s}}),
         Row(PlainEvent("ChaosSelect", QList{1, 4}, QStringList{u"P1"_s, u"P4"_s}),

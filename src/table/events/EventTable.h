@@ -79,6 +79,7 @@ public:
     ///
     ///     void(const TableEvent&)      Task<>(TableEvent)      Task<>(TableEvent, CancelToken)
     ///
+    /// or `Task<>(CancelToken)` for an event that carries nothing,
     /// or the same with an `EventPayload` in place of the event, which is then decoded once, right before the
     /// handler runs; an event that does not decode is logged and dropped like a handler that throws.
     /// and may be a capturing coroutine lambda: the table keeps it alive while it runs.
@@ -157,6 +158,8 @@ private:
             return Decoding<Payload>(std::move(handler));
         } else if constexpr (std::is_invocable_v<Handler&, TableEvent, CancelToken>) {
             return handler;
+        } else if constexpr (std::is_invocable_v<Handler&, CancelToken>) {
+            return [handler](const TableEvent&, CancelToken token) { return handler(std::move(token)); };
         } else if constexpr (std::is_invocable_v<Handler&>) {
             return Adapt([handler](const TableEvent&) { return handler(); });
         } else if constexpr (std::is_void_v<std::invoke_result_t<Handler&, TableEvent>>) {

@@ -139,7 +139,19 @@ NightVote NightVote::Read(const TableEvent& event)
 
 NightVoteCounts NightVoteCounts::Read(const TableEvent& event)
 {
-    return {.counts = event.Read<QStringList>(1)};
+    NightVoteCounts read;
+    for (const QString& entry : event.Read<QStringList>(1)) {
+        const QStringList parts = entry.split(u',');
+        bool hasSeat = false;
+        bool hasVotes = false;
+        const int seat = parts.value(0).trimmed().toInt(&hasSeat);
+        const int votes = parts.value(1).trimmed().toInt(&hasVotes);
+        if (parts.size() == 2 && hasSeat && hasVotes)
+            read.lines.append({seat, votes});
+        else
+            qCWarning(lcTable) << "A line of the night's count is not a seat and its votes:" << entry;
+    }
+    return read;
 }
 
 LastCardDraw LastCardDraw::Read(const TableEvent& event)

@@ -238,10 +238,17 @@ struct NightVote
     bool operator==(const NightVote&) const = default;
 };
 
-/// "CountingSecondVoteInNight": "seat,votes" for each defender, in the order of the reading.
+/// "CountingSecondVoteInNight": each defender's seat and votes, in the order of the reading.
 struct NightVoteCounts
 {
-    QStringList counts;
+    struct Line
+    {
+        int seat = 0;
+        int votes = 0;
+        bool operator==(const Line&) const = default;
+    };
+    /// An entry that is not "seat,votes" is left out, and the others are read out all the same.
+    QList<Line> lines;
 
     static NightVoteCounts Read(const TableEvent& event);
     bool operator==(const NightVoteCounts&) const = default;

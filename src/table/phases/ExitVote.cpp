@@ -104,21 +104,13 @@ Task<> ExitVote::CountingSecondVoteInNight(Payload::NightVoteCounts reading, Can
 {
     const auto regular = [](int number) { return Markup::StringFont(number, Markup::Fonts::AlataRegular); };
 
-    for (const QString& count : std::as_const(reading.counts)) {
+    for (const Payload::NightVoteCounts::Line& line : std::as_const(reading.lines)) {
         if (token.IsCancelled())
             break;
-
-        bool hasSeat = false;
-        bool hasVotes = false;
-        const int seat = count.section(u',', 0, 0).toInt(&hasSeat);
-        const int votes = count.section(u',', 1, 1).toInt(&hasVotes);
-        if (!hasSeat || !hasVotes)
-            continue;
-
-        m_table.board.WritingOnBoard(Markup::FromTags(u"بازیکن شماره "_s) + regular(seat),
-                                     regular(votes) + Markup::FromTags(u" رأی"_s), 1500ms, 1500ms);
-        co_await m_table.announcer.PlayAsync(NumberClip(seat));
-        co_await m_table.announcer.PlayAsync(VotesClip(votes));
+        m_table.board.WritingOnBoard(Markup::FromTags(u"بازیکن شماره "_s) + regular(line.seat),
+                                     regular(line.votes) + Markup::FromTags(u" رأی"_s), 1500ms, 1500ms);
+        co_await m_table.announcer.PlayAsync(NumberClip(line.seat));
+        co_await m_table.announcer.PlayAsync(VotesClip(line.votes));
         m_table.board.Clear();
     }
 }

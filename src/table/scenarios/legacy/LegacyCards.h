@@ -2,6 +2,7 @@
 
 #include "core/Cancel.h"
 #include "core/Task.h"
+#include "table/scenarios/legacy/Payloads.h"
 
 #include <QHash>
 #include <QObject>
@@ -9,37 +10,31 @@
 class ActiveLastCardPanel;
 class LastCardPanel;
 class SeatPicker;
-class TableEvent;
+class TableContext;
 
 namespace Legacy {
 
 class LegacySteps;
-struct LastCardWork;
 
-/// The last-move cards of one who leaves, the final shot, and the death lottery of a tied vote.
+/// The last-move cards of one who leaves, the final shot, and the death lottery of a tied vote. Each turn is the
+/// running flow until the next one comes.
 class LegacyCards : public QObject
 {
 public:
     explicit LegacyCards(LegacySteps& steps);
 
 private:
-    void SelectYourLastCard(const TableEvent& event);
-    void PlayerSelectedLastCard(const TableEvent& event);
-    void PlayerNotSelectCard(const TableEvent& event);
-    void LastCardWorkInDay(const TableEvent& event);
-    void LastCardWorkInNight(const TableEvent& event);
-    void PlayerNotChoseCardTarget(const TableEvent& event);
-    void BeautifulMindGuessed(const TableEvent& event);
-    void SelectedLie13(const TableEvent& event);
-    void SelectedGift(const TableEvent& event, bool isGreenPath);
-    void SelectedFinalShotTarget(const TableEvent& event);
-    void PlayerNotChoseFinalShotTarget(const TableEvent& event);
-    void FinalShotPlayerDead(const TableEvent& event);
-    void DeathLottery(const TableEvent& event);
+    Task<> SelectYourLastCard(Legacy::SelectYourLastCard choice, CancelToken token);
+    void PlayerSelectedLastCard(const Legacy::PlayerSelectedLastCard& chosen);
+    Task<> LastCardWorkInDay(LastCardWork work, CancelToken token);
+    Task<> LastCardWorkInNight(LastCardWork work, CancelToken token);
+    Task<> BeautifulMindGuessed(Classic::Guess guess, CancelToken token);
+    Task<> SelectedLie13(Payload::Said lie, CancelToken token);
+    Task<> SelectedGift(Payload::CardGiven gift, bool isGreenPath, CancelToken token);
+    Task<> SelectedFinalShotTarget(SeatOf shot, CancelToken token);
+    Task<> DeathLottery(Lottery lottery, CancelToken token);
     void EndTimeOfDeathCard();
 
-    Task<> CardWork(LastCardWork work, CancelToken token);
-    Task<> FinalShotWork(LastCardWork work, CancelToken token);
     /// An owner who let his card go unused is punished with his death.
     Task<> Penalty(QString tag, QString own, QString others, std::chrono::milliseconds afterGathering,
                    CancelToken token);
@@ -48,6 +43,7 @@ private:
     void CloseCardPickers();
 
     LegacySteps& m_steps;
+    TableContext& m_table;
     LastCardPanel& m_cardTable;
     ActiveLastCardPanel& m_activeCard;
     QHash<QString, SeatPicker*> m_pickers;

@@ -1,6 +1,8 @@
 #include "table/scenarios/legacy/LegacyDay.h"
 
+#include "audio/Announcer.h"
 #include "core/Clock.h"
+#include "core/Text.h"
 #include "table/TableContext.h"
 #include "table/TableText.h"
 #include "table/panels/SeatPicker.h"
@@ -8,7 +10,6 @@
 #include "table/panels/cards/LastCardPanel.h"
 #include "table/scenarios/classic/Mayor.h"
 #include "table/scenarios/legacy/LegacySteps.h"
-#include "table/scenarios/legacy/Payloads.h"
 #include "table/steps/Narration.h"
 #include "table/steps/SeatSteps.h"
 #include "table/steps/SpeakingTurn.h"
@@ -16,6 +17,7 @@
 #include "table/steps/TeamSteps.h"
 #include "table/steps/VoteTurn.h"
 #include "ui/feedback/ToastController.h"
+#include "voice/VoiceManager.h"
 
 #include <QScopeGuard>
 
@@ -39,90 +41,93 @@ std::optional<ChallengeOffer> ChallengeOfferOf(const TableContext& table,
                               self ? std::optional(self->PlayerData().Champion.UsageChallenge) : std::nullopt};
 }
 
+/// A talk of the server's length, less what its call-up takes, on a bar that pulses in its last fifth.
+TimerBar TalkBar(int seconds, std::chrono::seconds callUp)
+{
+    const std::chrono::milliseconds length = std::chrono::seconds(seconds) - callUp;
+    return FixedBar(length, length * 4 / 5, length);
+}
+
 } // namespace
 
 LegacyDay::LegacyDay(LegacySteps& steps)
     : m_steps(steps)
+    , m_table(steps.table)
     , m_listenerActions(steps.table)
     , m_mayorPicker(SeatPicker::Named(steps.table, u"mayor"_s))
 {
-    TableContext& table = steps.table;
-    EventTable& events = table.events;
-    events.On(u"IntroductionGoingDay"_s, Dispatch::Beside, this, &LegacyDay::IntroductionGoingDay);
-    events.On(u"GoingNextDay"_s, Dispatch::Beside, this, &LegacyDay::GoingNextDay);
-    events.On(u"TalkingTurn"_s, Dispatch::Beside, this, &LegacyDay::TalkingTurn);
-    events.On(u"SkippedTalkingTurn"_s, Dispatch::Beside, this, &LegacyDay::SkippedTalkingTurn);
-    events.On(u"ChallengeTurn"_s, Dispatch::Beside, this, &LegacyDay::ChallengeTurn);
+    EventTable& events = m_table.events;
+    // Each of the day's steps is a turn but for the marks that go up beside it.
+    const auto turn = [this, &events](const QString& name, auto handler) {
+        events.On(name, Dispatch::Turn, this, handler);
+    };
+    turn(u"IntroductionGoingDay"_s, &LegacyDay::IntroductionGoingDay);
+    turn(u"GoingNextDay"_s, &LegacyDay::GoingNextDay);
+    turn(u"TalkingTurn"_s, &LegacyDay::TalkingTurn);
+    events.On(u"SkippedTalkingTurn"_s, Dispatch::Turn, [this](const SkippedTurn& skip) { Skipped(skip, false); });
+    turn(u"ChallengeTurn"_s, &LegacyDay::ChallengeTurn);
     events.On(u"RequestChallenge"_s, Dispatch::Beside, this, &LegacyDay::RequestChallenge);
     events.On(u"AcceptedChallenge"_s, Dispatch::Beside, this, &LegacyDay::AcceptedChallenge);
-    events.On(u"DefenseTurn"_s, Dispatch::Beside, this, &LegacyDay::DefenseTurn);
-    events.On(u"SkippedDefenseTurn"_s, Dispatch::Beside, this, &LegacyDay::SkippedDefenseTurn);
-    events.On(u"NobodyInDefense"_s, Dispatch::Beside, this, &LegacyDay::NobodyInDefense);
+    turn(u"DefenseTurn"_s, &LegacyDay::DefenseTurn);
+    events.On(u"SkippedDefenseTurn"_s, Dispatch::Turn, [this](const SkippedTurn& skip) { Skipped(skip, true); });
+    turn(u"NobodyInDefense"_s, &LegacyDay::NobodyInDefense);
 
-    events.On(u"GoingFirstVoting"_s, Dispatch::Beside, this, &LegacyDay::GoingFirstVoting);
-    events.On(u"FirstVotingFor"_s, Dispatch::Beside, this, &LegacyDay::FirstVotingFor);
+    turn(u"GoingFirstVoting"_s, &LegacyDay::GoingFirstVoting);
+    turn(u"FirstVotingFor"_s, &LegacyDay::FirstVotingFor);
     events.On(u"FirstVotingPlayerVoted"_s, Dispatch::Beside, this, &LegacyDay::PlayerVoted);
-    events.On(u"CountingFirstVote"_s, Dispatch::Beside, this, &LegacyDay::CountingFirstVote);
-    events.On(u"SecondVotingInDay"_s, Dispatch::Beside, this, &LegacyDay::SecondVotingInDay);
+    turn(u"CountingFirstVote"_s, &LegacyDay::CountingFirstVote);
+    turn(u"SecondVotingInDay"_s, &LegacyDay::SecondVotingInDay);
     events.On(u"SecondVotingPlayerVoted"_s, Dispatch::Beside, this, &LegacyDay::PlayerVoted);
-    events.On(u"CountingSecondVoteInDay"_s, Dispatch::Beside, this, &LegacyDay::CountingSecondVoteInDay);
-    events.On(u"WakingUpMayor"_s, Dispatch::Beside, this, &LegacyDay::WakingUpMayor);
+    turn(u"CountingSecondVoteInDay"_s, &LegacyDay::CountingSecondVoteInDay);
+    turn(u"WakingUpMayor"_s, &LegacyDay::WakingUpMayor);
     events.On(u"MayorWorkDone"_s, Dispatch::Beside, this, &LegacyDay::MayorWorkDone);
-    events.On(u"MayorCanceledVoting"_s, Dispatch::Beside, this, &LegacyDay::MayorCanceledVoting);
-    events.On(u"MayorSelectedExitVote"_s, Dispatch::Beside, this, &LegacyDay::MayorSelectedExitVote);
-    events.On(u"GoingHalfDaySleep"_s, Dispatch::Beside, this, &LegacyDay::GoingHalfDaySleep);
-    events.On(u"SecondVotingInNight"_s, Dispatch::Beside, this, &LegacyDay::SecondVotingInNight);
-    events.On(u"EndHalfDaySleep"_s, Dispatch::Beside, this, &LegacyDay::EndHalfDaySleep);
-    events.On(u"CountingSecondVoteInNight"_s, Dispatch::Beside, this, &LegacyDay::CountingSecondVoteInNight);
+    turn(u"MayorCanceledVoting"_s, &LegacyDay::MayorCanceledVoting);
+    turn(u"MayorSelectedExitVote"_s, &LegacyDay::MayorSelectedExitVote);
+    turn(u"GoingHalfDaySleep"_s, &LegacyDay::GoingHalfDaySleep);
+    turn(u"SecondVotingInNight"_s, &LegacyDay::SecondVotingInNight);
+    turn(u"EndHalfDaySleep"_s, &LegacyDay::EndHalfDaySleep);
+    turn(u"CountingSecondVoteInNight"_s, &LegacyDay::CountingSecondVoteInNight);
 }
 
 // The talk.
 
-void LegacyDay::IntroductionGoingDay(const TableEvent& event)
+Task<> LegacyDay::IntroductionGoingDay(Legacy::IntroductionGoingDay turns, CancelToken token)
 {
-    const auto turns = Legacy::IntroductionGoingDay::Read(event);
-    m_steps.Run([this, turns](CancelToken token) -> Task<> {
-        m_steps.Type(TableText::WithNumber(u"سر صحبت از شماره "_s, turns.first), 3s);
-        co_await m_steps.Clip(u"Announcer/Talk/Start"_s, 0s, token);
-        co_await m_steps.Clip(NumberClip(turns.first), 500ms, token);
-        m_steps.Type(TableText::WithNumber(u"انتهای صحبت شماره "_s, turns.last), 3s);
-        co_await m_steps.Clip(u"Announcer/Talk/End"_s, 0s, token);
-        if (!token.IsCancelled())
-            m_steps.Clip(NumberClip(turns.last));
-    });
+    m_steps.Type(TableText::WithNumber(u"سر صحبت از شماره "_s, turns.first), 3s);
+    co_await Announce(m_table, u"Announcer/Talk/Start"_s, token);
+    co_await m_steps.Clip(NumberClip(turns.first), 500ms, token);
+    m_steps.Type(TableText::WithNumber(u"انتهای صحبت شماره "_s, turns.last), 3s);
+    co_await Announce(m_table, u"Announcer/Talk/End"_s, token);
+    if (!token.IsCancelled())
+        m_table.announcer.Play(NumberClip(turns.last));
 }
 
-void LegacyDay::GoingNextDay(const TableEvent& event)
+Task<> LegacyDay::GoingNextDay(Legacy::GoingNextDay day, CancelToken token)
 {
-    const auto day = Legacy::GoingNextDay::Read(event);
-    TableContext& table = m_steps.table;
     m_secondVoted = false;
     m_steps.HeadTimerReset();
-    m_steps.MafiaLightOff();
-    table.cross.Clear();
-    table.game.DayNumber = day.dayNumber;
-    const QString status = u"روز "_s + DayNumberConverter(day.dayNumber);
+    SwitchSeatLightsOff(m_table);
+    m_table.cross.Clear();
+    m_table.game.DayNumber = day.dayNumber;
+    const QString status = LightController::DayStatus(day.dayNumber);
     if (!day.isAnnounced) {
-        m_steps.Stop();
-        ClearSilenceBadges(table);
-        table.lights.SetStatus(status);
-        return;
+        ClearSilenceBadges(m_table);
+        m_table.lights.SetStatus(status);
+        co_return;
     }
-    m_steps.Run([this, status](CancelToken token) -> Task<> {
-        const QString clip = m_steps.Variant(u"Announcer/ItsDay/Listen"_s);
-        m_steps.Type(u"سه ، دو ، یک ، روز میشه و..."_s, 3s);
-        m_steps.Clip(clip);
-        co_await m_steps.Wait(3s, token);
-        if (token.IsCancelled())
-            co_return;
-        m_steps.table.lights.GoingDay(status);
-        m_steps.Type(u"شنونده وقایع شب گذشته هستیم..."_s, 3s);
-    });
+    const QString clip = m_table.announcer.Variant(u"Announcer/ItsDay/Listen"_s);
+    m_steps.Type(u"سه ، دو ، یک ، روز میشه و..."_s, 3s);
+    m_table.announcer.Play(clip);
+    co_await m_table.clock.Wait(3s, token);
+    if (token.IsCancelled())
+        co_return;
+    m_table.lights.GoingDay(status);
+    m_steps.Type(u"شنونده وقایع شب گذشته هستیم..."_s, 3s);
 }
 
 void LegacyDay::TurnOpening()
 {
-    m_steps.DisableAllWorkerButton();
+    m_table.HideWorkerButtons();
     m_steps.HeadTimerReset();
 }
 
@@ -131,74 +136,58 @@ void LegacyDay::OpenTalk(bool endsChallenge)
     TurnOpening();
     if (endsChallenge)
         m_nextTalkIsChallenge = false;
-    m_steps.TalkReset();
-    m_steps.OutputMute(false);
+    TalkReset();
+    m_table.voice.ChangeSelfSpeakerState(false);
+}
+
+void LegacyDay::TalkReset()
+{
+    for (ClassicPlayerCtr* player : m_table.seating.AllPlayers()) {
+        player->Seat().RequestChallenge(false);
+        player->SetPose(Pose::Sitting);
+        player->SetTalking(false);
+    }
+    m_steps.SpeakerCleanUp();
 }
 
 bool LegacyDay::TellSilenced(const QString& tag, bool isSilenced)
 {
-    const ClassicPlayerCtr* player = m_steps.Find(tag);
+    const ClassicPlayerCtr* player = m_table.seating.Find(tag);
     if (!isSilenced || !player)
         return false;
-    m_steps.table.toasts.AddToast(
-        Warning,
-        m_steps.OwnOr(*player, u"روانپزشک برای شما سکوت تجویز کرده و اجازه صحبت کردن ندارید"_s,
-                      u"روانپزشک برای شماره "_s, u" سکوت تجویز کرده و اجازه صحبت کردن نداره"_s),
-        2);
+    m_table.toasts.AddToast(Warning,
+                            m_steps.OwnOr(*player, u"روانپزشک برای شما سکوت تجویز کرده و اجازه صحبت کردن ندارید"_s,
+                                          u"روانپزشک برای شماره "_s, u" سکوت تجویز کرده و اجازه صحبت کردن نداره"_s),
+                            2);
     return true;
 }
 
-void LegacyDay::TalkingTurn(const TableEvent& event)
+void LegacyDay::ThankYouRule(bool isLast)
 {
-    const auto turn = Legacy::TalkingTurn::Read(event);
-    OpenTalk(true);
-    m_steps.Stop();
-    if (TellSilenced(turn.talker, turn.isSilenced))
-        return;
-    m_steps.Run([this, turn](CancelToken token) { return TalkingPlayer(turn, token); });
+    SayThankYou(m_table, !isLast || m_nextTalkIsChallenge);
 }
 
-Task<> LegacyDay::TalkingPlayer(Legacy::TalkingTurn turn, CancelToken token)
+Task<> LegacyDay::TalkingTurn(Legacy::TalkingTurn turn, CancelToken token)
 {
-    TableContext& table = m_steps.table;
-    const std::chrono::milliseconds length = std::chrono::seconds(turn.talkTime - 4);
+    OpenTalk(true);
+    if (TellSilenced(turn.talker, turn.isSilenced))
+        co_return;
     const SpeakingTurn talk{.talker = turn.talker,
                             .skipAction = u"SkipMyTalkTurn"_s,
                             .ownTitle = u"نوبت صحبت کردن شماست"_s,
                             .othersTitle = u"صحبت های بازیکن شماره "_s,
                             .othersAfter = u" رو می شنویم"_s,
-                            .challenge = ChallengeOfferOf(table, turn.challengers),
+                            .challenge = ChallengeOfferOf(m_table, turn.challengers),
                             .keepsAcceptedChallenge = true,
-                            .bar = FixedBar(length, length * 4 / 5, length)};
-    const TurnEnd ending = co_await RunSpeakingTurn(table, talk, token);
+                            .bar = TalkBar(turn.talkTime, 4s)};
+    const TurnEnd ending = co_await RunSpeakingTurn(m_table, talk, token);
     if (ending == TurnEnd::RanOut)
         ThankYouRule(turn.isLast);
 }
 
-void LegacyDay::ChallengeCleanUp()
+Task<> LegacyDay::ChallengeTurn(Legacy::ChallengeTurn turn, CancelToken token)
 {
-    const QList<ClassicSeatCtr*>& seats = m_steps.table.seating.Seats();
-    const auto kept = std::ranges::find_if(seats, &ClassicSeatCtr::HasConfirmedChallenge);
-    for (ClassicSeatCtr* seat : seats) {
-        if (seat != (kept == seats.end() ? nullptr : *kept))
-            seat->RequestChallenge(false);
-    }
-}
-
-void LegacyDay::ThankYouRule(bool isLast)
-{
-    m_steps.ThankYou(!isLast || m_nextTalkIsChallenge);
-}
-
-void LegacyDay::ChallengeTurn(const TableEvent& event)
-{
-    const auto turn = Legacy::ChallengeTurn::Read(event);
     OpenTalk(true);
-    m_steps.Run([this, turn](CancelToken token) { return ChallengingPlayer(turn, token); });
-}
-
-Task<> LegacyDay::ChallengingPlayer(Legacy::ChallengeTurn turn, CancelToken token)
-{
     const std::chrono::milliseconds time = std::chrono::seconds(turn.talkTime);
     const SpeakingTurn challenge{.talker = turn.talker,
                                  .skipAction = u"SkipMyTalkTurn"_s,
@@ -206,62 +195,40 @@ Task<> LegacyDay::ChallengingPlayer(Legacy::ChallengeTurn turn, CancelToken toke
                                  .othersTitle = u"صحبت های (چالش) بازیکن شماره "_s,
                                  .othersAfter = u" رو می شنویم"_s,
                                  .bar = FixedBar(time - 1s, time * 4 / 5, time)};
-    const TurnEnd ending = co_await RunSpeakingTurn(m_steps.table, challenge, token);
+    const TurnEnd ending = co_await RunSpeakingTurn(m_table, challenge, token);
     if (ending == TurnEnd::RanOut)
-        m_steps.ThankYou(!turn.isLast);
+        SayThankYou(m_table, !turn.isLast);
 }
 
-void LegacyDay::DefenseTurn(const TableEvent& event)
+Task<> LegacyDay::DefenseTurn(Legacy::DefenseTurn turn, CancelToken token)
 {
-    const auto turn = Legacy::DefenseTurn::Read(event);
     OpenTalk(false);
-    m_steps.Stop();
-    if (TellSilenced(turn.defender, turn.isSilenced))
-        return;
-    m_steps.Run([this, turn](CancelToken token) { return DefendingPlayer(turn, token); });
-}
-
-Task<> LegacyDay::DefendingPlayer(Legacy::DefenseTurn turn, CancelToken token)
-{
-    const ClassicPlayerCtr* defender = m_steps.Find(turn.defender);
-    if (!defender)
+    const ClassicPlayerCtr* defender = m_table.seating.Find(turn.defender);
+    if (TellSilenced(turn.defender, turn.isSilenced) || !defender)
         co_return;
     // The board stays as the call wrote it.
     m_steps.Type(m_steps.OwnOr(*defender, u"لطفا از خودتون دفاع کنید"_s, u"دفاعیه بازیکن شماره "_s, u" رو می شنویم"_s));
-    co_await m_steps.Clip(NumberClip(defender->Position()), 0ms, token);
-    co_await m_steps.Clip(u"Announcer/Please/Defend"_s, 0ms, token);
+    co_await Announce(m_table, NumberClip(defender->Position()), token);
+    co_await Announce(m_table, u"Announcer/Please/Defend"_s, token);
     if (token.IsCancelled())
         co_return;
-    const std::chrono::milliseconds length = std::chrono::seconds(turn.talkTime - 8);
     const SpeakingTurn defence{.talker = turn.defender,
                                .skipAction = u"SkipDefenseTurn"_s,
                                .listenerButtons = false,
-                               .bar = FixedBar(length, length * 4 / 5, length)};
-    const TurnEnd ending = co_await RunSpeakingTurn(m_steps.table, defence, token);
+                               .bar = TalkBar(turn.talkTime, 8s)};
+    const TurnEnd ending = co_await RunSpeakingTurn(m_table, defence, token);
     if (ending == TurnEnd::RanOut)
         ThankYouRule(turn.isLast);
 }
 
-void LegacyDay::SkippedTalkingTurn(const TableEvent& event)
+void LegacyDay::Skipped(const SkippedTurn& turn, bool isDefence)
 {
-    const auto turn = Legacy::SkippedTurn::Read(event);
     TurnOpening();
-    m_steps.TalkReset();
-    m_steps.Run([this, turn](CancelToken token) { return Skipped(turn, false, token); });
-}
-
-void LegacyDay::SkippedDefenseTurn(const TableEvent& event)
-{
-    const auto turn = Legacy::SkippedTurn::Read(event);
-    TurnOpening();
-    m_steps.Run([this, turn](CancelToken token) { return Skipped(turn, true, token); });
-}
-
-Task<> LegacyDay::Skipped(Legacy::SkippedTurn turn, bool isDefence, CancelToken)
-{
-    const ClassicPlayerCtr* player = m_steps.Find(turn.tag);
+    if (!isDefence)
+        TalkReset();
+    const ClassicPlayerCtr* player = m_table.seating.Find(turn.tag);
     if (!player)
-        co_return;
+        return;
     player->Seat().SkipTurn();
     const QString kind = isDefence ? u"دفاع"_s : u"صحبت"_s;
     Markup text;
@@ -273,49 +240,53 @@ Task<> LegacyDay::Skipped(Legacy::SkippedTurn turn, bool isDefence, CancelToken)
     else
         text = TableText::WithNumber(u"بازیکن شماره "_s, player->Position(), u" نوبت %1ش رو رد کرد"_s.arg(kind));
     m_steps.Type(text);
-    if (!isDefence)
-        ChallengeCleanUp();
+    if (!isDefence) {
+        // Only a challenge that the talker accepted outlives his skip.
+        const QList<ClassicSeatCtr*>& seats = m_table.seating.Seats();
+        const auto kept = std::ranges::find_if(seats, &ClassicSeatCtr::HasConfirmedChallenge);
+        for (ClassicSeatCtr* seat : seats) {
+            if (kept == seats.end() || seat != *kept)
+                seat->RequestChallenge(false);
+        }
+    }
     ThankYouRule(turn.isLast);
 }
 
-void LegacyDay::NobodyInDefense()
+Task<> LegacyDay::NobodyInDefense(CancelToken token)
 {
     m_steps.HeadTimerReset();
-    m_steps.TalkReset();
-    m_steps.Run([this](CancelToken token) -> Task<> {
-        const QString clip = m_steps.Variant(u"Announcer/NoOne/Defend"_s);
-        m_steps.Type(u"هیچکس به دفاعیه نرفت"_s);
-        co_await m_steps.Clip(clip, 100ms, token);
-    });
+    TalkReset();
+    const QString clip = m_table.announcer.Variant(u"Announcer/NoOne/Defend"_s);
+    m_steps.Type(u"هیچکس به دفاعیه نرفت"_s);
+    co_await m_steps.Clip(clip, 100ms, token);
 }
 
-void LegacyDay::RequestChallenge(const TableEvent& event)
+void LegacyDay::RequestChallenge(const Payload::Player& requester)
 {
-    const ClassicPlayerCtr* self = m_steps.table.seating.Self();
-    if (const ClassicPlayerCtr* requester = m_steps.Find(Payload::Player::Read(event).tag))
-        requester->Seat().RequestChallenge(true, self && self->PlayerData().IsTalking);
+    const ClassicPlayerCtr* self = m_table.seating.Self();
+    if (const ClassicPlayerCtr* player = m_table.seating.Find(requester.tag))
+        player->Seat().RequestChallenge(true, self && self->PlayerData().IsTalking);
 }
 
-void LegacyDay::AcceptedChallenge(const TableEvent& event)
+void LegacyDay::AcceptedChallenge(const Payload::Player& accepted)
 {
-    TableContext& table = m_steps.table;
     m_nextTalkIsChallenge = true;
-    TableButton& button = table.workerButtons[ButtonName::kChallenge];
+    TableButton& button = m_table.workerButtons[ButtonName::kChallenge];
     button.Hide();
-    ClassicPlayerCtr* challenger = m_steps.Find(Payload::Player::Read(event).tag);
+    ClassicPlayerCtr* challenger = m_table.seating.Find(accepted.tag);
     if (!challenger)
         return;
 
     if (challenger->IsSelf()) {
-        table.toasts.AddToast(Successful, u"چالش شما پذیرفته شد"_s);
+        m_table.toasts.AddToast(Successful, u"چالش شما پذیرفته شد"_s);
         challenger->Edit([](Classes::GamePlayerData& record) { --record.Champion.UsageChallenge; });
         button.SetCount(challenger->PlayerData().Champion.UsageChallenge);
     } else {
-        table.toasts.AddToast(Warning,
-                              TableText::WithNumber(u"به بازیکن شماره "_s, challenger->Position(), u" چالش داده شد"_s));
+        m_table.toasts.AddToast(
+            Warning, TableText::WithNumber(u"به بازیکن شماره "_s, challenger->Position(), u" چالش داده شد"_s));
     }
     challenger->Seat().ConfirmChallenge();
-    for (ClassicSeatCtr* seat : table.seating.Seats()) {
+    for (ClassicSeatCtr* seat : m_table.seating.Seats()) {
         if (seat != &challenger->Seat())
             seat->RequestChallenge(false);
     }
@@ -324,187 +295,162 @@ void LegacyDay::AcceptedChallenge(const TableEvent& event)
 // The votes.
 
 Task<> LegacyDay::Vote(QString candidate, QString action, bool mayVote, std::chrono::milliseconds drain,
-                       std::chrono::milliseconds pulseAfter, std::chrono::milliseconds rest, CancelToken token)
+                       std::chrono::milliseconds pulseAfter, CancelToken token)
 {
     const bool isNight = action == u"SecondVotingToPlayerInNight";
     VoteTurn turn{.action = action,
                   .target = candidate,
                   .mayVote = mayVote,
                   .isSecret = isNight,
-                  .bar = FixedBar(drain, pulseAfter, pulseAfter + rest)};
+                  .bar = FixedBar(drain, pulseAfter, 2 * pulseAfter)};
     if (isNight)
         turn.onCast = [this] { m_secondVoted = true; };
-    co_await RunVoteTurn(m_steps.table, turn, token);
-    m_steps.DisableAllWorkerButton();
+    co_await RunVoteTurn(m_table, turn, token);
+    m_table.HideWorkerButtons();
 }
 
 void LegacyDay::GoingFirstVoting()
 {
     m_steps.HeadTimerReset();
-    m_steps.Run([this](CancelToken) -> Task<> {
-        m_steps.Clip(u"Announcer/Vote/Going"_s);
-        m_steps.Type(u"میریم برای رأی گیری"_s, 2s);
-        co_return;
-    });
+    m_table.announcer.Play(u"Announcer/Vote/Going"_s);
+    m_steps.Type(u"میریم برای رأی گیری"_s, 2s);
 }
 
-void LegacyDay::FirstVotingFor(const TableEvent& event)
+Task<> LegacyDay::FirstVotingFor(Legacy::FirstVotingFor vote, CancelToken token)
 {
-    const auto vote = Legacy::FirstVotingFor::Read(event);
-    TableContext& table = m_steps.table;
     TurnOpening();
-    const ClassicPlayerCtr* candidate = m_steps.Find(vote.candidate);
+    ClassicPlayerCtr* candidate = m_table.seating.Find(vote.candidate);
     if (!candidate)
-        return;
+        co_return;
     if (vote.isGreenPath || vote.isRedCarpet) {
-        table.toasts.AddToast(Warning, vote.isGreenPath
-                                           ? TableText::WithNumber(u"مسیر سبز : بازیکن شماره "_s, candidate->Position(),
-                                                                   u" تحت هیچ شرایطی به دفاع نمیره"_s)
-                                           : TableText::WithNumber(u"فرش قرمز : بازیکن شماره "_s, candidate->Position(),
-                                                                   u" بدون رأی هم، به دفاع میره"_s));
-        ActiveLastCardPanel::Of(table).FinishCardWork();
+        m_table.toasts.AddToast(
+            Warning, vote.isGreenPath ? TableText::WithNumber(u"مسیر سبز : بازیکن شماره "_s, candidate->Position(),
+                                                              u" تحت هیچ شرایطی به دفاع نمیره"_s)
+                                      : TableText::WithNumber(u"فرش قرمز : بازیکن شماره "_s, candidate->Position(),
+                                                              u" بدون رأی هم، به دفاع میره"_s));
+        ActiveLastCardPanel::Of(m_table).FinishCardWork();
     }
-    m_steps.Run([this, tag = vote.candidate](CancelToken token) -> Task<> {
-        ClassicPlayerCtr* candidate = m_steps.Find(tag);
-        const auto end = qScopeGuard([candidate] { candidate->SetPose(Pose::Sitting); });
-        m_steps.Type(TableText::WithNumber(u"رأی گیری برای شماره "_s, candidate->Position()), 2s);
-        co_await m_steps.Clip(NumberClip(candidate->Position()), 0s, token);
-        co_await m_steps.Clip(u"Announcer/Please/Standup"_s, 0s, token);
-        if (token.IsCancelled())
-            co_return;
-        candidate->SetPose(Pose::Standing);
-        co_await Vote(tag, u"FirstVotingToPlayer"_s, !candidate->IsSelf() && m_steps.SelfAlive(), 10s, 5s, 5s, token);
-    });
+    const auto end = qScopeGuard([candidate] { candidate->SetPose(Pose::Sitting); });
+    m_steps.Type(TableText::WithNumber(u"رأی گیری برای شماره "_s, candidate->Position()), 2s);
+    co_await Announce(m_table, NumberClip(candidate->Position()), token);
+    co_await Announce(m_table, u"Announcer/Please/Standup"_s, token);
+    if (token.IsCancelled())
+        co_return;
+    candidate->SetPose(Pose::Standing);
+    co_await Vote(vote.candidate, u"FirstVotingToPlayer"_s, true, 10s, 5s, token);
 }
 
-void LegacyDay::PlayerVoted(const TableEvent& event)
+void LegacyDay::PlayerVoted(const Payload::Player& voter)
 {
-    const QString voter = Payload::Player::Read(event).tag;
-    if (m_steps.IsOwn(voter)) {
-        TableButton& button = m_steps.table.workerButtons[ButtonName::kVote];
+    if (m_table.IsSelf(voter.tag)) {
+        TableButton& button = m_table.workerButtons[ButtonName::kVote];
         button.SetAction({});
         button.Hide();
     }
-    if (ClassicPlayerCtr* player = m_steps.Find(voter))
+    if (ClassicPlayerCtr* player = m_table.seating.Find(voter.tag))
         player->AsyncPlayReAction(kRaisedHand);
 }
 
-void LegacyDay::CountingFirstVote(const TableEvent& event)
+Task<> LegacyDay::CountingFirstVote(VoteCount count, CancelToken token)
 {
-    const auto count = Legacy::VoteCount::Read(event);
     m_steps.HeadTimerReset();
-    m_steps.Run([this, count](CancelToken token) -> Task<> {
-        ClassicPlayerCtr* candidate = m_steps.Find(count.candidate);
-        if (!candidate)
-            co_return;
-        m_steps.Type(VotesText(count.votes));
-        co_await m_steps.Clip(VotesClip(count.votes), 0s, token);
+    ClassicPlayerCtr* candidate = m_table.seating.Find(count.candidate);
+    if (!candidate)
+        co_return;
+    m_steps.Type(VotesText(count.votes));
+    co_await Announce(m_table, VotesClip(count.votes), token);
+    candidate->SetPose(Pose::Sitting);
+    if (count.result == u"NoNeedDefend") {
+        m_steps.Type(TableText::WithNumber(u"شماره "_s, candidate->Position(), u" به دفاعیه نرفت"_s), 2s);
+        SayThankYou(m_table);
+        co_return;
+    }
+    m_steps.Type(TableText::WithNumber(u"شماره "_s, candidate->Position(), u" میره به دفاعیه"_s), 2s);
+    m_table.announcer.Play(u"Announcer/Vote/Going/Defend"_s);
+    candidate->Seat().SetDefence(true);
+}
+
+Task<> LegacyDay::SecondVotingInDay(Payload::Player vote, CancelToken token)
+{
+    m_steps.HeadTimerReset();
+    m_table.HideWorkerButtons();
+    TalkReset();
+    ClassicPlayerCtr* candidate = m_table.seating.Find(vote.tag);
+    if (!candidate)
+        co_return;
+    const auto end = qScopeGuard([candidate] { candidate->SetPose(Pose::Sitting); });
+    m_steps.Type(u"میریم برای رأی گیری (رأی خروج)"_s);
+    co_await Announce(m_table, u"Announcer/Vote/Going"_s, token);
+    m_steps.Type(TableText::WithNumber(u"رأی خروج برای شماره "_s, candidate->Position()), 2s);
+    co_await Announce(m_table, u"Announcer/Vote/For"_s, token);
+    candidate->SetPose(Pose::Standing);
+    co_await Announce(m_table, NumberClip(candidate->Position()), token);
+    if (token.IsCancelled())
+        co_return;
+    co_await Vote(vote.tag, u"SecondVotingToPlayerInDay"_s, true, 8s, 4s, token);
+}
+
+Task<> LegacyDay::CountingSecondVoteInDay(VoteCount count, CancelToken token)
+{
+    m_steps.HeadTimerReset();
+    ClassicPlayerCtr* candidate = m_table.seating.Find(count.candidate);
+    if (!candidate)
+        co_return;
+    candidate->Seat().SetDefence(false);
+    m_steps.Type(VotesText(count.votes));
+    co_await Announce(m_table, VotesClip(count.votes), token);
+
+    if (count.result == u"ReadyToGoingNight") {
+        m_steps.Type(TableText::WithNumber(u"شماره "_s, candidate->Position(), u" از بازی خارج نمیشه"_s), 2s);
         candidate->SetPose(Pose::Sitting);
-        if (count.result == u"NoNeedDefend") {
-            m_steps.Type(TableText::WithNumber(u"شماره "_s, candidate->Position(), u" به دفاعیه نرفت"_s), 2s);
-            m_steps.Clip(u"Announcer/ThankYou"_s);
-            co_return;
-        }
-        m_steps.Type(TableText::WithNumber(u"شماره "_s, candidate->Position(), u" میره به دفاعیه"_s), 2s);
-        m_steps.Clip(u"Announcer/Vote/Going/Defend"_s);
-        candidate->Seat().SetDefence(true);
-    });
+        SayThankYou(m_table);
+    } else if (count.result == u"Disconnected") {
+        // The town's own verdict is read out a second quicker than a card's penalty.
+        co_await m_steps.Die(candidate, LegacySteps::Farewell::Announced, token, 2500ms);
+    } else if (count.result == u"SelectLastCard") {
+        m_steps.Type(
+            TableText::WithNumber(u"شماره "_s, candidate->Position(), u" لطفا کارت حرکت آخر خودتون رو انتخاب کنید"_s),
+            2s);
+        co_await Announce(m_table, u"Announcer/LastCard/Select"_s, token);
+        LastCardPanel& cards = LastCardPanel::Of(m_table);
+        const auto lock = qScopeGuard([&cards] { cards.Lock(); });
+        cards.ShowLastCards(candidate->IsSelf(), count.cardsToDeal);
+        co_await RunBar(m_table, FixedBar(8s, 4s, 8s), token);
+    }
 }
 
-void LegacyDay::SecondVotingInDay(const TableEvent& event)
+Task<> LegacyDay::WakingUpMayor(Legacy::WakingUpMayor wake, CancelToken token)
 {
-    const QString tag = Payload::Player::Read(event).tag;
-    m_steps.HeadTimerReset();
-    m_steps.DisableAllWorkerButton();
-    m_steps.TalkReset();
-    m_steps.Run([this, tag](CancelToken token) -> Task<> {
-        ClassicPlayerCtr* candidate = m_steps.Find(tag);
-        if (!candidate)
-            co_return;
-        const auto end = qScopeGuard([candidate] { candidate->SetPose(Pose::Sitting); });
-        m_steps.Type(u"میریم برای رأی گیری (رأی خروج)"_s);
-        co_await m_steps.Clip(u"Announcer/Vote/Going"_s, 0s, token);
-        m_steps.Type(TableText::WithNumber(u"رأی خروج برای شماره "_s, candidate->Position()), 2s);
-        co_await m_steps.Clip(u"Announcer/Vote/For"_s, 0s, token);
-        candidate->SetPose(Pose::Standing);
-        co_await m_steps.Clip(NumberClip(candidate->Position()), 0s, token);
-        if (token.IsCancelled())
-            co_return;
-        co_await Vote(tag, u"SecondVotingToPlayerInDay"_s, m_steps.SelfAlive() && !candidate->IsSelf(), 8s, 4s, 4s,
-                      token);
-    });
-}
-
-void LegacyDay::CountingSecondVoteInDay(const TableEvent& event)
-{
-    const auto count = Legacy::VoteCount::Read(event);
-    m_steps.HeadTimerReset();
-    if (const ClassicPlayerCtr* candidate = m_steps.Find(count.candidate))
-        candidate->Seat().SetDefence(false);
-    m_steps.Run([this, count](CancelToken token) -> Task<> {
-        ClassicPlayerCtr* candidate = m_steps.Find(count.candidate);
-        if (!candidate)
-            co_return;
-        m_steps.Type(VotesText(count.votes));
-        co_await m_steps.Clip(VotesClip(count.votes), 0s, token);
-
-        if (count.result == u"ReadyToGoingNight") {
-            m_steps.Type(TableText::WithNumber(u"شماره "_s, candidate->Position(), u" از بازی خارج نمیشه"_s), 2s);
-            candidate->SetPose(Pose::Sitting);
-            m_steps.Clip(u"Announcer/ThankYou"_s);
-        } else if (count.result == u"Disconnected") {
-            // The town's own verdict is read out a second quicker than a card's penalty.
-            co_await m_steps.Die(candidate, LegacySteps::Farewell::Announced, token, 2500ms);
-        } else if (count.result == u"SelectLastCard") {
-            m_steps.Type(TableText::WithNumber(u"شماره "_s, candidate->Position(),
-                                               u" لطفا کارت حرکت آخر خودتون رو انتخاب کنید"_s),
-                         2s);
-            co_await m_steps.Clip(u"Announcer/LastCard/Select"_s, 0s, token);
-            LastCardPanel& cards = LastCardPanel::Of(m_steps.table);
-            const auto lock = qScopeGuard([&cards] { cards.Lock(); });
-            cards.ShowLastCards(candidate->IsSelf(), count.cardsToDeal);
-            co_await m_steps.Bar(8s, 4s, 4s, token);
-        }
-    });
-}
-
-void LegacyDay::WakingUpMayor(const TableEvent& event)
-{
-    const auto wake = Legacy::WakingUpMayor::Read(event);
-    TableContext& table = m_steps.table;
     m_secondVoted = false;
-    if (!table.lights.IsNight()) {
+    if (!m_table.lights.IsNight()) {
         m_steps.Type(u"همه چشم هارو ببندید! به خواب نیم روزی میریم"_s, 2s);
-        table.lights.GoingNight(LightController::HalfDayStatus());
+        m_table.lights.GoingNight(LightController::HalfDayStatus());
     }
     m_steps.HeadTimerReset();
-    m_steps.Run([this, wake](CancelToken token) -> Task<> {
-        TableContext& table = m_steps.table;
-        const auto end = qScopeGuard([this, &wake] {
-            m_mayorPicker.Close();
-            SetSeatLight(m_steps.table, wake.mayor, false);
-        });
-        m_steps.Type(u"شهردار بیدار بشه... آیا کاری میکنه ؟"_s, 2s);
-        co_await m_steps.Clip(u"Announcer/Mayor/WakeUp"_s, 100ms, token);
-        if (token.IsCancelled())
-            co_return;
-
-        if (m_steps.IsOwn(wake.mayor)) {
-            if (!m_steps.SelfAlive()) {
-                table.toasts.AddToast(Warning, u"طبیعی جلوه بدیم، مثلا زنده ای :)"_s);
-            } else if (!wake.isFree) {
-                table.toasts.AddToast(Warning, u"متأسفم خودت داخل رأی گیری هستی و نمی تونی کاری انجام بدی !"_s);
-                table.serverReAct.ShowServerReAction(u"HandCuff"_s, 4s);
-            } else {
-                table.toasts.AddToast(Warning, u"تصمیمی برای دادن رأی خروج یا ملغی کردن رأی گیری داری ؟"_s);
-                // The defenders come by seat number, and the picker sends their tags.
-                m_mayorPicker.Show(MayorPicker(wake.defenders));
-                SetSeatLight(table, wake.mayor, true);
-            }
-        }
-        m_steps.Type(u"در انتظار دستور شهردار..."_s);
-        co_await m_steps.Bar(19s, 14s, 5s, token);
+    const auto end = qScopeGuard([this, &wake] {
+        m_mayorPicker.Close();
+        SetSeatLight(m_table, wake.mayor, false);
     });
+    m_steps.Type(u"شهردار بیدار بشه... آیا کاری میکنه ؟"_s, 2s);
+    co_await m_steps.Clip(u"Announcer/Mayor/WakeUp"_s, 100ms, token);
+    if (token.IsCancelled())
+        co_return;
+
+    if (m_table.IsSelf(wake.mayor)) {
+        if (!m_table.seating.SelfAlive()) {
+            m_table.toasts.AddToast(Warning, u"طبیعی جلوه بدیم، مثلا زنده ای :)"_s);
+        } else if (!wake.isFree) {
+            m_table.toasts.AddToast(Warning, u"متأسفم خودت داخل رأی گیری هستی و نمی تونی کاری انجام بدی !"_s);
+            m_table.serverReAct.ShowServerReAction(u"HandCuff"_s, 4s);
+        } else {
+            m_table.toasts.AddToast(Warning, u"تصمیمی برای دادن رأی خروج یا ملغی کردن رأی گیری داری ؟"_s);
+            // The defenders come by seat number, and the picker sends their tags.
+            m_mayorPicker.Show(MayorPicker(wake.defenders));
+            SetSeatLight(m_table, wake.mayor, true);
+        }
+    }
+    m_steps.Type(u"در انتظار دستور شهردار..."_s);
+    co_await RunBar(m_table, FixedBar(19s, 14s, 19s), token);
 }
 
 void LegacyDay::MayorWorkDone()
@@ -512,117 +458,97 @@ void LegacyDay::MayorWorkDone()
     m_secondVoted = false;
     m_steps.HeadTimerReset();
     m_steps.Type(u"متشکرم"_s);
-    m_steps.DisableAllWorkerButton();
-    m_steps.Clip(u"Announcer/ThankYou"_s);
+    m_table.HideWorkerButtons();
+    SayThankYou(m_table);
     m_mayorPicker.Close();
-    m_steps.MafiaLightOff();
+    SwitchSeatLightsOff(m_table);
 }
 
-void LegacyDay::ClearDefence()
-{
-    ClearDefenceBadges(m_steps.table);
-}
-
-void LegacyDay::MayorCanceledVoting()
+void LegacyDay::MayorRuled()
 {
     m_steps.HeadTimerReset();
-    m_steps.DisableAllWorkerButton();
-    ClearDefence();
-    m_steps.Run([this](CancelToken token) -> Task<> {
-        m_steps.Type(u"شهردار رأی گیری رو ملغی کرد"_s, 2s);
-        co_await m_steps.Clip(u"Announcer/Mayor/Voting/Canceled"_s, 100ms, token);
-    });
+    m_table.HideWorkerButtons();
+    ClearDefenceBadges(m_table);
 }
 
-void LegacyDay::MayorSelectedExitVote(const TableEvent& event)
+Task<> LegacyDay::MayorCanceledVoting(CancelToken token)
 {
-    const int position = event.Number(1);
-    m_steps.HeadTimerReset();
-    m_steps.DisableAllWorkerButton();
-    ClearDefence();
-    m_steps.Run([this, position](CancelToken token) -> Task<> {
-        m_steps.Type(TableText::WithNumber(u"شهردار رأی خروج مستقیم داد به شماره "_s, position), 4s);
-        co_await m_steps.Clip(u"Announcer/Mayor/Voting/Exit"_s, 100ms, token);
-        co_await m_steps.Clip(NumberClip(position), 0s, token);
-    });
+    MayorRuled();
+    m_steps.Type(u"شهردار رأی گیری رو ملغی کرد"_s, 2s);
+    co_await m_steps.Clip(u"Announcer/Mayor/Voting/Canceled"_s, 100ms, token);
 }
 
-void LegacyDay::GoingHalfDaySleep()
+Task<> LegacyDay::MayorSelectedExitVote(MayorExpels choice, CancelToken token)
 {
-    m_steps.HeadTimerReset();
-    m_steps.DisableAllWorkerButton();
-    m_steps.TalkReset();
-    m_steps.Run([this](CancelToken token) -> Task<> {
-        const QString clip = m_steps.Variant(u"Announcer/EyeClose/HalfDay"_s);
-        m_steps.Type(u"همه چشم هارو ببندید! به خواب نیم روزی میریم"_s, 3s);
-        co_await m_steps.Clip(clip, 100ms, token);
-        m_steps.table.lights.GoingNight(LightController::HalfDayStatus());
-    });
+    MayorRuled();
+    m_steps.Type(TableText::WithNumber(u"شهردار رأی خروج مستقیم داد به شماره "_s, choice.position), 4s);
+    co_await m_steps.Clip(u"Announcer/Mayor/Voting/Exit"_s, 100ms, token);
+    co_await Announce(m_table, NumberClip(choice.position), token);
 }
 
-void LegacyDay::SecondVotingInNight(const TableEvent& event)
+Task<> LegacyDay::GoingHalfDaySleep(CancelToken token)
 {
-    const auto vote = Legacy::SecondVotingInNight::Read(event);
     m_steps.HeadTimerReset();
-    m_steps.DisableAllWorkerButton();
+    m_table.HideWorkerButtons();
+    TalkReset();
+    const QString clip = m_table.announcer.Variant(u"Announcer/EyeClose/HalfDay"_s);
+    m_steps.Type(u"همه چشم هارو ببندید! به خواب نیم روزی میریم"_s, 3s);
+    co_await m_steps.Clip(clip, 100ms, token);
+    m_table.lights.GoingNight(LightController::HalfDayStatus());
+}
+
+Task<> LegacyDay::SecondVotingInNight(Legacy::SecondVotingInNight vote, CancelToken token)
+{
+    m_steps.HeadTimerReset();
+    m_table.HideWorkerButtons();
     m_mayorPicker.Close();
-    m_steps.MafiaLightOff();
-    m_steps.Run([this, vote](CancelToken token) -> Task<> {
-        TableContext& table = m_steps.table;
-        ClassicPlayerCtr* candidate = m_steps.Find(vote.candidate);
-        if (!candidate)
-            co_return;
-        const auto end = qScopeGuard([candidate] { candidate->Seat().SetupLight(false); });
-        m_steps.Type(TableText::WithNumber(u"رأی خروج برای شماره "_s, candidate->Position()), 2s);
-        co_await m_steps.Clip(u"Announcer/Vote/For"_s, 0s, token);
-        co_await m_steps.Clip(NumberClip(candidate->Position()), 0s, token);
-        if (token.IsCancelled())
-            co_return;
+    SwitchSeatLightsOff(m_table);
+    ClassicPlayerCtr* candidate = m_table.seating.Find(vote.candidate);
+    if (!candidate)
+        co_return;
+    const auto end = qScopeGuard([candidate] { candidate->Seat().SetupLight(false); });
+    m_steps.Type(TableText::WithNumber(u"رأی خروج برای شماره "_s, candidate->Position()), 2s);
+    co_await Announce(m_table, u"Announcer/Vote/For"_s, token);
+    co_await Announce(m_table, NumberClip(candidate->Position()), token);
+    if (token.IsCancelled())
+        co_return;
 
-        candidate->Seat().SetupLight(true);
-        const bool mayVote = vote.voters.contains(table.SelfTag());
-        if (!mayVote && m_steps.SelfAlive())
-            table.toasts.AddToast(Warning, m_secondVoted ? u"شما قبلا رأی دادی و دیگه نمی تونی رأی بدی"_s
-                                                         : u"شما خودت توی دفاع هستی و نمی تونی رأی بدی"_s);
-        co_await Vote(vote.candidate, u"SecondVotingToPlayerInNight"_s, mayVote && !candidate->IsSelf(), 10s, 5s, 5s,
-                      token);
-    });
+    candidate->Seat().SetupLight(true);
+    const bool mayVote = vote.voters.contains(m_table.SelfTag());
+    if (!mayVote && m_table.seating.SelfAlive())
+        m_table.toasts.AddToast(Warning, m_secondVoted ? u"شما قبلا رأی دادی و دیگه نمی تونی رأی بدی"_s
+                                                       : u"شما خودت توی دفاع هستی و نمی تونی رأی بدی"_s);
+    co_await Vote(vote.candidate, u"SecondVotingToPlayerInNight"_s, mayVote, 10s, 5s, token);
 }
 
-void LegacyDay::EndHalfDaySleep()
+Task<> LegacyDay::EndHalfDaySleep(CancelToken token)
 {
     m_steps.HeadTimerReset();
-    m_steps.DisableAllWorkerButton();
-    m_steps.MafiaLightOff();
-    m_steps.Run([this](CancelToken token) -> Task<> {
-        m_steps.table.board.Clear();
-        co_await m_steps.Clip(u"Announcer/ItsDay"_s, 200ms, token);
-        m_steps.table.lights.GoingDay(u"روز "_s + DayNumberConverter(m_steps.table.game.DayNumber));
-        m_steps.Type(u"میریم برای شمارش رأی ها"_s);
-    });
+    m_table.HideWorkerButtons();
+    SwitchSeatLightsOff(m_table);
+    m_table.board.Clear();
+    co_await m_steps.Clip(u"Announcer/ItsDay"_s, 200ms, token);
+    m_table.lights.GoingDay(LightController::DayStatus(m_table.game.DayNumber));
+    m_steps.Type(u"میریم برای شمارش رأی ها"_s);
 }
 
-void LegacyDay::CountingSecondVoteInNight(const TableEvent& event)
+Task<> LegacyDay::CountingSecondVoteInNight(Payload::NightVoteCounts reading, CancelToken token)
 {
-    const auto lines = Legacy::SeatVotes::Read(event);
-    TableContext& table = m_steps.table;
     m_steps.HeadTimerReset();
-    m_steps.DisableAllWorkerButton();
-    m_steps.MafiaLightOff();
-    if (table.lights.IsNight()) {
-        table.board.Clear();
-        table.lights.GoingDay(u"روز "_s + DayNumberConverter(table.game.DayNumber));
+    m_table.HideWorkerButtons();
+    SwitchSeatLightsOff(m_table);
+    if (m_table.lights.IsNight()) {
+        m_table.board.Clear();
+        m_table.lights.GoingDay(LightController::DayStatus(m_table.game.DayNumber));
     }
-    m_steps.Run([this, lines](CancelToken token) -> Task<> {
-        for (const SeatVotes& line : lines) {
-            m_steps.Type(Markup::FromTags(u"شماره <font=Alata-Outline>"_s) +
-                             Markup::Plain(PosNumberConverter(line.position)) + Markup::FromTags(u"</font> ، "_s) +
-                             TableText::WithNumber({}, line.votes, u" رأی"_s),
-                         3s);
-            co_await m_steps.Clip(NumberClip(line.position), 0s, token);
-            co_await m_steps.Clip(VotesClip(line.votes), 200ms, token);
-        }
-    });
+    for (const Payload::NightVoteCounts::Line& line : std::as_const(reading.lines)) {
+        m_steps.Type(Markup::FromTags(u"شماره <font=Alata-Outline>"_s) +
+                         Markup::Plain(Utility::PosNumberConverter(line.seat)) + Markup::FromTags(u"</font> ، "_s) +
+                         TableText::WithNumber({}, line.votes, u" رأی"_s),
+                     3s);
+        co_await Announce(m_table, NumberClip(line.seat), token);
+        co_await m_steps.Clip(VotesClip(line.votes), 200ms, token);
+    }
 }
 
 } // namespace Legacy

@@ -3,21 +3,19 @@
 #include "core/Cancel.h"
 #include "core/Scope.h"
 #include "table/frame/ListenerActions.h"
+#include "table/scenarios/legacy/Payloads.h"
 
 #include <QObject>
 
 class SeatPicker;
-class TableEvent;
+class TableContext;
 
 namespace Legacy {
 
 class LegacySteps;
-struct ChallengeTurn;
-struct DefenseTurn;
-struct SkippedTurn;
-struct TalkingTurn;
 
 /// The day at the all-in-one table: the talk, challenges, defences, the votes, the Mayor and the half-day sleep.
+/// Each turn is the running flow until the next one comes.
 class LegacyDay : public QObject
 {
 public:
@@ -25,50 +23,49 @@ public:
 
 private:
     // The talk.
-    void IntroductionGoingDay(const TableEvent& event);
-    void GoingNextDay(const TableEvent& event);
-    void TalkingTurn(const TableEvent& event);
-    void ChallengeTurn(const TableEvent& event);
-    void DefenseTurn(const TableEvent& event);
-    void SkippedTalkingTurn(const TableEvent& event);
-    void SkippedDefenseTurn(const TableEvent& event);
-    void RequestChallenge(const TableEvent& event);
-    void AcceptedChallenge(const TableEvent& event);
-    void NobodyInDefense();
+    Task<> IntroductionGoingDay(Legacy::IntroductionGoingDay turns, CancelToken token);
+    Task<> GoingNextDay(Legacy::GoingNextDay day, CancelToken token);
+    Task<> TalkingTurn(Legacy::TalkingTurn turn, CancelToken token);
+    Task<> ChallengeTurn(Legacy::ChallengeTurn turn, CancelToken token);
+    Task<> DefenseTurn(Legacy::DefenseTurn turn, CancelToken token);
+    void Skipped(const SkippedTurn& turn, bool isDefence);
+    Task<> NobodyInDefense(CancelToken token);
+    void RequestChallenge(const Payload::Player& requester);
+    void AcceptedChallenge(const Payload::Player& challenger);
 
-    Task<> TalkingPlayer(Legacy::TalkingTurn turn, CancelToken token);
-    Task<> ChallengingPlayer(Legacy::ChallengeTurn turn, CancelToken token);
-    Task<> DefendingPlayer(Legacy::DefenseTurn turn, CancelToken token);
-    Task<> Skipped(Legacy::SkippedTurn turn, bool isDefence, CancelToken token);
     void TurnOpening();
     /// A talk, challenge or defence begins: everybody sits, and all may hear.
     void OpenTalk(bool endsChallenge);
+    /// Everybody sits, no challenge is pending, no speaker shows but the dead's, and nobody talks.
+    void TalkReset();
     bool TellSilenced(const QString& tag, bool isSilenced);
-    void ChallengeCleanUp();
     void ThankYouRule(bool isLast);
 
     // The votes.
     void GoingFirstVoting();
-    void FirstVotingFor(const TableEvent& event);
-    void PlayerVoted(const TableEvent& event);
-    void CountingFirstVote(const TableEvent& event);
-    void SecondVotingInDay(const TableEvent& event);
-    void CountingSecondVoteInDay(const TableEvent& event);
-    void WakingUpMayor(const TableEvent& event);
+    Task<> FirstVotingFor(Legacy::FirstVotingFor vote, CancelToken token);
+    void PlayerVoted(const Payload::Player& voter);
+    Task<> CountingFirstVote(VoteCount count, CancelToken token);
+    Task<> SecondVotingInDay(Payload::Player vote, CancelToken token);
+    Task<> CountingSecondVoteInDay(VoteCount count, CancelToken token);
+    Task<> WakingUpMayor(Legacy::WakingUpMayor wake, CancelToken token);
     void MayorWorkDone();
-    void MayorCanceledVoting();
-    void MayorSelectedExitVote(const TableEvent& event);
-    void GoingHalfDaySleep();
-    void SecondVotingInNight(const TableEvent& event);
-    void EndHalfDaySleep();
-    void CountingSecondVoteInNight(const TableEvent& event);
+    Task<> MayorCanceledVoting(CancelToken token);
+    Task<> MayorSelectedExitVote(MayorExpels choice, CancelToken token);
+    Task<> GoingHalfDaySleep(CancelToken token);
+    Task<> SecondVotingInNight(Legacy::SecondVotingInNight vote, CancelToken token);
+    Task<> EndHalfDaySleep(CancelToken token);
+    Task<> CountingSecondVoteInNight(Payload::NightVoteCounts reading, CancelToken token);
 
-    /// Offers the vote button for `candidate` when `mayVote`, and counts the vote down.
+    /// Offers the vote button for `candidate` to a living player other than him when `mayVote`, and counts the
+    /// vote down.
     Task<> Vote(QString candidate, QString action, bool mayVote, std::chrono::milliseconds drain,
-                std::chrono::milliseconds pulseAfter, std::chrono::milliseconds rest, CancelToken token);
-    void ClearDefence();
+                std::chrono::milliseconds pulseAfter, CancelToken token);
+    /// Ends the turn before one that the server's word calls, and clears the defenders' badges.
+    void MayorRuled();
 
     LegacySteps& m_steps;
+    TableContext& m_table;
     ListenerActions m_listenerActions;
     SeatPicker& m_mayorPicker;
     bool m_nextTalkIsChallenge = false;

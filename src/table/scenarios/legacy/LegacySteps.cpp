@@ -23,6 +23,15 @@ namespace {
 constexpr auto kSpellTime = 8s;
 constexpr auto kButtonFade = 500ms;
 
+/// "1 , 4 , 9", in the order given.
+QString SeatList(const QList<int>& seats)
+{
+    QStringList numbers;
+    for (const int seat : seats)
+        numbers.append(QString::number(seat));
+    return numbers.join(u" , "_s);
+}
+
 } // namespace
 
 LegacySteps::LegacySteps(TableContext& table, FifoScheduler& scheduler)
@@ -128,16 +137,6 @@ Markup LegacySteps::OwnOr(const ClassicPlayerCtr& player, const QString& own, co
     if (player.IsSelf())
         return Markup::Plain(own);
     return TableText::WithNumber(before, player.Position(), after);
-}
-
-void LegacySteps::TalkReset()
-{
-    for (ClassicPlayerCtr* player : table.seating.AllPlayers()) {
-        player->Seat().RequestChallenge(false);
-        player->SetPose(Pose::Sitting);
-        player->SetTalking(false);
-    }
-    SpeakerCleanUp();
 }
 
 void LegacySteps::SpeakerCleanUp()
@@ -246,14 +245,6 @@ Task<> LegacySteps::DrawLots(QList<Classes::DeathLottery> entries, std::chrono::
     const TurnEnd ending = co_await RunBar(table, bar, token);
     if (ending == TurnEnd::RanOut && !isDrawer)
         cards.Lock();
-}
-
-QString LegacySteps::SeatList(const QList<int>& seats)
-{
-    QStringList numbers;
-    for (const int seat : seats)
-        numbers.append(QString::number(seat));
-    return numbers.join(u" , "_s);
 }
 
 QString DayNumberConverter(int number)

@@ -60,8 +60,6 @@ public:
     /// `own` for the local player, else the number of `player` inside `before` and `after`.
     Markup OwnOr(const ClassicPlayerCtr& player, const QString& own, const QString& before, const QString& after) const;
 
-    /// Everybody sits, no challenge is pending, no speaker shows but the dead's, and nobody talks.
-    void TalkReset();
     void SpeakerCleanUp();
     void MafiaLightOff();
     /// "Thank you", with "next" when somebody follows.
@@ -84,9 +82,6 @@ public:
     /// and the bar stays empty until the next turn.
     Task<> DrawLots(QList<Classes::DeathLottery> entries, std::chrono::milliseconds drain,
                     std::chrono::milliseconds pulseAfter, CancelToken token);
-
-    /// "1 , 4 , 9", in the order given.
-    static QString SeatList(const QList<int>& seats);
 
 private:
     FifoScheduler& m_scheduler;

@@ -115,16 +115,9 @@ SecondVotingInNight SecondVotingInNight::Read(const TableEvent& event)
     return {.candidate = event.Text(1), .voters = event.Read<QStringList>(2)};
 }
 
-QList<SeatVotes> SeatVotes::Read(const TableEvent& event)
+MayorExpels MayorExpels::Read(const TableEvent& event)
 {
-    QList<SeatVotes> lines;
-    for (const QString& entry : event.Read<QStringList>(1)) {
-        const QStringList parts = entry.split(u',');
-        if (parts.size() != 2)
-            throw WireError("A line of the count is not a seat and its votes");
-        lines.append({TableEvent::ToNumber(parts[0].trimmed()), TableEvent::ToNumber(parts[1].trimmed())});
-    }
-    return lines;
+    return {.position = event.Number(1)};
 }
 
 GodFatherTurn GodFatherTurn::Read(const TableEvent& event, bool isFiveSeats)
@@ -231,11 +224,6 @@ LastCardWork LastCardWork::ReadNight(const TableEvent& event)
     if (work.type == u"FinalShot")
         work.seats = inner.GameRoom<QList<int>>(2);
     return work;
-}
-
-BeautifulMindGuessed BeautifulMindGuessed::Read(const TableEvent& event)
-{
-    return {.guesser = event.Text(1), .target = event.Text(2), .role = event.Text(3), .isRight = event.Flag(4)};
 }
 
 Lottery Lottery::Read(const TableEvent& event)

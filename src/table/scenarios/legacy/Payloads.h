@@ -168,15 +168,13 @@ struct SecondVotingInNight
     bool operator==(const SecondVotingInNight&) const = default;
 };
 
-/// One line of the count after the half-day sleep.
-struct SeatVotes
+/// "MayorSelectedExitVote": the seat that the Mayor sends out.
+struct MayorExpels
 {
     int position = 0;
-    int votes = 0;
 
-    /// Throws for an entry without two numbers.
-    static QList<SeatVotes> Read(const TableEvent& event);
-    bool operator==(const SeatVotes&) const = default;
+    static MayorExpels Read(const TableEvent& event);
+    bool operator==(const MayorExpels&) const = default;
 };
 
 struct GodFatherTurn
@@ -302,17 +300,6 @@ struct LastCardWork
     static LastCardWork ReadDay(const TableEvent& event);
     static LastCardWork ReadNight(const TableEvent& event);
     bool operator==(const LastCardWork&) const = default;
-};
-
-struct BeautifulMindGuessed
-{
-    QString guesser;
-    QString target;
-    QString role;
-    bool isRight = false;
-
-    static BeautifulMindGuessed Read(const TableEvent& event);
-    bool operator==(const BeautifulMindGuessed&) const = default;
 };
 
 struct Lottery
