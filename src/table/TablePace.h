@@ -4,10 +4,14 @@
 
 #include <chrono>
 
-/// How a table keeps its pace. The shared steps, the board and the announcements read it; every table keeps the
-/// defaults but the all-in-one, which also brings a scheduler of one event at a time.
+/// How a table keeps its pace. The scheduler, the shared steps, the board and the announcements read it; every table
+/// keeps the defaults but the all-in-one.
 struct TablePace
 {
+    /// Events are handled one at a time in arrival order, and a handler that waits holds the next; a new turn
+    /// abandons the running one, which winds down on its own, running its end steps. Else a turn awaits the end of
+    /// the one before it, and the events beside turns are handled at once.
+    bool handsOverInArrivalOrder = false;
     /// A flow that awaits an announcement waits its whole length, even when a newer one cuts it.
     bool waitsWholeClips = false;
     /// The board is one line, emptied and typed anew at every write, with no strip of phase icons under it.

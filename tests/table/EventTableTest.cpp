@@ -1,5 +1,4 @@
 #include "table/events/EventTable.h"
-#include "table/events/FifoScheduler.h"
 
 #include "core/Clock.h"
 #include "support/TableEvents.h"
@@ -169,16 +168,37 @@ TEST_F(EventTableTest, AWrappedRowKeepsItsModeAndDecidesWhenTheInnerHandlerRuns)
     EXPECT_THAT(log, ElementsAre("w+", "a+", "b", "a-", "w-", "c+"));
 }
 
+TEST_F(EventTableTest, ATurnThatAHandlerStartsOrAbandonsHandsOverAsARowsWould)
+{
+    events.On(u"Starting"_s, Dispatch::Beside, [this](const TableEvent& event) {
+        events.StartTurn([this, label = event.Text(1)](CancelToken token) -> Task<> {
+            log << label + u'+';
+            const auto end = qScopeGuard([this, label] { log << label + u'-'; });
+            co_await clock.Wait(10s, token);
+        });
+    });
+    events.On(u"Ending"_s, Dispatch::Beside, [this](const TableEvent&) { events.AbandonTurn(); });
+
+    Feed(u"Slow:a"_s);
+    Feed(u"Starting:b"_s);
+    // b waits for the slow end of a.
+    EXPECT_THAT(log, ElementsAre("a+"));
+    clock.Advance(1s);
+    EXPECT_THAT(log, ElementsAre("a+", "a-", "b+"));
+
+    Feed(u"Ending:x"_s);
+    EXPECT_THAT(log, ElementsAre("a+", "a-", "b+", "b-"));
+    EXPECT_FALSE(events.IsTurnRunning());
+}
+
 TEST_F(EventTableTest, FirstInFirstOutHoldsTheQueueDuringACaseAndAbandonedFlowsStillEnd)
 {
-    auto owned = std::make_unique<FifoScheduler>();
-    FifoScheduler& scheduler = *owned;
-    events.SetScheduler(std::move(owned));
-    events.On(u"Holding"_s, Dispatch::Beside, [this, &scheduler](TableEvent event) -> Task<> {
+    events.Follow(TablePace{.handsOverInArrivalOrder = true});
+    events.On(u"Holding"_s, Dispatch::Beside, [this](TableEvent event) -> Task<> {
         log << event.Text(1) + u'+';
         co_await clock.Wait(500ms);
         // Started from inside the case, it becomes the running flow as a Turn row's would.
-        scheduler.Run([this, label = event.Text(1)](CancelToken token) -> Task<> {
+        events.StartTurn([this, label = event.Text(1)](CancelToken token) -> Task<> {
             const auto end = qScopeGuard([this, label] { log << label + u'-'; });
             co_await clock.Wait(10s, token);
         });

@@ -1,5 +1,6 @@
 #include "table/events/EventTable.h"
 
+#include "table/events/FifoScheduler.h"
 #include "table/events/HandOverScheduler.h"
 
 #include <stdexcept>
@@ -41,9 +42,12 @@ void EventTable::Queue(std::function<Task<>()> flow)
     m_scheduler->Submit({Dispatch::Beside, [flow = std::move(flow)](CancelToken) { return flow(); }, {}});
 }
 
-void EventTable::SetScheduler(std::unique_ptr<Scheduler> scheduler)
+void EventTable::Follow(const TablePace& pace)
 {
-    m_scheduler = std::move(scheduler);
+    if (pace.handsOverInArrivalOrder)
+        m_scheduler = std::make_unique<FifoScheduler>();
+    else
+        m_scheduler = std::make_unique<HandOverScheduler>();
 }
 
 void EventTable::Clear()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "table/TablePace.h"
 #include "table/events/Scheduler.h"
 #include "table/events/TableEvent.h"
 
@@ -129,8 +130,13 @@ public:
     /// event at a time handles the next when it has ended.
     void Queue(std::function<Task<>()> flow);
 
-    /// For a controller with other rules than HandOverScheduler's; call it before the first event.
-    void SetScheduler(std::unique_ptr<Scheduler> scheduler);
+    /// From inside a handler: ends the running turn and makes `flow` the running one, as the scheduler hands over.
+    void StartTurn(std::function<Task<>(CancelToken)> flow) { m_scheduler->StartTurn(std::move(flow)); }
+    /// From inside a handler: ends the running turn, and leaves nothing in its place.
+    void AbandonTurn() { m_scheduler->AbandonTurn(); }
+
+    /// Takes the scheduler that the table's pace asks for; call it before the first event.
+    void Follow(const TablePace& pace);
     /// Forgets the rows and drops the flows.
     void Clear();
 

@@ -22,14 +22,14 @@ void FifoScheduler::Clear()
     m_runningFlows = 0;
 }
 
-void FifoScheduler::Run(std::function<Task<>(CancelToken)> flow)
+void FifoScheduler::StartTurn(std::function<Task<>(CancelToken)> flow)
 {
     // The old flow's end steps run inside Renew, before the new flow writes anything.
     const CancelToken token = m_running.Renew();
     m_flows.Start(RunFlow(std::move(flow), token));
 }
 
-void FifoScheduler::Abandon()
+void FifoScheduler::AbandonTurn()
 {
     m_running.Renew();
 }
@@ -40,7 +40,7 @@ void FifoScheduler::Next()
         Job job = std::move(m_waiting.front());
         m_waiting.pop_front();
         if (job.mode == Dispatch::Turn) {
-            Run(std::move(job.run));
+            StartTurn(std::move(job.run));
             continue;
         }
         m_isBusy = true;
@@ -52,14 +52,14 @@ void FifoScheduler::Next()
 Task<> FifoScheduler::RunCase(Job job)
 {
     if (job.mode == Dispatch::AfterTurn)
-        Abandon();
+        AbandonTurn();
     try {
         co_await job.run({});
     } catch (const std::exception& error) {
         qCWarning(lcTable) << "An event could not be handled:" << error.what();
     }
     if (job.mode == Dispatch::BesideThenEndTurn)
-        Abandon();
+        AbandonTurn();
     m_isBusy = false;
     Next();
 }

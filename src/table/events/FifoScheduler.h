@@ -17,11 +17,9 @@ public:
     void Submit(Job job) override;
     bool IsTurnRunning() const override { return m_runningFlows > 0; }
     void Clear() override;
-
-    /// Abandons the running flow and starts `flow` in its place, from inside a handler that holds the queue.
-    void Run(std::function<Task<>(CancelToken)> flow);
-    /// Abandons the running flow, leaving nothing in its place.
-    void Abandon();
+    /// Starts at once, even from a handler that holds the queue; the flow it abandons winds down on its own.
+    void StartTurn(std::function<Task<>(CancelToken)> flow) override;
+    void AbandonTurn() override;
 
 private:
     void Next();

@@ -27,6 +27,23 @@ void HandOverScheduler::Clear()
     m_isTurnRunning = false;
 }
 
+void HandOverScheduler::StartTurn(std::function<Task<>(CancelToken)> flow)
+{
+    Submit({.mode = Dispatch::Turn, .run = [flow = std::move(flow)](CancelToken token) { return Keep(flow, token); }});
+}
+
+Task<> HandOverScheduler::Keep(std::function<Task<>(CancelToken)> flow, CancelToken token)
+{
+    // A copy in this frame, so that a capturing coroutine lambda outlives the job that brought it.
+    co_await flow(std::move(token));
+}
+
+void HandOverScheduler::AbandonTurn()
+{
+    if (m_isTurnRunning)
+        m_turn.Cancel();
+}
+
 void HandOverScheduler::HandOver()
 {
     // A turn may end inside Cancel or Start below, and then asks for the next one.

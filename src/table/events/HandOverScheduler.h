@@ -15,10 +15,14 @@ public:
     void Submit(Job job) override;
     bool IsTurnRunning() const override { return m_isTurnRunning; }
     void Clear() override;
+    /// Hands over as a Turn row's handler would: the flow starts once the running turn has wound down.
+    void StartTurn(std::function<Task<>(CancelToken)> flow) override;
+    void AbandonTurn() override;
 
 private:
     void HandOver();
     Task<> RunTurn(Task<> turn);
+    static Task<> Keep(std::function<Task<>(CancelToken)> flow, CancelToken token);
 
     std::deque<Job> m_waiting;
     CancelSource m_turn;

@@ -35,6 +35,10 @@ public:
 
     virtual void Submit(Job job) = 0;
     virtual bool IsTurnRunning() const = 0;
+    /// From inside a handler: ends the running turn and makes `flow` the running one in its place.
+    virtual void StartTurn(std::function<Task<>(CancelToken)> flow) = 0;
+    /// From inside a handler: ends the running turn, and leaves nothing in its place.
+    virtual void AbandonTurn() = 0;
     /// Drops every flow and every job that still waits.
     virtual void Clear() = 0;
 };

@@ -12,4 +12,5 @@ TableFrame::TableFrame(TableContext& table, TableProfile profile)
     , m_leaving(table)
 {
     table.profile = std::move(profile);
+    table.events.Follow(table.profile.pace);
 }

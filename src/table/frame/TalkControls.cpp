@@ -24,8 +24,11 @@ TalkControls::TalkControls(TableContext& table)
     , m_listenerActions(table)
 {
     EventTable& events = table.events;
-    events.On(u"RequestChallenge"_s, Dispatch::Beside, this, &TalkControls::ReceiveChallengeRq);
-    events.On(u"AcceptedChallenge"_s, Dispatch::Beside, this, &TalkControls::ConfirmedChallengeRq);
+    events.On(u"RequestChallenge"_s, Dispatch::Beside,
+              [&table](const Payload::Player& requester) { ShowChallengeRequest(table, requester.tag); });
+    events.On(u"AcceptedChallenge"_s, Dispatch::Beside, [&table](const Payload::Player& challenger) {
+        AcceptChallenge(table, challenger.tag, u"چالش بازیکن شماره "_s, u" پذیرفته شد"_s);
+    });
     events.On(u"SendReActionResult"_s, Dispatch::Beside, this, &TalkControls::ReactionResult);
     events.On(u"SkippedTalkingTurn"_s, Dispatch::AfterTurn, this, &TalkControls::SkippedTalkingTurn);
     events.On(u"SkippedDefenseTurn"_s, Dispatch::AfterTurn, this, &TalkControls::SkippedDefenseTurn);
@@ -89,40 +92,6 @@ void TalkControls::TellMissingDevices(JoinKind kind)
         : noMicrophone ? u"میکروفون پیدا نشد؛ صدات به بقیه نمی‌رسه"_s
                        : u"بلندگو پیدا نشد؛ صدای بقیه رو نمی‌شنوی"_s;
     m_table.toasts.AddToast(Warning, text, 6);
-}
-
-void TalkControls::ReceiveChallengeRq(const Payload::Player& requesting)
-{
-    const ClassicPlayerCtr* self = m_table.seating.Self();
-    if (const ClassicPlayerCtr* requester = m_table.seating.Find(requesting.tag))
-        requester->Seat().RequestChallenge(true, self && self->PlayerData().IsTalking);
-}
-
-void TalkControls::ConfirmedChallengeRq(const Payload::Player& accepted)
-{
-    TableButton& button = m_table.workerButtons[ButtonName::kChallenge];
-    ClassicPlayerCtr* challenger = m_table.seating.Find(accepted.tag);
-    m_table.game.nextTalkIsChallenge = true;
-    button.Hide();
-    if (!challenger)
-        return;
-
-    challenger->Seat().ConfirmChallenge();
-    for (ClassicSeatCtr* seat : m_table.seating.Seats()) {
-        if (!seat->HasConfirmedChallenge())
-            seat->RequestChallenge(false);
-    }
-
-    if (challenger->IsSelf()) {
-        m_table.toasts.AddToast(Successful, u"چالش شما پذیرفته شد"_s);
-        challenger->Edit([](Classes::GamePlayerData& record) {
-            record.Champion.UsageChallenge = std::max(record.Champion.UsageChallenge, 1) - 1;
-        });
-        button.SetCount(challenger->PlayerData().Champion.UsageChallenge);
-    } else {
-        m_table.toasts.AddToast(
-            Warning, TableText::WithNumber(u"چالش بازیکن شماره "_s, challenger->Position(), u" پذیرفته شد"_s));
-    }
 }
 
 void TalkControls::ReactionResult(const Payload::ReactionResult& reaction)

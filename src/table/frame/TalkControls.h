@@ -21,9 +21,6 @@ private:
     void TellMissingDevices(JoinKind kind);
     void TellMissingDevicesAfterDeal(JoinKind kind);
 
-    void ReceiveChallengeRq(const Payload::Player& requesting);
-    void ConfirmedChallengeRq(const Payload::Player& accepted);
-
     void ReactionResult(const Payload::ReactionResult& reaction);
 
     void SkippedTalkingTurn(const Payload::SkippedTalk& skip);

@@ -5,6 +5,7 @@
 #include "table/TableContext.h"
 #include "table/TableText.h"
 #include "table/steps/Narration.h"
+#include "ui/feedback/ToastController.h"
 
 #include <QScopeGuard>
 
@@ -100,6 +101,39 @@ void ThankTalker(TableContext& table, bool isLast)
 {
     const bool isChallengeNext = std::exchange(table.game.nextTalkIsChallenge, false);
     SayThankYou(table, !isLast || isChallengeNext);
+}
+
+void ShowChallengeRequest(TableContext& table, const QString& requester)
+{
+    const ClassicPlayerCtr* self = table.seating.Self();
+    if (const ClassicPlayerCtr* player = table.seating.Find(requester))
+        player->Seat().RequestChallenge(true, self && self->PlayerData().IsTalking);
+}
+
+void AcceptChallenge(TableContext& table, const QString& challenger, const QString& before, const QString& after)
+{
+    TableButton& button = table.workerButtons[ButtonName::kChallenge];
+    ClassicPlayerCtr* player = table.seating.Find(challenger);
+    table.game.nextTalkIsChallenge = true;
+    button.Hide();
+    if (!player)
+        return;
+
+    player->Seat().ConfirmChallenge();
+    for (ClassicSeatCtr* seat : table.seating.Seats()) {
+        if (!seat->HasConfirmedChallenge())
+            seat->RequestChallenge(false);
+    }
+
+    if (player->IsSelf()) {
+        table.toasts.AddToast(ToastController::Type::Successful, u"چالش شما پذیرفته شد"_s);
+        player->Edit([](Classes::GamePlayerData& record) {
+            record.Champion.UsageChallenge = std::max(record.Champion.UsageChallenge, 1) - 1;
+        });
+        button.SetCount(player->PlayerData().Champion.UsageChallenge);
+    } else {
+        table.toasts.AddToast(ToastController::Type::Warning, TableText::WithNumber(before, player->Position(), after));
+    }
 }
 
 Task<> AnnounceTalkers(TableContext& table, int first, int last, CancelToken token)

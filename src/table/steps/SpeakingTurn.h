@@ -52,3 +52,10 @@ void EndTalkTurn(TableContext& table, const SpeakingTurn& turn);
 
 /// "Thank you", and "next" unless this was the last talker and no challenge follows.
 void ThankTalker(TableContext& table, bool isLast);
+
+/// A listener asks for a challenge: his seat shows it, with the answer for the talker.
+void ShowChallengeRequest(TableContext& table, const QString& requester);
+/// The talker gave `challenger` the next talk: his seat keeps the challenge and the others' requests go, the
+/// challenge button goes, and he has one challenge fewer. The others read a toast of his number inside `before`
+/// and `after`.
+void AcceptChallenge(TableContext& table, const QString& challenger, const QString& before, const QString& after);

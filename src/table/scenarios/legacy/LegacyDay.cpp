@@ -66,8 +66,11 @@ LegacyDay::LegacyDay(LegacySteps& steps)
     turn(u"TalkingTurn"_s, &LegacyDay::TalkingTurn);
     events.On(u"SkippedTalkingTurn"_s, Dispatch::Turn, [this](const SkippedTurn& skip) { Skipped(skip, false); });
     turn(u"ChallengeTurn"_s, &LegacyDay::ChallengeTurn);
-    events.On(u"RequestChallenge"_s, Dispatch::Beside, this, &LegacyDay::RequestChallenge);
-    events.On(u"AcceptedChallenge"_s, Dispatch::Beside, this, &LegacyDay::AcceptedChallenge);
+    events.On(u"RequestChallenge"_s, Dispatch::Beside,
+              [this](const Payload::Player& requester) { ShowChallengeRequest(m_table, requester.tag); });
+    events.On(u"AcceptedChallenge"_s, Dispatch::Beside, [this](const Payload::Player& challenger) {
+        AcceptChallenge(m_table, challenger.tag, u"به بازیکن شماره "_s, u" چالش داده شد"_s);
+    });
     turn(u"DefenseTurn"_s, &LegacyDay::DefenseTurn);
     events.On(u"SkippedDefenseTurn"_s, Dispatch::Turn, [this](const SkippedTurn& skip) { Skipped(skip, true); });
     turn(u"NobodyInDefense"_s, &LegacyDay::NobodyInDefense);
@@ -135,7 +138,7 @@ void LegacyDay::OpenTalk(bool endsChallenge)
 {
     TurnOpening();
     if (endsChallenge)
-        m_nextTalkIsChallenge = false;
+        m_table.game.nextTalkIsChallenge = false;
     TalkReset();
     m_table.voice.ChangeSelfSpeakerState(false);
 }
@@ -162,11 +165,6 @@ bool LegacyDay::TellSilenced(const QString& tag, bool isSilenced)
     return true;
 }
 
-void LegacyDay::ThankYouRule(bool isLast)
-{
-    SayThankYou(m_table, !isLast || m_nextTalkIsChallenge);
-}
-
 Task<> LegacyDay::TalkingTurn(Legacy::TalkingTurn turn, CancelToken token)
 {
     OpenTalk(true);
@@ -182,7 +180,7 @@ Task<> LegacyDay::TalkingTurn(Legacy::TalkingTurn turn, CancelToken token)
                             .bar = TalkBar(turn.talkTime, 4s)};
     const TurnEnd ending = co_await RunSpeakingTurn(m_table, talk, token);
     if (ending == TurnEnd::RanOut)
-        ThankYouRule(turn.isLast);
+        ThankTalker(m_table, turn.isLast);
 }
 
 Task<> LegacyDay::ChallengeTurn(Legacy::ChallengeTurn turn, CancelToken token)
@@ -218,7 +216,7 @@ Task<> LegacyDay::DefenseTurn(Legacy::DefenseTurn turn, CancelToken token)
                                .bar = TalkBar(turn.talkTime, 8s)};
     const TurnEnd ending = co_await RunSpeakingTurn(m_table, defence, token);
     if (ending == TurnEnd::RanOut)
-        ThankYouRule(turn.isLast);
+        ThankTalker(m_table, turn.isLast);
 }
 
 void LegacyDay::Skipped(const SkippedTurn& turn, bool isDefence)
@@ -249,7 +247,7 @@ void LegacyDay::Skipped(const SkippedTurn& turn, bool isDefence)
                 seat->RequestChallenge(false);
         }
     }
-    ThankYouRule(turn.isLast);
+    ThankTalker(m_table, turn.isLast);
 }
 
 Task<> LegacyDay::NobodyInDefense(CancelToken token)
@@ -259,37 +257,6 @@ Task<> LegacyDay::NobodyInDefense(CancelToken token)
     const QString clip = m_table.announcer.Variant(u"Announcer/NoOne/Defend"_s);
     m_steps.Type(u"هیچکس به دفاعیه نرفت"_s);
     co_await m_steps.Clip(clip, 100ms, token);
-}
-
-void LegacyDay::RequestChallenge(const Payload::Player& requester)
-{
-    const ClassicPlayerCtr* self = m_table.seating.Self();
-    if (const ClassicPlayerCtr* player = m_table.seating.Find(requester.tag))
-        player->Seat().RequestChallenge(true, self && self->PlayerData().IsTalking);
-}
-
-void LegacyDay::AcceptedChallenge(const Payload::Player& accepted)
-{
-    m_nextTalkIsChallenge = true;
-    TableButton& button = m_table.workerButtons[ButtonName::kChallenge];
-    button.Hide();
-    ClassicPlayerCtr* challenger = m_table.seating.Find(accepted.tag);
-    if (!challenger)
-        return;
-
-    if (challenger->IsSelf()) {
-        m_table.toasts.AddToast(Successful, u"چالش شما پذیرفته شد"_s);
-        challenger->Edit([](Classes::GamePlayerData& record) { --record.Champion.UsageChallenge; });
-        button.SetCount(challenger->PlayerData().Champion.UsageChallenge);
-    } else {
-        m_table.toasts.AddToast(
-            Warning, TableText::WithNumber(u"به بازیکن شماره "_s, challenger->Position(), u" چالش داده شد"_s));
-    }
-    challenger->Seat().ConfirmChallenge();
-    for (ClassicSeatCtr* seat : m_table.seating.Seats()) {
-        if (seat != &challenger->Seat())
-            seat->RequestChallenge(false);
-    }
 }
 
 // The votes.

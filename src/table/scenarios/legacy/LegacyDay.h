@@ -30,8 +30,6 @@ private:
     Task<> DefenseTurn(Legacy::DefenseTurn turn, CancelToken token);
     void Skipped(const SkippedTurn& turn, bool isDefence);
     Task<> NobodyInDefense(CancelToken token);
-    void RequestChallenge(const Payload::Player& requester);
-    void AcceptedChallenge(const Payload::Player& challenger);
 
     void TurnOpening();
     /// A talk, challenge or defence begins: everybody sits, and all may hear.
@@ -39,7 +37,6 @@ private:
     /// Everybody sits, no challenge is pending, no speaker shows but the dead's, and nobody talks.
     void TalkReset();
     bool TellSilenced(const QString& tag, bool isSilenced);
-    void ThankYouRule(bool isLast);
 
     // The votes.
     void GoingFirstVoting();
@@ -68,7 +65,6 @@ private:
     TableContext& m_table;
     ListenerActions m_listenerActions;
     SeatPicker& m_mayorPicker;
-    bool m_nextTalkIsChallenge = false;
     bool m_secondVoted = false;
 };
 

@@ -1,7 +1,6 @@
 #include "table/scenarios/legacy/LegacyMapCtr.h"
 
 #include "table/TableContext.h"
-#include "table/events/FifoScheduler.h"
 #include "table/hud/ButtonGroup.h"
 #include "table/hud/PanelRegistry.h"
 
@@ -18,11 +17,15 @@ TableProfile LegacyProfile(Enums::GameScenarioEnum scenario)
     profile.seatLayouts = {5, 9, 12};
     profile.seatOrder = SeatOrder::SelfFirst;
     profile.voice = VoicePolicy::ByController;
-    // Its flows keep their pace through the announcements that cut each other, the board speaks in single
-    // sentences, each typed in afresh, a turn ends once its buttons have faded, and a vote goes out half a second
-    // after the tap whatever the turn does meanwhile.
-    profile.pace = {
-        .waitsWholeClips = true, .hasOneLineBoard = true, .buttonFade = 500ms, .voteDelay = 500ms, .skipDelay = 600ms};
+    // Its events are handled one at a time, its flows keep their pace through the announcements that cut each
+    // other, the board speaks in single sentences, each typed in afresh, a turn ends once its buttons have faded,
+    // and a vote goes out half a second after the tap whatever the turn does meanwhile.
+    profile.pace = {.handsOverInArrivalOrder = true,
+                    .waitsWholeClips = true,
+                    .hasOneLineBoard = true,
+                    .buttonFade = 500ms,
+                    .voteDelay = 500ms,
+                    .skipDelay = 600ms};
     profile.turnButtons.hidesBarredChallenge = true;
     profile.turnButtons.challengeRefusal = ToastController::Type::LowLevelError;
     profile.tableButtons = {ButtonName::kMenu, ButtonName::kRoles, ButtonName::kDeathReport};
@@ -30,20 +33,18 @@ TableProfile LegacyProfile(Enums::GameScenarioEnum scenario)
     return profile;
 }
 
-/// Before any module adds its rows, so that no event of this table runs on another scheduler.
-FifoScheduler& Install(TableContext& table, Enums::GameScenarioEnum scenario)
+/// Before any module is built, so that every one reads this table's profile.
+TableContext& Install(TableContext& table, Enums::GameScenarioEnum scenario)
 {
     table.profile = LegacyProfile(scenario);
-    auto owned = std::make_unique<FifoScheduler>();
-    FifoScheduler& scheduler = *owned;
-    table.events.SetScheduler(std::move(owned));
-    return scheduler;
+    table.events.Follow(table.profile.pace);
+    return table;
 }
 
 } // namespace
 
 LegacyMapCtr::LegacyMapCtr(TableContext& table, Enums::GameScenarioEnum scenario)
-    : m_steps(table, Install(table, scenario))
+    : m_steps(Install(table, scenario))
     , m_panels(table)
     , m_setup(m_steps)
     , m_day(m_steps)

@@ -5,7 +5,6 @@
 #include "core/Clock.h"
 #include "table/TableContext.h"
 #include "table/TableText.h"
-#include "table/events/FifoScheduler.h"
 #include "table/panels/cards/LastCardPanel.h"
 #include "table/steps/Narration.h"
 #include "table/steps/SeatSteps.h"
@@ -34,20 +33,19 @@ QString SeatList(const QList<int>& seats)
 
 } // namespace
 
-LegacySteps::LegacySteps(TableContext& table, FifoScheduler& scheduler)
+LegacySteps::LegacySteps(TableContext& table)
     : table(table)
-    , m_scheduler(scheduler)
 {
 }
 
 void LegacySteps::Run(std::function<Task<>(CancelToken)> flow)
 {
-    m_scheduler.Run(std::move(flow));
+    table.events.StartTurn(std::move(flow));
 }
 
 void LegacySteps::Stop()
 {
-    m_scheduler.Abandon();
+    table.events.AbandonTurn();
 }
 
 void LegacySteps::Type(const Markup& text, std::chrono::milliseconds time)

@@ -8,7 +8,6 @@
 #include <functional>
 
 class ClassicPlayerCtr;
-class FifoScheduler;
 class SeatPicker;
 class TableContext;
 
@@ -19,7 +18,7 @@ namespace Legacy {
 class LegacySteps
 {
 public:
-    LegacySteps(TableContext& table, FifoScheduler& scheduler);
+    explicit LegacySteps(TableContext& table);
     Q_DISABLE_COPY_MOVE(LegacySteps)
 
     TableContext& table;
@@ -82,9 +81,6 @@ public:
     /// and the bar stays empty until the next turn.
     Task<> DrawLots(QList<Classes::DeathLottery> entries, std::chrono::milliseconds drain,
                     std::chrono::milliseconds pulseAfter, CancelToken token);
-
-private:
-    FifoScheduler& m_scheduler;
 };
 
 /// The Persian ordinal of a day from 1 to 20, else empty.
