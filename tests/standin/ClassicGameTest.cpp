@@ -519,5 +519,21 @@ TEST_F(ClassicGame, AbovePaceOneTheStandInsOwnTurnsAreShorterAndTheClientFollows
         EXPECT_THAT(durations("FirstVotingFor", 2), AllOf(Contains(8 / pace), Each(AnyOf(8 / pace, 5 / pace)))) << pace;
         EXPECT_THAT(durations("TalkingTurn", 4), Each(30 / pace)) << pace;
         EXPECT_THAT(durations("DetectiveTurn", 3), Each(25 / pace)) << pace;
+        EXPECT_THAT(durations("NightPhase", 1), Each(30 / pace)) << pace;
+    }
+}
+
+TEST_F(ClassicGame, AtTwiceThePaceTheTownSettlesOnOneSuspectADay)
+{
+    Guest& guest = Enter();
+    guest.pilot.isActive = false;
+    games.pace = 2;
+    for (const quint32 seed : {1, 2, 3, 4}) {
+        guest.events.clear();
+        Game& game = Start({&guest}, {}, seed);
+        Finish(game, guest);
+        EXPECT_TRUE(guest.Saw(u"GameFinishRewards"_s)) << seed;
+        // Two defenders or more send the table to a half-day sleep, whose votes they share.
+        EXPECT_LE(guest.Events(u"GoingHalfDaySleep"_s).size(), 1) << seed;
     }
 }

@@ -592,7 +592,7 @@ TEST_F(RangerGame, AGunHolderWhoAsksDuringABotsTalkShootsBeforeTheVote)
     Guest& guest = Enter();
     guest.pilot.isActive = false;
     games.pace = 2;
-    Start({&guest}, u"SimpleCitizen"_s, 3);
+    Start({&guest}, u"SimpleCitizen"_s, 2);
     const QString self = guest.Tag();
     const auto armed = [&] {
         const QList<QStringList> talks = guest.Events(u"TalkingTurn"_s);

@@ -11,6 +11,9 @@ namespace Standin::Bots {
 namespace {
 
 constexpr double kMafiaTell = 0.25;
+/// Above pace 1 the town settles on one suspect a day and nearly always sends him away, so its hunch must be weaker
+/// for the mafia to keep its chances.
+constexpr double kSettledMafiaTell = kMafiaTell / 2;
 constexpr double kReactionChance = 0.2;
 
 double Opinion(const Player& bot, const Player& target)
@@ -70,9 +73,17 @@ Classes::User& CreateAccount(Server& server, const QString& gender)
 void ChooseSuspects(Game& game)
 {
     Random& random = game.random;
+    // Above pace 1 a single suspect, whom the others hardly share: a day seldom sends two to their defence.
+    const bool settles = game.pace > 1;
+    const double tell = settles ? kSettledMafiaTell : kMafiaTell;
     const Players ranked = Ranked(game.Alive(), [&](const Player& player) {
-        return random.Real() + player.evidence + (player.IsMafia() ? kMafiaTell : 0);
+        return random.Real() + player.evidence + (player.IsMafia() ? tell : 0);
     });
+    if (settles) {
+        for (int rank = 0; rank < ranked.size(); ++rank)
+            ranked[rank]->suspicion = rank == 0 ? 0.8 + random.Real() / 5 : random.Real() / 10;
+        return;
+    }
     const int suspects = random.Between(1, 2);
     for (int rank = 0; rank < ranked.size(); ++rank)
         ranked[rank]->suspicion = (rank < suspects ? 0.65 : 0.05) + random.Real() / 4;
@@ -88,7 +99,7 @@ void Sway(const Player& by, Player& about, double amount)
 
 bool Distrusts(Game& game, const Player& bot, const Player& target, double lean)
 {
-    return game.random.Chance(std::min(Opinion(bot, target) + lean, 1.0));
+    return game.random.Chance(std::min(Opinion(bot, target) * (1 + lean), 1.0));
 }
 
 Player* Foe(Game& game, const Player& bot, const Players& candidates)

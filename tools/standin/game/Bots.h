@@ -16,7 +16,8 @@ Classes::User& CreateAccount(Server& server, const QString& gender = {});
 void ChooseSuspects(Game& game);
 /// A person's vote or reaction carries the town along.
 void Sway(const Player& by, Player& about, double amount);
-/// Whether the bot would now speak against `target`; `lean` is how much likelier that has become.
+/// Whether the bot would now speak against `target`; `lean` is the share by which others' hands have raised its own
+/// distrust, so that it follows them only against one whom it doubts already.
 bool Distrusts(Game& game, const Player& bot, const Player& target, double lean = 0);
 /// Of `candidates`, whom the bot would most, or least, like to be rid of; null when there is none.
 Player* Foe(Game& game, const Player& bot, const Players& candidates);

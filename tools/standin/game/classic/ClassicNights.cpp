@@ -11,6 +11,10 @@ namespace Standin {
 namespace {
 
 constexpr auto kFinalShotTime = 20s;
+/// How often a bot professional shoots. Above pace 1 it is most nights: right or wrong, somebody dies, and the game
+/// is decided sooner.
+constexpr double kProfessionalShoots = 0.35;
+constexpr double kPacedProfessionalShoots = 0.8;
 
 Event Outcome(const QString& name, const RoleAnswer& answer)
 {
@@ -61,7 +65,7 @@ Task<Player*> ClassicNights::FinalShot(Player& owner)
     const Players targets = Without(m_game.Alive(), {&owner});
     Player* target = nullptr;
     {
-        Turn turn(m_game, kFinalShotTime);
+        Turn turn(m_game, m_game.Paced(kFinalShotTime));
         turn.Show(Event(u"LastCardWorkInNight"_s, m_game.Sealed(Event(u"FinalShot"_s, owner.Tag, Seats(targets))),
                         turn.Time()));
         turn.Plan(owner, m_game.Between(4s, 6s), shoot, {QString::number(Bots::Foe(m_game, owner, targets)->Position)});
@@ -87,7 +91,8 @@ Task<Player*> ClassicNights::ProfessionalTurn()
                         .action = u"ProfessionalSelectShotTarget"_s,
                         .declineAction = u"ProfessionalCancelShot"_s,
                         .targets = others,
-                        .botActs = m_game.random.Chance(0.35),
+                        .botActs =
+                            m_game.random.Chance(m_game.pace > 1 ? kPacedProfessionalShoots : kProfessionalShoots),
                         .botTarget = holder ? Bots::Foe(m_game, *holder, others) : nullptr};
     const RoleAnswer answer = co_await WakeRole(m_game, call);
     if (answer.target)

@@ -16,8 +16,8 @@ constexpr auto kBotsFirstVoteTime = 5s;
 constexpr auto kExitVoteTime = 12s;
 constexpr auto kCountTime = 2s;
 constexpr double kVoteWeight = 0.15;
-/// Above pace 1 the bots follow the hands already up, by this much once all the others have voted, so that most days
-/// somebody leaves and a game is over sooner.
+/// Above pace 1 the hands already up raise a bot's own distrust, by this share once all the others have voted, so
+/// that they gather on the day's suspect and most days somebody leaves.
 constexpr double kBandwagon = 0.8;
 
 Clock::Duration VoteTime(const Game& game, Clock::Duration length)
