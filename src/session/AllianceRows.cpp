@@ -4,6 +4,7 @@
 #include "session/PlayerInfo.h"
 #include "session/Router.h"
 #include "session/SceneLoader.h"
+#include "wire/Answers.h"
 #include "wire/Message.h"
 #include "wire/records/Reply.h"
 
@@ -16,7 +17,8 @@ namespace {
 
 bool IsSuccessful(const Message& message)
 {
-    return message.Personal<Classes::CallBackResult>(0).Result == u"Successful";
+    return Words::Of<Answers::Outcome>(message.Personal<Classes::CallBackResult>(0).Result) ==
+           Answers::Outcome::Successful;
 }
 
 void LeaveAlliance(PlayerInfo& player)
@@ -62,19 +64,30 @@ void RemoveMember(PlayerInfo& player, const QString& tag)
 
 void OnAllianceWork(PlayerInfo& player, const Message& message)
 {
-    const QString kind = message.System(0);
-    if (kind == u"NewJoinRequest")
+    switch (Words::Of<Answers::AllianceWork>(message.System(0))) {
+    case Answers::AllianceWork::NewJoinRequest:
         SetRequests(player, message.System<QList<Classes::MembershipRequests>>(1));
-    else if (kind == u"NewMemberJoined")
+        break;
+    case Answers::AllianceWork::NewMemberJoined:
         player.EditAlliance([&](AllianceClass& alliance) { alliance.Members << message.System<AllianceMember>(1); });
-    else if (kind == u"ChangeData")
+        break;
+    case Answers::AllianceWork::ChangeData:
         ChangeData(player, message.System<AllianceClass>(1));
-    else if (kind == u"ChangedBadge")
+        break;
+    case Answers::AllianceWork::ChangedBadge:
         player.EditAlliance([&](AllianceClass& alliance) { alliance.Flag.Badge = message.System(1); });
-    else if (kind == u"AllyMemberRankUp" || kind == u"AllyMemberRankDown")
+        break;
+    case Answers::AllianceWork::AllyMemberRankUp:
+    case Answers::AllianceWork::AllyMemberRankDown:
         ReplaceMember(player, message.System<AllianceMember>(1));
-    else if (kind == u"AllyMemberKickedOut" || kind == u"AllyMemberLeaved")
+        break;
+    case Answers::AllianceWork::AllyMemberKickedOut:
+    case Answers::AllianceWork::AllyMemberLeaved:
         RemoveMember(player, message.System<AllianceMember>(1).UserTag);
+        break;
+    case Answers::AllianceWork::Unknown:
+        break;
+    }
 }
 
 } // namespace

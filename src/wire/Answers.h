@@ -95,4 +95,207 @@ Q_ENUM_NS(Login)
 enum class LoginCode { Unknown, OtpSend, OtpLimitToday, OtpBan, NeedRegister, InvalidPhone };
 Q_ENUM_NS(LoginCode)
 
+/// "ResultJoinFriendlyLobby".
+enum class LobbyJoin { Unknown, JoinedFrLobby, Error };
+Q_ENUM_NS(LobbyJoin)
+
+/// "ResultCreateFriendlyLobby".
+enum class LobbyCreate { Unknown, FriendlyLobbyCreated, Error };
+Q_ENUM_NS(LobbyCreate)
+
+/// The `Data` of a friendly lobby that could not be joined or made; the last two are the making's alone.
+enum class LobbyBarrier {
+    Unknown,
+    InvalidData,
+    AlreadyMatchFinder,
+    AlreadyInRoom,
+    AlreadyInGame,
+    FrLobbyFull,
+    CantFindUserData,
+    LevelRequired,
+    WrongPw,
+    InsideBlackList,
+    AgeFilter,
+    CantFindLobby,
+    CouldNotCreateRoom,
+    InvalidScenario
+};
+Q_ENUM_NS(LobbyBarrier)
+
+/// "FriendlyLobbiesDataChanged": what became of one lobby of the list.
+enum class LobbyListChange { Unknown, AddedNewLobby, UpdateData, Remove };
+Q_ENUM_NS(LobbyListChange)
+
+/// "ResultJoinQueue". A currency's name says that the player is short of it.
+enum class QueueJoin {
+    Unknown,
+    Joined,
+    RejoinQueue,
+    Error,
+    Coin,
+    Life,
+    Gem,
+    Maintenance,
+    ScenarioDisable,
+    AgeDiscrepancy,
+    Punish
+};
+Q_ENUM_NS(QueueJoin)
+
+/// The `Data` of "ResultJoinQueue" when it is an `Error`.
+enum class QueueRefusal { Unknown, AlreadyInQueue, AlreadyInGame };
+Q_ENUM_NS(QueueRefusal)
+
+/// "LiveGamesDataChanged": what became of one game of the list.
+enum class LiveGameChange { Unknown, EndGame, StartNew };
+Q_ENUM_NS(LiveGameChange)
+
+/// "ResultRefereeJoin".
+enum class RefereeJoin { Unknown, MaxReferee, UnauthorizedAccess, Error };
+Q_ENUM_NS(RefereeJoin)
+
+/// "ResultReferralCode".
+enum class Referral {
+    Unknown,
+    Successful,
+    LaterUsed,
+    MaxRegisterLevel,
+    SelfReferralCode,
+    Cross,
+    InvalidReferralCode,
+    Error
+};
+Q_ENUM_NS(Referral)
+
+/// "ResultGiftCode".
+enum class GiftCode { Unknown, Successful, AlreadyUsed, Expired, InvalidGiftCode };
+Q_ENUM_NS(GiftCode)
+
+/// "ResultSendOtpRegisterPhone".
+enum class PhoneCode {
+    Unknown,
+    OtpSend,
+    DuplicatePhone,
+    WrongPhone,
+    OtpBan,
+    PhoneAlreadyRegistered,
+    OtpLimitToday,
+    Error
+};
+Q_ENUM_NS(PhoneCode)
+
+/// "ResultVerifyOtpRegisterPhone".
+enum class PhoneVerify { Unknown, RegisterOk, NeedToUseLatestCode, ExpiredCode, InvalidOtpCode, InvalidRequest };
+Q_ENUM_NS(PhoneVerify)
+
+/// "LobbyChatMessage" and "AllianceChat": what the message carries, or why the player's was not sent.
+enum class Chat { Unknown, NewMessage, RemoveMessage, ResultLastMessages, Proh, NotActiveSticker };
+Q_ENUM_NS(Chat)
+
+/// "AllianceWork": what changed in the player's alliance.
+enum class AllianceWork {
+    Unknown,
+    NewJoinRequest,
+    NewMemberJoined,
+    ChangeData,
+    ChangedBadge,
+    AllyMemberRankUp,
+    AllyMemberRankDown,
+    AllyMemberKickedOut,
+    AllyMemberLeaved
+};
+Q_ENUM_NS(AllianceWork)
+
+/// The `Data` of "ResultCreateNewAlliance" that did not go through.
+enum class AllianceCreate {
+    Unknown,
+    GemLow,
+    RequiredLevel,
+    DuplicateNameOrTag,
+    SmallTag,
+    SmallName,
+    SmallNotice,
+    Error
+};
+Q_ENUM_NS(AllianceCreate)
+
+/// The `Data` of "ResultChangeAllianceData" that did not go through.
+enum class AllianceChange { Unknown, GemLow, InvalidData, SmallName, SmallNotice };
+Q_ENUM_NS(AllianceChange)
+
+/// The `Data` of "ResultChangeAllianceBadge" that did not go through.
+enum class AllianceBadge { Unknown, GemLow, CoinLow, InvalidData, BadgeNotFound };
+Q_ENUM_NS(AllianceBadge)
+
+/// The `Data` of "ResultSendNewAllianceLetter" that did not go through.
+enum class AllianceLetter {
+    Unknown,
+    GemLow,
+    CoinLow,
+    LimitTime,
+    InvalidData,
+    EmptyLetterMessage,
+    LowLetterMessage,
+    HighLetterMessage,
+    EmptyTitle,
+    LowTitle,
+    HighTitle,
+    OpNotFound,
+    UnauthorizedAccess,
+    AllianceNotFound,
+    InvalidNtfOpt
+};
+Q_ENUM_NS(AllianceLetter)
+
+/// The `Data` of "ResultJoinAlliance": how the player was let in, or why not.
+enum class AllianceJoin {
+    Unknown,
+    ApplyJoin,
+    Open,
+    AlreadyInAlliance,
+    LowTrophy,
+    AllianceFill,
+    AllianceNotFound,
+    DuplicateRqJoin,
+    OpNotFound
+};
+Q_ENUM_NS(AllianceJoin)
+
+/// The `Data` of "ResultAllianceMemberShipWork". A request turned down says nothing more than `Successful`.
+enum class MembershipDecision {
+    Unknown,
+    RqAccpeted,
+    AllianceFill,
+    UserInAnotherAlliance,
+    RqNotFound,
+    TargetUserNotFound,
+    InvalidWorkType,
+    OpNotFound,
+    AllianceNotFound
+};
+Q_ENUM_NS(MembershipDecision)
+
+/// "ResultGetFrLobbyData". `Sucessful` is spelled as the server spells it.
+enum class LobbyData { Unknown, Sucessful, CantFindFrLobby };
+Q_ENUM_NS(LobbyData)
+
+/// "FriendlyLobbyWork": what changed in the friendly room; any other word is a `LobbyRefusal`.
+enum class LobbyWork {
+    Unknown,
+    NewPlayerJoined,
+    PlayerLeavedRoom,
+    PlayerKicked,
+    PlayerStateChanged,
+    PromoteReferee,
+    DemoteReferee,
+    CreatorChanged,
+    FrLobbyStartCountDown,
+    RoomClosed
+};
+Q_ENUM_NS(LobbyWork)
+
+/// Why the player is no longer in a room, from the answer to leaving it or to asking for it.
+enum class RoomLeave { Unknown, Leaved, CantFindFrLobby, KickOutFromFrLobby, CantConnectService, Error };
+Q_ENUM_NS(RoomLeave)
+
 } // namespace Answers

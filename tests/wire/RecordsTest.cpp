@@ -1,6 +1,7 @@
 #include "support/Testing.h"
 #include "wire/Json.h"
 #include "wire/records/Account.h"
+#include "wire/records/GameSettings.h"
 
 #include <QMetaProperty>
 #include <QQmlComponent>
@@ -92,6 +93,26 @@ TEST(Records, AStrangerHasTheLowestAllianceRank)
         .Members = {{.UserTag = u"boss"_s, .Rank = AllyRank::R5}, {.UserTag = u"me"_s, .Rank = AllyRank::R3}}};
     EXPECT_EQ(Utility::GetAllianceRank(alliance, u"me"_s), AllyRank::R3);
     EXPECT_EQ(Utility::GetAllianceRank(alliance, u"stranger"_s), AllyRank::R1);
+}
+
+TEST(Records, AJoinedPriceReadsItsCurrencyAsAWord)
+{
+    using Words::Currency;
+    const struct
+    {
+        QString joined;
+        Currency currency;
+        int amount;
+    } cases[] = {
+        {u"Gem,5"_s, Currency::Gem, 5},         {u" Coin , 120 "_s, Currency::Coin, 120},
+        {u"Diamond,5"_s, Currency::Unknown, 5}, {u"gem,5"_s, Currency::Unknown, 5},
+        {u"Gem"_s, Currency::Gem, 0},           {u""_s, Currency::Unknown, 0},
+    };
+    for (const auto& each : cases) {
+        const Classes::JoinedPrice price = Classes::JoinedPrice::Of(each.joined);
+        EXPECT_EQ(price.currency, each.currency) << each.joined.toStdString();
+        EXPECT_EQ(price.amount, each.amount) << each.joined.toStdString();
+    }
 }
 
 #include "RecordsTest.moc"

@@ -14,6 +14,7 @@
 #include "ui/feedback/ResultTable.h"
 #include "ui/feedback/WaitingController.h"
 #include "ui/rewards/CurrencyLow.h"
+#include "wire/Answers.h"
 #include "wire/Message.h"
 
 using enum ToastController::Type;
@@ -46,29 +47,50 @@ Markup LevelNeeded(int level)
            u" رسیده باشید"_s;
 }
 
-/// Data words that a refusal of the create request names, besides those that take the level or the shop.
 const ResultTable<>& CreateRefusals()
 {
-    static const ResultTable<> table{
-        {
-            {u"DuplicateNameOrTag"_s, {Warning, u"اسم یا شناسه اتحاد تکراری است و قبلا انتخاب شده"_s}},
-            {u"SmallTag"_s, {Warning, kShortTag}},
-            {u"SmallName"_s, {Warning, kShortName}},
-            {u"SmallNotice"_s, {Warning, kShortNotice}},
-            {u"Error"_s, {LowLevelError, u"خطا... چند لحظه بعد دوباره تلاش کنید"_s, 2}},
-        },
-        [](const QString&) {
-            return std::optional<ResultRow<>>(ResultRow<>{LowLevelError, u"خطا..."_s, 2});
-        }};
+    static const ResultTable<> table{+[](Answers::AllianceCreate word) -> ResultRow<> {
+                                         using enum Answers::AllianceCreate;
+                                         switch (word) {
+                                         case DuplicateNameOrTag:
+                                             return {Warning, u"اسم یا شناسه اتحاد تکراری است و قبلا انتخاب شده"_s};
+                                         case SmallTag:
+                                             return {Warning, kShortTag};
+                                         case SmallName:
+                                             return {Warning, kShortName};
+                                         case SmallNotice:
+                                             return {Warning, kShortNotice};
+                                         case Error:
+                                             return {LowLevelError, u"خطا... چند لحظه بعد دوباره تلاش کنید"_s, 2};
+                                         case GemLow: // They take the shop and the level instead.
+                                         case RequiredLevel:
+                                         case Unknown:
+                                             break;
+                                         }
+                                         return {};
+                                     },
+                                     [](const QString&) {
+                                         return std::optional<ResultRow<>>(ResultRow<>{LowLevelError, u"خطا..."_s, 2});
+                                     }};
     return table;
 }
 
 const ResultTable<>& ChangeDataRefusals()
 {
-    static const ResultTable<> table{{
-                                         {u"InvalidData"_s, {LowLevelError, kInvalid}},
-                                         {u"SmallName"_s, {Warning, kShortName}},
-                                         {u"SmallNotice"_s, {Warning, kShortNotice}},
+    static const ResultTable<> table{+[](Answers::AllianceChange word) -> ResultRow<> {
+                                         using enum Answers::AllianceChange;
+                                         switch (word) {
+                                         case InvalidData:
+                                             return {LowLevelError, kInvalid};
+                                         case SmallName:
+                                             return {Warning, kShortName};
+                                         case SmallNotice:
+                                             return {Warning, kShortNotice};
+                                         case GemLow: // It takes the shop instead.
+                                         case Unknown:
+                                             break;
+                                         }
+                                         return {};
                                      },
                                      &ResultTable<>::Silent};
     return table;
@@ -76,12 +98,27 @@ const ResultTable<>& ChangeDataRefusals()
 
 const ResultTable<>& BadgeRefusals()
 {
-    static const ResultTable<> table{{
-                                         {u"InvalidData"_s, {LowLevelError, kInvalid}},
-                                         {u"BadgeNotFound"_s, {LowLevelError, u"اطلاعات نشان انتخابی یافت نشد!"_s}},
+    static const ResultTable<> table{+[](Answers::AllianceBadge word) -> ResultRow<> {
+                                         using enum Answers::AllianceBadge;
+                                         switch (word) {
+                                         case InvalidData:
+                                             return {LowLevelError, kInvalid};
+                                         case BadgeNotFound:
+                                             return {LowLevelError, u"اطلاعات نشان انتخابی یافت نشد!"_s};
+                                         case GemLow: // They take the shop instead.
+                                         case CoinLow:
+                                         case Unknown:
+                                             break;
+                                         }
+                                         return {};
                                      },
                                      &ResultTable<>::Silent};
     return table;
+}
+
+bool IsSuccessful(const Classes::CallBackResult& result)
+{
+    return Words::Of<Answers::Outcome>(result.Result) == Answers::Outcome::Successful;
 }
 
 } // namespace
@@ -282,7 +319,7 @@ Task<> AllianceForm::Create()
     data.AllianceTag = m_tag.Text();
     data.AllianceFlag = {.Flag = u"Default"_s, .FlagColor = u"#ffffff"_s, .Badge = m_badge.NameEn};
     const Markup price = Markup::StringFont(rules.CurrencyCreateAlliance, Markup::Fonts::AlataRegular, u"#F4D487"_s);
-    PurchaseOrder order{.currency = u"Gem"_s,
+    PurchaseOrder order{.currency = Words::Text(Words::Currency::Gem),
                         .price = rules.CurrencyCreateAlliance,
                         .confirmation = ErrorPopup::Request{.title = u"تاییدیه ایجاد اتحاد"_s,
                                                             .details = u"آیا از پرداخت "_s + price +
@@ -307,7 +344,7 @@ Task<> AllianceForm::Change()
     if (data.AllianceName != m_services.player.MyAlliance().Name) {
         const Markup price =
             Markup::StringFont(rules.CurrencyChangeAllianceName, Markup::Fonts::AlataRegular, u"#F4D487"_s);
-        order.currency = u"Gem"_s;
+        order.currency = Words::Text(Words::Currency::Gem);
         order.price = rules.CurrencyChangeAllianceName;
         order.confirmation = ErrorPopup::Request{.title = u"تاییدیه ویرایش اطلاعات"_s,
                                                  .details = u"آیا از پرداخت "_s + price +
@@ -321,17 +358,18 @@ Task<> AllianceForm::Change()
 
 void AllianceForm::CallBackCreate(const Classes::CallBackResult& result)
 {
-    if (result.Result == u"Successful") {
+    if (IsSuccessful(result)) {
         m_hub.Status().CountToAccount(3s);
         m_services.toasts.AddToast(Successful, u"اتحاد "_s + Markup::Plain(m_name.Text()) + u" با موفقیت ایجاد شد"_s,
                                    2);
         CloseFullScreen(true);
         return;
     }
-    if (result.Data == u"GemLow") {
+    const auto word = Words::Of<Answers::AllianceCreate>(result.Data);
+    if (word == Answers::AllianceCreate::GemLow) {
         if (CurrencyLow* currencyLow = m_hub.Find<CurrencyLow>())
-            currencyLow->ShowLowCurrency(u"Gem"_s);
-    } else if (result.Data == u"RequiredLevel") {
+            currencyLow->ShowLowCurrency(Words::Text(Words::Currency::Gem));
+    } else if (word == Answers::AllianceCreate::RequiredLevel) {
         m_services.toasts.AddToast(Warning, LevelNeeded(m_services.player.GameConfig().AllianceRq.RqLvCreateAlliance));
         CloseFullScreen(true);
     } else {
@@ -341,14 +379,14 @@ void AllianceForm::CallBackCreate(const Classes::CallBackResult& result)
 
 void AllianceForm::CallBackChangeData(const Classes::CallBackResult& result)
 {
-    if (result.Result == u"Successful") {
+    if (IsSuccessful(result)) {
         CloseFullScreen(true);
         m_applied.Restart(TellApplied(!result.Data.isEmpty()));
         return;
     }
-    if (result.Data == u"GemLow") {
+    if (Words::Of<Answers::AllianceChange>(result.Data) == Answers::AllianceChange::GemLow) {
         if (CurrencyLow* currencyLow = m_hub.Find<CurrencyLow>())
-            currencyLow->ShowLowCurrency(u"Gem"_s);
+            currencyLow->ShowLowCurrency(Words::Text(Words::Currency::Gem));
         return;
     }
     // The form stays, to be corrected and sent again.
@@ -366,14 +404,16 @@ Task<> AllianceForm::TellApplied(bool paid)
 
 void AllianceForm::CallBackChangeBadge(const Classes::CallBackResult& result)
 {
-    if (result.Result == u"Successful") {
+    if (IsSuccessful(result)) {
         m_services.toasts.AddToast(Successful, u"نشان اتحاد با موفقیت تغییر کرد"_s);
         m_hub.Status().CountToAccount(3s);
         return;
     }
-    if (result.Data == u"GemLow" || result.Data == u"CoinLow") {
+    const auto word = Words::Of<Answers::AllianceBadge>(result.Data);
+    if (word == Answers::AllianceBadge::GemLow || word == Answers::AllianceBadge::CoinLow) {
         if (CurrencyLow* currencyLow = m_hub.Find<CurrencyLow>())
-            currencyLow->ShowLowCurrency(result.Data == u"GemLow" ? u"Gem"_s : u"Coin"_s);
+            currencyLow->ShowLowCurrency(
+                Words::Text(word == Answers::AllianceBadge::GemLow ? Words::Currency::Gem : Words::Currency::Coin));
         return;
     }
     BadgeRefusals().Show(m_services.toasts, result.Data);

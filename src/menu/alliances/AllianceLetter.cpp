@@ -14,6 +14,7 @@
 #include "session/Router.h"
 #include "ui/feedback/ResultTable.h"
 #include "ui/rewards/CurrencyLow.h"
+#include "wire/Answers.h"
 #include "wire/Message.h"
 
 #include <QJsonArray>
@@ -34,18 +35,36 @@ const QString kLongTitle = u"عنوان نامه خیلی طولانیه و نب
 const ResultTable<Popup>& SendRefusals()
 {
     static const ResultTable<Popup> table{
-        {
-            {u"InvalidData"_s, {LowLevelError, u"خطا... اطلاعات نامعتبر"_s, 4, Popup::Closes}},
-            {u"EmptyLetterMessage"_s, {Warning, kShortText}},
-            {u"LowLetterMessage"_s, {Warning, kShortText}},
-            {u"HighLetterMessage"_s, {Warning, kLongText}},
-            {u"EmptyTitle"_s, {Warning, kShortTitle}},
-            {u"LowTitle"_s, {Warning, kShortTitle}},
-            {u"HighTitle"_s, {Warning, kLongTitle}},
-            {u"OpNotFound"_s, {LowLevelError, u"خطا... لطفا بازی را بسته و مجددا اجرا کنید"_s, 4, Popup::Closes}},
-            {u"UnauthorizedAccess"_s, {LowLevelError, u"دسترسی غیر مجاز"_s, 4, Popup::Closes}},
-            {u"AllianceNotFound"_s, {LowLevelError, u"خطا... اطلاعات اتحاد پیدا نشد"_s, 4, Popup::Closes}},
-            {u"InvalidNtfOpt"_s, {Warning, u"خطا... اطلاعات نامعتبر"_s, 4, Popup::Closes}},
+        +[](Answers::AllianceLetter word) -> ResultRow<Popup> {
+            using enum Answers::AllianceLetter;
+            switch (word) {
+            case InvalidData:
+                return {LowLevelError, u"خطا... اطلاعات نامعتبر"_s, 4, Popup::Closes};
+            case EmptyLetterMessage:
+            case LowLetterMessage:
+                return {Warning, kShortText};
+            case HighLetterMessage:
+                return {Warning, kLongText};
+            case EmptyTitle:
+            case LowTitle:
+                return {Warning, kShortTitle};
+            case HighTitle:
+                return {Warning, kLongTitle};
+            case OpNotFound:
+                return {LowLevelError, u"خطا... لطفا بازی را بسته و مجددا اجرا کنید"_s, 4, Popup::Closes};
+            case UnauthorizedAccess:
+                return {LowLevelError, u"دسترسی غیر مجاز"_s, 4, Popup::Closes};
+            case AllianceNotFound:
+                return {LowLevelError, u"خطا... اطلاعات اتحاد پیدا نشد"_s, 4, Popup::Closes};
+            case InvalidNtfOpt:
+                return {Warning, u"خطا... اطلاعات نامعتبر"_s, 4, Popup::Closes};
+            case GemLow: // They take the shop or the next sending time instead.
+            case CoinLow:
+            case LimitTime:
+            case Unknown:
+                break;
+            }
+            return {};
         },
         &ResultTable<Popup>::Silent};
     return table;
@@ -91,16 +110,23 @@ void AllianceLetter::OpenPanel()
     Open();
 }
 
+Classes::JoinedPrice AllianceLetter::NotifyPrice() const
+{
+    auto price = Classes::JoinedPrice::Of(m_services.player.GameConfig().AllianceRq.CurrencyAllianceLetterNotif);
+    // Anything but gems is coins, as the view draws it.
+    if (price.currency != Words::Currency::Gem)
+        price.currency = Words::Currency::Coin;
+    return price;
+}
+
 QString AllianceLetter::Currency() const
 {
-    const QString option = m_services.player.GameConfig().AllianceRq.CurrencyAllianceLetterNotif;
-    return option.section(u',', 0, 0).trimmed() == u"Gem" ? u"Gem"_s : u"Coin"_s;
+    return Words::Text(NotifyPrice().currency);
 }
 
 int AllianceLetter::Price() const
 {
-    const QString option = m_services.player.GameConfig().AllianceRq.CurrencyAllianceLetterNotif;
-    return option.section(u',', 1, 1).trimmed().toInt();
+    return NotifyPrice().amount;
 }
 
 void AllianceLetter::ToggleNotify()
@@ -118,7 +144,8 @@ void AllianceLetter::Send()
         return;
     m_services.sounds.PlaySound(DataSound::ButtonClick);
     // The price comes first: a short title is not worth telling someone who cannot pay.
-    if (m_notify && !Purchase::CanPay(m_services.player.u(), Currency(), Price())) {
+    if (const Classes::JoinedPrice price = NotifyPrice();
+        m_notify && !Purchase::CanPay(m_services.player.u(), price.currency, price.amount)) {
         if (CurrencyLow* currencyLow = m_hub.Find<CurrencyLow>())
             currencyLow->ShowLowCurrency(Currency());
         return;
@@ -143,19 +170,23 @@ void AllianceLetter::Send()
 
 void AllianceLetter::CallBackSend(const Classes::CallBackResult& result)
 {
-    if (result.Result == u"Successful") {
+    if (Words::Of<Answers::Outcome>(result.Result) == Answers::Outcome::Successful) {
         m_services.toasts.AddToast(Successful, u"نامه شما با موفقیت ارسال شد"_s);
-        if (result.Data == u"Gem" || result.Data == u"Coin")
+        // The Data of a paid notice names what it was paid in.
+        if (const auto paid = Words::Of<Words::Currency>(result.Data);
+            paid == Words::Currency::Gem || paid == Words::Currency::Coin)
             m_hub.Status().CountToAccount(3s);
         Close(true);
         return;
     }
-    if (result.Data == u"GemLow" || result.Data == u"CoinLow") {
+    const auto word = Words::Of<Answers::AllianceLetter>(result.Data);
+    if (word == Answers::AllianceLetter::GemLow || word == Answers::AllianceLetter::CoinLow) {
         if (CurrencyLow* currencyLow = m_hub.Find<CurrencyLow>())
-            currencyLow->ShowLowCurrency(result.Data == u"GemLow" ? u"Gem"_s : u"Coin"_s);
+            currencyLow->ShowLowCurrency(
+                Words::Text(word == Answers::AllianceLetter::GemLow ? Words::Currency::Gem : Words::Currency::Coin));
         return;
     }
-    if (result.Data == u"LimitTime") {
+    if (word == Answers::AllianceLetter::LimitTime) {
         m_services.player.EditAlliance(
             [&](Classes::AllianceClass& alliance) { alliance.NextLetterSendTime = result.Data2; });
         const QDateTime now = m_services.clock.Now();

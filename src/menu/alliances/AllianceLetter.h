@@ -4,6 +4,7 @@
 #include "ui/feedback/PendingRequest.h"
 #include "ui/kit/TextEntry.h"
 #include "ui/layers/PopupManager.h"
+#include "wire/records/GameSettings.h"
 #include "wire/records/Reply.h"
 
 class UIController;
@@ -40,6 +41,7 @@ public:
     bool Notify() const { return m_notify; }
     int ShownPrice() const { return m_notify ? std::max(0, Price()) : 0; }
     QString Currency() const;
+    Classes::JoinedPrice NotifyPrice() const;
     bool IsBusy() const { return m_request.IsPending(); }
 
 signals:

@@ -9,6 +9,7 @@
 #include "session/PlayerInfo.h"
 #include "session/Router.h"
 #include "ui/feedback/ResultTable.h"
+#include "wire/Answers.h"
 #include "wire/Message.h"
 
 #include <QVariantMap>
@@ -22,13 +23,27 @@ enum class AfterJoin { Unlock, Close };
 const ResultTable<AfterJoin>& JoinRefusals()
 {
     static const ResultTable<AfterJoin> table{
-        {
-            {u"AlreadyInAlliance"_s, {LowLevelError, u"شما عضو یک اتحاد هستید!"_s, 4, AfterJoin::Close}},
-            {u"LowTrophy"_s, {Warning, u"کاپ های شما برای پیوستن به این اتحاد کافی نیست."_s}},
-            {u"AllianceFill"_s, {Warning, u"ظرفیت این اتحاد تکمیل شده!"_s}},
-            {u"AllianceNotFound"_s, {LowLevelError, u"خطا... اطلاعات اتحاد پیدا نشد"_s}},
-            {u"DuplicateRqJoin"_s, {Warning, u"درخواست شما برای پیوستن به این اتحاد قبلا ثبت شده"_s}},
-            {u"OpNotFound"_s, {LowLevelError, u"خطا... لطفا بازی را بسته و مجددا اجرا کنید"_s, 4, AfterJoin::Close}},
+        +[](Answers::AllianceJoin word) -> ResultRow<AfterJoin> {
+            using enum Answers::AllianceJoin;
+            switch (word) {
+            case AlreadyInAlliance:
+                return {LowLevelError, u"شما عضو یک اتحاد هستید!"_s, 4, AfterJoin::Close};
+            case LowTrophy:
+                return {Warning, u"کاپ های شما برای پیوستن به این اتحاد کافی نیست."_s};
+            case AllianceFill:
+                return {Warning, u"ظرفیت این اتحاد تکمیل شده!"_s};
+            case AllianceNotFound:
+                return {LowLevelError, u"خطا... اطلاعات اتحاد پیدا نشد"_s};
+            case DuplicateRqJoin:
+                return {Warning, u"درخواست شما برای پیوستن به این اتحاد قبلا ثبت شده"_s};
+            case OpNotFound:
+                return {LowLevelError, u"خطا... لطفا بازی را بسته و مجددا اجرا کنید"_s, 4, AfterJoin::Close};
+            case ApplyJoin: // The words of a join that went through.
+            case Open:
+            case Unknown:
+                break;
+            }
+            return {};
         },
         &ResultTable<AfterJoin>::Silent};
     return table;
@@ -201,11 +216,12 @@ void AllianceList::Join()
 void AllianceList::CallBackJoin(const Classes::CallBackResult& result)
 {
     const Markup name = Markup::StringFont(Markup::Plain(result.Data2), Markup::Fonts::AlataRegular);
-    if (result.Result == u"Successful") {
-        if (result.Data == u"ApplyJoin") {
+    if (Words::Of<Answers::Outcome>(result.Result) == Answers::Outcome::Successful) {
+        const auto how = Words::Of<Answers::AllianceJoin>(result.Data);
+        if (how == Answers::AllianceJoin::ApplyJoin) {
             m_services.toasts.AddToast(Successful, u"درخواست شما برای مقام های سطح بالای اتحاد "_s + name +
                                                        u" ارسال شد و به زودی بررسی می شود"_s);
-        } else if (result.Data == u"Open") {
+        } else if (how == Answers::AllianceJoin::Open) {
             m_services.toasts.AddToast(Successful, u"شما با موفقیت به اتحاد "_s + name + u" پیوستید"_s);
             CloseFullScreen(true);
         }

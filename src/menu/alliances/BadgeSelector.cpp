@@ -50,12 +50,14 @@ void BadgeSelector::Fill(const QString& first)
 {
     QList<CardList::Row> rows;
     for (const Classes::AllianceBadges& badge : Shown(m_hub.services.player.AllianceBadgeList())) {
-        const bool paid = !m_isNewAlliance && badge.CurrencyType != u"Free";
+        const bool paid = !m_isNewAlliance && badge.CurrencyType != Words::Currency::Free;
         const CardList::Row row{badge.NameEn,
                                 QVariantMap{{u"name"_s, badge.NameEn},
                                             {u"address"_s, AllianceRules::BadgeAddress(badge.NameEn)},
                                             {u"price"_s, badge.Currency},
-                                            {u"currency"_s, badge.CurrencyType == u"Gem" ? u"Gem"_s : u"Coin"_s},
+                                            {u"currency"_s, Words::Text(badge.CurrencyType == Words::Currency::Gem
+                                                                            ? Words::Currency::Gem
+                                                                            : Words::Currency::Coin)},
                                             {u"paid"_s, paid},
                                             {u"free"_s, !m_isNewAlliance && !paid}}};
         // The current badge leads, wherever the catalogue has it.
@@ -96,12 +98,12 @@ void BadgeSelector::Confirm()
 
 Task<> BadgeSelector::Buy(Classes::AllianceBadges badge)
 {
-    const bool gems = badge.CurrencyType == u"Gem";
-    const bool free = badge.CurrencyType != u"Gem" && badge.CurrencyType != u"Coin";
+    const bool gems = badge.CurrencyType == Words::Currency::Gem;
+    const bool free = !gems && badge.CurrencyType != Words::Currency::Coin;
     Authorization& connection = m_hub.services.connection;
     Classes::CreateAllianceData change;
     change.AllianceFlag = Classes::AllianceFlag{.Badge = badge.NameEn};
-    PurchaseOrder order{.currency = free ? QString() : badge.CurrencyType,
+    PurchaseOrder order{.currency = free ? QString() : Words::Text(badge.CurrencyType),
                         .price = free ? 0 : badge.Currency,
                         .hold = &m_request,
                         .method = u"ChangeAllianceBadge"_s,

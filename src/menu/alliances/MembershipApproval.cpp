@@ -9,6 +9,7 @@
 #include "session/Router.h"
 #include "ui/feedback/ResultTable.h"
 #include "ui/profile/PlayerLine.h"
+#include "wire/Answers.h"
 #include "wire/Message.h"
 
 #include <QVariantMap>
@@ -22,15 +23,29 @@ enum class Row { Kept, Removed };
 const ResultTable<Row>& DecisionResults()
 {
     static const ResultTable<Row> table{
-        {
-            {u"RqAccpeted"_s, {Successful, u"درخواست با موفقیت تایید شد"_s, 4, Row::Removed}},
-            {u"AllianceFill"_s, {LowLevelError, u"ظرفیت اتحاد تکمیل شده"_s, 4, Row::Removed}},
-            {u"UserInAnotherAlliance"_s, {Warning, u"این بازیکن به اتحاد دیگری پیوسته است"_s, 4, Row::Removed}},
-            {u"RqNotFound"_s, {Warning, u"این درخواست کنسل و حذف شده"_s, 4, Row::Removed}},
-            {u"TargetUserNotFound"_s, {Warning, u"اطلاعات بازیکن انتخابی پیدا نشد"_s, 4, Row::Removed}},
-            {u"InvalidWorkType"_s, {LowLevelError, u"اطلاعات نامعتبر"_s}},
-            {u"OpNotFound"_s, {LowLevelError, u"اطلاعات کاربری پیدا نشد، بازی را بسته و مجددا اجرا کنید"_s}},
-            {u"AllianceNotFound"_s, {LowLevelError, u"اطلاعات اتحاد پیدا نشد، بازی را بسته و مجددا اجرا کنید"_s}},
+        +[](Answers::MembershipDecision word) -> ResultRow<Row> {
+            using enum Answers::MembershipDecision;
+            switch (word) {
+            case RqAccpeted:
+                return {Successful, u"درخواست با موفقیت تایید شد"_s, 4, Row::Removed};
+            case AllianceFill:
+                return {LowLevelError, u"ظرفیت اتحاد تکمیل شده"_s, 4, Row::Removed};
+            case UserInAnotherAlliance:
+                return {Warning, u"این بازیکن به اتحاد دیگری پیوسته است"_s, 4, Row::Removed};
+            case RqNotFound:
+                return {Warning, u"این درخواست کنسل و حذف شده"_s, 4, Row::Removed};
+            case TargetUserNotFound:
+                return {Warning, u"اطلاعات بازیکن انتخابی پیدا نشد"_s, 4, Row::Removed};
+            case InvalidWorkType:
+                return {LowLevelError, u"اطلاعات نامعتبر"_s};
+            case OpNotFound:
+                return {LowLevelError, u"اطلاعات کاربری پیدا نشد، بازی را بسته و مجددا اجرا کنید"_s};
+            case AllianceNotFound:
+                return {LowLevelError, u"اطلاعات اتحاد پیدا نشد، بازی را بسته و مجددا اجرا کنید"_s};
+            case Unknown:
+                break;
+            }
+            return {};
         },
         &ResultTable<Row>::Silent};
     return table;
@@ -138,7 +153,8 @@ void MembershipApproval::ShowProfile(const QString& tag)
 void MembershipApproval::CallBackDecision(const Classes::CallBackResult& result)
 {
     Row row = Row::Kept;
-    if (result.Result == u"Successful" && result.Data != u"RqAccpeted") {
+    if (Words::Of<Answers::Outcome>(result.Result) == Answers::Outcome::Successful &&
+        Words::Of<Answers::MembershipDecision>(result.Data) != Answers::MembershipDecision::RqAccpeted) {
         m_services.toasts.AddToast(Successful, u"درخواست با موفقیت حذف شد"_s);
         row = Row::Removed;
     } else {

@@ -16,8 +16,8 @@
 #include "session/Router.h"
 #include "session/Schedules.h"
 #include "ui/feedback/ErrorPopup.h"
-#include "ui/feedback/ResultTable.h"
 #include "ui/feedback/ToastController.h"
+#include "wire/Answers.h"
 #include "wire/Message.h"
 #include "wire/WireError.h"
 
@@ -37,7 +37,7 @@ const QString kEvent = u"chatroom_panel"_s;
 bool IsRemoval(const Message& message)
 {
     try {
-        return message.System(0) == u"RemoveMessage";
+        return Words::Of<Answers::Chat>(message.System(0)) == Answers::Chat::RemoveMessage;
     } catch (const WireError&) {
         return false;
     }
@@ -112,8 +112,8 @@ ChatRoom::ChatRoom(UIController& hub)
     connect(&m_services.schedules, &Schedules::chatBanStarted, this, &ChatRoom::SetupProh);
     connect(&m_services.schedules, &Schedules::chatBanEnded, this, &ChatRoom::ProhFinished);
     router.On("AllianceWork", *this, [this](const Message& message) {
-        const QString kind = message.System(0);
-        if (kind != u"AllyMemberKickedOut" && kind != u"AllyMemberLeaved")
+        const auto kind = Words::Of<Answers::AllianceWork>(message.System(0));
+        if (kind != Answers::AllianceWork::AllyMemberKickedOut && kind != Answers::AllianceWork::AllyMemberLeaved)
             return;
         if (message.System<Classes::AllianceMember>(1).UserTag != m_services.player.u().Tag)
             return;
@@ -234,26 +234,31 @@ void ChatRoom::SwitchChatRoomMode()
 
 void ChatRoom::OnChat(const Message& message, ChatRoomMode room)
 {
-    static const ResultTable<> answers{
-        {{u"NotActiveSticker"_s, {Toast::Warning, u"این استیکر در لیست استیکر های فعال شما وجود ندارد"_s}}},
-        ResultTable<>::Silent};
-
-    const QString kind = message.System(0);
-    if (kind == u"NewMessage") {
+    switch (Words::Of<Answers::Chat>(message.System(0))) {
+    case Answers::Chat::NewMessage:
         Receive(message.System<ChatPacket>(1));
-    } else if (kind == u"RemoveMessage") {
+        break;
+    case Answers::Chat::RemoveMessage:
         Remove(message.System(1));
-    } else if (kind == u"ResultLastMessages") {
+        break;
+    case Answers::Chat::ResultLastMessages:
         (room == ChatRoomMode::Alliance ? m_alliance : m_public) = message.Personal<QList<ChatPacket>>(1);
         if (room == ChatRoomMode::Public) {
             m_filled = true;
             m_fill.End();
         }
         Refresh();
-    } else if (kind == u"Proh" && room == ChatRoomMode::Public) {
-        m_services.connection.Send("CheckUserSchedules");
-    } else if (room == ChatRoomMode::Public) {
-        answers.Show(m_services.toasts, kind);
+        break;
+    case Answers::Chat::Proh:
+        if (room == ChatRoomMode::Public)
+            m_services.connection.Send("CheckUserSchedules");
+        break;
+    case Answers::Chat::NotActiveSticker:
+        if (room == ChatRoomMode::Public)
+            m_services.toasts.AddToast(Toast::Warning, u"این استیکر در لیست استیکر های فعال شما وجود ندارد"_s);
+        break;
+    case Answers::Chat::Unknown:
+        break;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "menu/live/LiveGamesPanel.h"
 #include "ui/feedback/ResultTable.h"
+#include "wire/Answers.h"
 
 #include "audio/DataSound.h"
 #include "core/Clock.h"
@@ -85,10 +86,17 @@ Task<> LiveGamesPanel::CreatePanel(QList<LiveGamesData> liveGames)
 
 void LiveGamesPanel::UpdateLiveGamesBox(const QString& result, const LiveGamesData& liveGameInf)
 {
-    if (result == u"EndGame")
+    switch (Words::Of<Answers::LiveGameChange>(result)) {
+    case Answers::LiveGameChange::EndGame:
         m_games.removeIf([&](const LiveGamesData& game) { return game.GameId == liveGameInf.GameId; });
-    else if (result == u"StartNew" && !FindGame(liveGameInf.GameId))
-        m_games.append(liveGameInf);
+        break;
+    case Answers::LiveGameChange::StartNew:
+        if (!FindGame(liveGameInf.GameId))
+            m_games.append(liveGameInf);
+        break;
+    case Answers::LiveGameChange::Unknown:
+        break;
+    }
     Refresh();
 }
 
@@ -160,10 +168,18 @@ void LiveGamesPanel::CallBackJoinLive()
 void LiveGamesPanel::CallBackRefereeJoin(const QString& result)
 {
     m_request.End();
-    static const ResultTable<> table{{
-                                         {u"MaxReferee"_s, {Toast::Warning, u"ظرفیت ناظر های این بازی تکمیل شده!"_s}},
-                                         {u"UnauthorizedAccess"_s, {Toast::LowLevelError, u"دسترسی غیر مجاز!!!"_s}},
-                                         {u"Error"_s, {Toast::Warning, kGameNotFound}},
+    static const ResultTable<> table{+[](Answers::RefereeJoin word) -> ResultRow<> {
+                                         switch (word) {
+                                         case Answers::RefereeJoin::MaxReferee:
+                                             return {Toast::Warning, u"ظرفیت ناظر های این بازی تکمیل شده!"_s};
+                                         case Answers::RefereeJoin::UnauthorizedAccess:
+                                             return {Toast::LowLevelError, u"دسترسی غیر مجاز!!!"_s};
+                                         case Answers::RefereeJoin::Error:
+                                             return {Toast::Warning, kGameNotFound};
+                                         case Answers::RefereeJoin::Unknown:
+                                             break;
+                                         }
+                                         return {};
                                      },
                                      ResultTable<>::Silent};
     table.Show(m_services.toasts, result);

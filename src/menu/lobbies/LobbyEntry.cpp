@@ -14,6 +14,7 @@
 #include "ui/feedback/ErrorPopup.h"
 #include "ui/feedback/WaitingController.h"
 #include "voice/VoiceManager.h"
+#include "wire/Answers.h"
 #include "wire/Json.h"
 #include "wire/Message.h"
 #include "wire/records/Reply.h"
@@ -71,9 +72,9 @@ void LobbyEntry::Join(const Classes::LobbyDisplayInformation& lobby)
     if (!lobby.LobbyPassword.isEmpty())
         m_passwordBox.OpenPanel(lobby);
     else if (Admission::OwnAgeGroup(m_services) < lobby.AgeFilter)
-        Refuse(LobbyRefusal::OfJoin(), u"AgeFilter"_s);
+        Refuse(Words::Text(Answers::LobbyBarrier::AgeFilter));
     else if (m_services.player.u().Level.Level < lobby.MinLevelRequired)
-        Refuse(LobbyRefusal::OfJoin(), u"LevelRequired"_s);
+        Refuse(Words::Text(Answers::LobbyBarrier::LevelRequired));
     else
         Send({lobby.RoomId});
 }
@@ -86,18 +87,30 @@ void LobbyEntry::Send(const QStringList& request)
 
 void LobbyEntry::ResultJoin(const CallBackResult& result)
 {
-    if (result.Result == u"JoinedFrLobby")
+    switch (Words::Of<Answers::LobbyJoin>(result.Result)) {
+    case Answers::LobbyJoin::JoinedFrLobby:
         EnterRoom(result.Data2, result.Data3);
-    else if (result.Result == u"Error")
-        Refuse(LobbyRefusal::OfJoin(), result.Data);
+        break;
+    case Answers::LobbyJoin::Error:
+        Refuse(result.Data);
+        break;
+    case Answers::LobbyJoin::Unknown:
+        break;
+    }
 }
 
 void LobbyEntry::ResultCreate(const CallBackResult& result)
 {
-    if (result.Result == u"FriendlyLobbyCreated")
+    switch (Words::Of<Answers::LobbyCreate>(result.Result)) {
+    case Answers::LobbyCreate::FriendlyLobbyCreated:
         EnterRoom(result.Data, result.Data2);
-    else if (result.Result == u"Error")
-        Refuse(LobbyRefusal::OfCreate(), result.Data);
+        break;
+    case Answers::LobbyCreate::Error:
+        Refuse(result.Data);
+        break;
+    case Answers::LobbyCreate::Unknown:
+        break;
+    }
 }
 
 void LobbyEntry::EnterRoom(const QString& roomId, const QString& lobbyJson)
@@ -108,8 +121,8 @@ void LobbyEntry::EnterRoom(const QString& roomId, const QString& lobbyJson)
         room->OpenPanelFrLobby(roomId, lobby);
 }
 
-void LobbyEntry::Refuse(const ResultTable<bool>& table, const QString& code)
+void LobbyEntry::Refuse(const QString& code)
 {
-    if (table.Show(m_services.toasts, code))
+    if (LobbyRefusal::Table().Show(m_services.toasts, code))
         emit barred();
 }

@@ -4,8 +4,6 @@
 #include "menu/lobbies/SignPrivateLobby.h"
 #include "ui/feedback/PendingRequest.h"
 
-template <class Effect>
-class ResultTable;
 class UIController;
 
 namespace Classes {
@@ -42,7 +40,7 @@ private:
     void ResultJoin(const Classes::CallBackResult& result);
     void ResultCreate(const Classes::CallBackResult& result);
     void EnterRoom(const QString& roomId, const QString& lobbyJson);
-    void Refuse(const ResultTable<bool>& table, const QString& code);
+    void Refuse(const QString& code);
 
     UIController& m_hub;
     Services& m_services;

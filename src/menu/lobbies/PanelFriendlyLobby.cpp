@@ -12,6 +12,7 @@
 #include "session/PlayerInfo.h"
 #include "session/Router.h"
 #include "ui/feedback/ToastController.h"
+#include "wire/Answers.h"
 #include "wire/Message.h"
 
 namespace {
@@ -161,16 +162,25 @@ void PanelFriendlyLobby::FriendlyLobbiesChanges(const QString& result, const Lob
     if (!IsOpen())
         return;
     Lobby* listed = FindLobby(notice.RoomId);
-    if (result == u"AddedNewLobby" && !listed) {
-        m_lobbies.prepend(notice);
-    } else if (result == u"UpdateData" && listed) {
+    switch (Words::Of<Answers::LobbyListChange>(result)) {
+    case Answers::LobbyListChange::AddedNewLobby:
+        if (!listed)
+            m_lobbies.prepend(notice);
+        break;
+    case Answers::LobbyListChange::UpdateData:
+        if (!listed)
+            break;
         if (listed->CreatorData.UserTag != notice.CreatorData.UserTag)
             listed->CreatorData = notice.CreatorData;
         listed->CurrentCapacity = notice.CurrentCapacity;
         listed->MaxCapacity = notice.MaxCapacity;
         listed->RefereeCapacity = notice.RefereeCapacity;
-    } else if (result == u"Remove") {
+        break;
+    case Answers::LobbyListChange::Remove:
         m_lobbies.removeIf([&](const Lobby& lobby) { return lobby.RoomId == notice.RoomId; });
+        break;
+    case Answers::LobbyListChange::Unknown:
+        break;
     }
     Refresh();
 }

@@ -6,6 +6,7 @@
 #include "menu/lobbies/LobbyRefusal.h"
 #include "ui/Services.h"
 #include "ui/feedback/PendingRequest.h"
+#include "wire/Answers.h"
 #include "wire/CPrefs.h"
 
 SignPrivateLobby::SignPrivateLobby(Services& services, const PendingRequest& request, QObject* parent)
@@ -36,7 +37,7 @@ void SignPrivateLobby::ConfirmAction()
     else if (!Utility::IsDigitsOnly(digits))
         m_services.toasts.AddToast(ToastController::Type::Warning, u"رمز عبور لابی فقط شامل اعداد است"_s);
     else if (SecurityCrypto::StringMD5(digits) != m_lobby.LobbyPassword)
-        LobbyRefusal::OfJoin().Show(m_services.toasts, u"WrongPw"_s);
+        LobbyRefusal::Table().Show(m_services.toasts, Words::Text(Answers::LobbyBarrier::WrongPw));
     else
         emit accepted(m_lobby.RoomId, digits);
 }

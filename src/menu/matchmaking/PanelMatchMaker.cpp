@@ -16,6 +16,7 @@
 #include "ui/feedback/WaitingController.h"
 #include "ui/rewards/CurrencyLow.h"
 #include "voice/VoiceManager.h"
+#include "wire/Answers.h"
 #include "wire/Message.h"
 #include "wire/records/Penalties.h"
 #include "wire/records/Reply.h"
@@ -70,28 +71,39 @@ void PanelMatchMaker::CallJoinQueue(const Message& message)
 {
     m_services.waiting.DeActive();
     const auto answer = message.Personal<Classes::CallBackResult>(0);
-    const QString& result = answer.Result;
-
-    if (result == u"Joined") {
+    switch (Words::Of<Answers::QueueJoin>(answer.Result)) {
+    case Answers::QueueJoin::Joined:
         m_finder->SetupQueueView();
-    } else if (result == u"RejoinQueue") {
+        break;
+    case Answers::QueueJoin::RejoinQueue:
         m_readyCheck->ClosePanel();
-    } else if (result == u"Error") {
+        break;
+    case Answers::QueueJoin::Error:
         ShowJoinError(answer.Data);
-    } else if (result == u"Coin" || result == u"Life" || result == u"Gem") {
+        break;
+    case Answers::QueueJoin::Coin:
+    case Answers::QueueJoin::Life:
+    case Answers::QueueJoin::Gem:
         if (CurrencyLow* currencyLow = m_hub.Find<CurrencyLow>())
-            currencyLow->ShowLowCurrency(result);
-    } else if (result == u"Maintenance") {
+            currencyLow->ShowLowCurrency(answer.Result);
+        break;
+    case Answers::QueueJoin::Maintenance:
         ShowMaintenance(answer.Data, [&connection = m_services.connection] { connection.Send("CancelMatchFinder"); });
-    } else if (result == u"ScenarioDisable") {
+        break;
+    case Answers::QueueJoin::ScenarioDisable:
         ShowRefusal(u"سناریو غیر فعال"_s,
                     u"سناریو انتخابی شما در حال حاضر در دسترس نیست، لطفا سناریو خود را تغییر دهید"_s);
-    } else if (result == u"AgeDiscrepancy") {
+        break;
+    case Answers::QueueJoin::AgeDiscrepancy:
         ShowRefusal(u"احراز رده سنی"_s,
                     u"گزارش های زیادی مبنی بر <color=#F4D487>مغایرت رده سنی شما</color> دریافت کردیم. برای اینکه "
                     "دوباره بتونی بازی کنی باید با پشتیبانی بازی در تماس باشی تا رده سنی شما به تایید برسه"_s);
-    } else if (result == u"Punish") {
+        break;
+    case Answers::QueueJoin::Punish:
         m_readyCheck->SetupPunish(message.Personal<Classes::Punish>(1));
+        break;
+    case Answers::QueueJoin::Unknown:
+        break;
     }
 }
 
@@ -100,9 +112,16 @@ void PanelMatchMaker::ShowJoinError(const QString& code)
     // The effect: the player is told in a dialog instead.
     using Row = ResultRow<bool>;
     static const ResultTable<bool> table{
-        {
-            {u"AlreadyInQueue"_s, {ToastController::Type::Warning, u"در حال جستجوی بازیکن برای بازی امتیازی"_s}},
-            {u"AlreadyInGame"_s, {.effect = true}},
+        +[](Answers::QueueRefusal word) -> Row {
+            switch (word) {
+            case Answers::QueueRefusal::AlreadyInQueue:
+                return {ToastController::Type::Warning, u"در حال جستجوی بازیکن برای بازی امتیازی"_s};
+            case Answers::QueueRefusal::AlreadyInGame:
+                return {.effect = true};
+            case Answers::QueueRefusal::Unknown:
+                break;
+            }
+            return {};
         },
         [](const QString& unlisted) -> std::optional<Row> {
             return Row{ToastController::Type::LowLevelError,

@@ -8,6 +8,7 @@
 #include "session/PlayerInfo.h"
 #include "session/Router.h"
 #include "ui/feedback/ResultTable.h"
+#include "wire/Answers.h"
 #include "wire/Message.h"
 #include "wire/records/Reply.h"
 
@@ -73,15 +74,28 @@ void ReferralPanel::ConfirmAction()
 
 void ReferralPanel::ResultReferralCode(const Classes::CallBackResult& reply)
 {
-    static const ResultTable<bool> table{
-        {u"Successful"_s, {Toast::Successful, u"کد دعوت ثبت شد"_s, 2, true}},
-        {u"LaterUsed"_s, {Toast::Warning, u"قبلا کد دعوت ثبت کردی...!"_s, 2, true}},
-        {u"MaxRegisterLevel"_s, {Toast::Warning, u"سطحت بالا رفته و دیگه نمی تونی کد دعوت ثبت کنی"_s, 2, true}},
-        {u"SelfReferralCode"_s, {Toast::Warning, u"کد دعوت خودت رو نمیتونی ثبت کنی!"_s, 2, false}},
-        {u"Cross"_s, {Toast::Warning, u"نمی تونی کد دعوت کسی که خودتو دعوت کرده وارد کنی"_s, 2, false}},
-        {u"InvalidReferralCode"_s, {Toast::Warning, u"کد دعوت وارد شده اشتباهه..."_s, 2, false}},
-        {u"Error"_s, {Toast::LowLevelError, u"مشکلی به وجود اومده... چند دقیقه بعد دوباره امتحان کن"_s, 2, false}},
-    };
+    static const ResultTable<bool> table{+[](Answers::Referral word) -> ResultRow<bool> {
+        using enum Answers::Referral;
+        switch (word) {
+        case Successful:
+            return {Toast::Successful, u"کد دعوت ثبت شد"_s, 2, true};
+        case LaterUsed:
+            return {Toast::Warning, u"قبلا کد دعوت ثبت کردی...!"_s, 2, true};
+        case MaxRegisterLevel:
+            return {Toast::Warning, u"سطحت بالا رفته و دیگه نمی تونی کد دعوت ثبت کنی"_s, 2, true};
+        case SelfReferralCode:
+            return {Toast::Warning, u"کد دعوت خودت رو نمیتونی ثبت کنی!"_s, 2, false};
+        case Cross:
+            return {Toast::Warning, u"نمی تونی کد دعوت کسی که خودتو دعوت کرده وارد کنی"_s, 2, false};
+        case InvalidReferralCode:
+            return {Toast::Warning, u"کد دعوت وارد شده اشتباهه..."_s, 2, false};
+        case Error:
+            return {Toast::LowLevelError, u"مشکلی به وجود اومده... چند دقیقه بعد دوباره امتحان کن"_s, 2, false};
+        case Unknown:
+            break;
+        }
+        return {};
+    }};
     if (table.Show(m_services.toasts, reply.Result))
         Close(true);
 }

@@ -15,6 +15,7 @@
 #include "ui/Services.h"
 #include "ui/feedback/ErrorPopup.h"
 #include "ui/feedback/ToastController.h"
+#include "wire/Answers.h"
 #include "wire/Message.h"
 #include "wire/records/Rooms.h"
 
@@ -128,10 +129,17 @@ void FriendlyRoom::ResultGetFrLobbyData(const Message& message)
 {
     m_room.EndDataWait();
     const QString result = message.Personal(0);
-    if (result == u"CantFindFrLobby")
+    switch (Words::Of<Answers::LobbyData>(result)) {
+    case Answers::LobbyData::CantFindFrLobby:
         m_room.CallBackLeaveRoom(result);
-    else if (result == u"Sucessful" && IsActive())
-        JoinFrLobby(message.Personal<FriendlyLobbiesData>(1));
+        break;
+    case Answers::LobbyData::Sucessful:
+        if (IsActive())
+            JoinFrLobby(message.Personal<FriendlyLobbiesData>(1));
+        break;
+    case Answers::LobbyData::Unknown:
+        break;
+    }
 }
 
 void FriendlyRoom::JoinFrLobby(const FriendlyLobbiesData& lobbyData)
@@ -154,26 +162,40 @@ void FriendlyRoom::FrLobbyWorks(const Message& message)
     const QString kind = message.System(0);
     const auto user = [&] { return message.System<FriendlyUserData>(1); };
 
-    if (kind == u"NewPlayerJoined") {
+    switch (Words::Of<Answers::LobbyWork>(kind)) {
+    case Answers::LobbyWork::NewPlayerJoined:
         MemberJoined(user());
-    } else if (kind == u"PlayerLeavedRoom") {
+        break;
+    case Answers::LobbyWork::PlayerLeavedRoom:
         MemberLeft(user(), u"لابی را ترک کرد"_s);
-    } else if (kind == u"PlayerKicked") {
+        break;
+    case Answers::LobbyWork::PlayerKicked:
         MemberLeft(user(), u"از لابی اخراج شد"_s);
-    } else if (kind == u"PlayerStateChanged") {
+        break;
+    case Answers::LobbyWork::PlayerStateChanged: {
         const FriendlyUserData member = user();
         m_roster.SetReady(member.UserTag, member.IsReady);
-    } else if (kind == u"PromoteReferee" || kind == u"DemoteReferee") {
-        ChangeRole(user(), kind == u"PromoteReferee");
-    } else if (kind == u"CreatorChanged") {
+        break;
+    }
+    case Answers::LobbyWork::PromoteReferee:
+        ChangeRole(user(), true);
+        break;
+    case Answers::LobbyWork::DemoteReferee:
+        ChangeRole(user(), false);
+        break;
+    case Answers::LobbyWork::CreatorChanged:
         CreatorChanged(message.System<FriendlyLobbiesData>(1));
-    } else if (kind == u"FrLobbyStartCountDown") {
+        break;
+    case Answers::LobbyWork::FrLobbyStartCountDown:
         m_room.Voice().SetSelfMuted(true);
         m_room.StartCounter();
-    } else if (kind == u"RoomClosed") {
+        break;
+    case Answers::LobbyWork::RoomClosed:
         CreatorClosedLobby();
-    } else {
+        break;
+    case Answers::LobbyWork::Unknown:
         RoomTexts::ToastLobbyRefusal(m_services.toasts, kind);
+        break;
     }
 }
 

@@ -19,6 +19,7 @@
 #include "ui/feedback/ToastController.h"
 #include "ui/feedback/WaitingController.h"
 #include "voice/VoiceManager.h"
+#include "wire/Answers.h"
 #include "wire/Message.h"
 #include "wire/records/Rooms.h"
 
@@ -301,25 +302,33 @@ void RankedMatchRoomController::SetLeaving(bool leaving)
 void RankedMatchRoomController::CallBackLeaveRoom(const QString& result)
 {
     SetLeaving(false);
-    if (result == u"Leaved") {
+    switch (Words::Of<Answers::RoomLeave>(result)) {
+    case Answers::RoomLeave::Leaved:
         ReturnToMenu();
-    } else if (result == u"CantFindFrLobby") {
+        break;
+    case Answers::RoomLeave::CantFindFrLobby:
         ReturnToMenu();
         m_services.errorPopup.SetupConfirmPopupWithSa(
             u"خطا"_s,
             u"لابی دوستانه مورد نظر پیدا نشد، ممکنه لابی تکمیل و یا بسته شده باشه، لابی دیگری را برای پیوستن انتخاب کن"_s,
             u"باشه"_s);
-    } else if (result == u"KickOutFromFrLobby") {
+        break;
+    case Answers::RoomLeave::KickOutFromFrLobby:
         ReturnToMenu();
         m_services.toasts.AddToast(Toast::Warning, u"سازنده لابی شما را اخراج کرد"_s, 2);
-    } else if (result == u"CantConnectService") {
+        break;
+    case Answers::RoomLeave::CantConnectService:
         ReturnToMenu();
         m_services.errorPopup.SetupConfirmPopupWithSa(
             u"خطای اتصال به سرویس"_s,
             u"در صورتی که دستگاه شما متصل به فیلترشکن است، اتصال آن را قطع کرده و دوباره تلاش کنید. در غیر اینصورت از "
             "اینترنت دیگری برای اتصال به بازی استفاده کنید یا با پشتیبانی بازی در تماس باشید."_s,
             u"باشه"_s);
-    } else if (result == u"Error") {
+        break;
+    case Answers::RoomLeave::Error:
         m_services.toasts.AddToast(Toast::LowLevelError, u"خطا"_s);
+        break;
+    case Answers::RoomLeave::Unknown:
+        break;
     }
 }

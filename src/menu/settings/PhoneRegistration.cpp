@@ -9,6 +9,7 @@
 #include "ui/Services.h"
 #include "ui/feedback/ErrorPopup.h"
 #include "ui/feedback/ResultTable.h"
+#include "wire/Answers.h"
 #include "wire/Message.h"
 #include "wire/records/Reply.h"
 
@@ -158,7 +159,7 @@ void PhoneRegistration::SendOtp(const QString& phone)
 
 void PhoneRegistration::ResultSendOtp(const Classes::CallBackResult& answer)
 {
-    if (answer.Result == u"OtpSend") {
+    if (Words::Of<Answers::PhoneCode>(answer.Result) == Answers::PhoneCode::OtpSend) {
         m_sentTo = answer.Data;
         m_canSubmit = true;
         m_step = CodeStep;
@@ -168,14 +169,27 @@ void PhoneRegistration::ResultSendOtp(const Classes::CallBackResult& answer)
         emit changed();
         return;
     }
-    static const ResultTable<Then> table{
-        {u"DuplicatePhone"_s, {Toast::LowLevelError, u"این شماره موبایل قبلا ثبت شده است"_s, 4, Then::PhoneStep}},
-        {u"WrongPhone"_s, {Toast::LowLevelError, u"شماره موبایل وارد شده صحیح نیست"_s, 4, Then::PhoneStep}},
-        {u"OtpBan"_s, {Toast::LowLevelError, u"امکان ارسال پیامک برای شما وجود ندارد"_s, 4, Then::Close}},
-        {u"PhoneAlreadyRegistered"_s, {Toast::Warning, u"شماره شما قبلا ثبت شده"_s, 4, Then::Close}},
-        {u"OtpLimitToday"_s, {Toast::LowLevelError, u"محدودیت ارسال پیام روزانه فعال شده است"_s, 4, Then::Close}},
-        {u"Error"_s, {Toast::LowLevelError, u"مشکلی به وجود اومده! دوباره امتحان کن"_s, 4, Then::Close}},
-    };
+    static const ResultTable<Then> table{+[](Answers::PhoneCode word) -> ResultRow<Then> {
+        using enum Answers::PhoneCode;
+        switch (word) {
+        case DuplicatePhone:
+            return {Toast::LowLevelError, u"این شماره موبایل قبلا ثبت شده است"_s, 4, Then::PhoneStep};
+        case WrongPhone:
+            return {Toast::LowLevelError, u"شماره موبایل وارد شده صحیح نیست"_s, 4, Then::PhoneStep};
+        case OtpBan:
+            return {Toast::LowLevelError, u"امکان ارسال پیامک برای شما وجود ندارد"_s, 4, Then::Close};
+        case PhoneAlreadyRegistered:
+            return {Toast::Warning, u"شماره شما قبلا ثبت شده"_s, 4, Then::Close};
+        case OtpLimitToday:
+            return {Toast::LowLevelError, u"محدودیت ارسال پیام روزانه فعال شده است"_s, 4, Then::Close};
+        case Error:
+            return {Toast::LowLevelError, u"مشکلی به وجود اومده! دوباره امتحان کن"_s, 4, Then::Close};
+        case OtpSend: // Answered above.
+        case Unknown:
+            break;
+        }
+        return {};
+    }};
     if (!table.Lists(answer.Result)) {
         table.Show(m_services.toasts, answer.Result);
         return;
@@ -208,19 +222,30 @@ void PhoneRegistration::ActionVerifyOtpCode()
 
 void PhoneRegistration::ResultVerifyOtpRegisterPhone(const Classes::CallBackResult& answer)
 {
-    if (answer.Result == u"RegisterOk") {
+    if (Words::Of<Answers::PhoneVerify>(answer.Result) == Answers::PhoneVerify::RegisterOk) {
         m_account.ShowLinkedPhone(answer.Data);
         Close(true);
         m_services.toasts.AddToast(Toast::Successful, u"شماره موبایل شما ثبت شد"_s);
         return;
     }
-    static const ResultTable<Then> table{
-        {u"NeedToUseLatestCode"_s,
-         {Toast::LowLevelError, u"کد اعتبارسنجی منقضی شده، از آخرین کد دریافتی استفاده کنید"_s, 4, Then::Stay}},
-        {u"ExpiredCode"_s, {Toast::LowLevelError, u"کد اعتبارسنجی وارد شده منقضی شده است"_s, 4, Then::Stay}},
-        {u"InvalidOtpCode"_s, {Toast::LowLevelError, u"کد اعتبارسنجی وارد شده اشتباه است"_s, 4, Then::Stay}},
-        {u"InvalidRequest"_s, {Toast::LowLevelError, u"کد اعتبارسنجی نامعتبر"_s, 4, Then::Close}},
-    };
+    static const ResultTable<Then> table{+[](Answers::PhoneVerify word) -> ResultRow<Then> {
+        using enum Answers::PhoneVerify;
+        switch (word) {
+        case NeedToUseLatestCode:
+            return {Toast::LowLevelError, u"کد اعتبارسنجی منقضی شده، از آخرین کد دریافتی استفاده کنید"_s, 4,
+                    Then::Stay};
+        case ExpiredCode:
+            return {Toast::LowLevelError, u"کد اعتبارسنجی وارد شده منقضی شده است"_s, 4, Then::Stay};
+        case InvalidOtpCode:
+            return {Toast::LowLevelError, u"کد اعتبارسنجی وارد شده اشتباه است"_s, 4, Then::Stay};
+        case InvalidRequest:
+            return {Toast::LowLevelError, u"کد اعتبارسنجی نامعتبر"_s, 4, Then::Close};
+        case RegisterOk: // Answered above.
+        case Unknown:
+            break;
+        }
+        return {};
+    }};
     if (!answer.Data.isEmpty())
         m_sentTo = answer.Data;
     if (table.Show(m_services.toasts, answer.Result) == Then::Close) {

@@ -7,6 +7,7 @@
 #include "session/Router.h"
 #include "ui/feedback/ResultTable.h"
 #include "ui/rewards/ClaimableRewards.h"
+#include "wire/Answers.h"
 #include "wire/Json.h"
 #include "wire/Message.h"
 #include "wire/records/Reply.h"
@@ -64,7 +65,7 @@ void RedeemCode::ConfirmAction()
 
 Task<> RedeemCode::ResultGiftCode(Classes::CallBackResult reply)
 {
-    if (reply.Result == u"Successful") {
+    if (Words::Of<Answers::GiftCode>(reply.Result) == Answers::GiftCode::Successful) {
         QList<Classes::OverallRewards> rewards;
         try {
             rewards = Json::Read<QList<Classes::OverallRewards>>(reply.Data);
@@ -80,10 +81,19 @@ Task<> RedeemCode::ResultGiftCode(Classes::CallBackResult reply)
         Close(true);
         co_return;
     }
-    static const ResultTable<> table{
-        {u"AlreadyUsed"_s, {Toast::Warning, u"جوایز مرتبط با این کد را قبلا دریافت کرده اید"_s, 2}},
-        {u"Expired"_s, {Toast::Warning, u"اعتبار این کد به پایان رسیده"_s, 2}},
-        {u"InvalidGiftCode"_s, {Toast::LowLevelError, u"ک هدیه نامعتبر"_s, 2}},
-    };
+    static const ResultTable<> table{+[](Answers::GiftCode word) -> ResultRow<> {
+        switch (word) {
+        case Answers::GiftCode::AlreadyUsed:
+            return {Toast::Warning, u"جوایز مرتبط با این کد را قبلا دریافت کرده اید"_s, 2};
+        case Answers::GiftCode::Expired:
+            return {Toast::Warning, u"اعتبار این کد به پایان رسیده"_s, 2};
+        case Answers::GiftCode::InvalidGiftCode:
+            return {Toast::LowLevelError, u"ک هدیه نامعتبر"_s, 2};
+        case Answers::GiftCode::Successful: // Answered above.
+        case Answers::GiftCode::Unknown:
+            break;
+        }
+        return {};
+    }};
     table.Show(m_services.toasts, reply.Result);
 }

@@ -2,6 +2,7 @@
 
 #include "wire/Enums.h"
 #include "wire/Record.h"
+#include "wire/Words.h"
 #include "wire/records/Progress.h"
 
 namespace Classes {
@@ -29,7 +30,7 @@ struct AllianceBadges
     WIRE_RECORD(AllianceBadges)
     WIRE_FIELD(QString, NameEn)
     WIRE_FIELD(int, Currency)
-    WIRE_FIELD(QString, CurrencyType) ///< Free, Gem or Coin.
+    WIRE_FIELD(Words::Currency, CurrencyType) ///< Free, Gem or Coin.
     WIRE_FIELD(int, RqLevel)
 };
 

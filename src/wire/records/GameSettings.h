@@ -1,6 +1,7 @@
 #pragma once
 
 #include "wire/Record.h"
+#include "wire/Words.h"
 #include "wire/records/Connection.h"
 #include "wire/records/Rewards.h"
 #include "wire/records/Scenarios.h"
@@ -36,6 +37,19 @@ struct AllianceConfigs
     WIRE_FIELD(int, CurrencyChangeAllianceName)
     WIRE_FIELD(int, ValueFirstJoinReward)
     WIRE_FIELD(QString, CurrencyAllianceLetterNotif) ///< Currency and amount, joined by a comma.
+};
+
+/// A price that the server writes as its currency and amount in one text, "Gem,5".
+struct JoinedPrice
+{
+    Words::Currency currency = Words::Currency::Unknown;
+    int amount = 0;
+
+    static JoinedPrice Of(const QString& joined)
+    {
+        return {Words::Of<Words::Currency>(joined.section(u',', 0, 0).trimmed()),
+                joined.section(u',', 1, 1).trimmed().toInt()};
+    }
 };
 
 /// The levels that features require.

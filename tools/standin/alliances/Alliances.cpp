@@ -38,7 +38,7 @@ QList<Classes::AllianceBadges> Badges()
         for (int number = 1; number <= 3; ++number) {
             badges.append({.NameEn = u"Ally_Badge_%1_%2"_s.arg(QString::fromLatin1(group.group)).arg(number),
                            .Currency = group.price,
-                           .CurrencyType = QString::fromLatin1(group.currency),
+                           .CurrencyType = Words::Of<Words::Currency>(QString::fromLatin1(group.currency)),
                            .RqLevel = group.level});
         }
     }
@@ -386,16 +386,17 @@ void Alliances::ChangeAllianceBadge(Peer& peer, const Message& request)
     const auto found = std::ranges::find(catalogue, badge, &Classes::AllianceBadges::NameEn);
     if (found == catalogue.end())
         return refuse(u"BadgeNotFound"_s);
-    int& balance = found->CurrencyType == u"Gem" ? user.Gem : user.Coin;
-    if (found->CurrencyType != u"Free") {
+    const bool gems = found->CurrencyType == Words::Currency::Gem;
+    int& balance = gems ? user.Gem : user.Coin;
+    if (found->CurrencyType != Words::Currency::Free) {
         if (balance < found->Currency)
-            return refuse(found->CurrencyType == u"Gem" ? u"GemLow"_s : u"CoinLow"_s);
+            return refuse(gems ? u"GemLow"_s : u"CoinLow"_s);
         balance -= found->Currency;
     }
     alliance->record.Flag.Badge = badge;
     Tell(*alliance, u"ChangedBadge"_s, badge);
     peer.Send(u"ResultChangeAllianceBadge"_s,
-              {peer.Personal(Reply(u"Successful"_s, found->CurrencyType)), peer.Personal(user)});
+              {peer.Personal(Reply(u"Successful"_s, Words::Text(found->CurrencyType))), peer.Personal(user)});
 }
 
 void Alliances::ChangeRank(Peer& peer, const Message& request, int step)
