@@ -10,6 +10,7 @@
 #include "ui/Services.h"
 #include "ui/feedback/ErrorPanel.h"
 #include "ui/feedback/ErrorPopup.h"
+#include "ui/feedback/ResultTable.h"
 #include "ui/feedback/ToastController.h"
 #include "ui/feedback/WaitingController.h"
 #include "voice/VoiceManager.h"
@@ -106,21 +107,6 @@ void ConnectionNotices::RegisterToasts()
 
 void ConnectionNotices::OnReportResult(const Message& message)
 {
-    struct Row
-    {
-        QStringView result;
-        Toast type;
-        QStringView text;
-    };
-    static constexpr Row kRows[] = {
-        {u"Successful", Toast::Successful, u"گزارش شما ثبت شد و نتیجه آن به اطلاع شما خواهد رسید"},
-        {u"DuplicateReport", Toast::Warning, u"گزارش شما قبلا ثبت شده"},
-        {u"CantFindMessage", Toast::Warning, u"خطا! گزارش شما ثبت نشد، ممکن است علت آن قدیمی بودن پیام گزارش شده باشد"},
-        {u"Error", Toast::LowLevelError, u"مشکلی به وجود اومده... چند لحظه بعد دوباره تلاش کنید"},
-    };
-    const QString result = message.Personal(0);
-    for (const Row& row : kRows) {
-        if (row.result == result)
-            m_services.toasts.AddToast(row.type, row.text.toString());
-    }
+    // Reports are also sent from a table, where the menu's report popup is gone; the two show one table.
+    ResultText::Reports().Show(m_services.toasts, message.Personal(0));
 }

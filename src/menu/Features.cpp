@@ -48,16 +48,18 @@ void InstallFeatures(UIController& hub)
     auto& rewards = hub.Add<MenuRewards>();
     auto& rating = hub.Add<RatingController>();
     hub.SetFlows(std::make_unique<HomeFlows>(hub, hub.Add<NewChanges>(), rating, rewards.Bursts()));
-    hub.Add<PanelMatchMaker>(hub.Add<RankedMatchRoomController>());
+    auto& room = hub.Add<RankedMatchRoomController>();
+    hub.Add<PanelMatchMaker>(room, rewards.LowBalance());
     hub.Add<ScenarioSelector>(hub.Add<ScenarioController>());
-    hub.Add<PanelFriendlyLobby>();
+    hub.Add<PanelFriendlyLobby>(room);
     hub.Add<LiveGamesPanel>();
     hub.Add<NewsPanel>();
     hub.Add<ReferralSettings>(hub.Add<ReferralPanel>());
     // After the referral, whose row it shows.
     hub.Add<MenuSettings>();
-    hub.Add<OwnSummary>();
-    hub.Add<PlayerInfoController>(hub.Add<ReportPopup>());
+    hub.Add<OwnSummary>(rewards.Claimable());
+    auto& report = hub.Add<ReportPopup>();
+    hub.Add<PlayerInfoController>(report);
     hub.Add<SocialPanel>();
     hub.Add<PanelRanking>();
     hub.Add<PanelPlayHistory>();
@@ -74,11 +76,11 @@ void InstallFeatures(UIController& hub)
     hub.Add<PanelTreasureUnlock>();
     hub.Add<PanelTreasure>();
     hub.Add<LevelUp>(hub.Add<PanelChampionUnlock>(champions), rewards.Bursts(), rating);
-    hub.Add<ChatRoom>();
+    hub.Add<ChatRoom>(report);
     hub.Add<LettersPanel>(rewards.Claimable());
     hub.Add<AllianceList>();
-    hub.Add<AllianceForm>();
-    hub.Add<AllianceLetter>();
+    hub.Add<AllianceForm>(rewards.LowBalance());
+    hub.Add<AllianceLetter>(rewards.LowBalance());
     hub.Add<MembershipApproval>();
     hub.Add<AlliancePanel>();
     hub.Add<CreateOrJoin>();

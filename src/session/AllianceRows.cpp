@@ -108,7 +108,9 @@ void RegisterAllianceRows(Router& router, const QObject& owner, PlayerInfo& play
             player.SetMyAlliance(message.Personal<AllianceClass>(2));
     });
     router.On("ResultJoinAlliance", owner, [&player](const Message& message) {
-        if (message.Personal<Classes::CallBackResult>(0).Data != u"Open")
+        // A request to join that waits for approval brings no alliance.
+        if (Words::Of<Answers::AllianceJoin>(message.Personal<Classes::CallBackResult>(0).Data) !=
+            Answers::AllianceJoin::Open)
             return;
         if (IsSuccessful(message))
             player.UpdateData(message.Personal<Classes::User>(1));

@@ -121,7 +121,7 @@ void SessionRows::RegisterAccountRows()
     }
 
     router.On("ResultUnlockChampion", *this, [this](const Message& message) {
-        if (message.Personal(0) == u"successful")
+        if (Words::Of<Answers::ChampionUnlock>(message.Personal(0)) == Answers::ChampionUnlock::successful)
             ApplyAccount(message, 1);
     });
     router.On("ResultReferralCode", *this, [this](const Message& message) {
@@ -207,31 +207,44 @@ void SessionRows::OnNewLetter(const Message& message)
     if (m_parts.scenes.ActiveScene() != SceneLoader::Scene::Menu)
         return;
     ApplyAccount(message, 1);
-    if (message.Personal(0) == u"ProhibitedChat")
+    if (Words::Of<Answers::LetterNews>(message.Personal(0)) == Answers::LetterNews::ProhibitedChat)
         m_parts.schedules.CheckUserSchedules();
 }
 
 void SessionRows::OnFriendshipsChanged(const Message& message)
 {
-    const QString kind = message.Personal(0);
-    if (kind == u"FriendshipBreak" || kind == u"FriendshipRejected") {
+    using enum Answers::FriendshipChange;
+    const Answers::FriendshipChange kind = Words::Of<Answers::FriendshipChange>(message.Personal(0));
+    if (kind == FriendshipBreak || kind == FriendshipRejected) {
         ApplyAccount(message, 1);
         return;
     }
 
     m_parts.player.EditAccount([&](Classes::User& account) {
         Classes::Relationships& relations = account.Relationships;
-        if (kind == u"CantFindRequest" || kind == u"FriendshipCancelled" || kind == u"InBlockList") {
+        switch (kind) {
+        case CantFindRequest:
+        case FriendshipCancelled:
+        case InBlockList: {
             const QString tag = message.Personal(1);
             relations.FriendRequestSent.removeAll(tag);
             relations.FriendRequestReceived.removeAll(tag);
-        } else if (kind == u"FriendshipConfirm") {
+            break;
+        }
+        case FriendshipConfirm: {
             Classes::Friends newFriend;
             newFriend.Tag = message.Personal(1);
             newFriend.NextFlip = u""_s;
             relations.Friends.append(newFriend);
-        } else if (kind == u"NewFriendRequest") {
+            break;
+        }
+        case NewFriendRequest:
             relations.FriendRequestReceived.append(message.Personal(1));
+            break;
+        case FriendshipBreak: // Their account came with them.
+        case FriendshipRejected:
+        case Unknown:
+            break;
         }
     });
 }

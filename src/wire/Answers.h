@@ -298,4 +298,37 @@ Q_ENUM_NS(LobbyWork)
 enum class RoomLeave { Unknown, Leaved, CantFindFrLobby, KickOutFromFrLobby, CantConnectService, Error };
 Q_ENUM_NS(RoomLeave)
 
+/// "ResultUnlockChampion". `successful` is spelled as the server spells it.
+enum class ChampionUnlock { Unknown, successful };
+Q_ENUM_NS(ChampionUnlock)
+
+/// "NewLetter": what the letter is about. Any other word is a plain letter.
+enum class LetterNews { Unknown, Letter, ProhibitedChat };
+Q_ENUM_NS(LetterNews)
+
+/// "FriendshipsChanged": what became of a friendship or of a request to be one.
+enum class FriendshipChange {
+    Unknown,
+    FriendshipBreak,
+    FriendshipRejected,
+    CantFindRequest,
+    FriendshipCancelled,
+    InBlockList,
+    FriendshipConfirm,
+    NewFriendRequest
+};
+Q_ENUM_NS(FriendshipChange)
+
+/// The `Data` of a "ResultGetUser" that is `Logged`: how the player came in.
+enum class LoginWay { Unknown, LoginWithOtp, AutoLoginWithPp, Register, LoginWithDid };
+Q_ENUM_NS(LoginWay)
+
+/// "ResultGetAssetBundlesData".
+enum class BundleList { Unknown, Successful, ErrorGetBundles };
+Q_ENUM_NS(BundleList)
+
+/// "ResultJoinRankedMatchRoom".
+enum class RankedRoomJoin { Unknown, JoinedRoom };
+Q_ENUM_NS(RankedRoomJoin)
+
 } // namespace Answers

@@ -123,9 +123,10 @@ bool IsSuccessful(const Classes::CallBackResult& result)
 
 } // namespace
 
-AllianceForm::AllianceForm(UIController& hub)
+AllianceForm::AllianceForm(UIController& hub, CurrencyLow& lowBalance)
     : PanelManager(hub.services.layers, ViewAt(u"menu/alliances/AllianceFormView.qml"))
     , m_hub(hub)
+    , m_lowBalance(lowBalance)
     , m_services(hub.services)
     , m_badges(hub, this)
     , m_name(kNameLimit, CleanName)
@@ -367,8 +368,7 @@ void AllianceForm::CallBackCreate(const Classes::CallBackResult& result)
     }
     const auto word = Words::Of<Answers::AllianceCreate>(result.Data);
     if (word == Answers::AllianceCreate::GemLow) {
-        if (CurrencyLow* currencyLow = m_hub.Find<CurrencyLow>())
-            currencyLow->ShowLowCurrency(Words::Text(Words::Currency::Gem));
+        m_lowBalance.ShowLowCurrency(Words::Text(Words::Currency::Gem));
     } else if (word == Answers::AllianceCreate::RequiredLevel) {
         m_services.toasts.AddToast(Warning, LevelNeeded(m_services.player.GameConfig().AllianceRq.RqLvCreateAlliance));
         CloseFullScreen(true);
@@ -385,8 +385,7 @@ void AllianceForm::CallBackChangeData(const Classes::CallBackResult& result)
         return;
     }
     if (Words::Of<Answers::AllianceChange>(result.Data) == Answers::AllianceChange::GemLow) {
-        if (CurrencyLow* currencyLow = m_hub.Find<CurrencyLow>())
-            currencyLow->ShowLowCurrency(Words::Text(Words::Currency::Gem));
+        m_lowBalance.ShowLowCurrency(Words::Text(Words::Currency::Gem));
         return;
     }
     // The form stays, to be corrected and sent again.
@@ -411,9 +410,8 @@ void AllianceForm::CallBackChangeBadge(const Classes::CallBackResult& result)
     }
     const auto word = Words::Of<Answers::AllianceBadge>(result.Data);
     if (word == Answers::AllianceBadge::GemLow || word == Answers::AllianceBadge::CoinLow) {
-        if (CurrencyLow* currencyLow = m_hub.Find<CurrencyLow>())
-            currencyLow->ShowLowCurrency(
-                Words::Text(word == Answers::AllianceBadge::GemLow ? Words::Currency::Gem : Words::Currency::Coin));
+        m_lowBalance.ShowLowCurrency(
+            Words::Text(word == Answers::AllianceBadge::GemLow ? Words::Currency::Gem : Words::Currency::Coin));
         return;
     }
     BadgeRefusals().Show(m_services.toasts, result.Data);

@@ -8,6 +8,7 @@
 #include "wire/records/Alliance.h"
 #include "wire/records/Reply.h"
 
+class CurrencyLow;
 class UIController;
 struct Services;
 
@@ -33,7 +34,7 @@ class AllianceForm : public PanelManager
 public:
     static constexpr int kTrophyStep = 100;
 
-    explicit AllianceForm(UIController& hub);
+    AllianceForm(UIController& hub, CurrencyLow& lowBalance);
     ~AllianceForm() override;
 
     /// An empty form, opened by the create-or-join popup.
@@ -75,6 +76,7 @@ private:
     void CallBackChangeBadge(const Classes::CallBackResult& result);
 
     UIController& m_hub;
+    CurrencyLow& m_lowBalance;
     Services& m_services;
     BadgeSelector m_badges;
     TextEntry m_name;

@@ -77,9 +77,10 @@ QString CleanLetter(const QString& typed)
 
 } // namespace
 
-AllianceLetter::AllianceLetter(UIController& hub)
+AllianceLetter::AllianceLetter(UIController& hub, CurrencyLow& lowBalance)
     : PopupManager(hub.services.layers, ViewAt(u"menu/alliances/AllianceLetterView.qml"))
     , m_hub(hub)
+    , m_lowBalance(lowBalance)
     , m_services(hub.services)
     , m_title(kTitleLimit, CleanLetter)
     , m_text(kTextLimit, CleanLetter)
@@ -146,8 +147,7 @@ void AllianceLetter::Send()
     // The price comes first: a short title is not worth telling someone who cannot pay.
     if (const Classes::JoinedPrice price = NotifyPrice();
         m_notify && !Purchase::CanPay(m_services.player.u(), price.currency, price.amount)) {
-        if (CurrencyLow* currencyLow = m_hub.Find<CurrencyLow>())
-            currencyLow->ShowLowCurrency(Currency());
+        m_lowBalance.ShowLowCurrency(Currency());
         return;
     }
     const qsizetype title = m_title.Text().size();
@@ -181,9 +181,8 @@ void AllianceLetter::CallBackSend(const Classes::CallBackResult& result)
     }
     const auto word = Words::Of<Answers::AllianceLetter>(result.Data);
     if (word == Answers::AllianceLetter::GemLow || word == Answers::AllianceLetter::CoinLow) {
-        if (CurrencyLow* currencyLow = m_hub.Find<CurrencyLow>())
-            currencyLow->ShowLowCurrency(
-                Words::Text(word == Answers::AllianceLetter::GemLow ? Words::Currency::Gem : Words::Currency::Coin));
+        m_lowBalance.ShowLowCurrency(
+            Words::Text(word == Answers::AllianceLetter::GemLow ? Words::Currency::Gem : Words::Currency::Coin));
         return;
     }
     if (word == Answers::AllianceLetter::LimitTime) {

@@ -7,6 +7,7 @@
 #include "wire/records/GameSettings.h"
 #include "wire/records/Reply.h"
 
+class CurrencyLow;
 class UIController;
 struct Services;
 
@@ -29,7 +30,7 @@ public:
     static constexpr int kTitleLimit = 20;
     static constexpr int kTextLimit = 600;
 
-    explicit AllianceLetter(UIController& hub);
+    AllianceLetter(UIController& hub, CurrencyLow& lowBalance);
     ~AllianceLetter() override;
 
     void OpenPanel();
@@ -53,6 +54,7 @@ private:
     void CallBackSend(const Classes::CallBackResult& result);
 
     UIController& m_hub;
+    CurrencyLow& m_lowBalance;
     Services& m_services;
     TextEntry m_title;
     TextEntry m_text;

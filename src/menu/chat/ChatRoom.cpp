@@ -80,7 +80,7 @@ QString SolarTime(const QDateTime& time)
 
 } // namespace
 
-ChatRoom::ChatRoom(UIController& hub)
+ChatRoom::ChatRoom(UIController& hub, ReportPopup& report)
     : PopupManager(hub.services.layers, ViewAt(u"menu/chat/ChatRoomView.qml"), &hub)
     , m_hub(hub)
     , m_services(hub.services)
@@ -124,14 +124,12 @@ ChatRoom::ChatRoom(UIController& hub)
         if (message.Personal(0) != u"False")
             LeftAlliance();
     });
-    if (auto* const report = hub.Find<ReportPopup>()) {
-        connect(report, &ReportPopup::sent, this, [this](const ReportSubject& subject) {
-            if (subject.chatId.isEmpty())
-                return;
-            m_reported.insert(subject.chatId);
-            Refresh();
-        });
-    }
+    connect(&report, &ReportPopup::sent, this, [this](const ReportSubject& subject) {
+        if (subject.chatId.isEmpty())
+            return;
+        m_reported.insert(subject.chatId);
+        Refresh();
+    });
     hub.Docked()->Add(&m_previewScreen);
 
     connect(&m_services.player, &PlayerInfo::accountChanged, this, [this] {

@@ -14,6 +14,7 @@
 Q_MOC_INCLUDE("menu/shell/UIController.h")
 
 class Message;
+class ReportPopup;
 class UIController;
 struct Services;
 
@@ -54,7 +55,7 @@ public:
     /// How long a ban's countdown keeps counting; a longer ban still ends when the schedule says so.
     static constexpr std::chrono::hours kLongestCountdown{12};
 
-    explicit ChatRoom(UIController& hub);
+    ChatRoom(UIController& hub, ReportPopup& report);
     ~ChatRoom() override;
 
     void OpenPanel();

@@ -25,10 +25,11 @@ namespace {
 constexpr auto kVoicePatience = 5500ms;
 }
 
-LobbyEntry::LobbyEntry(UIController& hub, QObject* parent)
+LobbyEntry::LobbyEntry(UIController& hub, RankedMatchRoomController& room, QObject* parent)
     : QObject(parent)
     , m_hub(hub)
     , m_services(hub.services)
+    , m_room(room)
     , m_request(m_services)
     , m_passwordBox(m_services, m_request, this)
 {
@@ -61,8 +62,7 @@ Task<bool> LobbyEntry::MayEnter()
             u"تلاش مجدد"_s);
         co_return false;
     }
-    PermissionController* permissions = m_hub.Find<PermissionController>();
-    co_return permissions && permissions->EnsureVoicePermissions(false);
+    co_return m_hub.Permissions().EnsureVoicePermissions(false);
 }
 
 void LobbyEntry::Join(const Classes::LobbyDisplayInformation& lobby)
@@ -117,8 +117,7 @@ void LobbyEntry::EnterRoom(const QString& roomId, const QString& lobbyJson)
 {
     const auto lobby = Json::Read<Classes::FriendlyLobbiesData>(lobbyJson);
     emit entering();
-    if (RankedMatchRoomController* room = m_hub.Find<RankedMatchRoomController>())
-        room->OpenPanelFrLobby(roomId, lobby);
+    m_room.OpenPanelFrLobby(roomId, lobby);
 }
 
 void LobbyEntry::Refuse(const QString& code)

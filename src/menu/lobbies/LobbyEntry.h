@@ -4,6 +4,7 @@
 #include "menu/lobbies/SignPrivateLobby.h"
 #include "ui/feedback/PendingRequest.h"
 
+class RankedMatchRoomController;
 class UIController;
 
 namespace Classes {
@@ -17,7 +18,7 @@ class LobbyEntry : public QObject
     Q_OBJECT
 
 public:
-    LobbyEntry(UIController& hub, QObject* parent);
+    LobbyEntry(UIController& hub, RankedMatchRoomController& room, QObject* parent);
 
     /// The voice service and the permissions that the browser needs; false, having said why, when it must stay shut.
     Task<bool> MayEnter();
@@ -44,6 +45,7 @@ private:
 
     UIController& m_hub;
     Services& m_services;
+    RankedMatchRoomController& m_room;
     PendingRequest m_request;
     SignPrivateLobby m_passwordBox;
 };

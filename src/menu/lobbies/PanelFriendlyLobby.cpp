@@ -30,11 +30,11 @@ bool Matches(const Classes::LobbyDisplayInformation& lobby, const QString& searc
 
 } // namespace
 
-PanelFriendlyLobby::PanelFriendlyLobby(UIController& hub)
+PanelFriendlyLobby::PanelFriendlyLobby(UIController& hub, RankedMatchRoomController& room)
     : PanelManager(hub.services.layers, ViewAt(u"menu/lobbies/FriendlyLobbiesView.qml"))
     , m_hub(hub)
     , m_services(hub.services)
-    , m_entry(hub, this)
+    , m_entry(hub, room, this)
     , m_form(hub, m_entry.Request(), this)
 {
     hub.Register(MenuScreen::FriendlyLobbies, std::bind_front(&PanelFriendlyLobby::OpenPanel, this), this);

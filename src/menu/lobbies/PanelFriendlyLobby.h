@@ -26,7 +26,7 @@ public:
     enum Page { List, Creation };
     Q_ENUM(Page)
 
-    explicit PanelFriendlyLobby(UIController& hub);
+    PanelFriendlyLobby(UIController& hub, RankedMatchRoomController& room);
     ~PanelFriendlyLobby() override;
 
     void OpenPanel();

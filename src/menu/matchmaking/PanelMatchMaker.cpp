@@ -29,10 +29,10 @@ const QString kOkay = u"باشه"_s;
 
 } // namespace
 
-PanelMatchMaker::PanelMatchMaker(UIController& hub, RankedMatchRoomController& room)
-    : m_hub(hub)
-    , m_services(hub.services)
+PanelMatchMaker::PanelMatchMaker(UIController& hub, RankedMatchRoomController& room, CurrencyLow& lowBalance)
+    : m_services(hub.services)
     , m_room(room)
+    , m_lowBalance(lowBalance)
     , m_finder(new MatchFinder(hub, this))
     , m_readyCheck(new QueueReadyCtr(hub.services, this))
     , m_waitingMatch(new WaitingMatchController(hub.services, this))
@@ -84,8 +84,7 @@ void PanelMatchMaker::CallJoinQueue(const Message& message)
     case Answers::QueueJoin::Coin:
     case Answers::QueueJoin::Life:
     case Answers::QueueJoin::Gem:
-        if (CurrencyLow* currencyLow = m_hub.Find<CurrencyLow>())
-            currencyLow->ShowLowCurrency(answer.Result);
+        m_lowBalance.ShowLowCurrency(answer.Result);
         break;
     case Answers::QueueJoin::Maintenance:
         ShowMaintenance(answer.Data, [&connection = m_services.connection] { connection.Send("CancelMatchFinder"); });
@@ -172,7 +171,7 @@ void PanelMatchMaker::EndSearch()
 
 void PanelMatchMaker::CallbackJoinRankedMatch(const Message& message)
 {
-    if (message.Personal(0) != u"JoinedRoom")
+    if (Words::Of<Answers::RankedRoomJoin>(message.Personal(0)) != Answers::RankedRoomJoin::JoinedRoom)
         return;
     const auto players = message.Personal<QList<Classes::RoomPlayer>>(1);
     const auto room = message.Personal<Classes::RankedRoomData>(2);

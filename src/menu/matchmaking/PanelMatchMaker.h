@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class CurrencyLow;
 class MatchFinder;
 class Message;
 class QueueReadyCtr;
@@ -19,7 +20,7 @@ class PanelMatchMaker : public QObject
     Q_OBJECT
 
 public:
-    PanelMatchMaker(UIController& hub, RankedMatchRoomController& room);
+    PanelMatchMaker(UIController& hub, RankedMatchRoomController& room, CurrencyLow& lowBalance);
 
 private:
     void CallJoinQueue(const Message& message);
@@ -32,9 +33,9 @@ private:
     void CallbackJoinRankedMatch(const Message& message);
     void ReSearchInRooms();
 
-    UIController& m_hub;
     Services& m_services;
     RankedMatchRoomController& m_room;
+    CurrencyLow& m_lowBalance;
     MatchFinder* const m_finder;
     QueueReadyCtr* const m_readyCheck;
     WaitingMatchController* const m_waitingMatch;

@@ -4,11 +4,11 @@
 #include "menu/shell/UIController.h"
 #include "session/PlayerInfo.h"
 
-OwnSummary::OwnSummary(UIController& hub)
+OwnSummary::OwnSummary(UIController& hub, ClaimableRewards& claimable)
     : PopupManager(hub.services.layers, ViewAt(u"menu/settings/OwnSummaryView.qml"), &hub)
     , m_hub(hub)
     , m_figures(hub.services.player)
-    , m_giftCode(std::make_unique<RedeemCode>(hub, this))
+    , m_giftCode(std::make_unique<RedeemCode>(hub, claimable, this))
 {
     // A gift's rewards change the account while the page is up.
     connect(&hub.services.player, &PlayerInfo::accountChanged, this, [this] {

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class ClaimableRewards;
 class RedeemCode;
 class UIController;
 
@@ -19,7 +20,7 @@ class OwnSummary : public PopupManager
     Q_PROPERTY(bool hasProfile READ HasProfile NOTIFY stateChanged)
 
 public:
-    explicit OwnSummary(UIController& hub);
+    OwnSummary(UIController& hub, ClaimableRewards& claimable);
     ~OwnSummary() override;
 
     void OpenPanel();

@@ -19,9 +19,9 @@ Q_LOGGING_CATEGORY(lcGiftCode, "vuskhold.giftcode")
 
 using Toast = ToastController::Type;
 
-RedeemCode::RedeemCode(UIController& hub, QObject* parent)
+RedeemCode::RedeemCode(UIController& hub, ClaimableRewards& claimable, QObject* parent)
     : PopupManager(hub.services.layers, ViewAt(u"menu/settings/RedeemCodeView.qml"), parent)
-    , m_hub(hub)
+    , m_claimable(claimable)
     , m_services(hub.services)
     , m_request(hub.services, {u"ResultGiftCode"_s})
 {
@@ -72,10 +72,9 @@ Task<> RedeemCode::ResultGiftCode(Classes::CallBackResult reply)
         } catch (const WireError& error) {
             qCWarning(lcGiftCode) << "The gift's rewards cannot be read:" << error.what();
         }
-        ClaimableRewards* claimable = m_hub.Find<ClaimableRewards>();
-        if (claimable && !rewards.isEmpty()) {
+        if (!rewards.isEmpty()) {
             const QString title = u"جوایز قابل دریافت"_s;
-            const bool collected = co_await claimable->Claim(rewards, title);
+            const bool collected = co_await m_claimable.Claim(rewards, title);
             Q_UNUSED(collected)
         }
         Close(true);

@@ -4,6 +4,7 @@
 #include "ui/feedback/PendingRequest.h"
 #include "ui/layers/PopupManager.h"
 
+class ClaimableRewards;
 class UIController;
 struct Services;
 
@@ -23,7 +24,7 @@ class RedeemCode : public PopupManager
 public:
     static constexpr qsizetype kShortest = 5;
 
-    RedeemCode(UIController& hub, QObject* parent = nullptr);
+    RedeemCode(UIController& hub, ClaimableRewards& claimable, QObject* parent = nullptr);
 
     void OpenPanel();
     Q_INVOKABLE void ConfirmAction();
@@ -38,7 +39,7 @@ signals:
 private:
     Task<> ResultGiftCode(Classes::CallBackResult reply);
 
-    UIController& m_hub;
+    ClaimableRewards& m_claimable;
     Services& m_services;
     PendingRequest m_request;
     QString m_code;

@@ -9,35 +9,11 @@
 #include "session/PlayerInfo.h"
 #include "session/Router.h"
 #include "ui/feedback/ResultTable.h"
-#include "wire/Answers.h"
 #include "wire/Message.h"
 
 using enum ToastController::Type;
 
 namespace {
-
-ResultRow<> ReportRow(Answers::Report word)
-{
-    switch (word) {
-    case Answers::Report::Successful:
-        return {Successful, u"گزارش شما ثبت شد و نتیجه آن به اطلاع شما خواهد رسید"_s};
-    case Answers::Report::DuplicateReport:
-        return {Warning, u"گزارش شما قبلا ثبت شده"_s};
-    case Answers::Report::CantFindMessage:
-        return {Warning, u"خطا! گزارش شما ثبت نشد، ممکن است علت آن قدیمی بودن پیام گزارش شده باشد"_s};
-    case Answers::Report::Error:
-        return {LowLevelError, u"مشکلی به وجود اومده... چند لحظه بعد دوباره تلاش کنید"_s};
-    case Answers::Report::Unknown:
-        break;
-    }
-    return {};
-}
-
-const ResultTable<>& ReportResults()
-{
-    static const ResultTable<> table{&ReportRow, &ResultTable<>::Silent};
-    return table;
-}
 
 const QString kFailed = u"مشکلی به وجود اومده... دوباره امتحان کنید"_s;
 
@@ -66,7 +42,7 @@ ReportPopup::ReportPopup(UIController& hub)
     hub.RegisterWith(
         MenuScreen::Report, [this](const QVariant& subject) { OpenPanel(subject.value<ReportSubject>()); }, this);
     m_services.router.On("ResultReportPlayer", *this, [this](const Message& message) {
-        ReportResults().Show(m_services.toasts, message.Personal(0));
+        ResultText::Reports().Show(m_services.toasts, message.Personal(0));
     });
 }
 

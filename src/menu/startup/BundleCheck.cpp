@@ -12,6 +12,7 @@
 #include "ui/feedback/ErrorPopup.h"
 #include "ui/feedback/WaitingController.h"
 #include "voice/VoiceManager.h"
+#include "wire/Answers.h"
 #include "wire/Message.h"
 
 namespace {
@@ -41,10 +42,10 @@ void BundleCheck::Request()
 void BundleCheck::StartCheckingBundles(const Message& message)
 {
     m_flow.Clear();
-    const QString result = message.Personal(0);
-    if (result == u"ErrorGetBundles")
+    const auto result = Words::Of<Answers::BundleList>(message.Personal(0));
+    if (result == Answers::BundleList::ErrorGetBundles)
         ReportMissingList();
-    if (result != u"Successful")
+    if (result != Answers::BundleList::Successful)
         return;
 
     const auto groups = message.Personal<QList<Classes::BundlesData>>(1);

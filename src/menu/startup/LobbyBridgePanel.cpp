@@ -178,7 +178,7 @@ void LobbyBridgePanel::ResultGetUser(const Classes::CallBackResult& answer)
     if (Words::Of<Answers::Login>(answer.Result) == Answers::Login::Logged) {
         m_isSupportShown = true;
         emit changed();
-        m_flow.Restart(FinishLogin(answer.Data));
+        m_flow.Restart(FinishLogin(Words::Of<Answers::LoginWay>(answer.Data)));
         return;
     }
 
@@ -196,13 +196,13 @@ void LobbyBridgePanel::ResultGetUser(const Classes::CallBackResult& answer)
         m_flow.Restart(RestoreButtons());
 }
 
-Task<> LobbyBridgePanel::FinishLogin(QString requestType)
+Task<> LobbyBridgePanel::FinishLogin(Answers::LoginWay way)
 {
-    const bool isByCode = requestType == u"LoginWithOtp";
-    const bool isByPhone = isByCode || requestType == u"AutoLoginWithPp";
-    const bool isNewAccount = requestType == u"Register";
-    if (!isByPhone && !isNewAccount && requestType != u"LoginWithDid")
+    if (way == Answers::LoginWay::Unknown)
         co_return;
+    const bool isByCode = way == Answers::LoginWay::LoginWithOtp;
+    const bool isByPhone = isByCode || way == Answers::LoginWay::AutoLoginWithPp;
+    const bool isNewAccount = way == Answers::LoginWay::Register;
 
     PlayerInfo& player = m_services.player;
     player.SetLoginMode(isByPhone ? PlayerInfo::LoginMode::PhoneNumber : PlayerInfo::LoginMode::Device);

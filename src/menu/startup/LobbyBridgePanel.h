@@ -61,7 +61,7 @@ private:
     void StartLogin(Answers::ServerCheck verdict);
 
     void ResultGetUser(const Classes::CallBackResult& answer);
-    Task<> FinishLogin(QString requestType);
+    Task<> FinishLogin(Answers::LoginWay way);
     Task<> RestoreButtons();
 
     void OpenForm(SignInForm& form);

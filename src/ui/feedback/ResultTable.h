@@ -129,3 +129,8 @@ private:
     std::function<std::optional<Row>(const QString&)> m_family;
     Unlisted m_unlisted;
 };
+
+namespace ResultText {
+/// "ResultReportPlayer": the answer to a report sent from the menu or from a table.
+const ResultTable<>& Reports();
+} // namespace ResultText
