@@ -1,6 +1,9 @@
 #include "ui/rewards/CurrencyLow.h"
 
 #include "core/Literals.h"
+#include "wire/Words.h"
+
+#include <optional>
 
 namespace {
 
@@ -11,11 +14,24 @@ struct Shortage
     int shopTab = 0;
 };
 
-const QHash<QString, Shortage> kShortages{
-    {u"Gem"_s, {u"الماس های شما کافی نیست"_s, u"برای دریافت الماس بیشتر به فروشگاه مراجعه کنید"_s, 1}},
-    {u"Coin"_s, {u"سکه های شما کافی نیست"_s, u"برای دریافت سکه بیشتر به فروشگاه مراجعه کنید"_s, 2}},
-    {u"Life"_s, {u"انرژی شما کافی نیست"_s, u"برای دریافت انرژی بیشتر به فروشگاه مراجعه کنید"_s, 3}},
-};
+/// Nothing for a currency that the shop does not sell.
+std::optional<Shortage> ShortageOf(const QString& type)
+{
+    switch (Words::Of<Words::Currency>(type)) {
+    case Words::Currency::Gem:
+        return Shortage{u"الماس های شما کافی نیست"_s, u"برای دریافت الماس بیشتر به فروشگاه مراجعه کنید"_s, 1};
+    case Words::Currency::Coin:
+        return Shortage{u"سکه های شما کافی نیست"_s, u"برای دریافت سکه بیشتر به فروشگاه مراجعه کنید"_s, 2};
+    case Words::Currency::Life:
+        return Shortage{u"انرژی شما کافی نیست"_s, u"برای دریافت انرژی بیشتر به فروشگاه مراجعه کنید"_s, 3};
+    case Words::Currency::Unknown:
+    case Words::Currency::Free:
+    case Words::Currency::Toman:
+    case Words::Currency::Event:
+        break;
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -27,7 +43,7 @@ CurrencyLow::CurrencyLow(LayerStack& layers, QObject* parent)
 
 void CurrencyLow::ShowLowCurrency(const QString& type, Action confirmAction)
 {
-    if (!kShortages.contains(type))
+    if (!ShortageOf(type))
         return;
     std::exchange(m_offer, {}).Set(false);
     m_currency = type;
@@ -53,7 +69,7 @@ void CurrencyLow::Confirm()
         offer.Set(false);
         return;
     }
-    emit shopRequested(kShortages[m_currency].shopTab);
+    emit shopRequested(ShortageOf(m_currency).value_or(Shortage{}).shopTab);
     if (const Action confirm = std::exchange(m_confirmAction, {}))
         confirm();
     offer.Set(true);
@@ -61,7 +77,7 @@ void CurrencyLow::Confirm()
 
 Task<bool> CurrencyLow::Offer(QString type)
 {
-    if (!kShortages.contains(type))
+    if (!ShortageOf(type))
         co_return false;
     ShowLowCurrency(type);
     const Completion<bool> offer = m_offer;
@@ -71,7 +87,7 @@ Task<bool> CurrencyLow::Offer(QString type)
 
 QString CurrencyLow::TitleOf(const QString& type)
 {
-    return kShortages.value(type).title;
+    return ShortageOf(type).value_or(Shortage{}).title;
 }
 
 QString CurrencyLow::Title() const
@@ -81,5 +97,5 @@ QString CurrencyLow::Title() const
 
 QString CurrencyLow::Detail() const
 {
-    return kShortages[m_currency].detail;
+    return ShortageOf(m_currency).value_or(Shortage{}).detail;
 }
