@@ -331,4 +331,12 @@ Q_ENUM_NS(BundleList)
 enum class RankedRoomJoin { Unknown, JoinedRoom };
 Q_ENUM_NS(RankedRoomJoin)
 
+/// "ResultCheckLevelUp".
+enum class LevelCheck { Unknown, Successful, NoLevelUp };
+Q_ENUM_NS(LevelCheck)
+
+/// How a second vote at a table ended for its defender.
+enum class SecondVote { Unknown, HighVoterDead, ReadyToGoingNight };
+Q_ENUM_NS(SecondVote)
+
 } // namespace Answers

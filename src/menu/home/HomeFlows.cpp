@@ -17,6 +17,7 @@
 #include "ui/feedback/PanelSceneLoading.h"
 #include "ui/layers/LayerStack.h"
 #include "ui/rewards/RewardBursts.h"
+#include "wire/Answers.h"
 #include "wire/Message.h"
 
 #include <QScopeGuard>
@@ -165,7 +166,7 @@ void HomeFlows::OnLevelUpAnswer(const Message& message)
 {
     // Not even an unreadable answer may leave the overlay up.
     auto release = qScopeGuard([this] { m_hub.Home().SetLevelUpWait(false); });
-    if (message.Personal(0) != u"Successful") {
+    if (Words::Of<Answers::LevelCheck>(message.Personal(0)) != Answers::LevelCheck::Successful) {
         m_rating.OfferIfDue();
         return;
     }

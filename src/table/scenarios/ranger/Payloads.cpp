@@ -98,10 +98,10 @@ QueryCount QueryCount::Read(const TableEvent& event)
 
 SecondVoteDone SecondVoteDone::Read(const TableEvent& event)
 {
-    const QString outcome = event.Text(1);
+    const auto outcome = Words::Of<Answers::SecondVote>(event.Text(1));
     return {.outcome = outcome,
             .defender = event.Text(2),
-            .votes = outcome == u"HighVoterDead" ? event.Text(3) : QString()};
+            .votes = outcome == Answers::SecondVote::HighVoterDead ? event.Text(3) : QString()};
 }
 
 OperationChoice OperationChoice::Read(const TableEvent& event)

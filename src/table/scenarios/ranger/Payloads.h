@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Literals.h"
+#include "wire/Answers.h"
 #include "wire/records/DayEvents.h"
 #include "wire/records/Roles.h"
 #include "wire/records/Table.h"
@@ -164,7 +165,7 @@ struct QueryCount
 
 struct SecondVoteDone
 {
-    QString outcome;
+    Answers::SecondVote outcome = Answers::SecondVote::Unknown;
     QString defender;
     QString votes;
 

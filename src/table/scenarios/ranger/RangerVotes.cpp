@@ -79,13 +79,19 @@ void RangerVotes::SecondVoteDone(const Ranger::SecondVoteDone& done)
     if (!defender)
         return;
 
-    if (done.outcome == u"HighVoterDead") {
+    switch (done.outcome) {
+    case Answers::SecondVote::HighVoterDead: {
         const Markup text = TableText::PlayerNumber(defender->Position()) +
                             TableText::WithNumber(u" ، با "_s, done.votes, u" رأی موافق، اعدام خواهد شد"_s);
         m_table.toasts.AddToast(Warning, text, 6);
-    } else if (done.outcome == u"ReadyToGoingNight") {
+        break;
+    }
+    case Answers::SecondVote::ReadyToGoingNight:
         m_table.board.WritingOnBoard(TableText::PlayerNumber(defender->Position()), u"از بازی خارج نمیشه"_s);
         SayThankYou(m_table);
+        break;
+    case Answers::SecondVote::Unknown:
+        break;
     }
 }
 
