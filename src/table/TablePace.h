@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include <chrono>
+#include <optional>
 
 /// How a table keeps its pace. The scheduler, the shared steps, the board and the announcements read it; every table
 /// keeps the defaults but the all-in-one.
@@ -23,4 +24,7 @@ struct TablePace
     std::chrono::milliseconds voteDelay{};
     /// None sends a skip at the tap. Else it goes this long after, and no event is handled meanwhile.
     std::chrono::milliseconds skipDelay{};
+    /// None opens a night role's choice with its wake-up call. Else the call is heard out first, and the choice
+    /// opens this long after it.
+    std::optional<std::chrono::milliseconds> choiceAfterWakeUp{};
 };

@@ -338,6 +338,43 @@ TEST_F(LegacyTest, TheMayorPicksAmongTheDefendersItemThreeGivesBySeat)
     EXPECT_THAT(Actions(), ElementsAre("EventMayorWantKickPlayer(P5)"));
 }
 
+TEST_F(LegacyTest, ARoleChoosesOnceItsCallIsHeardAndItsBarIsTheClientsOwn)
+{
+    SitAt(5);
+    Event("WakeUpDetective", Tag(5), QList<int>{1, 2});
+    SeatPicker* picker = Picker(u"legacyDetective"_s);
+    ASSERT_TRUE(picker);
+    EXPECT_FALSE(picker->IsOpen()) << "not while the call is heard";
+    auto opened = 0ms;
+    for (; !picker->IsOpen() && opened < 3s; opened += 100ms)
+        clock.Advance(100ms);
+    ASSERT_TRUE(picker->IsOpen());
+    EXPECT_GT(opened, 100ms);
+    EXPECT_TRUE(Seat(5).IsLit());
+    EXPECT_EQ(BoardText(), u"کارآگاه بیدار بشه و استعلام یک نفر رو بگیره"_s);
+    clock.Advance(2s);
+    EXPECT_EQ(BoardText(), u"در انتظار استعلام گرفتن شما..."_s);
+    EXPECT_TRUE(Table().timer.IsRunning());
+
+    clock.Advance(17s);
+    EXPECT_FALSE(picker->IsOpen()) << "the holder's bar is 19 seconds";
+    EXPECT_FALSE(Seat(5).IsLit());
+    EXPECT_EQ(BoardText(), u"در انتظار استعلام گرفتن شما..."_s) << "the board stays";
+
+    // A dead holder seems to play on; the others wait longer.
+    for (const int seat : {4, 5}) {
+        game = SampleGame(9);
+        SitAt(seat);
+        Player(5).SetDead(true);
+        Event("WakeUpDetective", Tag(5), QList<int>{1, 2});
+        clock.Advance(5s);
+        EXPECT_FALSE(Picker(u"legacyDetective"_s)->IsOpen()) << seat;
+        EXPECT_EQ(services.toasts.LastMessage().Text() == u"طبیعی جلوه بدیم، مثلا زنده ای :)"_s, seat == 5);
+        clock.Advance(20s);
+        EXPECT_EQ(Table().timer.IsRunning(), seat == 4) << "the others' bar is 30 seconds";
+    }
+}
+
 TEST_F(LegacyTest, OutsideTextStaysTextAndChaosRowsComeFromTheEvent)
 {
     SitAt(4);

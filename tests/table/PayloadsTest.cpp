@@ -4,6 +4,7 @@
 #include "support/Testing.h"
 #include "table/events/TableEvent.h"
 #include "table/scenarios/legacy/Payloads.h"
+#include "wire/Json.h"
 #include "wire/WireError.h"
 
 namespace {
@@ -27,7 +28,7 @@ protected:
         return {std::move(event), [expected, read](const TableEvent& decoded) { return read(decoded) == expected; }};
     }
 
-    /// A list whose entries are each enciphered once more, as a card's work comes.
+    /// A list whose entries are each enciphered once more, as a card's work and the mafia's turn come.
     QString Nested(const QStringList& entries) const
     {
         QStringList enciphered;
@@ -135,6 +136,8 @@ TEST_F(PayloadsTest, EachEventOfTheAllInOneTableDecodesToItsFields)
     card.NameEn = u"GreenPath"_s;
     QList<Classes::GamePlayerData> players = team;
     players[0].Side = u"Mafia"_s;
+    const auto nineSeats = [](const TableEvent& event) { return GodFatherTurn::Read(event, false); };
+    const auto fiveSeats = [](const TableEvent& event) { return GodFatherTurn::Read(event, true); };
     // Only a mafia player reads who his team are.
     const auto rejoinAs = [](const QString& tag) {
         return [tag](const TableEvent& event) { return ReconnectingData::Read(event, tag); };
@@ -166,6 +169,13 @@ TEST_F(PayloadsTest, EachEventOfTheAllInOneTableDecodesToItsFields)
         Row(PlainEvent("WakingUpMayor", "P7", "False", QList{4}), WakingUpMayor{u"P7"_s, true, {4}}),
         Row(PlainEvent("SecondVotingInNight", "P4", QStringList{u"P1"_s}), SecondVotingInNight{u"P4"_s, {u"P1"_s}}),
         Row(PlainEvent("MayorSelectedExitVote", "6"), MayorExpels{6}),
+        // The team's turn is a list whose entries are each enciphered once more; five seats add the shooter's
+        // abilities after it.
+        Row(PlainEvent("GodFatherTurn", Nested({u"True"_s, u"P1"_s, u"[\"P1\",\"P2\"]"_s, u"[4,5]"_s})),
+            GodFatherTurn{.mayShoot = true, .shooter = u"P1"_s, .team = {u"P1"_s, u"P2"_s}, .seats = {4, 5}},
+            nineSeats),
+        Row(PlainEvent("GodFatherTurn", Nested({u"False"_s, u"P1"_s, u"[\"P1\"]"_s, u"[2,3]"_s}), "0", "1", roles),
+            GodFatherTurn{false, u"P1"_s, {u"P1"_s}, {2, 3}, 0, 1, roles}, fiveSeats),
         Row(PlainEvent("GodFatherAimed", "P2", "5"), SeatOf{u"P2"_s, 5}),
         Row(PlainEvent("GodFatherSelectedTarget", "P1", "5", "False", "AutoShoot"),
             GodFatherSelectedTarget{u"P1"_s, 5, u"AutoShoot"_s}),
@@ -181,8 +191,8 @@ TEST_F(PayloadsTest, EachEventOfTheAllInOneTableDecodesToItsFields)
         Row(PlainEvent("DetectiveWorkDone", "False"), DetectiveWorkDone{}),
         Row(PlainEvent("PsychiatristWorkDone", "True", "P8", "P1"), PsychiatristWorkDone{true, u"P8"_s, u"P1"_s}),
         Row(PlainEvent("PsychiatristWorkDone", "False", "P8"), PsychiatristWorkDone{false, u"P8"_s, {}}),
-        Row(PlainEvent("ANE.Deads", "0", "Quiet"), NightDeaths{.count = 0, .quietVariant = u"Quiet"_s}),
-        Row(PlainEvent("ANE.Deads", "1", QStringList{u"P6"_s}), NightDeaths{.count = 1, .tags = {u"P6"_s}}),
+        Row(PlainEvent("ANE.Deads", "0", "Quiet"), Payload::Deaths{.count = 0, .noOneClip = u"Quiet"_s}),
+        Row(PlainEvent("ANE.Deads", "1", QStringList{u"P6"_s}), Payload::Deaths{.count = 1, .tags = {u"P6"_s}}),
         Row(PlainEvent("SelectYourLastCard", "P3", "5"), SelectYourLastCard{u"P3"_s, 5}),
         Row(PlainEvent("PlayerSelectedLastCard", "P3", "0", card), PlayerSelectedLastCard{u"P3"_s, 0, card}),
         // A card's work is a list whose entries are each enciphered once more; what follows the owner is the card's.

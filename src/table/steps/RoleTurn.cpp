@@ -1,9 +1,11 @@
 #include "table/steps/RoleTurn.h"
 
 #include "audio/Announcer.h"
+#include "core/Clock.h"
 #include "table/TableContext.h"
 #include "table/TableText.h"
 #include "table/panels/SeatPicker.h"
+#include "table/steps/Narration.h"
 #include "table/steps/SeatSteps.h"
 #include "table/steps/TeamSteps.h"
 #include "ui/feedback/ToastController.h"
@@ -18,20 +20,41 @@ Task<TurnEnd> RunRoleTurn(TableContext& table, SeatPicker& picker, RoleTurn turn
         SetSeatLight(table, turn.holder, false);
     });
 
-    table.board.WritingOnBoard(turn.title, turn.question, 1500ms, 1500ms);
-    if (!turn.wakeUpClip.isEmpty())
+    if (!turn.title.isEmpty() || !turn.question.isEmpty())
+        table.board.WritingOnBoard(turn.title, turn.question, 1500ms, 1500ms);
+    if (const auto pause = table.profile.pace.choiceAfterWakeUp; pause && !turn.wakeUpClip.isEmpty()) {
+        co_await Announce(table, turn.wakeUpClip, token);
+        const bool isHeard = co_await table.clock.Wait(*pause, token);
+        if (!isHeard)
+            co_return TurnEnd::Interrupted;
+    } else if (!turn.wakeUpClip.isEmpty()) {
         table.announcer.Play(turn.wakeUpClip);
-    if (table.IsSelf(turn.holder) && table.seating.SelfAlive()) {
-        if (turn.isBlocked) {
+    }
+    if (table.IsSelf(turn.holder)) {
+        if (!table.seating.SelfAlive()) {
+            if (!turn.deadNotice.IsEmpty())
+                table.toasts.AddToast(ToastController::Type::Warning, turn.deadNotice);
+        } else if (turn.isBlocked) {
             table.toasts.AddToast(ToastController::Type::Warning, turn.blockedNotice);
-            table.serverReAct.ShowServerReAction(turn.blockedReaction, 4s);
+            if (!turn.blockedReaction.isEmpty())
+                table.serverReAct.ShowServerReAction(turn.blockedReaction, 4s);
         } else {
             if (!turn.warning.IsEmpty())
                 table.toasts.AddToast(ToastController::Type::Warning, turn.warning);
             picker.Show(turn.choice);
-            SetSeatLight(table, turn.holder, true);
+            if (turn.lightsHolder)
+                SetSeatLight(table, turn.holder, true);
         }
     }
+
+    Scope later;
+    const auto writeWaiting = [&table, line = turn.waitingLine] { table.board.WritingOnBoard(line); };
+    if (!turn.waitingLine.IsEmpty() && turn.waitingAfter > 0ms)
+        table.clock.After(later, turn.waitingAfter, writeWaiting);
+    else if (!turn.waitingLine.IsEmpty())
+        writeWaiting();
+    if (turn.bar)
+        co_return co_await RunBar(table, *turn.bar, token);
     co_return co_await Countdown(table, turn.time, token, Pulse::On, turn.onTick);
 }
 

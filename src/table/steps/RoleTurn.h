@@ -10,6 +10,7 @@ struct RoleTurn
 {
     QString holder = {};
     Classes::TurnTimeData time = {};
+    /// With neither, the board stays as the caller wrote it.
     QString title = {};
     QString question = {};
     /// Empty for a turn that is sent again, which wakes nobody.
@@ -17,12 +18,22 @@ struct RoleTurn
     /// A toast for the holder, or empty.
     Markup warning = {};
     PickerDescription choice = {};
-    /// A holder who may not act tonight gets `blockedNotice` and the table-wide `blockedReaction`, and no picker.
+    /// A holder who may not act tonight gets `blockedNotice` and the table-wide `blockedReaction`, if any, and no
+    /// picker.
     bool isBlocked = false;
     Markup blockedNotice = {};
     QString blockedReaction = {};
+    /// A dead holder gets this toast, if any, so that he seems to play on.
+    Markup deadNotice = {};
+    /// The holder's seat lights while he chooses.
+    bool lightsHolder = true;
     /// At every tick of the countdown, with the share of the turn that is left.
     TickHook onTick = {};
+    /// Times that the client fixes, in place of the server's deadline.
+    std::optional<TimerBar> bar = {};
+    /// Written on the board `waitingAfter` into the turn, once the choice is open.
+    Markup waitingLine = {};
+    std::chrono::milliseconds waitingAfter{};
 };
 
 /// However the turn ends, the picker is closed and the holder's light is off.

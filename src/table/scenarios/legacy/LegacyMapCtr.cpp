@@ -19,13 +19,15 @@ TableProfile LegacyProfile(Enums::GameScenarioEnum scenario)
     profile.voice = VoicePolicy::ByController;
     // Its events are handled one at a time, its flows keep their pace through the announcements that cut each
     // other, the board speaks in single sentences, each typed in afresh, a turn ends once its buttons have faded,
-    // and a vote goes out half a second after the tap whatever the turn does meanwhile.
+    // a vote goes out half a second after the tap whatever the turn does meanwhile, and a night role chooses once
+    // its call is heard.
     profile.pace = {.handsOverInArrivalOrder = true,
                     .waitsWholeClips = true,
                     .hasOneLineBoard = true,
                     .buttonFade = 500ms,
                     .voteDelay = 500ms,
-                    .skipDelay = 600ms};
+                    .skipDelay = 600ms,
+                    .choiceAfterWakeUp = 100ms};
     profile.turnButtons.hidesBarredChallenge = true;
     profile.turnButtons.challengeRefusal = ToastController::Type::LowLevelError;
     profile.tableButtons = {ButtonName::kMenu, ButtonName::kRoles, ButtonName::kDeathReport};

@@ -42,7 +42,7 @@ PickerDescription DeclinablePicker(PickerDescription picker, const QString& acti
 
 } // namespace
 
-/// One night role: its words and its picker.
+/// One night role: its words, its bars and its choice.
 struct LegacyNight::Role
 {
     QString name;
@@ -50,14 +50,13 @@ struct LegacyNight::Role
     QString wakeClip;
     QString holderText;
     QString othersText;
-    /// Opens the holder's choice; false when it has nothing to offer.
-    std::function<void(LegacyNight&, const RoleWake&)> open;
-    /// The holder's seat stays dark.
+    /// What the living holder may choose tonight, or the notice that he has nothing to choose.
+    std::function<void(const LegacyNight&, const RoleWake&, ::RoleTurn&)> choose;
+    /// The holder's seat stays dark, and the team's lights and speakers go out at the end.
     bool isUnmarked = false;
-    /// The others unmark the seat at the end too.
-    bool unmarksEverywhere = false;
-    /// The die-hard's turn has one length for all.
-    bool isSameForAll = false;
+    TimerBar holderBar = FixedBar(19s, 12s, 19s);
+    TimerBar othersBar = FixedBar(30s, 15s, 30s);
+    std::chrono::milliseconds waitingAfter = 2s;
 };
 
 LegacyNight::LegacyNight(LegacySteps& steps, const LegacySetup& setup)
@@ -76,17 +75,16 @@ LegacyNight::LegacyNight(LegacySteps& steps, const LegacySetup& setup)
         .wakeClip = u"Announcer/MafiaDoctor/WakeUp"_s,
         .holderText = u"در انتظار طبابت شما..."_s,
         .othersText = u"در انتظار طبابت دکتر لکتر..."_s,
-        .open =
-            [](LegacyNight& night, const RoleWake& wake) {
-                TableContext& table = night.m_steps.table;
+        .choose =
+            [](const LegacyNight& night, const RoleWake& wake, ::RoleTurn& turn) {
                 if (wake.seats.isEmpty()) {
-                    table.toasts.AddToast(Warning, u"دیگه کسی نمونده که نجاتش بدی"_s);
+                    turn.isBlocked = true;
+                    turn.blockedNotice = u"دیگه کسی نمونده که نجاتش بدی"_s;
                     return;
                 }
-                table.toasts.AddToast(
-                    Warning, SaveWarning(table, wake.seats, u"فقط یک نفر از اعضای سایدت رو می تونی نجات بدی"_s));
-                night.m_pickers[u"MafiaDoctor"_s]->Show(
-                    SavePicker(u"MafiaDoctor"_s, wake.seats, u"EventMafiaDrTreat"_s));
+                turn.warning =
+                    SaveWarning(night.m_steps.table, wake.seats, u"فقط یک نفر از اعضای سایدت رو می تونی نجات بدی"_s);
+                turn.choice = SavePicker(u"MafiaDoctor"_s, wake.seats, u"EventMafiaDrTreat"_s);
             },
         .isUnmarked = true};
     static const Role kCitizenDoctor{.name = u"CitizenDoctor"_s,
@@ -94,34 +92,30 @@ LegacyNight::LegacyNight(LegacySteps& steps, const LegacySetup& setup)
                                      .wakeClip = u"Announcer/CitizenDoctor/WakeUp"_s,
                                      .holderText = u"در انتظار طبابت شما..."_s,
                                      .othersText = u"در انتظار طبابت دکتر..."_s,
-                                     .open =
-                                         [](LegacyNight& night, const RoleWake& wake) {
-                                             night.m_steps.table.toasts.AddToast(
-                                                 Warning, u"خودت رو یکبار و دیگران رو هر چندبار می تونی نجات بدی"_s);
-                                             night.m_pickers[u"CitizenDoctor"_s]->Show(
-                                                 SavePicker(u"CitizenDoctor"_s, wake.seats, u"EventCitizenDrTreat"_s));
-                                         },
-                                     .unmarksEverywhere = true};
+                                     .choose = [](const LegacyNight&, const RoleWake& wake, ::RoleTurn& turn) {
+                                         turn.warning = u"خودت رو یکبار و دیگران رو هر چندبار می تونی نجات بدی"_s;
+                                         turn.choice =
+                                             SavePicker(u"CitizenDoctor"_s, wake.seats, u"EventCitizenDrTreat"_s);
+                                     }};
     static const Role kDetective{
         .name = u"Detective"_s,
         .wakeText = u"کارآگاه بیدار بشه و استعلام یک نفر رو بگیره"_s,
         .wakeClip = u"Announcer/Detective/WakeUp"_s,
         .holderText = u"در انتظار استعلام گرفتن شما..."_s,
         .othersText = u"در انتظار تحقیقات کارآگاه..."_s,
-        .open = [](LegacyNight& night, const RoleWake& wake) {
+        .choose = [](const LegacyNight& night, const RoleWake& wake, ::RoleTurn& turn) {
             Markup title = Markup::Plain(u"(استعلام مثبت نشانه مافیاست)"_s) + Markup::FromTags(u"<br>"_s) +
                            Markup::Plain(u"شماره بازیکنی که استعلامش رو میخوای انتخاب کن و کلید تایید رو بزن"_s);
             if (night.m_steps.IsFiveSeats()) {
                 if (wake.usesLeft.toInt() < 1) {
-                    night.m_steps.table.toasts.AddToast(Warning,
-                                                        u"طبیعی جلوه بدیم، مافیا متوجه نشه استعلامت تموم شده :)"_s);
+                    turn.isBlocked = true;
+                    turn.blockedNotice = u"طبیعی جلوه بدیم، مافیا متوجه نشه استعلامت تموم شده :)"_s;
                     return;
                 }
                 title = title + Markup::FromTags(u"<br>"_s) +
                         TableText::WithNumber(u"استعلام باقی مانده :  "_s, wake.usesLeft);
             }
-            night.m_pickers[u"Detective"_s]->Show(
-                RolePicker(u"Detective"_s, title, wake.seats, u"EventDetectiveQuery"_s));
+            turn.choice = RolePicker(u"Detective"_s, title, wake.seats, u"EventDetectiveQuery"_s);
         }};
     static const Role kProfessional{
         .name = u"Professional"_s,
@@ -129,12 +123,10 @@ LegacyNight::LegacyNight(LegacySteps& steps, const LegacySetup& setup)
         .wakeClip = u"Announcer/Professional/WakeUp"_s,
         .holderText = u"در انتظار تصمیم شما..."_s,
         .othersText = u"حرفه ای در حال انجام عملیات..."_s,
-        .open = [](LegacyNight& night, const RoleWake& wake) {
-            night.m_steps.table.toasts.AddToast(
-                Warning, u"اگر مافیا رو بزنی، اون کشته میشه اما اگر شهروند بزنی، خودت از بازی خارج میشی"_s);
-            night.m_pickers[u"Professional"_s]->Show(
-                DeclinablePicker(GunPicker(u"Professional"_s, wake.seats, u"ProfessionalSelectShotTarget"_s),
-                                 u"ProfessionalCancelShot"_s, u"شلیک نمی کنم"_s, 5s));
+        .choose = [](const LegacyNight&, const RoleWake& wake, ::RoleTurn& turn) {
+            turn.warning = u"اگر مافیا رو بزنی، اون کشته میشه اما اگر شهروند بزنی، خودت از بازی خارج میشی"_s;
+            turn.choice = DeclinablePicker(GunPicker(u"Professional"_s, wake.seats, u"ProfessionalSelectShotTarget"_s),
+                                           u"ProfessionalCancelShot"_s, u"شلیک نمی کنم"_s, 5s);
         }};
     static const Role kPsychiatrist{
         .name = u"Psychiatrist"_s,
@@ -142,33 +134,35 @@ LegacyNight::LegacyNight(LegacySteps& steps, const LegacySetup& setup)
         .wakeClip = u"Announcer/Psychiatrist/WakeUp"_s,
         .holderText = u"در انتظار تجویز شما..."_s,
         .othersText = u"در انتظار تجویز روانپزشک..."_s,
-        .open = [](LegacyNight& night, const RoleWake& wake) {
-            night.m_steps.table.toasts.AddToast(Warning, UsesLeftWarning(wake.usesLeft));
-            night.m_pickers[u"Psychiatrist"_s]->Show(DeclinablePicker(
+        .choose = [](const LegacyNight&, const RoleWake& wake, ::RoleTurn& turn) {
+            turn.warning = UsesLeftWarning(wake.usesLeft);
+            turn.choice = DeclinablePicker(
                 RolePicker(
                     u"Psychiatrist"_s,
                     u"شماره بازیکنی که می‌خوای فردا ساکت باشه رو انتخاب کن و کلید تایید رو بزن"_s,
                     wake.seats, u"EventPsychiatristTreat"_s),
-                u"EventPsychiatristDoNothing"_s, u"کسی رو ساکت نمی‌کنم"_s));
+                u"EventPsychiatristDoNothing"_s, u"کسی رو ساکت نمی‌کنم"_s);
         }};
+    // The die-hard's turn has one length for all, and its waiting line comes at once.
     static const Role kDieHard{
         .name = u"DieHard"_s,
         .wakeText = u"جان سخت، آیا استعلام وضعیت شهر رو میگیره؟"_s,
         .wakeClip = u"Announcer/DieHard/WakeUp"_s,
         .holderText = u"در انتظار تصمیم شما..."_s,
         .othersText = u"در انتظار تصمیم جان سخت..."_s,
-        .open =
-            [](LegacyNight& night, const RoleWake& wake) {
-                night.m_steps.table.toasts.AddToast(Warning, UsesLeftWarning(wake.usesLeft));
-                PickerDescription picker = RolePicker(
+        .choose =
+            [](const LegacyNight&, const RoleWake& wake, ::RoleTurn& turn) {
+                turn.warning = UsesLeftWarning(wake.usesLeft);
+                turn.choice = RolePicker(
                     u"DieHard"_s, TableText::WithNumber(u"تعداد استعلام های باقی مانده : "_s, wake.usesLeft), {}, {});
-                picker.buttons = {{u"EventDieHardAcceptReport"_s, PickerButton::Sends::Nothing, PickerButton::kConfirm,
-                                   u"استعلام می‌گیرم"_s, 500ms},
-                                  {u"EventDieHardRejectReport"_s, PickerButton::Sends::Nothing, u"decline"_s,
-                                   u"استعلام نمی‌گیرم"_s, 500ms}};
-                night.m_pickers[u"DieHard"_s]->Show(picker);
+                turn.choice.buttons = {{u"EventDieHardAcceptReport"_s, PickerButton::Sends::Nothing,
+                                        PickerButton::kConfirm, u"استعلام می‌گیرم"_s, 500ms},
+                                       {u"EventDieHardRejectReport"_s, PickerButton::Sends::Nothing, u"decline"_s,
+                                        u"استعلام نمی‌گیرم"_s, 500ms}};
             },
-        .isSameForAll = true};
+        .holderBar = FixedBar(19s, 14s, 19s),
+        .othersBar = FixedBar(19s, 14s, 19s),
+        .waitingAfter = 0ms};
 
     EventTable& events = table.events;
     events.On(u"IntroductionNight"_s, Dispatch::Beside, this, &LegacyNight::IntroductionNight);
@@ -226,11 +220,6 @@ LegacyNight::LegacyNight(LegacySteps& steps, const LegacySetup& setup)
 bool LegacyNight::KnowsMafia() const
 {
     return !m_setup.MafiaPlayers().isEmpty();
-}
-
-void LegacyNight::FakeAlive()
-{
-    m_steps.table.toasts.AddToast(Warning, u"طبیعی جلوه بدیم، مثلا زنده ای :)"_s);
 }
 
 void LegacyNight::ClosePicker(const QString& role)
@@ -418,48 +407,28 @@ Task<> LegacyNight::WakeUp(const Role& role, RoleWake wake, bool holdsTheTurn)
     m_steps.MafiaLightOff();
     if (holdsTheTurn)
         co_await m_steps.table.clock.Wait(kHold);
-    m_steps.Run([this, &role, wake](CancelToken token) { return RoleTurn(role, wake, token); });
+    m_steps.Run([this, &role, wake](CancelToken token) { return PlayRole(role, wake, token); });
 }
 
-Task<> LegacyNight::RoleTurn(const Role& role, RoleWake wake, CancelToken token)
+Task<> LegacyNight::PlayRole(const Role& role, RoleWake wake, CancelToken token)
 {
-    TableContext& table = m_steps.table;
-    const bool isHolder = m_steps.IsOwn(wake.holder);
-    const auto end = qScopeGuard([this, &role, &wake, isHolder] {
-        ClosePicker(role.name);
+    const auto end = qScopeGuard([this, &role] {
         if (role.isUnmarked) {
             m_steps.SpeakerCleanUp();
             m_steps.MafiaLightOff();
-        } else if (isHolder || role.unmarksEverywhere) {
-            SetSeatLight(m_steps.table, wake.holder, false);
         }
     });
-
+    const bool isHolder = m_steps.IsOwn(wake.holder);
+    ::RoleTurn turn{.holder = wake.holder,
+                    .wakeUpClip = role.wakeClip,
+                    .deadNotice = u"طبیعی جلوه بدیم، مثلا زنده ای :)"_s,
+                    .lightsHolder = !role.isUnmarked,
+                    .bar = isHolder ? role.holderBar : role.othersBar,
+                    .waitingLine = isHolder ? role.holderText : role.othersText,
+                    .waitingAfter = role.waitingAfter};
+    role.choose(*this, wake, turn);
     m_steps.Type(role.wakeText);
-    co_await m_steps.Clip(role.wakeClip, 100ms, token);
-    if (token.IsCancelled())
-        co_return;
-    if (isHolder) {
-        if (m_steps.SelfAlive()) {
-            role.open(*this, wake);
-            if (!role.isUnmarked)
-                SetSeatLight(table, wake.holder, true);
-        } else {
-            FakeAlive();
-        }
-    }
-
-    if (role.isSameForAll) {
-        m_steps.Type(isHolder ? role.holderText : role.othersText);
-        co_await m_steps.Bar(19s, 14s, 5s, token);
-        co_return;
-    }
-    // The waiting text follows two seconds into the bar.
-    Scope later;
-    table.clock.After(later, 2s,
-                      [this, &role, isHolder] { m_steps.Type(isHolder ? role.holderText : role.othersText); });
-    const TimerBar bar = isHolder ? FixedBar(19s, 12s, 19s) : FixedBar(30s, 15s, 30s);
-    co_await RunBar(table, bar, token);
+    co_await RunRoleTurn(m_steps.table, *m_pickers[role.name], turn, token);
 }
 
 // The answers.
@@ -538,14 +507,16 @@ void LegacyNight::ProfessionalWorkDone(const TableEvent& event)
 {
     const auto shot = Legacy::SeatOf::Read(event);
     ClosePicker(u"Professional"_s);
+    // The shot is under way before the turn ends, so that its crosshair stays for the hit.
+    ClassicPlayerCtr* professional = m_steps.Find(shot.tag);
+    const ClassicPlayerCtr* target = m_steps.At(shot.position);
+    if (m_steps.IsOwn(shot.tag) && professional && target)
+        Shoot(m_steps.table, *professional, *target);
     m_steps.Run([this, shot](CancelToken token) -> Task<> {
         TableContext& table = m_steps.table;
         if (m_steps.IsOwn(shot.tag)) {
             m_steps.HeadTimerReset();
             m_steps.Type(u"هدف شما تایید شد"_s);
-            ClassicPlayerCtr* professional = m_steps.Find(shot.tag);
-            if (const ClassicPlayerCtr* target = m_steps.At(shot.position); professional && target)
-                Shoot(table, *professional, *target);
             co_await m_steps.Wait(10s, token);
         } else {
             // The bar stays empty and pulsing until the next turn resets it.
@@ -659,11 +630,11 @@ void LegacyNight::AnePsychiatristWork(const TableEvent& event)
 
 void LegacyNight::AneDeads(const TableEvent& event)
 {
-    const auto deaths = Legacy::NightDeaths::Read(event);
+    const auto deaths = Payload::Deaths::Read(event);
     m_steps.Run([this, deaths](CancelToken token) -> Task<> {
         if (deaths.count < 1) {
             m_steps.Type(u"شب گذشته هیچ کشته ای نداشتیم!"_s, 3s);
-            co_await m_steps.Clip(u"Announcer/NoOne/"_s + deaths.quietVariant, 100ms, token);
+            co_await m_steps.Clip(u"Announcer/NoOne/"_s + deaths.noOneClip, 100ms, token);
             co_return;
         }
         QList<ClassicPlayerCtr*> victims;

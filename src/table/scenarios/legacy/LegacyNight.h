@@ -34,7 +34,7 @@ private:
     void GodFatherAimed(const TableEvent& event);
     void GodFatherSelectedTarget(const TableEvent& event);
     Task<> WakeUp(const Role& role, RoleWake wake, bool holdsTheTurn);
-    Task<> RoleTurn(const Role& role, RoleWake wake, CancelToken token);
+    Task<> PlayRole(const Role& role, RoleWake wake, CancelToken token);
 
     Task<> GFatherWorkDone();
     Task<> DrLecterWorkDone();
@@ -48,8 +48,6 @@ private:
     void AnePsychiatristWork(const TableEvent& event);
     void AneDeads(const TableEvent& event);
 
-    /// A role holder who is dead behaves as a living one, so that nobody can tell.
-    void FakeAlive();
     void ClosePicker(const QString& role);
     /// Whether this client knows the mafia, who then get their own timer.
     bool KnowsMafia() const;

@@ -184,14 +184,6 @@ PsychiatristWorkDone PsychiatristWorkDone::Read(const TableEvent& event)
     return {.isSilenced = true, .psychiatrist = event.Text(2), .silenced = event.Text(3)};
 }
 
-NightDeaths NightDeaths::Read(const TableEvent& event)
-{
-    const int count = event.Number(1);
-    if (count < 1)
-        return {.count = count, .quietVariant = event.Text(2)};
-    return {.count = count, .tags = event.Read<QStringList>(2)};
-}
-
 SelectYourLastCard SelectYourLastCard::Read(const TableEvent& event)
 {
     return {.chooser = event.Text(1), .cards = event.Number(2)};

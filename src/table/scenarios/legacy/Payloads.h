@@ -258,17 +258,6 @@ struct PsychiatristWorkDone
     bool operator==(const PsychiatristWorkDone&) const = default;
 };
 
-struct NightDeaths
-{
-    int count = 0;
-    QStringList tags;
-    /// The quiet night's clip, when nobody died.
-    QString quietVariant;
-
-    static NightDeaths Read(const TableEvent& event);
-    bool operator==(const NightDeaths&) const = default;
-};
-
 struct SelectYourLastCard
 {
     QString chooser;
