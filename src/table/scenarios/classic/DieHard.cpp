@@ -7,8 +7,6 @@
 #include "table/scenarios/classic/DieHardReportPanel.h"
 #include "table/steps/RoleTurn.h"
 
-using Classes::AnnounceRoles;
-
 namespace {
 
 PickerDescription InquiryPicker(const QString& inquiriesLeft)
@@ -24,23 +22,6 @@ PickerDescription InquiryPicker(const QString& inquiriesLeft)
         button(u"EventDieHardAcceptReport"_s, PickerButton::kConfirm, u"استعلام می‌گیرم"_s),
         button(u"EventDieHardRejectReport"_s, u"decline"_s, u"استعلام نمی‌گیرم"_s)};
     return picker;
-}
-
-/// One line for each role, the citizens first.
-QList<AnnounceRoles> Summarise(const QList<Classes::Roles>& report)
-{
-    QList<AnnounceRoles> lines;
-    for (const Classes::Roles& role : report) {
-        auto line = std::ranges::find(lines, role.NameEn, &AnnounceRoles::NameEn);
-        if (line == lines.end()) {
-            line = lines.emplace(lines.end());
-            line->NameEn = role.NameEn;
-            line->Side = role.Side;
-        }
-        ++line->PersonCount;
-    }
-    std::ranges::stable_sort(lines, std::less(), &AnnounceRoles::Side);
-    return lines;
 }
 
 } // namespace
@@ -91,15 +72,10 @@ Task<> DieHard::AnnounceDieHardWork(Classic::DieHardInquiry inquiry)
         co_return;
     }
 
-    const bool isSingle = report.size() == 1;
-    QStringList clips = isSingle ? QStringList{u"Announcer/OnlyOne"_s} : QStringList();
-    for (const AnnounceRoles& line : Summarise(report))
-        clips.append(u"Announcer/%1/%2"_s.arg(line.NameEn, QString::number(line.PersonCount)));
-    clips.append(isSingle ? u"Announcer/GetOut"_s : u"Announcer/GetsOut"_s);
-
+    const QStringList clips = ReportClips(report);
     if (!m_table.game.AreControlsCleared())
         m_report.Open();
-    for (const QString& clip : std::as_const(clips))
+    for (const QString& clip : clips)
         co_await announcer.PlayAsync(clip);
     m_report.Close();
 }

@@ -21,3 +21,6 @@ public:
 private:
     QList<Classes::Roles> OfSide(QStringView side) const;
 };
+
+/// The announcer's reading of a report that is not empty: each role with its count, the citizens first.
+QStringList ReportClips(const QList<Classes::Roles>& report);

@@ -2,13 +2,13 @@
 
 #include "audio/DataSound.h"
 #include "core/Clock.h"
+#include "core/Text.h"
 #include "table/TableContext.h"
 #include "table/TableText.h"
 #include "table/panels/SeatPicker.h"
 #include "table/scenarios/classic/DieHardReportPanel.h"
 #include "table/scenarios/legacy/LegacySetup.h"
 #include "table/scenarios/legacy/LegacySteps.h"
-#include "table/scenarios/legacy/Payloads.h"
 #include "table/scenarios/mot/LoneShooter.h"
 #include "table/steps/Narration.h"
 #include "table/steps/RoleTurn.h"
@@ -173,19 +173,21 @@ LegacyNight::LegacyNight(LegacySteps& steps, const LegacySetup& setup)
     events.On(u"IntroductionNightEnd"_s, Dispatch::Beside, this, &LegacyNight::IntroductionNightEnd);
     events.On(u"GoingNight"_s, Dispatch::Beside, this, &LegacyNight::GoingNight);
     events.On(u"WakeUpGodFather"_s, Dispatch::Beside, this, &LegacyNight::WakeUpGodFather);
-    events.On(u"GodFatherTurn"_s, Dispatch::Beside, this, &LegacyNight::GodFatherTurn);
+    events.On(u"GodFatherTurn"_s, Dispatch::Beside, [this](TableEvent event) {
+        return GodFatherTurn(Legacy::GodFatherTurn::Read(event, m_steps.IsFiveSeats()));
+    });
     events.On(u"GodFatherAimed"_s, Dispatch::Beside, this, &LegacyNight::GodFatherAimed);
     events.On(u"GodFatherSelectedTarget"_s, Dispatch::Beside, this, &LegacyNight::GodFatherSelectedTarget);
     events.On(u"WakeUpMafiaDoctor"_s, Dispatch::Beside,
               [this](TableEvent event) { return WakeUp(kMafiaDoctor, Legacy::RoleWake::ReadSeats(event), true); });
-    events.On(u"DrLecterSelectedTarget"_s, Dispatch::Beside, [this](const TableEvent& event) {
-        m_steps.Spell(Payload::Player::Read(event).tag, SeatEffect::kMafiaDoctor, DataSound::LecterSpell);
+    events.On(u"DrLecterSelectedTarget"_s, Dispatch::Beside, [this](const Payload::Player& doctor) {
+        m_steps.Spell(doctor.tag, SeatEffect::kMafiaDoctor, DataSound::LecterSpell);
     });
     events.On(u"WakeUpCitizenDoctor"_s, Dispatch::Beside, [this](TableEvent event) -> Task<> {
         const RoleWake wake = Legacy::RoleWake::ReadSeats(event);
         TableContext& table = m_steps.table;
         if (!table.lights.IsNight())
-            table.lights.GoingNight(u"شب "_s + DayNumberConverter(table.game.DayNumber));
+            table.lights.GoingNight(LightController::NightStatus(table.game.DayNumber));
         co_await WakeUp(kCitizenDoctor, wake, true);
     });
     events.On(u"WakeUpDetective"_s, Dispatch::Beside, [this](TableEvent event) {
@@ -285,15 +287,15 @@ void LegacyNight::GoingNight()
     m_steps.Run([this](CancelToken token) -> Task<> {
         m_steps.Type(u"همه چشم هارو ببندید! شب میشه"_s, 3s);
         co_await m_steps.Clip(u"Announcer/ItsNight"_s, 0s, token);
-        m_steps.table.lights.GoingNight(u"شب "_s + DayNumberConverter(m_steps.table.game.DayNumber));
+        m_steps.table.lights.GoingNight(LightController::NightStatus(m_steps.table.game.DayNumber));
     });
 }
 
 // The mafia.
 
-Task<> LegacyNight::WakeUpGodFather(TableEvent event)
+Task<> LegacyNight::WakeUpGodFather(Flag shot)
 {
-    const bool mayShoot = event.Flag(1);
+    const bool mayShoot = shot.isSet;
     m_steps.HeadTimerReset();
     co_await m_steps.table.clock.Wait(kHold);
     m_steps.MafiaLightOff();
@@ -316,9 +318,8 @@ Task<> LegacyNight::WakeUpGodFather(TableEvent event)
     });
 }
 
-Task<> LegacyNight::GodFatherTurn(TableEvent event)
+Task<> LegacyNight::GodFatherTurn(Legacy::GodFatherTurn turn)
 {
-    const auto turn = Legacy::GodFatherTurn::Read(event, m_steps.IsFiveSeats());
     m_steps.OutputMute(false);
     m_steps.Stop();
     m_steps.HeadTimerReset();
@@ -367,18 +368,16 @@ Task<> LegacyNight::GodFatherTurn(TableEvent event)
     });
 }
 
-void LegacyNight::GodFatherAimed(const TableEvent& event)
+void LegacyNight::GodFatherAimed(const SeatOf& aim)
 {
-    const auto aim = Legacy::SeatOf::Read(event);
     if (m_steps.IsOwn(aim.tag))
         return;
     if (const ClassicPlayerCtr* target = m_steps.At(aim.position))
         m_steps.table.cross.AimAt(*target, 2s);
 }
 
-void LegacyNight::GodFatherSelectedTarget(const TableEvent& event)
+void LegacyNight::GodFatherSelectedTarget(const Legacy::GodFatherSelectedTarget& shot)
 {
-    const auto shot = Legacy::GodFatherSelectedTarget::Read(event);
     m_steps.HeadTimerReset();
     ClosePicker(kGodFather);
     m_steps.Run([this, shot](CancelToken token) -> Task<> {
@@ -465,9 +464,8 @@ Task<> LegacyNight::DrLecterWorkDone()
     m_steps.OutputMute(false);
 }
 
-Task<> LegacyNight::CDrWorkDone(TableEvent event)
+Task<> LegacyNight::CDrWorkDone(DoctorWorkDone done)
 {
-    const auto done = Legacy::DoctorWorkDone::Read(event);
     m_steps.HeadTimerReset();
     co_await m_steps.table.clock.Wait(kHold);
     m_steps.ThankYouStep();
@@ -477,10 +475,9 @@ Task<> LegacyNight::CDrWorkDone(TableEvent event)
         m_steps.Spell(done.saved, SeatEffect::kCitizenDoctor, DataSound::DoctorSpell);
 }
 
-void LegacyNight::DetectiveWorkDone(const TableEvent& event)
+void LegacyNight::DetectiveWorkDone(const Legacy::DetectiveWorkDone& done)
 {
-    const auto done = Legacy::DetectiveWorkDone::Read(event);
-    ClosePicker(u"Detective"_s);
+    // Stopping the turn closes its picker.
     m_steps.Stop();
     m_steps.HeadTimerReset();
     m_steps.ThankYouStep();
@@ -500,12 +497,10 @@ void LegacyNight::DieHardWorkDone()
     m_steps.Stop();
     m_steps.HeadTimerReset();
     m_steps.ThankYouStep();
-    ClosePicker(u"DieHard"_s);
 }
 
-void LegacyNight::ProfessionalWorkDone(const TableEvent& event)
+void LegacyNight::ProfessionalWorkDone(const SeatOf& shot)
 {
-    const auto shot = Legacy::SeatOf::Read(event);
     ClosePicker(u"Professional"_s);
     // The shot is under way before the turn ends, so that its crosshair stays for the hit.
     ClassicPlayerCtr* professional = m_steps.Find(shot.tag);
@@ -531,9 +526,9 @@ void LegacyNight::ProfessionalWorkDone(const TableEvent& event)
     });
 }
 
-void LegacyNight::ProfessionalDoNothing(const TableEvent& event)
+void LegacyNight::ProfessionalDoNothing(const Flag& wait)
 {
-    const bool needWait = event.Flag(1);
+    const bool needWait = wait.isSet;
     m_steps.MafiaLightOff();
     ClosePicker(u"Professional"_s);
     LowerCrosshair(m_steps.table);
@@ -545,13 +540,11 @@ void LegacyNight::ProfessionalDoNothing(const TableEvent& event)
     });
 }
 
-void LegacyNight::PsychiatristWorkDone(const TableEvent& event)
+void LegacyNight::PsychiatristWorkDone(const Legacy::PsychiatristWorkDone& done)
 {
-    const auto done = Legacy::PsychiatristWorkDone::Read(event);
     m_steps.Stop();
     m_steps.HeadTimerReset();
     m_steps.ThankYouStep();
-    ClosePicker(u"Psychiatrist"_s);
     m_steps.MafiaLightOff();
     if (done.isSilenced && m_steps.IsOwn(done.psychiatrist))
         m_steps.Spell(done.silenced, SeatEffect::kPsychiatrist, DataSound::LecterSpell);
@@ -559,9 +552,8 @@ void LegacyNight::PsychiatristWorkDone(const TableEvent& event)
 
 // The morning.
 
-void LegacyNight::AneDieHardWork(const TableEvent& event)
+void LegacyNight::AneDieHardWork(const Classic::DieHardInquiry& announcement)
 {
-    const auto announcement = Classic::DieHardInquiry::Read(event);
     TableContext& table = m_steps.table;
     if (announcement.rolesOut)
         table.game.deathReport = QVariant::fromValue(*announcement.rolesOut);
@@ -588,29 +580,17 @@ void LegacyNight::AneDieHardWork(const TableEvent& event)
         });
         if (panel)
             panel->Open();
-        QList<Classes::AnnounceRoles> groups;
-        for (const Classes::Roles& role : report) {
-            const auto group = std::ranges::find(groups, role.NameEn, &Classes::AnnounceRoles::NameEn);
-            if (group != groups.end())
-                ++group->PersonCount;
-            else
-                groups.append({.NameEn = role.NameEn, .Side = role.Side, .PersonCount = 1});
-        }
-        std::ranges::stable_sort(groups, {}, &Classes::AnnounceRoles::Side);
-        if (report.size() == 1)
-            co_await m_steps.Clip(u"Announcer/OnlyOne"_s, 100ms, token);
-        for (const Classes::AnnounceRoles& group : std::as_const(groups))
-            co_await m_steps.Clip(u"Announcer/%1/%2"_s.arg(group.NameEn).arg(group.PersonCount), 100ms, token);
-        co_await m_steps.Clip(report.size() < 2 ? u"Announcer/GetOut"_s : u"Announcer/GetsOut"_s, 100ms, token);
+        const QStringList clips = ReportClips(report);
+        for (const QString& clip : clips)
+            co_await m_steps.Clip(clip, 100ms, token);
     });
 }
 
-void LegacyNight::AnePsychiatristWork(const TableEvent& event)
+void LegacyNight::AnePsychiatristWork(const Classic::RoleWork& announcement)
 {
-    const auto announcement = Classic::RoleWork::Read(event);
     TableContext& table = m_steps.table;
     if (table.lights.IsNight())
-        table.lights.GoingDay(u"روز "_s + DayNumberConverter(table.game.DayNumber));
+        table.lights.GoingDay(LightController::DayStatus(table.game.DayNumber));
     m_steps.Run([this, announcement](CancelToken token) -> Task<> {
         const ClassicPlayerCtr* silenced = m_steps.Find(announcement.target);
         if (!announcement.hasActed || !silenced) {
@@ -628,9 +608,8 @@ void LegacyNight::AnePsychiatristWork(const TableEvent& event)
     });
 }
 
-void LegacyNight::AneDeads(const TableEvent& event)
+void LegacyNight::AneDeads(const Payload::Deaths& deaths)
 {
-    const auto deaths = Payload::Deaths::Read(event);
     m_steps.Run([this, deaths](CancelToken token) -> Task<> {
         if (deaths.count < 1) {
             m_steps.Type(u"شب گذشته هیچ کشته ای نداشتیم!"_s, 3s);
@@ -651,7 +630,7 @@ void LegacyNight::AneDeads(const TableEvent& event)
             }
         });
 
-        m_steps.Type(Markup::Plain(PosNumberConverter(deaths.count) + u" کشته در شب گذشته داشتیم"_s), 3s);
+        m_steps.Type(Markup::Plain(Utility::PosNumberConverter(deaths.count) + u" کشته در شب گذشته داشتیم"_s), 3s);
         co_await m_steps.Clip(u"Announcer/Death/%1"_s.arg(deaths.count), 100ms, token);
         Markup names = Markup::Plain(u"خداحافظی می کنیم با بازیکن شماره "_s);
         for (qsizetype index = 0; index < victims.size(); ++index)

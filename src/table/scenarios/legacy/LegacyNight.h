@@ -6,14 +6,14 @@
 #include <QHash>
 #include <QObject>
 
+#include "table/scenarios/legacy/Payloads.h"
+
 class SeatPicker;
-#include "table/events/TableEvent.h"
 
 namespace Legacy {
 
 class LegacySetup;
 class LegacySteps;
-struct RoleWake;
 
 /// The night at the all-in-one table: the introduction night, the mafia's turn and shot, the six roles, their
 /// answers, and the morning's announcements and deaths.
@@ -29,24 +29,24 @@ private:
     void HandUp(const QString& role, const QString& clip);
     void IntroductionNightEnd();
     void GoingNight();
-    Task<> WakeUpGodFather(TableEvent event);
-    Task<> GodFatherTurn(TableEvent event);
-    void GodFatherAimed(const TableEvent& event);
-    void GodFatherSelectedTarget(const TableEvent& event);
+    Task<> WakeUpGodFather(Flag shot);
+    Task<> GodFatherTurn(Legacy::GodFatherTurn turn);
+    void GodFatherAimed(const SeatOf& aim);
+    void GodFatherSelectedTarget(const Legacy::GodFatherSelectedTarget& shot);
     Task<> WakeUp(const Role& role, RoleWake wake, bool holdsTheTurn);
     Task<> PlayRole(const Role& role, RoleWake wake, CancelToken token);
 
     Task<> GFatherWorkDone();
     Task<> DrLecterWorkDone();
-    Task<> CDrWorkDone(TableEvent event);
-    void DetectiveWorkDone(const TableEvent& event);
+    Task<> CDrWorkDone(DoctorWorkDone done);
+    void DetectiveWorkDone(const Legacy::DetectiveWorkDone& done);
     void DieHardWorkDone();
-    void ProfessionalWorkDone(const TableEvent& event);
-    void ProfessionalDoNothing(const TableEvent& event);
-    void PsychiatristWorkDone(const TableEvent& event);
-    void AneDieHardWork(const TableEvent& event);
-    void AnePsychiatristWork(const TableEvent& event);
-    void AneDeads(const TableEvent& event);
+    void ProfessionalWorkDone(const SeatOf& shot);
+    void ProfessionalDoNothing(const Flag& wait);
+    void PsychiatristWorkDone(const Legacy::PsychiatristWorkDone& done);
+    void AneDieHardWork(const Classic::DieHardInquiry& announcement);
+    void AnePsychiatristWork(const Classic::RoleWork& announcement);
+    void AneDeads(const Payload::Deaths& deaths);
 
     void ClosePicker(const QString& role);
     /// Whether this client knows the mafia, who then get their own timer.

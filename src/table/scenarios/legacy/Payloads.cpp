@@ -19,6 +19,11 @@ bool IsLast(const QString& text)
     return text != u"False";
 }
 
+Flag Flag::Read(const TableEvent& event)
+{
+    return {.isSet = event.Flag(1)};
+}
+
 InitAllPlayers InitAllPlayers::Read(const TableEvent& event)
 {
     return {.players = event.Read<QList<Classes::GamePlayerData>>(1),

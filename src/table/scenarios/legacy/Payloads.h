@@ -24,6 +24,15 @@ namespace Legacy {
 /// "False" alone says that somebody speaks after this one.
 bool IsLast(const QString& text);
 
+/// One flag: "WakeUpGodFather", whether the mafia may shoot; "ProfessionalDoNothing", whether the thanks wait.
+struct Flag
+{
+    bool isSet = false;
+
+    static Flag Read(const TableEvent& event);
+    bool operator==(const Flag&) const = default;
+};
+
 struct InitAllPlayers
 {
     QList<Classes::GamePlayerData> players;
