@@ -29,6 +29,13 @@ constexpr auto kHold = 500ms;
 const QString kGodFather = u"GodFather"_s;
 const QString kFiveSeatShooter = u"GodFatherMot"_s;
 
+/// "Thank you" on the board and by the announcer, with nobody next.
+void Thank(LegacySteps& steps)
+{
+    steps.Type(u"متشکرم"_s);
+    SayThankYou(steps.table);
+}
+
 PickerDescription DeclinablePicker(PickerDescription picker, const QString& action, const QString& caption,
                                    std::chrono::milliseconds lockedFor = {})
 {
@@ -181,7 +188,7 @@ LegacyNight::LegacyNight(LegacySteps& steps, const LegacySetup& setup)
     events.On(u"WakeUpMafiaDoctor"_s, Dispatch::Beside,
               [this](TableEvent event) { return WakeUp(kMafiaDoctor, Legacy::RoleWake::ReadSeats(event), true); });
     events.On(u"DrLecterSelectedTarget"_s, Dispatch::Beside, [this](const Payload::Player& doctor) {
-        m_steps.Spell(doctor.tag, SeatEffect::kMafiaDoctor, DataSound::LecterSpell);
+        PlaySeatEffect(m_steps.table, doctor.tag, SeatEffect::kMafiaDoctor, DataSound::LecterSpell);
     });
     events.On(u"WakeUpCitizenDoctor"_s, Dispatch::Beside, [this](TableEvent event) -> Task<> {
         const RoleWake wake = Legacy::RoleWake::ReadSeats(event);
@@ -273,7 +280,7 @@ void LegacyNight::IntroductionNightEnd()
     m_steps.Run([this](CancelToken token) -> Task<> {
         co_await m_steps.Clip(u"Announcer/ItsDay"_s, 200ms, token);
         m_steps.table.board.Clear();
-        m_steps.MafiaLightOff();
+        SwitchSeatLightsOff(m_steps.table);
         m_steps.table.lights.GoingDay(u"روز اول"_s);
     });
 }
@@ -298,7 +305,7 @@ Task<> LegacyNight::WakeUpGodFather(Flag shot)
     const bool mayShoot = shot.isSet;
     m_steps.HeadTimerReset();
     co_await m_steps.table.clock.Wait(kHold);
-    m_steps.MafiaLightOff();
+    SwitchSeatLightsOff(m_steps.table);
     m_steps.OutputMute(true);
     m_steps.Run([this, mayShoot](CancelToken token) -> Task<> {
         if (m_steps.IsFiveSeats() || mayShoot) {
@@ -335,28 +342,22 @@ Task<> LegacyNight::GodFatherTurn(Legacy::GodFatherTurn turn)
         if (m_steps.IsFiveSeats()) {
             if (turn.butcheriesLeft > 0 || turn.shotsLeft >= 1) {
                 SetSeatLight(table, turn.shooter, true);
-                if (m_steps.IsOwn(turn.shooter))
+                if (m_steps.table.IsSelf(turn.shooter))
                     m_pickers[kFiveSeatShooter]->Show(ShotOrButchery(
                         kGodFather, turn.seats, {turn.shotsLeft, turn.butcheriesLeft, turn.butcheryRoles}));
-            } else if (m_steps.IsOwn(turn.shooter)) {
+            } else if (m_steps.table.IsSelf(turn.shooter)) {
                 table.toasts.AddToast(Warning, u"طبیعی جلوه بدیم، شهروندها متوجه نشن دیگه ابلیتی نداری :)"_s);
             }
         } else {
-            for (const QString& tag : turn.team) {
-                if (const ClassicPlayerCtr* member = m_steps.Find(tag); member && member->IsAlive()) {
-                    member->Seat().SetupLight(true);
-                    member->Seat().SetSpeaker(true);
-                }
-            }
-            if (m_steps.SelfAlive() && turn.team.contains(table.SelfTag()))
-                table.workerButtons[ButtonName::kTalk].Show();
+            // This table switches no voice itself: the team's seats light and a living member gets his talk button.
+            OpenTeamVoice(table, turn.team);
             const ClassicPlayerCtr* shooter = m_steps.Find(turn.shooter);
             if (turn.mayShoot && m_steps.SelfAlive() && turn.team.contains(table.SelfTag())) {
-                if (m_steps.IsOwn(turn.shooter) && shooter && shooter->IsAlive()) {
+                if (m_steps.table.IsSelf(turn.shooter) && shooter && shooter->IsAlive()) {
                     PickerDescription picker = GunPicker(kGodFather, turn.seats, u"GodFatherSelectShotTarget"_s);
                     picker.aim->liveAction = u"GodFatherAiming"_s;
                     m_pickers[kGodFather]->Show(picker);
-                } else if (!m_steps.IsOwn(turn.shooter)) {
+                } else if (!m_steps.table.IsSelf(turn.shooter)) {
                     m_pickers[kGodFather]->Show(RolePicker(table.seating.Self()->PlayerData().Role,
                                                            u"پیشنهاد شما برای شلیک امشب"_s, turn.seats,
                                                            u"MafiaTeamSelectSuggest"_s));
@@ -370,9 +371,9 @@ Task<> LegacyNight::GodFatherTurn(Legacy::GodFatherTurn turn)
 
 void LegacyNight::GodFatherAimed(const SeatOf& aim)
 {
-    if (m_steps.IsOwn(aim.tag))
+    if (m_steps.table.IsSelf(aim.tag))
         return;
-    if (const ClassicPlayerCtr* target = m_steps.At(aim.position))
+    if (const ClassicPlayerCtr* target = m_steps.table.seating.AtPosition(aim.position))
         m_steps.table.cross.AimAt(*target, 2s);
 }
 
@@ -387,7 +388,7 @@ void LegacyNight::GodFatherSelectedTarget(const Legacy::GodFatherSelectedTarget&
         TableContext& table = m_steps.table;
         m_steps.Type(u"هدف تایید شد"_s);
         ClassicPlayerCtr* shooter = m_steps.Find(shot.shooter);
-        const ClassicPlayerCtr* target = m_steps.At(shot.position);
+        const ClassicPlayerCtr* target = m_steps.table.seating.AtPosition(shot.position);
         if (const auto kind = kKinds.find(shot.shooterKind); kind != kKinds.end() && target) {
             table.toasts.AddToast(Warning, kind.value());
             table.cross.AimAt(*target, 1s);
@@ -403,7 +404,7 @@ void LegacyNight::GodFatherSelectedTarget(const Legacy::GodFatherSelectedTarget&
 Task<> LegacyNight::WakeUp(const Role& role, RoleWake wake, bool holdsTheTurn)
 {
     m_steps.HeadTimerReset();
-    m_steps.MafiaLightOff();
+    SwitchSeatLightsOff(m_steps.table);
     if (holdsTheTurn)
         co_await m_steps.table.clock.Wait(kHold);
     m_steps.Run([this, &role, wake](CancelToken token) { return PlayRole(role, wake, token); });
@@ -414,10 +415,10 @@ Task<> LegacyNight::PlayRole(const Role& role, RoleWake wake, CancelToken token)
     const auto end = qScopeGuard([this, &role] {
         if (role.isUnmarked) {
             m_steps.SpeakerCleanUp();
-            m_steps.MafiaLightOff();
+            SwitchSeatLightsOff(m_steps.table);
         }
     });
-    const bool isHolder = m_steps.IsOwn(wake.holder);
+    const bool isHolder = m_steps.table.IsSelf(wake.holder);
     ::RoleTurn turn{.holder = wake.holder,
                     .wakeUpClip = role.wakeClip,
                     .deadNotice = u"طبیعی جلوه بدیم، مثلا زنده ای :)"_s,
@@ -457,9 +458,9 @@ Task<> LegacyNight::DrLecterWorkDone()
     m_steps.DisableAllWorkerButton();
     m_steps.HeadTimerReset();
     co_await m_steps.table.clock.Wait(kHold);
-    m_steps.ThankYouStep();
+    Thank(m_steps);
     m_steps.SpeakerCleanUp();
-    m_steps.MafiaLightOff();
+    SwitchSeatLightsOff(m_steps.table);
     co_await m_steps.table.clock.Wait(1s);
     m_steps.OutputMute(false);
 }
@@ -468,11 +469,11 @@ Task<> LegacyNight::CDrWorkDone(DoctorWorkDone done)
 {
     m_steps.HeadTimerReset();
     co_await m_steps.table.clock.Wait(kHold);
-    m_steps.ThankYouStep();
+    Thank(m_steps);
     ClosePicker(u"CitizenDoctor"_s);
-    m_steps.MafiaLightOff();
-    if (m_steps.IsOwn(done.doctor) && m_steps.SelfAlive())
-        m_steps.Spell(done.saved, SeatEffect::kCitizenDoctor, DataSound::DoctorSpell);
+    SwitchSeatLightsOff(m_steps.table);
+    if (m_steps.table.IsSelf(done.doctor) && m_steps.SelfAlive())
+        PlaySeatEffect(m_steps.table, done.saved, SeatEffect::kCitizenDoctor, DataSound::DoctorSpell);
 }
 
 void LegacyNight::DetectiveWorkDone(const Legacy::DetectiveWorkDone& done)
@@ -480,9 +481,9 @@ void LegacyNight::DetectiveWorkDone(const Legacy::DetectiveWorkDone& done)
     // Stopping the turn closes its picker.
     m_steps.Stop();
     m_steps.HeadTimerReset();
-    m_steps.ThankYouStep();
-    m_steps.MafiaLightOff();
-    if (!done.hasAnswer || !m_steps.IsOwn(done.detective))
+    Thank(m_steps);
+    SwitchSeatLightsOff(m_steps.table);
+    if (!done.hasAnswer || !m_steps.table.IsSelf(done.detective))
         return;
     const bool isPositive = done.answer == u"Positive";
     m_steps.table.toasts.AddToast(
@@ -496,7 +497,7 @@ void LegacyNight::DieHardWorkDone()
 {
     m_steps.Stop();
     m_steps.HeadTimerReset();
-    m_steps.ThankYouStep();
+    Thank(m_steps);
 }
 
 void LegacyNight::ProfessionalWorkDone(const SeatOf& shot)
@@ -504,12 +505,12 @@ void LegacyNight::ProfessionalWorkDone(const SeatOf& shot)
     ClosePicker(u"Professional"_s);
     // The shot is under way before the turn ends, so that its crosshair stays for the hit.
     ClassicPlayerCtr* professional = m_steps.Find(shot.tag);
-    const ClassicPlayerCtr* target = m_steps.At(shot.position);
-    if (m_steps.IsOwn(shot.tag) && professional && target)
+    const ClassicPlayerCtr* target = m_steps.table.seating.AtPosition(shot.position);
+    if (m_steps.table.IsSelf(shot.tag) && professional && target)
         Shoot(m_steps.table, *professional, *target);
     m_steps.Run([this, shot](CancelToken token) -> Task<> {
         TableContext& table = m_steps.table;
-        if (m_steps.IsOwn(shot.tag)) {
+        if (m_steps.table.IsSelf(shot.tag)) {
             m_steps.HeadTimerReset();
             m_steps.Type(u"هدف شما تایید شد"_s);
             co_await m_steps.Wait(10s, token);
@@ -521,22 +522,22 @@ void LegacyNight::ProfessionalWorkDone(const SeatOf& shot)
         }
         if (token.IsCancelled())
             co_return;
-        m_steps.MafiaLightOff();
-        m_steps.ThankYouStep();
+        SwitchSeatLightsOff(m_steps.table);
+        Thank(m_steps);
     });
 }
 
 void LegacyNight::ProfessionalDoNothing(const Flag& wait)
 {
     const bool needWait = wait.isSet;
-    m_steps.MafiaLightOff();
+    SwitchSeatLightsOff(m_steps.table);
     ClosePicker(u"Professional"_s);
     LowerCrosshair(m_steps.table);
     m_steps.Run([this, needWait](CancelToken token) -> Task<> {
         if (needWait)
             co_await m_steps.Wait(3s, token);
         if (!token.IsCancelled())
-            m_steps.ThankYouStep();
+            Thank(m_steps);
     });
 }
 
@@ -544,10 +545,10 @@ void LegacyNight::PsychiatristWorkDone(const Legacy::PsychiatristWorkDone& done)
 {
     m_steps.Stop();
     m_steps.HeadTimerReset();
-    m_steps.ThankYouStep();
-    m_steps.MafiaLightOff();
-    if (done.isSilenced && m_steps.IsOwn(done.psychiatrist))
-        m_steps.Spell(done.silenced, SeatEffect::kPsychiatrist, DataSound::LecterSpell);
+    Thank(m_steps);
+    SwitchSeatLightsOff(m_steps.table);
+    if (done.isSilenced && m_steps.table.IsSelf(done.psychiatrist))
+        PlaySeatEffect(m_steps.table, done.silenced, SeatEffect::kPsychiatrist, DataSound::LecterSpell);
 }
 
 // The morning.

@@ -104,11 +104,6 @@ void LegacySteps::OutputMute(bool isMuted)
     table.voice.ChangeSelfSpeakerState(isMuted);
 }
 
-bool LegacySteps::IsOwn(const QString& tag) const
-{
-    return table.IsSelf(tag);
-}
-
 bool LegacySteps::SelfAlive() const
 {
     return table.seating.SelfAlive();
@@ -122,11 +117,6 @@ bool LegacySteps::IsFiveSeats() const
 ClassicPlayerCtr* LegacySteps::Find(const QString& tag) const
 {
     return table.seating.Find(tag);
-}
-
-ClassicPlayerCtr* LegacySteps::At(int position) const
-{
-    return table.seating.AtPosition(position);
 }
 
 Markup LegacySteps::OwnOr(const ClassicPlayerCtr& player, const QString& own, const QString& before,
@@ -143,26 +133,9 @@ void LegacySteps::SpeakerCleanUp()
         seat->SetSpeaker(false);
 }
 
-void LegacySteps::MafiaLightOff()
-{
-    for (ClassicSeatCtr* seat : table.seating.Seats())
-        seat->SetupLight(false);
-}
-
 void LegacySteps::ThankYou(bool isNextComing)
 {
     SayThankYou(table, isNextComing);
-}
-
-void LegacySteps::ThankYouStep()
-{
-    Type(u"متشکرم"_s);
-    ThankYou(false);
-}
-
-void LegacySteps::Spell(const QString& tag, const QString& effect, const QString& sound)
-{
-    PlaySeatEffect(table, tag, effect, sound);
 }
 
 Task<> LegacySteps::Die(ClassicPlayerCtr* victim, Farewell farewell, CancelToken token,

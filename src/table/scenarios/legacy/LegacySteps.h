@@ -51,22 +51,15 @@ public:
     /// The hosted service's output, which this table switches itself.
     void OutputMute(bool isMuted);
 
-    bool IsOwn(const QString& tag) const;
     bool SelfAlive() const;
     bool IsFiveSeats() const;
     ClassicPlayerCtr* Find(const QString& tag) const;
-    ClassicPlayerCtr* At(int position) const;
     /// `own` for the local player, else the number of `player` inside `before` and `after`.
     Markup OwnOr(const ClassicPlayerCtr& player, const QString& own, const QString& before, const QString& after) const;
 
     void SpeakerCleanUp();
-    void MafiaLightOff();
     /// "Thank you", with "next" when somebody follows.
     void ThankYou(bool isNextComing);
-    /// "متشکرم" and the thanks.
-    void ThankYouStep();
-    /// A spell over the seat of `tag` for a while.
-    void Spell(const QString& tag, const QString& effect, const QString& sound);
 
     enum class Farewell { Announced, Silent };
     /// The death at the table: the fall, the board, the spell, the dead mark and, for the local player, the
