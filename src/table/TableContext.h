@@ -1,6 +1,5 @@
 #pragma once
 
-#include "table/GameState.h"
 #include "table/TableFlows.h"
 #include "table/TableLink.h"
 #include "table/TableModels.h"
@@ -8,9 +7,9 @@
 
 class Announcer;
 
-/// The table as phases, steps and panels see it: what its views draw, its way to the server, and its flows, with the
-/// profile, the game's state and the services. It knows no scenario; the mode controller fills in `profile` and
-/// `events`.
+/// The table as phases and steps see it: what its views draw, its way to the server, and its flows, with the profile
+/// and the services. It knows no scenario; the mode controller fills in `profile` and `events`. A panel takes only
+/// the parts that it uses.
 class TableContext : public TableModels, public TableLink, public TableFlows
 {
 public:
@@ -18,14 +17,16 @@ public:
     ~TableContext();
 
     Services& services;
-    Clock& clock;
     Announcer& announcer;
-    DataSound& sounds;
     VoiceManager& voice;
     ToastController& toasts;
 
     TableProfile profile;
-    GameState game;
+
+    /// The parts as a panel takes them.
+    TableModels& Models() { return *this; }
+    TableLink& Link() { return *this; }
+    TableFlows& Flows() { return *this; }
 
     /// Empties the board and hides the timer, pulse and all.
     void ResetHeadTimer();

@@ -5,7 +5,9 @@
 #include "table/steps/VoteTurn.h"
 
 TableModels::TableModels(Clock& clock, DataSound& sounds, PlayerInfo& player, const TablePace& pace)
-    : seating(clock)
+    : clock(clock)
+    , sounds(sounds)
+    , seating(clock)
     , cross(clock)
     , board(clock, pace)
     , icons(clock, pace)

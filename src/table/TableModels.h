@@ -1,5 +1,6 @@
 #pragma once
 
+#include "table/GameState.h"
 #include "table/hud/ButtonGroup.h"
 #include "table/hud/DeathView.h"
 #include "table/hud/HeadTimer.h"
@@ -18,13 +19,18 @@ class DataSound;
 class PlayerInfo;
 struct TablePace;
 
-/// What the table's views draw: the seats and the crosshair, the boards, the buttons and the panels.
+/// What the table's views draw: the game's state, the seats and the crosshair, the boards, the buttons and the
+/// panels, with the clock and the sounds that they keep to. A panel that only shows takes this alone.
 class TableModels
 {
 public:
     /// The board and the phase icons keep the table's pace, which is read only once they are used.
     TableModels(Clock& clock, DataSound& sounds, PlayerInfo& player, const TablePace& pace);
 
+    Clock& clock;
+    DataSound& sounds;
+
+    GameState game;
     Seating seating;
     Crosshair cross;
 

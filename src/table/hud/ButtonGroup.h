@@ -7,20 +7,20 @@
 
 /// The names of the buttons that every table has.
 namespace ButtonName {
-// In TableContext::workerButtons.
+// In TableModels::workerButtons.
 inline const QString kTalk = u"talkButton"_s;
 inline const QString kVote = u"voteButton"_s;
 inline const QString kSkip = u"skipButton"_s;
 inline const QString kChallenge = u"challengeButton"_s;
 inline const QString kReactions = u"reactionsButton"_s;
-// In TableContext::buttons.
+// In TableModels::buttons.
 inline const QString kOwnRole = u"ownRoleButton"_s;
 inline const QString kMenu = u"menuButton"_s;
 inline const QString kRoles = u"rolesButton"_s;
 inline const QString kDeathReport = u"deathReportButton"_s;
 inline const QString kLastCard = u"lastCardButton"_s;
 inline const QString kExit = u"exitGameButton"_s;
-// In TableContext::refereeButtons.
+// In TableModels::refereeButtons.
 inline const QString kRefereeTalk = u"refereeTalkButton"_s;
 inline const QString kRefereePause = u"refereePauseButton"_s;
 inline const QString kRefereeSkip = u"refereeSkipButton"_s;

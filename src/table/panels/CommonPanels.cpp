@@ -13,7 +13,7 @@ CommonPanels::CommonPanels(TableContext& table)
     // A popup of the whole window rather than a table panel: its system settings and the support question lie
     // over it, and the back key closes it.
     table.buttons[ButtonName::kMenu].SetAction([this] { m_settings->Open(); });
-    table.panels.Add<RolesPanel>(PanelName::kRoles, PanelGroup::Other, table);
+    table.panels.Add<RolesPanel>(PanelName::kRoles, PanelGroup::Other, table.Models(), table.services.layers);
     if (table.game.isReferee)
         table.panels.Add<RefereeCtr>(RefereeCtr::kName, PanelGroup::Board, table);
 }

@@ -1,15 +1,15 @@
 #include "table/panels/ReportPanel.h"
 
 #include "audio/DataSound.h"
-#include "table/TableContext.h"
+#include "table/TableModels.h"
 #include "ui/layers/LayerStack.h"
 
-ReportPanel::ReportPanel(TableContext& table, const QUrl& view, const QString& caption)
+ReportPanel::ReportPanel(TableModels& table, LayerStack& layers, const QUrl& view, const QString& caption)
     : TablePanel(table.clock, view)
     , m_table(table)
 {
     table.buttons[ButtonName::kDeathReport].SetCaption(caption);
-    connect(&table.services.layers, &LayerStack::backOnEmptyStack, this, &ReportPanel::CloseButton);
+    connect(&layers, &LayerStack::backOnEmptyStack, this, &ReportPanel::CloseButton);
 }
 
 void ReportPanel::CloseButton()

@@ -4,7 +4,8 @@
 
 #include <QUrl>
 
-class TableContext;
+class LayerStack;
+class TableModels;
 
 /// What the death-report button opens, which names the button: the button waits while it is open, and the back key
 /// closes it.
@@ -15,7 +16,7 @@ class ReportPanel : public TablePanel
     QML_UNCREATABLE("Owned by the table")
 
 public:
-    ReportPanel(TableContext& table, const QUrl& view, const QString& caption);
+    ReportPanel(TableModels& table, LayerStack& layers, const QUrl& view, const QString& caption);
 
     Q_INVOKABLE void CloseButton();
 
@@ -24,7 +25,7 @@ signals:
     void reportChanged();
 
 protected:
-    TableContext& m_table;
+    TableModels& m_table;
 
 private:
     void OnOpening() override;

@@ -29,15 +29,17 @@ QVariantList ToVariants(const QList<T>& items)
 
 } // namespace
 
-SeatPicker::SeatPicker(TableContext& table)
+SeatPicker::SeatPicker(TableModels& table, TableLink& link, ToastController& toasts)
     : TablePanel(table.clock, Screen::ViewAt(u"table/panels/SeatPickerView.qml"))
     , m_table(table)
+    , m_link(link)
+    , m_toasts(toasts)
 {
 }
 
 SeatPicker& SeatPicker::Named(TableContext& table, const QString& name, PanelGroup group)
 {
-    return table.panels.Ensure<SeatPicker>(name, group, table);
+    return table.panels.Ensure<SeatPicker>(name, group, table.Models(), table.Link(), table.toasts);
 }
 
 void SeatPicker::Show(PickerDescription description)
@@ -232,11 +234,11 @@ void SeatPicker::PressButton(const QString& buttonName, bool clicks)
         m_table.sounds.PlaySound(DataSound::ButtonClick);
     m_keptPress.clear();
     if ((SendsSeats(button->sends) || button->sends == Sends::SeatAndOption) && m_pickedSeats.isEmpty()) {
-        m_table.toasts.AddToast(ToastController::Type::Warning, m_description.emptyPickToast);
+        m_toasts.AddToast(ToastController::Type::Warning, m_description.emptyPickToast);
         return;
     }
     if (button->sends == Sends::SeatAndOption && m_pickedOption < 0) {
-        m_table.toasts.AddToast(ToastController::Type::Warning, m_description.emptyOptionToast);
+        m_toasts.AddToast(ToastController::Type::Warning, m_description.emptyOptionToast);
         return;
     }
     Close();
@@ -278,7 +280,7 @@ void SeatPicker::AimAt(int seat)
     if (const ClassicPlayerCtr* target = PlayerAt(seat))
         m_table.cross.AimAt(*target, aim.travel);
     if (!aim.liveAction.isEmpty())
-        m_table.Send(aim.liveAction, {QString::number(seat)});
+        m_link.Send(aim.liveAction, {QString::number(seat)});
 
     // Timed here, since a shot elsewhere may take the crosshair away before it arrives.
     m_isAimUnderWay = true;
@@ -357,7 +359,7 @@ QStringList SeatPicker::Parameters(Sends sends) const
 void SeatPicker::SendAnswer()
 {
     if (const std::optional<Answer> answer = std::exchange(m_unsent, std::nullopt))
-        m_table.Send(answer->action, answer->parameters);
+        m_link.Send(answer->action, answer->parameters);
 }
 
 QVariantList SeatPicker::OptionList() const

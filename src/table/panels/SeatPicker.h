@@ -7,6 +7,9 @@
 #include "table/seats/ClassicPlayerCtr.h"
 
 class TableContext;
+class TableLink;
+class TableModels;
+class ToastController;
 
 /// The panel through which a player makes a choice: seats, an option from a list, both, or just a button.
 /// It sends one answer for each showing, and closes itself.
@@ -51,7 +54,7 @@ class SeatPicker : public TablePanel
     Q_PROPERTY(GameState* game READ Game CONSTANT)
 
 public:
-    explicit SeatPicker(TableContext& table);
+    SeatPicker(TableModels& table, TableLink& link, ToastController& toasts);
 
     /// The table's picker of this name, which the first to ask builds. Ask while the module is built.
     static SeatPicker& Named(TableContext& table, const QString& name, PanelGroup group = PanelGroup::Role);
@@ -128,7 +131,9 @@ private:
     TableButton* TalkButton() const;
     GameState* Game() const;
 
-    TableContext& m_table;
+    TableModels& m_table;
+    TableLink& m_link;
+    ToastController& m_toasts;
     PickerDescription m_description;
     QList<int> m_pickedSeats;
     /// By seat, an index into `seatValues`.

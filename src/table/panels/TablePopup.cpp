@@ -1,9 +1,9 @@
 #include "table/panels/TablePopup.h"
 
-#include "table/TableContext.h"
+#include "table/TableModels.h"
 
-TablePopup::TablePopup(TableContext& table, QStringView viewPath)
-    : PopupManager(table.services.layers, ViewAt(viewPath))
+TablePopup::TablePopup(TableModels& table, LayerStack& layers, QStringView viewPath)
+    : PopupManager(layers, ViewAt(viewPath))
     , m_table(table)
 {
     connect(&table.game, &GameState::controlsCleared, this, [this] { Close(true); });

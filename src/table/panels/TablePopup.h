@@ -2,7 +2,8 @@
 
 #include "ui/layers/PopupManager.h"
 
-class TableContext;
+class LayerStack;
+class TableModels;
 
 /// A dialog over the table that the back key closes. It goes for good with the table's controls.
 class TablePopup : public PopupManager
@@ -12,10 +13,10 @@ class TablePopup : public PopupManager
     QML_UNCREATABLE("Owned by the table")
 
 protected:
-    TablePopup(TableContext& table, QStringView viewPath);
+    TablePopup(TableModels& table, LayerStack& layers, QStringView viewPath);
 
     /// Unlike Open, it takes back a close that is under way.
     void Show(bool silence);
 
-    TableContext& m_table;
+    TableModels& m_table;
 };

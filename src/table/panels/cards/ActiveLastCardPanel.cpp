@@ -7,11 +7,11 @@
 #include "ui/Screen.h"
 #include "ui/layers/LayerStack.h"
 
-ActiveLastCardPanel::ActiveLastCardPanel(TableContext& table)
+ActiveLastCardPanel::ActiveLastCardPanel(TableModels& table, LayerStack& layers)
     : TablePanel(table.clock, Screen::ViewAt(u"table/panels/cards/ActiveLastCardView.qml"))
     , m_table(table)
 {
-    connect(&table.services.layers, &LayerStack::backOnEmptyStack, this, &ActiveLastCardPanel::ClosePanel);
+    connect(&layers, &LayerStack::backOnEmptyStack, this, &ActiveLastCardPanel::ClosePanel);
     table.buttons[ButtonName::kLastCard].SetAction([this] {
         if (!IsOpen())
             Open();
@@ -20,7 +20,8 @@ ActiveLastCardPanel::ActiveLastCardPanel(TableContext& table)
 
 ActiveLastCardPanel& ActiveLastCardPanel::Of(TableContext& table)
 {
-    return table.panels.Ensure<ActiveLastCardPanel>(PanelName::kActiveLastCard, PanelGroup::Card, table);
+    return table.panels.Ensure<ActiveLastCardPanel>(PanelName::kActiveLastCard, PanelGroup::Card, table.Models(),
+                                                    table.services.layers);
 }
 
 void ActiveLastCardPanel::Arm(const QString& cardName, const Markup& details)

@@ -3,7 +3,9 @@
 #include "core/Markup.h"
 #include "table/hud/TablePanel.h"
 
+class LayerStack;
 class TableContext;
+class TableModels;
 
 /// The last-move card that is still to take effect. Anybody can look at it through the table's last-card button.
 class ActiveLastCardPanel : public TablePanel
@@ -18,7 +20,7 @@ class ActiveLastCardPanel : public TablePanel
     Q_PROPERTY(bool closable READ IsClosable NOTIFY changed)
 
 public:
-    explicit ActiveLastCardPanel(TableContext& table);
+    ActiveLastCardPanel(TableModels& table, LayerStack& layers);
 
     static ActiveLastCardPanel& Of(TableContext& table);
 
@@ -41,7 +43,7 @@ private:
     void OnOpening() override;
     Task<> Flip();
 
-    TableContext& m_table;
+    TableModels& m_table;
     QString m_cardName;
     Markup m_details;
     bool m_isFaceUp = false;

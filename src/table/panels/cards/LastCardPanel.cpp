@@ -26,15 +26,18 @@ constexpr auto kFlip = 1s;
 
 } // namespace
 
-LastCardPanel::LastCardPanel(TableContext& table)
+LastCardPanel::LastCardPanel(TableModels& table, TableLink& link, Random& random)
     : TablePanel(table.clock, Screen::ViewAt(u"table/panels/cards/LastCardView.qml"))
     , m_table(table)
+    , m_link(link)
+    , m_random(random)
 {
 }
 
 LastCardPanel& LastCardPanel::Of(TableContext& table)
 {
-    return table.panels.Ensure<LastCardPanel>(u"cardTable"_s, PanelGroup::Card, table);
+    return table.panels.Ensure<LastCardPanel>(u"cardTable"_s, PanelGroup::Card, table.Models(), table.Link(),
+                                              table.services.random);
 }
 
 void LastCardPanel::ShowLastCards(bool mayPick, int count)
@@ -44,7 +47,7 @@ void LastCardPanel::ShowLastCards(bool mayPick, int count)
 
 bool LastCardPanel::ShowDeathLottery(const QList<Classes::DeathLottery>& entries)
 {
-    const bool isDrawer = std::ranges::count(entries, m_table.SelfTag(), &Classes::DeathLottery::PlayerTag) > 0;
+    const bool isDrawer = std::ranges::count(entries, m_link.SelfTag(), &Classes::DeathLottery::PlayerTag) > 0;
     const bool hasLayout = entries.size() >= kFewestDrawers && entries.size() <= kMostDrawers;
     Deal(hasLayout ? int(entries.size()) : 0, entries, isDrawer);
     return isDrawer;
@@ -100,7 +103,7 @@ void LastCardPanel::Pick(int index)
     if (IsLottery())
         m_sequence.Start(SelfRotateDeathCard(index));
     else
-        m_table.Send(u"PlayerSelectingLastCard"_s, {QString::number(index)});
+        m_link.Send(u"PlayerSelectingLastCard"_s, {QString::number(index)});
 }
 
 void LastCardPanel::Lock()
@@ -180,7 +183,7 @@ void LastCardPanel::DeathCardEndTime()
 
     for (Classes::DeathLottery& entry : m_entries)
         entry.IsSelected = true;
-    const int given = m_table.services.random.Below(m_cards.size());
+    const int given = m_random.Below(m_cards.size());
     m_cards[given]->MarkOwn();
     m_sequence.Start(SelfRotateDeathCard(given));
 }
@@ -251,7 +254,7 @@ void LastCardPanel::LabelWithSeat(qsizetype index)
 
 qsizetype LastCardPanel::OwnEntry() const
 {
-    const auto own = std::ranges::find(m_entries, m_table.SelfTag(), &Classes::DeathLottery::PlayerTag);
+    const auto own = std::ranges::find(m_entries, m_link.SelfTag(), &Classes::DeathLottery::PlayerTag);
     return own == m_entries.end() ? -1 : own - m_entries.begin();
 }
 

@@ -6,7 +6,10 @@
 
 #include <QQmlListProperty>
 
+class Random;
 class TableContext;
+class TableLink;
+class TableModels;
 
 /// The card table, on which last moves and the death lottery are drawn. Every deal starts from an empty table.
 ///
@@ -23,7 +26,7 @@ class LastCardPanel : public TablePanel
     Q_PROPERTY(bool pickable READ IsPickable NOTIFY pickableChanged)
 
 public:
-    explicit LastCardPanel(TableContext& table);
+    LastCardPanel(TableModels& table, TableLink& link, Random& random);
 
     /// The table's one card table, which the first to ask builds.
     static LastCardPanel& Of(TableContext& table);
@@ -81,7 +84,9 @@ private:
 
     QQmlListProperty<DealtCard> CardList() { return {this, &m_cards}; }
 
-    TableContext& m_table;
+    TableModels& m_table;
+    TableLink& m_link;
+    Random& m_random;
     QList<DealtCard*> m_cards;
     /// Empty for last moves. Each entry belongs to the card of the same index.
     QList<Classes::DeathLottery> m_entries;

@@ -2,10 +2,10 @@
 
 #include "audio/DataSound.h"
 #include "core/Clock.h"
-#include "table/TableContext.h"
+#include "table/TableModels.h"
 #include "ui/Screen.h"
 
-ChaosTargetsPanel::ChaosTargetsPanel(TableContext& table)
+ChaosTargetsPanel::ChaosTargetsPanel(TableModels& table)
     : TablePanel(table.clock, Screen::ViewAt(u"table/panels/chaos/ChaosTargetsView.qml"))
     , m_table(table)
 {

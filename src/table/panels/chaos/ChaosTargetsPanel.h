@@ -3,7 +3,7 @@
 #include "table/hud/TablePanel.h"
 #include "table/seats/ClassicPlayerCtr.h"
 
-class TableContext;
+class TableModels;
 
 /// The chaos board: a line for each player who chooses, and whose hand he shakes once that is known.
 class ChaosTargetsPanel : public TablePanel
@@ -20,7 +20,7 @@ class ChaosTargetsPanel : public TablePanel
     Q_PROPERTY(bool arrowsShown READ AreArrowsShown NOTIFY changed)
 
 public:
-    explicit ChaosTargetsPanel(TableContext& table);
+    explicit ChaosTargetsPanel(TableModels& table);
 
     const QList<int>& Choosers() const { return m_choosers; }
     const QList<int>& Targets() const { return m_targets; }
@@ -44,7 +44,7 @@ private:
     void Show(const QList<Classes::PlayerInChaos>& players, std::chrono::milliseconds arrowsAfter);
     Task<> ShowLines();
 
-    TableContext& m_table;
+    TableModels& m_table;
     QStringList m_tags;
     QList<int> m_choosers;
     QList<int> m_targets;

@@ -2,10 +2,10 @@
 
 #include "audio/DataSound.h"
 #include "core/Clock.h"
-#include "table/TableContext.h"
+#include "table/TableModels.h"
 #include "ui/Screen.h"
 
-EndTalkingChaosBoard::EndTalkingChaosBoard(TableContext& table)
+EndTalkingChaosBoard::EndTalkingChaosBoard(TableModels& table)
     : TablePanel(table.clock, Screen::ViewAt(u"table/panels/chaos/EndTalkingChaosView.qml"))
     , m_table(table)
 {

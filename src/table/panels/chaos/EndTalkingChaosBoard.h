@@ -2,7 +2,7 @@
 
 #include "table/hud/TablePanel.h"
 
-class TableContext;
+class TableModels;
 
 /// The lamps that turn green as the chaos players ask to end their talk.
 class EndTalkingChaosBoard : public TablePanel
@@ -16,7 +16,7 @@ class EndTalkingChaosBoard : public TablePanel
     Q_PROPERTY(bool lighting READ IsLighting NOTIFY changed)
 
 public:
-    explicit EndTalkingChaosBoard(TableContext& table);
+    explicit EndTalkingChaosBoard(TableModels& table);
 
     static int LampCount() { return 3; }
     int Lit() const { return m_lit; }
@@ -35,7 +35,7 @@ signals:
 private:
     Task<> LightLamps();
 
-    TableContext& m_table;
+    TableModels& m_table;
     int m_requested = 0;
     int m_lit = 0;
     Scope m_flows;

@@ -4,10 +4,12 @@
 #include "table/TableContext.h"
 
 PlayerInfoPanelInGame::PlayerInfoPanelInGame(TableContext& table)
-    : TablePopup(table, u"table/panels/profile/PlayerInfoInGameView.qml")
+    : TablePopup(table.Models(), table.services.layers, u"table/panels/profile/PlayerInfoInGameView.qml")
+    , m_link(table.Link())
+    , m_connection(table.services.connection)
     , m_figures(table.services.player)
     , m_relations(table.services, u"FromGamePanel"_s)
-    , m_reportPanel(table)
+    , m_reportPanel(table.Models(), table.Link(), table.services.layers, table.toasts)
 {
     table.events.On(u"ShowOtherUserInfo"_s, Dispatch::Beside, [this](const TableEvent& event) {
         SetupPageOthers(event.Envelope().Personal<Classes::OtherUserInfo>(1));
@@ -15,7 +17,7 @@ PlayerInfoPanelInGame::PlayerInfoPanelInGame(TableContext& table)
     connect(&table.seating, &Seating::profileRequested, this, &PlayerInfoPanelInGame::OpenPanel);
     connect(&m_relations, &RelationButtons::blockedBy, this, [this](const QString& tag) {
         if (const auto known = m_allOtherUsersInfo.find(tag); known != m_allOtherUsersInfo.end())
-            known->Blocks.append(m_table.SelfTag());
+            known->Blocks.append(m_link.SelfTag());
     });
 }
 
@@ -26,13 +28,12 @@ PlayerInfoPanelInGame::~PlayerInfoPanelInGame()
 
 void PlayerInfoPanelInGame::OpenPanel(const QString& userTag)
 {
-    Authorization& connection = m_table.services.connection;
-    if (m_table.IsSelf(userTag))
+    if (m_link.IsSelf(userTag))
         SetupPageSelf();
     else if (m_allOtherUsersInfo.contains(userTag))
         SetupPageOthers(m_allOtherUsersInfo.value(userTag));
     else
-        connection.Send("GetOtherPlayerInfo", {connection.Personal(userTag)});
+        m_connection.Send("GetOtherPlayerInfo", {m_connection.Personal(userTag)});
 }
 
 void PlayerInfoPanelInGame::OpenReport()

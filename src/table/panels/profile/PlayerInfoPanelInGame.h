@@ -6,6 +6,10 @@
 
 #include <QHash>
 
+class Authorization;
+class TableContext;
+class TableLink;
+
 /// The profile that a tap on a name plate opens, with the ways to befriend, block and report its player.
 class PlayerInfoPanelInGame : public TablePopup
 {
@@ -32,6 +36,8 @@ private:
     void SetupPageSelf();
     void SetupPageOthers(const Classes::OtherUserInfo& userData);
 
+    TableLink& m_link;
+    Authorization& m_connection;
     QHash<QString, Classes::OtherUserInfo> m_allOtherUsersInfo;
     ProfileFigures m_figures;
     RelationButtons m_relations;

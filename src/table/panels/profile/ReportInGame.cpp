@@ -2,7 +2,8 @@
 
 #include "audio/DataSound.h"
 #include "core/Clock.h"
-#include "table/TableContext.h"
+#include "table/TableLink.h"
+#include "table/TableModels.h"
 #include "ui/feedback/ToastController.h"
 
 namespace {
@@ -17,8 +18,10 @@ ReportInGame::BottomCase CaseOf(const QString& category)
 
 } // namespace
 
-ReportInGame::ReportInGame(TableContext& table)
-    : TablePopup(table, u"table/panels/profile/ReportInGameView.qml")
+ReportInGame::ReportInGame(TableModels& table, TableLink& link, LayerStack& layers, ToastController& toasts)
+    : TablePopup(table, layers, u"table/panels/profile/ReportInGameView.qml")
+    , m_link(link)
+    , m_toasts(toasts)
 {
 }
 
@@ -79,7 +82,7 @@ void ReportInGame::SendReport()
         return;
     m_table.sounds.PlaySound(DataSound::ButtonClick);
     const auto refuse = [this](const QString& reason) {
-        m_table.toasts.AddToast(ToastController::Type::LowLevelError, reason);
+        m_toasts.AddToast(ToastController::Type::LowLevelError, reason);
     };
 
     if (m_targetTag.isEmpty()) {
@@ -95,7 +98,7 @@ void ReportInGame::SendReport()
                 return refuse(u"توضیحات خود را به صورت کامل بنویسید"_s);
             report.append(m_details);
         }
-        m_table.Send(u"ReportPlayer"_s, report);
+        m_link.Send(u"ReportPlayer"_s, report);
     }
     m_isSent = true;
     Close(true);

@@ -4,6 +4,9 @@
 #include "ui/profile/ReportCategory.h"
 #include "wire/records/Roles.h"
 
+class TableLink;
+class ToastController;
+
 /// The form that reports a player during the game: a category, and for some a role or a description.
 class ReportInGame : public TablePopup
 {
@@ -26,7 +29,7 @@ public:
     enum class BottomCase { Nothing, Hint, RevealRole, Others };
     Q_ENUM(BottomCase)
 
-    explicit ReportInGame(TableContext& table);
+    ReportInGame(TableModels& table, TableLink& link, LayerStack& layers, ToastController& toasts);
     ~ReportInGame() override;
 
     /// Starts from an empty form.
@@ -56,6 +59,8 @@ signals:
 private:
     void ShowCase(BottomCase shown);
 
+    TableLink& m_link;
+    ToastController& m_toasts;
     QString m_targetTag;
     QString m_targetName;
     QList<Classes::Roles> m_roles;

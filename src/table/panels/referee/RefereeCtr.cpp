@@ -24,7 +24,7 @@ struct Refusal
 RefereeCtr::RefereeCtr(TableContext& table)
     : TablePanel(table.clock, Screen::ViewAt(u"table/panels/referee/RefereeListView.qml"))
     , m_table(table)
-    , m_userPanel(table)
+    , m_userPanel(table.Models(), table.Link(), table.services.layers)
     , m_nightReport(table.panels.Add<RefereeAnePanelCtr>(RefereeAnePanelCtr::kName, PanelGroup::Board, table.clock))
 {
     table.events.On(u"RefereeWorks"_s, Dispatch::Beside, this, &RefereeCtr::CallBackWorks);

@@ -6,6 +6,7 @@
 #include "ui/feedback/WaitingController.h"
 
 class RefereeAnePanelCtr;
+class TableContext;
 
 /// The referee's list of the players, and the server's answers to him. Only a referee's table has it.
 class RefereeCtr : public TablePanel

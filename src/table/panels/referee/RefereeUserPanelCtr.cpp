@@ -1,10 +1,12 @@
 #include "table/panels/referee/RefereeUserPanelCtr.h"
 
 #include "audio/DataSound.h"
-#include "table/TableContext.h"
+#include "table/TableLink.h"
+#include "table/TableModels.h"
 
-RefereeUserPanelCtr::RefereeUserPanelCtr(TableContext& table)
-    : TablePopup(table, u"table/panels/referee/RefereeUserPanelView.qml")
+RefereeUserPanelCtr::RefereeUserPanelCtr(TableModels& table, TableLink& link, LayerStack& layers)
+    : TablePopup(table, layers, u"table/panels/referee/RefereeUserPanelView.qml")
+    , m_link(link)
 {
 }
 
@@ -40,6 +42,6 @@ void RefereeUserPanelCtr::ConfirmButton()
     if (!IsOpen() || std::exchange(m_isSent, true))
         return;
     m_table.sounds.PlaySound(DataSound::ButtonClick);
-    m_table.Send(u"RefereeUserCtr"_s, {m_player.userTag, m_chosen});
+    m_link.Send(u"RefereeUserCtr"_s, {m_player.userTag, m_chosen});
     Close(true);
 }

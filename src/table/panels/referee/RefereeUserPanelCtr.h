@@ -3,6 +3,8 @@
 #include "table/panels/TablePopup.h"
 #include "table/panels/referee/RefereePlayersBox.h"
 
+class TableLink;
+
 /// The referee's orders for one player. Each opening sends one at most.
 class RefereeUserPanelCtr : public TablePopup
 {
@@ -15,7 +17,7 @@ class RefereeUserPanelCtr : public TablePopup
     Q_PROPERTY(QString chosen READ Chosen NOTIFY changed)
 
 public:
-    explicit RefereeUserPanelCtr(TableContext& table);
+    RefereeUserPanelCtr(TableModels& table, TableLink& link, LayerStack& layers);
     ~RefereeUserPanelCtr() override;
 
     void OpenPanel(const Classes::GamePlayerData& playerData, bool isTalking);
@@ -30,6 +32,7 @@ signals:
     void changed();
 
 private:
+    TableLink& m_link;
     RefereePlayersBox m_player;
     QStringList m_possible;
     QString m_chosen;

@@ -2,7 +2,7 @@
 
 #include "audio/DataSound.h"
 #include "core/Clock.h"
-#include "table/TableContext.h"
+#include "table/TableModels.h"
 #include "ui/Screen.h"
 #include "ui/layers/LayerStack.h"
 
@@ -14,11 +14,11 @@ constexpr auto kFlipTime = 1s;
 
 } // namespace
 
-RolesPanel::RolesPanel(TableContext& table)
+RolesPanel::RolesPanel(TableModels& table, LayerStack& layers)
     : TablePanel(table.clock, Screen::ViewAt(u"table/panels/roles/RolesGalleryView.qml"))
     , m_table(table)
 {
-    connect(&table.services.layers, &LayerStack::backOnEmptyStack, this, &RolesPanel::ClosePage);
+    connect(&layers, &LayerStack::backOnEmptyStack, this, &RolesPanel::ClosePage);
 }
 
 void RolesPanel::ClosePage()

@@ -3,7 +3,8 @@
 #include "table/hud/TablePanel.h"
 #include "wire/records/Roles.h"
 
-class TableContext;
+class LayerStack;
+class TableModels;
 
 /// The gallery of the game's roles: one card for each, turned over one at a time, in a circle.
 class RolesPanel : public TablePanel
@@ -21,7 +22,7 @@ class RolesPanel : public TablePanel
     Q_PROPERTY(bool turning READ IsTurning NOTIFY changed)
 
 public:
-    explicit RolesPanel(TableContext& table);
+    RolesPanel(TableModels& table, LayerStack& layers);
 
     Q_INVOKABLE void ShowNext() { Step(1); }
     Q_INVOKABLE void ShowPrevious() { Step(-1); }
@@ -50,7 +51,7 @@ private:
     Task<> FlipIn(std::chrono::milliseconds delay);
     Task<> Flip(bool faceUp);
 
-    TableContext& m_table;
+    TableModels& m_table;
     QList<Classes::Roles> m_cards;
     int m_index = 0;
     bool m_isFaceUp = false;

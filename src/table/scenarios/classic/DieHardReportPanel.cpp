@@ -4,7 +4,8 @@
 #include "ui/Screen.h"
 
 DieHardReportPanel::DieHardReportPanel(TableContext& table)
-    : ReportPanel(table, Screen::ViewAt(u"table/scenarios/classic/DieHardReportView.qml"), u"استعلام"_s)
+    : ReportPanel(table.Models(), table.services.layers,
+                  Screen::ViewAt(u"table/scenarios/classic/DieHardReportView.qml"), u"استعلام"_s)
 {
 }
 

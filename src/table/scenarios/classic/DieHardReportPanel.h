@@ -3,6 +3,8 @@
 #include "table/panels/ReportPanel.h"
 #include "wire/records/Roles.h"
 
+class TableContext;
+
 /// The roles that the latest inquiry reported as out of the game, by side.
 class DieHardReportPanel : public ReportPanel
 {

@@ -5,7 +5,8 @@
 #include "ui/Screen.h"
 
 DeathReportPanel::DeathReportPanel(TableContext& table)
-    : ReportPanel(table, Screen::ViewAt(u"table/scenarios/ranger/DeathReportView.qml"), u"استعلام"_s)
+    : ReportPanel(table.Models(), table.services.layers, Screen::ViewAt(u"table/scenarios/ranger/DeathReportView.qml"),
+                  u"استعلام"_s)
 {
 }
 

@@ -3,6 +3,8 @@
 #include "core/Markup.h"
 #include "table/panels/ReportPanel.h"
 
+class TableContext;
+
 /// How many of each side have left the game, as the latest status query told it.
 class DeathReportPanel : public ReportPanel
 {
