@@ -57,7 +57,6 @@ struct Client::Graph
         .clock = parts.clock,
         .random = parts.random,
         .platform = parts.platform,
-        .http = parts.http,
         .preferences = preferences,
         .store = store,
         .keys = keys,

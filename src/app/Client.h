@@ -8,6 +8,7 @@
 
 class AudioOutput;
 class HubChannel;
+class Http;
 class QQmlEngine;
 class Shell;
 

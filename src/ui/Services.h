@@ -9,7 +9,6 @@ class DataSound;
 class ErrorPanel;
 class ErrorPopup;
 class Graphics;
-class Http;
 class KeySets;
 class LayerStack;
 class LocalNotifications;
@@ -35,7 +34,6 @@ struct Services
     Clock& clock;
     Random& random;
     Platform& platform;
-    Http& http;
     Preferences& preferences;
     CPrefs& store;
     KeySets& keys;
