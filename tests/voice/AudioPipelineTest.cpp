@@ -21,6 +21,25 @@ AudioFrame Noise(Random& random, int amplitude)
     return frame;
 }
 
+/// As another client might send: fullband, with notes that wideband cannot carry.
+class FullbandSender
+{
+public:
+    FullbandSender() { opus_encoder_ctl(m_encoder.get(), OPUS_SET_BITRATE(64000)); }
+
+    SpeechFrame Encode(quint32 sequence, const AudioFrame& frame)
+    {
+        std::array<unsigned char, kMaxEncodedBytes> opus;
+        const int size = opus_encode(m_encoder.get(), frame.data(), kFrameSamples, opus.data(), int(opus.size()));
+        EXPECT_GT(size, 0);
+        return {sequence, false, QByteArray(reinterpret_cast<const char*>(opus.data()), std::max(size, 0))};
+    }
+
+private:
+    const std::unique_ptr<OpusEncoder, void (*)(OpusEncoder*)> m_encoder{
+        opus_encoder_create(kSampleRate, 1, OPUS_APPLICATION_AUDIO, nullptr), opus_encoder_destroy};
+};
+
 /// The packets of a sentence of `frames` frames, and of the silence behind it.
 QList<SpeechFrame> Sentence(CaptureChain& speaker, int frames)
 {
@@ -97,21 +116,38 @@ TEST_F(VoicePipeline, MutingReleasesTheMicrophoneAndNothingOfTheSentenceFollows)
     EXPECT_TRUE(sent.isEmpty());
 }
 
-TEST_F(VoicePipeline, WhatTheSpeakerPlaysIsNotSentBack)
+TEST(VoiceEcho, WhatTheSpeakerPlaysIsNotSentBack)
 {
-    QList<AudioFrame> room(3);
-    qsizetype sentWhileLearning = 0;
-    for (int i = 0; i < 400; ++i) {
-        if (const auto packet = anna.Process(Sound::Tone(i)))
-            pipeline.Receive(1, *packet);
-        AudioFrame echo = room.takeFirst();
-        std::ranges::transform(echo, echo.begin(), [](int sample) { return std::int16_t(sample / 2); });
-        room << Step(echo);
-        if (i == 250)
-            sentWhileLearning = sent.size();
+    // The canceller's reference is made one way for wideband speech, as this client sends, and another for fullband.
+    for (const bool isFullband : {false, true}) {
+        SCOPED_TRACE(isFullband ? "fullband" : "wideband");
+        SteppedAudioDevice device;
+        AudioPipeline pipeline{device, {.microphone = false, .speaker = false}};
+        pipeline.AddSpeaker(1, u"ANNA"_s);
+        qsizetype sent = 0;
+        QObject::connect(&pipeline, &AudioPipeline::captured, [&sent] { ++sent; });
+        CaptureChain anna;
+        FullbandSender bijan;
+
+        QList<AudioFrame> room(3);
+        qsizetype sentWhileLearning = 0;
+        for (int i = 0; i < 400; ++i) {
+            if (isFullband)
+                pipeline.Receive(1, bijan.Encode(quint32(i), Sound::Tone(i)));
+            else if (const auto packet = anna.Process(Sound::Tone(i)))
+                pipeline.Receive(1, *packet);
+            AudioFrame echo = room.takeFirst();
+            std::ranges::transform(echo, echo.begin(), [](int sample) { return std::int16_t(sample / 2); });
+            device.Say(echo);
+            device.Listen();
+            pipeline.Pump();
+            room << device.TakePlayed().constFirst();
+            if (i == 250)
+                sentWhileLearning = sent;
+        }
+        ASSERT_GT(Sound::Peak(room), 2 * kAudible);
+        EXPECT_EQ(sent, sentWhileLearning);
     }
-    ASSERT_GT(Sound::Peak(room), 2 * kAudible);
-    EXPECT_EQ(sent.size(), sentWhileLearning);
 }
 
 TEST_F(VoicePipeline, LostLateAndDamagedPacketsLeaveNoHole)
@@ -183,22 +219,16 @@ TEST_F(VoicePipeline, ACrowdIsMixedAndClippedRatherThanWrapped)
 
 TEST_F(VoicePipeline, AFullbandSenderKeepsItsHighNoteBesideWidebandSpeech)
 {
-    // As another client might send: fullband, a note that wideband cannot carry.
-    const std::unique_ptr<OpusEncoder, void (*)(OpusEncoder*)> bijan(
-        opus_encoder_create(kSampleRate, 1, OPUS_APPLICATION_AUDIO, nullptr), opus_encoder_destroy);
-    opus_encoder_ctl(bijan.get(), OPUS_SET_BITRATE(64000));
+    FullbandSender bijan;
     pipeline.AddSpeaker(2, u"BIJAN"_s);
     const QList<SpeechFrame> sentence = Sentence(anna, 30);
-    std::array<unsigned char, kMaxEncodedBytes> opus;
     std::vector<std::int16_t> played;
     for (int i = 0; i < 30; ++i) {
         AudioFrame high;
         for (int j = 0; j < kFrameSamples; ++j)
             high[j] =
                 std::int16_t(6000 * std::sin(2 * std::numbers::pi * 12000 * (i * kFrameSamples + j) / kSampleRate));
-        const int size = opus_encode(bijan.get(), high.data(), kFrameSamples, opus.data(), int(opus.size()));
-        ASSERT_GT(size, 0);
-        pipeline.Receive(2, {quint32(i), false, QByteArray(reinterpret_cast<const char*>(opus.data()), size)});
+        pipeline.Receive(2, bijan.Encode(quint32(i), high));
         pipeline.Receive(1, sentence[i]);
         const AudioFrame frame = Step();
         if (i >= 5)

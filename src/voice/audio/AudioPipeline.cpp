@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <span>
 #include <utility>
 
 namespace Voice {
@@ -13,6 +14,13 @@ namespace {
 
 /// Keeps a device that never says "enough" from starving the network.
 constexpr int kMaxFramesPerPump = 10;
+
+void Quantize(std::span<const float> mix, std::span<std::int16_t> out)
+{
+    std::ranges::transform(mix, out.begin(), [](float sample) {
+        return static_cast<std::int16_t>(std::clamp(std::lrint(sample * 32768.F), long(INT16_MIN), long(INT16_MAX)));
+    });
+}
 
 } // namespace
 
@@ -74,12 +82,12 @@ void AudioPipeline::Pump()
     if (read > 0)
         m_captureCadence.Moved(now);
     int written = 0;
+    WidebandFrame reference;
     for (; written < kMaxFramesPerPump && m_device.WantsFrame(); ++written) {
-        frame = Mix();
-        m_device.Write(frame);
+        m_device.Write(Mix(reference));
         // A muted microphone forgets the sound in flight when it opens again.
         if (!m_mutes.microphone)
-            m_capture.NotePlayed(frame);
+            m_capture.NotePlayed(reference);
     }
     if (written > 0)
         m_playCadence.Moved(now);
@@ -101,31 +109,40 @@ bool AudioPipeline::WantsToPlay()
     return m_device.WantsFrame();
 }
 
-AudioFrame AudioPipeline::Mix()
+AudioFrame AudioPipeline::Mix(WidebandFrame& reference)
 {
     std::array<float, kSpeechSamples> wideband{};
-    std::array<float, kFrameSamples> mix{};
+    std::array<float, kFrameSamples> fullband{};
     bool isWidebandHeard = false;
+    bool isFullbandHeard = false;
     for (auto& [id, speaker] : m_speakers) {
         if (!speaker.stream.Pull(m_decoded))
             continue;
         if (speaker.stream.Rate() == kSampleRate) {
-            std::ranges::transform(mix, m_decoded, mix.begin(), std::plus{});
+            std::ranges::transform(fullband, m_decoded, fullband.begin(), std::plus{});
+            isFullbandHeard = true;
         } else {
             std::transform(wideband.begin(), wideband.end(), m_decoded.begin(), wideband.begin(), std::plus{});
             isWidebandHeard = true;
         }
     }
-    // A silent frame once lets the end of the last one out; after that the upsampler would only give silence.
+
+    // A silent frame once lets the end of the last one out; after that a resampler would only give silence.
+    std::array<float, kFrameSamples> mix = fullband;
     if (std::exchange(m_upsamplerRings, isWidebandHeard) || isWidebandHeard) {
         m_upsampler.Process(wideband, m_decoded);
         std::ranges::transform(mix, m_decoded, mix.begin(), std::plus{});
     }
+    // The canceller hears the wideband mix as it is, rather than brought up to the device's rate and down again.
+    if (std::exchange(m_downsamplerRings, isFullbandHeard) || isFullbandHeard) {
+        const std::span<float> down = std::span(m_decoded).first(kSpeechSamples);
+        m_downsampler.Process(fullband, down);
+        std::ranges::transform(wideband, down, wideband.begin(), std::plus{});
+    }
+    Quantize(wideband, reference);
 
     AudioFrame frame;
-    std::ranges::transform(mix, frame.begin(), [](float sample) {
-        return static_cast<std::int16_t>(std::clamp(std::lrint(sample * 32768.F), long(INT16_MIN), long(INT16_MAX)));
-    });
+    Quantize(mix, frame);
     return frame;
 }
 

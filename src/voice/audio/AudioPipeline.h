@@ -50,7 +50,8 @@ private:
         bool reported = false;
     };
 
-    AudioFrame Mix();
+    /// What the speaker is to play, and the same at `kSpeechRate` in `reference`, for the echo canceller.
+    AudioFrame Mix(WidebandFrame& reference);
     void ReportSpeaking();
 
     AudioDevice& m_device;
@@ -59,8 +60,11 @@ private:
     std::map<quint32, Speaker> m_speakers;
     /// Wideband speakers are mixed at their own rate and brought to the device's all together.
     Resampler m_upsampler{kSpeechRate, kSampleRate};
-    /// What the upsampler holds of the frame before.
+    /// Fullband speakers are brought down to the wideband mix for the echo canceller's reference.
+    Resampler m_downsampler{kSampleRate, kSpeechRate};
+    /// What each resampler holds of the frame before.
     bool m_upsamplerRings = false;
+    bool m_downsamplerRings = false;
     DecodedFrame m_decoded{};
     bool m_selfReported = false;
     FrameCadence m_captureCadence;

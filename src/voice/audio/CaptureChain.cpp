@@ -45,13 +45,13 @@ CaptureChain::CaptureChain()
     opus_encoder_ctl(m_encoder.get(), OPUS_SET_PACKET_LOSS_PERC(kExpectedLossPercent));
 }
 
-void CaptureChain::NotePlayed(const AudioFrame& frame)
+void CaptureChain::NotePlayed(const WidebandFrame& frame)
 {
     if (m_playedCount == kMaxPlayedFrames) {
         m_playedFirst = (m_playedFirst + 1) % kMaxPlayedFrames;
         --m_playedCount;
     }
-    m_speakerRate.Process(frame, m_played[(m_playedFirst + m_playedCount++) % kMaxPlayedFrames]);
+    m_played[(m_playedFirst + m_playedCount++) % kMaxPlayedFrames] = frame;
 }
 
 std::optional<SpeechFrame> CaptureChain::Process(const AudioFrame& captured)
@@ -80,7 +80,6 @@ void CaptureChain::Interrupt()
 {
     m_playedCount = 0;
     m_microphoneRate.Reset();
-    m_speakerRate.Reset();
     // Pushes the last half frame out of the denoiser, or it would open the next sentence.
     Clean(WidebandFrame{});
     opus_encoder_ctl(m_encoder.get(), OPUS_RESET_STATE);

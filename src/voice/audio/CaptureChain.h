@@ -19,8 +19,8 @@ class CaptureChain
 public:
     CaptureChain();
 
-    /// Tells the echo canceller what the speaker is about to play.
-    void NotePlayed(const AudioFrame& frame);
+    /// Tells the echo canceller what the speaker is about to play, at `kSpeechRate`.
+    void NotePlayed(const WidebandFrame& frame);
     /// The packet for this frame, or nothing while the gate is shut.
     std::optional<SpeechFrame> Process(const AudioFrame& captured);
     /// Shuts the gate and forgets the sound in flight, for when the microphone is muted.
@@ -32,7 +32,6 @@ private:
     WidebandFrame Clean(const WidebandFrame& captured);
 
     Resampler m_microphoneRate{kSampleRate, kSpeechRate};
-    Resampler m_speakerRate{kSampleRate, kSpeechRate};
     std::unique_ptr<SpeexEchoState_, void (*)(SpeexEchoState_*)> m_echo;
     std::unique_ptr<SpeexPreprocessState_, void (*)(SpeexPreprocessState_*)> m_denoiser;
     std::unique_ptr<OpusEncoder, void (*)(OpusEncoder*)> m_encoder;
