@@ -33,6 +33,7 @@
 #include "menu/scenarios/ScenarioSelector.h"
 #include "menu/settings/MenuSettings.h"
 #include "menu/settings/OwnSummary.h"
+#include "menu/shell/Purchase.h"
 #include "menu/shell/UIController.h"
 #include "menu/shop/PanelShop.h"
 #include "menu/shop/PanelShops.h"
@@ -46,6 +47,7 @@
 void InstallFeatures(UIController& hub)
 {
     auto& rewards = hub.Add<MenuRewards>();
+    auto& purchase = hub.Add<Purchase>(rewards.LowBalance());
     auto& rating = hub.Add<RatingController>();
     hub.SetFlows(std::make_unique<HomeFlows>(hub, hub.Add<NewChanges>(), rating, rewards.Bursts()));
     auto& room = hub.Add<RankedMatchRoomController>();
@@ -59,27 +61,27 @@ void InstallFeatures(UIController& hub)
     hub.Add<MenuSettings>();
     hub.Add<OwnSummary>(rewards.Claimable());
     auto& report = hub.Add<ReportPopup>();
-    hub.Add<PlayerInfoController>(report);
+    hub.Add<PlayerInfoController>(report, purchase);
     hub.Add<SocialPanel>();
     hub.Add<PanelRanking>();
     hub.Add<PanelPlayHistory>();
-    hub.Add<GuidePanel>();
-    hub.Add<AvatarChanger>();
-    hub.Add<PanelShop>();
+    hub.Add<GuidePanel>(purchase);
+    hub.Add<AvatarChanger>(purchase);
+    auto& chests = hub.Add<PanelTreasureUnlock>(rewards.Claimable());
+    hub.Add<PanelShop>(purchase, rewards, chests);
     hub.Add<PanelShops>();
     auto& champions = hub.Add<ChampionCache>();
-    auto& sale = hub.Add<CharacterSaleController>(champions);
-    hub.Add<ThemesSaleController>(sale);
-    hub.Add<ReactionsSaleController>(sale);
-    hub.Add<CharacterBox>(sale);
-    hub.Add<OfferManager>();
-    hub.Add<PanelTreasureUnlock>();
-    hub.Add<PanelTreasure>();
+    auto& sale = hub.Add<CharacterSaleController>(purchase, champions);
+    hub.Add<ThemesSaleController>(purchase, sale);
+    hub.Add<ReactionsSaleController>(purchase, sale);
+    hub.Add<CharacterBox>(purchase, sale);
+    hub.Add<OfferManager>(purchase);
+    hub.Add<PanelTreasure>(purchase, rewards.Claimable());
     hub.Add<LevelUp>(hub.Add<PanelChampionUnlock>(champions), rewards.Bursts(), rating);
     hub.Add<ChatRoom>(report);
     hub.Add<LettersPanel>(rewards.Claimable());
     hub.Add<AllianceList>();
-    hub.Add<AllianceForm>(rewards.LowBalance());
+    hub.Add<AllianceForm>(purchase);
     hub.Add<AllianceLetter>(rewards.LowBalance());
     hub.Add<MembershipApproval>();
     hub.Add<AlliancePanel>();

@@ -33,7 +33,7 @@ protected:
     std::optional<Outcome> Buy(PurchaseOrder order)
     {
         std::optional<Outcome> outcome;
-        Run(outcome, Purchase::Buy(Menu(), std::move(order)));
+        Run(outcome, Get<Purchase>().Buy(std::move(order)));
         return outcome;
     }
 
@@ -120,7 +120,7 @@ TEST_F(Hub, TheRewardsAreAwaitedUntilCollectedOrClosed)
 TEST_F(Hub, APurchaseChecksAsksHoldsAndSends)
 {
     PendingRequest hold(services, {u"ResultBuyChampion"_s});
-    const PurchaseOrder order{.currency = u"Coin"_s,
+    const PurchaseOrder order{.currency = Words::Currency::Coin,
                               .price = 80,
                               .confirmation = ErrorPopup::Request{.title = u"خرید قهرمان"_s},
                               .hold = &hold,
@@ -143,7 +143,7 @@ TEST_F(Hub, APurchaseChecksAsksHoldsAndSends)
     hold.End();
 
     std::optional<Outcome> declined;
-    Run(declined, Purchase::Buy(Menu(), order));
+    Run(declined, Get<Purchase>().Buy(order));
     EXPECT_EQ(PopupTitle(), u"خرید قهرمان"_s);
     services.errorPopup.Cancel();
     EXPECT_EQ(declined, Outcome::Declined);
@@ -151,9 +151,9 @@ TEST_F(Hub, APurchaseChecksAsksHoldsAndSends)
 
     clock.Advance(1s);
     std::optional<Outcome> bought;
-    Run(bought, Purchase::Buy(Menu(), order));
+    Run(bought, Get<Purchase>().Buy(order));
     std::optional<Outcome> again;
-    Run(again, Purchase::Buy(Menu(), order));
+    Run(again, Get<Purchase>().Buy(order));
     EXPECT_EQ(again, Outcome::Declined) << "the dialog was taken";
     services.errorPopup.Confirm();
     EXPECT_EQ(bought, Outcome::Sent);

@@ -13,7 +13,6 @@
 #include "session/Router.h"
 #include "ui/feedback/ResultTable.h"
 #include "ui/feedback/WaitingController.h"
-#include "ui/rewards/CurrencyLow.h"
 #include "wire/Answers.h"
 #include "wire/Message.h"
 
@@ -123,12 +122,12 @@ bool IsSuccessful(const Classes::CallBackResult& result)
 
 } // namespace
 
-AllianceForm::AllianceForm(UIController& hub, CurrencyLow& lowBalance)
+AllianceForm::AllianceForm(UIController& hub, Purchase& purchase)
     : PanelManager(hub.services.layers, ViewAt(u"menu/alliances/AllianceFormView.qml"))
     , m_hub(hub)
-    , m_lowBalance(lowBalance)
+    , m_purchase(purchase)
     , m_services(hub.services)
-    , m_badges(hub, this)
+    , m_badges(hub, purchase, this)
     , m_name(kNameLimit, CleanName)
     , m_tag(kTagLimit, CleanName)
     , m_notice(kNoticeLimit, CleanNotice)
@@ -320,7 +319,7 @@ Task<> AllianceForm::Create()
     data.AllianceTag = m_tag.Text();
     data.AllianceFlag = {.Flag = u"Default"_s, .FlagColor = u"#ffffff"_s, .Badge = m_badge.NameEn};
     const Markup price = Markup::StringFont(rules.CurrencyCreateAlliance, Markup::Fonts::AlataRegular, u"#F4D487"_s);
-    PurchaseOrder order{.currency = Words::Text(Words::Currency::Gem),
+    PurchaseOrder order{.currency = Words::Currency::Gem,
                         .price = rules.CurrencyCreateAlliance,
                         .confirmation = ErrorPopup::Request{.title = u"تاییدیه ایجاد اتحاد"_s,
                                                             .details = u"آیا از پرداخت "_s + price +
@@ -330,7 +329,7 @@ Task<> AllianceForm::Create()
                         .overlay = false,
                         .method = u"CreateNewAlliance"_s,
                         .arguments = {m_services.connection.PersonalJson(data)}};
-    co_await Purchase::Buy(m_hub, std::move(order));
+    co_await m_purchase.Buy(std::move(order));
 }
 
 Task<> AllianceForm::Change()
@@ -345,7 +344,7 @@ Task<> AllianceForm::Change()
     if (data.AllianceName != m_services.player.MyAlliance().Name) {
         const Markup price =
             Markup::StringFont(rules.CurrencyChangeAllianceName, Markup::Fonts::AlataRegular, u"#F4D487"_s);
-        order.currency = Words::Text(Words::Currency::Gem);
+        order.currency = Words::Currency::Gem;
         order.price = rules.CurrencyChangeAllianceName;
         order.confirmation = ErrorPopup::Request{.title = u"تاییدیه ویرایش اطلاعات"_s,
                                                  .details = u"آیا از پرداخت "_s + price +
@@ -354,7 +353,7 @@ Task<> AllianceForm::Change()
     } else {
         m_services.sounds.PlaySound(DataSound::ButtonClick);
     }
-    co_await Purchase::Buy(m_hub, std::move(order));
+    co_await m_purchase.Buy(std::move(order));
 }
 
 void AllianceForm::CallBackCreate(const Classes::CallBackResult& result)
@@ -368,7 +367,7 @@ void AllianceForm::CallBackCreate(const Classes::CallBackResult& result)
     }
     const auto word = Words::Of<Answers::AllianceCreate>(result.Data);
     if (word == Answers::AllianceCreate::GemLow) {
-        m_lowBalance.ShowLowCurrency(Words::Text(Words::Currency::Gem));
+        m_purchase.OfferShop(Words::Currency::Gem);
     } else if (word == Answers::AllianceCreate::RequiredLevel) {
         m_services.toasts.AddToast(Warning, LevelNeeded(m_services.player.GameConfig().AllianceRq.RqLvCreateAlliance));
         CloseFullScreen(true);
@@ -385,7 +384,7 @@ void AllianceForm::CallBackChangeData(const Classes::CallBackResult& result)
         return;
     }
     if (Words::Of<Answers::AllianceChange>(result.Data) == Answers::AllianceChange::GemLow) {
-        m_lowBalance.ShowLowCurrency(Words::Text(Words::Currency::Gem));
+        m_purchase.OfferShop(Words::Currency::Gem);
         return;
     }
     // The form stays, to be corrected and sent again.
@@ -410,8 +409,7 @@ void AllianceForm::CallBackChangeBadge(const Classes::CallBackResult& result)
     }
     const auto word = Words::Of<Answers::AllianceBadge>(result.Data);
     if (word == Answers::AllianceBadge::GemLow || word == Answers::AllianceBadge::CoinLow) {
-        m_lowBalance.ShowLowCurrency(
-            Words::Text(word == Answers::AllianceBadge::GemLow ? Words::Currency::Gem : Words::Currency::Coin));
+        m_purchase.OfferShop(word == Answers::AllianceBadge::GemLow ? Words::Currency::Gem : Words::Currency::Coin);
         return;
     }
     BadgeRefusals().Show(m_services.toasts, result.Data);

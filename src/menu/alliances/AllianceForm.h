@@ -8,7 +8,7 @@
 #include "wire/records/Alliance.h"
 #include "wire/records/Reply.h"
 
-class CurrencyLow;
+class Purchase;
 class UIController;
 struct Services;
 
@@ -34,7 +34,7 @@ class AllianceForm : public PanelManager
 public:
     static constexpr int kTrophyStep = 100;
 
-    AllianceForm(UIController& hub, CurrencyLow& lowBalance);
+    AllianceForm(UIController& hub, Purchase& purchase);
     ~AllianceForm() override;
 
     /// An empty form, opened by the create-or-join popup.
@@ -76,7 +76,7 @@ private:
     void CallBackChangeBadge(const Classes::CallBackResult& result);
 
     UIController& m_hub;
-    CurrencyLow& m_lowBalance;
+    Purchase& m_purchase;
     Services& m_services;
     BadgeSelector m_badges;
     TextEntry m_name;

@@ -12,9 +12,10 @@
 
 #include <QVariantMap>
 
-BadgeSelector::BadgeSelector(UIController& hub, QObject* parent)
+BadgeSelector::BadgeSelector(UIController& hub, Purchase& purchase, QObject* parent)
     : PopupManager(hub.services.layers, ViewAt(u"menu/alliances/BadgeSelectorView.qml"), parent)
     , m_hub(hub)
+    , m_purchase(purchase)
     , m_request(hub.services, {u"ResultChangeAllianceBadge"_s})
 {
     connect(&m_request, &PendingRequest::pendingChanged, this, &BadgeSelector::changed);
@@ -103,7 +104,7 @@ Task<> BadgeSelector::Buy(Classes::AllianceBadges badge)
     Authorization& connection = m_hub.services.connection;
     Classes::CreateAllianceData change;
     change.AllianceFlag = Classes::AllianceFlag{.Badge = badge.NameEn};
-    PurchaseOrder order{.currency = free ? QString() : Words::Text(badge.CurrencyType),
+    PurchaseOrder order{.currency = free ? Words::Currency::Unknown : badge.CurrencyType,
                         .price = free ? 0 : badge.Currency,
                         .hold = &m_request,
                         .method = u"ChangeAllianceBadge"_s,
@@ -117,7 +118,7 @@ Task<> BadgeSelector::Buy(Classes::AllianceBadges badge)
                                                                   : u" سکه بابت تغییر نشان اتحاد مطمئن هستید ؟"_s),
                                                  .btnTitle = u"تایید و تغییر نشان"_s};
     }
-    const Purchase::Outcome outcome = co_await Purchase::Buy(m_hub, std::move(order));
+    const Purchase::Outcome outcome = co_await m_purchase.Buy(std::move(order));
     if (outcome == Purchase::Outcome::Sent)
         Close(true);
 }

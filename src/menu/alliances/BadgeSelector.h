@@ -6,6 +6,7 @@
 #include "ui/layers/PopupManager.h"
 #include "wire/records/Alliance.h"
 
+class Purchase;
 class UIController;
 
 /// The badges of the catalogue in a grid, the current one first. For a new alliance the choice goes back to the
@@ -21,7 +22,7 @@ class BadgeSelector : public PopupManager
     Q_PROPERTY(bool busy READ IsBusy NOTIFY changed)
 
 public:
-    explicit BadgeSelector(UIController& hub, QObject* parent = nullptr);
+    BadgeSelector(UIController& hub, Purchase& purchase, QObject* parent = nullptr);
     ~BadgeSelector() override;
 
     /// `isNewAlliance` shows no prices and only reports the choice.
@@ -46,6 +47,7 @@ private:
     Task<> Buy(Classes::AllianceBadges badge);
 
     UIController& m_hub;
+    Purchase& m_purchase;
     CardList m_cells{this};
     Classes::AllianceBadges m_focused;
     PendingRequest m_request;

@@ -56,6 +56,12 @@ std::optional<Classes::ChampionsLevelUpValues> LevelStep(const Classes::Champion
     return *found;
 }
 
+Words::Currency UpgradeCurrency(const Classes::ChampionsLevelUpValues& step)
+{
+    return Words::Of<Words::Currency>(step.CostType) == Words::Currency::Coin ? Words::Currency::Coin
+                                                                              : Words::Currency::Gem;
+}
+
 QString RankName(const QString& rank)
 {
     static const QHash<QString, QString> names{{u"Normal"_s, u"عادی"_s},

@@ -31,6 +31,8 @@ Markup BarText(const Bar& now, const Bar& next);
 
 /// The upgrade that leads from `level`; none at the top, or where the catalogue has none.
 std::optional<Classes::ChampionsLevelUpValues> LevelStep(const Classes::Champions& champion, int level);
+/// What an upgrade is paid in: coins where the step says so, gems otherwise.
+Words::Currency UpgradeCurrency(const Classes::ChampionsLevelUpValues& step);
 
 /// The Persian name of a rank; empty for one we do not know.
 QString RankName(const QString& rank);

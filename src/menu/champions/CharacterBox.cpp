@@ -1,5 +1,4 @@
 #include "menu/champions/CharacterBox.h"
-#include "menu/shell/PriceButtons.h"
 
 #include "assets/Art.h"
 #include "audio/DataSound.h"
@@ -7,6 +6,7 @@
 #include "core/Literals.h"
 #include "menu/champions/ChampionRules.h"
 #include "menu/champions/CharacterSaleController.h"
+#include "menu/shell/Purchase.h"
 #include "menu/shell/UIController.h"
 #include "menu/statusbar/StatusBar.h"
 #include "session/PlayerInfo.h"
@@ -49,9 +49,10 @@ QString CardWord(ChampionRules::Card card)
 
 } // namespace
 
-CharacterBox::CharacterBox(UIController& hub, CharacterSaleController& sale)
+CharacterBox::CharacterBox(UIController& hub, Purchase& purchase, CharacterSaleController& sale)
     : PanelManager(hub.services.layers, ViewAt(u"menu/champions/CharacterBoxView.qml"))
     , m_hub(hub)
+    , m_purchase(purchase)
     , m_services(hub.services)
     , m_sale(sale)
 {
@@ -145,7 +146,7 @@ void CharacterBox::ResultUnlock(const QString& result, const QString& unlockedCh
     }
     if (found)
         m_breaks.Start(BreakLock(unlockedChampName));
-    PriceButtons::CountPaid(m_hub, u"Gem"_s, 3s);
+    m_purchase.CountPaid(Words::Currency::Gem, 3s);
 }
 
 Task<> CharacterBox::BreakLock(QString nameEn)

@@ -7,6 +7,7 @@
 #include <QVariantList>
 
 class CharacterSaleController;
+class Purchase;
 struct Services;
 class UIController;
 
@@ -33,7 +34,7 @@ public:
     static constexpr std::chrono::milliseconds kBreak{2000};
     StatusBar* Status() const;
 
-    CharacterBox(UIController& hub, CharacterSaleController& sale);
+    CharacterBox(UIController& hub, Purchase& purchase, CharacterSaleController& sale);
     ~CharacterBox() override;
 
     void OpenPanel();
@@ -52,6 +53,7 @@ private:
     Task<> BreakLock(QString nameEn);
 
     UIController& m_hub;
+    Purchase& m_purchase;
     Services& m_services;
     CharacterSaleController& m_sale;
     bool m_loading = false;

@@ -6,8 +6,7 @@
 #include "core/Clock.h"
 #include "core/Literals.h"
 #include "core/Random.h"
-#include "menu/champions/ReactionsSaleController.h"
-#include "menu/champions/ThemesSaleController.h"
+#include "menu/shell/Purchase.h"
 #include "menu/shell/UIController.h"
 #include "menu/statusbar/StatusBar.h"
 #include "session/Authorization.h"
@@ -17,52 +16,52 @@
 #include "wire/Message.h"
 
 using Toast = ToastController::Type;
-using PriceButtons::Answer;
+using Answer = Purchase::Answer;
 
 namespace {
 
 const QString kWait = u"لطفا منتظر بمانید"_s;
 const QString kFewCards = u"کارت های شما کافی نیست"_s;
 
-const PriceButtons::Table& ActivateResults()
+const Purchase::Table& ActivateResults()
 {
-    static const PriceButtons::Table table{
-        PriceButtons::Shared(),
+    static const Purchase::Table table{
+        Purchase::Shared(),
         {
             {u"Successful"_s, {Toast::Successful, {}, 4, Answer::Done}},
             {u"ChampionIsNotCollected"_s, {Toast::LowLevelError, {}, 4, Answer::Refused}},
-            PriceButtons::Table::SupportCode(u"x02AC_EUU"_s),
-            PriceButtons::Table::SupportCode(u"x01AC_ECNF"_s),
+            Purchase::Table::SupportCode(u"x02AC_EUU"_s),
+            Purchase::Table::SupportCode(u"x01AC_ECNF"_s),
         },
     };
     return table;
 }
 
-const PriceButtons::Table& BuyResults()
+const Purchase::Table& BuyResults()
 {
-    static const PriceButtons::Table table{
-        PriceButtons::Shared(),
+    static const Purchase::Table table{
+        Purchase::Shared(),
         {
             {u"Successful"_s, {Toast::Successful, {}, 4, Answer::Done}},
-            PriceButtons::Table::SupportCode(u"x01BC_EUNF"_s),
-            PriceButtons::Table::SupportCode(u"x02BC_ECNF"_s),
-            PriceButtons::Table::SupportCode(u"x03BC_EUU"_s),
+            Purchase::Table::SupportCode(u"x01BC_EUNF"_s),
+            Purchase::Table::SupportCode(u"x02BC_ECNF"_s),
+            Purchase::Table::SupportCode(u"x03BC_EUU"_s),
         },
     };
     return table;
 }
 
-const PriceButtons::Table& UpgradeResults()
+const Purchase::Table& UpgradeResults()
 {
-    static const PriceButtons::Table table{
-        PriceButtons::Shared(),
+    static const Purchase::Table table{
+        Purchase::Shared(),
         {
             {u"Successful"_s, {Toast::Successful, {}, 4, Answer::Done}},
             {u"CardLow"_s, {Toast::LowLevelError, kFewCards, 4, Answer::None}},
-            PriceButtons::Table::SupportCode(u"x01UC_EUUC"_s),
-            PriceButtons::Table::SupportCode(u"x02UC_EUUG"_s),
-            PriceButtons::Table::SupportCode(u"x03UC_EC"_s),
-            PriceButtons::Table::SupportCode(u"x04UC_CNF"_s),
+            Purchase::Table::SupportCode(u"x01UC_EUUC"_s),
+            Purchase::Table::SupportCode(u"x02UC_EUUG"_s),
+            Purchase::Table::SupportCode(u"x03UC_EC"_s),
+            Purchase::Table::SupportCode(u"x04UC_CNF"_s),
         },
     };
     return table;
@@ -82,15 +81,16 @@ const BarLook kBarLooks[] = {{u"تم‌ها"_s, u"tie"_s},
 
 } // namespace
 
-CharacterSaleController::CharacterSaleController(UIController& hub, ChampionCache& cache)
+CharacterSaleController::CharacterSaleController(UIController& hub, Purchase& purchase, ChampionCache& cache)
     : PanelManager(hub.services.layers, ViewAt(u"menu/champions/CharacterSaleView.qml"))
     , m_hub(hub)
+    , m_purchase(purchase)
     , m_services(hub.services)
     , m_stage(cache, hub.services.clock, hub.services.sounds)
     , m_button(hub.services.toasts)
     , m_request(hub.services, {u"ResultActivateChampion"_s, u"ResultBuyChampion"_s, u"ResultUpgradeChampion"_s})
 {
-    PriceButtons::Init(m_button);
+    Purchase::Init(m_button);
     connect(&m_request, &PendingRequest::pendingChanged, this, &CharacterSaleController::changed);
     connect(&m_request, &PendingRequest::abandoned, this, [this] {
         BtnStatus();
@@ -208,21 +208,21 @@ void CharacterSaleController::BtnStatus()
             ClosePanel(true);
         break;
     case ChampionRules::Offer::Buy:
-        PriceButtons::Offer(
-            m_button, m_hub, u"خرید"_s, entry->ChampionCost, u"Gem"_s, [this] { Request("BuyChampion"); },
+        m_purchase.Offer(
+            m_button, u"خرید"_s, entry->ChampionCost, Words::Currency::Gem,
+            [this, price = entry->ChampionCost] { Request(u"BuyChampion"_s, Words::Currency::Gem, price); },
             closeSilently);
         break;
     case ChampionRules::Offer::Upgrade: {
-        const QString currency = step->CostType == u"Coin" ? u"Coin"_s : u"Gem"_s;
-        const Classes::User& u = m_services.player.u();
-        const bool canPay = (currency == u"Coin" ? u.Coin : u.Gem) >= step->UpgradeCost;
+        const Words::Currency currency = ChampionRules::UpgradeCurrency(*step);
+        const int price = step->UpgradeCost;
         // The balance is judged before the cards.
-        if (!canPay || owned->Cards >= step->RequiredCard)
-            PriceButtons::Offer(
-                m_button, m_hub, u"ارتقای سطح"_s, step->UpgradeCost, currency, [this] { Request("UpgradeChampion"); },
-                closeSilently);
+        if (!Purchase::CanPay(m_services.player.u(), currency, price) || owned->Cards >= step->RequiredCard)
+            m_purchase.Offer(
+                m_button, u"ارتقای سطح"_s, price, currency,
+                [this, currency, price] { Request(u"UpgradeChampion"_s, currency, price); }, closeSilently);
         else
-            m_button.SetDisableButton(u"ارتقای سطح"_s, kFewCards, true, QString::number(step->UpgradeCost), currency);
+            m_button.SetDisableButton(u"ارتقای سطح"_s, kFewCards, true, QString::number(price), Words::Text(currency));
         break;
     }
     case ChampionRules::Offer::TopLevel:
@@ -230,19 +230,21 @@ void CharacterSaleController::BtnStatus()
                                   u"قهرمان "_s + Markup::Plain(entry->NameFA) + u" به حداکثر سطح خود رسیده"_s);
         break;
     case ChampionRules::Offer::Activate:
-        m_button.SetActiveButton([this] { Request("ActivateChampion"); }, u"فعال سازی"_s);
+        m_button.SetActiveButton([this] { Request(u"ActivateChampion"_s); }, u"فعال سازی"_s);
         break;
     }
     emit changed();
 }
 
-void CharacterSaleController::Request(const char* method)
+void CharacterSaleController::Request(const QString& method, Words::Currency currency, int price)
 {
     if (IsBusy() || !IsOpen())
         return;
     m_services.sounds.PlaySound(DataSound::ButtonClick);
-    m_request.Begin(kWait);
-    m_services.connection.Send(method, {m_services.connection.Personal(m_champion)});
+    PurchaseOrder order =
+        PurchaseOrder::Held(m_request, method, {m_services.connection.Personal(m_champion)}, currency, price);
+    order.afterShop = [this] { ClosePanel(true); };
+    WhileShown().Start(m_purchase.Buy(std::move(order)));
 }
 
 void CharacterSaleController::ActivateChampionResult(const QString& result)
@@ -271,10 +273,9 @@ void CharacterSaleController::BuyChampionResult(const QString& result)
             m_level = owned->Level;
         m_services.sounds.PlaySound(DataSound::ChampionUpgrade);
         Celebrate(true);
-        PriceButtons::CountPaid(m_hub, u"Gem"_s, 2s);
-    } else if (answer == Answer::GemsShort || answer == Answer::CoinsShort) {
-        m_flows.Start(PriceButtons::AnswerShort(m_hub, answer == Answer::GemsShort ? u"Gem"_s : u"Coin"_s,
-                                                [this] { ClosePanel(true); }));
+        m_purchase.CountPaid(Words::Currency::Gem, 2s);
+    } else if (const Words::Currency lacking = Purchase::ShortOf(answer); lacking != Words::Currency::Unknown) {
+        m_flows.Start(m_purchase.AnswerShort(lacking, [this] { ClosePanel(true); }));
     }
     BtnStatus();
     Unlock();
@@ -294,14 +295,13 @@ void CharacterSaleController::OnChampionUpgrade(const QString& result)
         const std::optional<Classes::ChampionsLevelUpValues> paid = ChampionRules::LevelStep(*entry, paidLevel);
         m_services.sounds.PlaySound(DataSound::ChampionUpgrade);
         Celebrate(true);
-        PriceButtons::CountPaid(m_hub, paid && paid->CostType == u"Coin" ? u"Coin"_s : u"Gem"_s, 2s);
+        m_purchase.CountPaid(paid ? ChampionRules::UpgradeCurrency(*paid) : Words::Currency::Gem, 2s);
         m_flows.Start(StateSliderMove());
         BtnStatus();
         return;
     }
-    if (answer == Answer::GemsShort || answer == Answer::CoinsShort)
-        m_flows.Start(PriceButtons::AnswerShort(m_hub, answer == Answer::GemsShort ? u"Gem"_s : u"Coin"_s,
-                                                [this] { ClosePanel(true); }));
+    if (const Words::Currency lacking = Purchase::ShortOf(answer); lacking != Words::Currency::Unknown)
+        m_flows.Start(m_purchase.AnswerShort(lacking, [this] { ClosePanel(true); }));
     BtnStatus();
     Unlock();
 }
@@ -330,8 +330,7 @@ Task<> CharacterSaleController::ShowingPackage(bool isRefresh)
 {
     m_packageBusy = true;
     emit changed();
-    if (ThemesSaleController* themes = m_hub.Find<ThemesSaleController>())
-        themes->Prepare(m_champion, activeThemeName);
+    emit packageShowing(m_champion, activeThemeName);
     // The cards take a moment to lay out; the package takes no taps meanwhile.
     co_await m_services.clock.Wait(300ms);
     m_packageBusy = false;
@@ -369,16 +368,14 @@ void CharacterSaleController::OpenThemes()
 {
     if (IsBusy() || !m_packageShown || m_packageBusy)
         return;
-    if (ThemesSaleController* themes = m_hub.Find<ThemesSaleController>())
-        themes->OpenPanel();
+    emit themesAsked();
 }
 
 void CharacterSaleController::OpenReactions()
 {
     if (IsBusy() || !m_packageShown || m_packageBusy)
         return;
-    if (ReactionsSaleController* reactions = m_hub.Find<ReactionsSaleController>())
-        reactions->OpenPanel();
+    emit reactionsAsked();
 }
 
 void CharacterSaleController::Celebrate(bool withBurst)

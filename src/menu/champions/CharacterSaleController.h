@@ -2,7 +2,7 @@
 
 #include "menu/champions/ChampionRules.h"
 #include "menu/champions/ChampionShowcase.h"
-#include "menu/shell/PriceButtons.h"
+#include "menu/shell/Purchase.h"
 #include "ui/feedback/PendingRequest.h"
 #include "ui/layers/PanelManager.h"
 #include "ui/rewards/ButtonController.h"
@@ -54,7 +54,7 @@ public:
     static constexpr std::chrono::milliseconds kBarsMove{1000};
     StatusBar* Status() const;
 
-    explicit CharacterSaleController(UIController& hub, ChampionCache& cache);
+    CharacterSaleController(UIController& hub, Purchase& purchase, ChampionCache& cache);
     ~CharacterSaleController() override;
 
     /// A card's tap: the stage and then the screen, behind the waiting overlay. False when the catalogue or the
@@ -100,12 +100,18 @@ signals:
     void burst();
     /// The package was built again: the reactions screen selects its first reaction.
     void packageBuilt();
+    /// The package is built for `champion` in `activeTheme`: its themes' screen follows.
+    void packageShowing(const QString& champion, const QString& activeTheme);
+    /// The package's buttons, for the screens of themes and reactions.
+    void themesAsked();
+    void reactionsAsked();
 
 private:
     void OpenPanel();
     void Greet();
     void BtnStatus();
-    void Request(const char* method);
+    /// Paid for with `price` in `currency` when more than 0.
+    void Request(const QString& method, Words::Currency currency = Words::Currency::Unknown, int price = 0);
     void ActivateChampionResult(const QString& result);
     void BuyChampionResult(const QString& result);
     void OnChampionUpgrade(const QString& result);
@@ -117,6 +123,7 @@ private:
     void Unlock();
 
     UIController& m_hub;
+    Purchase& m_purchase;
     Services& m_services;
     ChampionShowcase m_stage;
     ButtonController m_button;

@@ -6,6 +6,7 @@
 #include "core/Literals.h"
 #include "menu/champions/ChampionRules.h"
 #include "menu/champions/CharacterSaleController.h"
+#include "menu/shell/Purchase.h"
 #include "menu/shell/UIController.h"
 #include "menu/statusbar/StatusBar.h"
 #include "session/Authorization.h"
@@ -16,7 +17,7 @@
 #include <QScopeGuard>
 
 using Toast = ToastController::Type;
-using PriceButtons::Answer;
+using Answer = Purchase::Answer;
 using Fonts = Markup::Fonts;
 
 namespace {
@@ -24,16 +25,16 @@ namespace {
 const QString kFirst = u"Sitting Like"_s;
 const QString kInvalid = u"درخواست نامعتبر !"_s;
 
-const PriceButtons::Table& ChargeResults()
+const Purchase::Table& ChargeResults()
 {
-    static const PriceButtons::Table table{
-        PriceButtons::Shared(),
+    static const Purchase::Table table{
+        Purchase::Shared(),
         {
             {u"Successful"_s, {Toast::Successful, {}, 4, Answer::Done}},
             {u"UserHaveNotThisReaction"_s, {Toast::LowLevelError, {}, 4, Answer::Refused}},
-            PriceButtons::Table::SupportCode(u"x01CCR_EUUCG"_s),
-            PriceButtons::Table::SupportCode(u"x02CCR_EUUCC"_s),
-            PriceButtons::Table::SupportCode(u"x03CCT_ECRNF"_s),
+            Purchase::Table::SupportCode(u"x01CCR_EUUCG"_s),
+            Purchase::Table::SupportCode(u"x02CCR_EUUCC"_s),
+            Purchase::Table::SupportCode(u"x03CCT_ECRNF"_s),
         },
     };
     return table;
@@ -56,15 +57,16 @@ Markup Uses(int charge)
 
 } // namespace
 
-ReactionsSaleController::ReactionsSaleController(UIController& hub, CharacterSaleController& sale)
+ReactionsSaleController::ReactionsSaleController(UIController& hub, Purchase& purchase, CharacterSaleController& sale)
     : PanelManager(hub.services.layers, ViewAt(u"menu/champions/ReactionsSaleView.qml"))
     , m_hub(hub)
+    , m_purchase(purchase)
     , m_services(hub.services)
     , m_sale(sale)
     , m_button(hub.services.toasts)
     , m_request(hub.services, {u"ResultChargeChampionReaction"_s})
 {
-    PriceButtons::Init(m_button);
+    Purchase::Init(m_button);
     connect(&m_request, &PendingRequest::pendingChanged, this, &ReactionsSaleController::changed);
     connect(&m_request, &PendingRequest::abandoned, this, [this] {
         InitButton(m_selected);
@@ -72,6 +74,7 @@ ReactionsSaleController::ReactionsSaleController(UIController& hub, CharacterSal
     });
     connect(&m_services.player, &PlayerInfo::accountChanged, this, &ReactionsSaleController::changed);
     connect(&sale, &CharacterSaleController::packageBuilt, this, [this] { SelectReaction(kFirst); });
+    connect(&sale, &CharacterSaleController::reactionsAsked, this, &ReactionsSaleController::OpenPanel);
     connect(this, &Layer::closed, this, [this] {
         m_locked = false;
         m_acts.Clear();
@@ -156,8 +159,8 @@ void ReactionsSaleController::InitButton(const QString& nameEn)
             m_chargeLine = u"هنوز به سطح مورد نیاز نرسیدی!"_s;
         } else {
             m_chargeIcon = true;
-            PriceButtons::Offer(
-                m_button, m_hub, u"افزایش شارژ"_s, reaction->Cost, reaction->CostType,
+            m_purchase.Offer(
+                m_button, u"افزایش شارژ"_s, reaction->Cost, Words::Of<Words::Currency>(reaction->CostType),
                 [this, nameEn] { ActionChargeReaction(nameEn); }, [this] { ClosePanel(true); }, u"خرید"_s);
             m_chargeLine = Uses(held->Charge);
         }
@@ -191,10 +194,14 @@ Task<> ReactionsSaleController::Act(QString)
 
 void ReactionsSaleController::ActionChargeReaction(const QString& nameEn)
 {
-    if (!IsOpen() || IsBusy())
+    const Classes::PurchasableChampionsComponent* reaction = Reaction(nameEn);
+    if (!IsOpen() || IsBusy() || !reaction)
         return;
-    m_request.Begin(u"لطفا منتظر بمانید"_s);
-    m_services.connection.Send("ChargeChampionReaction", {m_services.connection.Personal(nameEn)});
+    PurchaseOrder order =
+        PurchaseOrder::Held(m_request, u"ChargeChampionReaction"_s, {m_services.connection.Personal(nameEn)},
+                            Words::Of<Words::Currency>(reaction->CostType), reaction->Cost);
+    order.afterShop = [this] { ClosePanel(true); };
+    WhileShown().Start(m_purchase.Buy(std::move(order)));
 }
 
 void ReactionsSaleController::ResultChargeReaction(const QString& result)
@@ -205,11 +212,10 @@ void ReactionsSaleController::ResultChargeReaction(const QString& result)
     if (answer == Answer::Done) {
         m_services.sounds.PlaySound(DataSound::SelectTheme);
         m_services.toasts.AddToast(Toast::Successful, u"ری اکشن "_s + Markup::Plain(nameFa) + u" شارژ شد"_s, 4);
-        if (reaction && (reaction->CostType == u"Gem" || reaction->CostType == u"Coin"))
-            PriceButtons::CountPaid(m_hub, reaction->CostType, 2s);
-    } else if (answer == Answer::CoinsShort || answer == Answer::GemsShort) {
-        m_flows.Start(PriceButtons::AnswerShort(m_hub, answer == Answer::CoinsShort ? u"Coin"_s : u"Gem"_s,
-                                                [this] { ClosePanel(true); }));
+        if (reaction)
+            m_purchase.CountPaid(Words::Of<Words::Currency>(reaction->CostType), 2s);
+    } else if (const Words::Currency lacking = Purchase::ShortOf(answer); lacking != Words::Currency::Unknown) {
+        m_flows.Start(m_purchase.AnswerShort(lacking, [this] { ClosePanel(true); }));
     } else if (answer == Answer::Refused) {
         m_services.toasts.AddToast(Toast::LowLevelError, NotReached(nameFa), 4);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menu/shell/PriceButtons.h"
+#include "menu/shell/Purchase.h"
 #include "ui/feedback/PendingRequest.h"
 #include "ui/layers/PanelManager.h"
 #include "ui/rewards/ButtonController.h"
@@ -40,7 +40,7 @@ public:
     static constexpr std::chrono::milliseconds kActing{2500};
     StatusBar* Status() const;
 
-    ReactionsSaleController(UIController& hub, CharacterSaleController& sale);
+    ReactionsSaleController(UIController& hub, Purchase& purchase, CharacterSaleController& sale);
     ~ReactionsSaleController() override;
 
     void OpenPanel();
@@ -74,6 +74,7 @@ private:
     void Unlock();
 
     UIController& m_hub;
+    Purchase& m_purchase;
     Services& m_services;
     CharacterSaleController& m_sale;
     ButtonController m_button;

@@ -8,6 +8,7 @@
 #include "core/Literals.h"
 #include "menu/champions/ChampionRules.h"
 #include "menu/champions/CharacterSaleController.h"
+#include "menu/shell/Purchase.h"
 #include "menu/shell/UIController.h"
 #include "menu/statusbar/StatusBar.h"
 #include "session/Authorization.h"
@@ -17,52 +18,53 @@
 #include "wire/Message.h"
 
 using Toast = ToastController::Type;
-using PriceButtons::Answer;
+using Answer = Purchase::Answer;
 
 namespace {
 
 const QString kNotYet = u"هنوز به سطح مورد نیاز نرسیدی!"_s;
 
-const PriceButtons::Table& BuyResults()
+const Purchase::Table& BuyResults()
 {
-    static const PriceButtons::Table table{
-        PriceButtons::Shared(),
+    static const Purchase::Table table{
+        Purchase::Shared(),
         {
             {u"Successful"_s, {Toast::Successful, {}, 4, Answer::Done}},
             {u"ThemeIsNotPurchasable"_s, {Toast::LowLevelError, {}, 4, Answer::NotForSale}},
             {u"AlreadyPurchased"_s, {Toast::LowLevelError, {}, 4, Answer::Refused}},
             {u"CantFindTheme"_s, {Toast::LowLevelError, u"عدم شناسایی تم"_s, 4, Answer::Rebuild}},
-            PriceButtons::Table::SupportCode(u"x01BCT_EUUCG"_s),
-            PriceButtons::Table::SupportCode(u"x02BCT_EUUCC"_s),
+            Purchase::Table::SupportCode(u"x01BCT_EUUCG"_s),
+            Purchase::Table::SupportCode(u"x02BCT_EUUCC"_s),
         },
     };
     return table;
 }
 
-const PriceButtons::Table& EnableResults()
+const Purchase::Table& EnableResults()
 {
-    static const PriceButtons::Table table{
+    static const Purchase::Table table{
         {
             {u"Successful"_s, {Toast::Successful, {}, 4, Answer::Done}},
             {u"UserHaveNotThisTheme"_s, {Toast::LowLevelError, {}, 4, Answer::Refused}},
-            PriceButtons::Table::SupportCode(u"x02CECT_EUU"_s),
+            Purchase::Table::SupportCode(u"x02CECT_EUU"_s),
         },
-        &PriceButtons::Table::Silent,
+        &Purchase::Table::Silent,
     };
     return table;
 }
 
 } // namespace
 
-ThemesSaleController::ThemesSaleController(UIController& hub, CharacterSaleController& sale)
+ThemesSaleController::ThemesSaleController(UIController& hub, Purchase& purchase, CharacterSaleController& sale)
     : PanelManager(hub.services.layers, ViewAt(u"menu/champions/ThemesSaleView.qml"))
     , m_hub(hub)
+    , m_purchase(purchase)
     , m_services(hub.services)
     , m_sale(sale)
     , m_button(hub.services.toasts)
     , m_request(hub.services, {u"ResultBuyChampionTheme"_s, u"ResultEnableChampionTheme"_s})
 {
-    PriceButtons::Init(m_button);
+    Purchase::Init(m_button);
     connect(&m_request, &PendingRequest::pendingChanged, this, &ThemesSaleController::changed);
     connect(&m_request, &PendingRequest::abandoned, this, [this] {
         InitButton(m_showingTheme);
@@ -71,6 +73,8 @@ ThemesSaleController::ThemesSaleController(UIController& hub, CharacterSaleContr
     connect(&m_services.player, &PlayerInfo::accountChanged, this, &ThemesSaleController::changed);
     connect(&m_services.player, &PlayerInfo::cataloguesChanged, this, [this] { m_notForSale.clear(); });
     connect(this, &Layer::closed, this, [this] { m_locked = false; });
+    connect(&sale, &CharacterSaleController::packageShowing, this, &ThemesSaleController::Prepare);
+    connect(&sale, &CharacterSaleController::themesAsked, this, &ThemesSaleController::OpenPanel);
 
     Router& router = m_services.router;
     router.On("ResultBuyChampionTheme", *this, [this](const Message& message) { ResultBuyTheme(message.Personal(0)); });
@@ -139,22 +143,26 @@ void ThemesSaleController::InitButton(const QString& themeNameEn)
     }
     const Markup name = Markup::Plain(theme->NameFa);
     const auto collected = std::ranges::find(owned->CollectedThemes, themeNameEn, &Classes::ChampThemeItem::Name);
-    const QString costType = m_notForSale.contains(themeNameEn) ? u"Event"_s : theme->CostType;
+    const Words::Currency costType =
+        m_notForSale.contains(themeNameEn) ? Words::Currency::Event : Words::Of<Words::Currency>(theme->CostType);
     const Markup eventOnly = u"تم "_s + name + u" با شرکت در رویدادها به دست می آید"_s;
     if (collected != owned->CollectedThemes.end()) {
         if (collected->Status == Words::InUse::Enable)
             m_button.SetDisableButton(u"فعال"_s, u"تم "_s + name + u" فعال است"_s);
         else
-            m_button.SetActiveButton([this, themeNameEn] { Request("EnableChampionTheme", themeNameEn); },
+            m_button.SetActiveButton([this, themeNameEn] { Request(u"EnableChampionTheme"_s, themeNameEn); },
                                      u"فعال سازی"_s);
-    } else if (costType == u"Event") {
+    } else if (costType == Words::Currency::Event) {
         m_button.SetDisableButton(u"غیر فعال"_s, eventOnly);
     } else if (owned->Level < theme->RequiredLevel) {
         m_button.SetDisableButton(u"غیر فعال"_s, kNotYet);
     } else {
-        PriceButtons::Offer(
-            m_button, m_hub, u"خرید"_s, theme->Cost, costType,
-            [this, themeNameEn] { Request("BuyChampionTheme", themeNameEn); }, [this] { ClosePanel(true); });
+        m_purchase.Offer(
+            m_button, u"خرید"_s, theme->Cost, costType,
+            [this, themeNameEn, costType, price = theme->Cost] {
+                Request(u"BuyChampionTheme"_s, themeNameEn, costType, price);
+            },
+            [this] { ClosePanel(true); });
     }
     emit changed();
 }
@@ -179,12 +187,14 @@ Task<> ThemesSaleController::ShowTheme(QString theme)
     Unlock();
 }
 
-void ThemesSaleController::Request(const char* method, const QString& theme)
+void ThemesSaleController::Request(const QString& method, const QString& theme, Words::Currency currency, int price)
 {
     if (!IsOpen() || IsBusy())
         return;
-    m_request.Begin(u"لطفا منتظر بمانید"_s);
-    m_services.connection.Send(method, {m_services.connection.Personal(theme)});
+    PurchaseOrder order =
+        PurchaseOrder::Held(m_request, method, {m_services.connection.Personal(theme)}, currency, price);
+    order.afterShop = [this] { ClosePanel(true); };
+    WhileShown().Start(m_purchase.Buy(std::move(order)));
 }
 
 void ThemesSaleController::ResultBuyTheme(const QString& result)
@@ -197,13 +207,13 @@ void ThemesSaleController::ResultBuyTheme(const QString& result)
         m_services.toasts.AddToast(Toast::Successful, u"تم "_s + name + u" خریداری شد"_s, 4);
         m_services.sounds.PlaySound(DataSound::ChampionUpgrade);
         Glow();
-        PriceButtons::CountPaid(m_hub, theme ? theme->CostType : QString(), 2s);
+        if (theme)
+            m_purchase.CountPaid(Words::Of<Words::Currency>(theme->CostType), 2s);
         m_services.audio.champion.PlayChampionVoice(m_champion, u"Thanks"_s, false);
         break;
     case Answer::CoinsShort:
     case Answer::GemsShort:
-        m_flows.Start(PriceButtons::AnswerShort(m_hub, answer == Answer::CoinsShort ? u"Coin"_s : u"Gem"_s,
-                                                [this] { ClosePanel(true); }));
+        m_flows.Start(m_purchase.AnswerShort(Purchase::ShortOf(answer), [this] { ClosePanel(true); }));
         break;
     case Answer::NotForSale:
         m_services.toasts.AddToast(Toast::LowLevelError, u"امکان خرید تم "_s + name + u" وجود ندارد!"_s, 4);

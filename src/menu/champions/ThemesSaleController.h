@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menu/shell/PriceButtons.h"
+#include "menu/shell/Purchase.h"
 #include "ui/feedback/PendingRequest.h"
 #include "ui/layers/PanelManager.h"
 #include "ui/rewards/ButtonController.h"
@@ -33,7 +33,7 @@ class ThemesSaleController : public PanelManager
     Q_PROPERTY(StatusBar* status READ Status CONSTANT)
 
 public:
-    ThemesSaleController(UIController& hub, CharacterSaleController& sale);
+    ThemesSaleController(UIController& hub, Purchase& purchase, CharacterSaleController& sale);
     ~ThemesSaleController() override;
     StatusBar* Status() const;
 
@@ -63,7 +63,9 @@ signals:
 private:
     const Classes::PurchasableChampionsComponent* Theme(const QString& nameEn) const;
     QString NameFa(const QString& nameEn) const;
-    void Request(const char* method, const QString& theme);
+    /// Paid for with `price` in `currency` when more than 0.
+    void Request(const QString& method, const QString& theme, Words::Currency currency = Words::Currency::Unknown,
+                 int price = 0);
     void ResultBuyTheme(const QString& result);
     void ResultEnableTheme(const QString& result);
     Task<> ShowTheme(QString theme);
@@ -72,6 +74,7 @@ private:
     void Unlock();
 
     UIController& m_hub;
+    Purchase& m_purchase;
     Services& m_services;
     CharacterSaleController& m_sale;
     ButtonController m_button;

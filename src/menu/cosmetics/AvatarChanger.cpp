@@ -1,16 +1,14 @@
 #include "menu/cosmetics/AvatarChanger.h"
-#include "menu/shell/PriceButtons.h"
 
 #include "audio/DataSound.h"
 #include "core/Clock.h"
 #include "core/Literals.h"
+#include "menu/shell/Purchase.h"
 #include "menu/shell/UIController.h"
-#include "menu/statusbar/StatusBar.h"
 #include "session/Authorization.h"
 #include "session/PlayerInfo.h"
 #include "session/Router.h"
 #include "ui/feedback/ResultTable.h"
-#include "ui/rewards/CurrencyLow.h"
 #include "wire/Message.h"
 
 using Toast = ToastController::Type;
@@ -44,9 +42,9 @@ const Classes::PurchasableAvatars* Find(const QList<Classes::PurchasableAvatars>
 
 } // namespace
 
-AvatarChanger::AvatarChanger(UIController& hub)
+AvatarChanger::AvatarChanger(UIController& hub, Purchase& purchase)
     : PopupManager(hub.services.layers, ViewAt(u"menu/cosmetics/AvatarChangerView.qml"))
-    , m_hub(hub)
+    , m_purchase(purchase)
     , m_services(hub.services)
     , m_button(hub.services.toasts)
     , m_request(hub.services, {u"ResultChangeNormalAvatar"_s})
@@ -168,25 +166,26 @@ void AvatarChanger::InitButton()
     const Classes::PurchasableAvatars* avatar = Find(m_services.player.AvatarsList(), m_selected);
     if (!avatar)
         return;
-    if (const Words::Currency paid = Words::Of<Words::Currency>(avatar->CostType);
-        paid != Words::Currency::Coin && paid != Words::Currency::Gem)
+    const Words::Currency paid = Words::Of<Words::Currency>(avatar->CostType);
+    if (paid != Words::Currency::Coin && paid != Words::Currency::Gem)
         return;
-    PriceButtons::Offer(
-        m_button, m_hub, kBuy, avatar->Cost, avatar->CostType, [this] { ActionBuyButton(); }, [this] { Close(true); });
-}
-
-void AvatarChanger::OfferShop(const QString& currency)
-{
-    if (auto* currencyLow = m_hub.Find<CurrencyLow>())
-        currencyLow->ShowLowCurrency(currency, [this] { Close(true); });
+    m_purchase.Offer(
+        m_button, kBuy, avatar->Cost, paid, [this] { ActionBuyButton(); }, [this] { Close(true); });
 }
 
 void AvatarChanger::ActionBuyButton()
 {
-    if (!IsOpen() || IsBusy())
+    const Classes::PurchasableAvatars* avatar = Find(m_services.player.AvatarsList(), m_selected);
+    if (!IsOpen() || IsBusy() || !avatar)
         return;
-    m_request.BeginQuietly();
-    m_services.connection.Send("ChangeNormalAvatar", {m_services.connection.Personal(m_selected)});
+    PurchaseOrder order{.currency = Words::Of<Words::Currency>(avatar->CostType),
+                        .price = avatar->Cost,
+                        .afterShop = [this] { Close(true); },
+                        .hold = &m_request,
+                        .overlay = false,
+                        .method = u"ChangeNormalAvatar"_s,
+                        .arguments = {m_services.connection.Personal(m_selected)}};
+    WhileShown().Start(m_purchase.Buy(std::move(order)));
 }
 
 void AvatarChanger::ResultChangeAvatar(const QString& result)
@@ -196,14 +195,14 @@ void AvatarChanger::ResultChangeAvatar(const QString& result)
     case Effect::Changed: {
         m_services.sounds.PlaySound(DataSound::SelectTheme);
         if (const Classes::PurchasableAvatars* avatar = Find(m_services.player.AvatarsList(), Current()))
-            PriceButtons::CountPaid(m_hub, avatar->CostType, 3s);
+            m_purchase.CountPaid(Words::Of<Words::Currency>(avatar->CostType), 3s);
         break;
     }
     case Effect::GemsShort:
     case Effect::CoinsShort: {
-        const QString currency = effect == Effect::GemsShort ? u"Gem"_s : u"Coin"_s;
-        PriceButtons::CountPaid(m_hub, currency, 1s);
-        OfferShop(currency);
+        const Words::Currency currency = effect == Effect::GemsShort ? Words::Currency::Gem : Words::Currency::Coin;
+        m_purchase.CountPaid(currency, 1s);
+        m_purchase.OfferShop(currency, [this] { Close(true); });
         break;
     }
     case Effect::None:

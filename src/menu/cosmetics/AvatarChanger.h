@@ -7,6 +7,7 @@
 
 #include <QVariantList>
 
+class Purchase;
 class UIController;
 struct Services;
 
@@ -28,7 +29,7 @@ class AvatarChanger : public PopupManager
     Q_PROPERTY(ButtonController* button READ Button CONSTANT)
 
 public:
-    explicit AvatarChanger(UIController& hub);
+    AvatarChanger(UIController& hub, Purchase& purchase);
     ~AvatarChanger() override;
 
     void OpenPanel();
@@ -56,9 +57,8 @@ private:
     void ActionBuyButton();
     void ResultChangeAvatar(const QString& result);
     QString Current() const;
-    void OfferShop(const QString& currency);
 
-    UIController& m_hub;
+    Purchase& m_purchase;
     Services& m_services;
     ButtonController m_button;
     PendingRequest m_request;

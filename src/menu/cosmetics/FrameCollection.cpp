@@ -1,18 +1,16 @@
 #include "menu/cosmetics/FrameCollection.h"
-#include "menu/shell/PriceButtons.h"
 
 #include "audio/DataSound.h"
 #include "core/Clock.h"
 #include "core/Dates.h"
 #include "core/Durations.h"
 #include "core/Literals.h"
+#include "menu/shell/Purchase.h"
 #include "menu/shell/UIController.h"
-#include "menu/statusbar/StatusBar.h"
 #include "session/Authorization.h"
 #include "session/PlayerInfo.h"
 #include "session/Router.h"
 #include "ui/feedback/ToastController.h"
-#include "ui/rewards/CurrencyLow.h"
 #include "wire/Message.h"
 
 using Toast = ToastController::Type;
@@ -38,9 +36,10 @@ Effect EffectOf(const QString& word)
 
 } // namespace
 
-FrameCollection::FrameCollection(UIController& hub, Kind kind, std::function<void()> closeHost, QObject* parent)
+FrameCollection::FrameCollection(UIController& hub, Purchase& purchase, Kind kind, std::function<void()> closeHost,
+                                 QObject* parent)
     : QObject(parent)
-    , m_hub(hub)
+    , m_purchase(purchase)
     , m_services(hub.services)
     , m_kind(kind)
     , m_closeHost(std::move(closeHost))
@@ -237,15 +236,18 @@ void FrameCollection::OfferDurations()
     Price(m_prices.value(0));
 }
 
+FrameCollection::PriceEntry FrameCollection::PriceOf(const QString& entry)
+{
+    return {entry.section(u',', 0, 0).toInt(), Words::Of<Words::Currency>(entry.section(u',', 1))};
+}
+
 void FrameCollection::Price(const QString& entry)
 {
-    const QString amount = entry.section(u',', 0, 0);
-    const QString currency = entry.section(u',', 1);
-    if (const Words::Currency paid = Words::Of<Words::Currency>(currency);
-        paid != Words::Currency::Coin && paid != Words::Currency::Gem)
+    const PriceEntry price = PriceOf(entry);
+    if (price.currency != Words::Currency::Coin && price.currency != Words::Currency::Gem)
         return;
-    PriceButtons::Offer(
-        m_button, m_hub, kBuy, amount.toInt(), currency, [this] { BuyButton(); }, m_closeHost);
+    m_purchase.Offer(
+        m_button, kBuy, price.amount, price.currency, [this] { BuyButton(); }, m_closeHost);
 }
 
 void FrameCollection::PickDuration(int index)
@@ -307,12 +309,30 @@ void FrameCollection::BuyButton()
         m_services.toasts.AddToast(Toast::Warning, u"امکان خرید این قاب وجود ندارد"_s, 2);
         return;
     }
+    Authorization& connection = m_services.connection;
+    PurchaseOrder order{.afterShop = m_closeHost,
+                        .hold = &m_request,
+                        .overlay = false,
+                        .method = IsChat() ? u"BoaChatFrame"_s : u"BoaAvatarFrame"_s,
+                        .arguments = {connection.Personal(frame->Name), connection.Personal(days)}};
+    // Only a frame offered for a time is paid for; an owned one is activated.
+    if (m_durationsShown) {
+        const PriceEntry price = PriceOf(m_prices.value(m_duration));
+        order.currency = price.currency;
+        order.price = price.amount;
+    }
+    m_flows.Start(Pay(std::move(order)));
+}
+
+Task<> FrameCollection::Pay(PurchaseOrder order)
+{
     m_infoShown = false;
     emit changed();
-    m_request.BeginQuietly();
-    Authorization& connection = m_services.connection;
-    connection.Send(IsChat() ? "BoaChatFrame" : "BoaAvatarFrame",
-                    {connection.Personal(frame->Name), connection.Personal(days)});
+    const Purchase::Outcome outcome = co_await m_purchase.Buy(std::move(order));
+    if (outcome != Purchase::Outcome::Sent) {
+        m_infoShown = true;
+        emit changed();
+    }
 }
 
 void FrameCollection::CallBackBuyFrame(const Classes::Frames& frame, const Classes::CallBackResult& result)
@@ -326,11 +346,10 @@ void FrameCollection::CallBackBuyFrame(const Classes::Frames& frame, const Class
     switch (effect) {
     case Effect::CoinsShort:
     case Effect::GemsShort: {
-        const bool coins = effect == Effect::CoinsShort;
-        PriceButtons::CountPaid(m_hub, coins ? u"Coin"_s : u"Gem"_s, 1s);
+        const Words::Currency currency = effect == Effect::CoinsShort ? Words::Currency::Coin : Words::Currency::Gem;
+        m_purchase.CountPaid(currency, 1s);
         SetupFrameInfo(frame);
-        if (auto* currencyLow = m_hub.Find<CurrencyLow>())
-            currencyLow->ShowLowCurrency(coins ? u"Coin"_s : u"Gem"_s, m_closeHost);
+        m_purchase.OfferShop(currency, m_closeHost);
         break;
     }
     case Effect::NotForSale:
@@ -351,7 +370,7 @@ void FrameCollection::CallBackBuyFrame(const Classes::Frames& frame, const Class
         }
         // The answer names what was paid; the account already holds what is left.
         if (effect == Effect::Purchased && result.Data.contains(u','))
-            PriceButtons::CountPaid(m_hub, result.Data.section(u',', 0, 0), 2s);
+            m_purchase.CountPaid(Words::Of<Words::Currency>(result.Data.section(u',', 0, 0)), 2s);
         m_services.toasts.AddToast(Toast::Successful, name + u" فعال شد"_s, 2);
         break;
     }

@@ -4,6 +4,7 @@
 #include "core/Scope.h"
 #include "ui/feedback/PendingRequest.h"
 #include "ui/rewards/ButtonController.h"
+#include "wire/Words.h"
 #include "wire/records/Account.h"
 #include "wire/records/Catalogues.h"
 #include "wire/records/Reply.h"
@@ -12,6 +13,8 @@
 
 #include <functional>
 
+class Purchase;
+struct PurchaseOrder;
 class UIController;
 struct Services;
 
@@ -48,7 +51,8 @@ public:
     /// An owned frame this close to its end is taken off on the client.
     static constexpr std::chrono::seconds kExpiryLead{10};
 
-    FrameCollection(UIController& hub, Kind kind, std::function<void()> closeHost, QObject* parent = nullptr);
+    FrameCollection(UIController& hub, Purchase& purchase, Kind kind, std::function<void()> closeHost,
+                    QObject* parent = nullptr);
     ~FrameCollection() override;
 
     /// The tab has been shown: the list and the preview are built anew. `ready` follows.
@@ -89,13 +93,21 @@ private:
     QString Active() const;
     void SetupFrameInfo(const Classes::Frames& frame);
     void OwnedButton(const Classes::Frames& frame);
+    /// A price entry, "400,Coin".
+    struct PriceEntry
+    {
+        int amount = 0;
+        Words::Currency currency = Words::Currency::Unknown;
+    };
+    static PriceEntry PriceOf(const QString& entry);
     void Price(const QString& entry);
+    Task<> Pay(PurchaseOrder order);
     void OfferDurations();
     Task<> Countdown(QDateTime end);
     void ExpireOnClient();
     void CallBackBuyFrame(const Classes::Frames& frame, const Classes::CallBackResult& result);
 
-    UIController& m_hub;
+    Purchase& m_purchase;
     Services& m_services;
     const Kind m_kind;
     const std::function<void()> m_closeHost;

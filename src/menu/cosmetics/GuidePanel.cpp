@@ -18,14 +18,14 @@ const QString kEvent = u"guide_panel"_s;
 
 } // namespace
 
-GuidePanel::GuidePanel(UIController& hub)
+GuidePanel::GuidePanel(UIController& hub, Purchase& purchase)
     : PanelManager(hub.services.layers, ViewAt(u"menu/cosmetics/GuideView.qml"))
     , m_hub(hub)
     , m_services(hub.services)
     , m_avatarFrames(
-          hub, FrameCollection::Kind::Avatar, [this] { ClosePanel(true); }, this)
+          hub, purchase, FrameCollection::Kind::Avatar, [this] { ClosePanel(true); }, this)
     , m_chatFrames(
-          hub, FrameCollection::Kind::Chat, [this] { ClosePanel(true); }, this)
+          hub, purchase, FrameCollection::Kind::Chat, [this] { ClosePanel(true); }, this)
 {
     hub.Register(
         MenuScreen::Guide, [this] { OpenPanel(); }, this);

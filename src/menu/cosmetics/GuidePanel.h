@@ -5,6 +5,7 @@
 #include "ui/kit/TabState.h"
 #include "ui/layers/PanelManager.h"
 
+class Purchase;
 class UIController;
 struct Services;
 
@@ -36,7 +37,7 @@ public:
     enum Tab { Stickers, AvatarFrameTab, ChatFrameTab, Heroes };
     Q_ENUM(Tab)
 
-    explicit GuidePanel(UIController& hub);
+    GuidePanel(UIController& hub, Purchase& purchase);
     ~GuidePanel() override;
 
     void OpenPanel();

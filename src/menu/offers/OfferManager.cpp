@@ -29,9 +29,10 @@ Markup Styled(const Classes::OfferTextClass& text)
 
 } // namespace
 
-OfferManager::OfferManager(UIController& hub)
+OfferManager::OfferManager(UIController& hub, Purchase& purchase)
     : PopupManager(hub.services.layers, ViewAt(u"menu/offers/OfferView.qml"))
     , m_hub(hub)
+    , m_purchase(purchase)
     , m_services(hub.services)
     , m_deadline(hub.services.clock)
     , m_request(hub.services, {u"ResultShoppingStore"_s})
@@ -115,10 +116,7 @@ void OfferManager::Buy()
                         .hold = &m_request,
                         .method = u"ShoppingInStore"_s,
                         .arguments = {m_services.connection.PersonalJson(request)}};
-    WhileShown().Start([](UIController& hub, PurchaseOrder order) -> Task<> {
-        const Purchase::Outcome outcome = co_await Purchase::Buy(hub, std::move(order));
-        Q_UNUSED(outcome)
-    }(m_hub, std::move(order)));
+    WhileShown().Start(m_purchase.Buy(std::move(order)));
 }
 
 const Classes::SupplyBanners& OfferManager::Banner() const

@@ -6,6 +6,7 @@
 #include "ui/layers/PopupManager.h"
 #include "wire/records/Shop.h"
 
+class Purchase;
 class UIController;
 struct Services;
 
@@ -30,7 +31,7 @@ class OfferManager : public PopupManager
     Q_PROPERTY(bool busy READ IsBusy NOTIFY changed)
 
 public:
-    explicit OfferManager(UIController& hub);
+    OfferManager(UIController& hub, Purchase& purchase);
     ~OfferManager() override;
 
     /// The banners that qualify, with their descriptions; none shows nothing.
@@ -70,6 +71,7 @@ private:
     void ShowCurrent();
 
     UIController& m_hub;
+    Purchase& m_purchase;
     Services& m_services;
     QList<Offer> m_offers;
     int m_index = 0;

@@ -49,6 +49,8 @@ enum Id {
     AllianceList,
     AllianceLetter,
     MembershipApproval,
+    /// The shop's older lists of packs, where the settings keep them.
+    PackLists,
 };
 Q_ENUM_NS(Id)
 

@@ -1,7 +1,9 @@
 #include "menu/shell/Purchase.h"
 
+#include "core/Clock.h"
 #include "core/Literals.h"
 #include "menu/shell/UIController.h"
+#include "menu/statusbar/StatusBar.h"
 #include "platform/Platform.h"
 #include "session/Authorization.h"
 #include "session/PlayerInfo.h"
@@ -9,17 +11,21 @@
 #include "ui/feedback/ToastController.h"
 #include "ui/rewards/CurrencyLow.h"
 
-bool Purchase::CanPay(const Classes::User& user, Words::Currency currency, int price)
+#include <QPointer>
+
+Purchase::Purchase(UIController& hub, CurrencyLow& currencyLow)
+    : m_hub(hub)
+    , m_currencyLow(currencyLow)
 {
-    if (price <= 0)
-        return true;
+}
+
+bool Purchase::IsHeld(Words::Currency currency)
+{
     switch (currency) {
     case Words::Currency::Coin:
-        return user.Coin >= price;
     case Words::Currency::Gem:
-        return user.Gem >= price;
     case Words::Currency::Life:
-        return user.Lifes.Life >= price;
+        return true;
     case Words::Currency::Unknown:
     case Words::Currency::Free:
     case Words::Currency::Toman:
@@ -29,22 +35,69 @@ bool Purchase::CanPay(const Classes::User& user, Words::Currency currency, int p
     return false;
 }
 
+bool Purchase::CanPay(const Classes::User& user, Words::Currency currency, int price)
+{
+    if (price <= 0)
+        return true;
+    if (!IsHeld(currency))
+        return false;
+    const int balance = currency == Words::Currency::Coin  ? user.Coin
+                        : currency == Words::Currency::Gem ? user.Gem
+                                                           : user.Lifes.Life;
+    return balance >= price;
+}
+
 bool Purchase::CanPay(const Classes::User& user, const QString& currency, int price)
 {
     return CanPay(user, Words::Of<Words::Currency>(currency), price);
 }
 
-Task<Purchase::Outcome> Purchase::Buy(UIController& hub, PurchaseOrder order)
+const Purchase::Table& Purchase::Shared()
 {
-    Services& services = hub.services;
+    static const Table table{
+        {
+            {u"CoinLow"_s, {ToastController::Type::Warning, {}, 4, Answer::CoinsShort}},
+            {u"GemLow"_s, {ToastController::Type::Warning, {}, 4, Answer::GemsShort}},
+        },
+        &Table::Silent,
+    };
+    return table;
+}
+
+Words::Currency Purchase::ShortOf(Answer answer)
+{
+    switch (answer) {
+    case Answer::CoinsShort:
+        return Words::Currency::Coin;
+    case Answer::GemsShort:
+        return Words::Currency::Gem;
+    case Answer::None:
+    case Answer::Done:
+    case Answer::Refused:
+    case Answer::Rebuild:
+    case Answer::NotForSale:
+        break;
+    }
+    return Words::Currency::Unknown;
+}
+
+void Purchase::Init(ButtonController& button)
+{
+    using Colors = ButtonController::ButtonColors;
+    button.InitButton(Colors::Purple, Colors::Purple);
+}
+
+Task<Purchase::Outcome> Purchase::Buy(PurchaseOrder order)
+{
+    Services& services = m_hub.services;
     if (order.hold && order.hold->IsPending())
         co_return Outcome::Busy;
 
     if (order.checkBalance && !CanPay(services.player.u(), order.currency, order.price)) {
         if (order.whenShort == PurchaseOrder::WhenShort::Warn)
-            services.toasts.AddToast(ToastController::Type::Warning, CurrencyLow::TitleOf(order.currency));
-        else if (CurrencyLow* currencyLow = hub.Find<CurrencyLow>())
-            currencyLow->ShowLowCurrency(order.currency, std::move(order.afterShop));
+            services.toasts.AddToast(ToastController::Type::Warning, CurrencyLow::TitleOf(Words::Text(order.currency)));
+        else
+            OfferShop(order.currency, std::move(order.afterShop));
         co_return Outcome::Short;
     }
     if (order.confirmation) {
@@ -65,4 +118,54 @@ Task<Purchase::Outcome> Purchase::Buy(UIController& hub, PurchaseOrder order)
     if (!order.analyticsEvent.isEmpty())
         services.platform.LogEvent(order.analyticsEvent, order.analyticsParameters);
     co_return Outcome::Sent;
+}
+
+void Purchase::Offer(ButtonController& button, const QString& caption, int price, Words::Currency currency,
+                     ButtonController::Action buy, ButtonController::Action confirmed, const QString& shortCaption)
+{
+    const QString shown = Words::Text(currency);
+    const QString amount = QString::number(price);
+    if (CanPay(m_hub.services.player.u(), currency, price)) {
+        button.SetActiveButton(std::move(buy), caption, amount, shown);
+        return;
+    }
+    QPointer<Purchase> self(this);
+    const auto offerShop = [self, currency, confirmed = std::move(confirmed)] {
+        if (self)
+            self->OfferShop(currency, confirmed);
+    };
+    button.SetLowCurrencyButton(offerShop, shortCaption.isEmpty() ? caption : shortCaption, amount, shown);
+}
+
+void Purchase::OfferShop(Words::Currency currency, ButtonController::Action confirmed)
+{
+    m_currencyLow.ShowLowCurrency(Words::Text(currency), std::move(confirmed));
+}
+
+Task<> Purchase::AnswerShort(Words::Currency currency, ButtonController::Action confirmed)
+{
+    constexpr std::chrono::seconds kCount{1};
+    CountPaid(currency, kCount);
+    co_await m_hub.services.clock.Wait(kCount);
+    OfferShop(currency, std::move(confirmed));
+}
+
+void Purchase::CountPaid(Words::Currency currency, std::chrono::milliseconds duration)
+{
+    const Classes::User& u = m_hub.services.player.u();
+    StatusBar& status = m_hub.Status();
+    switch (currency) {
+    case Words::Currency::Coin:
+        return status.CounterTot(*status.Coin(), u.Coin, duration);
+    case Words::Currency::Gem:
+        return status.CounterTot(*status.Gem(), u.Gem, duration);
+    case Words::Currency::Life:
+        return status.CounterTot(*status.Life(), u.Lifes.Life, duration);
+    case Words::Currency::Unknown:
+    case Words::Currency::Free:
+    case Words::Currency::Toman:
+    case Words::Currency::Event:
+        // Nothing was taken from a counter.
+        return;
+    }
 }

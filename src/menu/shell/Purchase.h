@@ -2,15 +2,19 @@
 
 #include "core/Task.h"
 #include "ui/feedback/ErrorPopup.h"
+#include "ui/feedback/ResultTable.h"
+#include "ui/rewards/ButtonController.h"
 #include "wire/Words.h"
 
 #include <QJsonArray>
 #include <QMap>
+#include <QObject>
 
+#include <chrono>
 #include <functional>
-
 #include <optional>
 
+class CurrencyLow;
 class PendingRequest;
 class UIController;
 
@@ -23,8 +27,8 @@ struct User;
 /// confirms silently.
 struct PurchaseOrder
 {
-    /// "Coin", "Gem" or "Life". Empty, or a price of 0, for what is not paid in them.
-    QString currency = {};
+    /// Unknown, or a price of 0, for what is not paid in coins, gems or energy.
+    Words::Currency currency = Words::Currency::Unknown;
     int price = 0;
     /// Off where the server alone judges the balance.
     bool checkBalance = true;
@@ -47,27 +51,89 @@ struct PurchaseOrder
     /// Logged as the request goes out; none when empty.
     QString analyticsEvent = {};
     QMap<QString, QString> analyticsParameters = {};
+
+    /// The common order: one request, held with the overlay until its answer, paid with `price` in `currency`.
+    static PurchaseOrder Held(PendingRequest& hold, const QString& method, const QJsonArray& arguments,
+                              Words::Currency currency = Words::Currency::Unknown, int price = 0)
+    {
+        return {.currency = currency, .price = price, .hold = &hold, .method = method, .arguments = arguments};
+    }
 };
 
-namespace Purchase {
+/// The one way to buy in the menu: the balance rule, the price button's looks, the request, the answer of a short
+/// balance and the count of the status bar down to what was paid. Made once with the menu; a screen that sells
+/// takes it in its constructor.
+class Purchase : public QObject
+{
+    Q_OBJECT
 
-enum class Outcome {
-    Sent,
-    /// The player had too little, and was told so.
-    Short,
-    /// The player said no.
-    Declined,
-    /// An earlier purchase still awaits its answer.
-    Busy,
+public:
+    Purchase(UIController& hub, CurrencyLow& currencyLow);
+
+    enum class Outcome {
+        Sent,
+        /// The player had too little, and was told so.
+        Short,
+        /// The player said no.
+        Declined,
+        /// An earlier purchase still awaits its answer.
+        Busy,
+    };
+
+    /// What the answer of a paid request leads to, beyond its toast.
+    enum class Answer {
+        /// Nothing but the toast, if any.
+        None,
+        Done,
+        CoinsShort,
+        GemsShort,
+        /// Refused with a toast that names the thing; the screen writes it.
+        Refused,
+        /// The server no longer knows the thing: the screen rebuilds from the catalogue.
+        Rebuild,
+        /// The thing can no longer be bought.
+        NotForSale,
+    };
+    using Table = ResultTable<Answer>;
+
+    /// Whether `currency` is paid from the account: coins, gems and energy.
+    static bool IsHeld(Words::Currency currency);
+    /// Whether the account can pay `price` in `currency`: coins, gems or energy. Nothing is paid in any other
+    /// currency, nor in one that no one listed; a price of 0 or less is always paid.
+    static bool CanPay(const Classes::User& user, Words::Currency currency, int price);
+    /// The same for a currency as the server spells it, for records that still keep it as text.
+    static bool CanPay(const Classes::User& user, const QString& currency, int price);
+
+    /// "CoinLow" and "GemLow"; any other word shows nothing. A screen adds its own rows:
+    /// `static const Purchase::Table table{Purchase::Shared(), {{u"Successful"_s, {...}}}};`
+    static const Table& Shared();
+    /// The currency that "CoinLow" or "GemLow" says is short; Unknown for any other answer.
+    static Words::Currency ShortOf(Answer answer);
+
+    /// Colours of every price button: purple, grey when disabled, purple when short.
+    static void Init(ButtonController& button);
+
+    /// Runs an order to its request. Start it in the screen's WhileShown() scope.
+    Task<Outcome> Buy(PurchaseOrder order);
+
+    /// Offers `price` in `currency`. Short of it, the button shows the low look and its tap offers the shop, and
+    /// `confirmed` runs once the player takes the offer; otherwise a tap runs `buy`. `shortCaption` is the caption
+    /// of the low look, when it differs.
+    void Offer(ButtonController& button, const QString& caption, int price, Words::Currency currency,
+               ButtonController::Action buy, ButtonController::Action confirmed, const QString& shortCaption = {});
+
+    /// Offers the shop for `currency`, as a short balance does; `confirmed` runs if the player takes it.
+    void OfferShop(Words::Currency currency, ButtonController::Action confirmed = {});
+
+    /// The answer to "CoinLow" or "GemLow": the status bar counts to the balance that the server sent, over a
+    /// second, and then the shop is offered; `confirmed` runs if the player takes it.
+    Task<> AnswerShort(Words::Currency currency, ButtonController::Action confirmed);
+
+    /// Counts the status bar's counter of `currency` to the account's balance: the one way a screen shows what it
+    /// took.
+    void CountPaid(Words::Currency currency, std::chrono::milliseconds duration);
+
+private:
+    UIController& m_hub;
+    CurrencyLow& m_currencyLow;
 };
-
-/// Whether the account can pay `price` in `currency`: coins, gems or energy. Nothing is paid in any other currency,
-/// nor in one that no one listed; a price of 0 or less is always paid.
-bool CanPay(const Classes::User& user, Words::Currency currency, int price);
-/// The same for a currency as the server spells it.
-bool CanPay(const Classes::User& user, const QString& currency, int price);
-
-/// Runs an order to its request. Start it in the screen's WhileShown() scope.
-Task<Outcome> Buy(UIController& hub, PurchaseOrder order);
-
-} // namespace Purchase

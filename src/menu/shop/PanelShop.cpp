@@ -8,9 +8,9 @@
 #include "core/Settings.h"
 #include "core/Text.h"
 #include "menu/home/Notices.h"
-#include "menu/shell/PriceButtons.h"
+#include "menu/rewards/MenuRewards.h"
+#include "menu/shell/Purchase.h"
 #include "menu/shell/UIController.h"
-#include "menu/shop/PanelShops.h"
 #include "menu/statusbar/StatusBar.h"
 #include "menu/treasures/PanelTreasureUnlock.h"
 #include "platform/Platform.h"
@@ -89,10 +89,13 @@ const Item* FindById(const QList<Item>& items, const QString& id)
 
 } // namespace
 
-PanelShop::PanelShop(UIController& hub)
+PanelShop::PanelShop(UIController& hub, Purchase& purchase, MenuRewards& rewards, PanelTreasureUnlock& chests)
     : PanelManager(hub.services.layers, ViewAt(u"menu/shop/ShopView.qml"))
     , m_hub(hub)
     , m_services(hub.services)
+    , m_purchase(purchase)
+    , m_rewards(rewards)
+    , m_chests(chests)
     , m_bannerDeadline(hub.services.clock)
     , m_giftDeadline(hub.services.clock)
     , m_request(hub.services, {u"ResultShoppingStore"_s, u"ResultCollectRewardWeek"_s})
@@ -237,13 +240,13 @@ StatusBar* PanelShop::Status() const
 
 bool PanelShop::HasLegacyLists() const
 {
-    return m_services.settings.legacyPackLists && m_hub.Find<PanelShops>();
+    return m_services.settings.legacyPackLists && m_hub.IsRegistered(MenuScreen::PackLists);
 }
 
 void PanelShop::OpenLegacyLists()
 {
-    if (PanelShops* lists = m_hub.Find<PanelShops>(); lists && HasLegacyLists())
-        lists->OpenPanel();
+    if (HasLegacyLists())
+        m_hub.Open(MenuScreen::PackLists);
 }
 
 void PanelShop::ShowBanner(int index)
@@ -273,6 +276,7 @@ void PanelShop::Buy(const QString& productType, const QString& id)
     QString currency;
     QString price;
     Markup name;
+    // The records still spell their currency; it is read once here.
     if (productType == u"Banner") {
         const Classes::SupplyBanners* banner = FindById(m_banners, id);
         if (!banner || banner->Purchased || HasEnded(*banner))
@@ -305,12 +309,13 @@ void PanelShop::Buy(const QString& productType, const QString& id)
         price = pack->Currency;
         name = ValueLine(*pack);
     }
-    if (currency == u"Toman")
+    const Words::Currency paid = Words::Of<Words::Currency>(currency);
+    if (paid == Words::Currency::Toman)
         return RefuseMoney();
-    if (!IsSold(currency))
+    if (!Purchase::IsHeld(paid))
         return;
     m_services.sounds.PlaySound(DataSound::ButtonClick);
-    WhileShown().Start(Order(product, currency, Utility::ToLatinDigits(price).toInt(), name));
+    WhileShown().Start(Order(product, paid, Utility::ToLatinDigits(price).toInt(), name));
 }
 
 void PanelShop::RefuseMoney() const
@@ -319,7 +324,7 @@ void PanelShop::RefuseMoney() const
         m_services.toasts.AddToast(Toast::Warning, refusal);
 }
 
-Task<> PanelShop::Order(Classes::PurchasedProductData product, QString currency, int price, Markup name)
+Task<> PanelShop::Order(Classes::PurchasedProductData product, Words::Currency currency, int price, Markup name)
 {
     const QStringList request{m_services.settings.storeName, product.ProductType, IdOf(product)};
     const Analytics item = AnalyticsOf(product);
@@ -336,7 +341,7 @@ Task<> PanelShop::Order(Classes::PurchasedProductData product, QString currency,
         .analyticsEvent = u"shop_panel"_s,
         .analyticsParameters = {{u"type"_s, u"purchase"_s}, {u"item_type"_s, item.type}, {u"item_name"_s, item.name}}};
     // Gems are spent only on a second word; coins at once.
-    if (currency == u"Gem") {
+    if (currency == Words::Currency::Gem) {
         const Markup amount = Markup::StringFont(Utility::ToLatinDigits(QString::number(price)),
                                                  Markup::Fonts::AlataRegular, u"#F4D487"_s);
         order.confirmation = ErrorPopup::Request{
@@ -349,27 +354,22 @@ Task<> PanelShop::Order(Classes::PurchasedProductData product, QString currency,
     m_underPurchase = product;
     m_busyId = IdOf(product);
     emit changed();
-    const Purchase::Outcome outcome = co_await Purchase::Buy(m_hub, std::move(order));
+    const Purchase::Outcome outcome = co_await m_purchase.Buy(std::move(order));
     if (outcome == Purchase::Outcome::Short) {
-        m_services.platform.LogEvent(u"shop_panel"_s, {{u"type"_s, currency == u"Gem" ? u"gem_low"_s : u"coin_low"_s},
-                                                       {u"item_type"_s, item.type},
-                                                       {u"item_name"_s, item.name}});
+        const QString low = currency == Words::Currency::Gem ? u"gem_low"_s : u"coin_low"_s;
+        m_services.platform.LogEvent(u"shop_panel"_s,
+                                     {{u"type"_s, low}, {u"item_type"_s, item.type}, {u"item_name"_s, item.name}});
         ShowTabOf(currency);
     }
     if (outcome != Purchase::Outcome::Sent)
         Release(true);
 }
 
-void PanelShop::ShowTabOf(const QString& currency)
+void PanelShop::ShowTabOf(Words::Currency currency)
 {
-    const int tab = currency == u"Gem" ? Gems : currency == u"Life" ? Energy : Coins;
+    const int tab = currency == Words::Currency::Gem ? Gems : currency == Words::Currency::Life ? Energy : Coins;
     m_tabs.Show(tab);
     LogTab(tab);
-}
-
-bool PanelShop::IsSold(const QString& currency)
-{
-    return currency == u"Gem" || currency == u"Coin" || currency == u"Life";
 }
 
 PanelShop::Analytics PanelShop::AnalyticsOf(const Classes::PurchasedProductData& product)
@@ -447,8 +447,8 @@ void PanelShop::CallBackShoppingStore(const Classes::ShoppingCallBack& callBack)
     switch (effect) {
     case Effect::CoinsShort:
     case Effect::GemsShort: {
-        const QString currency = effect == Effect::GemsShort ? u"Gem"_s : u"Coin"_s;
-        PriceButtons::CountPaid(m_hub, currency, 1s);
+        const Words::Currency currency = effect == Effect::GemsShort ? Words::Currency::Gem : Words::Currency::Coin;
+        m_purchase.CountPaid(currency, 1s);
         ShowTabOf(currency);
         break;
     }
@@ -501,11 +501,10 @@ Task<> PanelShop::Present(QList<Classes::OverallRewards> rewards, QList<Classes:
         arriving += chest.Rewards;
     m_hub.Status().CountToAccount(count, treasures.isEmpty() ? rewards : arriving);
 
-    PanelTreasureUnlock* chests = m_hub.Find<PanelTreasureUnlock>();
     // Chests open on their own panel, with their rewards, in place of the list.
-    if (chests && !treasures.isEmpty()) {
+    if (!treasures.isEmpty()) {
         QPointer<PanelShop> self(this);
-        chests->SetupTreasures(treasures, [self] {
+        m_chests.SetupTreasures(treasures, [self] {
             if (self) {
                 self->m_services.connection.Send("CheckUserSchedules");
                 self->m_flows.Start(self->Settle());
@@ -513,38 +512,34 @@ Task<> PanelShop::Present(QList<Classes::OverallRewards> rewards, QList<Classes:
         });
         co_return;
     }
-    ClaimableRewards* popup = m_hub.Find<ClaimableRewards>();
-    if (popup && !rewards.isEmpty())
-        co_await popup->Claim(std::move(rewards), kRewardsTitle);
+    if (!rewards.isEmpty())
+        co_await m_rewards.Claimable().Claim(std::move(rewards), kRewardsTitle);
     m_services.connection.Send("CheckUserSchedules");
     m_flows.Start(Settle());
 }
 
 Task<> PanelShop::Settle()
 {
-    if (RewardBursts* bursts = m_hub.Find<RewardBursts>())
-        co_await bursts->Settled();
+    co_await m_rewards.Bursts().Settled();
     // Whatever was not collected, or did not fly, is counted now.
     m_hub.Status().CountToAccount(500ms);
 }
 
 Task<> PanelShop::ClaimWeek(QList<Classes::OverallRewards> rewards, QList<Classes::TreasuresAndRewards> treasures)
 {
-    if (ClaimableRewards* popup = m_hub.Find<ClaimableRewards>(); popup && !rewards.isEmpty()) {
-        const bool collected = co_await popup->Claim(std::move(rewards), kRewardsTitle);
+    if (!rewards.isEmpty()) {
+        const bool collected = co_await m_rewards.Claimable().Claim(std::move(rewards), kRewardsTitle);
         Q_UNUSED(collected)
     }
     m_services.connection.Send("CheckUserSchedules");
     if (treasures.isEmpty())
         co_return m_flows.Start(Settle());
     co_await m_services.clock.Wait(500ms);
-    if (PanelTreasureUnlock* chests = m_hub.Find<PanelTreasureUnlock>()) {
-        QPointer<PanelShop> self(this);
-        chests->SetupTreasures(treasures, [self] {
-            if (self)
-                self->m_flows.Start(self->Settle());
-        });
-    }
+    QPointer<PanelShop> self(this);
+    m_chests.SetupTreasures(treasures, [self] {
+        if (self)
+            self->m_flows.Start(self->Settle());
+    });
 }
 
 void PanelShop::ReplaceSupply(const Classes::SupplyProducts& supply)
@@ -684,17 +679,17 @@ bool PanelShop::WeeklyBadge() const
     return Notices::IsWeeklyRewardDue(m_services.player.u().URewardWeek, m_services.player.Today());
 }
 
-QVariantMap PanelShop::Item(const QString& type, const QString& id, const QString& currency, const QString& price,
+QVariantMap PanelShop::Item(const QString& type, const QString& id, Words::Currency currency, const QString& price,
                             bool soldOut) const
 {
-    const bool money = currency == u"Toman";
-    const bool sold = IsSold(currency);
+    const bool money = currency == Words::Currency::Toman;
+    const bool sold = Purchase::IsHeld(currency);
     const QString caption = soldOut ? (type == u"Banner" ? u"خریداری شده"_s : u"فروخته شد"_s)
                             : money ? Utility::GroupDigits(Utility::ToLatinDigits(price).toLongLong()) + u" تومان"_s
                                     : u"خرید"_s;
     return {{u"type"_s, type},
             {u"id"_s, id},
-            {u"currency"_s, sold && !soldOut ? currency : QString()},
+            {u"currency"_s, sold && !soldOut ? Words::Text(currency) : QString()},
             {u"price"_s, sold ? price : QString()},
             {u"caption"_s, caption},
             // A price in money is tapped to hear that this device cannot take it.
@@ -708,7 +703,8 @@ QVariantList PanelShop::Banners() const
 {
     QVariantList list;
     for (const Classes::SupplyBanners& banner : m_banners) {
-        QVariantMap item = Item(u"Banner"_s, banner.Id, banner.CurrencyType, banner.Currency, banner.Purchased);
+        QVariantMap item = Item(u"Banner"_s, banner.Id, Words::Of<Words::Currency>(banner.CurrencyType),
+                                banner.Currency, banner.Purchased);
         item.insert(u"record"_s, QVariant::fromValue(banner));
         item.insert(u"rewards"_s, QVariant::fromValue(BannerRewards(banner)));
         item.insert(u"timed"_s, banner.Expiry);
@@ -727,8 +723,9 @@ QVariantList PanelShop::Supplies() const
     QVariantList list;
     for (const Classes::SupplyProducts& supply : m_shop.SupplyProducts) {
         const bool free = supply.CurrencyType == u"Free";
-        QVariantMap item = Item(u"Supply"_s, supply.Id, free ? QString() : supply.CurrencyType, supply.Currency,
-                                supply.Available <= 0);
+        QVariantMap item = Item(u"Supply"_s, supply.Id,
+                                free ? Words::Currency::Unknown : Words::Of<Words::Currency>(supply.CurrencyType),
+                                supply.Currency, supply.Available <= 0);
         item.insert(u"record"_s, QVariant::fromValue(supply));
         item.insert(u"name"_s, QVariant::fromValue(SupplyName(supply)));
         item.insert(u"limit"_s, QVariant::fromValue(LimitLine(supply)));
@@ -752,7 +749,8 @@ QVariantList PanelShop::Packs(const QList<Classes::ShopProducts>& packs) const
     for (const Classes::ShopProducts& pack : packs) {
         if (!pack.State)
             continue;
-        QVariantMap item = Item(pack.ProductType, pack.Id, pack.CurrencyType, pack.Currency, false);
+        QVariantMap item =
+            Item(pack.ProductType, pack.Id, Words::Of<Words::Currency>(pack.CurrencyType), pack.Currency, false);
         item.insert(u"record"_s, QVariant::fromValue(pack));
         item.insert(u"name"_s, QVariant::fromValue(ValueLine(pack)));
         item.insert(u"gift"_s, QVariant::fromValue(GiftLine(pack, first)));

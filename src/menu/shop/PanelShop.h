@@ -13,6 +13,8 @@
 
 #include <QVariantList>
 
+class MenuRewards;
+class PanelTreasureUnlock;
 class StatusBar;
 class UIController;
 
@@ -94,7 +96,7 @@ public:
     /// A supply's limit by its size and period: "محدودیت روزانه : 3 / 2" or "پیشنهاد ویژه (روزانه)".
     static Markup LimitLine(const Classes::SupplyProducts& supply);
 
-    explicit PanelShop(UIController& hub);
+    PanelShop(UIController& hub, Purchase& purchase, MenuRewards& rewards, PanelTreasureUnlock& chests);
     ~PanelShop() override;
 
     void OpenPanel(int tab);
@@ -145,7 +147,7 @@ private:
     Task<> Build();
     Task<> Carousel();
     void ShowBanner(int index);
-    Task<> Order(Classes::PurchasedProductData product, QString currency, int price, Markup name);
+    Task<> Order(Classes::PurchasedProductData product, Words::Currency currency, int price, Markup name);
     Task<> WatchVideo(Classes::SupplyProducts gift);
     void Send(const Classes::PurchasedProductData& product);
     void CallBackShoppingStore(const Classes::ShoppingCallBack& callBack);
@@ -162,19 +164,20 @@ private:
     void UpdateGift();
     void LogTab(int tab) const;
     QVariantList Packs(const QList<Classes::ShopProducts>& packs) const;
-    QVariantMap Item(const QString& type, const QString& id, const QString& currency, const QString& price,
+    QVariantMap Item(const QString& type, const QString& id, Words::Currency currency, const QString& price,
                      bool soldOut) const;
     void RefuseMoney() const;
     /// Turns, silently, to the tab that sells `currency`.
-    void ShowTabOf(const QString& currency);
-    /// Whether a price in `currency` is paid from the account.
-    static bool IsSold(const QString& currency);
+    void ShowTabOf(Words::Currency currency);
     static bool IsOnShow(const Classes::SupplyBanners& banner, const QDateTime& now);
     /// A timed banner whose end has come while the shop was up: no longer sold.
     bool HasEnded(const Classes::SupplyBanners& banner) const;
 
     UIController& m_hub;
     Services& m_services;
+    Purchase& m_purchase;
+    MenuRewards& m_rewards;
+    PanelTreasureUnlock& m_chests;
     TabState m_tabs{4, this};
     bool m_loading = false;
     Classes::UserShopData m_shop;

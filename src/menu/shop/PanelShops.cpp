@@ -10,6 +10,8 @@ PanelShops::PanelShops(UIController& hub)
     : PanelManager(hub.services.layers, ViewAt(u"menu/shop/PackListsView.qml"))
     , m_services(hub.services)
 {
+    hub.Register(
+        MenuScreen::PackLists, [this] { OpenPanel(); }, this);
 }
 
 PanelShops::~PanelShops()

@@ -13,14 +13,14 @@
 
 using enum ToastController::Type;
 
-PlayerInfoController::PlayerInfoController(UIController& hub, ReportPopup& report)
+PlayerInfoController::PlayerInfoController(UIController& hub, ReportPopup& report, Purchase& purchase)
     : PopupManager(hub.services.layers, ViewAt(u"menu/social/PlayerInfoView.qml"))
     , m_hub(hub)
     , m_services(hub.services)
     , m_report(report)
     , m_figures(hub.services.player)
     , m_relations(hub.services, u"FromUserPanel"_s)
-    , m_rename(hub, this)
+    , m_rename(hub, purchase, this)
     , m_request(hub.services, {u"GetOtherPlayerInfo"_s})
 {
     hub.RegisterWith(

@@ -6,6 +6,7 @@
 #include "ui/profile/ProfileFigures.h"
 #include "ui/profile/RelationButtons.h"
 
+class Purchase;
 class ReportPopup;
 class UIController;
 struct Services;
@@ -23,7 +24,7 @@ class PlayerInfoController : public PopupManager
     Q_PROPERTY(bool avatarsAvailable READ AreAvatarsAvailable CONSTANT)
 
 public:
-    PlayerInfoController(UIController& hub, ReportPopup& report);
+    PlayerInfoController(UIController& hub, ReportPopup& report, Purchase& purchase);
     ~PlayerInfoController() override;
 
     /// The own tag shows the own page at once. Another's page is served from what was kept when he is the player

@@ -1,15 +1,13 @@
 #include "menu/social/RenameController.h"
-#include "menu/shell/PriceButtons.h"
 
 #include "audio/DataSound.h"
 #include "core/Literals.h"
+#include "menu/shell/Purchase.h"
 #include "menu/shell/UIController.h"
-#include "menu/statusbar/StatusBar.h"
 #include "session/Authorization.h"
 #include "session/PlayerInfo.h"
 #include "session/Router.h"
 #include "ui/feedback/ResultTable.h"
-#include "ui/rewards/CurrencyLow.h"
 #include "wire/Message.h"
 
 #include <QRegularExpression>
@@ -58,9 +56,9 @@ const ResultTable<Effect>& RenameResults()
 
 } // namespace
 
-RenameController::RenameController(UIController& hub, QObject* parent)
+RenameController::RenameController(UIController& hub, Purchase& purchase, QObject* parent)
     : PopupManager(hub.services.layers, ViewAt(u"menu/social/RenameView.qml"), parent)
-    , m_hub(hub)
+    , m_purchase(purchase)
     , m_services(hub.services)
     , m_button(hub.services.toasts)
     , m_request(hub.services, {u"ResultChangeName"_s})
@@ -98,8 +96,8 @@ void RenameController::InitButton()
     if (u.FreeName) {
         m_button.SetActiveButton([this] { SubmitButton(); }, kCaption);
     } else {
-        PriceButtons::Offer(
-            m_button, m_hub, kCaption, kPrice, u"Gem"_s, [this] { SubmitButton(); }, [this] { Close(true); });
+        m_purchase.Offer(
+            m_button, kCaption, kPrice, Words::Currency::Gem, [this] { SubmitButton(); }, [this] { Close(true); });
     }
 }
 
@@ -129,8 +127,14 @@ void RenameController::SubmitButton()
         m_services.toasts.AddToast(Toast::Warning, refusal, 2);
         return;
     }
-    m_request.BeginQuietly();
-    m_services.connection.Send("ChangeName", {m_services.connection.Personal(name)});
+    // The button takes a short balance to the shop before this is reached; the server judges the rest.
+    PurchaseOrder order{.currency = Words::Currency::Gem,
+                        .price = m_services.player.u().FreeName ? 0 : kPrice,
+                        .hold = &m_request,
+                        .overlay = false,
+                        .method = u"ChangeName"_s,
+                        .arguments = {m_services.connection.Personal(name)}};
+    WhileShown().Start(m_purchase.Buy(std::move(order)));
 }
 
 void RenameController::ResultChangeName(const QString& result)
@@ -138,14 +142,14 @@ void RenameController::ResultChangeName(const QString& result)
     const Effect effect = RenameResults().Show(m_services.toasts, result);
     switch (effect) {
     case Effect::RenamedForGems:
-        PriceButtons::CountPaid(m_hub, u"Gem"_s, 2s);
+        m_purchase.CountPaid(Words::Currency::Gem, 2s);
         [[fallthrough]];
     case Effect::Renamed:
         emit renamed();
         Close(true);
         break;
     case Effect::GemsShort:
-        WhileShown().Start(PriceButtons::AnswerShort(m_hub, u"Gem"_s, [this] { Close(true); }));
+        WhileShown().Start(m_purchase.AnswerShort(Words::Currency::Gem, [this] { Close(true); }));
         InitButton();
         break;
     case Effect::None:

@@ -5,6 +5,7 @@
 #include "ui/layers/PopupManager.h"
 #include "ui/rewards/ButtonController.h"
 
+class Purchase;
 class UIController;
 struct Services;
 
@@ -25,7 +26,7 @@ public:
     static constexpr int kShortest = 3;
     static constexpr int kLongest = 10;
 
-    explicit RenameController(UIController& hub, QObject* parent = nullptr);
+    RenameController(UIController& hub, Purchase& purchase, QObject* parent = nullptr);
     ~RenameController() override;
 
     void OpenPanel();
@@ -49,7 +50,7 @@ private:
     void InitButton();
     void ResultChangeName(const QString& result);
 
-    UIController& m_hub;
+    Purchase& m_purchase;
     Services& m_services;
     TextEntry m_entry{30};
     ButtonController m_button;

@@ -1,12 +1,10 @@
 #include "menu/treasures/PanelTreasure.h"
-#include "menu/shell/PriceButtons.h"
 #include "menu/shell/Purchase.h"
 
 #include "audio/DataSound.h"
 #include "core/Await.h"
 #include "core/Clock.h"
 #include "menu/shell/UIController.h"
-#include "menu/statusbar/StatusBar.h"
 #include "platform/Platform.h"
 #include "session/Authorization.h"
 #include "session/PlayerInfo.h"
@@ -15,7 +13,6 @@
 #include "ui/feedback/ResultTable.h"
 #include "ui/feedback/ToastController.h"
 #include "ui/rewards/ClaimableRewards.h"
-#include "ui/rewards/CurrencyLow.h"
 #include "wire/Json.h"
 #include "wire/Message.h"
 #include "wire/WireError.h"
@@ -129,10 +126,12 @@ QString KeyIcon(const QString& treasure)
 
 } // namespace
 
-PanelTreasure::PanelTreasure(UIController& hub)
+PanelTreasure::PanelTreasure(UIController& hub, Purchase& purchase, ClaimableRewards& rewards)
     : PanelManager(hub.services.layers, ViewAt(u"menu/treasures/TreasureView.qml"))
     , m_hub(hub)
     , m_services(hub.services)
+    , m_purchase(purchase)
+    , m_rewards(rewards)
     , m_request(hub.services, {u"TreasureWork"_s})
 {
     hub.Register(
@@ -297,21 +296,14 @@ void PanelTreasure::Tap(int spaceNumber)
         return;
     switch (state) {
     case SpaceState::Locked:
-        if (!Purchase::CanPay(u, Words::Currency::Gem, space->UnlockPrice))
-            WhileShown().Start(OfferGems());
-        else
-            WhileShown().Start(Unlock(*space));
-        return;
+        return Send(Work::SpaceUnlock, space->Space, space->UnlockPrice);
     case SpaceState::Waiting:
         return Send(Work::TimerStart, space->Space);
     case SpaceState::Opening: {
         const int price =
             TreasureSlots::QuickOpenPrice(std::chrono::milliseconds(now.msecsTo(TreasureSlots::ReadyAt(*space))));
-        if (TreasureSlots::KeysFor(u.Keys, space->Treasure) == 0 && !Purchase::CanPay(u, Words::Currency::Gem, price))
-            WhileShown().Start(OfferGems());
-        else
-            Send(Work::QuickOpen, space->Space);
-        return;
+        // A key of its kind opens it for nothing.
+        return Send(Work::QuickOpen, space->Space, TreasureSlots::KeysFor(u.Keys, space->Treasure) > 0 ? 0 : price);
     }
     case SpaceState::Ready:
         return Send(Work::RewardsCollect, space->Space);
@@ -320,42 +312,25 @@ void PanelTreasure::Tap(int spaceNumber)
     }
 }
 
-void PanelTreasure::Send(Work work, int space)
+void PanelTreasure::Send(Work work, int space, int gems)
 {
     m_services.sounds.PlaySound(DataSound::ButtonClick);
-    m_request.BeginQuietly();
     const QStringList request{WorkWords().at(int(work)), QString::number(space)};
-    m_services.connection.Send(u"TreasureWork"_s, {m_services.connection.PersonalJson(request)});
-}
-
-Task<> PanelTreasure::Unlock(Classes::TreasuresSpace space)
-{
-    m_services.sounds.PlaySound(DataSound::ButtonClick);
-    const Markup details =
-        u"مقدار "_s + Markup::StringFont(space.UnlockPrice, Markup::Fonts::AlataRegular) +
-        u" الماس بابت بازکردن قفل جایگاه صندوق از شما کسر خواهد شد، در صورت تایید کلید زیر را لمس کنید"_s;
-    ErrorPopup::Request question{.title = u"بازکردن قفل جایگاه"_s, .details = details, .btnTitle = u"تایید"_s};
-    // Held while asking, so that a second tap asks nothing more.
-    m_request.BeginQuietly();
-    const bool confirmed = co_await m_services.errorPopup.Ask(std::move(question));
-    m_request.End();
-    if (confirmed && IsOpen())
-        Send(Work::SpaceUnlock, space.Space);
-}
-
-Task<> PanelTreasure::OfferGems()
-{
-    CurrencyLow* currencyLow = m_hub.Find<CurrencyLow>();
-    if (!currencyLow)
-        co_return;
-    const bool toShop = co_await currencyLow->Offer(u"Gem"_s);
-    if (toShop)
-        CloseFullScreen(true);
-}
-
-void PanelTreasure::CountGems(std::chrono::milliseconds duration)
-{
-    PriceButtons::CountPaid(m_hub, u"Gem"_s, duration);
+    PurchaseOrder order{.currency = Words::Currency::Gem,
+                        .price = gems,
+                        .afterShop = [this] { CloseFullScreen(true); },
+                        .hold = &m_request,
+                        .overlay = false,
+                        .method = u"TreasureWork"_s,
+                        .arguments = {m_services.connection.PersonalJson(request)}};
+    if (work == Work::SpaceUnlock) {
+        const Markup details =
+            u"مقدار "_s + Markup::StringFont(gems, Markup::Fonts::AlataRegular) +
+            u" الماس بابت بازکردن قفل جایگاه صندوق از شما کسر خواهد شد، در صورت تایید کلید زیر را لمس کنید"_s;
+        order.confirmation =
+            ErrorPopup::Request{.title = u"بازکردن قفل جایگاه"_s, .details = details, .btnTitle = u"تایید"_s};
+    }
+    WhileShown().Start(m_purchase.Buy(std::move(order)));
 }
 
 void PanelTreasure::OnAnswer(const QString& kind, const Classes::CallBackResult& result)
@@ -370,12 +345,12 @@ void PanelTreasure::OnAnswer(const QString& kind, const Classes::CallBackResult&
     case Effect::GemsPaid:
         // Keys are counted on this panel; gems on the bar.
         if (!(Work(work) == Work::QuickOpen && result.Data2.contains(u"Key")))
-            CountGems(2s);
+            m_purchase.CountPaid(Words::Currency::Gem, 2s);
         break;
     case Effect::GemsShort:
-        CountGems(1s);
+        m_purchase.CountPaid(Words::Currency::Gem, 1s);
         if (IsOpen())
-            WhileShown().Start(OfferGems());
+            m_purchase.OfferShop(Words::Currency::Gem, [this] { CloseFullScreen(true); });
         break;
     case Effect::Opened: {
         QList<Classes::OverallRewards> rewards;
@@ -389,8 +364,8 @@ void PanelTreasure::OnAnswer(const QString& kind, const Classes::CallBackResult&
         const auto chest = std::ranges::find(before.TreasuresSpace, number, &Classes::TreasuresSpace::Space);
         if (IsOpen() && chest != before.TreasuresSpace.end() && !chest->IsEmpty)
             WhileShown().Start(Collect(*chest, std::move(rewards)));
-        else if (ClaimableRewards* popup = m_hub.Find<ClaimableRewards>(); popup && !rewards.isEmpty())
-            popup->ShowRewards(rewards);
+        else if (!rewards.isEmpty())
+            m_rewards.ShowRewards(rewards);
         break;
     }
     }
@@ -412,10 +387,10 @@ Task<> PanelTreasure::Collect(Classes::TreasuresSpace chest, QList<Classes::Over
     emit changed();
     m_services.sounds.PlaySound(DataSound::TreasureOpened);
     co_await m_services.clock.Wait(500ms);
-    if (ClaimableRewards* popup = m_hub.Find<ClaimableRewards>(); popup && !rewards.isEmpty()) {
+    if (!rewards.isEmpty()) {
         done.dismiss();
         m_collecting.reset();
         emit changed();
-        popup->ShowRewards(rewards);
+        m_rewards.ShowRewards(rewards);
     }
 }

@@ -7,6 +7,8 @@
 
 #include <QVariantList>
 
+class ClaimableRewards;
+class Purchase;
 class StatusBar;
 class UIController;
 
@@ -32,7 +34,7 @@ public:
     enum class Work { TimerStart, QuickOpen, RewardsCollect, SpaceUnlock };
     static constexpr auto kOpening = std::chrono::milliseconds(1500);
 
-    explicit PanelTreasure(UIController& hub);
+    PanelTreasure(UIController& hub, Purchase& purchase, ClaimableRewards& rewards);
     ~PanelTreasure() override;
 
     void OpenPanel();
@@ -52,16 +54,16 @@ signals:
 private:
     QVariantMap Slot(const Classes::TreasuresSpace& space, const QDateTime& now) const;
     QVariantMap Button(const Classes::TreasuresSpace& space, TreasureSlots::State state, const QDateTime& now) const;
-    void Send(Work work, int space);
-    Task<> Unlock(Classes::TreasuresSpace space);
-    Task<> OfferGems();
+    /// The space's work, paid for in `gems` when more than 0.
+    void Send(Work work, int space, int gems = 0);
     Task<> Tick();
     void OnAnswer(const QString& kind, const Classes::CallBackResult& result);
     Task<> Collect(Classes::TreasuresSpace chest, QList<Classes::OverallRewards> rewards);
-    void CountGems(std::chrono::milliseconds duration);
 
     UIController& m_hub;
     Services& m_services;
+    Purchase& m_purchase;
+    ClaimableRewards& m_rewards;
     PendingRequest m_request;
     /// The chest being opened on screen, as it was before the server emptied its space.
     std::optional<Classes::TreasuresSpace> m_collecting;

@@ -5,10 +5,10 @@
 #include "menu/shell/UIController.h"
 #include "ui/rewards/ClaimableRewards.h"
 
-PanelTreasureUnlock::PanelTreasureUnlock(UIController& hub)
+PanelTreasureUnlock::PanelTreasureUnlock(UIController& hub, ClaimableRewards& rewards)
     : PanelManager(hub.services.layers, ViewAt(u"menu/treasures/TreasureUnlockView.qml"))
-    , m_hub(hub)
     , m_services(hub.services)
+    , m_rewards(rewards)
 {
 }
 
@@ -64,8 +64,8 @@ Task<> PanelTreasureUnlock::Present()
         Show(treasure.TreasureName, u"open"_s);
         m_services.sounds.PlaySound(DataSound::TreasureOpened);
         co_await clock.Wait(500ms);
-        if (ClaimableRewards* popup = m_hub.Find<ClaimableRewards>(); popup && !treasure.Rewards.isEmpty()) {
-            const bool collected = co_await popup->Claim(treasure.Rewards);
+        if (!treasure.Rewards.isEmpty()) {
+            const bool collected = co_await m_rewards.Claim(treasure.Rewards);
             Q_UNUSED(collected)
         }
 

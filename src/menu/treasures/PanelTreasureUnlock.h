@@ -5,6 +5,7 @@
 
 #include <deque>
 
+class ClaimableRewards;
 class UIController;
 struct Services;
 
@@ -22,7 +23,7 @@ class PanelTreasureUnlock : public PanelManager
     Q_PROPERTY(int left READ Left NOTIFY changed)
 
 public:
-    explicit PanelTreasureUnlock(UIController& hub);
+    PanelTreasureUnlock(UIController& hub, ClaimableRewards& rewards);
     ~PanelTreasureUnlock() override;
 
     /// `afterOpenAction` runs as the panel opens, `confirmAction` when it has closed after the last chest. A
@@ -50,8 +51,8 @@ private:
     Task<> Present();
     void Show(const QString& chest, const QString& animation);
 
-    UIController& m_hub;
     Services& m_services;
+    ClaimableRewards& m_rewards;
     std::deque<Batch> m_batches;
     QString m_chest;
     QString m_animation = QStringLiteral("hidden");
