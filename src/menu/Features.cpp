@@ -52,8 +52,8 @@ void InstallFeatures(UIController& hub)
     hub.SetFlows(std::make_unique<HomeFlows>(hub, hub.Add<NewChanges>(), rating, rewards.Bursts()));
     auto& room = hub.Add<RankedMatchRoomController>();
     hub.Add<PanelMatchMaker>(room, rewards.LowBalance());
-    hub.Add<ScenarioSelector>(hub.Add<ScenarioController>());
-    hub.Add<PanelFriendlyLobby>(room);
+    hub.Add<ScenarioSelector>(hub.Add<ScenarioController>(), purchase);
+    hub.Add<PanelFriendlyLobby>(room, purchase);
     hub.Add<LiveGamesPanel>();
     hub.Add<NewsPanel>();
     hub.Add<ReferralSettings>(hub.Add<ReferralPanel>());

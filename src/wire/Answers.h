@@ -339,4 +339,37 @@ Q_ENUM_NS(LevelCheck)
 enum class SecondVote { Unknown, HighVoterDead, ReadyToGoingNight };
 Q_ENUM_NS(SecondVote)
 
+/// The `ServerMessage` of "ResultShoppingStore": a pack, supply or banner bought, or why not.
+enum class Shopping {
+    Unknown,
+    CoinLow,
+    GemLow,
+    SuccessfulPurchase,
+    ClaimFreeGift,
+    AlreadyPurchased,
+    DuplicateTheme,
+    DuplicateInInventory,
+    DuplicateSticker,
+    CantFindTheme,
+    CantFindFrame,
+    WrongProductType,
+    DisabledProduct,
+    EmptyShopData,
+    Error,
+    CantFindProduct
+};
+Q_ENUM_NS(Shopping)
+
+/// "ResultCollectRewardWeek": the day's reward was given, or an error whose `Data` is a `WeekRefusal`.
+enum class WeekReward { Unknown, RewardClaimed, Error };
+Q_ENUM_NS(WeekReward)
+
+/// Why the day's reward was not given.
+enum class WeekRefusal { Unknown, Renew, AlreadyCollected };
+Q_ENUM_NS(WeekRefusal)
+
+/// "ResultBoaAvatarFrame" and "ResultBoaChatFrame": a frame bought, worn, or why not.
+enum class Frame { Unknown, CoinLow, GemLow, NotForSale, Activated, Expired, Purchased, Error };
+Q_ENUM_NS(Frame)
+
 } // namespace Answers

@@ -12,7 +12,7 @@ using State = ChampionShowcase::State;
 
 namespace {
 
-Classes::PurchasableChampionsComponent Offered(const QString& name, int cost, const QString& costType, int level,
+Classes::PurchasableChampionsComponent Offered(const QString& name, int cost, Words::Currency costType, int level,
                                                const QString& access = u"Level"_s)
 {
     return {name, name + u"-fa"_s, cost, costType, access, level};
@@ -26,10 +26,14 @@ Classes::Champions Hero(const QString& name, const QString& access = u"Level"_s,
             .Side = u"Citizen"_s,
             .Rank = u"Rare"_s,
             .Story = u"<b>story</b>"_s,
-            .Themes = {Offered(u"Default"_s, 0, u"Coin"_s, 1), Offered(u"Night"_s, 50, u"Coin"_s, 2),
-                       Offered(u"Gold"_s, 30, u"Gem"_s, 1), Offered(u"Mask"_s, 0, u"Event"_s, 1, u"Event"_s)},
-            .ReActions = {Offered(u"Sitting Like"_s, 0, u"Coin"_s, 1), Offered(u"Sitting Clap"_s, 20, u"Coin"_s, 1),
-                          Offered(u"Sitting Laugh"_s, 5, u"Gem"_s, 1), Offered(u"Sitting Angry"_s, 5, u"Gem"_s, 3)},
+            .Themes = {Offered(u"Default"_s, 0, Words::Currency::Coin, 1),
+                       Offered(u"Night"_s, 50, Words::Currency::Coin, 2),
+                       Offered(u"Gold"_s, 30, Words::Currency::Gem, 1),
+                       Offered(u"Mask"_s, 0, Words::Currency::Event, 1, u"Event"_s)},
+            .ReActions = {Offered(u"Sitting Like"_s, 0, Words::Currency::Coin, 1),
+                          Offered(u"Sitting Clap"_s, 20, Words::Currency::Coin, 1),
+                          Offered(u"Sitting Laugh"_s, 5, Words::Currency::Gem, 1),
+                          Offered(u"Sitting Angry"_s, 5, Words::Currency::Gem, 3)},
             .MaxLevel = 3,
             .Challenges = {{1, 2}, {2, 1}, {3, 1}},
             .TreasureSpeed = {{2, 10}},
@@ -37,7 +41,7 @@ Classes::Champions Hero(const QString& name, const QString& access = u"Level"_s,
             .AccessType = access,
             .LevelRequired = level,
             .ChampionCost = 15,
-            .CardForEachLevel = {{1, 10, 100, u"Coin"_s, 20}, {2, 20, 5, u"Gem"_s, 40}}};
+            .CardForEachLevel = {{1, 10, 100, Words::Currency::Coin, 20}, {2, 20, 5, Words::Currency::Gem, 40}}};
 }
 
 class Champions : public MenuFixture
@@ -174,6 +178,10 @@ TEST_F(Champions, TheCollectionShowsEveryChampionAndTellsWhyALockedOneStaysShut)
     EXPECT_EQ(cards[1].toMap().value(u"card"_s), u"open"_s);
     EXPECT_EQ(cards[2].toMap().value(u"card"_s), u"event"_s);
     EXPECT_EQ(cards[3].toMap().value(u"card"_s), u"level"_s);
+    QStringList chips;
+    for (const QVariant& card : cards)
+        chips << card.toMap().value(u"chip"_s).toString();
+    EXPECT_EQ(chips, (QStringList{u"فعال"_s, u"قابل خرید"_s, u"دریافت در رویداد ها"_s, u"سطح 9"_s}));
     // The card's own picture, not one whose name merely contains it.
     EXPECT_EQ(cards[0].toMap().value(u"picture"_s).toUrl().path(), u"/Kaveh/Card/Main"_s);
 

@@ -183,12 +183,14 @@ class Avatars : public MenuFixture
 protected:
     void SetUp() override
     {
-        const auto avatar = [](const QString& name, int cost, const QString& type) {
+        const auto avatar = [](const QString& name, int cost, Words::Currency type) {
             return Classes::PurchasableAvatars{.NameEn = name, .Cost = cost, .CostType = type};
         };
-        catalogues.Avatars = {avatar(u"normal_male_1"_s, 100, u"Coin"_s), avatar(u"normal_male_2"_s, 20, u"Gem"_s),
-                              avatar(u"normal_male_3"_s, 300, u"Coin"_s), avatar(u"normal_female_1"_s, 100, u"Coin"_s),
-                              avatar(u"wizard"_s, 5, u"Coin"_s)};
+        catalogues.Avatars = {avatar(u"normal_male_1"_s, 100, Words::Currency::Coin),
+                              avatar(u"normal_male_2"_s, 20, Words::Currency::Gem),
+                              avatar(u"normal_male_3"_s, 300, Words::Currency::Coin),
+                              avatar(u"normal_female_1"_s, 100, Words::Currency::Coin),
+                              avatar(u"wizard"_s, 5, Words::Currency::Coin)};
         account.Coin = 100;
         account.Gem = 10;
         account.ProfilePicture = u"normal_male_1,uploaded.png"_s;

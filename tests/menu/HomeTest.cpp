@@ -331,7 +331,8 @@ TEST(Notices, TheShopCountsTodaysRewardAndFreeSupplies)
     const QString monday = u"3/2/2026 12:00:00 AM"_s;
     const QString tuesday = u"3/3/2026 12:00:00 AM"_s;
     Classes::UserShopData shop;
-    shop.SupplyProducts = {{.CurrencyType = u"Gem"_s, .Available = 9}, {.CurrencyType = u"Free"_s, .Available = 2}};
+    shop.SupplyProducts = {{.CurrencyType = Words::Currency::Gem, .Available = 9},
+                           {.CurrencyType = Words::Currency::Free, .Available = 2}};
     const std::tuple<QString, QString, QString, int> cases[] = {
         {{}, {}, monday, 3}, {monday, {}, monday, 2}, {monday, {}, tuesday, 3}, {monday, monday, tuesday, 2}};
     for (const auto& [first, second, today, expected] : cases) {

@@ -35,7 +35,7 @@ protected:
                 .Config = u"Offers/"_s + name,
                 .Expiry = end.isValid(),
                 .ExpireDate = end.isValid() ? Dates::Format(end) : QString(),
-                .CurrencyType = u"Gem"_s,
+                .CurrencyType = Words::Currency::Gem,
                 .Currency = u"15"_s};
     }
     static QByteArray Describe(const QString& name, bool timed)

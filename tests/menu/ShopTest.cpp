@@ -6,6 +6,7 @@
 #include "ui/feedback/ToastController.h"
 #include "ui/rewards/ClaimableRewards.h"
 #include "wire/CPrefs.h"
+#include "wire/Json.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -14,7 +15,7 @@ using Video = Platform::VideoEnd;
 
 namespace {
 
-Classes::ShopProducts Pack(const QString& id, const QString& type, const QString& currency, int price)
+Classes::ShopProducts Pack(const QString& id, const QString& type, Words::Currency currency, int price)
 {
     return {.Id = id,
             .State = true,
@@ -24,7 +25,7 @@ Classes::ShopProducts Pack(const QString& id, const QString& type, const QString
             .Currency = QString::number(price)};
 }
 
-Classes::SupplyBanners Banner(const QString& id, const QString& currency, bool expiry, const QDateTime& end)
+Classes::SupplyBanners Banner(const QString& id, Words::Currency currency, bool expiry, const QDateTime& end)
 {
     return {.Id = id,
             .State = true,
@@ -45,33 +46,39 @@ protected:
         const QDateTime now = clock.Now();
         account.Coin = 500;
         account.Gem = 10;
-        shopData.SupplyBanners = {Banner(u"timed"_s, u"Gem"_s, true, now.addSecs(30 * 3600)),
-                                  Banner(u"ending"_s, u"Gem"_s, true, now.addSecs(4)),
-                                  Banner(u"forever"_s, u"Gem"_s, false, now.addDays(-3))};
+        shopData.SupplyBanners = {Banner(u"timed"_s, Words::Currency::Gem, true, now.addSecs(30 * 3600)),
+                                  Banner(u"ending"_s, Words::Currency::Gem, true, now.addSecs(4)),
+                                  Banner(u"forever"_s, Words::Currency::Gem, false, now.addDays(-3))};
         shopData.SupplyBanners[1].Purchased = false;
-        shopData.FixedBanners = {Banner(u"money"_s, u"Toman"_s, false, {}), Banner(u"off"_s, u"Gem"_s, false, {})};
+        shopData.FixedBanners = {Banner(u"money"_s, Words::Currency::Toman, false, {}),
+                                 Banner(u"off"_s, Words::Currency::Gem, false, {})};
         shopData.FixedBanners[1].State = false;
-        shopData.SupplyProducts = {
-            {.Id = u"gift"_s, .ProductType = u"Supply"_s, .CurrencyType = u"Free"_s, .Limit = 3, .Available = 3},
-            {.Id = u"chest"_s,
-             .ProductType = u"Supply"_s,
-             .SupplyNameFa = u"صندوق"_s,
-             .CurrencyType = u"Coin"_s,
-             .Limit = 1,
-             .Available = 1,
-             .Currency = u"400"_s},
-            {.Id = u"cask"_s,
-             .ProductType = u"Supply"_s,
-             .TypeName = u"AvatarFrame"_s,
-             .SupplyNameEn = u"cask"_s,
-             .SupplyNameFa = u"قاب طلایی"_s,
-             .CurrencyType = u"Gem"_s,
-             .Limit = 1,
-             .Available = 1,
-             .Currency = u"12"_s}};
+        shopData.SupplyProducts = {{.Id = u"gift"_s,
+                                    .ProductType = u"Supply"_s,
+                                    .CurrencyType = Words::Currency::Free,
+                                    .Limit = 3,
+                                    .Available = 3},
+                                   {.Id = u"chest"_s,
+                                    .ProductType = u"Supply"_s,
+                                    .SupplyNameFa = u"صندوق"_s,
+                                    .CurrencyType = Words::Currency::Coin,
+                                    .Limit = 1,
+                                    .Available = 1,
+                                    .Currency = u"400"_s},
+                                   {.Id = u"cask"_s,
+                                    .ProductType = u"Supply"_s,
+                                    .TypeName = u"AvatarFrame"_s,
+                                    .SupplyNameEn = u"cask"_s,
+                                    .SupplyNameFa = u"قاب طلایی"_s,
+                                    .CurrencyType = Words::Currency::Gem,
+                                    .Limit = 1,
+                                    .Available = 1,
+                                    .Currency = u"12"_s}};
         catalogues.AvatarFrames = {{.Name = u"cask"_s, .Time = {u"30"_s, u"90"_s}}};
-        shopData.GemProducts = {Pack(u"g1"_s, u"Gem"_s, u"Coin"_s, 400), Pack(u"g2"_s, u"Gem"_s, u"Toman"_s, 49000)};
-        shopData.CoinProducts = {Pack(u"c1"_s, u"Coin"_s, u"Gem"_s, 5), Pack(u"c2"_s, u"Coin"_s, u"Gem"_s, 25)};
+        shopData.GemProducts = {Pack(u"g1"_s, u"Gem"_s, Words::Currency::Coin, 400),
+                                Pack(u"g2"_s, u"Gem"_s, Words::Currency::Toman, 49000)};
+        shopData.CoinProducts = {Pack(u"c1"_s, u"Coin"_s, Words::Currency::Gem, 5),
+                                 Pack(u"c2"_s, u"Coin"_s, Words::Currency::Gem, 25)};
         shopData.GemProducts[0].FxPos = {12, -30};
         shopData.GemProducts[0].OldCurrency = u"1200"_s;
         shopData.GemProducts[1].FxPos = {12};
@@ -337,7 +344,8 @@ TEST_F(Shop, TheFreeGiftFollowsItsLimitAndTheStoredTime)
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(u"%1/%2 %3"_s.arg(each.available).arg(each.limit).arg(each.stored).toStdString());
-        const Classes::SupplyProducts gift{.CurrencyType = u"Free"_s, .Limit = each.limit, .Available = each.available};
+        const Classes::SupplyProducts gift{
+            .CurrencyType = Words::Currency::Free, .Limit = each.limit, .Available = each.available};
         EXPECT_EQ(PanelShop::GiftOf(gift, each.stored, now), each.state);
     }
 
@@ -478,6 +486,23 @@ TEST(ShopLines, ABannersTimeLeftIsSaidInHoursAndMinutesUntilItHasEnded)
     };
     for (const auto& [left, line] : cases)
         EXPECT_EQ(PanelShop::ExpiryLine(left).Text(), line) << left.count();
+}
+
+TEST_F(Shop, APriceInACurrencyNoOneListedIsNeitherShownNorSold)
+{
+    Classes::UserShopData data = shopData;
+    data.CoinProducts.append(Json::Read<Classes::ShopProducts>(
+        uR"({"Id":"c9","State":true,"ProductType":"Coin","ProductValue":10,"CurrencyType":"Ruby","Currency":"5"})"_s));
+    player.SetShopData(data);
+    Open(PanelShop::Coins);
+    const QVariantMap ruby = ItemOf(Panel().CoinPacks(), u"c9"_s);
+    ASSERT_FALSE(ruby.isEmpty());
+    EXPECT_TRUE(ruby.value(u"currency"_s).toString().isEmpty());
+    EXPECT_TRUE(ruby.value(u"price"_s).toString().isEmpty());
+    Panel().Buy(u"Coin"_s, u"c9"_s);
+    clock.Advance(1s);
+    EXPECT_THAT(Sent("ShoppingInStore"), IsEmpty());
+    EXPECT_FALSE(services.errorPopup.IsActive());
 }
 
 TEST_F(Shop, ABannerShowsItsChampionAndThemeFirstAndIsNoLongerSoldOnceItHasEnded)

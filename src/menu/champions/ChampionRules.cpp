@@ -58,8 +58,7 @@ std::optional<Classes::ChampionsLevelUpValues> LevelStep(const Classes::Champion
 
 Words::Currency UpgradeCurrency(const Classes::ChampionsLevelUpValues& step)
 {
-    return Words::Of<Words::Currency>(step.CostType) == Words::Currency::Coin ? Words::Currency::Coin
-                                                                              : Words::Currency::Gem;
+    return step.CostType == Words::Currency::Coin ? Words::Currency::Coin : Words::Currency::Gem;
 }
 
 QString RankName(const QString& rank)

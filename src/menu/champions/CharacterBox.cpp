@@ -12,6 +12,7 @@
 #include "session/PlayerInfo.h"
 #include "session/Router.h"
 #include "ui/feedback/ResultTable.h"
+#include "wire/Answers.h"
 #include "wire/Message.h"
 
 #include <QScopeGuard>
@@ -45,6 +46,25 @@ QString CardWord(ChampionRules::Card card)
         break;
     }
     return u"event"_s;
+}
+
+/// The caption under a card: in use, its level, on sale, won in events, or the level that opens it.
+QString ChipOf(const Classes::Champions& champion, const Classes::ChampionDetails* owned, ChampionRules::Card card)
+{
+    if (owned && owned->State == Words::InUse::Active)
+        return u"فعال"_s;
+    switch (owned ? owned->Status : Words::Ownership::Locked) {
+    case Words::Ownership::Collected:
+        return u"سطح "_s + QString::number(owned->Level);
+    case Words::Ownership::UnLocked:
+        return u"قابل خرید"_s;
+    case Words::Ownership::Locked:
+    case Words::Ownership::Unknown:
+        break;
+    }
+    if (card == ChampionRules::Card::LockedForEvents)
+        return u"دریافت در رویداد ها"_s;
+    return u"سطح "_s + QString::number(champion.LevelRequired);
 }
 
 } // namespace
@@ -100,11 +120,9 @@ QVariantList CharacterBox::Cards() const
                                  {u"rank"_s, ChampionRules::RankName(champion.Rank)},
                                  {u"citizen"_s, champion.Side == u"Citizen"},
                                  {u"card"_s, CardWord(card)},
-                                 {u"requiredLevel"_s, champion.LevelRequired},
                                  {u"unlockCost"_s, champion.UnlockCost},
-                                 {u"status"_s, Words::Text(owned ? owned->Status : Words::Ownership::Locked)},
-                                 {u"active"_s, owned && owned->State == Words::InUse::Active},
-                                 {u"level"_s, owned ? owned->Level : 0}});
+                                 {u"chip"_s, ChipOf(champion, owned, card)},
+                                 {u"active"_s, owned && owned->State == Words::InUse::Active}});
     }
     return cards;
 }
@@ -140,7 +158,7 @@ void CharacterBox::ResultUnlock(const QString& result, const QString& unlockedCh
         (gender == u"Female" || gender == u"Male") && std::ranges::any_of(cards, [&](const QVariant& card) {
             return card.toMap().value(u"nameEn"_s).toString() == unlockedChampName;
         });
-    if (result != u"successful") {
+    if (Words::Of<Answers::ChampionUnlock>(result) != Answers::ChampionUnlock::successful) {
         UnlockResults().Show(m_services.toasts, result);
         return;
     }

@@ -19,8 +19,8 @@ class CharacterBox : public PanelManager
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the menu")
     Q_PROPERTY(bool loading READ IsLoading NOTIFY changed)
-    /// Each {nameEn, nameFa, picture, rank, citizen, card: "open", "level" or "event", requiredLevel, unlockCost,
-    /// status, active, level}.
+    /// Each {nameEn, nameFa, picture, rank, citizen, card: "open", "level" or "event", unlockCost, chip (the caption
+    /// beneath it), active}.
     Q_PROPERTY(QVariantList cards READ Cards NOTIFY changed)
     /// The card whose lock breaks now, and the step: 1 shaking, 2 breaking.
     Q_PROPERTY(QString breaking READ Breaking NOTIFY changed)

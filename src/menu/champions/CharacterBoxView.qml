@@ -99,11 +99,7 @@ Panel {
                             }
                             Chip {
                                 Layout.alignment: Qt.AlignHCenter
-                                text: card.modelData.active ? "فعال"
-                                      : card.modelData.status === "Collected" ? "سطح " + card.modelData.level
-                                      : card.modelData.status === "UnLocked" ? "قابل خرید"
-                                      : card.modelData.card === "event" ? "دریافت در رویداد ها"
-                                      : "سطح " + card.modelData.requiredLevel
+                                text: card.modelData.chip
                                 iconName: card.locked ? "lock" : ""
                                 tone: card.modelData.active ? Theme.success : card.locked ? Theme.grey : Theme.gold
                             }

@@ -160,7 +160,7 @@ void ReactionsSaleController::InitButton(const QString& nameEn)
         } else {
             m_chargeIcon = true;
             m_purchase.Offer(
-                m_button, u"افزایش شارژ"_s, reaction->Cost, Words::Of<Words::Currency>(reaction->CostType),
+                m_button, u"افزایش شارژ"_s, reaction->Cost, reaction->CostType,
                 [this, nameEn] { ActionChargeReaction(nameEn); }, [this] { ClosePanel(true); }, u"خرید"_s);
             m_chargeLine = Uses(held->Charge);
         }
@@ -199,7 +199,7 @@ void ReactionsSaleController::ActionChargeReaction(const QString& nameEn)
         return;
     PurchaseOrder order =
         PurchaseOrder::Held(m_request, u"ChargeChampionReaction"_s, {m_services.connection.Personal(nameEn)},
-                            Words::Of<Words::Currency>(reaction->CostType), reaction->Cost);
+                            reaction->CostType, reaction->Cost);
     order.afterShop = [this] { ClosePanel(true); };
     WhileShown().Start(m_purchase.Buy(std::move(order)));
 }
@@ -213,7 +213,7 @@ void ReactionsSaleController::ResultChargeReaction(const QString& result)
         m_services.sounds.PlaySound(DataSound::SelectTheme);
         m_services.toasts.AddToast(Toast::Successful, u"ری اکشن "_s + Markup::Plain(nameFa) + u" شارژ شد"_s, 4);
         if (reaction)
-            m_purchase.CountPaid(Words::Of<Words::Currency>(reaction->CostType), 2s);
+            m_purchase.CountPaid(reaction->CostType, 2s);
     } else if (const Words::Currency lacking = Purchase::ShortOf(answer); lacking != Words::Currency::Unknown) {
         m_flows.Start(m_purchase.AnswerShort(lacking, [this] { ClosePanel(true); }));
     } else if (answer == Answer::Refused) {

@@ -143,8 +143,7 @@ void ThemesSaleController::InitButton(const QString& themeNameEn)
     }
     const Markup name = Markup::Plain(theme->NameFa);
     const auto collected = std::ranges::find(owned->CollectedThemes, themeNameEn, &Classes::ChampThemeItem::Name);
-    const Words::Currency costType =
-        m_notForSale.contains(themeNameEn) ? Words::Currency::Event : Words::Of<Words::Currency>(theme->CostType);
+    const Words::Currency costType = m_notForSale.contains(themeNameEn) ? Words::Currency::Event : theme->CostType;
     const Markup eventOnly = u"تم "_s + name + u" با شرکت در رویدادها به دست می آید"_s;
     if (collected != owned->CollectedThemes.end()) {
         if (collected->Status == Words::InUse::Enable)
@@ -208,7 +207,7 @@ void ThemesSaleController::ResultBuyTheme(const QString& result)
         m_services.sounds.PlaySound(DataSound::ChampionUpgrade);
         Glow();
         if (theme)
-            m_purchase.CountPaid(Words::Of<Words::Currency>(theme->CostType), 2s);
+            m_purchase.CountPaid(theme->CostType, 2s);
         m_services.audio.champion.PlayChampionVoice(m_champion, u"Thanks"_s, false);
         break;
     case Answer::CoinsShort:

@@ -106,8 +106,9 @@ Task<> AvatarChanger::Load()
     QVariantList cells;
     for (const QString& name : Ordered(catalogue)) {
         const Classes::PurchasableAvatars* avatar = Find(catalogue, name);
-        cells.append(QVariantMap{
-            {u"name"_s, name}, {u"cost"_s, QString::number(avatar->Cost)}, {u"currency"_s, avatar->CostType}});
+        cells.append(QVariantMap{{u"name"_s, name},
+                                 {u"cost"_s, QString::number(avatar->Cost)},
+                                 {u"currency"_s, Words::Text(avatar->CostType)}});
     }
     m_cells = cells;
     // An uploaded picture still names the built-in one behind it, which is the one highlighted.
@@ -166,7 +167,7 @@ void AvatarChanger::InitButton()
     const Classes::PurchasableAvatars* avatar = Find(m_services.player.AvatarsList(), m_selected);
     if (!avatar)
         return;
-    const Words::Currency paid = Words::Of<Words::Currency>(avatar->CostType);
+    const Words::Currency paid = avatar->CostType;
     if (paid != Words::Currency::Coin && paid != Words::Currency::Gem)
         return;
     m_purchase.Offer(
@@ -178,7 +179,7 @@ void AvatarChanger::ActionBuyButton()
     const Classes::PurchasableAvatars* avatar = Find(m_services.player.AvatarsList(), m_selected);
     if (!IsOpen() || IsBusy() || !avatar)
         return;
-    PurchaseOrder order{.currency = Words::Of<Words::Currency>(avatar->CostType),
+    PurchaseOrder order{.currency = avatar->CostType,
                         .price = avatar->Cost,
                         .afterShop = [this] { Close(true); },
                         .hold = &m_request,
@@ -195,7 +196,7 @@ void AvatarChanger::ResultChangeAvatar(const QString& result)
     case Effect::Changed: {
         m_services.sounds.PlaySound(DataSound::SelectTheme);
         if (const Classes::PurchasableAvatars* avatar = Find(m_services.player.AvatarsList(), Current()))
-            m_purchase.CountPaid(Words::Of<Words::Currency>(avatar->CostType), 3s);
+            m_purchase.CountPaid(avatar->CostType, 3s);
         break;
     }
     case Effect::GemsShort:

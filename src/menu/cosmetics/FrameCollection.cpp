@@ -11,6 +11,7 @@
 #include "session/PlayerInfo.h"
 #include "session/Router.h"
 #include "ui/feedback/ToastController.h"
+#include "wire/Answers.h"
 #include "wire/Message.h"
 
 using Toast = ToastController::Type;
@@ -20,19 +21,6 @@ namespace {
 const QString kPermanent = u"Permanent"_s;
 const QString kBuy = u"خرید و فعال سازی"_s;
 const QString kForever = u"دائمی"_s;
-
-/// The answers' words, and what each does besides its toast.
-enum class Effect { None, CoinsShort, GemsShort, NotForSale, Activated, Expired, Purchased, Error };
-
-Effect EffectOf(const QString& word)
-{
-    static const QHash<QString, Effect> words{
-        {u"CoinLow"_s, Effect::CoinsShort},  {u"GemLow"_s, Effect::GemsShort}, {u"NotForSale"_s, Effect::NotForSale},
-        {u"Activated"_s, Effect::Activated}, {u"Expired"_s, Effect::Expired},  {u"Purchased"_s, Effect::Purchased},
-        {u"Error"_s, Effect::Error},
-    };
-    return words.value(word, Effect::None);
-}
 
 } // namespace
 
@@ -342,26 +330,27 @@ void FrameCollection::CallBackBuyFrame(const Classes::Frames& frame, const Class
     const QString name = frame.ShowName;
     // The two collections have always spaced these differently.
     const QString gap = IsChat() ? u"  "_s : u" "_s;
-    const Effect effect = EffectOf(result.Result);
-    switch (effect) {
-    case Effect::CoinsShort:
-    case Effect::GemsShort: {
-        const Words::Currency currency = effect == Effect::CoinsShort ? Words::Currency::Coin : Words::Currency::Gem;
+    using Word = Answers::Frame;
+    const Word word = Words::Of<Word>(result.Result);
+    switch (word) {
+    case Word::CoinLow:
+    case Word::GemLow: {
+        const Words::Currency currency = word == Word::CoinLow ? Words::Currency::Coin : Words::Currency::Gem;
         m_purchase.CountPaid(currency, 1s);
         SetupFrameInfo(frame);
         m_purchase.OfferShop(currency, m_closeHost);
         break;
     }
-    case Effect::NotForSale:
+    case Word::NotForSale:
         SetupFrameInfo(frame);
         m_services.toasts.AddToast(Toast::Warning, u"امکان خرید"_s + gap + name + u" وجود ندارد"_s, 2);
         break;
-    case Effect::Activated:
-    case Effect::Purchased: {
+    case Word::Activated:
+    case Word::Purchased: {
         m_preview = frame.Name;
         SetupFrameInfo(frame);
         const Classes::BubbleTheme* owned = Owned(frame.Name);
-        if (effect == Effect::Activated && owned && owned->ExpireDate != kPermanent) {
+        if (word == Word::Activated && owned && owned->ExpireDate != kPermanent) {
             // Said once; it does not count down.
             m_countdown.Clear();
             const qint64 left = std::max<qint64>(0, m_services.clock.Now().secsTo(Dates::Parse(owned->ExpireDate)));
@@ -369,23 +358,23 @@ void FrameCollection::CallBackBuyFrame(const Classes::Frames& frame, const Class
                 u"%1 روز و %2 ساعت و %3 دقیقه"_s.arg(left / 86400).arg(left % 86400 / 3600).arg(left % 3600 / 60));
         }
         // The answer names what was paid; the account already holds what is left.
-        if (effect == Effect::Purchased && result.Data.contains(u','))
+        if (word == Word::Purchased && result.Data.contains(u','))
             m_purchase.CountPaid(Words::Of<Words::Currency>(result.Data.section(u',', 0, 0)), 2s);
         m_services.toasts.AddToast(Toast::Successful, name + u" فعال شد"_s, 2);
         break;
     }
-    case Effect::Expired:
+    case Word::Expired:
         if (Active() != m_preview && Find(Active()))
             m_flows.Start(ChangePreview(Active()));
         else if (const Classes::Frames* shown = Find(m_preview))
             SetupFrameInfo(*shown);
         m_services.toasts.AddToast(Toast::Warning, u"اعتبار"_s + gap + name + u" تمام شده"_s, 2);
         break;
-    case Effect::Error:
+    case Word::Error:
         m_flows.Start(ChangePreview(frame.Name));
         m_services.toasts.AddToast(Toast::LowLevelError, u"مشکلی به وجود اومده... چند لحظه بعد دوباره تلاش کنید"_s, 2);
         break;
-    case Effect::None:
+    case Word::Unknown:
         // Every answer gives the button back, and the info area with it.
         m_infoShown = true;
         break;

@@ -63,7 +63,8 @@ bool Notices::IsWeeklyRewardDue(const QList<Classes::URewardWeek>& days, const Q
 
 int Notices::Shop(const Classes::User& u, const Classes::UserShopData& shop, const QString& today)
 {
-    const auto free = std::ranges::find(shop.SupplyProducts, u"Free"_s, &Classes::SupplyProducts::CurrencyType);
+    const auto free =
+        std::ranges::find(shop.SupplyProducts, Words::Currency::Free, &Classes::SupplyProducts::CurrencyType);
     return (Notices::IsWeeklyRewardDue(u.URewardWeek, today) ? 1 : 0) +
            (free != shop.SupplyProducts.end() ? free->Available : 0);
 }

@@ -15,9 +15,10 @@ const QString kTooManyPerDay = u"مقدار مجاز چالش هر روز نمی
 const QString kDefenceTooLong = u"زمان مجاز دفاعیه نمی تونه بیشتر از زمان مجاز نوبت صحبت باشه"_s;
 } // namespace
 
-CreateLobby::CreateLobby(UIController& hub, PendingRequest& request, QObject* parent)
+CreateLobby::CreateLobby(UIController& hub, Purchase& purchase, PendingRequest& request, QObject* parent)
     : QObject(parent)
     , m_hub(hub)
+    , m_purchase(purchase)
     , m_services(hub.services)
     , m_request(request)
     , m_minLevel(m_services, this, u"حداقل سطح لابی نمی تونه بیشتر از سطح خودت باشه"_s)
@@ -157,7 +158,7 @@ void CreateLobby::CreateLobbyAction()
                                    u"وقتی به سطح "_s + RequiredLevel() + u" می تونی لابی درست کنی!"_s);
         return;
     }
-    if (!EnsureCanPay(m_hub, Price()))
+    if (!EnsureCanPay(m_purchase, m_services.player.u(), Price()))
         return;
     if (const QString objection = Objection(); !objection.isEmpty()) {
         m_services.toasts.AddToast(ToastController::Type::Warning, objection);

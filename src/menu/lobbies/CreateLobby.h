@@ -6,6 +6,7 @@
 #include "wire/records/Scenarios.h"
 
 class PendingRequest;
+class Purchase;
 class UIController;
 
 /// The form that opens a friendly lobby. The chosen scenario sets the limits of its numbers.
@@ -33,7 +34,7 @@ class CreateLobby : public QObject
 
 public:
     /// `request` is begun here and ended by whoever handles the answer.
-    CreateLobby(UIController& hub, PendingRequest& request, QObject* parent);
+    CreateLobby(UIController& hub, Purchase& purchase, PendingRequest& request, QObject* parent);
 
     /// Whether the player's level lets him open a lobby.
     bool MayCreate() const;
@@ -81,6 +82,7 @@ private:
     QString Objection() const;
 
     UIController& m_hub;
+    Purchase& m_purchase;
     Services& m_services;
     PendingRequest& m_request;
     QList<Classes::ScenariosData> m_scenarios;

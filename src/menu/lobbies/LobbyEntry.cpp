@@ -25,11 +25,12 @@ namespace {
 constexpr auto kVoicePatience = 5500ms;
 }
 
-LobbyEntry::LobbyEntry(UIController& hub, RankedMatchRoomController& room, QObject* parent)
+LobbyEntry::LobbyEntry(UIController& hub, RankedMatchRoomController& room, Purchase& purchase, QObject* parent)
     : QObject(parent)
     , m_hub(hub)
     , m_services(hub.services)
     , m_room(room)
+    , m_purchase(purchase)
     , m_request(m_services)
     , m_passwordBox(m_services, m_request, this)
 {
@@ -67,7 +68,7 @@ Task<bool> LobbyEntry::MayEnter()
 
 void LobbyEntry::Join(const Classes::LobbyDisplayInformation& lobby)
 {
-    if (!EnsureCanPay(m_hub, {.Life = 1}))
+    if (!EnsureCanPay(m_purchase, m_services.player.u(), {.Life = 1}))
         return;
     if (!lobby.LobbyPassword.isEmpty())
         m_passwordBox.OpenPanel(lobby);

@@ -4,6 +4,7 @@
 #include "menu/lobbies/SignPrivateLobby.h"
 #include "ui/feedback/PendingRequest.h"
 
+class Purchase;
 class RankedMatchRoomController;
 class UIController;
 
@@ -18,7 +19,7 @@ class LobbyEntry : public QObject
     Q_OBJECT
 
 public:
-    LobbyEntry(UIController& hub, RankedMatchRoomController& room, QObject* parent);
+    LobbyEntry(UIController& hub, RankedMatchRoomController& room, Purchase& purchase, QObject* parent);
 
     /// The voice service and the permissions that the browser needs; false, having said why, when it must stay shut.
     Task<bool> MayEnter();
@@ -46,6 +47,7 @@ private:
     UIController& m_hub;
     Services& m_services;
     RankedMatchRoomController& m_room;
+    Purchase& m_purchase;
     PendingRequest m_request;
     SignPrivateLobby m_passwordBox;
 };

@@ -30,12 +30,12 @@ bool Matches(const Classes::LobbyDisplayInformation& lobby, const QString& searc
 
 } // namespace
 
-PanelFriendlyLobby::PanelFriendlyLobby(UIController& hub, RankedMatchRoomController& room)
+PanelFriendlyLobby::PanelFriendlyLobby(UIController& hub, RankedMatchRoomController& room, Purchase& purchase)
     : PanelManager(hub.services.layers, ViewAt(u"menu/lobbies/FriendlyLobbiesView.qml"))
     , m_hub(hub)
     , m_services(hub.services)
-    , m_entry(hub, room, this)
-    , m_form(hub, m_entry.Request(), this)
+    , m_entry(hub, room, purchase, this)
+    , m_form(hub, purchase, m_entry.Request(), this)
 {
     hub.Register(MenuScreen::FriendlyLobbies, std::bind_front(&PanelFriendlyLobby::OpenPanel, this), this);
     connect(this, &Layer::closed, this, &PanelFriendlyLobby::Forget);

@@ -26,7 +26,7 @@ public:
     enum Page { List, Creation };
     Q_ENUM(Page)
 
-    PanelFriendlyLobby(UIController& hub, RankedMatchRoomController& room);
+    PanelFriendlyLobby(UIController& hub, RankedMatchRoomController& room, Purchase& purchase);
     ~PanelFriendlyLobby() override;
 
     void OpenPanel();

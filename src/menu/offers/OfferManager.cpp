@@ -10,6 +10,7 @@
 #include "session/Authorization.h"
 #include "session/PlayerInfo.h"
 #include "session/Router.h"
+#include "wire/Answers.h"
 #include "wire/Json.h"
 #include "wire/Message.h"
 #include "wire/WireError.h"
@@ -45,7 +46,8 @@ OfferManager::OfferManager(UIController& hub, Purchase& purchase)
     m_services.router.On("ResultShoppingStore", *this, [this](const Message& message) {
         if (!m_request.IsPending())
             return;
-        if (message.Personal<Classes::ShoppingCallBack>(0).ServerMessage == u"SuccessfulPurchase")
+        const QString word = message.Personal<Classes::ShoppingCallBack>(0).ServerMessage;
+        if (Words::Of<Answers::Shopping>(word) == Answers::Shopping::SuccessfulPurchase)
             Skip();
     });
 }
@@ -172,5 +174,5 @@ QString OfferManager::TimerText(std::chrono::seconds left)
 bool OfferManager::IsBuyable() const
 {
     const Classes::SupplyBanners& banner = Banner();
-    return !banner.Id.isEmpty() && banner.CurrencyType != u"Toman" && !m_request.IsPending();
+    return !banner.Id.isEmpty() && banner.CurrencyType != Words::Currency::Toman && !m_request.IsPending();
 }

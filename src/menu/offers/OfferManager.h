@@ -23,6 +23,9 @@ class OfferManager : public PopupManager
     /// Empty while no picture has that address.
     Q_PROPERTY(QString picture READ Picture NOTIFY changed)
     Q_PROPERTY(QList<Classes::OverallRewards> rewards READ Rewards NOTIFY changed)
+    /// Whether the banner names what it costs.
+    Q_PROPERTY(bool priced READ IsPriced NOTIFY changed)
+    /// Both empty for a banner sold for money, whose button shows no price.
     Q_PROPERTY(QString price READ Price NOTIFY changed)
     Q_PROPERTY(QString currency READ Currency NOTIFY changed)
     /// "dd:hh:mm:ss", or empty without a countdown.
@@ -51,8 +54,9 @@ public:
     Markup BuyText() const;
     QString Picture() const;
     QList<Classes::OverallRewards> Rewards() const { return Banner().RewardsList; }
-    QString Price() const { return Banner().Currency; }
-    QString Currency() const { return Banner().CurrencyType; }
+    bool IsPriced() const { return Banner().CurrencyType != Words::Currency::Unknown; }
+    QString Price() const { return IsInMoney() ? QString() : Banner().Currency; }
+    QString Currency() const { return IsInMoney() ? QString() : Words::Text(Banner().CurrencyType); }
     QString Timer() const;
     bool IsBuyable() const;
     bool IsBusy() const { return m_request.IsPending(); }
@@ -61,6 +65,7 @@ signals:
     void changed();
 
 private:
+    bool IsInMoney() const { return Banner().CurrencyType == Words::Currency::Toman; }
     struct Offer
     {
         Classes::OfferConfig config;

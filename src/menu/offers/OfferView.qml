@@ -85,10 +85,10 @@ Popup {
         }
         PriceButton {
             objectName: "offer.buy"
-            visible: root.model.currency !== ""
+            visible: root.model.priced
             text: root.model.buyText.text
-            price: root.model.currency === "Toman" ? "" : root.model.price
-            currency: root.model.currency === "Toman" ? "" : root.model.currency
+            price: root.model.price
+            currency: root.model.currency
             look: root.model.buyable ? PriceButton.Normal : PriceButton.Disabled
             enabled: root.model.buyable
             onClicked: root.model.Buy()

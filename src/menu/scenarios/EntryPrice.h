@@ -1,11 +1,12 @@
 #pragma once
 
-class UIController;
+class Purchase;
 
 namespace Classes {
 struct ScenarioPrize;
-}
+struct User;
+} // namespace Classes
 
-/// True when the player can pay `price`. Otherwise offers the shop for the first of coins, energy and gems that he
+/// True when the account can pay `price`. Otherwise offers the shop for the first of coins, energy and gems that it
 /// lacks.
-bool EnsureCanPay(UIController& hub, const Classes::ScenarioPrize& price);
+bool EnsureCanPay(Purchase& purchase, const Classes::User& user, const Classes::ScenarioPrize& price);

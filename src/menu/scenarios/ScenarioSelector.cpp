@@ -14,10 +14,11 @@ namespace {
 const QString kChoiceKey = u"Scenario"_s;
 }
 
-ScenarioSelector::ScenarioSelector(UIController& hub, ScenarioController& browser)
+ScenarioSelector::ScenarioSelector(UIController& hub, ScenarioController& browser, Purchase& purchase)
     : PopupManager(hub.services.layers, ViewAt(u"menu/scenarios/ScenarioSelectorView.qml"))
     , m_hub(hub)
     , m_browser(browser)
+    , m_purchase(purchase)
 {
     hub.Register(MenuScreen::ScenarioSelector, std::bind_front(&ScenarioSelector::OpenPanel, this), this);
 }
@@ -50,7 +51,7 @@ void ScenarioSelector::SelectedScenario(int row)
     m_hasChosen = true;
 
     const Classes::ScenariosData& scenario = m_scenarios.at(row);
-    if (EnsureCanPay(m_hub, scenario.Prize)) {
+    if (EnsureCanPay(m_purchase, m_hub.services.player.u(), scenario.Prize)) {
         m_hub.services.sounds.PlaySound(DataSound::ButtonClick);
         m_hub.services.preferences.SetInt(kChoiceKey, scenario.Index);
         m_hub.services.connection.Send("JoinQueue", {scenario.Index});

@@ -4,6 +4,7 @@
 #include "wire/records/Scenarios.h"
 
 class Preferences;
+class Purchase;
 class ScenarioController;
 class UIController;
 
@@ -17,7 +18,7 @@ class ScenarioSelector : public PopupManager
 
 public:
     /// The browser's catalogue is the one the picker offers.
-    ScenarioSelector(UIController& hub, ScenarioController& browser);
+    ScenarioSelector(UIController& hub, ScenarioController& browser, Purchase& purchase);
 
     /// The `Index` of the scenario that the player queued for last.
     static int LastChoice(const Preferences& preferences);
@@ -34,6 +35,7 @@ signals:
 private:
     UIController& m_hub;
     ScenarioController& m_browser;
+    Purchase& m_purchase;
     QList<Classes::ScenariosData> m_scenarios;
     bool m_hasChosen = false;
 };

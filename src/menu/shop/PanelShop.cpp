@@ -21,6 +21,7 @@
 #include "ui/feedback/ToastController.h"
 #include "ui/rewards/ClaimableRewards.h"
 #include "ui/rewards/RewardBursts.h"
+#include "wire/Answers.h"
 #include "wire/CPrefs.h"
 #include "wire/Json.h"
 #include "wire/Message.h"
@@ -43,31 +44,47 @@ constexpr int kVideoTries = 3;
 /// What an answer to a purchase does to the item, besides its toast.
 enum class Effect { Release, CoinsShort, GemsShort, Bought, GiftClaimed, SoldOut, Unknown, NamedRefusal };
 
+ResultRow<Effect> ShopRow(Answers::Shopping word)
+{
+    using enum Answers::Shopping;
+    switch (word) {
+    case CoinLow:
+        return {Toast::Warning, u"سکه های شما کافی نیست"_s, 4, Effect::CoinsShort};
+    case GemLow:
+        return {Toast::Warning, u"الماس های شما کافی نیست"_s, 4, Effect::GemsShort};
+    case SuccessfulPurchase:
+        return {Toast::Successful, u"عملیات خرید موفقیت آمیز"_s, 4, Effect::Bought};
+    case ClaimFreeGift:
+        return {Toast::Successful, {}, 4, Effect::GiftClaimed};
+    case AlreadyPurchased:
+        return {Toast::Warning, u"موجودی این بسته تمام شده"_s, 4, Effect::SoldOut};
+    case DuplicateTheme:
+    case DuplicateInInventory:
+        return {Toast::Warning, {}, 4, Effect::NamedRefusal};
+    case DuplicateSticker:
+        return {Toast::Warning, u"استیکر انتخابی قبلا خریداری شده"_s, 4, Effect::Release};
+    case CantFindTheme:
+    case CantFindFrame:
+        return {Toast::Warning, kRetryLater, 4, Effect::Release};
+    case WrongProductType:
+        return {Toast::Warning, u"نوع بسته نامعتبر است، لطفا بازی را بسته و مجددا اجرا کنید"_s, 4, Effect::Release};
+    case DisabledProduct:
+        return {Toast::Warning, u"در حال حاضر، خرید بسته انتخابی متوقف شده"_s, 4, Effect::Release};
+    case EmptyShopData:
+    case Error:
+        return {Toast::Warning, kRestart, 4, Effect::Release};
+    case CantFindProduct:
+        return {Toast::LowLevelError, u"شناسه بسته نامعتبر است، لطفا بازی را بسته و مجددا اجرا کنید"_s, 4,
+                Effect::Unknown};
+    case Unknown:
+        break;
+    }
+    return {};
+}
+
 const ResultTable<Effect>& ShopResults()
 {
-    static const ResultTable<Effect> table{
-        {
-            {u"CoinLow"_s, {Toast::Warning, u"سکه های شما کافی نیست"_s, 4, Effect::CoinsShort}},
-            {u"GemLow"_s, {Toast::Warning, u"الماس های شما کافی نیست"_s, 4, Effect::GemsShort}},
-            {u"SuccessfulPurchase"_s, {Toast::Successful, u"عملیات خرید موفقیت آمیز"_s, 4, Effect::Bought}},
-            {u"ClaimFreeGift"_s, {Toast::Successful, {}, 4, Effect::GiftClaimed}},
-            {u"AlreadyPurchased"_s, {Toast::Warning, u"موجودی این بسته تمام شده"_s, 4, Effect::SoldOut}},
-            {u"DuplicateTheme"_s, {Toast::Warning, {}, 4, Effect::NamedRefusal}},
-            {u"DuplicateInInventory"_s, {Toast::Warning, {}, 4, Effect::NamedRefusal}},
-            {u"DuplicateSticker"_s, {Toast::Warning, u"استیکر انتخابی قبلا خریداری شده"_s, 4, Effect::Release}},
-            {u"CantFindTheme"_s, {Toast::Warning, kRetryLater, 4, Effect::Release}},
-            {u"CantFindFrame"_s, {Toast::Warning, kRetryLater, 4, Effect::Release}},
-            {u"WrongProductType"_s,
-             {Toast::Warning, u"نوع بسته نامعتبر است، لطفا بازی را بسته و مجددا اجرا کنید"_s, 4, Effect::Release}},
-            {u"DisabledProduct"_s, {Toast::Warning, u"در حال حاضر، خرید بسته انتخابی متوقف شده"_s, 4, Effect::Release}},
-            {u"EmptyShopData"_s, {Toast::Warning, kRestart, 4, Effect::Release}},
-            {u"Error"_s, {Toast::Warning, kRestart, 4, Effect::Release}},
-            {u"CantFindProduct"_s,
-             {Toast::LowLevelError, u"شناسه بسته نامعتبر است، لطفا بازی را بسته و مجددا اجرا کنید"_s, 4,
-              Effect::Unknown}},
-        },
-        &ResultTable<Effect>::Silent,
-    };
+    static const ResultTable<Effect> table{&ShopRow, &ResultTable<Effect>::Silent};
     return table;
 }
 
@@ -273,10 +290,9 @@ void PanelShop::Buy(const QString& productType, const QString& id)
     if (!IsOpen() || m_loading || m_request.IsPending() || m_dead.contains(id))
         return;
     Classes::PurchasedProductData product{.ProductType = productType};
-    QString currency;
+    Words::Currency currency = Words::Currency::Unknown;
     QString price;
     Markup name;
-    // The records still spell their currency; it is read once here.
     if (productType == u"Banner") {
         const Classes::SupplyBanners* banner = FindById(m_banners, id);
         if (!banner || banner->Purchased || HasEnded(*banner))
@@ -289,7 +305,7 @@ void PanelShop::Buy(const QString& productType, const QString& id)
         if (!supply || supply->Available <= 0)
             return;
         product.SupplyProducts = *supply;
-        if (supply->CurrencyType == u"Free") {
+        if (supply->CurrencyType == Words::Currency::Free) {
             if (m_gift != Gift::Waiting && m_gift != Gift::Received)
                 WhileShown().Start(WatchVideo(*supply));
             return;
@@ -309,13 +325,12 @@ void PanelShop::Buy(const QString& productType, const QString& id)
         price = pack->Currency;
         name = ValueLine(*pack);
     }
-    const Words::Currency paid = Words::Of<Words::Currency>(currency);
-    if (paid == Words::Currency::Toman)
+    if (currency == Words::Currency::Toman)
         return RefuseMoney();
-    if (!Purchase::IsHeld(paid))
+    if (!Purchase::IsHeld(currency))
         return;
     m_services.sounds.PlaySound(DataSound::ButtonClick);
-    WhileShown().Start(Order(product, paid, Utility::ToLatinDigits(price).toInt(), name));
+    WhileShown().Start(Order(product, currency, Utility::ToLatinDigits(price).toInt(), name));
 }
 
 void PanelShop::RefuseMoney() const
@@ -480,9 +495,9 @@ void PanelShop::CallBackShoppingStore(const Classes::ShoppingCallBack& callBack)
         break;
     case Effect::NamedRefusal: {
         const QString name = m_underPurchase ? m_underPurchase->SupplyProducts.SupplyNameFa : QString();
-        const QString rest = callBack.ServerMessage == u"DuplicateTheme"
-                                 ? u" قبلا خریداری شده"_s
-                                 : u" قبلا خریداری شده و تا پایان یافتن اعتبار آن امکان خرید مجدد وجود ندارد"_s;
+        const bool theme = Words::Of<Answers::Shopping>(callBack.ServerMessage) == Answers::Shopping::DuplicateTheme;
+        const QString rest = theme ? u" قبلا خریداری شده"_s
+                                   : u" قبلا خریداری شده و تا پایان یافتن اعتبار آن امکان خرید مجدد وجود ندارد"_s;
         m_services.toasts.AddToast(Toast::Warning, name + rest);
         break;
     }
@@ -610,7 +625,8 @@ PanelShop::GiftState PanelShop::GiftOf(const Classes::SupplyProducts& gift, cons
 
 void PanelShop::UpdateGift()
 {
-    const auto gift = std::ranges::find(m_shop.SupplyProducts, u"Free"_s, &Classes::SupplyProducts::CurrencyType);
+    const auto gift =
+        std::ranges::find(m_shop.SupplyProducts, Words::Currency::Free, &Classes::SupplyProducts::CurrencyType);
     const QString stored = m_services.store.Get(kNextGift);
     const GiftState state =
         gift == m_shop.SupplyProducts.end() ? GiftState{Gift::Received} : GiftOf(*gift, stored, m_services.clock.Now());
@@ -644,7 +660,8 @@ void PanelShop::ClaimDay(int day)
 
 void PanelShop::CallBackCollectRewardWeek(const Classes::CallBackResult& callBack)
 {
-    if (callBack.Result == u"RewardClaimed") {
+    switch (Words::Of<Answers::WeekReward>(callBack.Result)) {
+    case Answers::WeekReward::RewardClaimed: {
         m_services.sounds.PlaySound(DataSound::ThrowingSpear);
         QList<Classes::OverallRewards> rewards;
         try {
@@ -654,15 +671,25 @@ void PanelShop::CallBackCollectRewardWeek(const Classes::CallBackResult& callBac
         }
         WhileShown().Start(ClaimWeek(rewards, callBack.TreasureRewards));
         m_hub.UpdateNotice();
-    } else if (callBack.Result == u"Error") {
-        if (callBack.Data == u"Renew")
+        break;
+    }
+    case Answers::WeekReward::Error:
+        switch (Words::Of<Answers::WeekRefusal>(callBack.Data)) {
+        case Answers::WeekRefusal::Renew:
             m_services.toasts.AddToast(Toast::Warning, u"جوایز روز قبل رو نگرفتی و باید از نو شروع کنی!"_s);
-        else if (callBack.Data == u"AlreadyCollected")
+            break;
+        case Answers::WeekRefusal::AlreadyCollected:
             m_services.toasts.AddToast(Toast::Warning, u"جوایز روز "_s +
                                                            Utility::NumberConverter(callBack.Data2.toInt()) +
                                                            u" رو قبلا دریافت کردی!"_s);
-        else
+            break;
+        case Answers::WeekRefusal::Unknown:
             m_services.toasts.AddToast(Toast::LowLevelError, kRetryLater);
+            break;
+        }
+        break;
+    case Answers::WeekReward::Unknown:
+        break;
     }
     emit changed();
 }
@@ -670,7 +697,7 @@ void PanelShop::CallBackCollectRewardWeek(const Classes::CallBackResult& callBac
 int PanelShop::FeaturedBadge() const
 {
     const auto& supplies = m_services.player.ShopData().SupplyProducts;
-    const auto gift = std::ranges::find(supplies, u"Free"_s, &Classes::SupplyProducts::CurrencyType);
+    const auto gift = std::ranges::find(supplies, Words::Currency::Free, &Classes::SupplyProducts::CurrencyType);
     return gift == supplies.end() ? 0 : std::max(0, gift->Available);
 }
 
@@ -703,8 +730,7 @@ QVariantList PanelShop::Banners() const
 {
     QVariantList list;
     for (const Classes::SupplyBanners& banner : m_banners) {
-        QVariantMap item = Item(u"Banner"_s, banner.Id, Words::Of<Words::Currency>(banner.CurrencyType),
-                                banner.Currency, banner.Purchased);
+        QVariantMap item = Item(u"Banner"_s, banner.Id, banner.CurrencyType, banner.Currency, banner.Purchased);
         item.insert(u"record"_s, QVariant::fromValue(banner));
         item.insert(u"rewards"_s, QVariant::fromValue(BannerRewards(banner)));
         item.insert(u"timed"_s, banner.Expiry);
@@ -722,9 +748,8 @@ QVariantList PanelShop::Supplies() const
                                                    {Gift::Waiting, {}}};
     QVariantList list;
     for (const Classes::SupplyProducts& supply : m_shop.SupplyProducts) {
-        const bool free = supply.CurrencyType == u"Free";
-        QVariantMap item = Item(u"Supply"_s, supply.Id,
-                                free ? Words::Currency::Unknown : Words::Of<Words::Currency>(supply.CurrencyType),
+        const bool free = supply.CurrencyType == Words::Currency::Free;
+        QVariantMap item = Item(u"Supply"_s, supply.Id, free ? Words::Currency::Unknown : supply.CurrencyType,
                                 supply.Currency, supply.Available <= 0);
         item.insert(u"record"_s, QVariant::fromValue(supply));
         item.insert(u"name"_s, QVariant::fromValue(SupplyName(supply)));
@@ -749,8 +774,7 @@ QVariantList PanelShop::Packs(const QList<Classes::ShopProducts>& packs) const
     for (const Classes::ShopProducts& pack : packs) {
         if (!pack.State)
             continue;
-        QVariantMap item =
-            Item(pack.ProductType, pack.Id, Words::Of<Words::Currency>(pack.CurrencyType), pack.Currency, false);
+        QVariantMap item = Item(pack.ProductType, pack.Id, pack.CurrencyType, pack.Currency, false);
         item.insert(u"record"_s, QVariant::fromValue(pack));
         item.insert(u"name"_s, QVariant::fromValue(ValueLine(pack)));
         item.insert(u"gift"_s, QVariant::fromValue(GiftLine(pack, first)));

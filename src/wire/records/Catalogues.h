@@ -1,6 +1,7 @@
 #pragma once
 
 #include "wire/Record.h"
+#include "wire/Words.h"
 #include "wire/records/Alliance.h"
 #include "wire/records/Rewards.h"
 
@@ -72,7 +73,7 @@ struct PurchasableAvatars
     WIRE_FIELD(QString, Id)
     WIRE_FIELD(QString, NameEn)
     WIRE_FIELD(int, Cost)
-    WIRE_FIELD(QString, CostType)
+    WIRE_FIELD(Words::Currency, CostType)
     WIRE_FIELD(int, RequiredLevel)
 };
 

@@ -68,7 +68,7 @@ struct PurchasableChampionsComponent
     WIRE_FIELD(QString, NameEn)
     WIRE_FIELD(QString, NameFa)
     WIRE_FIELD(int, Cost)
-    WIRE_FIELD(QString, CostType) ///< Coin, Gem or Event.
+    WIRE_FIELD(Words::Currency, CostType) ///< Coin, Gem or Event.
     WIRE_FIELD(QString, AccessType)
     WIRE_FIELD(int, RequiredLevel)
 };
@@ -88,7 +88,7 @@ struct ChampionsLevelUpValues
     WIRE_FIELD(int, Level) ///< The level that the step leads from.
     WIRE_FIELD(int, RequiredCard)
     WIRE_FIELD(int, UpgradeCost)
-    WIRE_FIELD(QString, CostType)
+    WIRE_FIELD(Words::Currency, CostType)
     WIRE_FIELD(int, RewardXp)
 };
 

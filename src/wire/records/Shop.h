@@ -1,6 +1,7 @@
 #pragma once
 
 #include "wire/Record.h"
+#include "wire/Words.h"
 #include "wire/records/Rewards.h"
 
 namespace Classes {
@@ -13,7 +14,7 @@ struct SupplyChampionThemesData
     WIRE_FIELD(QString, ChampionNameFa)
     WIRE_FIELD(QString, ThemeNameEn)
     WIRE_FIELD(QString, ThemeNameFa)
-    WIRE_FIELD(QString, CurrencyType)
+    WIRE_FIELD(Words::Currency, CurrencyType)
     WIRE_FIELD(QString, Currency)
 };
 
@@ -37,8 +38,8 @@ struct SupplyBanners
     WIRE_FIELD(QString, ExpireDate)
     WIRE_FIELD(QList<Classes::OverallRewards>, RewardsList)
     WIRE_FIELD(Classes::SupplyChampionThemesData, ChampionReward)
-    WIRE_FIELD(QString, CurrencyType) ///< Free, Gem, Coin or Toman.
-    WIRE_FIELD(QString, Currency)
+    WIRE_FIELD(Words::Currency, CurrencyType) ///< Free, Gem, Coin or Toman.
+    WIRE_FIELD(QString, Currency)             ///< The price, in digits.
     WIRE_FIELD(QString, FrontFrameColor)
     WIRE_FIELD(QString, ShadowColor)
     WIRE_FIELD(QString, EffectColor)
@@ -80,7 +81,7 @@ struct SupplyProducts
     WIRE_FIELD(QString, Size)
     WIRE_FIELD(QString, ImageType)
     WIRE_FIELD(QString, Image)
-    WIRE_FIELD(QString, CurrencyType)
+    WIRE_FIELD(Words::Currency, CurrencyType)
     WIRE_FIELD(int, Limit)
     WIRE_FIELD(int, Available)
     WIRE_FIELD(int, Discount)
@@ -103,7 +104,7 @@ struct ShopProducts
     WIRE_FIELD(QString, Image)
     WIRE_FIELD(QString, Bonus)
     WIRE_FIELD(int, ProductValue)
-    WIRE_FIELD(QString, CurrencyType)
+    WIRE_FIELD(Words::Currency, CurrencyType)
     WIRE_FIELD(QString, OldCurrency)
     WIRE_FIELD(QString, Currency)
     WIRE_FIELD(QList<int>, FxPos)
@@ -118,7 +119,7 @@ struct PaymentsHistory
     WIRE_FIELD(QString, PackType)
     WIRE_FIELD(QString, PackName)
     WIRE_FIELD(QString, PackId)
-    WIRE_FIELD(QString, CurrencyType)
+    WIRE_FIELD(Words::Currency, CurrencyType)
     WIRE_FIELD(QString, Currency)
     WIRE_FIELD(QString, BuildTime)
     WIRE_FIELD(QString, PaymentTime)
@@ -156,7 +157,7 @@ struct ShoppingCallBack
 {
     WIRE_RECORD(ShoppingCallBack)
     WIRE_FIELD(QString, ServerMessage)
-    WIRE_FIELD(QString, CurrencyType)
+    WIRE_FIELD(Words::Currency, CurrencyType)
     WIRE_FIELD(Classes::PurchasedProductData, ProductData)
     WIRE_FIELD(QList<Classes::OverallRewards>, Rewards)
     WIRE_FIELD(QList<Classes::TreasuresAndRewards>, TreasureRewards)

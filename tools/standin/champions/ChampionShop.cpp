@@ -131,8 +131,8 @@ void ChampionShop::UpgradeChampion(Peer& peer, const Message& request)
         return reply(u"x03UC_EC"_s);
     if (owned->Cards < step->RequiredCard)
         return reply(u"CardLow"_s);
-    if (!Pay(user, step->CostType, step->UpgradeCost))
-        return reply(ShortWord(step->CostType));
+    if (!Pay(user, Words::Text(step->CostType), step->UpgradeCost))
+        return reply(ShortWord(Words::Text(step->CostType)));
     owned->Cards -= step->RequiredCard;
     ++owned->Level;
     user.Level.Decimal += step->RewardXp;
@@ -174,10 +174,10 @@ void ChampionShop::BuyChampionTheme(Peer& peer, const Message& request)
         return reply(u"CantFindTheme"_s);
     if (std::ranges::find(owned->CollectedThemes, name, &Classes::ChampThemeItem::Name) != owned->CollectedThemes.end())
         return reply(u"AlreadyPurchased"_s);
-    if (theme->CostType == u"Event" || owned->Level < theme->RequiredLevel)
+    if (theme->CostType == Words::Currency::Event || owned->Level < theme->RequiredLevel)
         return reply(u"ThemeIsNotPurchasable"_s);
-    if (!Pay(user, theme->CostType, theme->Cost))
-        return reply(ShortWord(theme->CostType));
+    if (!Pay(user, Words::Text(theme->CostType), theme->Cost))
+        return reply(ShortWord(Words::Text(theme->CostType)));
     owned->CollectedThemes.append({name, Words::InUse::Disable, kPermanent});
     reply(u"Successful"_s);
 }
@@ -216,8 +216,8 @@ void ChampionShop::ChargeChampionReaction(Peer& peer, const Message& request)
     const auto held = std::ranges::find(owned->CollectedReAction, name, &Classes::ChampReActionItem::Name);
     if (held == owned->CollectedReAction.end())
         return reply(u"UserHaveNotThisReaction"_s);
-    if (!Pay(user, reaction->CostType, reaction->Cost))
-        return reply(ShortWord(reaction->CostType));
+    if (!Pay(user, Words::Text(reaction->CostType), reaction->Cost))
+        return reply(ShortWord(Words::Text(reaction->CostType)));
     held->Charge += kChargeUses;
     reply(u"Successful"_s);
 }

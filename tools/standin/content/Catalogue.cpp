@@ -67,7 +67,8 @@ QList<Classes::PurchasableAvatars> Avatars()
     for (const QString& stem : {u"normal_male_"_s, u"normal_female_"_s}) {
         for (int number = 1; number <= Catalogue::kAvatarsPerGender; ++number) {
             const QString name = stem + QString::number(number);
-            avatars.append({.Id = name, .NameEn = name, .Cost = 100, .CostType = u"Coin"_s, .RequiredLevel = 1});
+            avatars.append(
+                {.Id = name, .NameEn = name, .Cost = 100, .CostType = Words::Currency::Coin, .RequiredLevel = 1});
         }
     }
     return avatars;

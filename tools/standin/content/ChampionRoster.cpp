@@ -59,22 +59,23 @@ QList<Entry> Entries()
 
 QList<Classes::PurchasableChampionsComponent> Themes()
 {
-    return {{u"Default"_s, u"معمولی"_s, 0, u"Coin"_s, u"Level"_s, 1},
-            {u"Midnight"_s, u"نیمه‌شب"_s, 100, u"Coin"_s, u"Level"_s, 2},
-            {u"Gold"_s, u"زرین"_s, 60, u"Gem"_s, u"Level"_s, 3},
-            {u"Carnival"_s, u"کارناوال"_s, 0, u"Event"_s, u"Event"_s, 1}};
+    return {{u"Default"_s, u"معمولی"_s, 0, Words::Currency::Coin, u"Level"_s, 1},
+            {u"Midnight"_s, u"نیمه‌شب"_s, 100, Words::Currency::Coin, u"Level"_s, 2},
+            {u"Gold"_s, u"زرین"_s, 60, Words::Currency::Gem, u"Level"_s, 3},
+            {u"Carnival"_s, u"کارناوال"_s, 0, Words::Currency::Event, u"Event"_s, 1}};
 }
 
 QList<Classes::PurchasableChampionsComponent> Reactions()
 {
-    const auto reaction = [](const QString& name, const QString& nameFa, int cost, const QString& currency, int level) {
+    const auto reaction = [](const QString& name, const QString& nameFa, int cost, Words::Currency currency,
+                             int level) {
         return Classes::PurchasableChampionsComponent{name, nameFa, cost, currency, u"Level"_s, level};
     };
-    return {reaction(u"Sitting Like"_s, u"موافقم"_s, 0, u"Coin"_s, 1),
-            reaction(u"Sitting Dislike"_s, u"مخالفم"_s, 0, u"Coin"_s, 1),
-            reaction(u"Sitting Clap"_s, u"تشویق"_s, 50, u"Coin"_s, 1),
-            reaction(u"Sitting Laugh"_s, u"خنده"_s, 5, u"Gem"_s, 2),
-            reaction(u"Sitting Angry"_s, u"عصبانی"_s, 80, u"Coin"_s, 3)};
+    return {reaction(u"Sitting Like"_s, u"موافقم"_s, 0, Words::Currency::Coin, 1),
+            reaction(u"Sitting Dislike"_s, u"مخالفم"_s, 0, Words::Currency::Coin, 1),
+            reaction(u"Sitting Clap"_s, u"تشویق"_s, 50, Words::Currency::Coin, 1),
+            reaction(u"Sitting Laugh"_s, u"خنده"_s, 5, Words::Currency::Gem, 2),
+            reaction(u"Sitting Angry"_s, u"عصبانی"_s, 80, Words::Currency::Coin, 3)};
 }
 
 /// Upgrades cost coins, but for the third, which costs gems.
@@ -83,7 +84,8 @@ QList<Classes::ChampionsLevelUpValues> Upgrades()
     QList<Classes::ChampionsLevelUpValues> steps;
     for (int level = 1; level < kMaxLevel; ++level) {
         const bool gems = level == 3;
-        steps.append({level, 10 * level, gems ? 25 : 300 * level, gems ? u"Gem"_s : u"Coin"_s, 20 * level});
+        steps.append({level, 10 * level, gems ? 25 : 300 * level, gems ? Words::Currency::Gem : Words::Currency::Coin,
+                      20 * level});
     }
     return steps;
 }

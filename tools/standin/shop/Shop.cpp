@@ -24,7 +24,7 @@ Classes::ShopProducts Pack(const QString& id, const QString& type, int value, co
             .ProductType = type,
             .Image = u"Shop/"_s + type,
             .ProductValue = value,
-            .CurrencyType = currency,
+            .CurrencyType = Words::Of<Words::Currency>(currency),
             .Currency = QString::number(price)};
 }
 
@@ -40,7 +40,7 @@ Classes::SupplyProducts Supply(const QString& id, const QString& nameFa, const Q
             .Size = size,
             .ImageType = u"Bundle"_s,
             .Image = u"Shop/Supply"_s + id,
-            .CurrencyType = currency,
+            .CurrencyType = Words::Of<Words::Currency>(currency),
             .Limit = limit,
             .Available = limit,
             .Currency = QString::number(price)};
@@ -56,7 +56,7 @@ Classes::SupplyBanners Banner(const QString& id, const QString& name, const QStr
             .SupplyNameFa = nameFa,
             .ImageType = u"Bundle"_s,
             .Image = u"Banners/"_s + name,
-            .CurrencyType = currency,
+            .CurrencyType = Words::Of<Words::Currency>(currency),
             .Currency = QString::number(price)};
 }
 
@@ -215,7 +215,7 @@ void Shop::ShoppingInStore(Peer& peer, const Message& request)
             return reply(currency == u"Gem" ? u"GemLow"_s : u"CoinLow"_s), false;
         for (const Classes::OverallRewards& reward : gain)
             Credit(user, reward);
-        answer.CurrencyType = currency;
+        answer.CurrencyType = Words::Of<Words::Currency>(currency);
         answer.Rewards = gain;
         return true;
     };
@@ -229,7 +229,7 @@ void Shop::ShoppingInStore(Peer& peer, const Message& request)
         answer.ProductData.SupplyBanners = *banner;
         if (banner->Purchased)
             return reply(u"AlreadyPurchased"_s);
-        if (!settle(banner->CurrencyType, banner->Currency, banner->RewardsList))
+        if (!settle(Words::Text(banner->CurrencyType), banner->Currency, banner->RewardsList))
             return;
         banner->Purchased = true;
         answer.ProductData.SupplyBanners = *banner;
@@ -244,7 +244,7 @@ void Shop::ShoppingInStore(Peer& peer, const Message& request)
             return reply(u"AlreadyPurchased"_s);
         if (supply->TypeName.contains(u"Frame"))
             return SellFrame(peer, *supply, answer);
-        const bool free = supply->CurrencyType == u"Free";
+        const bool free = supply->CurrencyType == Words::Currency::Free;
         // A paid supply is a chest, opened at once; the gift is a few gems.
         const auto& kinds = m_server.Get<Catalogue>().additional.Treasures;
         const auto chest =
@@ -254,7 +254,7 @@ void Shop::ShoppingInStore(Peer& peer, const Message& request)
         const QList gain =
             isChest ? chest->Rewards
                     : QList{Reward(free ? Currency::Gem : Currency::Coin, free ? 2 : supply->Currency.toInt() * 2)};
-        if (!settle(supply->CurrencyType, supply->Currency, gain))
+        if (!settle(Words::Text(supply->CurrencyType), supply->Currency, gain))
             return;
         if (isChest) {
             answer.Rewards.clear();
@@ -281,7 +281,7 @@ void Shop::ShoppingInStore(Peer& peer, const Message& request)
                        });
     if (first)
         gain.append(Reward(Currency::Gem, pack->ProductValue / 2));
-    if (!settle(pack->CurrencyType, pack->Currency, gain))
+    if (!settle(Words::Text(pack->CurrencyType), pack->Currency, gain))
         return;
     if (first)
         shop.PaymentsHistory.append({.PackType = u"Gem"_s, .PackId = pack->Id, .IsPaid = true, .IsReceived = true});
@@ -305,9 +305,9 @@ void Shop::SellFrame(Peer& peer, Classes::SupplyProducts& supply, Classes::Shopp
         return reply(u"CantFindFrame"_s);
     if (std::ranges::find(owned, frame->Name, &Classes::BubbleTheme::Name) != owned.end())
         return reply(u"DuplicateInInventory"_s);
-    int* const balance = supply.CurrencyType == u"Gem" ? &user.Gem : &user.Coin;
+    int* const balance = supply.CurrencyType == Words::Currency::Gem ? &user.Gem : &user.Coin;
     if (*balance < supply.Currency.toInt())
-        return reply(supply.CurrencyType == u"Gem" ? u"GemLow"_s : u"CoinLow"_s);
+        return reply(supply.CurrencyType == Words::Currency::Gem ? u"GemLow"_s : u"CoinLow"_s);
     *balance -= supply.Currency.toInt();
     owned.append({frame->Name, Dates::Format(m_server.clock.Now().addDays(frame->Time.first().toInt()))});
     --supply.Available;

@@ -87,10 +87,10 @@ void Cosmetics::ChangeNormalAvatar(Peer& peer, const Message& request)
         result = u"Error"_s;
     else if (user.ProfilePicture.section(u',', 0, 0) == name)
         result = u"AlreadyActive"_s;
-    else if (Balance(user, avatar->CostType) < avatar->Cost)
-        result = Shortage(avatar->CostType);
+    else if (Balance(user, Words::Text(avatar->CostType)) < avatar->Cost)
+        result = Shortage(Words::Text(avatar->CostType));
     else {
-        Balance(user, avatar->CostType) -= avatar->Cost;
+        Balance(user, Words::Text(avatar->CostType)) -= avatar->Cost;
         // A chosen picture takes the place of an uploaded one.
         user.ProfilePicture = name + u",null"_s;
         result = u"Successful"_s;
