@@ -375,6 +375,24 @@ TEST_F(LegacyTest, ARoleChoosesOnceItsCallIsHeardAndItsBarIsTheClientsOwn)
     }
 }
 
+TEST_F(LegacyTest, TheProfessionalsShotEndsHisTurnAndStillHitsWhereHeAimed)
+{
+    SitAt(6);
+    Event("WakeUpProfessional", Tag(6), QList<int>{1, 2});
+    clock.Advance(3s);
+    SeatPicker* picker = Picker(u"legacyProfessional"_s);
+    ASSERT_TRUE(picker && picker->IsOpen());
+    picker->PickSeat(2);
+    clock.Advance(2s);
+    ASSERT_TRUE(Table().cross.IsShown());
+
+    Event("ProfessionalWorkDone", Tag(6), 2);
+    EXPECT_FALSE(picker->IsOpen());
+    clock.Advance(2s);
+    EXPECT_TRUE(Table().cross.IsHit());
+    EXPECT_EQ(Table().cross.Target(), &Seat(2)) << "the turn's end takes no crosshair that a shot is using";
+}
+
 TEST_F(LegacyTest, OutsideTextStaysTextAndChaosRowsComeFromTheEvent)
 {
     SitAt(4);
