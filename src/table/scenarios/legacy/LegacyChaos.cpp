@@ -43,8 +43,10 @@ LegacyChaos::LegacyChaos(LegacySteps& steps)
     , m_cardTable(LastCardPanel::Of(steps.table))
 {
     EventTable& events = steps.table.events;
-    events.On(u"ChaosTalking"_s, Dispatch::Beside, [this](const TableEvent& event) { ChaosTalking(event, false); });
-    events.On(u"RetryChaosTalking"_s, Dispatch::Beside, [this](const TableEvent& event) { ChaosTalking(event, true); });
+    events.On(u"ChaosTalking"_s, Dispatch::Turn,
+              [this](ChaosTalkers talkers, CancelToken token) { return Talk(talkers.tags, false, token); });
+    events.On(u"RetryChaosTalking"_s, Dispatch::Turn,
+              [this](ChaosTalkers talkers, CancelToken token) { return Talk(talkers.tags, true, token); });
     events.On(u"RequestedEndChaos"_s, Dispatch::Beside, this, &LegacyChaos::RequestedEndChaos);
     events.On(u"ChaosSelect"_s, Dispatch::Beside, this, &LegacyChaos::ChaosSelect);
     events.On(u"SelectedChaosTarget"_s, Dispatch::Beside,
@@ -52,24 +54,17 @@ LegacyChaos::LegacyChaos(LegacySteps& steps)
     events.On(u"FinalSelectChaos"_s, Dispatch::Beside, this, &LegacyChaos::FinalSelectChaos);
     events.On(u"SelectedFinalChaosTarget"_s, Dispatch::Beside,
               [this](const TableEvent& event) { SelectedChaosTarget(event, true); });
-    events.On(u"ChaosDeathLottery"_s, Dispatch::Beside, this, &LegacyChaos::ChaosDeathLottery);
-    events.On(u"EndTimeOfChaosDeathCard"_s, Dispatch::Beside, this, &LegacyChaos::EndTimeOfChaosDeathCard);
-}
-
-void LegacyChaos::ChaosTalking(const TableEvent& event, bool isRetry)
-{
-    const auto talkers = Legacy::ChaosTalkers::Read(event);
-    m_steps.Stop();
-    if (isRetry)
-        m_targets.Close();
-    m_steps.HeadTimerReset();
-    m_steps.DisableAllWorkerButton();
-    m_steps.Run([this, talkers, isRetry](CancelToken token) { return Talk(talkers.tags, isRetry, token); });
+    events.On(u"ChaosDeathLottery"_s, Dispatch::Turn, this, &LegacyChaos::ChaosDeathLottery);
+    events.On(u"EndTimeOfChaosDeathCard"_s, Dispatch::AfterTurn, this, &LegacyChaos::EndTimeOfChaosDeathCard);
 }
 
 Task<> LegacyChaos::Talk(QStringList tags, bool isRetry, CancelToken token)
 {
     TableContext& table = m_steps.table;
+    if (isRetry)
+        m_targets.Close();
+    m_steps.HeadTimerReset();
+    m_steps.DisableAllWorkerButton();
     const auto end = qScopeGuard([this, &tags] {
         m_steps.DisableAllWorkerButton();
         for (const QString& tag : tags) {
@@ -212,41 +207,35 @@ Task<> LegacyChaos::FinalSelectChaos(TableEvent event)
     });
 }
 
-void LegacyChaos::ChaosDeathLottery(const TableEvent& event)
+Task<> LegacyChaos::ChaosDeathLottery(Lottery lottery, CancelToken token)
 {
-    const auto lottery = Legacy::Lottery::Read(event);
-    m_steps.Stop();
+    TableContext& table = m_steps.table;
     m_steps.HeadTimerReset();
     m_steps.DisableAllWorkerButton();
     m_lamps.GoingClose();
     m_steps.SpeakerCleanUp();
     m_targets.Close();
     m_picker.Close();
-    m_steps.Run([this, lottery](CancelToken token) -> Task<> {
-        TableContext& table = m_steps.table;
-        m_steps.Type(u"دوباره توافقی حاصل نشد"_s);
-        co_await m_steps.Wait(2s, token);
-        m_steps.Type(u"پس میریم سراغ قرعه مرگ"_s);
-        co_await m_steps.Wait(1s, token);
-        m_info.ShowCiPanel(
-            u"قرعه مرگ در کِی آس"_s,
-            Markup::FromTags(
-                u"پس از چند بار تکرار مرحله کِی آس و بی نتیجه بودن توافق حاصل شده ، ناچار به استفاده از کارت های قرعه "
-                "مرگ خواهیم بودیم.<br>در این مرحله <color=#7CFF00>هر سه نفر</color> باید یکی از کارت های "
-                "<color=#7CFF00>قرعه مرگ</color> را انتخاب کنند. <br>(یکی از کارت ها <color=#FF2A12>ضربدر "
-                "قرمز</color> و دو کارت دیگر <color=#7CFF00>تیک سبز</color> است)<br> هر بازیکنی که کارت ضربدر قرمز "
-                "را انتخاب کند ، ساید او بازنده است."_s));
-        co_await table.clock.Wait(PanelChaosInfo::kReadingTime, token);
-        if (token.IsCancelled())
-            co_return;
-
-        co_await m_steps.DrawLots(lottery.entries, 9s, 5s, token);
-    });
+    m_steps.Type(u"دوباره توافقی حاصل نشد"_s);
+    co_await table.clock.Wait(2s, token);
+    m_steps.Type(u"پس میریم سراغ قرعه مرگ"_s);
+    co_await table.clock.Wait(1s, token);
+    m_info.ShowCiPanel(
+        u"قرعه مرگ در کِی آس"_s,
+        Markup::FromTags(
+            u"پس از چند بار تکرار مرحله کِی آس و بی نتیجه بودن توافق حاصل شده ، ناچار به استفاده از کارت های قرعه "
+            "مرگ خواهیم بودیم.<br>در این مرحله <color=#7CFF00>هر سه نفر</color> باید یکی از کارت های "
+            "<color=#7CFF00>قرعه مرگ</color> را انتخاب کنند. <br>(یکی از کارت ها <color=#FF2A12>ضربدر "
+            "قرمز</color> و دو کارت دیگر <color=#7CFF00>تیک سبز</color> است)<br> هر بازیکنی که کارت ضربدر قرمز "
+            "را انتخاب کند ، ساید او بازنده است."_s));
+    co_await table.clock.Wait(PanelChaosInfo::kReadingTime, token);
+    if (token.IsCancelled())
+        co_return;
+    co_await m_steps.DrawLots(lottery.entries, 9s, 5s, token);
 }
 
 void LegacyChaos::EndTimeOfChaosDeathCard()
 {
-    m_steps.Stop();
     m_steps.HeadTimerReset();
     m_cardTable.DeathCardEndTime();
 }

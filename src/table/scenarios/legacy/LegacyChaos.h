@@ -3,6 +3,7 @@
 #include "core/Cancel.h"
 #include "core/Task.h"
 #include "table/events/TableEvent.h"
+#include "table/scenarios/legacy/Payloads.h"
 
 #include <QObject>
 
@@ -23,13 +24,12 @@ public:
     explicit LegacyChaos(LegacySteps& steps);
 
 private:
-    void ChaosTalking(const TableEvent& event, bool isRetry);
     Task<> Talk(QStringList tags, bool isRetry, CancelToken token);
     Task<> RequestedEndChaos(TableEvent event);
     Task<> ChaosSelect(TableEvent event);
     void SelectedChaosTarget(const TableEvent& event, bool isFinal);
     Task<> FinalSelectChaos(TableEvent event);
-    void ChaosDeathLottery(const TableEvent& event);
+    Task<> ChaosDeathLottery(Lottery lottery, CancelToken token);
     void EndTimeOfChaosDeathCard();
     void SkipChaosTurn();
     void ShowPicker(const QList<int>& seats, bool isFinal);

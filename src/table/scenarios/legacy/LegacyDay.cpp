@@ -459,7 +459,7 @@ Task<> LegacyDay::GoingHalfDaySleep(CancelToken token)
     m_table.HideWorkerButtons();
     TalkReset();
     const QString clip = m_table.announcer.Variant(u"Announcer/EyeClose/HalfDay"_s);
-    m_steps.Type(u"همه چشم هارو ببندید! به خواب نیم روزی میریم"_s, 3s);
+    WriteHalfDayBoard(m_table);
     co_await m_steps.Clip(clip, 100ms, token);
     m_table.lights.GoingNight(LightController::HalfDayStatus());
 }

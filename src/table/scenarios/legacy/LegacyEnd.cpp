@@ -23,7 +23,7 @@ LegacyEnd::LegacyEnd(LegacySteps& steps)
     TableContext& table = steps.table;
     table.services.audio.volumes.Restore();
     EventTable& events = table.events;
-    events.On(u"EndGameAndShowRoles"_s, Dispatch::Beside, this, &LegacyEnd::EndGameAndShowRoles);
+    events.On(u"EndGameAndShowRoles"_s, Dispatch::Turn, this, &LegacyEnd::EndGameAndShowRoles);
     events.On(u"GameFinishRewards"_s, Dispatch::Beside, this, &LegacyEnd::GameFinishRewards);
     events.On(u"SoloRewardAndFinish"_s, Dispatch::Beside, this, &LegacyEnd::SoloRewardAndFinish);
 
@@ -31,41 +31,31 @@ LegacyEnd::LegacyEnd(LegacySteps& steps)
     connect(&table.deathView, &DeathView::exitRequested, this, &LegacyEnd::ExitGameLikeLoser);
 }
 
-void LegacyEnd::StopPlay()
+Task<> LegacyEnd::EndGameAndShowRoles(Legacy::EndGameAndShowRoles end, CancelToken token)
 {
-    TableContext& table = m_steps.table;
-    m_steps.Stop();
-    table.voice.MarkGameFinished();
-    table.ClearControls();
-    table.voice.EndVoiceService();
-}
-
-void LegacyEnd::EndGameAndShowRoles(const TableEvent& event)
-{
-    const auto end = Legacy::EndGameAndShowRoles::Read(event);
     TableContext& table = m_steps.table;
     table.services.audio.volumes.DropAnnouncerBoost();
     m_steps.HeadTimerReset();
-    StopPlay();
+    table.voice.MarkGameFinished();
+    table.ClearControls();
+    table.voice.EndVoiceService();
     m_reveal.emplace();
-    m_steps.Run([this, end, reveal = *m_reveal](CancelToken token) -> Task<> {
-        TableContext& table = m_steps.table;
-        // However the showing ends, the result screen may come.
-        const auto done = qScopeGuard([reveal] { reveal.Set(); });
-        m_steps.Clip(m_steps.Variant(end.hasMafiaWon ? u"Announcer/Winner/Mafia"_s : u"Announcer/Winner/Citizen"_s));
-        co_await m_steps.Wait(1s, token);
-        m_steps.Type(end.hasMafiaWon ? u"مافیاها پیروز شدند"_s : u"شهروندها پیروز شدند"_s);
-        for (const ClassicPlayerCtr* seated : table.seating.AllPlayers()) {
-            const auto player = std::ranges::find(end.players, seated->Tag(), &Classes::GamePlayerData::Tag);
-            if (player == end.players.end())
-                continue;
-            const Classes::Roles* role = table.game.FindRole(player->Role);
-            seated->Seat().RevealRole({.NameEn = player->Role,
-                                       .NameFa = role ? role->NameFa : CardText::Role(player->Role).name,
-                                       .Side = player->Side});
-            co_await m_steps.Wait(500ms, token);
-        }
-    });
+    // However the showing ends, the result screen may come.
+    const auto done = qScopeGuard([reveal = *m_reveal] { reveal.Set(); });
+    table.announcer.Play(
+        table.announcer.Variant(end.hasMafiaWon ? u"Announcer/Winner/Mafia"_s : u"Announcer/Winner/Citizen"_s));
+    co_await table.clock.Wait(1s, token);
+    m_steps.Type(end.hasMafiaWon ? u"مافیاها پیروز شدند"_s : u"شهروندها پیروز شدند"_s);
+    for (const ClassicPlayerCtr* seated : table.seating.AllPlayers()) {
+        const auto player = std::ranges::find(end.players, seated->Tag(), &Classes::GamePlayerData::Tag);
+        if (player == end.players.end())
+            continue;
+        const Classes::Roles* role = table.game.FindRole(player->Role);
+        seated->Seat().RevealRole({.NameEn = player->Role,
+                                   .NameFa = role ? role->NameFa : CardText::Role(player->Role).name,
+                                   .Side = player->Side});
+        co_await table.clock.Wait(500ms, token);
+    }
 }
 
 void LegacyEnd::GameFinishRewards(const TableEvent& event)

@@ -2,6 +2,7 @@
 
 #include "core/Await.h"
 #include "table/events/TableEvent.h"
+#include "table/scenarios/legacy/Payloads.h"
 
 #include <QObject>
 
@@ -20,11 +21,10 @@ public:
     explicit LegacyEnd(LegacySteps& steps);
 
 private:
-    void EndGameAndShowRoles(const TableEvent& event);
+    Task<> EndGameAndShowRoles(Legacy::EndGameAndShowRoles end, CancelToken token);
     void GameFinishRewards(const TableEvent& event);
     Task<> SoloRewardAndFinish(TableEvent event);
     void ExitGameLikeLoser();
-    void StopPlay();
 
     LegacySteps& m_steps;
     EndGamePanel& m_endScreen;
