@@ -207,6 +207,8 @@ TEST_F(PayloadsTest, EachEventOfTheAllInOneTableDecodesToItsFields)
         Row(PlainEvent("LastCardWorkInNight", Nested({u"FinalShot"_s, u"P3"_s, u"[4]"_s})),
             LastCardWork{.type = u"FinalShot"_s, .owner = u"P3"_s, .seats = {4}}, &LastCardWork::ReadNight),
         Row(PlainEvent("DeathLottery", lottery), Lottery{lottery}),
+        // Unlike the other tables', an ended talk names nobody.
+        Row(PlainEvent("RequestedEndChaos", "True"), EndChaosVote{true}),
         Row(PlainEvent("ChaosTalking", QStringList{u"P1"_s, u"P4"_s}), ChaosTalkers{{u"P1"_s, u"P4"_s}}),
         Row(PlainEvent("ChaosSelect", QList{1, 4}, QStringList{u"P1"_s, u"P4"_s}),
             ChaosSelect{{1, 4}, {u"P1"_s, u"P4"_s}}),

@@ -111,10 +111,10 @@ void LegacyChaos::SkipChaosTurn()
     m_steps.table.SendAction(u"SkipChaosTalk"_s);
 }
 
-Task<> LegacyChaos::RequestedEndChaos(TableEvent event)
+Task<> LegacyChaos::RequestedEndChaos(EndChaosVote vote)
 {
     m_lamps.ReceiveAcceptRequest();
-    if (!event.Flag(1))
+    if (!vote.isEnded)
         co_return;
     m_steps.Stop();
     m_steps.DisableAllWorkerButton();

@@ -25,7 +25,7 @@ public:
 
 private:
     Task<> Talk(QStringList tags, bool isRetry, CancelToken token);
-    Task<> RequestedEndChaos(TableEvent event);
+    Task<> RequestedEndChaos(EndChaosVote vote);
     Task<> ChaosSelect(TableEvent event);
     void SelectedChaosTarget(const TableEvent& event, bool isFinal);
     Task<> FinalSelectChaos(TableEvent event);

@@ -170,9 +170,9 @@ void LegacySetup::ShowMenuButtons()
     ShowTableButtons(m_steps.table, names, !m_steps.SelfAlive());
 }
 
-void LegacySetup::InitMafiaPlayers(const TableEvent& event)
+void LegacySetup::InitMafiaPlayers(const Payload::MafiaTeam& team)
 {
-    m_mafia = event.Read<QList<Classes::GamePlayerData>>(1);
+    m_mafia = team.players;
 }
 
 void LegacySetup::ReconnectingData(const TableEvent& event)

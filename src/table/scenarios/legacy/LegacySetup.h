@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Scope.h"
+#include "table/events/Payloads.h"
 #include "wire/records/Table.h"
 
 #include <QObject>
@@ -26,7 +27,7 @@ public:
 private:
     void InitAllPlayers(const TableEvent& event);
     void InitSelfPlayer(const TableEvent& event);
-    void InitMafiaPlayers(const TableEvent& event);
+    void InitMafiaPlayers(const Payload::MafiaTeam& team);
     void ReconnectingData(const TableEvent& event);
     void ReconnectDataCompletion(const TableEvent& event);
     void RefreshData(const TableEvent& event);

@@ -228,6 +228,11 @@ Lottery Lottery::Read(const TableEvent& event)
     return {.entries = event.Read<QList<Classes::DeathLottery>>(1)};
 }
 
+EndChaosVote EndChaosVote::Read(const TableEvent& event)
+{
+    return {.isEnded = event.Flag(1)};
+}
+
 ChaosTalkers ChaosTalkers::Read(const TableEvent& event)
 {
     return {.tags = event.Read<QStringList>(1)};

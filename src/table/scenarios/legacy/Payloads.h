@@ -308,6 +308,15 @@ struct Lottery
     bool operator==(const Lottery&) const = default;
 };
 
+/// "RequestedEndChaos": whether the last request ended the talk. It names no talkers.
+struct EndChaosVote
+{
+    bool isEnded = false;
+
+    static EndChaosVote Read(const TableEvent& event);
+    bool operator==(const EndChaosVote&) const = default;
+};
+
 /// "ChaosTalking" and "RetryChaosTalking".
 struct ChaosTalkers
 {
