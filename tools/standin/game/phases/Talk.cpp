@@ -50,7 +50,9 @@ QList<Classes::ClassicAllowedChallenges> AllowedChallenges(const Game& game)
 /// Gives the speaker the floor until the guard goes. A bot soon passes it on by `skip`.
 [[nodiscard]] auto GiveFloor(Game& game, Turn& turn, Player& speaker, const QString& skip, Clock::Duration delay = {})
 {
-    const Clock::Duration speech = delay + game.Between(5s, 9s);
+    // A bot has nothing to say aloud; above pace 1 it passes the floor on sooner.
+    const Clock::Duration said = game.Between(5s, 9s);
+    const Clock::Duration speech = delay + (speaker.isBot ? game.Paced(said) : said);
     turn.Plan(speaker, speech, skip);
     Bots::PlanReactions(game, turn, speaker, speaker.isBot ? speech : 12s);
     game.speaker = &speaker;
