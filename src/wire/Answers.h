@@ -372,4 +372,100 @@ Q_ENUM_NS(WeekRefusal)
 enum class Frame { Unknown, CoinLow, GemLow, NotForSale, Activated, Expired, Purchased, Error };
 Q_ENUM_NS(Frame)
 
+/// "ResultChangeName". `SuccessfulFree` was the free rename, `Successful` one paid in gems.
+enum class Rename {
+    Unknown,
+    SuccessfulFree,
+    Successful,
+    LowLength,
+    HighLength,
+    DuplicateName,
+    SameOldName,
+    NumericName,
+    ForbiddenName,
+    GemLow
+};
+Q_ENUM_NS(Rename)
+
+/// "ResultChangeNormalAvatar".
+enum class AvatarChange { Unknown, Successful, GemLow, CoinLow, AlreadyActive, Error };
+Q_ENUM_NS(AvatarChange)
+
+/// "ResultChargeChampionReaction". The codes are for support.
+enum class ReactionCharge {
+    Unknown,
+    Successful,
+    CoinLow,
+    GemLow,
+    UserHaveNotThisReaction,
+    x01CCR_EUUCG,
+    x02CCR_EUUCC,
+    x03CCT_ECRNF
+};
+Q_ENUM_NS(ReactionCharge)
+
+/// "ResultBuyChampionTheme". The codes are for support.
+enum class ThemeBuy {
+    Unknown,
+    Successful,
+    CoinLow,
+    GemLow,
+    ThemeIsNotPurchasable,
+    AlreadyPurchased,
+    CantFindTheme,
+    x01BCT_EUUCG,
+    x02BCT_EUUCC
+};
+Q_ENUM_NS(ThemeBuy)
+
+/// "ResultEnableChampionTheme". The code is for support.
+enum class ThemeEnable { Unknown, Successful, UserHaveNotThisTheme, x02CECT_EUU };
+Q_ENUM_NS(ThemeEnable)
+
+/// "ResultActivateChampion". The codes are for support.
+enum class ChampionActivate { Unknown, Successful, CoinLow, GemLow, ChampionIsNotCollected, x02AC_EUU, x01AC_ECNF };
+Q_ENUM_NS(ChampionActivate)
+
+/// "ResultBuyChampion". The codes are for support.
+enum class ChampionBuy { Unknown, Successful, CoinLow, GemLow, x01BC_EUNF, x02BC_ECNF, x03BC_EUU };
+Q_ENUM_NS(ChampionBuy)
+
+/// "ResultUpgradeChampion". The codes are for support.
+enum class ChampionUpgrade {
+    Unknown,
+    Successful,
+    CoinLow,
+    GemLow,
+    CardLow,
+    x01UC_EUUC,
+    x02UC_EUUG,
+    x03UC_EC,
+    x04UC_CNF
+};
+Q_ENUM_NS(ChampionUpgrade)
+
+/// "TreasureWork" of "TreasureTimerStart": a chest began to open, or why not.
+enum class TreasureTimer {
+    Unknown,
+    TreasureTimerStarted,
+    AlreadyStarted,
+    EmptySpace,
+    TreasureUnderUnlocking,
+    LowLevel,
+    Error
+};
+Q_ENUM_NS(TreasureTimer)
+
+/// "TreasureWork" of "TreasureQuickOpen": an opening chest opened at once for gems or a key, or why not.
+enum class TreasureQuickOpen { Unknown, Successful, GemLow, NotStarted, EmptySpace, Error };
+Q_ENUM_NS(TreasureQuickOpen)
+
+/// "TreasureWork" of "TreasureRewardsCollect": an open chest's rewards, or why not.
+enum class TreasureCollect { Unknown, RewardsCollecting, NotUnlockedTreasure, EmptySpace, Error };
+Q_ENUM_NS(TreasureCollect)
+
+/// "TreasureWork" of "TreasureSpaceUnlock": a chest space opened for gems, or why not.
+enum class TreasureSpaceUnlock { Unknown, Successful, GemLow, AlreadyOpen, LowLevel, Error };
+Q_ENUM_NS(TreasureSpaceUnlock)
+
 } // namespace Answers

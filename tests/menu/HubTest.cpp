@@ -171,18 +171,18 @@ TEST_F(Hub, APurchaseChecksAsksHoldsAndSends)
 TEST_F(Hub, OneBalanceRuleForEveryCurrencyAndNoneForAnUnknownOne)
 {
     const Classes::User user{.Coin = 100, .Gem = 10, .Lifes = {.Life = 3}};
+    using enum Words::Currency;
     const struct
     {
-        QString currency;
+        Words::Currency currency;
         int price;
         bool payable;
     } cases[] = {
-        {u"Coin"_s, 100, true}, {u"Coin"_s, 101, false}, {u"Gem"_s, 10, true},  {u"Gem"_s, 11, false},
-        {u"Life"_s, 3, true},   {u"Life"_s, 4, false},   {u"Bone"_s, 1, false}, {u"Toman"_s, 1, false},
-        {{}, 1, false},         {u"Bone"_s, 0, true},
+        {Coin, 100, true}, {Coin, 101, false},  {Gem, 10, true},   {Gem, 11, false},  {Life, 3, true},
+        {Life, 4, false},  {Unknown, 1, false}, {Toman, 1, false}, {Event, 1, false}, {Unknown, 0, true},
     };
     for (const auto& each : cases) {
-        SCOPED_TRACE((each.currency + u' ' + QString::number(each.price)).toStdString());
+        SCOPED_TRACE((Words::Text(each.currency) + u' ' + QString::number(each.price)).toStdString());
         EXPECT_EQ(Purchase::CanPay(user, each.currency, each.price), each.payable);
     }
 }

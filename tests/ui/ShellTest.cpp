@@ -36,9 +36,8 @@ protected:
 TEST_F(ShellPieces, AResultTableShowsItsRowOrTheSupportTextAndGivesTheEffect)
 {
     enum class Effect { None, Retry };
-    const ResultTable<Effect> shared{{{u"Error"_s, {Toast::LowLevelError, u"خطا"_s, 2}}}};
-    const ResultTable<Effect> table{shared,
-                                    {{u"CoinLow"_s, {Toast::Warning, u"سکه کافی نیست"_s, 3, Effect::Retry}},
+    const ResultTable<Effect> table{{{u"Error"_s, {Toast::LowLevelError, u"خطا"_s, 2}},
+                                     {u"CoinLow"_s, {Toast::Warning, u"سکه کافی نیست"_s, 3, Effect::Retry}},
                                      {u"Quiet"_s, {.effect = Effect::Retry}}}};
     struct Case
     {

@@ -13,6 +13,7 @@
 #include "session/PlayerInfo.h"
 #include "session/Router.h"
 #include "ui/feedback/WaitingController.h"
+#include "wire/Answers.h"
 #include "wire/Message.h"
 
 using Toast = ToastController::Type;
@@ -23,47 +24,85 @@ namespace {
 const QString kWait = u"لطفا منتظر بمانید"_s;
 const QString kFewCards = u"کارت های شما کافی نیست"_s;
 
+Purchase::Table::Row ActivateRow(Answers::ChampionActivate word)
+{
+    using enum Answers::ChampionActivate;
+    switch (word) {
+    case Successful:
+        return {Toast::Successful, {}, 4, Answer::Done};
+    case CoinLow:
+        return Purchase::ShortRow(Words::Currency::Coin);
+    case GemLow:
+        return Purchase::ShortRow(Words::Currency::Gem);
+    case ChampionIsNotCollected:
+        return {Toast::LowLevelError, {}, 4, Answer::Refused};
+    case x02AC_EUU:
+    case x01AC_ECNF:
+        return Purchase::Table::SupportRow(Words::Text(word));
+    case Unknown:
+        break;
+    }
+    return {};
+}
+
 const Purchase::Table& ActivateResults()
 {
-    static const Purchase::Table table{
-        Purchase::Shared(),
-        {
-            {u"Successful"_s, {Toast::Successful, {}, 4, Answer::Done}},
-            {u"ChampionIsNotCollected"_s, {Toast::LowLevelError, {}, 4, Answer::Refused}},
-            Purchase::Table::SupportCode(u"x02AC_EUU"_s),
-            Purchase::Table::SupportCode(u"x01AC_ECNF"_s),
-        },
-    };
+    static const Purchase::Table table{&ActivateRow, &Purchase::Table::Silent};
     return table;
+}
+
+Purchase::Table::Row BuyRow(Answers::ChampionBuy word)
+{
+    using enum Answers::ChampionBuy;
+    switch (word) {
+    case Successful:
+        return {Toast::Successful, {}, 4, Answer::Done};
+    case CoinLow:
+        return Purchase::ShortRow(Words::Currency::Coin);
+    case GemLow:
+        return Purchase::ShortRow(Words::Currency::Gem);
+    case x01BC_EUNF:
+    case x02BC_ECNF:
+    case x03BC_EUU:
+        return Purchase::Table::SupportRow(Words::Text(word));
+    case Unknown:
+        break;
+    }
+    return {};
 }
 
 const Purchase::Table& BuyResults()
 {
-    static const Purchase::Table table{
-        Purchase::Shared(),
-        {
-            {u"Successful"_s, {Toast::Successful, {}, 4, Answer::Done}},
-            Purchase::Table::SupportCode(u"x01BC_EUNF"_s),
-            Purchase::Table::SupportCode(u"x02BC_ECNF"_s),
-            Purchase::Table::SupportCode(u"x03BC_EUU"_s),
-        },
-    };
+    static const Purchase::Table table{&BuyRow, &Purchase::Table::Silent};
     return table;
+}
+
+Purchase::Table::Row UpgradeRow(Answers::ChampionUpgrade word)
+{
+    using enum Answers::ChampionUpgrade;
+    switch (word) {
+    case Successful:
+        return {Toast::Successful, {}, 4, Answer::Done};
+    case CoinLow:
+        return Purchase::ShortRow(Words::Currency::Coin);
+    case GemLow:
+        return Purchase::ShortRow(Words::Currency::Gem);
+    case CardLow:
+        return {Toast::LowLevelError, kFewCards, 4, Answer::None};
+    case x01UC_EUUC:
+    case x02UC_EUUG:
+    case x03UC_EC:
+    case x04UC_CNF:
+        return Purchase::Table::SupportRow(Words::Text(word));
+    case Unknown:
+        break;
+    }
+    return {};
 }
 
 const Purchase::Table& UpgradeResults()
 {
-    static const Purchase::Table table{
-        Purchase::Shared(),
-        {
-            {u"Successful"_s, {Toast::Successful, {}, 4, Answer::Done}},
-            {u"CardLow"_s, {Toast::LowLevelError, kFewCards, 4, Answer::None}},
-            Purchase::Table::SupportCode(u"x01UC_EUUC"_s),
-            Purchase::Table::SupportCode(u"x02UC_EUUG"_s),
-            Purchase::Table::SupportCode(u"x03UC_EC"_s),
-            Purchase::Table::SupportCode(u"x04UC_CNF"_s),
-        },
-    };
+    static const Purchase::Table table{&UpgradeRow, &Purchase::Table::Silent};
     return table;
 }
 

@@ -12,6 +12,7 @@
 #include "session/Authorization.h"
 #include "session/PlayerInfo.h"
 #include "session/Router.h"
+#include "wire/Answers.h"
 #include "wire/Message.h"
 
 #include <QScopeGuard>
@@ -25,18 +26,31 @@ namespace {
 const QString kFirst = u"Sitting Like"_s;
 const QString kInvalid = u"درخواست نامعتبر !"_s;
 
+Purchase::Table::Row ChargeRow(Answers::ReactionCharge word)
+{
+    using enum Answers::ReactionCharge;
+    switch (word) {
+    case Successful:
+        return {Toast::Successful, {}, 4, Answer::Done};
+    case CoinLow:
+        return Purchase::ShortRow(Words::Currency::Coin);
+    case GemLow:
+        return Purchase::ShortRow(Words::Currency::Gem);
+    case UserHaveNotThisReaction:
+        return {Toast::LowLevelError, {}, 4, Answer::Refused};
+    case x01CCR_EUUCG:
+    case x02CCR_EUUCC:
+    case x03CCT_ECRNF:
+        return Purchase::Table::SupportRow(Words::Text(word));
+    case Unknown:
+        break;
+    }
+    return {};
+}
+
 const Purchase::Table& ChargeResults()
 {
-    static const Purchase::Table table{
-        Purchase::Shared(),
-        {
-            {u"Successful"_s, {Toast::Successful, {}, 4, Answer::Done}},
-            {u"UserHaveNotThisReaction"_s, {Toast::LowLevelError, {}, 4, Answer::Refused}},
-            Purchase::Table::SupportCode(u"x01CCR_EUUCG"_s),
-            Purchase::Table::SupportCode(u"x02CCR_EUUCC"_s),
-            Purchase::Table::SupportCode(u"x03CCT_ECRNF"_s),
-        },
-    };
+    static const Purchase::Table table{&ChargeRow, &Purchase::Table::Silent};
     return table;
 }
 

@@ -15,6 +15,7 @@
 #include "session/PlayerInfo.h"
 #include "session/Router.h"
 #include "ui/feedback/WaitingController.h"
+#include "wire/Answers.h"
 #include "wire/Message.h"
 
 using Toast = ToastController::Type;
@@ -24,32 +25,56 @@ namespace {
 
 const QString kNotYet = u"هنوز به سطح مورد نیاز نرسیدی!"_s;
 
+Purchase::Table::Row BuyRow(Answers::ThemeBuy word)
+{
+    using enum Answers::ThemeBuy;
+    switch (word) {
+    case Successful:
+        return {Toast::Successful, {}, 4, Answer::Done};
+    case CoinLow:
+        return Purchase::ShortRow(Words::Currency::Coin);
+    case GemLow:
+        return Purchase::ShortRow(Words::Currency::Gem);
+    case ThemeIsNotPurchasable:
+        return {Toast::LowLevelError, {}, 4, Answer::NotForSale};
+    case AlreadyPurchased:
+        return {Toast::LowLevelError, {}, 4, Answer::Refused};
+    case CantFindTheme:
+        return {Toast::LowLevelError, u"عدم شناسایی تم"_s, 4, Answer::Rebuild};
+    case x01BCT_EUUCG:
+    case x02BCT_EUUCC:
+        return Purchase::Table::SupportRow(Words::Text(word));
+    case Unknown:
+        break;
+    }
+    return {};
+}
+
 const Purchase::Table& BuyResults()
 {
-    static const Purchase::Table table{
-        Purchase::Shared(),
-        {
-            {u"Successful"_s, {Toast::Successful, {}, 4, Answer::Done}},
-            {u"ThemeIsNotPurchasable"_s, {Toast::LowLevelError, {}, 4, Answer::NotForSale}},
-            {u"AlreadyPurchased"_s, {Toast::LowLevelError, {}, 4, Answer::Refused}},
-            {u"CantFindTheme"_s, {Toast::LowLevelError, u"عدم شناسایی تم"_s, 4, Answer::Rebuild}},
-            Purchase::Table::SupportCode(u"x01BCT_EUUCG"_s),
-            Purchase::Table::SupportCode(u"x02BCT_EUUCC"_s),
-        },
-    };
+    static const Purchase::Table table{&BuyRow, &Purchase::Table::Silent};
     return table;
+}
+
+Purchase::Table::Row EnableRow(Answers::ThemeEnable word)
+{
+    using enum Answers::ThemeEnable;
+    switch (word) {
+    case Successful:
+        return {Toast::Successful, {}, 4, Answer::Done};
+    case UserHaveNotThisTheme:
+        return {Toast::LowLevelError, {}, 4, Answer::Refused};
+    case x02CECT_EUU:
+        return Purchase::Table::SupportRow(Words::Text(word));
+    case Unknown:
+        break;
+    }
+    return {};
 }
 
 const Purchase::Table& EnableResults()
 {
-    static const Purchase::Table table{
-        {
-            {u"Successful"_s, {Toast::Successful, {}, 4, Answer::Done}},
-            {u"UserHaveNotThisTheme"_s, {Toast::LowLevelError, {}, 4, Answer::Refused}},
-            Purchase::Table::SupportCode(u"x02CECT_EUU"_s),
-        },
-        &Purchase::Table::Silent,
-    };
+    static const Purchase::Table table{&EnableRow, &Purchase::Table::Silent};
     return table;
 }
 

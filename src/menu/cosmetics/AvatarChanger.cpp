@@ -9,6 +9,7 @@
 #include "session/PlayerInfo.h"
 #include "session/Router.h"
 #include "ui/feedback/ResultTable.h"
+#include "wire/Answers.h"
 #include "wire/Message.h"
 
 using Toast = ToastController::Type;
@@ -20,17 +21,29 @@ const QString kBuy = u"خرید و فعال سازی"_s;
 
 enum class Effect { None, Changed, CoinsShort, GemsShort };
 
+ResultRow<Effect> AvatarRow(Answers::AvatarChange word)
+{
+    using enum Answers::AvatarChange;
+    switch (word) {
+    case Successful:
+        return {Toast::Successful, u"عکس پروفایل با موفقیت تغییر کرد"_s, 2, Effect::Changed};
+    case GemLow:
+        return {Toast::Warning, {}, 2, Effect::GemsShort};
+    case CoinLow:
+        return {Toast::Warning, {}, 2, Effect::CoinsShort};
+    case AlreadyActive:
+        return {Toast::Warning, kActive, 4};
+    case Error:
+        return {Toast::LowLevelError, u"مشکلی به وجود اومده... چند لحظه بعد دوباره تلاش کنید"_s, 2};
+    case Unknown:
+        break;
+    }
+    return {};
+}
+
 const ResultTable<Effect>& AvatarResults()
 {
-    static const ResultTable<Effect> table{
-        {
-            {u"Successful"_s, {Toast::Successful, u"عکس پروفایل با موفقیت تغییر کرد"_s, 2, Effect::Changed}},
-            {u"GemLow"_s, {Toast::Warning, {}, 2, Effect::GemsShort}},
-            {u"CoinLow"_s, {Toast::Warning, {}, 2, Effect::CoinsShort}},
-            {u"AlreadyActive"_s, {Toast::Warning, kActive, 4}},
-            {u"Error"_s, {Toast::LowLevelError, u"مشکلی به وجود اومده... چند لحظه بعد دوباره تلاش کنید"_s, 2}},
-        },
-        &ResultTable<Effect>::Silent};
+    static const ResultTable<Effect> table{&AvatarRow, &ResultTable<Effect>::Silent};
     return table;
 }
 

@@ -47,21 +47,12 @@ bool Purchase::CanPay(const Classes::User& user, Words::Currency currency, int p
     return balance >= price;
 }
 
-bool Purchase::CanPay(const Classes::User& user, const QString& currency, int price)
+Purchase::Table::Row Purchase::ShortRow(Words::Currency currency)
 {
-    return CanPay(user, Words::Of<Words::Currency>(currency), price);
-}
-
-const Purchase::Table& Purchase::Shared()
-{
-    static const Table table{
-        {
-            {u"CoinLow"_s, {ToastController::Type::Warning, {}, 4, Answer::CoinsShort}},
-            {u"GemLow"_s, {ToastController::Type::Warning, {}, 4, Answer::GemsShort}},
-        },
-        &Table::Silent,
-    };
-    return table;
+    return {ToastController::Type::Warning,
+            {},
+            4,
+            currency == Words::Currency::Coin ? Answer::CoinsShort : Answer::GemsShort};
 }
 
 Words::Currency Purchase::ShortOf(Answer answer)

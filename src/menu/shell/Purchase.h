@@ -101,12 +101,10 @@ public:
     /// Whether the account can pay `price` in `currency`: coins, gems or energy. Nothing is paid in any other
     /// currency, nor in one that no one listed; a price of 0 or less is always paid.
     static bool CanPay(const Classes::User& user, Words::Currency currency, int price);
-    /// The same for a currency as the server spells it, for records that still keep it as text.
-    static bool CanPay(const Classes::User& user, const QString& currency, int price);
 
-    /// "CoinLow" and "GemLow"; any other word shows nothing. A screen adds its own rows:
-    /// `static const Purchase::Table table{Purchase::Shared(), {{u"Successful"_s, {...}}}};`
-    static const Table& Shared();
+    /// The row of "CoinLow" or "GemLow" in a paid request's table: no toast of its own, and the short currency's
+    /// answer, which `ShortOf` names.
+    static Table::Row ShortRow(Words::Currency currency);
     /// The currency that "CoinLow" or "GemLow" says is short; Unknown for any other answer.
     static Words::Currency ShortOf(Answer answer);
 

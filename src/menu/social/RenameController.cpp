@@ -8,6 +8,7 @@
 #include "session/PlayerInfo.h"
 #include "session/Router.h"
 #include "ui/feedback/ResultTable.h"
+#include "wire/Answers.h"
 #include "wire/Message.h"
 
 #include <QRegularExpression>
@@ -35,22 +36,37 @@ Markup TooLong()
 
 enum class Effect { None, Renamed, RenamedForGems, GemsShort };
 
+ResultRow<Effect> RenameRow(Answers::Rename word)
+{
+    using enum Answers::Rename;
+    switch (word) {
+    case SuccessfulFree:
+        return {Toast::Successful, u"اسم شما با موفقیت تغییر کرد"_s, 2, Effect::Renamed};
+    case Successful:
+        return {Toast::Successful, u"اسم شما با موفقیت تغییر کرد"_s, 2, Effect::RenamedForGems};
+    case LowLength: // The server's minimum is not the form's.
+        return {Toast::Warning, TooShort(2), 2};
+    case HighLength:
+        return {Toast::Warning, TooLong(), 2};
+    case DuplicateName:
+        return {Toast::Warning, u"این اسم قبلا توسط فرد دیگری انتخاب شده"_s, 2};
+    case SameOldName:
+        return {Toast::Warning, u"اسم انتخابی با اسم قبلی شما یکسان است"_s, 2};
+    case NumericName:
+        return {Toast::Warning, u"اسم انتخابی نمی تواند تنها شامل اعداد باشد"_s, 2};
+    case ForbiddenName:
+        return {Toast::Warning, u"امکان انتخاب این اسم وجود ندارد"_s, 2};
+    case GemLow:
+        return {Toast::Warning, {}, 2, Effect::GemsShort};
+    case Unknown:
+        break;
+    }
+    return {};
+}
+
 const ResultTable<Effect>& RenameResults()
 {
-    static const ResultTable<Effect> table{
-        {
-            {u"SuccessfulFree"_s, {Toast::Successful, u"اسم شما با موفقیت تغییر کرد"_s, 2, Effect::Renamed}},
-            {u"Successful"_s, {Toast::Successful, u"اسم شما با موفقیت تغییر کرد"_s, 2, Effect::RenamedForGems}},
-            // The server's minimum is not the form's.
-            {u"LowLength"_s, {Toast::Warning, TooShort(2), 2}},
-            {u"HighLength"_s, {Toast::Warning, TooLong(), 2}},
-            {u"DuplicateName"_s, {Toast::Warning, u"این اسم قبلا توسط فرد دیگری انتخاب شده"_s, 2}},
-            {u"SameOldName"_s, {Toast::Warning, u"اسم انتخابی با اسم قبلی شما یکسان است"_s, 2}},
-            {u"NumericName"_s, {Toast::Warning, u"اسم انتخابی نمی تواند تنها شامل اعداد باشد"_s, 2}},
-            {u"ForbiddenName"_s, {Toast::Warning, u"امکان انتخاب این اسم وجود ندارد"_s, 2}},
-            {u"GemLow"_s, {Toast::Warning, {}, 2, Effect::GemsShort}},
-        },
-        &ResultTable<Effect>::Silent};
+    static const ResultTable<Effect> table{&RenameRow, &ResultTable<Effect>::Silent};
     return table;
 }
 

@@ -13,6 +13,7 @@
 #include "ui/feedback/ResultTable.h"
 #include "ui/feedback/ToastController.h"
 #include "ui/rewards/ClaimableRewards.h"
+#include "wire/Answers.h"
 #include "wire/Json.h"
 #include "wire/Message.h"
 #include "wire/WireError.h"
@@ -35,45 +36,93 @@ enum class Effect { None, GemsPaid, GemsShort, Opened };
 
 using Table = ResultTable<Effect>;
 
+Table::Row TimerRow(Answers::TreasureTimer word)
+{
+    using enum Answers::TreasureTimer;
+    switch (word) {
+    case TreasureTimerStarted:
+        return {Toast::Successful, {}, kToastSeconds, Effect::None};
+    case AlreadyStarted:
+        return {Toast::Warning, u"صندوق در حال باز شدن است"_s, kToastSeconds, Effect::None};
+    case EmptySpace:
+        return {Toast::Warning, u"هیچ صندوقی در این جایگاه نیست"_s, kToastSeconds, Effect::None};
+    case TreasureUnderUnlocking:
+        return {Toast::Warning, kOtherOpening, kToastSeconds, Effect::None};
+    case LowLevel:
+        return {Toast::Warning, kLowLevel, kToastSeconds, Effect::None};
+    case Error:
+        return {Toast::LowLevelError, kTrouble, kToastSeconds, Effect::None};
+    case Unknown:
+        break;
+    }
+    return {};
+}
+
+Table::Row QuickOpenRow(Answers::TreasureQuickOpen word)
+{
+    using enum Answers::TreasureQuickOpen;
+    switch (word) {
+    case Successful:
+        return {Toast::Successful, u"قفل صندوق باز شد"_s, kToastSeconds, Effect::GemsPaid};
+    case GemLow:
+        return {Toast::Warning, {}, kToastSeconds, Effect::GemsShort};
+    case NotStarted:
+        return {Toast::Warning, u"صندوق باید در حال باز شدن باشد"_s, kToastSeconds, Effect::None};
+    case EmptySpace:
+        return {Toast::LowLevelError, kNoChest, kToastSeconds, Effect::None};
+    case Error:
+        return {Toast::LowLevelError, kTrouble, kToastSeconds, Effect::None};
+    case Unknown:
+        break;
+    }
+    return {};
+}
+
+Table::Row CollectRow(Answers::TreasureCollect word)
+{
+    using enum Answers::TreasureCollect;
+    switch (word) {
+    case RewardsCollecting:
+        return {Toast::Successful, {}, kToastSeconds, Effect::Opened};
+    case NotUnlockedTreasure:
+        return {Toast::Warning, u"هنوز قفل صندوق باز نشده"_s, kToastSeconds, Effect::None};
+    case EmptySpace:
+        return {Toast::LowLevelError, kNoChest, kToastSeconds, Effect::None};
+    case Error:
+        return {Toast::LowLevelError, kTrouble, kToastSeconds, Effect::None};
+    case Unknown:
+        break;
+    }
+    return {};
+}
+
+Table::Row SpaceUnlockRow(Answers::TreasureSpaceUnlock word)
+{
+    using enum Answers::TreasureSpaceUnlock;
+    switch (word) {
+    case Successful:
+        return {Toast::Successful, u"قفل جایگاه صندوق باز شد"_s, kToastSeconds, Effect::GemsPaid};
+    case GemLow:
+        return {Toast::Warning, {}, kToastSeconds, Effect::GemsShort};
+    case AlreadyOpen:
+        return {Toast::Warning, u"این جایگاه باز است"_s, kToastSeconds, Effect::None};
+    case LowLevel:
+        return {Toast::Warning, kLowLevel, kToastSeconds, Effect::None};
+    case Error:
+        return {Toast::LowLevelError, kTrouble, kToastSeconds, Effect::None};
+    case Unknown:
+        break;
+    }
+    return {};
+}
+
 const Table& TableOf(PanelTreasure::Work work)
 {
     using Work = PanelTreasure::Work;
-    static const Table timerStart{
-        {
-            {u"TreasureTimerStarted"_s, {Toast::Successful, {}, kToastSeconds, Effect::None}},
-            {u"AlreadyStarted"_s, {Toast::Warning, u"صندوق در حال باز شدن است"_s, kToastSeconds, Effect::None}},
-            {u"EmptySpace"_s, {Toast::Warning, u"هیچ صندوقی در این جایگاه نیست"_s, kToastSeconds, Effect::None}},
-            {u"TreasureUnderUnlocking"_s, {Toast::Warning, kOtherOpening, kToastSeconds, Effect::None}},
-            {u"LowLevel"_s, {Toast::Warning, kLowLevel, kToastSeconds, Effect::None}},
-            {u"Error"_s, {Toast::LowLevelError, kTrouble, kToastSeconds, Effect::None}},
-        },
-        &Table::Silent};
-    static const Table quickOpen{
-        {
-            {u"Successful"_s, {Toast::Successful, u"قفل صندوق باز شد"_s, kToastSeconds, Effect::GemsPaid}},
-            {u"GemLow"_s, {Toast::Warning, {}, kToastSeconds, Effect::GemsShort}},
-            {u"NotStarted"_s, {Toast::Warning, u"صندوق باید در حال باز شدن باشد"_s, kToastSeconds, Effect::None}},
-            {u"EmptySpace"_s, {Toast::LowLevelError, kNoChest, kToastSeconds, Effect::None}},
-            {u"Error"_s, {Toast::LowLevelError, kTrouble, kToastSeconds, Effect::None}},
-        },
-        &Table::Silent};
-    static const Table rewardsCollect{
-        {
-            {u"RewardsCollecting"_s, {Toast::Successful, {}, kToastSeconds, Effect::Opened}},
-            {u"NotUnlockedTreasure"_s, {Toast::Warning, u"هنوز قفل صندوق باز نشده"_s, kToastSeconds, Effect::None}},
-            {u"EmptySpace"_s, {Toast::LowLevelError, kNoChest, kToastSeconds, Effect::None}},
-            {u"Error"_s, {Toast::LowLevelError, kTrouble, kToastSeconds, Effect::None}},
-        },
-        &Table::Silent};
-    static const Table spaceUnlock{
-        {
-            {u"Successful"_s, {Toast::Successful, u"قفل جایگاه صندوق باز شد"_s, kToastSeconds, Effect::GemsPaid}},
-            {u"GemLow"_s, {Toast::Warning, {}, kToastSeconds, Effect::GemsShort}},
-            {u"AlreadyOpen"_s, {Toast::Warning, u"این جایگاه باز است"_s, kToastSeconds, Effect::None}},
-            {u"LowLevel"_s, {Toast::Warning, kLowLevel, kToastSeconds, Effect::None}},
-            {u"Error"_s, {Toast::LowLevelError, kTrouble, kToastSeconds, Effect::None}},
-        },
-        &Table::Silent};
+    static const Table timerStart{&TimerRow, &Table::Silent};
+    static const Table quickOpen{&QuickOpenRow, &Table::Silent};
+    static const Table rewardsCollect{&CollectRow, &Table::Silent};
+    static const Table spaceUnlock{&SpaceUnlockRow, &Table::Silent};
     switch (work) {
     case Work::TimerStart:
         return timerStart;

@@ -58,7 +58,7 @@ public:
     {
         if (word.isEmpty())
             return std::nullopt;
-        return Row{ToastController::Type::LowLevelError, ResultText::Support(word), 4, {}};
+        return SupportRow(word);
     }
     /// Nothing. The rule of the economy, the chat, letters and alliances, friends, profiles, cosmetics and
     /// rankings: their answers show a toast only for the words they list, support codes too (`SupportCode`).
@@ -67,7 +67,12 @@ public:
     /// A listed code that only support can explain: its support text as a 4 s error, and `effect`.
     static std::pair<QString, Row> SupportCode(const QString& code, Effect effect = {})
     {
-        return {code, Row{ToastController::Type::LowLevelError, ResultText::Support(code), 4, effect}};
+        return {code, SupportRow(code, effect)};
+    }
+    /// The same row for a family's case: `return SupportRow(Words::Text(word));`.
+    static Row SupportRow(const QString& code, Effect effect = {})
+    {
+        return {ToastController::Type::LowLevelError, ResultText::Support(code), 4, effect};
     }
 
     ResultTable(std::initializer_list<std::pair<QString, Row>> rows, Unlisted unlisted = &Support)
@@ -87,14 +92,6 @@ public:
         })
         , m_unlisted(unlisted)
     {
-    }
-
-    /// This table's rows, and `shared`'s where this has none.
-    ResultTable(const ResultTable& shared, std::initializer_list<std::pair<QString, Row>> rows)
-        : ResultTable(shared)
-    {
-        for (const auto& [word, row] : rows)
-            m_rows.insert(word, row);
     }
 
     /// The word's row; for an unlisted word, the support row or nothing.
