@@ -107,6 +107,6 @@ void ConnectionNotices::RegisterToasts()
 
 void ConnectionNotices::OnReportResult(const Message& message)
 {
-    // Reports are also sent from a table, where the menu's report popup is gone; the two show one table.
+    // Reports are sent from the menu and from a table, so the answer is told here, in whichever scene.
     ResultText::Reports().Show(m_services.toasts, message.Personal(0));
 }

@@ -1,6 +1,8 @@
 #include "support/ClientFixture.h"
 #include "ui/Shell.h"
 
+#include <QSignalSpy>
+
 namespace {
 
 using ConnectionNoticesTest = ClientFixture;
@@ -68,6 +70,14 @@ TEST_F(ConnectionNoticesTest, AnnouncementsBecomeToasts)
         EXPECT_EQ(ToastText(), toast);
         clock.Advance(5s);
     }
+}
+
+TEST_F(ConnectionNoticesTest, AReportIsAnsweredOnceWhileTheMenuIsUp)
+{
+    EnterMenu();
+    const QSignalSpy added(&services.toasts, &ToastController::added);
+    Receive("ResultReportPlayer", {Personal("Successful")});
+    EXPECT_EQ(added.size(), 1);
 }
 
 } // namespace

@@ -7,9 +7,7 @@
 #include "menu/shell/UIController.h"
 #include "session/Authorization.h"
 #include "session/PlayerInfo.h"
-#include "session/Router.h"
-#include "ui/feedback/ResultTable.h"
-#include "wire/Message.h"
+#include "ui/feedback/ToastController.h"
 
 using enum ToastController::Type;
 
@@ -41,9 +39,6 @@ ReportPopup::ReportPopup(UIController& hub)
 {
     hub.RegisterWith(
         MenuScreen::Report, [this](const QVariant& subject) { OpenPanel(subject.value<ReportSubject>()); }, this);
-    m_services.router.On("ResultReportPlayer", *this, [this](const Message& message) {
-        ResultText::Reports().Show(m_services.toasts, message.Personal(0));
-    });
 }
 
 ReportPopup::~ReportPopup()
