@@ -468,4 +468,23 @@ Q_ENUM_NS(TreasureCollect)
 enum class TreasureSpaceUnlock { Unknown, Successful, GemLow, AlreadyOpen, LowLevel, Error };
 Q_ENUM_NS(TreasureSpaceUnlock)
 
+/// "ReactionResult": another player's reaction, or the answer to the player's own.
+enum class Reaction { Unknown, ReceiveReaction, Successful, Error, ChargeLow };
+Q_ENUM_NS(Reaction)
+
+/// How a classic exit vote ended for its defender; `Dc` is a defender who has left the table.
+enum class ExitVote { Unknown, ReadyToGoingNight, SelectLastCard, Dc };
+Q_ENUM_NS(ExitVote)
+
+/// The words of "RefereeWorks" that are not refusals. The refusals stay text, since two are spelled with a hyphen.
+enum class RefereeWork {
+    Unknown,
+    OpenCtr,
+    OpenNightReportPanel,
+    NewNightEvent,
+    CloseNightReportPanel,
+    TargetPlayerLeaveGame
+};
+Q_ENUM_NS(RefereeWork)
+
 } // namespace Answers

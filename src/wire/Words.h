@@ -30,6 +30,29 @@ Q_ENUM_NS(Ownership)
 enum class InUse { Unknown, Active, Enable, Disable };
 Q_ENUM_NS(InUse)
 
+/// How a finished game went for one player, in its rewards and in the play history.
+enum class GameResult { Unknown, Win, Lose };
+Q_ENUM_NS(GameResult)
+
+/// What a reward is, by its name. A reward of anything else (a champion, a frame, a sticker) is Unknown.
+enum class RewardType {
+    Unknown,
+    Coin,
+    Gem,
+    Life,
+    Trophy,
+    Xp,
+    WoodenTreasure,
+    SilverTreasure,
+    GoldenTreasure,
+    LegendaryTreasure,
+    CoinTreasure,
+    WoodenKey,
+    SilverKey,
+    GoldenKey
+};
+Q_ENUM_NS(RewardType)
+
 /// The member that `word` spells, or `Unknown`. `Word` is any enumeration with `Q_ENUM` whose `Unknown` is 0.
 template <class Word>
 Word Of(QStringView word)

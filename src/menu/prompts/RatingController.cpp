@@ -9,6 +9,7 @@
 #include "session/PlayerInfo.h"
 #include "ui/feedback/ToastController.h"
 #include "wire/CPrefs.h"
+#include "wire/Words.h"
 
 namespace {
 
@@ -20,8 +21,11 @@ constexpr int kStarsForTheStore = 3;
 
 bool WonLastTwo(const Classes::User& user)
 {
+    const auto won = [](const Classes::PlayHistory& game) {
+        return Words::Of<Words::GameResult>(game.Type) == Words::GameResult::Win;
+    };
     const auto& games = user.PlayHistories;
-    return games.size() >= 2 && games.last().Type == u"Win" && games[games.size() - 2].Type == u"Win";
+    return games.size() >= 2 && won(games.last()) && won(games[games.size() - 2]);
 }
 
 } // namespace

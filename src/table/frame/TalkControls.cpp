@@ -9,6 +9,7 @@
 #include "table/steps/TalkButtons.h"
 #include "ui/feedback/ToastController.h"
 #include "voice/VoiceManager.h"
+#include "wire/Answers.h"
 
 using enum ToastController::Type;
 
@@ -96,16 +97,23 @@ void TalkControls::TellMissingDevices(JoinKind kind)
 
 void TalkControls::ReactionResult(const Payload::ReactionResult& reaction)
 {
-    const QString& result = reaction.result;
-    if (result == u"ReceiveReaction") {
+    switch (Words::Of<Answers::Reaction>(reaction.result)) {
+    case Answers::Reaction::ReceiveReaction:
         if (ClassicPlayerCtr* sender = m_table.seating.Find(reaction.sender))
             sender->AsyncPlayReAction(reaction.reaction);
-    } else if (reaction.account) {
-        m_table.services.player.UpdateData(*reaction.account);
-    } else if (result == u"Error") {
+        break;
+    case Answers::Reaction::Successful:
+        if (reaction.account)
+            m_table.services.player.UpdateData(*reaction.account);
+        break;
+    case Answers::Reaction::Error:
         m_table.toasts.AddToast(LowLevelError, u"مشکلی به وجود اومده... دوباره امتحان کن"_s);
-    } else if (result == u"ChargeLow") {
+        break;
+    case Answers::Reaction::ChargeLow:
         m_table.toasts.AddToast(Warning, kChargeLow);
+        break;
+    case Answers::Reaction::Unknown:
+        break;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "table/steps/Narration.h"
 #include "table/steps/TeamSteps.h"
 #include "table/steps/VoteTurn.h"
+#include "wire/Answers.h"
 
 using Pose = ClassicPlayerCtr::Pose;
 
@@ -39,23 +40,29 @@ Task<> ExitVote::SecondVotingInDay(Payload::VoteFor vote, CancelToken token)
 
 Task<> ExitVote::CountingSecondVoteInDay(Payload::ExitVoteCount count, CancelToken token)
 {
-    const QString& result = count.result;
     ClassicPlayerCtr* defender = m_table.seating.Find(count.defender);
 
     co_await AnnounceVotes(m_table, count.votes);
     if (!defender)
         co_return;
 
-    if (result == u"ReadyToGoingNight") {
+    switch (Words::Of<Answers::ExitVote>(count.result)) {
+    case Answers::ExitVote::ReadyToGoingNight:
         m_table.board.WritingOnBoard(TableText::PlayerNumber(defender->Position()), u"از بازی خارج نمیشه"_s);
         defender->SetPose(Pose::Sitting);
         defender->Seat().SetDefence(false);
         SayThankYou(m_table);
-    } else if (result == u"SelectLastCard") {
+        break;
+    case Answers::ExitVote::SelectLastCard: {
         const LastCardDraw draw{defender->Tag(), count.cardCount, count.drawTime};
         co_await m_drawLastCard(draw, token);
-    } else if (result == u"Dc") {
+        break;
+    }
+    case Answers::ExitVote::Dc:
         RemovePlayer(m_table, defender->Tag());
+        break;
+    case Answers::ExitVote::Unknown:
+        break;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "table/panels/end/EndGamePanel.h"
 #include "voice/VoiceManager.h"
 #include "wire/WireError.h"
+#include "wire/Words.h"
 
 GameEnd::GameEnd(TableContext& table)
     : m_table(table)
@@ -77,7 +78,7 @@ Task<> GameEnd::GameFinishRewards(Payload::Rewards rewards)
     const auto own = std::ranges::find(results, m_table.SelfTag(), &Classes::CcGameRewards::ReceiverTag);
     if (own == results.end())
         m_table.services.scenes.BtmAndReconnect();
-    else if (own->Type == u"Win")
+    else if (Words::Of<Words::GameResult>(own->Type) == Words::GameResult::Win)
         m_endScreen.WinnerConfig(*own);
     else
         m_endScreen.LoserConfig(*own);

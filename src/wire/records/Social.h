@@ -76,7 +76,7 @@ struct PlayHistory
 {
     WIRE_RECORD(PlayHistory)
     WIRE_FIELD(QString, Title)
-    WIRE_FIELD(QString, Type) ///< "Win" for a win.
+    WIRE_FIELD(QString, Type) ///< A `Words::GameResult`.
     WIRE_FIELD(QString, Scenario)
     WIRE_FIELD(QString, GameType)
     WIRE_FIELD(QString, Champion)

@@ -8,6 +8,7 @@
 #include "table/TableText.h"
 #include "table/panels/referee/RefereeAnePanelCtr.h"
 #include "ui/feedback/ToastController.h"
+#include "wire/Answers.h"
 
 namespace {
 
@@ -79,29 +80,38 @@ void RefereeCtr::SetupLeftPanel()
 
 void RefereeCtr::CallBackWorks(const Payload::RefereeWorks& works)
 {
-    const QString& word = works.word;
-    qCDebug(lcTable) << "RefereeWorks:" << word;
+    qCDebug(lcTable) << "RefereeWorks:" << works.word;
     if (m_table.game.AreControlsCleared())
         return;
 
-    if (word == u"OpenNightReportPanel")
+    const auto word = Words::Of<Answers::RefereeWork>(works.word);
+    switch (word) {
+    case Answers::RefereeWork::OpenNightReportPanel:
         return m_nightReport.OpenPanel(works.text);
-    if (word == u"NewNightEvent")
+    case Answers::RefereeWork::NewNightEvent:
         return m_nightReport.UpdateMessage(works.text);
-    if (word == u"CloseNightReportPanel")
+    case Answers::RefereeWork::CloseNightReportPanel:
         return m_nightReport.ClosePanel();
+    case Answers::RefereeWork::OpenCtr:
+    case Answers::RefereeWork::TargetPlayerLeaveGame:
+    case Answers::RefereeWork::Unknown:
+        break;
+    }
 
     // The night report comes unasked; anything else may be the answer to a tap on the list.
     m_awaitedAnswer.reset();
-    if (works.player)
+    if (word == Answers::RefereeWork::TargetPlayerLeaveGame) {
+        m_table.toasts.AddToast(ToastController::Type::Warning,
+                                TableText::WithNumber(u"بازیکن شماره "_s, works.text, u" از بازی خارج شده!"_s));
+    } else if (works.player) {
         m_userPanel.OpenPanel(*works.player, works.isTalking);
-    else
+    } else {
         ShowRefusal(works);
+    }
 }
 
 void RefereeCtr::ShowRefusal(const Payload::RefereeWorks& works)
 {
-    const QString& word = works.word;
     static const QHash<QString, Refusal> kRefusals{
         {u"FirstDoPause"_s, {u"برای دسترسی به بخش مدیریت بازیکن، ابتدا باید بازی را متوقف کنید!"_s}},
         {u"CantKill-LowPlayerCount"_s,
@@ -114,10 +124,7 @@ void RefereeCtr::ShowRefusal(const Payload::RefereeWorks& works)
         {u"LimitPauseTime"_s, {u"زمان مجاز شما برای متوقف کردن بازی در روز جاری به پایان رسیده"_s}},
         {u"CantSkipTurn"_s, {u"امکان رد کردن این نوبت وجود ندارد!"_s}},
     };
-    const Refusal refusal =
-        word == u"TargetPlayerLeaveGame"
-            ? Refusal{TableText::WithNumber(u"بازیکن شماره "_s, works.text, u" از بازی خارج شده!"_s)}
-            : kRefusals.value(word);
+    const Refusal refusal = kRefusals.value(works.word);
     if (!refusal.text.IsEmpty())
         m_table.toasts.AddToast(ToastController::Type::Warning, refusal.text, refusal.seconds);
 }
