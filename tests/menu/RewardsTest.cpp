@@ -102,16 +102,23 @@ TEST_F(Rewards, EachTypeFliesInItsOwnWay)
         QString type, value;
         int icons;
         bool liftsTheBar;
+        QRgb trail;
     } cases[] = {
-        {u"Trophy"_s, u"30"_s, 10, false},  {u"Life"_s, u"1"_s, 1, true},
-        {u"Life"_s, u"5"_s, 5, true},       {u"GoldenTreasure"_s, u"4"_s, 2, false},
-        {u"SilverKey"_s, u"4"_s, 4, false}, {u"Unlisted"_s, u"2000000000"_s, 20, false},
+        {u"Trophy"_s, u"30"_s, 10, false, 0xFFC94A},
+        {u"Life"_s, u"1"_s, 1, true, 0xC070FF},
+        {u"Life"_s, u"5"_s, 5, true, 0xC070FF},
+        {u"GoldenTreasure"_s, u"4"_s, 2, false, 0xFFC94A},
+        {u"LegendaryTreasure"_s, u"3"_s, 2, false, 0xC070FF},
+        {u"SilverKey"_s, u"4"_s, 4, false, 0x58B8FF},
+        {u"WoodenKey"_s, u"2"_s, 2, false, 0xB8793F},
+        {u"Unlisted"_s, u"2000000000"_s, 20, false, 0xFF5560},
     };
-    for (const auto& [type, value, icons, liftsTheBar] : cases) {
+    for (const auto& [type, value, icons, liftsTheBar, trail] : cases) {
         SCOPED_TRACE(qPrintable(type));
         Bursts().DoBurst({300, 900}, {Reward(type, value)}, RewardBursts::Occasion::Collected);
         ASSERT_EQ(Bursts().Particles().size(), icons);
         const RewardParticle icon = Bursts().Particles().first();
+        EXPECT_EQ(icon.trail, QColor(trail));
         EXPECT_EQ(icon.At(icon.departure), QPointF(300, 900));
         EXPECT_EQ(icon.At(icon.arrival), icon.to);
         EXPECT_EQ(Status().IsLifted(), liftsTheBar);

@@ -3,6 +3,7 @@
 #include "menu/home/HomeScreen.h"
 #include "menu/shell/UIController.h"
 #include "menu/statusbar/StatusBar.h"
+#include "wire/Words.h"
 
 MenuRewards::MenuRewards(UIController& hub)
     : m_hub(hub)
@@ -13,7 +14,7 @@ MenuRewards::MenuRewards(UIController& hub)
 {
     StatusBar& status = hub.Status();
     connect(&m_bursts, &RewardBursts::launched, this, [&status](const QString& type) {
-        if (status.CounterOf(type) && type != u"Trophy")
+        if (status.CounterOf(type) && Words::Of<Words::RewardType>(type) != Words::RewardType::Trophy)
             status.OnLayers(true);
     });
     connect(&m_bursts, &RewardBursts::reached, this,

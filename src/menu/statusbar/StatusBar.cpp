@@ -7,6 +7,7 @@
 #include "ui/Services.h"
 #include "ui/layers/LayerStack.h"
 #include "ui/rewards/RewardBursts.h"
+#include "wire/Words.h"
 
 StatusBar::StatusBar(Services& services, QObject* parent)
     : Screen(ViewAt(u"menu/statusbar/LiftedStatusBar.qml"), parent)
@@ -30,13 +31,28 @@ StatusBar::StatusBar(Services& services, QObject* parent)
 
 Counter* StatusBar::CounterOf(const QString& currency)
 {
-    if (currency == u"Coin")
+    switch (Words::Of<Words::RewardType>(currency)) {
+    case Words::RewardType::Coin:
         return &m_coin;
-    if (currency == u"Gem")
+    case Words::RewardType::Gem:
         return &m_gem;
-    if (currency == u"Life")
+    case Words::RewardType::Life:
         return &m_life;
-    return currency == u"Trophy" ? &m_trophy : nullptr;
+    case Words::RewardType::Trophy:
+        return &m_trophy;
+    case Words::RewardType::Unknown:
+    case Words::RewardType::Xp:
+    case Words::RewardType::WoodenTreasure:
+    case Words::RewardType::SilverTreasure:
+    case Words::RewardType::GoldenTreasure:
+    case Words::RewardType::LegendaryTreasure:
+    case Words::RewardType::CoinTreasure:
+    case Words::RewardType::WoodenKey:
+    case Words::RewardType::SilverKey:
+    case Words::RewardType::GoldenKey:
+        break;
+    }
+    return nullptr;
 }
 
 void StatusBar::CounterTot(Counter& counter, int newValue, Duration duration)

@@ -5,6 +5,7 @@
 #include "audio/DataSound.h"
 #include "core/Random.h"
 #include "ui/layers/LayerStack.h"
+#include "wire/Words.h"
 
 #include <QLineF>
 
@@ -29,25 +30,40 @@ struct Emitter
     bool isHeavy = false;
 };
 
-Emitter EmitterOf(const QString& type, int value, bool hasPicture)
+Emitter EmitterOf(Words::RewardType type, int value, bool hasPicture)
 {
-    static const QHash<QString, QRgb> heavyTrails{
-        {u"WoodenTreasure"_s, kBrown},     {u"SilverTreasure"_s, kBlue}, {u"GoldenTreasure"_s, kGolden},
-        {u"LegendaryTreasure"_s, kPurple}, {u"CoinTreasure"_s, kGolden}, {u"WoodenKey"_s, kBrown},
-        {u"SilverKey"_s, kBlue},           {u"GoldenKey"_s, kGolden},
-    };
+    using enum Words::RewardType;
     const int count = std::min(value, kMostParticles);
-    if (type == u"Coin" || type == u"Trophy")
+    const auto chest = [count](QRgb trail) { return Emitter{trail, (count + 1) / 2, 500ms, true}; };
+    const auto key = [count](QRgb trail) { return Emitter{trail, count, 1s, true}; };
+    switch (type) {
+    case Coin:
+    case Trophy:
         return {kGolden, 10};
-    if (type == u"Gem")
+    case Gem:
         return {kBlue, 10};
-    if (type == u"Life")
+    case Life:
         return {kPurple, count};
-    if (!heavyTrails.contains(type))
-        return {hasPicture ? kBlue : kRed, count};
-    if (type.endsWith(u"Key"))
-        return {heavyTrails[type], count, 1s, true};
-    return {heavyTrails[type], (count + 1) / 2, 500ms, true};
+    case WoodenTreasure:
+        return chest(kBrown);
+    case SilverTreasure:
+        return chest(kBlue);
+    case GoldenTreasure:
+    case CoinTreasure:
+        return chest(kGolden);
+    case LegendaryTreasure:
+        return chest(kPurple);
+    case WoodenKey:
+        return key(kBrown);
+    case SilverKey:
+        return key(kBlue);
+    case GoldenKey:
+        return key(kGolden);
+    case Unknown:
+    case Xp:
+        break;
+    }
+    return {hasPicture ? kBlue : kRed, count};
 }
 
 } // namespace
@@ -115,7 +131,8 @@ void RewardBursts::Launch(QPointF origin, const Classes::OverallRewards& line, i
 {
     Clock& clock = m_layers.Time();
     const QString type = line.RewardName;
-    const Emitter emitter = EmitterOf(type, value, line.ImageType != u"Bundle" || m_assets.HasImage(line.Image));
+    const Emitter emitter = EmitterOf(Words::Of<Words::RewardType>(type), value,
+                                      line.ImageType != u"Bundle" || m_assets.HasImage(line.Image));
     const int now = Now();
 
     Clock::Duration first = Clock::Duration::max();
