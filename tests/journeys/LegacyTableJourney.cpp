@@ -27,6 +27,7 @@ TEST_F(Journey, ADetectivePlaysAtTheAllInOneTableFromTheDealToTheRewards)
 
     gamer.WaitFor(u"skipButton"_s);
     EXPECT_FALSE(gamer.voice.IsMicOpen()) << "this table opens no microphone";
+    EXPECT_FALSE(gamer.IsShown(u"phaseBoard.icons"_s)) << "no phase of this table lights an icon";
     gamer.Pass(3s);
     gamer.Shot(u"legacy-02-talk"_s);
     gamer.Tap(u"skipButton"_s);

@@ -40,6 +40,7 @@ TableContext& Install(TableContext& table, Enums::GameScenarioEnum scenario)
 {
     table.profile = LegacyProfile(scenario);
     table.events.Follow(table.profile.pace);
+    table.icons.FollowPace();
     return table;
 }
 
