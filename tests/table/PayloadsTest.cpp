@@ -73,9 +73,9 @@ TEST_F(PayloadsTest, EachRecordedEventDecodesToItsFields)
         Row(PlainEvent("InitMafiaPlayers", team, 5), MafiaTeam{team}),
         Row(PlainEvent("RefreshData", team, "G7", "2"), Refresh{team, u"G7"_s, 2}),
         Row(PlainEvent("SendReActionResult", "ReceiveReaction", QStringList{u"P5"_s, u"Laugh"_s}),
-            ReactionResult{.result = u"ReceiveReaction"_s, .sender = u"P5"_s, .reaction = u"Laugh"_s}),
+            ReactionResult{.result = Answers::Reaction::ReceiveReaction, .sender = u"P5"_s, .reaction = u"Laugh"_s}),
         // A refusal carries no second item.
-        Row(PlainEvent("SendReActionResult", "ChargeLow"), ReactionResult{.result = u"ChargeLow"_s}),
+        Row(PlainEvent("SendReActionResult", "ChargeLow"), ReactionResult{.result = Answers::Reaction::ChargeLow}),
         Row(PlainEvent("AnnouncementTalkTurns", QStringList{u"P2"_s, u"P9"_s}), TalkOrder{u"P2"_s, u"P9"_s}),
         Row(PlainEvent("TalkingTurn", "P4", QList{talker}, QList<Classes::ClassicAllowedChallenges>{}, time, true),
             TalkTurn{.talker = u"P4"_s, .talkers = {talker}, .time = time, .isLast = true}),

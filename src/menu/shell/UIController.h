@@ -53,7 +53,7 @@ public:
         return added;
     }
 
-    /// The feature of that class (or a child of one), or null: test it, since a build may leave a feature out.
+    /// The feature of that class (or a child of one), or null. For tests: screens are handed what they use.
     template <typename Feature>
     Feature* Find() const
     {

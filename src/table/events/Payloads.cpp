@@ -4,6 +4,7 @@
 #include "table/TableLog.h"
 #include "table/events/TableEvent.h"
 #include "wire/WireError.h"
+#include "wire/Words.h"
 
 using Classes::TurnTimeData;
 
@@ -58,12 +59,12 @@ RefereeJoined RefereeJoined::Read(const TableEvent& event)
 
 ReactionResult ReactionResult::Read(const TableEvent& event)
 {
-    ReactionResult read{.result = event.Text(1)};
-    if (read.result == u"ReceiveReaction") {
+    ReactionResult read{.result = Words::Of<Answers::Reaction>(event.Text(1))};
+    if (read.result == Answers::Reaction::ReceiveReaction) {
         const auto senderAndName = event.Read<QStringList>(2);
         read.sender = senderAndName.value(0);
         read.reaction = senderAndName.value(1);
-    } else if (read.result == u"Successful") {
+    } else if (read.result == Answers::Reaction::Successful) {
         read.account = event.Read<Classes::User>(2);
     }
     return read;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "wire/Answers.h"
 #include "wire/records/Account.h"
 #include "wire/records/DayEvents.h"
 #include "wire/records/Rewards.h"
@@ -102,7 +103,7 @@ struct RefereeJoined
 /// "SendReActionResult": what became of a reaction sent, or another's that arrives.
 struct ReactionResult
 {
-    QString result;
+    Answers::Reaction result = Answers::Reaction::Unknown;
     /// "ReceiveReaction": who sent which.
     QString sender;
     QString reaction;

@@ -97,7 +97,7 @@ void TalkControls::TellMissingDevices(JoinKind kind)
 
 void TalkControls::ReactionResult(const Payload::ReactionResult& reaction)
 {
-    switch (Words::Of<Answers::Reaction>(reaction.result)) {
+    switch (reaction.result) {
     case Answers::Reaction::ReceiveReaction:
         if (ClassicPlayerCtr* sender = m_table.seating.Find(reaction.sender))
             sender->AsyncPlayReAction(reaction.reaction);

@@ -11,6 +11,7 @@
 #include "table/scenarios/legacy/LegacySteps.h"
 #include "table/scenarios/legacy/Payloads.h"
 #include "voice/VoiceManager.h"
+#include "wire/Words.h"
 
 #include <QScopeGuard>
 
@@ -72,7 +73,7 @@ void LegacyEnd::GameFinishRewards(const TableEvent& event)
         const auto own = std::ranges::find(rewards.results, table.SelfTag(), &Classes::CcGameRewards::ReceiverTag);
         if (own == rewards.results.end())
             table.services.scenes.BtmAndReconnect();
-        else if (own->Type == u"Win")
+        else if (Words::Of<Words::GameResult>(own->Type) == Words::GameResult::Win)
             m_endScreen.WinnerConfig(*own);
         else
             m_endScreen.LoserConfig(*own);

@@ -243,15 +243,23 @@ void LegacySetup::SendReActionResult(const TableEvent& event)
 {
     TableContext& table = m_steps.table;
     const auto data = Payload::ReactionResult::Read(event);
-    if (data.result == u"ReceiveReaction") {
+    switch (data.result) {
+    case Answers::Reaction::ReceiveReaction:
         if (ClassicPlayerCtr* sender = m_steps.Find(data.sender))
             sender->AsyncPlayReAction(data.reaction);
-    } else if (data.account) {
-        table.services.player.UpdateData(*data.account);
-    } else if (data.result == u"Error") {
+        break;
+    case Answers::Reaction::Successful:
+        if (data.account)
+            table.services.player.UpdateData(*data.account);
+        break;
+    case Answers::Reaction::Error:
         table.toasts.AddToast(LowLevelError, u"مشکلی به وجود اومده... دوباره امتحان کن"_s);
-    } else if (data.result == u"ChargeLow") {
+        break;
+    case Answers::Reaction::ChargeLow:
         table.toasts.AddToast(LowLevelError, kChargeLow);
+        break;
+    case Answers::Reaction::Unknown:
+        break;
     }
 }
 
