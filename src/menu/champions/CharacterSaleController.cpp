@@ -29,11 +29,9 @@ Purchase::Table::Row ActivateRow(Answers::ChampionActivate word)
     using enum Answers::ChampionActivate;
     switch (word) {
     case Successful:
-        return {Toast::Successful, {}, 4, Answer::Done};
     case CoinLow:
-        return Purchase::ShortRow(Words::Currency::Coin);
     case GemLow:
-        return Purchase::ShortRow(Words::Currency::Gem);
+        return Purchase::PaidRow(word);
     case ChampionIsNotCollected:
         return {Toast::LowLevelError, {}, 4, Answer::Refused};
     case x02AC_EUU:
@@ -45,22 +43,14 @@ Purchase::Table::Row ActivateRow(Answers::ChampionActivate word)
     return {};
 }
 
-const Purchase::Table& ActivateResults()
-{
-    static const Purchase::Table table{&ActivateRow, &Purchase::Table::Silent};
-    return table;
-}
-
 Purchase::Table::Row BuyRow(Answers::ChampionBuy word)
 {
     using enum Answers::ChampionBuy;
     switch (word) {
     case Successful:
-        return {Toast::Successful, {}, 4, Answer::Done};
     case CoinLow:
-        return Purchase::ShortRow(Words::Currency::Coin);
     case GemLow:
-        return Purchase::ShortRow(Words::Currency::Gem);
+        return Purchase::PaidRow(word);
     case x01BC_EUNF:
     case x02BC_ECNF:
     case x03BC_EUU:
@@ -71,22 +61,14 @@ Purchase::Table::Row BuyRow(Answers::ChampionBuy word)
     return {};
 }
 
-const Purchase::Table& BuyResults()
-{
-    static const Purchase::Table table{&BuyRow, &Purchase::Table::Silent};
-    return table;
-}
-
 Purchase::Table::Row UpgradeRow(Answers::ChampionUpgrade word)
 {
     using enum Answers::ChampionUpgrade;
     switch (word) {
     case Successful:
-        return {Toast::Successful, {}, 4, Answer::Done};
     case CoinLow:
-        return Purchase::ShortRow(Words::Currency::Coin);
     case GemLow:
-        return Purchase::ShortRow(Words::Currency::Gem);
+        return Purchase::PaidRow(word);
     case CardLow:
         return {Toast::LowLevelError, kFewCards, 4, Answer::None};
     case x01UC_EUUC:
@@ -98,12 +80,6 @@ Purchase::Table::Row UpgradeRow(Answers::ChampionUpgrade word)
         break;
     }
     return {};
-}
-
-const Purchase::Table& UpgradeResults()
-{
-    static const Purchase::Table table{&UpgradeRow, &Purchase::Table::Silent};
-    return table;
 }
 
 struct BarLook
@@ -288,7 +264,7 @@ void CharacterSaleController::Request(const QString& method, Words::Currency cur
 
 void CharacterSaleController::ActivateChampionResult(const QString& result)
 {
-    const Answer answer = ActivateResults().Show(m_services.toasts, result);
+    const Answer answer = Purchase::TableOf<&ActivateRow>().Show(m_services.toasts, result);
     const QString name = NameFa();
     if (answer == Answer::Done) {
         Celebrate(false);
@@ -305,7 +281,7 @@ void CharacterSaleController::ActivateChampionResult(const QString& result)
 
 void CharacterSaleController::BuyChampionResult(const QString& result)
 {
-    const Answer answer = BuyResults().Show(m_services.toasts, result);
+    const Answer answer = Purchase::TableOf<&BuyRow>().Show(m_services.toasts, result);
     if (answer == Answer::Done) {
         // Bought, it starts at the level the account now gives it, and its cards count from there.
         if (const Classes::ChampionDetails* owned = Owned())
@@ -323,7 +299,7 @@ void CharacterSaleController::BuyChampionResult(const QString& result)
 void CharacterSaleController::OnChampionUpgrade(const QString& result)
 {
     qDebug("OnChampionUpgrade %s", qUtf8Printable(result));
-    const Answer answer = UpgradeResults().Show(m_services.toasts, result);
+    const Answer answer = Purchase::TableOf<&UpgradeRow>().Show(m_services.toasts, result);
     const Classes::Champions* entry = CatalogueEntry();
     const Classes::ChampionDetails* owned = Owned();
     if (answer == Answer::Done && entry && owned) {

@@ -31,11 +31,9 @@ Purchase::Table::Row ChargeRow(Answers::ReactionCharge word)
     using enum Answers::ReactionCharge;
     switch (word) {
     case Successful:
-        return {Toast::Successful, {}, 4, Answer::Done};
     case CoinLow:
-        return Purchase::ShortRow(Words::Currency::Coin);
     case GemLow:
-        return Purchase::ShortRow(Words::Currency::Gem);
+        return Purchase::PaidRow(word);
     case UserHaveNotThisReaction:
         return {Toast::LowLevelError, {}, 4, Answer::Refused};
     case x01CCR_EUUCG:
@@ -46,12 +44,6 @@ Purchase::Table::Row ChargeRow(Answers::ReactionCharge word)
         break;
     }
     return {};
-}
-
-const Purchase::Table& ChargeResults()
-{
-    static const Purchase::Table table{&ChargeRow, &Purchase::Table::Silent};
-    return table;
 }
 
 Markup NotReached(const QString& nameFa)
@@ -220,7 +212,7 @@ void ReactionsSaleController::ActionChargeReaction(const QString& nameEn)
 
 void ReactionsSaleController::ResultChargeReaction(const QString& result)
 {
-    const Answer answer = ChargeResults().Show(m_services.toasts, result);
+    const Answer answer = Purchase::TableOf<&ChargeRow>().Show(m_services.toasts, result);
     const Classes::PurchasableChampionsComponent* reaction = Reaction(m_selected);
     const QString nameFa = reaction ? reaction->NameFa : QString();
     if (answer == Answer::Done) {

@@ -30,11 +30,9 @@ Purchase::Table::Row BuyRow(Answers::ThemeBuy word)
     using enum Answers::ThemeBuy;
     switch (word) {
     case Successful:
-        return {Toast::Successful, {}, 4, Answer::Done};
     case CoinLow:
-        return Purchase::ShortRow(Words::Currency::Coin);
     case GemLow:
-        return Purchase::ShortRow(Words::Currency::Gem);
+        return Purchase::PaidRow(word);
     case ThemeIsNotPurchasable:
         return {Toast::LowLevelError, {}, 4, Answer::NotForSale};
     case AlreadyPurchased:
@@ -48,12 +46,6 @@ Purchase::Table::Row BuyRow(Answers::ThemeBuy word)
         break;
     }
     return {};
-}
-
-const Purchase::Table& BuyResults()
-{
-    static const Purchase::Table table{&BuyRow, &Purchase::Table::Silent};
-    return table;
 }
 
 Purchase::Table::Row EnableRow(Answers::ThemeEnable word)
@@ -70,12 +62,6 @@ Purchase::Table::Row EnableRow(Answers::ThemeEnable word)
         break;
     }
     return {};
-}
-
-const Purchase::Table& EnableResults()
-{
-    static const Purchase::Table table{&EnableRow, &Purchase::Table::Silent};
-    return table;
 }
 
 } // namespace
@@ -223,7 +209,7 @@ void ThemesSaleController::Request(const QString& method, const QString& theme, 
 
 void ThemesSaleController::ResultBuyTheme(const QString& result)
 {
-    const Answer answer = BuyResults().Show(m_services.toasts, result);
+    const Answer answer = Purchase::TableOf<&BuyRow>().Show(m_services.toasts, result);
     const Markup name = Markup::Plain(NameFa(m_showingTheme));
     const Classes::PurchasableChampionsComponent* theme = Theme(m_showingTheme);
     switch (answer) {
@@ -274,7 +260,7 @@ Task<> ThemesSaleController::ReloadThemes()
 
 void ThemesSaleController::ResultEnableTheme(const QString& result)
 {
-    const Answer answer = EnableResults().Show(m_services.toasts, result);
+    const Answer answer = Purchase::TableOf<&EnableRow>().Show(m_services.toasts, result);
     const Markup name = Markup::Plain(NameFa(m_showingTheme));
     if (answer == Answer::Done) {
         Glow();

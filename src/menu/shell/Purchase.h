@@ -105,6 +105,24 @@ public:
     /// The row of "CoinLow" or "GemLow" in a paid request's table: no toast of its own, and the short currency's
     /// answer, which `ShortOf` names.
     static Table::Row ShortRow(Words::Currency currency);
+    /// The rows of the words that a paid request's family shares with the others: "Successful" is done, "CoinLow"
+    /// and "GemLow" are short. Its own switch sends those three here.
+    template <typename Family>
+    static Table::Row PaidRow(Family word)
+    {
+        if (word == Family::CoinLow)
+            return ShortRow(Words::Currency::Coin);
+        if (word == Family::GemLow)
+            return ShortRow(Words::Currency::Gem);
+        return {ToastController::Type::Successful, {}, 4, Answer::Done};
+    }
+    /// The one table of a family's switch; a word that it does not list shows nothing.
+    template <auto RowOf>
+    static const Table& TableOf()
+    {
+        static const Table table{RowOf, &Table::Silent};
+        return table;
+    }
     /// The currency that "CoinLow" or "GemLow" says is short; Unknown for any other answer.
     static Words::Currency ShortOf(Answer answer);
 
