@@ -15,7 +15,6 @@
 #include "table/steps/SeatSteps.h"
 #include "ui/feedback/ToastController.h"
 #include "wire/Json.h"
-#include "wire/KeySets.h"
 
 using Pose = ClassicPlayerCtr::Pose;
 using TableText::WithNumber;
@@ -44,12 +43,13 @@ PickerDescription LiePicker(const CardWork& work)
 
 } // namespace
 
-CardWork CardWork::From(const TableEvent& event, const TableContext& table)
+CardWork CardWork::From(const TableEvent& event)
 {
-    // Each item of the list is enciphered once more.
-    auto items = event.Read<QStringList>(1);
-    for (QString& item : items)
-        item = table.services.keys.Decrypt(item, Utility::Sm::GameRoom);
+    // Each entry of the list is enciphered once more.
+    const Message inner = event.Nested(1);
+    QStringList items;
+    for (int entry = 0; entry < inner.Count(); ++entry)
+        items.append(inner.GameRoom(entry));
     return {items.value(0), items.value(1), items.mid(2), event.Read<Classes::TurnTimeData>(2)};
 }
 
@@ -190,7 +190,7 @@ void LastMove::PlayerDcNotSelectCard(const Payload::Player& drawer)
 Task<> LastMove::LastCardWorkInDay(TableEvent event, CancelToken token)
 {
     m_cardTable.Close();
-    const CardWork work = CardWork::From(event, m_table);
+    const CardWork work = CardWork::From(event);
     const ClassicPlayerCtr* owner = m_table.seating.Find(work.owner);
     if (!owner)
         co_return;

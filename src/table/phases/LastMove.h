@@ -19,7 +19,7 @@ struct CardWork
     QStringList data;
     Classes::TurnTimeData time;
 
-    static CardWork From(const TableEvent& event, const TableContext& table);
+    static CardWork From(const TableEvent& event);
 };
 
 /// The plain picker of a last-move card: its name and face, `title`, and a confirm button that sends `action`.

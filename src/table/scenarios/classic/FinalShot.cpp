@@ -42,7 +42,7 @@ FinalShot::FinalShot(TableContext& table)
 Task<> FinalShot::LastCardWorkInNight(TableEvent event, CancelToken token)
 {
     LastCardPanel::Of(m_table).Close();
-    CardWork work = CardWork::From(event, m_table);
+    CardWork work = CardWork::From(event);
     const ClassicPlayerCtr* owner = m_table.seating.Find(work.owner);
     if (!owner)
         co_return;
