@@ -73,6 +73,8 @@ struct TurnButtonPolicy
     bool hidesBarredChallenge = false;
     /// How a request is refused when the game's challenges are spent.
     ToastController::Type challengeRefusal = ToastController::Type::Warning;
+    /// How a reaction is refused when its charge is spent.
+    ToastController::Type reactionRefusal = ToastController::Type::Warning;
 };
 
 /// All that the shared table needs to know about a scenario.

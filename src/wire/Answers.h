@@ -472,6 +472,10 @@ Q_ENUM_NS(TreasureSpaceUnlock)
 enum class Reaction { Unknown, ReceiveReaction, Successful, Error, ChargeLow };
 Q_ENUM_NS(Reaction)
 
+/// "ReportPlayerResult": the answer to a report made at the table.
+enum class TableReport { Unknown, Submitted, Duplicate, WrongLeaveReport, CantFindTarget };
+Q_ENUM_NS(TableReport)
+
 /// How a classic exit vote ended for its defender; `Dc` is a defender who has left the table.
 enum class ExitVote { Unknown, ReadyToGoingNight, SelectLastCard, Dc };
 Q_ENUM_NS(ExitVote)

@@ -261,6 +261,32 @@ TEST_F(LegacyTest, OnlyAListenerWithChallengesLeftSeesTheChallengeButtonAndItsRe
     EXPECT_THAT(OwnActions(), IsEmpty());
 }
 
+TEST_F(LegacyTest, ASpentReactionChargeIsRefusedByAnErrorToast)
+{
+    SitAt(4);
+    Event("SendReActionResult", "ChargeLow");
+    EXPECT_TRUE(services.toasts.IsShowing());
+    EXPECT_EQ(services.toasts.LastType(), ToastController::Type::LowLevelError);
+    EXPECT_EQ(services.toasts.LastMessage().Text(), u"شارژ ری اکشن کافی نیست!"_s);
+}
+
+TEST_F(LegacyTest, ARejoinNamesTheDayOrNightItLandsIn)
+{
+    const struct
+    {
+        const char* time;
+        int day;
+        QString status;
+    } cases[] = {{"Night", 0, u"شب معارفه"_s}, {"Night", 2, u"شب دوم"_s}, {"Day", 3, u"روز سوم"_s}};
+    for (const auto& [time, day, status] : cases) {
+        SitAt(4);
+        Event("ReconnectingData", game.gameId, game.roles, game.dieHardReport, game.players, game.players);
+        Event("ReconnectDataCompletion", "", time, day);
+        EXPECT_EQ(Table().lights.Status(), status) << day;
+        EXPECT_EQ(Table().lights.IsNight(), QLatin1StringView(time) == "Night") << day;
+    }
+}
+
 TEST_F(LegacyTest, AVoteLeavesHalfASecondAfterTheTapEvenWhenTheTurnEndsFirst)
 {
     SitAt(4);

@@ -70,19 +70,29 @@ Task<> OwnRole::Deal()
 
 Task<> OwnRole::RotateOwnRoleCard()
 {
-    const Classes::GamePlayerData self = m_table.seating.Self()->PlayerData();
-    const Classes::Roles* role = m_table.game.FindRole(self.Role);
-
-    if (role && (self.Side == u"Mafia" || self.Side == u"Citizen")) {
-        Classes::Roles card = *role;
-        card.Side = self.Side;
+    const std::optional<Classes::Roles> card = CardOfOwnRole(m_table);
+    if (card) {
         m_table.buttons[ButtonName::kOwnRole].Hide();
         co_await m_table.clock.Wait(kButtonFadeTime);
-        co_await m_table.roleCard.Fly(card);
+        co_await m_table.roleCard.Fly(*card);
         ShowOwnRoleButton(m_table, false);
         co_await m_table.clock.Wait(kButtonFadeTime);
     }
     ShowOwnRoleButton(m_table, true);
+}
+
+std::optional<Classes::Roles> CardOfOwnRole(const TableContext& table)
+{
+    const ClassicPlayerCtr* self = table.seating.Self();
+    if (!self)
+        return std::nullopt;
+    const Classes::GamePlayerData& player = self->PlayerData();
+    const Classes::Roles* role = table.game.FindRole(player.Role);
+    if (!role || (player.Side != u"Mafia" && player.Side != u"Citizen"))
+        return std::nullopt;
+    Classes::Roles card = *role;
+    card.Side = player.Side;
+    return card;
 }
 
 void ShowOwnRoleButton(TableContext& table, bool isEnabled)

@@ -2,7 +2,7 @@
 
 #include "audio/DataSound.h"
 #include "table/TableContext.h"
-#include "ui/feedback/ToastController.h"
+#include "ui/feedback/ResultTable.h"
 #include "voice/VoiceManager.h"
 
 Presence::Presence(TableContext& table)
@@ -14,7 +14,8 @@ Presence::Presence(TableContext& table)
     events.On(u"PlayerReconnected"_s, Dispatch::Beside,
               [this](const Payload::Player& player) { SetPlayerConnected(player.tag, true); });
     events.On(u"LeaverKicked"_s, Dispatch::Beside, this, &Presence::LeaverKicked);
-    events.On(u"ReportPlayerResult"_s, Dispatch::Beside, this, &Presence::CallBackReportPlayer);
+    events.On(u"ReportPlayerResult"_s, Dispatch::Beside,
+              [&table](const Payload::Word& result) { AnswerReport(table.toasts, result); });
 
     events.On(u"RefereeJoinedGame"_s, Dispatch::Beside,
               [&table](const Payload::RefereeJoined& joined) { table.seating.SeatReferee(joined.referee); });
@@ -24,9 +25,14 @@ Presence::Presence(TableContext& table)
               [this](const Payload::Player& referee) { SetRefereeConnected(referee.tag, true); });
     events.On(u"RefereeLeaved"_s, Dispatch::Beside, this, &Presence::RefereeLeaved);
 
-    connect(&table.voice, &VoiceManager::speakingChanged, &table.seating, &Seating::OnPlayerSpeechDetected);
-    connect(&table.seating, &Seating::profileRequested, this,
-            [&table] { table.sounds.PlaySound(DataSound::ButtonClick); });
+    FollowSeats(table, *this);
+}
+
+void FollowSeats(TableContext& table, QObject& owner)
+{
+    QObject::connect(&table.voice, &VoiceManager::speakingChanged, &table.seating, &Seating::OnPlayerSpeechDetected);
+    QObject::connect(&table.seating, &Seating::profileRequested, &owner,
+                     [&table] { table.sounds.PlaySound(DataSound::ButtonClick); });
 }
 
 void Presence::SetPlayerConnected(const QString& tag, bool isConnected)
@@ -60,15 +66,30 @@ void Presence::RefereeLeaved(const Payload::Player& referee)
     }
 }
 
-void Presence::CallBackReportPlayer(const Payload::Word& result)
+namespace {
+
+ResultRow<> ReportRow(Answers::TableReport word)
 {
     using enum ToastController::Type;
-    static const QHash<QString, std::pair<ToastController::Type, QString>> kToasts{
-        {u"Submitted"_s, {Successful, u"گزارش شما ثبت شد و به زودی بررسی می شود"_s}},
-        {u"Duplicate"_s, {Warning, u"گزارش شما قبلا ثبت شده"_s}},
-        {u"WrongLeaveReport"_s, {Warning, u"کاربر گزارش شده باید حداقل دو دقیقه خارج از بازی باشد"_s}},
-        {u"CantFindTarget"_s, {LowLevelError, u"مشکلی به وجود اومده... دوباره امتحان کنید"_s}},
-    };
-    if (const auto toast = kToasts.find(result.text); toast != kToasts.end())
-        m_table.toasts.AddToast(toast->first, toast->second);
+    switch (word) {
+    case Answers::TableReport::Submitted:
+        return {Successful, u"گزارش شما ثبت شد و به زودی بررسی می شود"_s};
+    case Answers::TableReport::Duplicate:
+        return {Warning, u"گزارش شما قبلا ثبت شده"_s};
+    case Answers::TableReport::WrongLeaveReport:
+        return {Warning, u"کاربر گزارش شده باید حداقل دو دقیقه خارج از بازی باشد"_s};
+    case Answers::TableReport::CantFindTarget:
+        return {LowLevelError, u"مشکلی به وجود اومده... دوباره امتحان کنید"_s};
+    case Answers::TableReport::Unknown:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+void AnswerReport(ToastController& toasts, const Payload::Word& result)
+{
+    static const ResultTable<> table{&ReportRow, &ResultTable<>::Silent};
+    table.Show(toasts, result.text);
 }

@@ -25,8 +25,10 @@ TableSetup::TableSetup(TableContext& table)
     OnJoinEvent(u"InitReferee"_s, JoinKind::Referee);
 
     EventTable& events = table.events;
-    events.On(u"InitMafiaPlayers"_s, Dispatch::Beside, this, &TableSetup::InitMafiaPlayers);
-    events.On(u"RefreshData"_s, Dispatch::Beside, this, &TableSetup::RefreshData);
+    events.On(u"InitMafiaPlayers"_s, Dispatch::Beside,
+              [&table](const Payload::MafiaTeam& team) { TintTeam(table, team.players); });
+    events.On(u"RefreshData"_s, Dispatch::Beside,
+              [&table](const Payload::Refresh& refresh) { Refresh(table, refresh); });
     events.On(u"UpdateSpectators"_s, Dispatch::Beside,
               [&table](const Payload::Word& spectators) { table.game.SetSpectator(spectators.text); });
     events.On(u"SyncServerTime"_s, Dispatch::Beside,
@@ -128,21 +130,21 @@ void TableSetup::Report(JoinKind kind)
     m_table.services.sceneLoading.Close();
 }
 
-void TableSetup::InitMafiaPlayers(const Payload::MafiaTeam& team)
+void TintTeam(TableContext& table, const QList<Classes::GamePlayerData>& team)
 {
-    for (const auto& member : team.players) {
-        if (ClassicPlayerCtr* player = m_table.seating.Find(member.Tag)) {
+    for (const Classes::GamePlayerData& member : team) {
+        if (ClassicPlayerCtr* player = table.seating.Find(member.Tag)) {
             player->SetRole(member.Side, member.Role);
             player->MarkTeammate();
         }
     }
 }
 
-void TableSetup::RefreshData(const Payload::Refresh& refresh)
+void Refresh(TableContext& table, const Payload::Refresh& refresh)
 {
-    m_table.game.GameId = refresh.gameId;
-    m_table.game.DayNumber = refresh.dayNumber;
-    m_table.seating.Refresh(refresh.players);
+    table.game.GameId = refresh.gameId;
+    table.game.DayNumber = refresh.dayNumber;
+    table.seating.Refresh(refresh.players);
 }
 
 void FailSetup(TableContext& table, const std::exception& error)

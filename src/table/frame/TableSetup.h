@@ -22,11 +22,13 @@ private:
     bool NeedsVoiceChannel(JoinKind kind) const;
     void Report(JoinKind kind);
 
-    void InitMafiaPlayers(const Payload::MafiaTeam& team);
-    void RefreshData(const Payload::Refresh& refresh);
-
     TableContext& m_table;
 };
+
+/// Shows the local player his team: each member's role on his seat, marked as a teammate.
+void TintTeam(TableContext& table, const QList<Classes::GamePlayerData>& team);
+/// The game's facts and the players' records as the server has them now.
+void Refresh(TableContext& table, const Payload::Refresh& refresh);
 
 /// Gives up on a table that cannot be built: the connection-error page takes the cover's place.
 void FailSetup(TableContext& table, const std::exception& error);

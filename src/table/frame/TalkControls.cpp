@@ -15,7 +15,6 @@ using enum ToastController::Type;
 
 namespace {
 
-const QString kChargeLow = u"شارژ ری اکشن کافی نیست!"_s;
 const QString kMicrophone = u"میکروفون"_s;
 
 } // namespace
@@ -30,7 +29,8 @@ TalkControls::TalkControls(TableContext& table)
     events.On(u"AcceptedChallenge"_s, Dispatch::Beside, [&table](const Payload::Player& challenger) {
         AcceptChallenge(table, challenger.tag, u"چالش بازیکن شماره "_s, u" پذیرفته شد"_s);
     });
-    events.On(u"SendReActionResult"_s, Dispatch::Beside, this, &TalkControls::ReactionResult);
+    events.On(u"SendReActionResult"_s, Dispatch::Beside,
+              [&table](const Payload::ReactionResult& reaction) { AnswerReaction(table, reaction); });
     events.On(u"SkippedTalkingTurn"_s, Dispatch::AfterTurn, this, &TalkControls::SkippedTalkingTurn);
     events.On(u"SkippedDefenseTurn"_s, Dispatch::AfterTurn, this, &TalkControls::SkippedDefenseTurn);
 
@@ -95,22 +95,22 @@ void TalkControls::TellMissingDevices(JoinKind kind)
     m_table.toasts.AddToast(Warning, text, 6);
 }
 
-void TalkControls::ReactionResult(const Payload::ReactionResult& reaction)
+void AnswerReaction(TableContext& table, const Payload::ReactionResult& reaction)
 {
     switch (reaction.result) {
     case Answers::Reaction::ReceiveReaction:
-        if (ClassicPlayerCtr* sender = m_table.seating.Find(reaction.sender))
+        if (ClassicPlayerCtr* sender = table.seating.Find(reaction.sender))
             sender->AsyncPlayReAction(reaction.reaction);
         break;
     case Answers::Reaction::Successful:
         if (reaction.account)
-            m_table.services.player.UpdateData(*reaction.account);
+            table.services.player.UpdateData(*reaction.account);
         break;
     case Answers::Reaction::Error:
-        m_table.toasts.AddToast(LowLevelError, u"مشکلی به وجود اومده... دوباره امتحان کن"_s);
+        table.toasts.AddToast(LowLevelError, u"مشکلی به وجود اومده... دوباره امتحان کن"_s);
         break;
     case Answers::Reaction::ChargeLow:
-        m_table.toasts.AddToast(Warning, kChargeLow);
+        table.toasts.AddToast(table.profile.turnButtons.reactionRefusal, u"شارژ ری اکشن کافی نیست!"_s);
         break;
     case Answers::Reaction::Unknown:
         break;

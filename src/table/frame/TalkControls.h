@@ -8,6 +8,9 @@
 
 class TableContext;
 
+/// Another player's reaction played at his seat, or the answer to the player's own.
+void AnswerReaction(TableContext& table, const Payload::ReactionResult& reaction);
+
 /// What listeners and the talker can do during a turn: the microphone, challenges and reactions,
 /// and the notices of turns that were skipped.
 class TalkControls : public QObject
@@ -20,8 +23,6 @@ private:
     /// Once a game, since the player can do nothing about it at the table.
     void TellMissingDevices(JoinKind kind);
     void TellMissingDevicesAfterDeal(JoinKind kind);
-
-    void ReactionResult(const Payload::ReactionResult& reaction);
 
     void SkippedTalkingTurn(const Payload::SkippedTalk& skip);
     void SkippedDefenseTurn(const Payload::SkippedDefence& skip);

@@ -33,7 +33,7 @@ GameEnd::GameEnd(TableContext& table)
 Task<> GameEnd::EndGameAndShowRoles(Payload::Winner winner)
 {
     m_table.services.audio.volumes.DropAnnouncerBoost();
-    StopPlay();
+    StopPlay(m_table);
 
     // A list that did not read shows no roles, and the rewards still come.
     if (winner.players) {
@@ -56,10 +56,7 @@ Task<> GameEnd::ShowRoles(bool hasMafiaWon, QList<Classes::GamePlayerDataDto> pl
         if (!seated)
             continue;
 
-        const Classes::Roles* role = m_table.game.FindRole(player.Role);
-        seated->Seat().RevealRole({.NameEn = player.Role,
-                                   .NameFa = role ? role->NameFa : CardText::Role(player.Role).name,
-                                   .Side = player.Side});
+        RevealRole(m_table, *seated, player.Role, player.Side);
         co_await m_table.clock.Wait(500ms);
     }
     m_table.board.Hide();
@@ -75,13 +72,7 @@ Task<> GameEnd::GameFinishRewards(Payload::Rewards rewards)
     m_table.services.connection.Send("UpdateMyData");
     co_await m_table.clock.Wait(EndGamePanel::kFadeInTime);
 
-    const auto own = std::ranges::find(results, m_table.SelfTag(), &Classes::CcGameRewards::ReceiverTag);
-    if (own == results.end())
-        m_table.services.scenes.BtmAndReconnect();
-    else if (Words::Of<Words::GameResult>(own->Type) == Words::GameResult::Win)
-        m_endScreen.WinnerConfig(*own);
-    else
-        m_endScreen.LoserConfig(*own);
+    ShowOwnResult(m_table, m_endScreen, results);
 }
 
 Task<> GameEnd::SoloRewardAndFinish()
@@ -95,13 +86,31 @@ void GameEnd::OpenEndScreen()
 {
     // A result can come in the middle of a turn, with neither a reveal nor a leave before it.
     if (!m_table.game.AreControlsCleared())
-        m_table.events.EndTurn([this] { StopPlay(); });
+        m_table.events.EndTurn([this] { StopPlay(m_table); });
     m_endScreen.Open();
 }
 
-void GameEnd::StopPlay()
+void StopPlay(TableContext& table)
 {
-    m_table.voice.MarkGameFinished();
-    m_table.ClearControls();
-    m_table.voice.EndVoiceService();
+    table.voice.MarkGameFinished();
+    table.ClearControls();
+    table.voice.EndVoiceService();
+}
+
+void RevealRole(const TableContext& table, const ClassicPlayerCtr& seated, const QString& role, const QString& side)
+{
+    const Classes::Roles* listed = table.game.FindRole(role);
+    seated.Seat().RevealRole(
+        {.NameEn = role, .NameFa = listed ? listed->NameFa : CardText::Role(role).name, .Side = side});
+}
+
+void ShowOwnResult(TableContext& table, EndGamePanel& endScreen, const QList<Classes::CcGameRewards>& results)
+{
+    const auto own = std::ranges::find(results, table.SelfTag(), &Classes::CcGameRewards::ReceiverTag);
+    if (own == results.end())
+        table.services.scenes.BtmAndReconnect();
+    else if (Words::Of<Words::GameResult>(own->Type) == Words::GameResult::Win)
+        endScreen.WinnerConfig(*own);
+    else
+        endScreen.LoserConfig(*own);
 }

@@ -4,8 +4,16 @@
 #include "table/events/Payloads.h"
 #include "wire/records/Table.h"
 
+class ClassicPlayerCtr;
 class EndGamePanel;
 class TableContext;
+
+/// The end of play: the voice ends, and every control and panel of the game goes.
+void StopPlay(TableContext& table);
+/// Turns a seat's card to the role that its player had, with its name from the game's list where it is there.
+void RevealRole(const TableContext& table, const ClassicPlayerCtr& seated, const QString& role, const QString& side);
+/// The player's own line of the results on the open end screen; without one, the table is left for the menu.
+void ShowOwnResult(TableContext& table, EndGamePanel& endScreen, const QList<Classes::CcGameRewards>& results);
 
 /// The end of a game: the winner, everybody's role, and the player's own result.
 class GameEnd
@@ -19,7 +27,6 @@ private:
     Task<> GameFinishRewards(Payload::Rewards rewards);
     Task<> SoloRewardAndFinish();
     void OpenEndScreen();
-    void StopPlay();
 
     TableContext& m_table;
     EndGamePanel& m_endScreen;

@@ -1,17 +1,15 @@
 #include "table/scenarios/legacy/LegacyEnd.h"
 
-#include "assets/CardText.h"
 #include "audio/Audio.h"
 #include "audio/DataSound.h"
 #include "core/Clock.h"
 #include "session/Authorization.h"
-#include "session/SceneLoader.h"
 #include "table/TableContext.h"
 #include "table/panels/end/EndGamePanel.h"
+#include "table/phases/GameEnd.h"
 #include "table/scenarios/legacy/LegacySteps.h"
 #include "table/scenarios/legacy/Payloads.h"
 #include "voice/VoiceManager.h"
-#include "wire/Words.h"
 
 #include <QScopeGuard>
 
@@ -37,9 +35,7 @@ Task<> LegacyEnd::EndGameAndShowRoles(Legacy::EndGameAndShowRoles end, CancelTok
     TableContext& table = m_steps.table;
     table.services.audio.volumes.DropAnnouncerBoost();
     m_steps.HeadTimerReset();
-    table.voice.MarkGameFinished();
-    table.ClearControls();
-    table.voice.EndVoiceService();
+    StopPlay(table);
     m_reveal.emplace();
     // However the showing ends, the result screen may come.
     const auto done = qScopeGuard([reveal = *m_reveal] { reveal.Set(); });
@@ -51,10 +47,7 @@ Task<> LegacyEnd::EndGameAndShowRoles(Legacy::EndGameAndShowRoles end, CancelTok
         const auto player = std::ranges::find(end.players, seated->Tag(), &Classes::GamePlayerData::Tag);
         if (player == end.players.end())
             continue;
-        const Classes::Roles* role = table.game.FindRole(player->Role);
-        seated->Seat().RevealRole({.NameEn = player->Role,
-                                   .NameFa = role ? role->NameFa : CardText::Role(player->Role).name,
-                                   .Side = player->Side});
+        RevealRole(table, *seated, player->Role, player->Side);
         co_await table.clock.Wait(500ms, token);
     }
 }
@@ -69,14 +62,7 @@ void LegacyEnd::GameFinishRewards(const TableEvent& event)
         m_endScreen.Open();
         table.services.connection.Send("UpdateMyData");
         co_await table.clock.Wait(EndGamePanel::kFadeInTime);
-
-        const auto own = std::ranges::find(rewards.results, table.SelfTag(), &Classes::CcGameRewards::ReceiverTag);
-        if (own == rewards.results.end())
-            table.services.scenes.BtmAndReconnect();
-        else if (Words::Of<Words::GameResult>(own->Type) == Words::GameResult::Win)
-            m_endScreen.WinnerConfig(*own);
-        else
-            m_endScreen.LoserConfig(*own);
+        ShowOwnResult(table, m_endScreen, rewards.results);
     });
 }
 

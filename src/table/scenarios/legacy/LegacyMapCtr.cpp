@@ -30,6 +30,7 @@ TableProfile LegacyProfile(Enums::GameScenarioEnum scenario)
                     .choiceAfterWakeUp = 100ms};
     profile.turnButtons.hidesBarredChallenge = true;
     profile.turnButtons.challengeRefusal = ToastController::Type::LowLevelError;
+    profile.turnButtons.reactionRefusal = ToastController::Type::LowLevelError;
     profile.tableButtons = {ButtonName::kMenu, ButtonName::kRoles, ButtonName::kDeathReport};
     profile.panelOfButton.insert(ButtonName::kDeathReport, PanelName::kDeathReport);
     return profile;

@@ -8,16 +8,16 @@
 #include "table/TableContext.h"
 #include "table/TableLog.h"
 #include "table/frame/OwnRole.h"
+#include "table/frame/Presence.h"
 #include "table/frame/TableButtons.h"
+#include "table/frame/TableSetup.h"
+#include "table/frame/TalkControls.h"
 #include "table/scenarios/legacy/LegacySteps.h"
 #include "table/scenarios/legacy/Payloads.h"
 #include "table/steps/TalkButtons.h"
 #include "ui/feedback/ErrorPanel.h"
 #include "ui/feedback/PanelSceneLoading.h"
-#include "ui/feedback/ToastController.h"
 #include "voice/VoiceManager.h"
-
-using enum ToastController::Type;
 
 namespace Legacy {
 
@@ -26,7 +26,6 @@ namespace {
 constexpr auto kDealDelay = 2s;
 constexpr auto kButtonFade = 500ms;
 constexpr auto kLongestPause = 3s;
-const QString kChargeLow = u"شارژ ری اکشن کافی نیست!"_s;
 
 } // namespace
 
@@ -40,14 +39,17 @@ LegacySetup::LegacySetup(LegacySteps& steps)
     events.On(u"InitMafiaPlayers"_s, Dispatch::Beside, this, &LegacySetup::InitMafiaPlayers);
     events.On(u"ReconnectingData"_s, Dispatch::Beside, this, &LegacySetup::ReconnectingData);
     events.On(u"ReconnectDataCompletion"_s, Dispatch::Beside, this, &LegacySetup::ReconnectDataCompletion);
-    events.On(u"RefreshData"_s, Dispatch::Beside, this, &LegacySetup::RefreshData);
+    events.On(u"RefreshData"_s, Dispatch::Beside,
+              [&table](const Payload::Refresh& refresh) { Refresh(table, refresh); });
     events.On(u"PlayerDisconnected"_s, Dispatch::Beside,
               [this](const TableEvent& event) { SetConnected(Payload::Player::Read(event).tag, false); });
     events.On(u"PlayerReconnected"_s, Dispatch::Beside,
               [this](const TableEvent& event) { SetConnected(Payload::Player::Read(event).tag, true); });
     events.On(u"LeaversKickedOut"_s, Dispatch::Beside, this, &LegacySetup::LeaversKickedOut);
-    events.On(u"SendReActionResult"_s, Dispatch::Beside, this, &LegacySetup::SendReActionResult);
-    events.On(u"ReportPlayerResult"_s, Dispatch::Beside, this, &LegacySetup::ReportPlayerResult);
+    events.On(u"SendReActionResult"_s, Dispatch::Beside,
+              [&table](const Payload::ReactionResult& reaction) { AnswerReaction(table, reaction); });
+    events.On(u"ReportPlayerResult"_s, Dispatch::Beside,
+              [&table](const Payload::Word& result) { AnswerReport(table.toasts, result); });
 
     // It only says whose turn it is, since this table never opens the microphone; a missing one shows as elsewhere.
     table.game.SetSoundDevices(table.services.platform.Sound());
@@ -57,9 +59,7 @@ LegacySetup::LegacySetup(LegacySteps& steps)
         m_reveal.Restart(RotateOwnRoleCard(true));
     });
     connect(&table.services.platform, &Platform::suspendedChanged, this, &LegacySetup::OnSuspended);
-    connect(&table.voice, &VoiceManager::speakingChanged, &table.seating, &Seating::OnPlayerSpeechDetected);
-    connect(&table.seating, &Seating::profileRequested, this,
-            [&table] { table.sounds.PlaySound(DataSound::ButtonClick); });
+    FollowSeats(table, *this);
 }
 
 void LegacySetup::OnSuspended(bool isSuspended)
@@ -104,18 +104,8 @@ void LegacySetup::Seat(const QList<Classes::GamePlayerData>& players, bool isRej
         if (!player->IsAlive())
             player->SetDead(true);
     }
-    TintTeam();
+    TintTeam(table, m_mafia);
     table.SendAction(u"ReconnectSetupFinish"_s);
-}
-
-void LegacySetup::TintTeam()
-{
-    for (const Classes::GamePlayerData& member : std::as_const(m_mafia)) {
-        if (ClassicPlayerCtr* player = m_steps.Find(member.Tag)) {
-            player->SetRole(member.Side, member.Role);
-            player->MarkTeammate();
-        }
-    }
 }
 
 void LegacySetup::InitSelfPlayer(const TableEvent& event)
@@ -140,15 +130,12 @@ Task<> LegacySetup::RotateOwnRoleCard(bool isReplay)
     if (!isReplay)
         co_await table.clock.Wait(kDealDelay);
 
-    const ClassicPlayerCtr* self = table.seating.Self();
-    const Classes::Roles* role = self ? table.game.FindRole(self->PlayerData().Role) : nullptr;
-    if (role && (self->PlayerData().Side == u"Mafia" || self->PlayerData().Side == u"Citizen")) {
-        Classes::Roles card = *role;
-        card.Side = self->PlayerData().Side;
+    const std::optional<Classes::Roles> card = CardOfOwnRole(table);
+    if (card) {
         table.buttons[ButtonName::kOwnRole].Hide();
         co_await table.clock.Wait(kButtonFade);
         table.sounds.PlaySound(DataSound::ImpactAliens_05);
-        co_await table.roleCard.Fly(card);
+        co_await table.roleCard.Fly(*card);
         table.sounds.PlaySound(DataSound::Sweep_02);
     }
     ShowRoleButton(true);
@@ -200,21 +187,12 @@ void LegacySetup::ReconnectDataCompletion(const TableEvent& event)
     ShowMenuButtons();
     table.game.DayNumber = data.dayNumber;
     if (data.isDay) {
-        table.lights.GoingDay(u"روز "_s + DayNumberConverter(data.dayNumber));
+        table.lights.GoingDay(LightController::DayStatus(data.dayNumber));
         m_steps.OutputMute(false);
     } else {
-        table.lights.GoingNight(u"شب "_s + DayNumberConverter(data.dayNumber));
+        table.lights.GoingNight(LightController::NightStatus(data.dayNumber));
     }
     table.services.sceneLoading.Close();
-}
-
-void LegacySetup::RefreshData(const TableEvent& event)
-{
-    const auto data = Payload::Refresh::Read(event);
-    TableContext& table = m_steps.table;
-    table.game.GameId = data.gameId;
-    table.game.DayNumber = data.dayNumber;
-    table.seating.Refresh(data.players);
 }
 
 void LegacySetup::SetConnected(const QString& tag, bool isConnected)
@@ -237,42 +215,6 @@ void LegacySetup::LeaversKickedOut(const TableEvent& event)
         if (ClassicPlayerCtr* player = m_steps.Find(tag))
             player->SetDead(true);
     }
-}
-
-void LegacySetup::SendReActionResult(const TableEvent& event)
-{
-    TableContext& table = m_steps.table;
-    const auto data = Payload::ReactionResult::Read(event);
-    switch (data.result) {
-    case Answers::Reaction::ReceiveReaction:
-        if (ClassicPlayerCtr* sender = m_steps.Find(data.sender))
-            sender->AsyncPlayReAction(data.reaction);
-        break;
-    case Answers::Reaction::Successful:
-        if (data.account)
-            table.services.player.UpdateData(*data.account);
-        break;
-    case Answers::Reaction::Error:
-        table.toasts.AddToast(LowLevelError, u"مشکلی به وجود اومده... دوباره امتحان کن"_s);
-        break;
-    case Answers::Reaction::ChargeLow:
-        table.toasts.AddToast(LowLevelError, kChargeLow);
-        break;
-    case Answers::Reaction::Unknown:
-        break;
-    }
-}
-
-void LegacySetup::ReportPlayerResult(const TableEvent& event)
-{
-    static const QHash<QString, std::pair<ToastController::Type, QString>> kToasts{
-        {u"Submitted"_s, {Successful, u"گزارش شما ثبت شد و به زودی بررسی می شود"_s}},
-        {u"Duplicate"_s, {Warning, u"گزارش شما قبلا ثبت شده"_s}},
-        {u"WrongLeaveReport"_s, {Warning, u"کاربر گزارش شده باید حداقل دو دقیقه خارج از بازی باشد"_s}},
-        {u"CantFindTarget"_s, {LowLevelError, u"مشکلی به وجود اومده... دوباره امتحان کنید"_s}},
-    };
-    if (const auto toast = kToasts.find(Payload::Player::Read(event).tag); toast != kToasts.end())
-        m_steps.table.toasts.AddToast(toast->first, toast->second);
 }
 
 } // namespace Legacy

@@ -15,7 +15,7 @@ namespace Legacy {
 class LegacySteps;
 
 /// Seats the players with the local one first, deals the own role card, restores a rejoining player, and keeps
-/// the records of the others' connections. Also the reactions' and reports' answers.
+/// the records of the others' connections.
 class LegacySetup : public QObject
 {
 public:
@@ -30,16 +30,12 @@ private:
     void InitMafiaPlayers(const Payload::MafiaTeam& team);
     void ReconnectingData(const TableEvent& event);
     void ReconnectDataCompletion(const TableEvent& event);
-    void RefreshData(const TableEvent& event);
     void SetConnected(const QString& tag, bool isConnected);
     void LeaversKickedOut(const TableEvent& event);
-    void SendReActionResult(const TableEvent& event);
-    void ReportPlayerResult(const TableEvent& event);
 
     /// A table left in the background for three seconds or more has lost its turns: the player reconnects.
     void OnSuspended(bool isSuspended);
     void Seat(const QList<Classes::GamePlayerData>& players, bool isRejoin);
-    void TintTeam();
     /// The deal, or a replay of it on a tap of the role button.
     Task<> RotateOwnRoleCard(bool isReplay);
     void ShowRoleButton(bool isEnabled);

@@ -218,20 +218,4 @@ Task<> LegacySteps::DrawLots(QList<Classes::DeathLottery> entries, std::chrono::
         cards.Lock();
 }
 
-QString DayNumberConverter(int number)
-{
-    static const QStringList ordinals{u"اول"_s,     u"دوم"_s,     u"سوم"_s,    u"چهارم"_s,   u"پنجم"_s,
-                                      u"ششم"_s,     u"هفتم"_s,    u"هشتم"_s,   u"نهم"_s,     u"دهم"_s,
-                                      u"یازدهم"_s,  u"دوازدهم"_s, u"سیزدهم"_s, u"چهاردهم"_s, u"پانزدهم"_s,
-                                      u"شانزدهم"_s, u"هفدهم"_s,   u"هجدهم"_s,  u"نوزدهم"_s,  u"بیستم"_s};
-    return ordinals.value(number - 1);
-}
-
-QString PosNumberConverter(int number)
-{
-    static const QStringList cardinals{u"یک"_s,  u"دو"_s,  u"سه"_s, u"چهار"_s, u"پنج"_s,   u"شش"_s,
-                                       u"هفت"_s, u"هشت"_s, u"نه"_s, u"ده"_s,   u"یازده"_s, u"دوازده"_s};
-    return cardinals.value(number - 1);
-}
-
 } // namespace Legacy

@@ -76,9 +76,4 @@ public:
                     std::chrono::milliseconds pulseAfter, CancelToken token);
 };
 
-/// The Persian ordinal of a day from 1 to 20, else empty.
-QString DayNumberConverter(int number);
-/// The Persian cardinal of a seat number from 1 to 12, else empty.
-QString PosNumberConverter(int number);
-
 } // namespace Legacy
