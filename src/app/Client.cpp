@@ -59,7 +59,6 @@ struct Client::Graph
         .platform = parts.platform,
         .preferences = preferences,
         .store = store,
-        .keys = keys,
         .router = router,
         .connection = connection,
         .player = player,
@@ -68,7 +67,6 @@ struct Client::Graph
         .scenes = scenes,
         .bundles = bundles,
         .assets = assets,
-        .remoteImages = remoteImages,
         .audio = audio,
         .sounds = audio.sound,
         .voice = voice,
@@ -126,6 +124,16 @@ void Client::Equip(QQmlEngine& engine)
 Services& Client::GetServices()
 {
     return m_graph->services;
+}
+
+KeySets& Client::Keys()
+{
+    return m_graph->keys;
+}
+
+QobCore& Client::RemoteImages()
+{
+    return m_graph->remoteImages;
 }
 
 Screen* Client::Scene() const

@@ -9,6 +9,8 @@
 class AudioOutput;
 class HubChannel;
 class Http;
+class KeySets;
+class QobCore;
 class QQmlEngine;
 class Shell;
 
@@ -47,6 +49,9 @@ public:
     void Equip(QQmlEngine& engine);
 
     Services& GetServices();
+    /// What the session and the picture providers use, which no scene reaches: for tests.
+    KeySets& Keys();
+    QobCore& RemoteImages();
     /// Null before Start() and for a moment between two scenes.
     Screen* Scene() const;
     Shell* GetShell();

@@ -9,14 +9,12 @@ class DataSound;
 class ErrorPanel;
 class ErrorPopup;
 class Graphics;
-class KeySets;
 class LayerStack;
 class LocalNotifications;
 class PanelSceneLoading;
 class Platform;
 class PlayerInfo;
 class Preferences;
-class QobCore;
 class Random;
 class Router;
 class SceneLoader;
@@ -36,7 +34,6 @@ struct Services
     Platform& platform;
     Preferences& preferences;
     CPrefs& store;
-    KeySets& keys;
 
     Router& router;
     Authorization& connection;
@@ -47,7 +44,6 @@ struct Services
 
     BundleStore& bundles;
     Assets& assets;
-    QobCore& remoteImages;
     Audio& audio;
     DataSound& sounds;
     VoiceManager& voice;

@@ -77,7 +77,7 @@ protected:
             if (auto* menu = qobject_cast<UIController*>(client.Scene()))
                 action(*menu);
         };
-        m_tape.append({.time = clock.Now(), .keys = guest.services.keys, .deed = deed});
+        m_tape.append({.time = clock.Now(), .keys = guest.keys, .deed = deed});
         deed(guest.client);
         Play(3s);
     }

@@ -190,7 +190,7 @@ protected:
             }
         };
         return peer && std::ranges::all_of(keySets, [&](Sm keySet) {
-                   return sealed(peer->Keys(), keySet) == sealed(Of().keys, keySet);
+                   return sealed(peer->Keys(), keySet) == sealed(m_gamer->keys, keySet);
                });
     }
 

@@ -19,7 +19,7 @@ protected:
     {
         QStringList items{card, gamer.Tag(), Json::Write(data)...};
         for (QString& item : items)
-            item = gamer.services.keys.Encrypt(item, Utility::Sm::GameRoom);
+            item = gamer.keys.Encrypt(item, Utility::Sm::GameRoom);
         return items;
     }
 

@@ -125,12 +125,12 @@ TEST_F(SessionRowsTest, TheFirstDeviceIdStays)
 TEST_F(SessionRowsTest, ARefusedHandshakeLeavesTheSystemKeysUnusable)
 {
     Connect();
-    EXPECT_EQ(services.keys.Decrypt(System("text"), Utility::Sm::System), u"text"_s);
+    EXPECT_EQ(keys.Decrypt(System("text"), Utility::Sm::System), u"text"_s);
 
     ReceiveVerdict(Reply(u"Update"_s));
 
-    EXPECT_EQ(services.keys.Decrypt(Personal("text"), Utility::Sm::Personal), u"text"_s);
-    EXPECT_THROW(services.keys.Decrypt(System("text"), Utility::Sm::System), WireError);
+    EXPECT_EQ(keys.Decrypt(Personal("text"), Utility::Sm::Personal), u"text"_s);
+    EXPECT_THROW(keys.Decrypt(System("text"), Utility::Sm::System), WireError);
 }
 
 TEST_F(SessionRowsTest, ARunningGameBringsItsKeysIdAndScenario)
@@ -139,12 +139,12 @@ TEST_F(SessionRowsTest, ARunningGameBringsItsKeysIdAndScenario)
     SignIn();
     const std::pair<const char*, Enums::GameScenarioEnum> cases[] = {{"3", Ranger}, {"7", MaskOfTruth}, {"1", Classic}};
     for (const auto& [number, scenario] : cases) {
-        services.keys.SetGameRoom({}, {});
+        keys.SetGameRoom({}, {});
         Receive("ResultGetAssetBundlesData", {Personal("Successful"), Personal("[]"), Personal("True"), Personal("g-9"),
                                               Personal(gameRoomKey), Personal(gameRoomIv), Personal(number)});
         EXPECT_EQ(player.targetScenario(), scenario);
         EXPECT_EQ(player.GameId(), u"g-9"_s);
-        EXPECT_EQ(services.keys.Decrypt(GameRoom("text"), Utility::Sm::GameRoom), u"text"_s);
+        EXPECT_EQ(keys.Decrypt(GameRoom("text"), Utility::Sm::GameRoom), u"text"_s);
     }
 }
 

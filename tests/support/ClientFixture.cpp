@@ -57,7 +57,7 @@ void ClientFixture::Connect()
     services.connection.OnConnectButton();
     hub.Accept();
     ReceiveVerdict(Reply(u"LoginWithDid"_s));
-    services.keys.SetGameRoom(gameRoomKey, gameRoomIv);
+    keys.SetGameRoom(gameRoomKey, gameRoomIv);
     player.SetGameSettings(gameSettings);
     ClearSent();
 }

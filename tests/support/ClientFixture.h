@@ -91,6 +91,7 @@ protected:
     FakeVoice voice;
     Client client;
     Services& services = client.GetServices();
+    KeySets& keys = client.Keys();
     PlayerInfo& player = services.player;
 
     // What the server will send; change them before signing in.

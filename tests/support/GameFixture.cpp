@@ -45,7 +45,7 @@ Guest::Guest(Standin::Server& server, ManualClock& clock, const QString& device)
     QObject::connect(&hub, &HubChannel::message, &client, [this](const QString& target, const QJsonArray& arguments) {
         if (target != u"GameMapsCtr")
             return;
-        const Message message(target, arguments, services.keys);
+        const Message message(target, arguments, keys);
         QStringList event{message.GameRoom(0)};
         for (int item = 1; item < message.Count(); ++item)
             event.append(event.first() == u"ShowOtherUserInfo" ? message.Personal(item) : message.GameRoom(item));

@@ -45,6 +45,7 @@ public:
     FakeVoice voice;
     Client client;
     Services& services = client.GetServices();
+    KeySets& keys = client.Keys();
 
     Pilot pilot;
     QList<QStringList> events;

@@ -32,6 +32,7 @@ struct JourneyClient
     FakeVoice voice;
     Client client;
     Services& services = client.GetServices();
+    KeySets& keys = client.Keys();
     MainWindow window{client};
 };
 

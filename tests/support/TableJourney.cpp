@@ -19,7 +19,7 @@ void TableJourney::Join(JoinKind kind)
         WaitForAction(u"SceneLoaded"_s);
         return Event(isRanger ? game.RangerJoin(kind) : game.InitAllPlayers());
     case JoinKind::Rejoin:
-        gamer.services.keys.SetGameRoom(keys.key, keys.iv);
+        gamer.keys.SetGameRoom(keys.key, keys.iv);
         gamer.services.scenes.LoadGameScene(kScenario, true);
         WaitForAction(u"ReconnectingGame"_s);
         return Event(isRanger ? game.RangerJoin(kind) : game.InitReconnectedPlayer());

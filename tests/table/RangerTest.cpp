@@ -93,7 +93,7 @@ TEST_F(Ranger, AnswersItsNinetySevenEvents)
 TEST_F(Ranger, DecodesEachPayloadOnce)
 {
     Watch();
-    const auto decode = [this](const PlainEvent& plain) { return Received(plain, services.keys); };
+    const auto decode = [this](const PlainEvent& plain) { return Received(plain, keys); };
     const auto time = Turn(20s);
 
     const auto talk =

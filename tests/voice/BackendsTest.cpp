@@ -240,7 +240,7 @@ TEST_F(HostedVoice, EachStepOfTheStartGetsElevenAttempts)
         auto owned = std::make_unique<StubbornService>(clock, std::make_shared<ScriptedLink>(), AllowAll);
         StubbornService& service = *owned;
         service.servicesNeed = need;
-        HostedVoiceCtr backend({clock, player, services.connection, services.router, services.keys}, std::move(owned));
+        HostedVoiceCtr backend({clock, player, services.connection, services.router, keys}, std::move(owned));
 
         backend.Init();
         clock.Advance(4999ms);

@@ -56,7 +56,7 @@ TEST_F(LobbyBridgeTest, TheAddressesThatTheHubHandsOutAreFetchedAsTheHubs)
     client.Start();
     hub.Accept();
     ReceiveVerdict(Reply(u"AutoLoginWithPp"_s));
-    services.remoteImages.Fetch(QobCore::ImageType::Profile, u"face.png"_s, [](const QobCore::Result&) {});
+    client.RemoteImages().Fetch(QobCore::ImageType::Profile, u"face.png"_s, [](const QobCore::Result&) {});
     Pending(services.bundles.UpdateCatalog()).Result();
     QStringList hosts;
     for (qsizetype i = 0; i < http.requested.size(); ++i) {
