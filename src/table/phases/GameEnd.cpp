@@ -14,11 +14,8 @@
 
 GameEnd::GameEnd(TableContext& table)
     : m_table(table)
-    , m_endScreen(table.panels.Add<EndGamePanel>(u"endGame"_s, PanelGroup::Overlay, table))
+    , m_endScreen(AddEndScreen(table))
 {
-    // The end of the previous game took the announcer's boost off.
-    table.services.audio.volumes.Restore();
-
     const auto expectReveal = [this] {
         if (!m_reveal)
             m_reveal.emplace();
@@ -45,10 +42,7 @@ Task<> GameEnd::EndGameAndShowRoles(Payload::Winner winner)
 
 Task<> GameEnd::ShowRoles(bool hasMafiaWon, QList<Classes::GamePlayerDataDto> players)
 {
-    Announcer& announcer = m_table.announcer;
-    announcer.Play(announcer.Variant(hasMafiaWon ? u"Announcer/Winner/Mafia"_s : u"Announcer/Winner/Citizen"_s));
-    co_await m_table.clock.Wait(1s);
-    m_table.board.WritingOnBoard(hasMafiaWon ? u"مافیاها پیروز شدند"_s : u"شهروندها پیروز شدند"_s);
+    co_await AnnounceWinner(m_table, hasMafiaWon);
     m_table.icons.ResetTimerState(false);
 
     for (const Classes::GamePlayerDataDto& player : std::as_const(players)) {
@@ -68,11 +62,8 @@ Task<> GameEnd::GameFinishRewards(Payload::Rewards rewards)
     if (m_reveal)
         co_await m_reveal->Wait();
 
-    OpenEndScreen();
-    m_table.services.connection.Send("UpdateMyData");
-    co_await m_table.clock.Wait(EndGamePanel::kFadeInTime);
-
-    ShowOwnResult(m_table, m_endScreen, results);
+    StopRunningPlay();
+    co_await ShowResults(m_table, m_endScreen, results);
 }
 
 Task<> GameEnd::SoloRewardAndFinish()
@@ -84,10 +75,20 @@ Task<> GameEnd::SoloRewardAndFinish()
 
 void GameEnd::OpenEndScreen()
 {
-    // A result can come in the middle of a turn, with neither a reveal nor a leave before it.
+    StopRunningPlay();
+    m_endScreen.Open();
+}
+
+void GameEnd::StopRunningPlay()
+{
     if (!m_table.game.AreControlsCleared())
         m_table.events.EndTurn([this] { StopPlay(m_table); });
-    m_endScreen.Open();
+}
+
+EndGamePanel& AddEndScreen(TableContext& table)
+{
+    table.services.audio.volumes.Restore();
+    return table.panels.Add<EndGamePanel>(u"endGame"_s, PanelGroup::Overlay, table);
 }
 
 void StopPlay(TableContext& table)
@@ -104,8 +105,20 @@ void RevealRole(const TableContext& table, const ClassicPlayerCtr& seated, const
         {.NameEn = role, .NameFa = listed ? listed->NameFa : CardText::Role(role).name, .Side = side});
 }
 
-void ShowOwnResult(TableContext& table, EndGamePanel& endScreen, const QList<Classes::CcGameRewards>& results)
+Task<> AnnounceWinner(TableContext& table, bool hasMafiaWon, CancelToken token)
 {
+    Announcer& announcer = table.announcer;
+    announcer.Play(announcer.Variant(hasMafiaWon ? u"Announcer/Winner/Mafia"_s : u"Announcer/Winner/Citizen"_s));
+    co_await table.clock.Wait(1s, token);
+    table.board.WritingOnBoard(hasMafiaWon ? u"مافیاها پیروز شدند"_s : u"شهروندها پیروز شدند"_s);
+}
+
+Task<> ShowResults(TableContext& table, EndGamePanel& endScreen, QList<Classes::CcGameRewards> results)
+{
+    endScreen.Open();
+    table.services.connection.Send("UpdateMyData");
+    co_await table.clock.Wait(EndGamePanel::kFadeInTime);
+
     const auto own = std::ranges::find(results, table.SelfTag(), &Classes::CcGameRewards::ReceiverTag);
     if (own == results.end())
         table.services.scenes.BtmAndReconnect();

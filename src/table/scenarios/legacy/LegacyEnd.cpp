@@ -17,10 +17,9 @@ namespace Legacy {
 
 LegacyEnd::LegacyEnd(LegacySteps& steps)
     : m_steps(steps)
-    , m_endScreen(steps.table.panels.Add<EndGamePanel>(u"endGame"_s, PanelGroup::Overlay, steps.table))
+    , m_endScreen(AddEndScreen(steps.table))
 {
     TableContext& table = steps.table;
-    table.services.audio.volumes.Restore();
     EventTable& events = table.events;
     events.On(u"EndGameAndShowRoles"_s, Dispatch::Turn, this, &LegacyEnd::EndGameAndShowRoles);
     events.On(u"GameFinishRewards"_s, Dispatch::Beside, this, &LegacyEnd::GameFinishRewards);
@@ -39,10 +38,7 @@ Task<> LegacyEnd::EndGameAndShowRoles(Legacy::EndGameAndShowRoles end, CancelTok
     m_reveal.emplace();
     // However the showing ends, the result screen may come.
     const auto done = qScopeGuard([reveal = *m_reveal] { reveal.Set(); });
-    table.announcer.Play(
-        table.announcer.Variant(end.hasMafiaWon ? u"Announcer/Winner/Mafia"_s : u"Announcer/Winner/Citizen"_s));
-    co_await table.clock.Wait(1s, token);
-    m_steps.Type(end.hasMafiaWon ? u"مافیاها پیروز شدند"_s : u"شهروندها پیروز شدند"_s);
+    co_await AnnounceWinner(table, end.hasMafiaWon, token);
     for (const ClassicPlayerCtr* seated : table.seating.AllPlayers()) {
         const auto player = std::ranges::find(end.players, seated->Tag(), &Classes::GamePlayerData::Tag);
         if (player == end.players.end())
@@ -52,17 +48,13 @@ Task<> LegacyEnd::EndGameAndShowRoles(Legacy::EndGameAndShowRoles end, CancelTok
     }
 }
 
-void LegacyEnd::GameFinishRewards(const TableEvent& event)
+void LegacyEnd::GameFinishRewards(const Payload::Rewards& rewards)
 {
-    const auto rewards = Payload::Rewards::Read(event);
-    m_steps.table.flows.Start([this, rewards, reveal = m_reveal]() -> Task<> {
-        TableContext& table = m_steps.table;
+    // Apart from the queue of events, which it would hold while the reveal goes on.
+    m_steps.table.flows.Start([this, results = rewards.results, reveal = m_reveal]() -> Task<> {
         if (reveal)
             co_await reveal->Wait();
-        m_endScreen.Open();
-        table.services.connection.Send("UpdateMyData");
-        co_await table.clock.Wait(EndGamePanel::kFadeInTime);
-        ShowOwnResult(table, m_endScreen, rewards.results);
+        co_await ShowResults(m_steps.table, m_endScreen, results);
     });
 }
 

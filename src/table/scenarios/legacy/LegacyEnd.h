@@ -22,7 +22,7 @@ public:
 
 private:
     Task<> EndGameAndShowRoles(Legacy::EndGameAndShowRoles end, CancelToken token);
-    void GameFinishRewards(const TableEvent& event);
+    void GameFinishRewards(const Payload::Rewards& rewards);
     Task<> SoloRewardAndFinish(TableEvent event);
     void ExitGameLikeLoser();
 

@@ -42,9 +42,9 @@ LegacySetup::LegacySetup(LegacySteps& steps)
     events.On(u"RefreshData"_s, Dispatch::Beside,
               [&table](const Payload::Refresh& refresh) { Refresh(table, refresh); });
     events.On(u"PlayerDisconnected"_s, Dispatch::Beside,
-              [this](const TableEvent& event) { SetConnected(Payload::Player::Read(event).tag, false); });
+              [this](const Payload::Player& player) { SetConnected(player.tag, false); });
     events.On(u"PlayerReconnected"_s, Dispatch::Beside,
-              [this](const TableEvent& event) { SetConnected(Payload::Player::Read(event).tag, true); });
+              [this](const Payload::Player& player) { SetConnected(player.tag, true); });
     events.On(u"LeaversKickedOut"_s, Dispatch::Beside, this, &LegacySetup::LeaversKickedOut);
     events.On(u"SendReActionResult"_s, Dispatch::Beside,
               [&table](const Payload::ReactionResult& reaction) { AnswerReaction(table, reaction); });
@@ -151,9 +151,10 @@ void LegacySetup::ShowRoleButton(bool isEnabled)
 
 void LegacySetup::ShowMenuButtons()
 {
-    QStringList names{ButtonName::kMenu, ButtonName::kRoles};
-    if (!m_steps.IsFiveSeats())
-        names.append(ButtonName::kDeathReport);
+    QStringList names = m_steps.table.profile.tableButtons;
+    // There is no inquiry to report at five seats.
+    if (m_steps.IsFiveSeats())
+        names.removeOne(ButtonName::kDeathReport);
     ShowTableButtons(m_steps.table, names, !m_steps.SelfAlive());
 }
 
