@@ -79,9 +79,8 @@ void LegacySetup::OnSuspended(bool isSuspended)
         Markup::Plain(u"نیاز به اتصال مجدد، لطفا در محیط بازی از مینیمایز کردن بازی خودداری کنید."_s));
 }
 
-void LegacySetup::InitAllPlayers(const TableEvent& event)
+void LegacySetup::InitAllPlayers(const Legacy::InitAllPlayers& data)
 {
-    const auto data = Legacy::InitAllPlayers::Read(event);
     TableContext& table = m_steps.table;
     table.game.Roles = data.roles;
     table.game.GameId = data.gameId;
@@ -108,10 +107,9 @@ void LegacySetup::Seat(const QList<Classes::GamePlayerData>& players, bool isRej
     table.SendAction(u"ReconnectSetupFinish"_s);
 }
 
-void LegacySetup::InitSelfPlayer(const TableEvent& event)
+void LegacySetup::InitSelfPlayer(const Legacy::InitSelfPlayer& data)
 {
     TableContext& table = m_steps.table;
-    const auto data = Legacy::InitSelfPlayer::Read(event);
     ClassicPlayerCtr* self = table.seating.Self();
     if (data.self && self) {
         self->SetRole(data.self->Side, data.self->Role);
@@ -180,9 +178,8 @@ void LegacySetup::ReconnectingData(const TableEvent& event)
     Seat(data.players, true);
 }
 
-void LegacySetup::ReconnectDataCompletion(const TableEvent& event)
+void LegacySetup::ReconnectDataCompletion(const Legacy::ReconnectDataCompletion& data)
 {
-    const auto data = Legacy::ReconnectDataCompletion::Read(event);
     TableContext& table = m_steps.table;
     ShowRoleButton(true);
     ShowMenuButtons();

@@ -2,6 +2,7 @@
 
 #include "core/Scope.h"
 #include "table/events/Payloads.h"
+#include "table/scenarios/legacy/Payloads.h"
 #include "wire/records/Table.h"
 
 #include <QObject>
@@ -25,11 +26,11 @@ public:
     const QList<Classes::GamePlayerData>& MafiaPlayers() const { return m_mafia; }
 
 private:
-    void InitAllPlayers(const TableEvent& event);
-    void InitSelfPlayer(const TableEvent& event);
+    void InitAllPlayers(const Legacy::InitAllPlayers& data);
+    void InitSelfPlayer(const Legacy::InitSelfPlayer& data);
     void InitMafiaPlayers(const Payload::MafiaTeam& team);
     void ReconnectingData(const TableEvent& event);
-    void ReconnectDataCompletion(const TableEvent& event);
+    void ReconnectDataCompletion(const Legacy::ReconnectDataCompletion& data);
     void SetConnected(const QString& tag, bool isConnected);
     void LeaversKickedOut(const TableEvent& event);
 
