@@ -468,6 +468,37 @@ Q_ENUM_NS(TreasureCollect)
 enum class TreasureSpaceUnlock { Unknown, Successful, GemLow, AlreadyOpen, LowLevel, Error };
 Q_ENUM_NS(TreasureSpaceUnlock)
 
+/// "CountingFirstVote": NeedDefend sends the accused to his defence, and any other word does not.
+enum class FirstVote { Unknown, NeedDefend };
+Q_ENUM_NS(FirstVote)
+
+/// The all-in-one table's two counts of a day's vote.
+enum class LegacyVote {
+    Unknown,
+    /// The first count's; any other word there sends the candidate to his defence.
+    NoNeedDefend,
+    /// The exit vote's: the defender stays, leaves at once, or may play a last-move card.
+    ReadyToGoingNight,
+    Disconnected,
+    SelectLastCard
+};
+Q_ENUM_NS(LegacyVote)
+
+/// "EndGameAndShowRoles": the mafia won, and any other word says that the citizens did.
+enum class Winner { Unknown, MafiaWinner };
+Q_ENUM_NS(Winner)
+
+/// The sign over the whole table.
+enum class TableSign {
+    Unknown,
+    /// A role whose holder may not act.
+    HandCuff,
+    /// The detective's answer. Any other answer is read as a negative one, and shows no sign.
+    Positive,
+    Negative
+};
+Q_ENUM_NS(TableSign)
+
 /// "ReactionResult": another player's reaction, or the answer to the player's own.
 enum class Reaction { Unknown, ReceiveReaction, Successful, Error, ChargeLow };
 Q_ENUM_NS(Reaction)
@@ -480,15 +511,27 @@ Q_ENUM_NS(TableReport)
 enum class ExitVote { Unknown, ReadyToGoingNight, SelectLastCard, Dc };
 Q_ENUM_NS(ExitVote)
 
-/// The words of "RefereeWorks" that are not refusals. The refusals stay text, since two are spelled with a hyphen.
+/// "RefereeWorks": what the referee asked for or is told, or why he was refused. Two refusals are spelled with a
+/// hyphen.
 enum class RefereeWork {
     Unknown,
     OpenCtr,
     OpenNightReportPanel,
     NewNightEvent,
     CloseNightReportPanel,
-    TargetPlayerLeaveGame
+    TargetPlayerLeaveGame,
+    FirstDoPause,
+    CantKill_LowPlayerCount,
+    CantKill_InDefenseTurn,
+    CantReviveInChaos,
+    AlreadyOrderPause,
+    LimitPauseTime,
+    CantSkipTurn
 };
 Q_ENUM_NS(RefereeWork)
+constexpr bool SpellsHyphens(RefereeWork)
+{
+    return true;
+}
 
 } // namespace Answers

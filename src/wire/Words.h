@@ -53,6 +53,18 @@ enum class RewardType {
 };
 Q_ENUM_NS(RewardType)
 
+/// Whether the family's words hold hyphens, which no enumerator can. Such a family names each word with an
+/// underscore where its hyphen stands, "CantKill-InDefenseTurn" as `CantKill_InDefenseTurn`, and says so beside its
+/// declaration with `constexpr bool SpellsHyphens(Family) { return true; }`: `Of` then reads the hyphen as that
+/// underscore, and `Text` gives the hyphen back. Other families keep their underscores, as support codes spell them.
+template <class Word>
+constexpr bool kHyphenated = [] {
+    if constexpr (requires { SpellsHyphens(Word{}); })
+        return SpellsHyphens(Word{});
+    else
+        return false;
+}();
+
 /// The member that `word` spells, or `Unknown`. `Word` is any enumeration with `Q_ENUM` whose `Unknown` is 0.
 template <class Word>
 Word Of(QStringView word)
@@ -60,8 +72,14 @@ Word Of(QStringView word)
     static_assert(int(Word::Unknown) == 0);
     if (word.isEmpty())
         return Word::Unknown;
+    QByteArray key = word.toLatin1();
+    if constexpr (kHyphenated<Word>) {
+        if (key.contains('_'))
+            return Word::Unknown;
+        key.replace('-', '_');
+    }
     bool known = false;
-    const int value = QMetaEnum::fromType<Word>().keyToValue(word.toLatin1().constData(), &known);
+    const int value = QMetaEnum::fromType<Word>().keyToValue(key.constData(), &known);
     return known ? Word(value) : Word::Unknown;
 }
 
@@ -71,7 +89,10 @@ QString Text(Word word)
 {
     if (word == Word::Unknown)
         return {};
-    return QString::fromLatin1(QMetaEnum::fromType<Word>().valueToKey(int(word)));
+    QString text = QString::fromLatin1(QMetaEnum::fromType<Word>().valueToKey(int(word)));
+    if constexpr (kHyphenated<Word>)
+        text.replace(u'_', u'-');
+    return text;
 }
 
 } // namespace Words

@@ -126,7 +126,7 @@ TEST_F(TableViewJourney, ARejoiningPlayerFindsTheNightAndSeesTheShot)
     Player(9).BeginDying();
     Player(9).SetPose(ClassicPlayerCtr::Pose::Falling);
     PlaySeatEffect(Table(), Tag(9), SeatEffect::kDead, {});
-    Table().serverReAct.ShowServerReAction(u"HandCuff"_s, 1min);
+    Table().serverReAct.ShowServerReAction(Answers::TableSign::HandCuff, 1min);
     for (int seat = 1; seat <= 12; ++seat)
         Player(seat).Seat().RevealRole(game.roles.value(seat - 1, game.roles.last()));
     gamer.WaitFor(u"serverReAct"_s);

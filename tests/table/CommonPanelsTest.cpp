@@ -353,6 +353,8 @@ TEST_F(RefereeControlsTest, AnyAnswerOrALostConnectionReleasesTheList)
         {"TargetPlayerLeaveGame", u"بازیکن شماره <b>5 از بازی خارج شده!"_s},
         {"SomethingNew", {}},
         {"OpenCtr", {}}, // With items that cannot be read.
+        {"CantKill-InDefenseTurn",
+         u"امکان کشتن بازیکن در دفاعیه وجود نداره، بعد از رأی گیری دوم این کار رو انجام بده!"_s},
     };
     for (const auto& [word, toast] : answers) {
         Forget();

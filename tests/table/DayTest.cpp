@@ -342,7 +342,7 @@ TEST_F(Day, AMayorWhoIsAccusedOrDeadGetsNoPanel)
     Event("WakingUpMayor", Tag(7), true, Tags({7, 9}), Turn(15s), false);
     clock.Advance(1s);
     EXPECT_EQ(Spoken(), u"Mayor/WakeUp"_s);
-    EXPECT_EQ(Table().serverReAct.Reaction(), u"HandCuff"_s);
+    EXPECT_EQ(Table().serverReAct.Sign(), Answers::TableSign::HandCuff);
     EXPECT_FALSE(Picker("mayor").IsOpen());
 
     Player(7).SetDead(true);

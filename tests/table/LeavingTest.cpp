@@ -94,7 +94,7 @@ TEST_F(LeavingTest, NothingOutlivesTheTableWheneverItIsLeft)
         SetupTimer(table, Turn(20s));
         Shoot(table, Player(1), Player(8));
         PlaySeatEffect(table, Tag(3), SeatEffect::kDead, u"DoctorSpell"_s);
-        table.serverReAct.ShowServerReAction(u"HandCuff"_s, 4s);
+        table.serverReAct.ShowServerReAction(Answers::TableSign::HandCuff, 4s);
         table.deathView.ShowDeadPopup();
         Button(kReactions).CoolDown(5s);
         clock.Advance(moment);

@@ -171,7 +171,7 @@ TEST_F(Night, ResultsShowBesideTheRunningTurn)
     Event("DetectiveWorkDone", Tag(3), "Negative");
     EXPECT_EQ(ToastText(), u"استعلام بازیکن شماره 3 منفیه"_s);
     EXPECT_EQ(services.toasts.LastType(), LowLevelError);
-    EXPECT_EQ(Table().serverReAct.Reaction(), u"Negative"_s);
+    EXPECT_EQ(Table().serverReAct.Sign(), Answers::TableSign::Negative);
 
     Event("CitizenDrSelectedTarget", Tag(6));
     Event("PsychiatristWorkDone", false);

@@ -1,5 +1,6 @@
 #include "wire/Json.h"
 #include "support/Testing.h"
+#include "wire/Answers.h"
 #include "wire/Reading.h"
 #include "wire/Words.h"
 #include "wire/records/Account.h"
@@ -245,6 +246,20 @@ TEST(Json, AWordNoOneListedIsReadAsUnknownAndWrittenAsNull)
     EXPECT_EQ(Words::Of<Currency>(u"سکه"), Currency::Unknown);
     EXPECT_EQ(Words::Text(Currency::Event), u"Event"_s);
     EXPECT_TRUE(Words::Text(Currency::Unknown).isEmpty());
+}
+
+TEST(Json, AFamilyThatSpellsHyphensReadsAndGivesThemBackWhereOthersKeepTheirUnderscores)
+{
+    using Answers::RefereeWork;
+    EXPECT_EQ(Words::Of<RefereeWork>(u"CantKill-LowPlayerCount"), RefereeWork::CantKill_LowPlayerCount);
+    EXPECT_EQ(Words::Text(RefereeWork::CantKill_InDefenseTurn), u"CantKill-InDefenseTurn"_s);
+    EXPECT_EQ(Words::Of<RefereeWork>(u"CantKill_LowPlayerCount"), RefereeWork::Unknown);
+    EXPECT_EQ(Words::Of<RefereeWork>(u"OpenCtr"), RefereeWork::OpenCtr);
+
+    using Answers::LoginRefusal;
+    EXPECT_EQ(Words::Of<LoginRefusal>(u"x01GU_EDN"), LoginRefusal::x01GU_EDN);
+    EXPECT_EQ(Words::Text(LoginRefusal::x01GU_EDN), u"x01GU_EDN"_s);
+    EXPECT_EQ(Words::Of<LoginRefusal>(u"x01GU-EDN"), LoginRefusal::Unknown);
 }
 
 TEST(Json, TheQuickPassReadsOddShapesAsTheDocumentDoes)

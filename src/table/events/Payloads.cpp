@@ -120,13 +120,16 @@ VoteFor VoteFor::Read(const TableEvent& event)
 
 FirstVoteCount FirstVoteCount::Read(const TableEvent& event)
 {
-    return {.votes = event.Number(1), .mustDefend = event.Text(2) == u"NeedDefend", .accused = event.Text(3)};
+    return {.votes = event.Number(1),
+            .mustDefend = Words::Of<Answers::FirstVote>(event.Text(2)) == Answers::FirstVote::NeedDefend,
+            .accused = event.Text(3)};
 }
 
 ExitVoteCount ExitVoteCount::Read(const TableEvent& event)
 {
-    ExitVoteCount read{.votes = event.Number(1), .result = event.Text(2), .defender = event.Text(3)};
-    if (read.result == u"SelectLastCard") {
+    ExitVoteCount read{
+        .votes = event.Number(1), .result = Words::Of<Answers::ExitVote>(event.Text(2)), .defender = event.Text(3)};
+    if (read.result == Answers::ExitVote::SelectLastCard) {
         read.cardCount = event.Number(4);
         read.drawTime = event.Read<TurnTimeData>(5);
     }
@@ -210,7 +213,7 @@ DetectiveTurn DetectiveTurn::ReadCounted(const TableEvent& event)
 
 Inquiry Inquiry::Read(const TableEvent& event)
 {
-    return {.target = event.Text(1), .answer = event.Text(2)};
+    return {.target = event.Text(1), .answer = Words::Of<Answers::TableSign>(event.Text(2))};
 }
 
 Deaths Deaths::Read(const TableEvent& event)
@@ -252,7 +255,7 @@ Winner Winner::Read(const TableEvent& event)
 {
     Winner read;
     try {
-        read.hasMafiaWon = event.Text(1) == u"MafiaWinner";
+        read.hasMafiaWon = Words::Of<Answers::Winner>(event.Text(1)) == Answers::Winner::MafiaWinner;
         read.players = event.Read<QList<Classes::GamePlayerDataDto>>(2);
     } catch (const WireError& error) {
         qCWarning(lcTable) << "The roles cannot be shown:" << error.what();
@@ -290,8 +293,9 @@ RefereeUserOrder RefereeUserOrder::Read(const TableEvent& event)
 
 RefereeWorks RefereeWorks::Read(const TableEvent& event)
 {
-    RefereeWorks read{.word = event.Text(1)};
-    if (read.word == u"OpenCtr") {
+    RefereeWorks read{.word = Words::Of<Answers::RefereeWork>(event.Text(1))};
+    using enum Answers::RefereeWork;
+    if (read.word == OpenCtr) {
         // Still an answer, which frees the list, when the player does not read.
         try {
             read.player = event.Read<Classes::GamePlayerData>(2);
@@ -299,8 +303,7 @@ RefereeWorks RefereeWorks::Read(const TableEvent& event)
         } catch (const WireError& error) {
             qCWarning(lcTable) << "The player to rule on cannot be read:" << error.what();
         }
-    } else if (read.word == u"OpenNightReportPanel" || read.word == u"NewNightEvent" ||
-               read.word == u"TargetPlayerLeaveGame") {
+    } else if (read.word == OpenNightReportPanel || read.word == NewNightEvent || read.word == TargetPlayerLeaveGame) {
         read.text = event.Text(2);
     }
     return read;

@@ -217,10 +217,9 @@ struct FirstVoteCount
 struct ExitVoteCount
 {
     int votes = 0;
-    /// "ReadyToGoingNight", "SelectLastCard" or "Dc".
-    QString result;
+    Answers::ExitVote result = Answers::ExitVote::Unknown;
     QString defender;
-    /// "SelectLastCard" only: how many cards he draws from, and for how long.
+    /// `SelectLastCard` only: how many cards he draws from, and for how long.
     int cardCount = 0;
     Classes::TurnTimeData drawTime;
 
@@ -358,7 +357,7 @@ struct DetectiveTurn
 struct Inquiry
 {
     QString target;
-    QString answer;
+    Answers::TableSign answer = Answers::TableSign::Unknown;
 
     static Inquiry Read(const TableEvent& event);
     bool operator==(const Inquiry&) const = default;
@@ -495,10 +494,10 @@ struct RefereeUserOrder
 /// "RefereeWorks": a word, and what it brings.
 struct RefereeWorks
 {
-    QString word;
+    Answers::RefereeWork word = Answers::RefereeWork::Unknown;
     /// The night report's text, or the seat of a player who has left.
     QString text;
-    /// "OpenCtr": the player to rule on, unless he does not read, and whether he is talking.
+    /// `OpenCtr`: the player to rule on, unless he does not read, and whether he is talking.
     std::optional<Classes::GamePlayerData> player;
     bool isTalking = false;
 

@@ -7,12 +7,12 @@ ServerReAct::ServerReAct(Clock& clock)
 {
 }
 
-void ServerReAct::ShowServerReAction(const QString& reActName, std::chrono::milliseconds duration)
+void ServerReAct::ShowServerReAction(Answers::TableSign sign, std::chrono::milliseconds duration)
 {
-    if (reActName != u"HandCuff" && reActName != u"Positive" && reActName != u"Negative")
+    if (sign == Answers::TableSign::Unknown)
         return;
 
-    m_reaction = reActName;
+    m_sign = sign;
     m_isShown = true;
     emit changed();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Scope.h"
+#include "wire/Answers.h"
 
 #include <QtQmlIntegration>
 
@@ -15,17 +16,20 @@ class ServerReAct : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the table")
     Q_PROPERTY(bool shown READ IsShown NOTIFY changed)
-    /// "HandCuff", "Positive" or "Negative"; it stays while the sign shrinks away.
-    Q_PROPERTY(QString reaction READ Reaction NOTIFY changed)
+    /// The sign stays while it shrinks away: the like, the dislike, or else the handcuffs.
+    Q_PROPERTY(bool positive READ IsPositive NOTIFY changed)
+    Q_PROPERTY(bool negative READ IsNegative NOTIFY changed)
 
 public:
     explicit ServerReAct(Clock& clock);
 
     bool IsShown() const { return m_isShown; }
-    const QString& Reaction() const { return m_reaction; }
+    Answers::TableSign Sign() const { return m_sign; }
+    bool IsPositive() const { return m_sign == Answers::TableSign::Positive; }
+    bool IsNegative() const { return m_sign == Answers::TableSign::Negative; }
 
-    /// The sign stays a second longer than `duration`. Any other name shows nothing.
-    void ShowServerReAction(const QString& reActName, std::chrono::milliseconds duration);
+    /// The sign stays a second longer than `duration`. `Unknown` shows nothing.
+    void ShowServerReAction(Answers::TableSign sign, std::chrono::milliseconds duration);
     void Hide();
 
 signals:
@@ -34,6 +38,6 @@ signals:
 private:
     Clock& m_clock;
     bool m_isShown = false;
-    QString m_reaction;
+    Answers::TableSign m_sign = Answers::TableSign::Unknown;
     Scope m_timer;
 };

@@ -46,7 +46,7 @@ Task<> ExitVote::CountingSecondVoteInDay(Payload::ExitVoteCount count, CancelTok
     if (!defender)
         co_return;
 
-    switch (Words::Of<Answers::ExitVote>(count.result)) {
+    switch (count.result) {
     case Answers::ExitVote::ReadyToGoingNight:
         m_table.board.WritingOnBoard(TableText::PlayerNumber(defender->Position()), u"از بازی خارج نمیشه"_s);
         defender->SetPose(Pose::Sitting);

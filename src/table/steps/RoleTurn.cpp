@@ -36,8 +36,7 @@ Task<TurnEnd> RunRoleTurn(TableContext& table, SeatPicker& picker, RoleTurn turn
                 table.toasts.AddToast(ToastController::Type::Warning, turn.deadNotice);
         } else if (turn.isBlocked) {
             table.toasts.AddToast(ToastController::Type::Warning, turn.blockedNotice);
-            if (!turn.blockedReaction.isEmpty())
-                table.serverReAct.ShowServerReAction(turn.blockedReaction, 4s);
+            table.serverReAct.ShowServerReAction(turn.blockedReaction, 4s);
         } else {
             if (!turn.warning.IsEmpty())
                 table.toasts.AddToast(ToastController::Type::Warning, turn.warning);
@@ -65,14 +64,14 @@ void FinishRoleWork(TableContext& table, SeatPicker& picker)
     SetSeatLight(table, table.SelfTag(), false);
 }
 
-void ShowInquiryAnswer(TableContext& table, const QString& suspectTag, const QString& answer)
+void ShowInquiryAnswer(TableContext& table, const QString& suspectTag, Answers::TableSign answer)
 {
     using enum ToastController::Type;
 
     const ClassicPlayerCtr* suspect = table.seating.Find(suspectTag);
     if (!suspect)
         return;
-    const bool isPositive = answer == u"Positive";
+    const bool isPositive = answer == Answers::TableSign::Positive;
     const Markup text =
         TableText::WithNumber(u"استعلام بازیکن شماره "_s, suspect->Position(), isPositive ? u" مثبته"_s : u" منفیه"_s);
     table.toasts.AddToast(isPositive ? Successful : LowLevelError, text, 5);

@@ -2,6 +2,7 @@
 
 #include "table/panels/PickerDescription.h"
 #include "table/steps/Countdown.h"
+#include "wire/Answers.h"
 
 class SeatPicker;
 
@@ -22,7 +23,7 @@ struct RoleTurn
     /// picker.
     bool isBlocked = false;
     Markup blockedNotice = {};
-    QString blockedReaction = {};
+    Answers::TableSign blockedReaction = Answers::TableSign::Unknown;
     /// A dead holder gets this toast, if any, so that he seems to play on.
     Markup deadNotice = {};
     /// The holder's seat lights while he chooses.
@@ -44,7 +45,7 @@ Task<TurnEnd> RunRoleTurn(TableContext& table, SeatPicker& picker, RoleTurn turn
 void FinishRoleWork(TableContext& table, SeatPicker& picker);
 
 /// The detective's answer about `suspectTag`: a toast, and the answer's sign over the whole table.
-void ShowInquiryAnswer(TableContext& table, const QString& suspectTag, const QString& answer);
+void ShowInquiryAnswer(TableContext& table, const QString& suspectTag, Answers::TableSign answer);
 
 /// The board after a role's answer, under another title than the thanks if one is given.
 void WriteAwaitingDawn(TableContext& table, const QString& title = u"متشکرم!"_s);

@@ -20,6 +20,31 @@ struct Refusal
     int seconds = 4;
 };
 
+/// The refusals' toasts; the other words have none.
+Refusal RefusalOf(Answers::RefereeWork word)
+{
+    using enum Answers::RefereeWork;
+    switch (word) {
+    case FirstDoPause:
+        return {u"برای دسترسی به بخش مدیریت بازیکن، ابتدا باید بازی را متوقف کنید!"_s};
+    case CantKill_LowPlayerCount:
+        return {TableText::WithNumber(u"تعداد بازیکن های زنده کمتر از  "_s, 3,
+                                      u" نفر است و امکان کشتن بازیکن وجود ندارد!"_s)};
+    case CantKill_InDefenseTurn:
+        return {u"امکان کشتن بازیکن در دفاعیه وجود نداره، بعد از رأی گیری دوم این کار رو انجام بده!"_s, 5};
+    case CantReviveInChaos:
+        return {u"امکان زنده کردن بازیکنی که در کِی آس نبوده، وجود ندارد!"_s};
+    case AlreadyOrderPause:
+        return {u"دستور توقف بازی شما ثبت شده، لطفا منتظر بمانید!"_s};
+    case LimitPauseTime:
+        return {u"زمان مجاز شما برای متوقف کردن بازی در روز جاری به پایان رسیده"_s};
+    case CantSkipTurn:
+        return {u"امکان رد کردن این نوبت وجود ندارد!"_s};
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 RefereeCtr::RefereeCtr(TableContext& table)
@@ -84,47 +109,37 @@ void RefereeCtr::CallBackWorks(const Payload::RefereeWorks& works)
     if (m_table.game.AreControlsCleared())
         return;
 
-    const auto word = Words::Of<Answers::RefereeWork>(works.word);
-    switch (word) {
-    case Answers::RefereeWork::OpenNightReportPanel:
+    using enum Answers::RefereeWork;
+    switch (works.word) {
+    // The night report comes unasked.
+    case OpenNightReportPanel:
         return m_nightReport.OpenPanel(works.text);
-    case Answers::RefereeWork::NewNightEvent:
+    case NewNightEvent:
         return m_nightReport.UpdateMessage(works.text);
-    case Answers::RefereeWork::CloseNightReportPanel:
+    case CloseNightReportPanel:
         return m_nightReport.ClosePanel();
-    case Answers::RefereeWork::OpenCtr:
-    case Answers::RefereeWork::TargetPlayerLeaveGame:
-    case Answers::RefereeWork::Unknown:
-        break;
-    }
-
-    // The night report comes unasked; anything else may be the answer to a tap on the list.
-    m_awaitedAnswer.reset();
-    if (word == Answers::RefereeWork::TargetPlayerLeaveGame) {
+    // Anything else may be the answer to a tap on the list.
+    case OpenCtr:
+        m_awaitedAnswer.reset();
+        if (works.player)
+            m_userPanel.OpenPanel(*works.player, works.isTalking);
+        return;
+    case TargetPlayerLeaveGame:
+        m_awaitedAnswer.reset();
         m_table.toasts.AddToast(ToastController::Type::Warning,
                                 TableText::WithNumber(u"بازیکن شماره "_s, works.text, u" از بازی خارج شده!"_s));
-    } else if (works.player) {
-        m_userPanel.OpenPanel(*works.player, works.isTalking);
-    } else {
-        ShowRefusal(works);
+        return;
+    case FirstDoPause:
+    case CantKill_LowPlayerCount:
+    case CantKill_InDefenseTurn:
+    case CantReviveInChaos:
+    case AlreadyOrderPause:
+    case LimitPauseTime:
+    case CantSkipTurn:
+    case Unknown:
+        m_awaitedAnswer.reset();
+        if (const Refusal refusal = RefusalOf(works.word); !refusal.text.IsEmpty())
+            m_table.toasts.AddToast(ToastController::Type::Warning, refusal.text, refusal.seconds);
+        return;
     }
-}
-
-void RefereeCtr::ShowRefusal(const Payload::RefereeWorks& works)
-{
-    static const QHash<QString, Refusal> kRefusals{
-        {u"FirstDoPause"_s, {u"برای دسترسی به بخش مدیریت بازیکن، ابتدا باید بازی را متوقف کنید!"_s}},
-        {u"CantKill-LowPlayerCount"_s,
-         {TableText::WithNumber(u"تعداد بازیکن های زنده کمتر از  "_s, 3,
-                                u" نفر است و امکان کشتن بازیکن وجود ندارد!"_s)}},
-        {u"CantKill-InDefenseTurn"_s,
-         {u"امکان کشتن بازیکن در دفاعیه وجود نداره، بعد از رأی گیری دوم این کار رو انجام بده!"_s, 5}},
-        {u"CantReviveInChaos"_s, {u"امکان زنده کردن بازیکنی که در کِی آس نبوده، وجود ندارد!"_s}},
-        {u"AlreadyOrderPause"_s, {u"دستور توقف بازی شما ثبت شده، لطفا منتظر بمانید!"_s}},
-        {u"LimitPauseTime"_s, {u"زمان مجاز شما برای متوقف کردن بازی در روز جاری به پایان رسیده"_s}},
-        {u"CantSkipTurn"_s, {u"امکان رد کردن این نوبت وجود ندارد!"_s}},
-    };
-    const Refusal refusal = kRefusals.value(works.word);
-    if (!refusal.text.IsEmpty())
-        m_table.toasts.AddToast(ToastController::Type::Warning, refusal.text, refusal.seconds);
 }

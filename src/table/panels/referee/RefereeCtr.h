@@ -41,7 +41,6 @@ private:
     void OnJoined();
     void SetupLeftPanel();
     void CallBackWorks(const Payload::RefereeWorks& works);
-    void ShowRefusal(const Payload::RefereeWorks& works);
 
     TableContext& m_table;
     RefereeUserPanelCtr m_userPanel;

@@ -67,7 +67,7 @@ void Mayor::OfferChoice(bool isHandcuffed, const QStringList& defenders)
     }
     if (isHandcuffed) {
         m_table.toasts.AddToast(Warning, u"متأسفم خودت داخل رأی گیری هستی و نمی تونی کاری انجام بدی !"_s);
-        m_table.serverReAct.ShowServerReAction(u"HandCuff"_s, 4s);
+        m_table.serverReAct.ShowServerReAction(Answers::TableSign::HandCuff, 4s);
         return;
     }
 

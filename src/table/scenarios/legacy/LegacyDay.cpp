@@ -327,7 +327,7 @@ Task<> LegacyDay::CountingFirstVote(VoteCount count, CancelToken token)
     m_steps.Type(VotesText(count.votes));
     co_await Announce(m_table, VotesClip(count.votes), token);
     candidate->SetPose(Pose::Sitting);
-    if (count.result == u"NoNeedDefend") {
+    if (count.result == Answers::LegacyVote::NoNeedDefend) {
         m_steps.Type(TableText::WithNumber(u"شماره "_s, candidate->Position(), u" به دفاعیه نرفت"_s), 2s);
         SayThankYou(m_table);
         co_return;
@@ -367,14 +367,17 @@ Task<> LegacyDay::CountingSecondVoteInDay(VoteCount count, CancelToken token)
     m_steps.Type(VotesText(count.votes));
     co_await Announce(m_table, VotesClip(count.votes), token);
 
-    if (count.result == u"ReadyToGoingNight") {
+    switch (count.result) {
+    case Answers::LegacyVote::ReadyToGoingNight:
         m_steps.Type(TableText::WithNumber(u"شماره "_s, candidate->Position(), u" از بازی خارج نمیشه"_s), 2s);
         candidate->SetPose(Pose::Sitting);
         SayThankYou(m_table);
-    } else if (count.result == u"Disconnected") {
+        break;
+    case Answers::LegacyVote::Disconnected:
         // The town's own verdict is read out a second quicker than a card's penalty.
         co_await m_steps.Die(candidate, LegacySteps::Farewell::Announced, token, 2500ms);
-    } else if (count.result == u"SelectLastCard") {
+        break;
+    case Answers::LegacyVote::SelectLastCard: {
         m_steps.Type(
             TableText::WithNumber(u"شماره "_s, candidate->Position(), u" لطفا کارت حرکت آخر خودتون رو انتخاب کنید"_s),
             2s);
@@ -383,6 +386,11 @@ Task<> LegacyDay::CountingSecondVoteInDay(VoteCount count, CancelToken token)
         const auto lock = qScopeGuard([&cards] { cards.Lock(); });
         cards.ShowLastCards(candidate->IsSelf(), count.cardsToDeal);
         co_await RunBar(m_table, FixedBar(8s, 4s, 8s), token);
+        break;
+    }
+    case Answers::LegacyVote::NoNeedDefend:
+    case Answers::LegacyVote::Unknown:
+        break;
     }
 }
 
@@ -408,7 +416,7 @@ Task<> LegacyDay::WakingUpMayor(Legacy::WakingUpMayor wake, CancelToken token)
             m_table.toasts.AddToast(Warning, u"طبیعی جلوه بدیم، مثلا زنده ای :)"_s);
         } else if (!wake.isFree) {
             m_table.toasts.AddToast(Warning, u"متأسفم خودت داخل رأی گیری هستی و نمی تونی کاری انجام بدی !"_s);
-            m_table.serverReAct.ShowServerReAction(u"HandCuff"_s, 4s);
+            m_table.serverReAct.ShowServerReAction(Answers::TableSign::HandCuff, 4s);
         } else {
             m_table.toasts.AddToast(Warning, u"تصمیمی برای دادن رأی خروج یا ملغی کردن رأی گیری داری ؟"_s);
             // The defenders come by seat number, and the picker sends their tags.

@@ -485,7 +485,7 @@ void LegacyNight::DetectiveWorkDone(const Legacy::DetectiveWorkDone& done)
     SwitchSeatLightsOff(m_steps.table);
     if (!done.hasAnswer || !m_steps.table.IsSelf(done.detective))
         return;
-    const bool isPositive = done.answer == u"Positive";
+    const bool isPositive = done.answer == Answers::TableSign::Positive;
     m_steps.table.toasts.AddToast(
         isPositive ? Successful : LowLevelError,
         TableText::WithNumber(u"استعلام بازیکن شماره "_s, done.position, isPositive ? u" مثبت است"_s : u" منفی است"_s),

@@ -104,8 +104,9 @@ FirstVotingFor FirstVotingFor::Read(const TableEvent& event)
 
 VoteCount VoteCount::Read(const TableEvent& event)
 {
-    VoteCount count{.result = event.Text(1), .votes = event.Number(2), .candidate = event.Text(3)};
-    if (count.result == u"SelectLastCard")
+    VoteCount count{
+        .result = Words::Of<Answers::LegacyVote>(event.Text(1)), .votes = event.Number(2), .candidate = event.Text(3)};
+    if (count.result == Answers::LegacyVote::SelectLastCard)
         count.cardsToDeal = event.Number(4);
     return count;
 }
@@ -179,7 +180,10 @@ DetectiveWorkDone DetectiveWorkDone::Read(const TableEvent& event)
 {
     if (!event.Flag(1))
         return {};
-    return {.hasAnswer = true, .detective = event.Text(2), .position = event.Number(3), .answer = event.Text(4)};
+    return {.hasAnswer = true,
+            .detective = event.Text(2),
+            .position = event.Number(3),
+            .answer = Words::Of<Answers::TableSign>(event.Text(4))};
 }
 
 PsychiatristWorkDone PsychiatristWorkDone::Read(const TableEvent& event)
@@ -250,7 +254,8 @@ FinalSelectChaos FinalSelectChaos::Read(const TableEvent& event)
 
 EndGameAndShowRoles EndGameAndShowRoles::Read(const TableEvent& event)
 {
-    return {.hasMafiaWon = IsWord(event, 1, u"MafiaWinner"), .players = event.Read<QList<Classes::GamePlayerData>>(2)};
+    return {.hasMafiaWon = Words::Of<Answers::Winner>(event.Text(1)) == Answers::Winner::MafiaWinner,
+            .players = event.Read<QList<Classes::GamePlayerData>>(2)};
 }
 
 Payload::Rewards PersonalRewards(const TableEvent& event)

@@ -149,10 +149,10 @@ struct FirstVotingFor
 /// The two counts of a day's vote: "CountingFirstVote" and "CountingSecondVoteInDay".
 struct VoteCount
 {
-    QString result;
+    Answers::LegacyVote result = Answers::LegacyVote::Unknown;
     int votes = 0;
     QString candidate;   ///< Item 3.
-    int cardsToDeal = 0; ///< Item 4, read only for "SelectLastCard".
+    int cardsToDeal = 0; ///< Item 4, read only for `SelectLastCard`.
 
     static VoteCount Read(const TableEvent& event);
     bool operator==(const VoteCount&) const = default;
@@ -251,7 +251,7 @@ struct DetectiveWorkDone
     bool hasAnswer = false;
     QString detective;
     int position = 0;
-    QString answer;
+    Answers::TableSign answer = Answers::TableSign::Unknown;
 
     static DetectiveWorkDone Read(const TableEvent& event);
     bool operator==(const DetectiveWorkDone&) const = default;

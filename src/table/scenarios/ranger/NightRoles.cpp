@@ -43,7 +43,7 @@ struct RoleLook
             .choice = std::move(choice),
             .isBlocked = payload.isHostage,
             .blockedNotice = u"گروگانگیر، شمارو گروگان گرفته..."_s,
-            .blockedReaction = u"HandCuff"_s};
+            .blockedReaction = Answers::TableSign::HandCuff};
 }
 
 Markup MostText(const QString& before, int most, const QString& after)

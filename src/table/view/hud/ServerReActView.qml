@@ -8,8 +8,8 @@ Pop {
     id: root
 
     required property ServerReAct model
-    readonly property bool positive: model.reaction === "Positive"
-    readonly property bool negative: model.reaction === "Negative"
+    readonly property bool positive: model.positive
+    readonly property bool negative: model.negative
 
     objectName: "serverReAct"
     shown: model.shown
