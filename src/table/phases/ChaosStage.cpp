@@ -20,7 +20,7 @@ ChaosStage::ChaosStage(TableContext& table, SilenceInChaos silence)
     , m_lamps(table.panels.Add<EndTalkingChaosBoard>(u"chaosLamps"_s, PanelGroup::Board, table))
     , m_targets(table.panels.Add<ChaosTargetsPanel>(u"chaosBoard"_s, PanelGroup::Board, table))
     , m_picker(SeatPicker::Named(table, u"chaos"_s))
-    , m_info(table.panels.Add<PanelChaosInfo>(u"chaosInfo"_s, PanelGroup::Other, table))
+    , m_info(table.panels.Add<PanelChaosInfo>(u"chaosInfo"_s, PanelGroup::Other, table, table.services.layers))
 {
     const auto talk = [this](bool isRetry) {
         return [this, isRetry](Payload::ChaosTalk talk, CancelToken token) {

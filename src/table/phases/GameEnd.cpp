@@ -88,7 +88,7 @@ void GameEnd::StopRunningPlay()
 EndGamePanel& AddEndScreen(TableContext& table)
 {
     table.services.audio.volumes.Restore();
-    return table.panels.Add<EndGamePanel>(u"endGame"_s, PanelGroup::Overlay, table);
+    return table.panels.Add<EndGamePanel>(u"endGame"_s, PanelGroup::Overlay, table, table.services.scenes);
 }
 
 void StopPlay(TableContext& table)

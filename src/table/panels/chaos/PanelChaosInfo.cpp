@@ -2,15 +2,15 @@
 
 #include "audio/DataSound.h"
 #include "core/Clock.h"
-#include "table/TableContext.h"
+#include "table/TableModels.h"
 #include "ui/Screen.h"
 #include "ui/layers/LayerStack.h"
 
-PanelChaosInfo::PanelChaosInfo(TableContext& table)
+PanelChaosInfo::PanelChaosInfo(TableModels& table, LayerStack& layers)
     : TablePanel(table.clock, Screen::ViewAt(u"table/panels/chaos/ChaosInfoView.qml"))
     , m_table(table)
 {
-    connect(&table.services.layers, &LayerStack::backOnEmptyStack, this, &PanelChaosInfo::CloseButton);
+    connect(&layers, &LayerStack::backOnEmptyStack, this, &PanelChaosInfo::CloseButton);
 }
 
 void PanelChaosInfo::ShowCiPanel(const QString& title, const Markup& details)

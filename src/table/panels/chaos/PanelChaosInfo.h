@@ -3,7 +3,8 @@
 #include "core/Markup.h"
 #include "table/hud/TablePanel.h"
 
-class TableContext;
+class LayerStack;
+class TableModels;
 
 /// The card that explains a step of the chaos for a few seconds.
 class PanelChaosInfo : public TablePanel
@@ -17,7 +18,7 @@ class PanelChaosInfo : public TablePanel
 public:
     static constexpr std::chrono::milliseconds kReadingTime{4000};
 
-    explicit PanelChaosInfo(TableContext& table);
+    PanelChaosInfo(TableModels& table, LayerStack& layers);
 
     const QString& Title() const { return m_title; }
     const Markup& Details() const { return m_details; }
@@ -29,7 +30,7 @@ signals:
     void changed();
 
 private:
-    TableContext& m_table;
+    TableModels& m_table;
     QString m_title;
     Markup m_details;
     Scope m_timer;

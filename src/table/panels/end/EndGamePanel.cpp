@@ -3,7 +3,7 @@
 #include "audio/DataSound.h"
 #include "core/Clock.h"
 #include "session/SceneLoader.h"
-#include "table/TableContext.h"
+#include "table/TableModels.h"
 #include "ui/Screen.h"
 
 using Flourish = ResultCounter::Flourish;
@@ -56,9 +56,10 @@ Classes::OverallRewards TrophyLine(int trophies)
 
 } // namespace
 
-EndGamePanel::EndGamePanel(TableContext& table)
+EndGamePanel::EndGamePanel(TableModels& table, SceneLoader& scenes)
     : TablePanel(table.clock, Screen::ViewAt(u"table/panels/end/EndGameView.qml"))
     , m_table(table)
+    , m_scenes(scenes)
     , m_xp(table.clock, table.sounds)
     , m_trophy(table.clock, table.sounds)
 {
@@ -93,7 +94,7 @@ void EndGamePanel::BackToMenu()
         return;
 
     m_table.sounds.PlaySound(DataSound::ButtonClick);
-    m_table.services.scenes.LoadMenuScene(RewardsForMenu());
+    m_scenes.LoadMenuScene(RewardsForMenu());
 }
 
 void EndGamePanel::Configure(Outcome outcome, const Classes::CcGameRewards& result)

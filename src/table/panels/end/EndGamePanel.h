@@ -4,7 +4,8 @@
 #include "table/panels/end/ResultCounter.h"
 #include "wire/records/Rewards.h"
 
-class TableContext;
+class SceneLoader;
+class TableModels;
 
 /// The screen that closes a game: badge, experience, trophies, rewards and the way back to the menu.
 /// It opens empty, and a configuration then presents a result piece by piece.
@@ -50,7 +51,7 @@ public:
 
     static constexpr std::chrono::milliseconds kFadeInTime{2000};
 
-    explicit EndGamePanel(TableContext& table);
+    EndGamePanel(TableModels& table, SceneLoader& scenes);
 
     bool IsWinner() const { return m_outcome == Outcome::Win; }
     bool IsLeaver() const { return m_outcome == Outcome::Leave; }
@@ -89,7 +90,8 @@ private:
     ResultCounter::Flourish FlourishOf(const ResultCounter& counter) const;
     void Reach(Stage stage);
 
-    TableContext& m_table;
+    TableModels& m_table;
+    SceneLoader& m_scenes;
     Outcome m_outcome = Outcome::Loss;
     Classes::CcGameRewards m_result;
     ResultCounter m_xp;

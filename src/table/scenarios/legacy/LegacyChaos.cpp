@@ -38,7 +38,8 @@ LegacyChaos::LegacyChaos(LegacySteps& steps)
     : m_steps(steps)
     , m_lamps(steps.table.panels.Add<EndTalkingChaosBoard>(u"chaosLamps"_s, PanelGroup::Board, steps.table))
     , m_targets(steps.table.panels.Add<ChaosTargetsPanel>(u"chaosBoard"_s, PanelGroup::Board, steps.table))
-    , m_info(steps.table.panels.Add<PanelChaosInfo>(u"chaosInfo"_s, PanelGroup::Other, steps.table))
+    , m_info(steps.table.panels.Add<PanelChaosInfo>(u"chaosInfo"_s, PanelGroup::Other, steps.table,
+                                                    steps.table.services.layers))
     , m_picker(SeatPicker::Named(steps.table, u"chaos"_s))
     , m_cardTable(LastCardPanel::Of(steps.table))
 {
