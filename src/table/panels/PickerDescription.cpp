@@ -49,3 +49,14 @@ PickerDescription GunPicker(const QString& role, const QList<int>& seats, const 
     picker.sendsWhenClosed = true;
     return picker;
 }
+
+PickerDescription ProfessionalPicker(const QList<int>& seats, std::chrono::milliseconds lockedFor)
+{
+    PickerDescription picker = GunPicker(u"Professional"_s, seats, u"ProfessionalSelectShotTarget"_s);
+    picker.buttons.append({.action = u"ProfessionalCancelShot"_s,
+                           .sends = PickerButton::Sends::Nothing,
+                           .name = u"decline"_s,
+                           .caption = u"شلیک نمی کنم"_s,
+                           .lockedFor = lockedFor});
+    return picker;
+}

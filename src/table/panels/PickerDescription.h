@@ -117,3 +117,6 @@ PickerDescription RolePicker(const QString& role, const Markup& title, const QLi
 PickerDescription SavePicker(const QString& role, const QList<int>& seats, const QString& action);
 /// The same for a shot: the crosshair follows the pick, and the answer leaves when the picker has closed.
 PickerDescription GunPicker(const QString& role, const QList<int>& seats, const QString& action);
+
+/// The professional's gun, and a refusal that opens `lockedFor` after the picker.
+PickerDescription ProfessionalPicker(const QList<int>& seats, std::chrono::milliseconds lockedFor);

@@ -125,8 +125,7 @@ Task<> ChaosStage::ChaosSelectTurn(Payload::ChaosSelect select, CancelToken toke
     m_targets.ShowCtPanel(chaos.PlayerInChaos);
     if (m_table.seating.Self() &&
         std::ranges::count(chaos.PlayerInChaos, m_table.SelfTag(), &Classes::PlayerInChaos::Tag))
-        AskForPartner(chaos, u"شماره بازیکنی که با اون دست میدی رو انتخاب کن و کلید تایید رو بزن"_s,
-                      u"EventSelectChaosTarget"_s);
+        AskForPartner(chaos, false);
 
     co_await Countdown(m_table, time, token);
     m_picker.Close();
@@ -144,23 +143,30 @@ Task<> ChaosStage::FinalSelectChaos(Payload::FinalChaosSelect select, CancelToke
                                      2s);
         m_targets.ShowFinalCtPanel(*selector);
         if (selector->IsSelf())
-            AskForPartner(
-                chaos,
-                u"شما انتخاب کننده نهایی کِی آس هستید، شماره بازیکنی که با اون دست میدی رو انتخاب کن و کلید تایید رو بزن"_s,
-                u"EventFinalSelectChaosTarget"_s);
+            AskForPartner(chaos, true);
     }
 
     co_await Countdown(m_table, time, token);
     m_picker.Close();
 }
 
-void ChaosStage::AskForPartner(const Classes::Chaos& chaos, const QString& title, const QString& action)
+PickerDescription PartnerPicker(const QList<int>& seats, bool isFinal)
+{
+    const QString title =
+        isFinal
+            ? u"شما انتخاب کننده نهایی کِی آس هستید، شماره بازیکنی که با اون دست میدی رو انتخاب کن و کلید تایید رو بزن"_s
+            : u"شماره بازیکنی که با اون دست میدی رو انتخاب کن و کلید تایید رو بزن"_s;
+    const QString action = isFinal ? u"EventFinalSelectChaosTarget"_s : u"EventSelectChaosTarget"_s;
+    return {.heading = u"کِی آس"_s, .title = title, .seats = seats, .buttons = {{.action = action}}};
+}
+
+void ChaosStage::AskForPartner(const Classes::Chaos& chaos, bool isFinal)
 {
     QList<int> seats;
     for (const Classes::PlayerInChaos& player : chaos.PlayerInChaos)
         seats.append(player.Position);
     seats.removeOne(m_table.seating.SelfPosition());
-    m_picker.Show({.heading = u"کِی آس"_s, .title = title, .seats = seats, .buttons = {{.action = action}}});
+    m_picker.Show(PartnerPicker(seats, isFinal));
 }
 
 void ChaosStage::SelectedChaosTarget(const Payload::ChaosChoice& choice)

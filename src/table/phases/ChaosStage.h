@@ -3,6 +3,7 @@
 #include "core/Cancel.h"
 #include "core/Task.h"
 #include "table/events/Payloads.h"
+#include "table/panels/PickerDescription.h"
 #include "wire/records/Table.h"
 
 class ChaosTargetsPanel;
@@ -11,6 +12,9 @@ class Markup;
 class PanelChaosInfo;
 class SeatPicker;
 class TableContext;
+
+/// Whose hand to shake, among `seats`: a talker's pick, or the final selector's word.
+PickerDescription PartnerPicker(const QList<int>& seats, bool isFinal);
 
 /// Whether the chaos talk takes a talker's silence badge off.
 enum class SilenceInChaos { Lifted, Kept };
@@ -32,7 +36,7 @@ private:
 
     Task<> ChaosSelectTurn(Payload::ChaosSelect select, CancelToken token);
     Task<> FinalSelectChaos(Payload::FinalChaosSelect select, CancelToken token);
-    void AskForPartner(const Classes::Chaos& chaos, const QString& title, const QString& action);
+    void AskForPartner(const Classes::Chaos& chaos, bool isFinal);
     void SelectedChaosTarget(const Payload::ChaosChoice& choice);
     void SelectedFinalChaosTarget(const Payload::ChaosChoice& choice);
 

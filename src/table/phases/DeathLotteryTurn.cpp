@@ -20,6 +20,14 @@ constexpr auto kViewingTime = 5s;
 
 } // namespace
 
+bool DealDeathLottery(TableContext& table, const QList<Classes::DeathLottery>& entries)
+{
+    const bool isDrawer = LastCardPanel::Of(table).ShowDeathLottery(entries);
+    if (isDrawer)
+        table.toasts.AddToast(ToastController::Type::Warning, u"یکی از کارت های قرعه مرگ رو انتخاب کن"_s);
+    return isDrawer;
+}
+
 DeathLotteryTurn::DeathLotteryTurn(TableContext& table, ChaosStage& chaos)
     : m_table(table)
     , m_chaos(chaos)
@@ -84,8 +92,7 @@ void DeathLotteryTurn::EndTimeOfChaosDeathCard()
 
 Task<> DeathLotteryTurn::Draw(Entries entries, Classes::TurnTimeData time, CancelToken token)
 {
-    if (m_cardTable.ShowDeathLottery(entries))
-        m_table.toasts.AddToast(ToastController::Type::Warning, u"یکی از کارت های قرعه مرگ رو انتخاب کن"_s);
+    DealDeathLottery(m_table, entries);
     co_await Countdown(m_table, time, token);
     m_cardTable.Lock();
 }

@@ -8,6 +8,9 @@ class ChaosStage;
 class LastCardPanel;
 class TableContext;
 
+/// Deals the lottery's cards and tells a drawer to pick one; whether this client draws.
+bool DealDeathLottery(TableContext& table, const QList<Classes::DeathLottery>& entries);
+
 /// The draw of death cards that settles a tied vote, or a chaos without agreement. Nothing is sent: the server
 /// has decided every face.
 class DeathLotteryTurn

@@ -31,16 +31,6 @@ QString CardClip(const QString& name)
     return u"Announcer/LastCard/"_s + name;
 }
 
-PickerDescription LiePicker(const CardWork& work)
-{
-    PickerDescription picker = LastCardPicker(
-        work.card,
-        u"دروغی که می‌خوای به شهر بگی رو انتخاب کن و کلید تایید رو بزن"_s,
-        u"PlayerChoseLieInLie13"_s, PickerButton::Sends::Option);
-    picker.options = PickerOption::FromTexts(Json::Read<QStringList>(work.data.value(0)));
-    return picker;
-}
-
 } // namespace
 
 CardWork CardWork::From(const TableEvent& event)
@@ -60,6 +50,37 @@ PickerDescription LastCardPicker(const QString& card, const Markup& title, const
             .card = u"GameCard/LastCard/%1/Card"_s.arg(card),
             .title = title,
             .buttons = {{.action = action, .sends = sends}}};
+}
+
+PickerDescription GuessPicker(const QString& card, const QList<Classes::Roles>& roles, const QList<int>& seats)
+{
+    PickerDescription picker = LastCardPicker(
+        card,
+        u"یک بازیکن و نقشی که براش حدس می‌زنی رو انتخاب کن و کلید تایید رو بزن"_s,
+        u"PlayerChoseBeautifulMindTarget"_s, PickerButton::Sends::SeatAndOption);
+    picker.options = PickerOption::FromRoles(roles);
+    picker.seats = seats;
+    return picker;
+}
+
+PickerDescription LiePicker(const QString& card, const QStringList& lies)
+{
+    PickerDescription picker = LastCardPicker(
+        card,
+        u"دروغی که می‌خوای به شهر بگی رو انتخاب کن و کلید تایید رو بزن"_s,
+        u"PlayerChoseLieInLie13"_s, PickerButton::Sends::Option);
+    picker.options = PickerOption::FromTexts(lies);
+    return picker;
+}
+
+PickerDescription FinalShotPicker(const QList<int>& seats)
+{
+    PickerDescription picker =
+        LastCardPicker(u"FinalShot"_s, u"به جای مافیا شلیک کن: شماره هدفت رو انتخاب کن و کلید تایید رو بزن"_s,
+                       u"PlayerChoseFinalShotTarget"_s);
+    picker.seats = seats;
+    picker.aim = PickerAim{.clearsOnClose = true};
+    return picker;
 }
 
 void WriteUnusedCardPenalty(TableContext& table, const ClassicPlayerCtr& owner)
@@ -86,7 +107,8 @@ LastMove::LastMove(TableContext& table)
 
     AddGift({u"GreenPath"_s, u"مسیر سبز"_s, u" تحت هر اتهامی به رأی گیری نخواهد رفت"_s}, u"greenPath"_s);
     AddGift({u"RedCarpet"_s, u"فرش قرمز"_s, u" مستقیما به دفاعیه خواهد رفت"_s}, u"redCarpet"_s);
-    AddDayCard(u"Lie13"_s, u"دروغ سیزده"_s, u"lie13"_s, LiePicker);
+    AddDayCard(u"Lie13"_s, u"دروغ سیزده"_s, u"lie13"_s,
+               [](const CardWork& work) { return LiePicker(work.card, Json::Read<QStringList>(work.data.value(0))); });
 }
 
 ExitVote::DrawLastCard LastMove::Drawer()

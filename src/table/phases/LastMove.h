@@ -25,6 +25,12 @@ struct CardWork
 /// The plain picker of a last-move card: its name and face, `title`, and a confirm button that sends `action`.
 PickerDescription LastCardPicker(const QString& card, const Markup& title, const QString& action,
                                  PickerButton::Sends sends = PickerButton::Sends::Seats);
+/// The beautiful mind's: a seat, and the role that its owner guesses for it.
+PickerDescription GuessPicker(const QString& card, const QList<Classes::Roles>& roles, const QList<int>& seats);
+/// The lie to tell the town, from those that the server offers.
+PickerDescription LiePicker(const QString& card, const QStringList& lies);
+/// The final shot, in the mafia's place.
+PickerDescription FinalShotPicker(const QList<int>& seats);
 
 /// The board for an owner who has let his card's time run out.
 void WriteUnusedCardPenalty(TableContext& table, const ClassicPlayerCtr& owner);

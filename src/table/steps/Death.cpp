@@ -47,19 +47,24 @@ Task<> AnnounceExecution(TableContext& table, ClassicPlayerCtr& victim)
 
 Task<> Vanish(TableContext& table, Victims victims, std::chrono::milliseconds afterglow)
 {
-    for (const ClassicPlayerCtr* victim : StillDying(victims))
-        victim->Seat().ShowEffect(SeatEffect::kDead, kSpellRise + kSpellStrike + afterglow);
-    table.sounds.PlaySound(DataSound::DeadSpellPartOne);
-    co_await table.clock.Wait(kSpellRise);
-    table.sounds.PlaySound(DataSound::DeadSpellPartTwo);
-    co_await table.clock.Wait(kSpellStrike);
-
-    for (ClassicPlayerCtr* victim : StillDying(victims))
-        MarkDead(table, *victim);
+    co_await CastDeadSpell(table, victims, kSpellRise + kSpellStrike + afterglow);
     co_await table.clock.Wait(afterglow);
 }
 
 } // namespace
+
+Task<> CastDeadSpell(TableContext& table, Victims victims, std::chrono::milliseconds spellTime, CancelToken token)
+{
+    for (const ClassicPlayerCtr* victim : StillDying(victims))
+        victim->Seat().ShowEffect(SeatEffect::kDead, spellTime);
+    table.sounds.PlaySound(DataSound::DeadSpellPartOne);
+    co_await table.clock.Wait(kSpellRise, token);
+    table.sounds.PlaySound(DataSound::DeadSpellPartTwo);
+    co_await table.clock.Wait(kSpellStrike, token);
+
+    for (ClassicPlayerCtr* victim : StillDying(victims))
+        MarkDead(table, *victim);
+}
 
 Task<> KillPlayer(TableContext& table, QStringList playerTags, bool isSilence)
 {

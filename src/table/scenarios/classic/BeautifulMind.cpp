@@ -11,25 +11,13 @@
 using Pose = ClassicPlayerCtr::Pose;
 using TableText::WithNumber;
 
-namespace {
-
-PickerDescription GuessPicker(const CardWork& work)
-{
-    PickerDescription picker = LastCardPicker(
-        work.card,
-        u"یک بازیکن و نقشی که براش حدس می‌زنی رو انتخاب کن و کلید تایید رو بزن"_s,
-        u"PlayerChoseBeautifulMindTarget"_s, PickerButton::Sends::SeatAndOption);
-    picker.options = PickerOption::FromRoles(Json::Read<QList<Classes::Roles>>(work.data.value(0)));
-    picker.seats = Json::Read<QList<int>>(work.data.value(1));
-    return picker;
-}
-
-} // namespace
-
 BeautifulMind::BeautifulMind(TableContext& table, LastMove& lastMove)
     : m_table(table)
 {
-    lastMove.AddDayCard(u"BeautifulMind"_s, u"ذهن زیبا"_s, u"beautifulMind"_s, GuessPicker);
+    lastMove.AddDayCard(u"BeautifulMind"_s, u"ذهن زیبا"_s, u"beautifulMind"_s, [](const CardWork& work) {
+        return GuessPicker(work.card, Json::Read<QList<Classes::Roles>>(work.data.value(0)),
+                           Json::Read<QList<int>>(work.data.value(1)));
+    });
     table.events.On(u"BeautifulMindGuessed"_s, Dispatch::Turn, this, &BeautifulMind::BeautifulMindGuessed);
 }
 

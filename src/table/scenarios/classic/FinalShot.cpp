@@ -17,16 +17,6 @@ namespace {
 /// The others' clock also covers the shot itself, which they do not see.
 constexpr std::chrono::seconds kShotTime{8};
 
-PickerDescription ShotPicker(const CardWork& work)
-{
-    PickerDescription picker =
-        LastCardPicker(u"FinalShot"_s, u"به جای مافیا شلیک کن: شماره هدفت رو انتخاب کن و کلید تایید رو بزن"_s,
-                       u"PlayerChoseFinalShotTarget"_s);
-    picker.seats = Json::Read<QList<int>>(work.data.value(0));
-    picker.aim = PickerAim{.clearsOnClose = true};
-    return picker;
-}
-
 } // namespace
 
 FinalShot::FinalShot(TableContext& table)
@@ -49,7 +39,7 @@ Task<> FinalShot::LastCardWorkInNight(TableEvent event, CancelToken token)
 
     if (owner->IsSelf()) {
         m_table.board.WritingOnBoard(u"شلیک نهایی"_s, u"در انتظار تصمیم شما"_s);
-        m_picker.Show(ShotPicker(work));
+        m_picker.Show(FinalShotPicker(Json::Read<QList<int>>(work.data.value(0))));
     } else {
         work.time.Duration += float(kShotTime.count());
         work.time.EndTime = work.time.EndTime.addSecs(kShotTime.count());

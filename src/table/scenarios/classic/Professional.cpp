@@ -5,21 +5,6 @@
 #include "table/steps/RoleTurn.h"
 #include "table/steps/SeatSteps.h"
 
-namespace {
-
-PickerDescription ProfessionalPicker(const QList<int>& seats)
-{
-    PickerDescription picker = GunPicker(u"Professional"_s, seats, u"ProfessionalSelectShotTarget"_s);
-    picker.buttons.append({.action = u"ProfessionalCancelShot"_s,
-                           .sends = PickerButton::Sends::Nothing,
-                           .name = u"decline"_s,
-                           .caption = u"شلیک نمی کنم"_s,
-                           .lockedFor = 6s});
-    return picker;
-}
-
-} // namespace
-
 Professional::Professional(TableContext& table)
     : m_table(table)
     , m_picker(SeatPicker::Named(table, u"professional"_s))
@@ -36,7 +21,7 @@ Task<> Professional::ProfessionalTurn(Classic::RoleTurn payload, CancelToken tok
                         .question = u"آیا شلیک میکنی؟"_s,
                         .wakeUpClip = u"Announcer/Professional/WakeUp"_s,
                         .warning = u"اگر کسی که شات میکنی از تیم مافیا نباشه، خودت کشته میشی"_s,
-                        .choice = ProfessionalPicker(payload.seats)};
+                        .choice = ProfessionalPicker(payload.seats, 6s)};
     co_await RunRoleTurn(m_table, m_picker, turn, token);
 }
 

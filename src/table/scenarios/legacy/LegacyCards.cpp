@@ -28,33 +28,12 @@ const QString kFinalShot = u"FinalShot"_s;
 
 PickerDescription CardPicker(const LastCardWork& work)
 {
-    using enum PickerButton::Sends;
-
-    if (work.type == u"BeautifulMind") {
-        PickerDescription picker = LastCardPicker(
-            work.type,
-            u"یک بازیکن و نقشی که براش حدس می‌زنی رو انتخاب کن و کلید تایید رو بزن"_s,
-            u"PlayerChoseBeautifulMindTarget"_s, SeatAndOption);
-        picker.options = PickerOption::FromRoles(work.roles);
-        picker.seats = work.seats;
-        return picker;
-    }
-    if (work.type == u"Lie13") {
-        PickerDescription picker = LastCardPicker(
-            work.type,
-            u"دروغی که می‌خوای به شهر بگی رو انتخاب کن و کلید تایید رو بزن"_s,
-            u"PlayerChoseLieInLie13"_s, Option);
-        picker.options = PickerOption::FromTexts(work.lies);
-        return picker;
-    }
-    if (work.type == kFinalShot) {
-        PickerDescription picker =
-            LastCardPicker(work.type, u"به جای مافیا شلیک کن: شماره هدفت رو انتخاب کن و کلید تایید رو بزن"_s,
-                           u"PlayerChoseFinalShotTarget"_s);
-        picker.seats = work.seats;
-        picker.aim = PickerAim{.clearsOnClose = true};
-        return picker;
-    }
+    if (work.type == u"BeautifulMind")
+        return GuessPicker(work.type, work.roles, work.seats);
+    if (work.type == u"Lie13")
+        return LiePicker(work.type, work.lies);
+    if (work.type == kFinalShot)
+        return FinalShotPicker(work.seats);
     const bool isGreenPath = work.type == u"GreenPath";
     PickerDescription picker = LastCardPicker(
         work.type,

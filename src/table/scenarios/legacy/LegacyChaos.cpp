@@ -8,8 +8,10 @@
 #include "table/panels/chaos/ChaosTargetsPanel.h"
 #include "table/panels/chaos/EndTalkingChaosBoard.h"
 #include "table/panels/chaos/PanelChaosInfo.h"
+#include "table/phases/ChaosStage.h"
 #include "table/scenarios/legacy/LegacySteps.h"
 #include "table/scenarios/legacy/Payloads.h"
+#include "table/steps/Narration.h"
 #include "ui/feedback/ToastController.h"
 
 #include <QScopeGuard>
@@ -36,6 +38,7 @@ QList<Classes::PlayerInChaos> RowsOf(const LegacySteps& steps, const QStringList
 
 LegacyChaos::LegacyChaos(LegacySteps& steps)
     : m_steps(steps)
+    , m_table(steps.table)
     , m_lamps(steps.table.panels.Add<EndTalkingChaosBoard>(u"chaosLamps"_s, PanelGroup::Board, steps.table))
     , m_targets(steps.table.panels.Add<ChaosTargetsPanel>(u"chaosBoard"_s, PanelGroup::Board, steps.table))
     , m_info(steps.table.panels.Add<PanelChaosInfo>(u"chaosInfo"_s, PanelGroup::Other, steps.table,
@@ -61,13 +64,12 @@ LegacyChaos::LegacyChaos(LegacySteps& steps)
 
 Task<> LegacyChaos::Talk(QStringList tags, bool isRetry, CancelToken token)
 {
-    TableContext& table = m_steps.table;
     if (isRetry)
         m_targets.Close();
     m_steps.HeadTimerReset();
-    m_steps.DisableAllWorkerButton();
+    m_table.HideWorkerButtons();
     const auto end = qScopeGuard([this, &tags] {
-        m_steps.DisableAllWorkerButton();
+        m_table.HideWorkerButtons();
         for (const QString& tag : tags) {
             if (const ClassicPlayerCtr* talker = m_steps.Find(tag))
                 talker->Seat().SetSpeaker(false);
@@ -89,8 +91,8 @@ Task<> LegacyChaos::Talk(QStringList tags, bool isRetry, CancelToken token)
         talker->Seat().SetSpeaker(true);
         talker->SetPose(Pose::Standing);
         if (talker->IsSelf()) {
-            table.workerButtons[ButtonName::kTalk].Show();
-            TableButton& skip = table.workerButtons[ButtonName::kSkip];
+            m_table.workerButtons[ButtonName::kTalk].Show();
+            TableButton& skip = m_table.workerButtons[ButtonName::kSkip];
             skip.SetCaption(u"پایان صحبت"_s);
             skip.SetAction([this] { SkipChaosTurn(); });
             skip.Show();
@@ -106,10 +108,10 @@ Task<> LegacyChaos::Talk(QStringList tags, bool isRetry, CancelToken token)
 
 void LegacyChaos::SkipChaosTurn()
 {
-    TableButton& skip = m_steps.table.workerButtons[ButtonName::kSkip];
+    TableButton& skip = m_table.workerButtons[ButtonName::kSkip];
     skip.SetAction({});
     skip.Hide();
-    m_steps.table.SendAction(u"SkipChaosTalk"_s);
+    m_table.SendAction(u"SkipChaosTalk"_s);
 }
 
 Task<> LegacyChaos::RequestedEndChaos(EndChaosVote vote)
@@ -118,11 +120,11 @@ Task<> LegacyChaos::RequestedEndChaos(EndChaosVote vote)
     if (!vote.isEnded)
         co_return;
     m_steps.Stop();
-    m_steps.DisableAllWorkerButton();
+    m_table.HideWorkerButtons();
     m_steps.HeadTimerReset();
     m_steps.Type(u"به درخواست اکثریت، فرصت صحبت به پایان رسید"_s);
-    m_steps.ThankYou(false);
-    co_await m_steps.table.clock.Wait(600ms);
+    SayThankYou(m_table);
+    co_await m_table.clock.Wait(600ms);
     m_lamps.GoingClose();
     m_steps.SpeakerCleanUp();
 }
@@ -131,38 +133,26 @@ Task<> LegacyChaos::ChaosSelect(TableEvent event)
 {
     const auto select = Legacy::ChaosSelect::Read(event);
     m_steps.Stop();
-    m_steps.DisableAllWorkerButton();
+    m_table.HideWorkerButtons();
     m_steps.HeadTimerReset();
-    co_await m_steps.table.clock.Wait(500ms);
+    co_await m_table.clock.Wait(500ms);
     m_lamps.GoingClose();
     m_steps.SpeakerCleanUp();
 
-    m_steps.Run([this, select](CancelToken token) -> Task<> {
-        TableContext& table = m_steps.table;
+    m_table.events.StartTurn([this, select](CancelToken token) -> Task<> {
         const auto end = qScopeGuard([this] { m_picker.Close(); });
         m_steps.Type(u"مرحله انتخاب شهروند"_s, 2s);
         // Built from the event's own lists, so that each row has its player and his seat.
         m_targets.ShowCtPanel(RowsOf(m_steps, select.tags));
-        if (!select.tags.contains(table.SelfTag())) {
+        if (!select.tags.contains(m_table.SelfTag())) {
             co_await m_steps.Bar(19s, 14s, 5s, token);
             co_return;
         }
         QList<int> seats = select.seats;
-        seats.removeOne(table.seating.SelfPosition());
-        ShowPicker(seats, false);
+        seats.removeOne(m_table.seating.SelfPosition());
+        m_picker.Show(PartnerPicker(seats, false));
         co_await m_steps.Bar(14s, 9s, 5s, token);
     });
-}
-
-void LegacyChaos::ShowPicker(const QList<int>& seats, bool isFinal)
-{
-    const Markup title =
-        isFinal
-            ? Markup::Plain(
-                  u"شما انتخاب کننده نهایی کِی آس هستید، شماره بازیکنی که با اون دست میدی رو انتخاب کن و کلید تایید رو بزن"_s)
-            : Markup::Plain(u"شماره بازیکنی که با اون دست میدی رو انتخاب کن و کلید تایید رو بزن"_s);
-    const QString action = isFinal ? u"EventFinalSelectChaosTarget"_s : u"EventSelectChaosTarget"_s;
-    m_picker.Show({.heading = u"کِی آس"_s, .title = title, .seats = seats, .buttons = {{.action = action}}});
 }
 
 void LegacyChaos::SelectedChaosTarget(const TableEvent& event, bool isFinal)
@@ -171,7 +161,7 @@ void LegacyChaos::SelectedChaosTarget(const TableEvent& event, bool isFinal)
     if (isFinal) {
         m_steps.Stop();
         m_steps.HeadTimerReset();
-        m_steps.DisableAllWorkerButton();
+        m_table.HideWorkerButtons();
         m_picker.Close();
         m_steps.Type(u"کِی آس به پایان رسید"_s);
     }
@@ -185,7 +175,7 @@ Task<> LegacyChaos::FinalSelectChaos(TableEvent event)
     const auto select = Legacy::FinalSelectChaos::Read(event);
     m_steps.Stop();
     m_steps.HeadTimerReset();
-    m_steps.DisableAllWorkerButton();
+    m_table.HideWorkerButtons();
     m_picker.Close();
     const ClassicPlayerCtr* selector = m_steps.Find(select.selector);
     if (!selector)
@@ -193,14 +183,14 @@ Task<> LegacyChaos::FinalSelectChaos(TableEvent event)
     QList<int> seats = select.seats;
     seats.removeOne(selector->Position());
     m_targets.Close();
-    co_await m_steps.table.clock.Wait(600ms);
+    co_await m_table.clock.Wait(600ms);
 
-    m_steps.Run([this, seats, tag = select.selector](CancelToken token) -> Task<> {
+    m_table.events.StartTurn([this, seats, tag = select.selector](CancelToken token) -> Task<> {
         const auto end = qScopeGuard([this] { m_picker.Close(); });
         const ClassicPlayerCtr* selector = m_steps.Find(tag);
         m_steps.Type(TableText::WithNumber(u"انتخاب نهایی توسط بازیکن شماره "_s, selector->Position()), 2s);
         if (selector->IsSelf()) {
-            ShowPicker(seats, true);
+            m_picker.Show(PartnerPicker(seats, true));
             co_await m_steps.Bar(14s, 9s, 5s, token);
         } else {
             co_await m_steps.Bar(19s, 14s, 5s, token);
@@ -210,17 +200,16 @@ Task<> LegacyChaos::FinalSelectChaos(TableEvent event)
 
 Task<> LegacyChaos::ChaosDeathLottery(Lottery lottery, CancelToken token)
 {
-    TableContext& table = m_steps.table;
     m_steps.HeadTimerReset();
-    m_steps.DisableAllWorkerButton();
+    m_table.HideWorkerButtons();
     m_lamps.GoingClose();
     m_steps.SpeakerCleanUp();
     m_targets.Close();
     m_picker.Close();
     m_steps.Type(u"دوباره توافقی حاصل نشد"_s);
-    co_await table.clock.Wait(2s, token);
+    co_await m_table.clock.Wait(2s, token);
     m_steps.Type(u"پس میریم سراغ قرعه مرگ"_s);
-    co_await table.clock.Wait(1s, token);
+    co_await m_table.clock.Wait(1s, token);
     m_info.ShowCiPanel(
         u"قرعه مرگ در کِی آس"_s,
         Markup::FromTags(
@@ -229,7 +218,7 @@ Task<> LegacyChaos::ChaosDeathLottery(Lottery lottery, CancelToken token)
             "<color=#7CFF00>قرعه مرگ</color> را انتخاب کنند. <br>(یکی از کارت ها <color=#FF2A12>ضربدر "
             "قرمز</color> و دو کارت دیگر <color=#7CFF00>تیک سبز</color> است)<br> هر بازیکنی که کارت ضربدر قرمز "
             "را انتخاب کند ، ساید او بازنده است."_s));
-    co_await table.clock.Wait(PanelChaosInfo::kReadingTime, token);
+    co_await m_table.clock.Wait(PanelChaosInfo::kReadingTime, token);
     if (token.IsCancelled())
         co_return;
     co_await m_steps.DrawLots(lottery.entries, 9s, 5s, token);

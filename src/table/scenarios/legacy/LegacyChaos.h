@@ -12,6 +12,7 @@ class EndTalkingChaosBoard;
 class LastCardPanel;
 class PanelChaosInfo;
 class SeatPicker;
+class TableContext;
 
 namespace Legacy {
 
@@ -32,9 +33,9 @@ private:
     Task<> ChaosDeathLottery(Lottery lottery, CancelToken token);
     void EndTimeOfChaosDeathCard();
     void SkipChaosTurn();
-    void ShowPicker(const QList<int>& seats, bool isFinal);
 
     LegacySteps& m_steps;
+    TableContext& m_table;
     EndTalkingChaosBoard& m_lamps;
     ChaosTargetsPanel& m_targets;
     PanelChaosInfo& m_info;

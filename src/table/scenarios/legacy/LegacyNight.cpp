@@ -1,5 +1,6 @@
 #include "table/scenarios/legacy/LegacyNight.h"
 
+#include "audio/Announcer.h"
 #include "audio/DataSound.h"
 #include "core/Clock.h"
 #include "core/Text.h"
@@ -68,13 +69,13 @@ struct LegacyNight::Role
 
 LegacyNight::LegacyNight(LegacySteps& steps, const LegacySetup& setup)
     : m_steps(steps)
+    , m_table(steps.table)
     , m_setup(setup)
 {
-    TableContext& table = steps.table;
     for (const QString& name : {kGodFather, kFiveSeatShooter, u"MafiaDoctor"_s, u"CitizenDoctor"_s, u"Detective"_s,
                                 u"DieHard"_s, u"Professional"_s, u"Psychiatrist"_s})
-        m_pickers.insert(name, &SeatPicker::Named(table, u"legacy"_s + name));
-    table.panels.Add<DieHardReportPanel>(PanelName::kDeathReport, PanelGroup::Other, table);
+        m_pickers.insert(name, &SeatPicker::Named(m_table, u"legacy"_s + name));
+    m_table.panels.Add<DieHardReportPanel>(PanelName::kDeathReport, PanelGroup::Other, m_table);
 
     static const Role kMafiaDoctor{
         .name = u"MafiaDoctor"_s,
@@ -90,7 +91,7 @@ LegacyNight::LegacyNight(LegacySteps& steps, const LegacySetup& setup)
                     return;
                 }
                 turn.warning =
-                    SaveWarning(night.m_steps.table, wake.seats, u"فقط یک نفر از اعضای سایدت رو می تونی نجات بدی"_s);
+                    SaveWarning(night.m_table, wake.seats, u"فقط یک نفر از اعضای سایدت رو می تونی نجات بدی"_s);
                 turn.choice = SavePicker(u"MafiaDoctor"_s, wake.seats, u"EventMafiaDrTreat"_s);
             },
         .isUnmarked = true};
@@ -132,8 +133,7 @@ LegacyNight::LegacyNight(LegacySteps& steps, const LegacySetup& setup)
         .othersText = u"حرفه ای در حال انجام عملیات..."_s,
         .choose = [](const LegacyNight&, const RoleWake& wake, ::RoleTurn& turn) {
             turn.warning = u"اگر مافیا رو بزنی، اون کشته میشه اما اگر شهروند بزنی، خودت از بازی خارج میشی"_s;
-            turn.choice = DeclinablePicker(GunPicker(u"Professional"_s, wake.seats, u"ProfessionalSelectShotTarget"_s),
-                                           u"ProfessionalCancelShot"_s, u"شلیک نمی کنم"_s, 5s);
+            turn.choice = ProfessionalPicker(wake.seats, 5s);
         }};
     static const Role kPsychiatrist{
         .name = u"Psychiatrist"_s,
@@ -171,7 +171,7 @@ LegacyNight::LegacyNight(LegacySteps& steps, const LegacySetup& setup)
         .othersBar = FixedBar(19s, 14s, 19s),
         .waitingAfter = 0ms};
 
-    EventTable& events = table.events;
+    EventTable& events = m_table.events;
     events.On(u"IntroductionNight"_s, Dispatch::Beside, this, &LegacyNight::IntroductionNight);
     events.On(u"IntroductionNight/GodFatherHandUp"_s, Dispatch::Beside,
               [this] { HandUp(kGodFather, u"Announcer/GodFather/HandUp"_s); });
@@ -188,13 +188,12 @@ LegacyNight::LegacyNight(LegacySteps& steps, const LegacySetup& setup)
     events.On(u"WakeUpMafiaDoctor"_s, Dispatch::Beside,
               [this](TableEvent event) { return WakeUp(kMafiaDoctor, Legacy::RoleWake::ReadSeats(event), true); });
     events.On(u"DrLecterSelectedTarget"_s, Dispatch::Beside, [this](const Payload::Player& doctor) {
-        PlaySeatEffect(m_steps.table, doctor.tag, SeatEffect::kMafiaDoctor, DataSound::LecterSpell);
+        PlaySeatEffect(m_table, doctor.tag, SeatEffect::kMafiaDoctor, DataSound::LecterSpell);
     });
     events.On(u"WakeUpCitizenDoctor"_s, Dispatch::Beside, [this](TableEvent event) -> Task<> {
         const RoleWake wake = Legacy::RoleWake::ReadSeats(event);
-        TableContext& table = m_steps.table;
-        if (!table.lights.IsNight())
-            table.lights.GoingNight(LightController::NightStatus(table.game.DayNumber));
+        if (!m_table.lights.IsNight())
+            m_table.lights.GoingNight(LightController::NightStatus(m_table.game.DayNumber));
         co_await WakeUp(kCitizenDoctor, wake, true);
     });
     events.On(u"WakeUpDetective"_s, Dispatch::Beside, [this](TableEvent event) {
@@ -241,15 +240,14 @@ void LegacyNight::ClosePicker(const QString& role)
 
 void LegacyNight::IntroductionNight()
 {
-    m_steps.Run([this](CancelToken token) -> Task<> {
-        TableContext& table = m_steps.table;
+    m_table.events.StartTurn([this](CancelToken token) -> Task<> {
         m_steps.Type(u"میریم برای شب معارفه"_s, 4s);
         co_await m_steps.Clip(u"Announcer/EyeClose/Introduction"_s, 100ms, token);
-        table.lights.GoingNight(u"شب معارفه"_s);
-        co_await m_steps.Wait(2s, token);
+        m_table.lights.GoingNight(u"شب معارفه"_s);
+        co_await m_table.clock.Wait(2s, token);
         co_await m_steps.Clip(u"Announcer/Mafia/WakeUp"_s, 100ms, token);
         m_steps.Type(u"شب معارفه"_s);
-        if (!KnowsMafia() || !table.seating.Self() || table.seating.Self()->PlayerData().Side != u"Mafia")
+        if (!KnowsMafia() || !m_table.seating.Self() || m_table.seating.Self()->PlayerData().Side != u"Mafia")
             co_return;
         for (const Classes::GamePlayerData& member : m_setup.MafiaPlayers()) {
             if (ClassicPlayerCtr* player = m_steps.Find(member.Tag)) {
@@ -262,39 +260,38 @@ void LegacyNight::IntroductionNight()
 
 void LegacyNight::HandUp(const QString& role, const QString& clip)
 {
-    m_steps.Run([this, role, clip](CancelToken token) -> Task<> {
+    m_table.events.StartTurn([this, role, clip](CancelToken token) -> Task<> {
         co_await m_steps.Clip(clip, 200ms, token);
         const auto& team = m_setup.MafiaPlayers();
         const auto member = std::ranges::find(team, role, &Classes::GamePlayerData::Role);
         ClassicPlayerCtr* player = member == team.end() ? nullptr : m_steps.Find(member->Tag);
         if (player)
             player->AsyncPlayReAction(kRaisedHand);
-        co_await m_steps.Wait(player ? 4500ms : 3000ms, token);
+        co_await m_table.clock.Wait(player ? 4500ms : 3000ms, token);
         if (!token.IsCancelled())
-            m_steps.ThankYou(false);
+            SayThankYou(m_table);
     });
 }
 
 void LegacyNight::IntroductionNightEnd()
 {
-    m_steps.Run([this](CancelToken token) -> Task<> {
+    m_table.events.StartTurn([this](CancelToken token) -> Task<> {
         co_await m_steps.Clip(u"Announcer/ItsDay"_s, 200ms, token);
-        m_steps.table.board.Clear();
-        SwitchSeatLightsOff(m_steps.table);
-        m_steps.table.lights.GoingDay(u"روز اول"_s);
+        m_table.board.Clear();
+        SwitchSeatLightsOff(m_table);
+        m_table.lights.GoingDay(u"روز اول"_s);
     });
 }
 
 void LegacyNight::GoingNight()
 {
-    TableContext& table = m_steps.table;
     m_steps.HeadTimerReset();
-    ClearSilenceBadges(table);
+    ClearSilenceBadges(m_table);
     m_steps.OutputMute(true);
-    m_steps.Run([this](CancelToken token) -> Task<> {
+    m_table.events.StartTurn([this](CancelToken token) -> Task<> {
         m_steps.Type(u"همه چشم هارو ببندید! شب میشه"_s, 3s);
         co_await m_steps.Clip(u"Announcer/ItsNight"_s, 0s, token);
-        m_steps.table.lights.GoingNight(LightController::NightStatus(m_steps.table.game.DayNumber));
+        m_table.lights.GoingNight(LightController::NightStatus(m_table.game.DayNumber));
     });
 }
 
@@ -304,10 +301,10 @@ Task<> LegacyNight::WakeUpGodFather(Flag shot)
 {
     const bool mayShoot = shot.isSet;
     m_steps.HeadTimerReset();
-    co_await m_steps.table.clock.Wait(kHold);
-    SwitchSeatLightsOff(m_steps.table);
+    co_await m_table.clock.Wait(kHold);
+    SwitchSeatLightsOff(m_table);
     m_steps.OutputMute(true);
-    m_steps.Run([this, mayShoot](CancelToken token) -> Task<> {
+    m_table.events.StartTurn([this, mayShoot](CancelToken token) -> Task<> {
         if (m_steps.IsFiveSeats() || mayShoot) {
             m_steps.Type(m_steps.IsFiveSeats() ? u"پدرخوانده بیدار بشه و هدفش رو انتخاب کنه"_s
                                                : u"مافیا ها بیدار بشن و هدفشون رو انتخاب کنن"_s,
@@ -330,10 +327,9 @@ Task<> LegacyNight::GodFatherTurn(Legacy::GodFatherTurn turn)
     m_steps.OutputMute(false);
     m_steps.Stop();
     m_steps.HeadTimerReset();
-    co_await m_steps.table.clock.Wait(kHold);
+    co_await m_table.clock.Wait(kHold);
 
-    m_steps.Run([this, turn](CancelToken token) -> Task<> {
-        TableContext& table = m_steps.table;
+    m_table.events.StartTurn([this, turn](CancelToken token) -> Task<> {
         // The five-seat picker closes wherever the other one does.
         const auto end = qScopeGuard([this] {
             ClosePicker(kGodFather);
@@ -341,60 +337,59 @@ Task<> LegacyNight::GodFatherTurn(Legacy::GodFatherTurn turn)
         });
         if (m_steps.IsFiveSeats()) {
             if (turn.butcheriesLeft > 0 || turn.shotsLeft >= 1) {
-                SetSeatLight(table, turn.shooter, true);
-                if (m_steps.table.IsSelf(turn.shooter))
+                SetSeatLight(m_table, turn.shooter, true);
+                if (m_table.IsSelf(turn.shooter))
                     m_pickers[kFiveSeatShooter]->Show(ShotOrButchery(
                         kGodFather, turn.seats, {turn.shotsLeft, turn.butcheriesLeft, turn.butcheryRoles}));
-            } else if (m_steps.table.IsSelf(turn.shooter)) {
-                table.toasts.AddToast(Warning, u"طبیعی جلوه بدیم، شهروندها متوجه نشن دیگه ابلیتی نداری :)"_s);
+            } else if (m_table.IsSelf(turn.shooter)) {
+                m_table.toasts.AddToast(Warning, u"طبیعی جلوه بدیم، شهروندها متوجه نشن دیگه ابلیتی نداری :)"_s);
             }
         } else {
             // This table switches no voice itself: the team's seats light and a living member gets his talk button.
-            OpenTeamVoice(table, turn.team);
+            OpenTeamVoice(m_table, turn.team);
             const ClassicPlayerCtr* shooter = m_steps.Find(turn.shooter);
-            if (turn.mayShoot && m_steps.SelfAlive() && turn.team.contains(table.SelfTag())) {
-                if (m_steps.table.IsSelf(turn.shooter) && shooter && shooter->IsAlive()) {
+            if (turn.mayShoot && m_steps.SelfAlive() && turn.team.contains(m_table.SelfTag())) {
+                if (m_table.IsSelf(turn.shooter) && shooter && shooter->IsAlive()) {
                     PickerDescription picker = GunPicker(kGodFather, turn.seats, u"GodFatherSelectShotTarget"_s);
                     picker.aim->liveAction = u"GodFatherAiming"_s;
                     m_pickers[kGodFather]->Show(picker);
-                } else if (!m_steps.table.IsSelf(turn.shooter)) {
-                    m_pickers[kGodFather]->Show(RolePicker(table.seating.Self()->PlayerData().Role,
+                } else if (!m_table.IsSelf(turn.shooter)) {
+                    m_pickers[kGodFather]->Show(RolePicker(m_table.seating.Self()->PlayerData().Role,
                                                            u"پیشنهاد شما برای شلیک امشب"_s, turn.seats,
                                                            u"MafiaTeamSelectSuggest"_s));
                 }
             }
         }
         co_await m_steps.Bar(20s, 15s, 5s, token);
-        m_steps.DisableAllWorkerButton();
+        m_table.HideWorkerButtons();
     });
 }
 
 void LegacyNight::GodFatherAimed(const SeatOf& aim)
 {
-    if (m_steps.table.IsSelf(aim.tag))
+    if (m_table.IsSelf(aim.tag))
         return;
-    if (const ClassicPlayerCtr* target = m_steps.table.seating.AtPosition(aim.position))
-        m_steps.table.cross.AimAt(*target, 2s);
+    if (const ClassicPlayerCtr* target = m_table.seating.AtPosition(aim.position))
+        m_table.cross.AimAt(*target, 2s);
 }
 
 void LegacyNight::GodFatherSelectedTarget(const Legacy::GodFatherSelectedTarget& shot)
 {
     m_steps.HeadTimerReset();
     ClosePicker(kGodFather);
-    m_steps.Run([this, shot](CancelToken token) -> Task<> {
+    m_table.events.StartTurn([this, shot](CancelToken token) -> Task<> {
         static const QHash<QString, QString> kKinds{{u"MafiaDoctor"_s, u"شلیک به دست دکتر لکتر"_s},
                                                     {u"SimpleMafia"_s, u"شلیک به دست مافیا ساده"_s},
                                                     {u"AutoShoot"_s, u"شلیک خودکار"_s}};
-        TableContext& table = m_steps.table;
         m_steps.Type(u"هدف تایید شد"_s);
         ClassicPlayerCtr* shooter = m_steps.Find(shot.shooter);
-        const ClassicPlayerCtr* target = m_steps.table.seating.AtPosition(shot.position);
+        const ClassicPlayerCtr* target = m_table.seating.AtPosition(shot.position);
         if (const auto kind = kKinds.find(shot.shooterKind); kind != kKinds.end() && target) {
-            table.toasts.AddToast(Warning, kind.value());
-            table.cross.AimAt(*target, 1s);
+            m_table.toasts.AddToast(Warning, kind.value());
+            m_table.cross.AimAt(*target, 1s);
         }
         if (shooter && target)
-            Shoot(table, *shooter, *target);
+            Shoot(m_table, *shooter, *target);
         co_await m_steps.Bar(8s, 8s, 0s, token);
     });
 }
@@ -404,10 +399,10 @@ void LegacyNight::GodFatherSelectedTarget(const Legacy::GodFatherSelectedTarget&
 Task<> LegacyNight::WakeUp(const Role& role, RoleWake wake, bool holdsTheTurn)
 {
     m_steps.HeadTimerReset();
-    SwitchSeatLightsOff(m_steps.table);
+    SwitchSeatLightsOff(m_table);
     if (holdsTheTurn)
-        co_await m_steps.table.clock.Wait(kHold);
-    m_steps.Run([this, &role, wake](CancelToken token) { return PlayRole(role, wake, token); });
+        co_await m_table.clock.Wait(kHold);
+    m_table.events.StartTurn([this, &role, wake](CancelToken token) { return PlayRole(role, wake, token); });
 }
 
 Task<> LegacyNight::PlayRole(const Role& role, RoleWake wake, CancelToken token)
@@ -415,10 +410,10 @@ Task<> LegacyNight::PlayRole(const Role& role, RoleWake wake, CancelToken token)
     const auto end = qScopeGuard([this, &role] {
         if (role.isUnmarked) {
             m_steps.SpeakerCleanUp();
-            SwitchSeatLightsOff(m_steps.table);
+            SwitchSeatLightsOff(m_table);
         }
     });
-    const bool isHolder = m_steps.table.IsSelf(wake.holder);
+    const bool isHolder = m_table.IsSelf(wake.holder);
     ::RoleTurn turn{.holder = wake.holder,
                     .wakeUpClip = role.wakeClip,
                     .deadNotice = u"طبیعی جلوه بدیم، مثلا زنده ای :)"_s,
@@ -428,7 +423,7 @@ Task<> LegacyNight::PlayRole(const Role& role, RoleWake wake, CancelToken token)
                     .waitingAfter = role.waitingAfter};
     role.choose(*this, wake, turn);
     m_steps.Type(role.wakeText);
-    co_await RunRoleTurn(m_steps.table, *m_pickers[role.name], turn, token);
+    co_await RunRoleTurn(m_table, *m_pickers[role.name], turn, token);
 }
 
 // The answers.
@@ -438,16 +433,17 @@ Task<> LegacyNight::GFatherWorkDone()
     ClosePicker(kGodFather);
     ClosePicker(kFiveSeatShooter);
     // An aim that no shot followed goes with the mafia's turn.
-    LowerCrosshair(m_steps.table);
+    LowerCrosshair(m_table);
     if (KnowsMafia())
         co_return;
     m_steps.Stop();
     m_steps.HeadTimerReset();
-    co_await m_steps.table.clock.Wait(kHold);
-    m_steps.Run([this](CancelToken token) -> Task<> {
+    co_await m_table.clock.Wait(kHold);
+    m_table.events.StartTurn([this](CancelToken token) -> Task<> {
         m_steps.Type(u"مافیا بازی بی رحمیه ... :)"_s);
         Scope later;
-        m_steps.table.clock.After(later, 1s, [this] { m_steps.Clip(m_steps.Variant(u"Announcer/Ghosts/Ghost"_s)); });
+        m_table.clock.After(later, 1s,
+                            [this] { m_table.announcer.Play(m_table.announcer.Variant(u"Announcer/Ghosts/Ghost"_s)); });
         co_await m_steps.Bar(7s, 7s, 0s, token);
     });
 }
@@ -455,25 +451,25 @@ Task<> LegacyNight::GFatherWorkDone()
 Task<> LegacyNight::DrLecterWorkDone()
 {
     ClosePicker(u"MafiaDoctor"_s);
-    m_steps.DisableAllWorkerButton();
+    m_table.HideWorkerButtons();
     m_steps.HeadTimerReset();
-    co_await m_steps.table.clock.Wait(kHold);
+    co_await m_table.clock.Wait(kHold);
     Thank(m_steps);
     m_steps.SpeakerCleanUp();
-    SwitchSeatLightsOff(m_steps.table);
-    co_await m_steps.table.clock.Wait(1s);
+    SwitchSeatLightsOff(m_table);
+    co_await m_table.clock.Wait(1s);
     m_steps.OutputMute(false);
 }
 
 Task<> LegacyNight::CDrWorkDone(DoctorWorkDone done)
 {
     m_steps.HeadTimerReset();
-    co_await m_steps.table.clock.Wait(kHold);
+    co_await m_table.clock.Wait(kHold);
     Thank(m_steps);
     ClosePicker(u"CitizenDoctor"_s);
-    SwitchSeatLightsOff(m_steps.table);
-    if (m_steps.table.IsSelf(done.doctor) && m_steps.SelfAlive())
-        PlaySeatEffect(m_steps.table, done.saved, SeatEffect::kCitizenDoctor, DataSound::DoctorSpell);
+    SwitchSeatLightsOff(m_table);
+    if (m_table.IsSelf(done.doctor) && m_steps.SelfAlive())
+        PlaySeatEffect(m_table, done.saved, SeatEffect::kCitizenDoctor, DataSound::DoctorSpell);
 }
 
 void LegacyNight::DetectiveWorkDone(const Legacy::DetectiveWorkDone& done)
@@ -482,15 +478,15 @@ void LegacyNight::DetectiveWorkDone(const Legacy::DetectiveWorkDone& done)
     m_steps.Stop();
     m_steps.HeadTimerReset();
     Thank(m_steps);
-    SwitchSeatLightsOff(m_steps.table);
-    if (!done.hasAnswer || !m_steps.table.IsSelf(done.detective))
+    SwitchSeatLightsOff(m_table);
+    if (!done.hasAnswer || !m_table.IsSelf(done.detective))
         return;
     const bool isPositive = done.answer == Answers::TableSign::Positive;
-    m_steps.table.toasts.AddToast(
+    m_table.toasts.AddToast(
         isPositive ? Successful : LowLevelError,
         TableText::WithNumber(u"استعلام بازیکن شماره "_s, done.position, isPositive ? u" مثبت است"_s : u" منفی است"_s),
         5);
-    m_steps.table.serverReAct.ShowServerReAction(done.answer, 4s);
+    m_table.serverReAct.ShowServerReAction(done.answer, 4s);
 }
 
 void LegacyNight::DieHardWorkDone()
@@ -505,24 +501,23 @@ void LegacyNight::ProfessionalWorkDone(const SeatOf& shot)
     ClosePicker(u"Professional"_s);
     // The shot is under way before the turn ends, so that its crosshair stays for the hit.
     ClassicPlayerCtr* professional = m_steps.Find(shot.tag);
-    const ClassicPlayerCtr* target = m_steps.table.seating.AtPosition(shot.position);
-    if (m_steps.table.IsSelf(shot.tag) && professional && target)
-        Shoot(m_steps.table, *professional, *target);
-    m_steps.Run([this, shot](CancelToken token) -> Task<> {
-        TableContext& table = m_steps.table;
-        if (m_steps.table.IsSelf(shot.tag)) {
+    const ClassicPlayerCtr* target = m_table.seating.AtPosition(shot.position);
+    if (m_table.IsSelf(shot.tag) && professional && target)
+        Shoot(m_table, *professional, *target);
+    m_table.events.StartTurn([this, shot](CancelToken token) -> Task<> {
+        if (m_table.IsSelf(shot.tag)) {
             m_steps.HeadTimerReset();
             m_steps.Type(u"هدف شما تایید شد"_s);
-            co_await m_steps.Wait(10s, token);
+            co_await m_table.clock.Wait(10s, token);
         } else {
             // The bar stays empty and pulsing until the next turn resets it.
             TimerBar bar = FixedBar(10s, 5s, 10s);
             bar.staysAtEnd = true;
-            co_await RunBar(table, bar, token);
+            co_await RunBar(m_table, bar, token);
         }
         if (token.IsCancelled())
             co_return;
-        SwitchSeatLightsOff(m_steps.table);
+        SwitchSeatLightsOff(m_table);
         Thank(m_steps);
     });
 }
@@ -530,12 +525,12 @@ void LegacyNight::ProfessionalWorkDone(const SeatOf& shot)
 void LegacyNight::ProfessionalDoNothing(const Flag& wait)
 {
     const bool needWait = wait.isSet;
-    SwitchSeatLightsOff(m_steps.table);
+    SwitchSeatLightsOff(m_table);
     ClosePicker(u"Professional"_s);
-    LowerCrosshair(m_steps.table);
-    m_steps.Run([this, needWait](CancelToken token) -> Task<> {
+    LowerCrosshair(m_table);
+    m_table.events.StartTurn([this, needWait](CancelToken token) -> Task<> {
         if (needWait)
-            co_await m_steps.Wait(3s, token);
+            co_await m_table.clock.Wait(3s, token);
         if (!token.IsCancelled())
             Thank(m_steps);
     });
@@ -546,20 +541,18 @@ void LegacyNight::PsychiatristWorkDone(const Legacy::PsychiatristWorkDone& done)
     m_steps.Stop();
     m_steps.HeadTimerReset();
     Thank(m_steps);
-    SwitchSeatLightsOff(m_steps.table);
-    if (done.isSilenced && m_steps.table.IsSelf(done.psychiatrist))
-        PlaySeatEffect(m_steps.table, done.silenced, SeatEffect::kPsychiatrist, DataSound::LecterSpell);
+    SwitchSeatLightsOff(m_table);
+    if (done.isSilenced && m_table.IsSelf(done.psychiatrist))
+        PlaySeatEffect(m_table, done.silenced, SeatEffect::kPsychiatrist, DataSound::LecterSpell);
 }
 
 // The morning.
 
 void LegacyNight::AneDieHardWork(const Classic::DieHardInquiry& announcement)
 {
-    TableContext& table = m_steps.table;
     if (announcement.rolesOut)
-        table.game.deathReport = QVariant::fromValue(*announcement.rolesOut);
-    m_steps.Run([this, used = announcement.isInquired](CancelToken token) -> Task<> {
-        TableContext& table = m_steps.table;
+        m_table.game.deathReport = QVariant::fromValue(*announcement.rolesOut);
+    m_table.events.StartTurn([this, used = announcement.isInquired](CancelToken token) -> Task<> {
         if (!used) {
             m_steps.Type(u"جان سخت استعلام نگرفت"_s, 2s);
             co_await m_steps.Clip(u"Announcer/DieHard/Inquired/Not"_s, 100ms, token);
@@ -567,14 +560,14 @@ void LegacyNight::AneDieHardWork(const Classic::DieHardInquiry& announcement)
         }
         m_steps.Type(u"جان سخت استعلام گرفت"_s, 2s);
         co_await m_steps.Clip(u"Announcer/DieHard/Inquired"_s, 100ms, token);
-        const auto report = table.game.deathReport.value<QList<Classes::Roles>>();
+        const auto report = m_table.game.deathReport.value<QList<Classes::Roles>>();
         if (report.isEmpty()) {
             m_steps.Type(u"کسی خارج نشده"_s, 2s);
             co_await m_steps.Clip(u"Announcer/NoOne/Left"_s, 100ms, token);
             co_return;
         }
 
-        TablePanel* panel = table.panels.Find(PanelName::kDeathReport);
+        TablePanel* panel = m_table.panels.Find(PanelName::kDeathReport);
         const auto end = qScopeGuard([panel] {
             if (panel)
                 panel->Close();
@@ -589,10 +582,9 @@ void LegacyNight::AneDieHardWork(const Classic::DieHardInquiry& announcement)
 
 void LegacyNight::AnePsychiatristWork(const Classic::RoleWork& announcement)
 {
-    TableContext& table = m_steps.table;
-    if (table.lights.IsNight())
-        table.lights.GoingDay(LightController::DayStatus(table.game.DayNumber));
-    m_steps.Run([this, announcement](CancelToken token) -> Task<> {
+    if (m_table.lights.IsNight())
+        m_table.lights.GoingDay(LightController::DayStatus(m_table.game.DayNumber));
+    m_table.events.StartTurn([this, announcement](CancelToken token) -> Task<> {
         const ClassicPlayerCtr* silenced = m_steps.Find(announcement.target);
         if (!announcement.hasActed || !silenced) {
             m_steps.Type(u"شب گذشته، روانپزشک کسی رو ساکت نکرد"_s, 3s);
@@ -611,7 +603,7 @@ void LegacyNight::AnePsychiatristWork(const Classic::RoleWork& announcement)
 
 void LegacyNight::AneDeads(const Payload::Deaths& deaths)
 {
-    m_steps.Run([this, deaths](CancelToken token) -> Task<> {
+    m_table.events.StartTurn([this, deaths](CancelToken token) -> Task<> {
         if (deaths.count < 1) {
             m_steps.Type(u"شب گذشته هیچ کشته ای نداشتیم!"_s, 3s);
             co_await m_steps.Clip(u"Announcer/NoOne/"_s + deaths.noOneClip, 100ms, token);
@@ -627,7 +619,7 @@ void LegacyNight::AneDeads(const Payload::Deaths& deaths)
         const auto end = qScopeGuard([this, victims] {
             for (ClassicPlayerCtr* victim : victims) {
                 if (victim->IsDying())
-                    MarkDead(m_steps.table, *victim);
+                    MarkDead(m_table, *victim);
             }
         });
 

@@ -9,6 +9,7 @@
 #include "table/scenarios/legacy/Payloads.h"
 
 class SeatPicker;
+class TableContext;
 
 namespace Legacy {
 
@@ -53,6 +54,7 @@ private:
     bool KnowsMafia() const;
 
     LegacySteps& m_steps;
+    TableContext& m_table;
     const LegacySetup& m_setup;
     QHash<QString, SeatPicker*> m_pickers;
 };

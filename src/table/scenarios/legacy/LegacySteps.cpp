@@ -1,11 +1,12 @@
 #include "table/scenarios/legacy/LegacySteps.h"
 
 #include "audio/Announcer.h"
-#include "audio/DataSound.h"
 #include "core/Clock.h"
 #include "table/TableContext.h"
 #include "table/TableText.h"
 #include "table/panels/cards/LastCardPanel.h"
+#include "table/phases/DeathLotteryTurn.h"
+#include "table/steps/Death.h"
 #include "table/steps/Narration.h"
 #include "table/steps/SeatSteps.h"
 #include "ui/feedback/ToastController.h"
@@ -38,11 +39,6 @@ LegacySteps::LegacySteps(TableContext& table)
 {
 }
 
-void LegacySteps::Run(std::function<Task<>(CancelToken)> flow)
-{
-    table.events.StartTurn(std::move(flow));
-}
-
 void LegacySteps::Stop()
 {
     table.events.AbandonTurn();
@@ -57,22 +53,7 @@ Task<> LegacySteps::Clip(QString key, std::chrono::milliseconds extra, CancelTok
 {
     co_await Announce(table, std::move(key), token);
     if (extra > 0ms)
-        co_await Wait(extra, token);
-}
-
-void LegacySteps::Clip(const QString& key)
-{
-    table.announcer.Play(key);
-}
-
-QString LegacySteps::Variant(const QString& stem)
-{
-    return table.announcer.Variant(stem);
-}
-
-Task<> LegacySteps::Wait(std::chrono::milliseconds time, CancelToken token)
-{
-    co_await table.clock.Wait(std::max(time, 0ms), token);
+        co_await table.clock.Wait(extra, token);
 }
 
 Task<TurnEnd> LegacySteps::Bar(std::chrono::milliseconds drain, std::chrono::milliseconds pulseAfter,
@@ -88,14 +69,9 @@ void LegacySteps::HeadTimerReset()
     table.timer.Reset();
 }
 
-void LegacySteps::DisableAllWorkerButton()
-{
-    table.HideWorkerButtons();
-}
-
 Task<> LegacySteps::DisableAllWorkerButton(CancelToken token)
 {
-    DisableAllWorkerButton();
+    table.HideWorkerButtons();
     co_await table.clock.Wait(kButtonFade, token);
 }
 
@@ -133,11 +109,6 @@ void LegacySteps::SpeakerCleanUp()
         seat->SetSpeaker(false);
 }
 
-void LegacySteps::ThankYou(bool isNextComing)
-{
-    SayThankYou(table, isNextComing);
-}
-
 Task<> LegacySteps::Die(ClassicPlayerCtr* victim, Farewell farewell, CancelToken token,
                         std::chrono::milliseconds readingTime)
 {
@@ -155,15 +126,11 @@ Task<> LegacySteps::Die(ClassicPlayerCtr* victim, Farewell farewell, CancelToken
         co_await Clip(u"Announcer/Death/Bye"_s, 0ms, token);
     victim->SetPose(Pose::Falling);
     if (farewell == Farewell::Announced)
-        Clip(NumberClip(victim->Position()));
+        table.announcer.Play(NumberClip(victim->Position()));
     Type(OwnOr(*victim, u"اعضای شهر شما را اعدام کردند"_s, u"شماره "_s, u" اعدام شد"_s));
-    co_await Wait(readingTime, token);
-
-    victim->Seat().ShowEffect(SeatEffect::kDead, kSpellTime);
-    table.sounds.PlaySound(DataSound::DeadSpellPartOne);
-    co_await Wait(4s, token);
-    table.sounds.PlaySound(DataSound::DeadSpellPartTwo);
-    co_await Wait(500ms, token);
+    co_await table.clock.Wait(readingTime, token);
+    const QList<ClassicPlayerCtr*> victims{victim};
+    co_await CastDeadSpell(table, victims, kSpellTime, token);
 }
 
 Task<> LegacySteps::DieTogether(QList<ClassicPlayerCtr*> victims, CancelToken token)
@@ -184,38 +151,27 @@ Task<> LegacySteps::DieTogether(QList<ClassicPlayerCtr*> victims, CancelToken to
         if (victim->IsSelf())
             table.toasts.AddToast(ToastController::Type::Warning, u"شما در فاز شب کشته شدید"_s);
     }
-    co_await Wait(6s, token);
-
-    for (const ClassicPlayerCtr* victim : std::as_const(victims))
-        victim->Seat().ShowEffect(SeatEffect::kDead, kSpellTime);
-    table.sounds.PlaySound(DataSound::DeadSpellPartOne);
-    co_await Wait(4s, token);
-    table.sounds.PlaySound(DataSound::DeadSpellPartTwo);
-    co_await Wait(500ms, token);
+    co_await table.clock.Wait(6s, token);
+    co_await CastDeadSpell(table, victims, kSpellTime, token);
 }
 
 Task<> LegacySteps::DrawLots(QList<Classes::DeathLottery> entries, std::chrono::milliseconds drain,
                              std::chrono::milliseconds pulseAfter, CancelToken token)
 {
     QList<int> seats;
-    bool isDrawer = false;
     for (const Classes::DeathLottery& entry : std::as_const(entries)) {
         if (const ClassicPlayerCtr* player = Find(entry.PlayerTag))
             seats.append(player->Position());
-        isDrawer = isDrawer || table.IsSelf(entry.PlayerTag);
     }
     Type(Markup::FromTags(u"قرعه مرگ بین بازیکن های شماره <font=Alata-Outline>"_s) + Markup::Plain(SeatList(seats)) +
              Markup::FromTags(u"</font>"_s),
          3s);
-    LastCardPanel& cards = LastCardPanel::Of(table);
-    cards.ShowDeathLottery(entries);
-    if (isDrawer)
-        table.toasts.AddToast(ToastController::Type::Warning, u"یکی از کارت های قرعه مرگ رو انتخاب کن"_s);
+    const bool isDrawer = DealDeathLottery(table, entries);
     TimerBar bar = FixedBar(drain, pulseAfter, drain);
     bar.staysAtEnd = true;
     const TurnEnd ending = co_await RunBar(table, bar, token);
     if (ending == TurnEnd::RanOut && !isDrawer)
-        cards.Lock();
+        LastCardPanel::Of(table).Lock();
 }
 
 } // namespace Legacy

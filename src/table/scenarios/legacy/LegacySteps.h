@@ -5,8 +5,6 @@
 #include "table/steps/Countdown.h"
 #include "wire/records/Table.h"
 
-#include <functional>
-
 class ClassicPlayerCtr;
 class SeatPicker;
 class TableContext;
@@ -23,30 +21,20 @@ public:
 
     TableContext& table;
 
-    /// Abandons the running routine, whose end steps still run, and starts `flow` in its place.
-    void Run(std::function<Task<>(CancelToken)> flow);
-    /// Abandons the running routine and starts nothing.
+    /// Abandons the running routine, whose end steps still run, and starts nothing.
     void Stop();
 
     /// The board's line, typed in afresh and evenly over `time`.
     void Type(const Markup& text, std::chrono::milliseconds time = 1s);
     /// Starts a clip and waits its whole length and `extra` more.
     Task<> Clip(QString key, std::chrono::milliseconds extra, CancelToken token);
-    /// Starts a clip and goes on.
-    void Clip(const QString& key);
-    /// One of the recorded keys that hold `stem`, at random.
-    QString Variant(const QString& stem);
-    /// A wait on the clock that a stop ends early.
-    Task<> Wait(std::chrono::milliseconds time, CancelToken token);
 
     /// The bar of a turn: drains over `drain`, pulses after `pulseAfter`, ends `rest` later.
     Task<TurnEnd> Bar(std::chrono::milliseconds drain, std::chrono::milliseconds pulseAfter,
                       std::chrono::milliseconds rest, CancelToken token);
     /// Ends the bar and the pulse of the turn before; the board stays.
     void HeadTimerReset();
-    /// Closes the turn's buttons and the reactions.
-    void DisableAllWorkerButton();
-    /// The same, and waits while they fade.
+    /// Closes the turn's buttons and the reactions, and waits while they fade.
     Task<> DisableAllWorkerButton(CancelToken token);
     /// The hosted service's output, which this table switches itself.
     void OutputMute(bool isMuted);
@@ -58,8 +46,6 @@ public:
     Markup OwnOr(const ClassicPlayerCtr& player, const QString& own, const QString& before, const QString& after) const;
 
     void SpeakerCleanUp();
-    /// "Thank you", with "next" when somebody follows.
-    void ThankYou(bool isNextComing);
 
     enum class Farewell { Announced, Silent };
     /// The death at the table: the fall, the board, the spell, the dead mark and, for the local player, the
