@@ -86,11 +86,15 @@ void EndTalkTurn(TableContext& table, const SpeakingTurn& turn)
         table.CloseVoiceOf(turn.talker);
     }
     table.MuteSelf();
-    if (turn.staysStanding)
-        return;
+    if (!turn.staysStanding)
+        WithdrawChallenges(table, turn.keepsAcceptedChallenge);
+}
+
+void WithdrawChallenges(TableContext& table, bool keepsAccepted)
+{
     const QList<ClassicSeatCtr*>& seats = table.seating.Seats();
     const auto accepted =
-        turn.keepsAcceptedChallenge ? std::ranges::find_if(seats, &ClassicSeatCtr::HasConfirmedChallenge) : seats.end();
+        keepsAccepted ? std::ranges::find_if(seats, &ClassicSeatCtr::HasConfirmedChallenge) : seats.end();
     for (ClassicSeatCtr* seat : seats) {
         if (accepted == seats.end() || seat != *accepted)
             seat->RequestChallenge(false);

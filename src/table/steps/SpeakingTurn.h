@@ -49,6 +49,9 @@ Task<> CallUpDefender(TableContext& table, const SpeakingTurn& defence, ClassicP
 
 /// Seats the talker, closes the voices and clears buttons, timer and challenge badges, as the turn says.
 void EndTalkTurn(TableContext& table, const SpeakingTurn& turn);
+/// Takes back the challenges that listeners asked for, but for the one that the talker accepted when
+/// `keepsAccepted`.
+void WithdrawChallenges(TableContext& table, bool keepsAccepted);
 
 /// "Thank you", and "next" unless this was the last talker and no challenge follows.
 void ThankTalker(TableContext& table, bool isLast);

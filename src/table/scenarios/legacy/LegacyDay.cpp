@@ -238,15 +238,9 @@ void LegacyDay::Skipped(const SkippedTurn& turn, bool isDefence)
     else
         text = TableText::WithNumber(u"بازیکن شماره "_s, player->Position(), u" نوبت %1ش رو رد کرد"_s.arg(kind));
     m_steps.Type(text);
-    if (!isDefence) {
-        // Only a challenge that the talker accepted outlives his skip.
-        const QList<ClassicSeatCtr*>& seats = m_table.seating.Seats();
-        const auto kept = std::ranges::find_if(seats, &ClassicSeatCtr::HasConfirmedChallenge);
-        for (ClassicSeatCtr* seat : seats) {
-            if (kept == seats.end() || seat != *kept)
-                seat->RequestChallenge(false);
-        }
-    }
+    // Only a challenge that the talker accepted outlives his skip.
+    if (!isDefence)
+        WithdrawChallenges(m_table, true);
     ThankTalker(m_table, turn.isLast);
 }
 
