@@ -156,7 +156,8 @@ Task<> SceneDirector::ReturnToMenu(QList<Classes::OverallRewards> rewards)
 
     auto& menu = Activate<UIController>(Scene::Menu);
     StartMusic();
-    rewards.removeIf([](const Classes::OverallRewards& reward) { return reward.Label == u"FullSpace"; });
+    rewards.removeIf(
+        [](const Classes::OverallRewards& reward) { return reward.Label == Words::RewardLabel::FullSpace; });
     menu.UpdateMenuAfterGame(rewards);
     m_services.player.SetPlayerState(PlayerInfo::PlayerState::InLobby);
 }

@@ -15,7 +15,6 @@ using std::chrono::seconds;
 namespace {
 
 const QString kChannel = u"Basic_Notification"_s;
-const QString kNotStarted = u"NotStarted"_s;
 
 constexpr int kIdleUnlockerId = 25;
 constexpr int kEmptySlotId = 26;
@@ -28,9 +27,14 @@ int OfferId(qsizetype index)
     return (u'1' + QString::number(index)).toInt();
 }
 
+bool IsNotStarted(const Classes::TreasuresSpace& slot)
+{
+    return Words::Of<Words::OpeningEnd>(slot.EndOpeningTime) == Words::OpeningEnd::NotStarted;
+}
+
 bool IsUnlocking(const Classes::TreasuresSpace& slot)
 {
-    return !slot.IsEmpty && slot.EndOpeningTime != kNotStarted;
+    return !slot.IsEmpty && !IsNotStarted(slot);
 }
 
 } // namespace
@@ -105,9 +109,9 @@ void LocalNotifications::PlanChests()
     const auto& chests = m_player.TreasureList();
     bool hasEmptySlot = false;
     for (const Classes::TreasuresSpace& slot : m_player.u().TreasuresSpace) {
-        if (slot.Type != u"Open")
+        if (slot.Type != Words::ChestSpace::Open)
             continue;
-        hasEmptySlot |= slot.IsEmpty && slot.EndOpeningTime == kNotStarted;
+        hasEmptySlot |= slot.IsEmpty && IsNotStarted(slot);
 
         const auto chest = std::ranges::find(chests, slot.Treasure, &Classes::Treasures::NameEn);
         if (!slot.IsEmpty && Dates::Parse(slot.EndOpeningTime).isValid() && chest != chests.end()) {

@@ -534,4 +534,8 @@ constexpr bool SpellsHyphens(RefereeWork)
     return true;
 }
 
+/// "CollectLetterRewards": a letter's rewards were given; any other word says that they were given before.
+enum class LetterRewards { Unknown, RewardClaimed };
+Q_ENUM_NS(LetterRewards)
+
 } // namespace Answers

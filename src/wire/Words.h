@@ -3,6 +3,7 @@
 #include <QMetaEnum>
 #include <QObject>
 #include <QString>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 /// The words that the server spells out where a number would do: currencies, what a player owns, the result words
 /// of its answers. Each family is an enumeration whose first member, `Unknown`, stands for any word that it does not
@@ -16,6 +17,9 @@
 /// families of result words live beside the requests that answer with them (`Answers`) and are read with `Of`.
 namespace Words {
 Q_NAMESPACE
+// In QML, `Words.RewardLabel.FullSpace`.
+QML_ELEMENT
+Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
 
 /// What a price is paid in. A record that sells for real money says Toman; one that is not sold at all, Event.
 enum class Currency { Unknown, Free, Coin, Gem, Life, Toman, Event };
@@ -52,6 +56,59 @@ enum class RewardType {
     GoldenKey
 };
 Q_ENUM_NS(RewardType)
+
+/// What the shop sells: an offer banner, a special supply, or a pack of gems, coins or energy.
+enum class ProductType { Unknown, Banner, Supply, Gem, Coin, Life };
+Q_ENUM_NS(ProductType)
+
+/// How often a special supply's limit comes round again; any other word is a month.
+enum class SupplyMode { Unknown, Daily, Weekly };
+Q_ENUM_NS(SupplyMode)
+
+/// A special supply's tile; any word but Small is the large one.
+enum class SupplySize { Unknown, Small, Big };
+Q_ENUM_NS(SupplySize)
+
+/// Whether a chest space is open to hold a chest, or still to be bought.
+enum class ChestSpace { Unknown, Open, Locked };
+Q_ENUM_NS(ChestSpace)
+
+/// The word that a chest space's end of opening holds in place of a time while its chest waits to be opened.
+enum class OpeningEnd { Unknown, NotStarted };
+Q_ENUM_NS(OpeningEnd)
+
+/// How a frame is come by: bought for a time, won in an event, or everyone's.
+enum class FrameSale { Unknown, Sale, Event, Free };
+Q_ENUM_NS(FrameSale)
+
+/// How a reward is shown: as any other, picked out as special, or as one that found no space on the shelf.
+enum class RewardLabel { Unknown, Normal, Special, FullSpace };
+Q_ENUM_NS(RewardLabel)
+
+/// An account's rank: an ordinary player's, or one of the staff's. Any word but Gamer is a rank of the staff, though
+/// only those listed may referee.
+enum class AccountRank { Unknown, Gamer, GameMaster, Admin, Referee };
+Q_ENUM_NS(AccountRank)
+
+/// What kind of game a game in the play history was; any word but Ranked is a friendly one.
+enum class GameType { Unknown, Ranked, Friendly };
+Q_ENUM_NS(GameType)
+
+/// Whether a champion or a theme comes with a level; any other word means that it is come by otherwise.
+enum class AccessType { Unknown, Level };
+Q_ENUM_NS(AccessType)
+
+/// How an alliance takes in a new member: at once, or on a request that its leaders answer.
+enum class JoinType { Unknown, Open, ApplyToJoin };
+Q_ENUM_NS(JoinType)
+
+/// The word that stands in place of the inviter's tag while the player has named none.
+enum class Inviter { Unknown, NotSelect };
+Q_ENUM_NS(Inviter)
+
+/// How rare a champion is.
+enum class ChampionRank { Unknown, Normal, Rare, Epic, Legendary };
+Q_ENUM_NS(ChampionRank)
 
 /// Whether the family's words hold hyphens, which no enumerator can. Such a family names each word with an
 /// underscore where its hyphen stands, "CantKill-InDefenseTurn" as `CantKill_InDefenseTurn`, and says so beside its

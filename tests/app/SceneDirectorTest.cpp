@@ -138,7 +138,7 @@ TEST_F(SceneDirectorTest, TheTableOutlivesItsOwnCallToLeave)
 
 TEST_F(SceneDirectorTest, RewardsThatFoundNoSpaceDoNotReachTheMenu)
 {
-    services.scenes.LoadMenuScene({{.RewardName = u"Coin"_s, .Value = u"100"_s, .Label = u"FullSpace"_s},
+    services.scenes.LoadMenuScene({{.RewardName = u"Coin"_s, .Value = u"100"_s, .Label = Words::RewardLabel::FullSpace},
                                    {.RewardName = u"Gem"_s, .Value = u"5"_s}});
     clock.Advance(1s);
 

@@ -34,7 +34,7 @@ TEST_F(AccountJourney, EverySettingIsKeptAfterARestart)
     gamer.Shot(u"settings"_s);
     // Staff switch the admin mode with a double tap on the version.
     Classes::User staff = gamer.services.player.u();
-    staff.Rank = u"Admin"_s;
+    staff.Rank = Words::AccountRank::Admin;
     PeerOf(gamer).User().Rank = staff.Rank;
     gamer.services.player.UpdateData(staff);
     gamer.Tap(u"settings.version"_s);

@@ -148,7 +148,7 @@ TEST_F(CosmeticsJourney, StaffAtWorkTakeAMessageOutOfTheChatAndQuietItsWriter)
     Gamer& gamer = LaunchToHome();
     Grant(gamer, [](Classes::User& user) {
         user.Level.Level = 5;
-        user.Rank = u"Referee"_s;
+        user.Rank = Words::AccountRank::Referee;
     });
     Standin::Peer& peer = PeerOf(gamer);
     peer.Send(u"ADWork"_s, {peer.Personal(u"True"_s)});

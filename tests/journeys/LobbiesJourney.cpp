@@ -243,16 +243,16 @@ TEST_F(LobbiesJourney, RefereeingALiveGame)
     const QString gameId = games.StartBotsOnly(Enums::GameScenarioEnum::Classic);
     server.Get<Standin::LiveGames>().KeepBotGamesRunning();
     const QString button = u"live.%1/referee"_s.arg(gameId);
-    QString& rank = PeerOf(LaunchToHome()).User().Rank;
-    rank = u"Referee"_s;
+    Words::AccountRank& rank = PeerOf(LaunchToHome()).User().Rank;
+    rank = Words::AccountRank::Referee;
     Gamer& gamer = LaunchToHome();
     Visit(gamer, u"home.live"_s, button);
     gamer.Shot(u"live"_s);
-    rank = u"Gamer"_s;
+    rank = Words::AccountRank::Gamer;
     gamer.Tap(button);
     gamer.WaitForText(u"دسترسی غیر مجاز!!!"_s);
 
-    rank = u"Referee"_s;
+    rank = Words::AccountRank::Referee;
     gamer.Tap(button);
     gamer.Tap(u"refereePauseButton"_s);
     gamer.WaitUntil(u"the pause"_s, [&] { return games.Find(gameId)->supervision.PausedGame; });

@@ -63,8 +63,8 @@ TEST_F(Journey, RewardsAreCollectedIntoTheCounters)
                   Tile(u"GoldenTreasure"_s, u"1"_s, u"صندوقچه طلایی"_s, u"Red"_s),
                   Tile(u"Life"_s, u"2"_s, u"انرژی"_s, u"Purple"_s), Tile(u"Surprise"_s, u"1"_s, u"هدیه"_s, u"Green"_s)};
     rewards[1].Focus = true;
-    rewards[2].Label = u"Special"_s;
-    rewards[3].Label = u"FullSpace"_s;
+    rewards[2].Label = Words::RewardLabel::Special;
+    rewards[3].Label = Words::RewardLabel::FullSpace;
     rewards[3].Burst = false;
     rewards[4].ImageType = u"Url"_s;
 

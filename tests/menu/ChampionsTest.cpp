@@ -15,7 +15,7 @@ namespace {
 Classes::PurchasableChampionsComponent Offered(const QString& name, int cost, Words::Currency costType, int level,
                                                const QString& access = u"Level"_s)
 {
-    return {name, name + u"-fa"_s, cost, costType, access, level};
+    return {name, name + u"-fa"_s, cost, costType, Words::Of<Words::AccessType>(access), level};
 }
 
 Classes::Champions Hero(const QString& name, const QString& access = u"Level"_s, int level = 1)
@@ -24,7 +24,7 @@ Classes::Champions Hero(const QString& name, const QString& access = u"Level"_s,
             .NameFA = name + u"-fa"_s,
             .Gender = u"Male"_s,
             .Side = u"Citizen"_s,
-            .Rank = u"Rare"_s,
+            .Rank = Words::ChampionRank::Rare,
             .Story = u"<b>story</b>"_s,
             .Themes = {Offered(u"Default"_s, 0, Words::Currency::Coin, 1),
                        Offered(u"Night"_s, 50, Words::Currency::Coin, 2),
@@ -38,7 +38,7 @@ Classes::Champions Hero(const QString& name, const QString& access = u"Level"_s,
             .Challenges = {{1, 2}, {2, 1}, {3, 1}},
             .TreasureSpeed = {{2, 10}},
             .EnergyRecovery = {{3, 5}},
-            .AccessType = access,
+            .AccessType = Words::Of<Words::AccessType>(access),
             .LevelRequired = level,
             .ChampionCost = 15,
             .CardForEachLevel = {{1, 10, 100, Words::Currency::Coin, 20}, {2, 20, 5, Words::Currency::Gem, 40}}};
@@ -142,8 +142,8 @@ TEST(ChampionRules, BarsCountWhatTheLevelReachesOrThePlayerOwns)
     owned.Level = 9;
     EXPECT_TRUE(ChampionRules::IsThemeLocked(hero.Themes[3], owned));
 
-    EXPECT_EQ(ChampionRules::RankName(u"Legendary"_s), u"افسانه ای"_s);
-    EXPECT_EQ(ChampionRules::RankName(u"Mythic"_s), QString());
+    EXPECT_EQ(ChampionRules::RankName(Words::ChampionRank::Legendary), u"افسانه ای"_s);
+    EXPECT_EQ(ChampionRules::RankName(Words::Of<Words::ChampionRank>(u"Mythic")), QString());
     EXPECT_EQ(ChampionRules::LevelStep(hero, 3), std::nullopt);
     // Without a step for its level, a champion offers nothing to pay for, as at the top.
     const Classes::ChampionDetails stepless{

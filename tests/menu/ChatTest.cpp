@@ -213,7 +213,7 @@ TEST_F(ChatTest, ABanLocksTheInputUntilTheScheduleEndsItAndAMuteEndingDoesNot)
 
 TEST_F(ChatTest, StaffConfirmTextAfterTheSpacingRuleAndStickersWithoutIt)
 {
-    account.Rank = u"Admin"_s;
+    account.Rank = Words::AccountRank::Admin;
     Enter();
     player.SetAdminMode(true);
     OpenRoom();

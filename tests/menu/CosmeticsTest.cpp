@@ -307,13 +307,13 @@ protected:
         const QStringList days{u"7"_s, u"30"_s};
         for (const QString& prefix : {QString(), u"Chat_"_s}) {
             QList<Classes::Frames>& list = prefix.isEmpty() ? catalogues.AvatarFrames : catalogues.ChatFrames;
-            list = {{.Name = prefix + u"Plain"_s, .ShowName = u"ساده"_s, .Type = u"Free"_s},
+            list = {{.Name = prefix + u"Plain"_s, .ShowName = u"ساده"_s, .Type = Words::FrameSale::Free},
                     {.Name = prefix + u"Silver"_s,
                      .ShowName = u"نقره‌ای"_s,
-                     .Type = u"Sale"_s,
+                     .Type = Words::FrameSale::Sale,
                      .Time = days,
                      .Price = {u"400,Coin"_s, u"45,Gem"_s}},
-                    {.Name = prefix + u"Ruby"_s, .ShowName = u"یاقوتی"_s, .Type = u"Event"_s}};
+                    {.Name = prefix + u"Ruby"_s, .ShowName = u"یاقوتی"_s, .Type = Words::FrameSale::Event}};
         }
         account.Coin = 400;
         account.Gem = 10;

@@ -38,7 +38,7 @@ protected:
         Classes::Champions sohrab{.NameEN = u"Sohrab"_s,
                                   .NameFA = u"سهراب"_s,
                                   .Side = u"Mafia"_s,
-                                  .Rank = u"Epic"_s,
+                                  .Rank = Words::ChampionRank::Epic,
                                   .Themes = {{.NameEn = u"Default"_s}, {.NameEn = u"Desert"_s}},
                                   .MaxLevel = 9,
                                   .Challenges = {{1, 2}, {3, 1}},

@@ -154,7 +154,7 @@ TEST_F(MenuSettingsTest, SwitchesAndChoicesAreStoredAtEachChangeAndTheCurrentCho
 
 TEST_F(MenuSettingsTest, StaffSwitchTheAdminModeByADoubleTap)
 {
-    account.Rank = u"Admin"_s;
+    account.Rank = Words::AccountRank::Admin;
     Enter();
     SettingsPanel& panel = Get<SettingsPanel>();
     const auto taps = [&](std::chrono::milliseconds gap) {
@@ -169,7 +169,7 @@ TEST_F(MenuSettingsTest, StaffSwitchTheAdminModeByADoubleTap)
 
 TEST_F(MenuSettingsTest, APlayersDoubleTapSendsNothing)
 {
-    account.Rank = u"Gamer"_s;
+    account.Rank = Words::AccountRank::Gamer;
     Enter();
     Get<SettingsPanel>().ADButtonAction();
     clock.Advance(100ms);

@@ -30,7 +30,7 @@ protected:
     {
         return {.Id = id,
                 .State = true,
-                .ProductType = u"Banner"_s,
+                .ProductType = Words::ProductType::Banner,
                 .SupplyNameEn = name,
                 .Config = u"Offers/"_s + name,
                 .Expiry = end.isValid(),

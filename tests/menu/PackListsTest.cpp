@@ -25,11 +25,12 @@ protected:
 
 TEST(PackNames, GemsAndCoinsRunInOppositeOrdersAndAnyOtherTypeHasNone)
 {
-    EXPECT_EQ(PanelShops::Persian(u"Gem"_s, 0), u"خزانه الماس"_s);
-    EXPECT_EQ(PanelShops::Persian(u"Coin"_s, 5), u"خزانه سکه"_s);
-    EXPECT_EQ(PanelShops::Persian(u"Life"_s, 2), u"بسته انرژی 3"_s);
-    EXPECT_EQ(PanelShops::Persian(u"Life"_s, 3), QString());
-    EXPECT_EQ(PanelShops::Persian(u"Sticker"_s, 0), QString());
+    using enum Words::ProductType;
+    EXPECT_EQ(PanelShops::Persian(Gem, 0), u"خزانه الماس"_s);
+    EXPECT_EQ(PanelShops::Persian(Coin, 5), u"خزانه سکه"_s);
+    EXPECT_EQ(PanelShops::Persian(Life, 2), u"بسته انرژی 3"_s);
+    EXPECT_EQ(PanelShops::Persian(Life, 3), QString());
+    EXPECT_EQ(PanelShops::Persian(Words::Of<Words::ProductType>(u"Sticker"), 0), QString());
 }
 
 TEST_F(PackLists, TheListsComeFromTextsWithGemPricesGroupedAndTwoGemBadges)

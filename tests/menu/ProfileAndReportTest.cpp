@@ -240,7 +240,7 @@ TEST_F(ReportForm, StaffAtWorkActOnAChatMessageWithTheBanForm)
                     {u"Referee"_s, true, 0, false},
                     {u"Referee"_s, true, 2, true}};
     for (const auto& each : openings) {
-        account.Rank = each.rank;
+        account.Rank = Words::Of<Words::AccountRank>(each.rank);
         Receive("UpdateUserData", {Personal(account)});
         player.SetAdminMode(each.atWork);
         Menu().OpenReport({u"P3"_s, each.room, each.room ? u"chat-7"_s : QString()});

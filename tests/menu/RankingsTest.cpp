@@ -127,7 +127,7 @@ protected:
         return {.Title = type,
                 .Type = type,
                 .Scenario = u"کلاسیک"_s,
-                .GameType = u"Friendly"_s,
+                .GameType = Words::GameType::Friendly,
                 .Champion = u"Leon_Noir"_s,
                 .Ratio = ratio,
                 .CollectedCoin = 0,
@@ -149,7 +149,7 @@ TEST_F(History, TheLastGameComesFirstAndEachCardSaysHowItWent)
 {
     account.PlayHistories = {Game(u"Win"_s, 15, 59 * 60 + 5, 2), Game(u"Lose"_s, -10, 3729),
                              Game(u"Lose"_s, 0, 86400 + 65)};
-    account.PlayHistories[2].GameType = u"Ranked"_s;
+    account.PlayHistories[2].GameType = Words::GameType::Ranked;
     Enter();
     EXPECT_EQ(Menu().Home().Badge(MenuScreen::History)->Count(), 3);
     Open();

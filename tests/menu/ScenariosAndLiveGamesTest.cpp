@@ -190,7 +190,9 @@ TEST_F(Live, ACardTellsTheGamesAgeAndWhoMayReferee)
     EXPECT_EQ(LiveGameItem::Of(game, services).scenarioName, u"نامشخص"_s);
     EXPECT_FALSE(LiveGameItem::Of(game, services).canReferee);
 
-    player.EditAccount([](Classes::User& user) { user.Rank = u"GameMaster"_s; });
+    player.EditAccount([](Classes::User& user) { user.Rank = Words::Of<Words::AccountRank>(u"Moderator"); });
+    EXPECT_FALSE(LiveGameItem::Of(game, services).canReferee) << "staff, but of no rank that referees";
+    player.EditAccount([](Classes::User& user) { user.Rank = Words::AccountRank::GameMaster; });
     EXPECT_TRUE(LiveGameItem::Of(game, services).canReferee);
     EXPECT_FALSE(LiveGameItem::Of(Game(u"f"_s, LobbyType::Friendly), services).canReferee);
 }

@@ -15,7 +15,7 @@ using Video = Platform::VideoEnd;
 
 namespace {
 
-Classes::ShopProducts Pack(const QString& id, const QString& type, Words::Currency currency, int price)
+Classes::ShopProducts Pack(const QString& id, Words::ProductType type, Words::Currency currency, int price)
 {
     return {.Id = id,
             .State = true,
@@ -29,7 +29,7 @@ Classes::SupplyBanners Banner(const QString& id, Words::Currency currency, bool 
 {
     return {.Id = id,
             .State = true,
-            .ProductType = u"Banner"_s,
+            .ProductType = Words::ProductType::Banner,
             .SupplyNameEn = id,
             .SupplyNameFa = u"بسته"_s,
             .Expiry = expiry,
@@ -54,19 +54,20 @@ protected:
                                  Banner(u"off"_s, Words::Currency::Gem, false, {})};
         shopData.FixedBanners[1].State = false;
         shopData.SupplyProducts = {{.Id = u"gift"_s,
-                                    .ProductType = u"Supply"_s,
+                                    .ProductType = Words::ProductType::Supply,
                                     .CurrencyType = Words::Currency::Free,
                                     .Limit = 3,
                                     .Available = 3},
                                    {.Id = u"chest"_s,
-                                    .ProductType = u"Supply"_s,
+                                    .ProductType = Words::ProductType::Supply,
                                     .SupplyNameFa = u"صندوق"_s,
+                                    .Size = Words::SupplySize::Small,
                                     .CurrencyType = Words::Currency::Coin,
                                     .Limit = 1,
                                     .Available = 1,
                                     .Currency = u"400"_s},
                                    {.Id = u"cask"_s,
-                                    .ProductType = u"Supply"_s,
+                                    .ProductType = Words::ProductType::Supply,
                                     .TypeName = u"AvatarFrame"_s,
                                     .SupplyNameEn = u"cask"_s,
                                     .SupplyNameFa = u"قاب طلایی"_s,
@@ -75,10 +76,10 @@ protected:
                                     .Available = 1,
                                     .Currency = u"12"_s}};
         catalogues.AvatarFrames = {{.Name = u"cask"_s, .Time = {u"30"_s, u"90"_s}}};
-        shopData.GemProducts = {Pack(u"g1"_s, u"Gem"_s, Words::Currency::Coin, 400),
-                                Pack(u"g2"_s, u"Gem"_s, Words::Currency::Toman, 49000)};
-        shopData.CoinProducts = {Pack(u"c1"_s, u"Coin"_s, Words::Currency::Gem, 5),
-                                 Pack(u"c2"_s, u"Coin"_s, Words::Currency::Gem, 25)};
+        shopData.GemProducts = {Pack(u"g1"_s, Words::ProductType::Gem, Words::Currency::Coin, 400),
+                                Pack(u"g2"_s, Words::ProductType::Gem, Words::Currency::Toman, 49000)};
+        shopData.CoinProducts = {Pack(u"c1"_s, Words::ProductType::Coin, Words::Currency::Gem, 5),
+                                 Pack(u"c2"_s, Words::ProductType::Coin, Words::Currency::Gem, 25)};
         shopData.GemProducts[0].FxPos = {12, -30};
         shopData.GemProducts[0].OldCurrency = u"1200"_s;
         shopData.GemProducts[1].FxPos = {12};
@@ -283,15 +284,18 @@ TEST_F(Shop, TheGiftLineLimitLineAndNamesAreBuiltFromTheRecords)
     };
     for (const auto& each : gifts) {
         SCOPED_TRACE(each.line.toStdString());
-        const Classes::ShopProducts pack{.ProductType = each.type, .Bonus = each.bonus, .ProductValue = each.value};
+        const Classes::ShopProducts pack{
+            .ProductType = Words::Of<Words::ProductType>(each.type), .Bonus = each.bonus, .ProductValue = each.value};
         EXPECT_EQ(PanelShop::GiftLine(pack, each.first).Text(), each.line);
     }
-    EXPECT_EQ(PanelShop::ValueLine({.ProductType = u"Gem"_s, .ProductValue = 12500}).Text(), u"12,500 الماس"_s);
-    EXPECT_EQ(PanelShop::ValueLine({.ProductType = u"Life"_s, .ProductValue = 12500}).Text(), u"12500 انرژی"_s);
+    EXPECT_EQ(PanelShop::ValueLine({.ProductType = Words::ProductType::Gem, .ProductValue = 12500}).Text(),
+              u"12,500 الماس"_s);
+    EXPECT_EQ(PanelShop::ValueLine({.ProductType = Words::ProductType::Life, .ProductValue = 12500}).Text(),
+              u"12500 انرژی"_s);
 
-    const Classes::PaymentsHistory unpaid{.PackType = u"Gem"_s, .IsPaid = false, .IsReceived = true};
-    const Classes::PaymentsHistory coins{.PackType = u"Coin"_s, .IsPaid = true, .IsReceived = true};
-    const Classes::PaymentsHistory gems{.PackType = u"Gem"_s, .IsPaid = true, .IsReceived = true};
+    const Classes::PaymentsHistory unpaid{.PackType = Words::ProductType::Gem, .IsPaid = false, .IsReceived = true};
+    const Classes::PaymentsHistory coins{.PackType = Words::ProductType::Coin, .IsPaid = true, .IsReceived = true};
+    const Classes::PaymentsHistory gems{.PackType = Words::ProductType::Gem, .IsPaid = true, .IsReceived = true};
     EXPECT_TRUE(PanelShop::IsFirstPurchase({unpaid, coins}));
     EXPECT_FALSE(PanelShop::IsFirstPurchase({unpaid, gems}));
 
@@ -309,7 +313,10 @@ TEST_F(Shop, TheGiftLineLimitLineAndNamesAreBuiltFromTheRecords)
     };
     for (const auto& each : limits) {
         SCOPED_TRACE(each.line.toStdString());
-        const Classes::SupplyProducts supply{.Mode = each.mode, .Size = each.size, .Limit = 3, .Available = 2};
+        const Classes::SupplyProducts supply{.Mode = Words::Of<Words::SupplyMode>(each.mode),
+                                             .Size = Words::Of<Words::SupplySize>(each.size),
+                                             .Limit = 3,
+                                             .Available = 2};
         EXPECT_EQ(PanelShop::LimitLine(supply).Text(), each.line);
     }
 
@@ -320,6 +327,8 @@ TEST_F(Shop, TheGiftLineLimitLineAndNamesAreBuiltFromTheRecords)
     EXPECT_TRUE(ItemOf(Panel().GemPacks(), u"g2"_s).value(u"fx"_s).toList().isEmpty()) << "one number places nothing";
     EXPECT_EQ(ItemOf(Panel().Supplies(), u"cask"_s).value(u"name"_s).value<Markup>().Text(), u"قاب طلایی 30 روزه"_s);
     EXPECT_EQ(ItemOf(Panel().Supplies(), u"chest"_s).value(u"oldPrice"_s), QString()) << "no discount";
+    EXPECT_TRUE(ItemOf(Panel().Supplies(), u"chest"_s).value(u"small"_s).toBool());
+    EXPECT_FALSE(ItemOf(Panel().Supplies(), u"cask"_s).value(u"small"_s).toBool()) << "any other size is large";
 }
 
 TEST_F(Shop, TheFreeGiftFollowsItsLimitAndTheStoredTime)
@@ -437,7 +446,8 @@ TEST_F(Shop, EveryAnswerGivesTheButtonBackButAnUnknownProductOrASoldOutOne)
         clock.Advance(100ms);
         ASSERT_EQ(Order().value(2), u"chest"_s);
         ClearSent();
-        Classes::PurchasedProductData product{.ProductType = u"Supply"_s, .SupplyProducts = shopData.SupplyProducts[1]};
+        Classes::PurchasedProductData product{.ProductType = Words::ProductType::Supply,
+                                              .SupplyProducts = shopData.SupplyProducts[1]};
         Answer(each.word, product);
         EXPECT_EQ(ToastText().remove(QChar(0x2068)).remove(QChar(0x2069)), each.toast);
         EXPECT_FALSE(IsWaiting());
@@ -456,7 +466,8 @@ TEST_F(Shop, ABoughtBannerReadsSoldOutAndASoldOutSupplyStaysDead)
     Panel().Buy(u"Banner"_s, u"timed"_s);
     clock.Advance(100ms);
     account.Gem -= 15;
-    Answer(u"SuccessfulPurchase"_s, {.ProductType = u"Banner"_s, .SupplyBanners = shopData.SupplyBanners[0]});
+    Answer(u"SuccessfulPurchase"_s,
+           {.ProductType = Words::ProductType::Banner, .SupplyBanners = shopData.SupplyBanners[0]});
     const QVariantMap banner = ItemOf(Panel().Banners(), u"timed"_s);
     EXPECT_TRUE(banner.value(u"soldOut"_s).toBool());
     EXPECT_FALSE(banner.value(u"buyable"_s).toBool());
@@ -470,7 +481,7 @@ TEST_F(Shop, ABoughtBannerReadsSoldOutAndASoldOutSupplyStaysDead)
     clock.Advance(1s);
     Panel().Buy(u"Supply"_s, u"chest"_s);
     clock.Advance(100ms);
-    Answer(u"AlreadyPurchased"_s, {.ProductType = u"Supply"_s, .SupplyProducts = empty});
+    Answer(u"AlreadyPurchased"_s, {.ProductType = Words::ProductType::Supply, .SupplyProducts = empty});
     EXPECT_EQ(ToastText(), u"موجودی این بسته تمام شده"_s);
     EXPECT_TRUE(ItemOf(Panel().Supplies(), u"chest"_s).value(u"soldOut"_s).toBool());
 }
@@ -566,7 +577,7 @@ TEST_F(Shop, TheFreeGiftIsClaimedAfterAWholeVideoAndThenWaitsThreeHours)
     EXPECT_THAT(Order(), ElementsAre(u"Direct"_s, u"Supply"_s, u"gift"_s));
     Classes::SupplyProducts claimed = shopData.SupplyProducts[0];
     claimed.Available = 2;
-    Answer(u"ClaimFreeGift"_s, {.ProductType = u"Supply"_s, .SupplyProducts = claimed});
+    Answer(u"ClaimFreeGift"_s, {.ProductType = Words::ProductType::Supply, .SupplyProducts = claimed});
     EXPECT_NEAR(clock.Now().secsTo(Dates::Parse(services.store.Get(u"NextClaimGift"_s))), 3 * 3600, 1);
     EXPECT_TRUE(ItemOf(Panel().Supplies(), u"gift"_s).value(u"waiting"_s).toBool());
     EXPECT_NEAR(Panel().GiftDeadline()->SecondsLeft(), 3 * 3600, 1);
@@ -623,7 +634,7 @@ TEST_F(Shop, BoughtChestsOpenOneByOneInPlaceOfTheRewardsList)
         << "the supply has no English name";
     Classes::ShoppingCallBack answer{
         .ServerMessage = u"SuccessfulPurchase"_s,
-        .ProductData = {.ProductType = u"Supply"_s, .SupplyProducts = shopData.SupplyProducts[1]},
+        .ProductData = {.ProductType = Words::ProductType::Supply, .SupplyProducts = shopData.SupplyProducts[1]},
         .Rewards = {{.RewardName = u"Coin"_s, .Value = u"1"_s}}};
     const QList<Classes::OverallRewards> held{{.RewardName = u"Gem"_s, .Value = u"4"_s}};
     answer.TreasureRewards = {{u"SilverTreasure"_s, held}, {u"GoldenTreasure"_s, held}};

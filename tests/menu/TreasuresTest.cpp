@@ -54,8 +54,8 @@ protected:
         account.Keys = {.GoldenKeys = 1};
         account.TreasuresSpace = {Space(0, u"WoodenTreasure"_s),
                                   Space(1, u"GoldenTreasure"_s),
-                                  {.Space = 2, .Type = u"Locked"_s, .IsEmpty = true, .UnlockPrice = 25},
-                                  {.Space = 3, .Type = u"Locked"_s, .IsEmpty = true, .UnlockPrice = 80}};
+                                  {.Space = 2, .Type = Words::ChestSpace::Locked, .IsEmpty = true, .UnlockPrice = 25},
+                                  {.Space = 3, .Type = Words::ChestSpace::Locked, .IsEmpty = true, .UnlockPrice = 80}};
         catalogues.Treasures = {{.NameEn = u"WoodenTreasure"_s, .NameFa = u"صندوق چوبی"_s, .RequiredTime = 1},
                                 {.NameEn = u"GoldenTreasure"_s, .NameFa = u"صندوق طلایی"_s, .RequiredTime = 8}};
         Enter();
@@ -63,7 +63,8 @@ protected:
 
     static Classes::TreasuresSpace Space(int number, const QString& treasure)
     {
-        return {.Space = number, .Type = u"Open"_s, .Treasure = treasure, .EndOpeningTime = u"NotStarted"_s};
+        return {
+            .Space = number, .Type = Words::ChestSpace::Open, .Treasure = treasure, .EndOpeningTime = u"NotStarted"_s};
     }
 
     PanelTreasure& Panel() const { return Get<PanelTreasure>(); }
@@ -236,7 +237,7 @@ TEST_F(Treasures, PaymentsMoveTheGemCounterButKeysOnlyThePanel)
     clock.Advance(1s);
     services.errorPopup.Confirm();
     account.Gem -= 25;
-    account.TreasuresSpace[2] = {.Space = 2, .Type = u"Open"_s, .IsEmpty = true};
+    account.TreasuresSpace[2] = {.Space = 2, .Type = Words::ChestSpace::Open, .IsEmpty = true};
     Answer(u"ResultTreasureSpaceUnlock"_s, u"Successful"_s, 2);
     clock.Advance(3s);
     EXPECT_EQ(status.Gem()->Value(), 5);
@@ -257,7 +258,8 @@ TEST_F(Treasures, ACollectedChestOpensOnItsSpaceAndThenShowsWhatItHeld)
 
     const Classes::OverallRewards coins{.RewardName = u"Coin"_s, .Value = u"80"_s};
     account.Coin += 80;
-    account.TreasuresSpace[0] = {.Space = 0, .Type = u"Open"_s, .IsEmpty = true, .EndOpeningTime = u"NotStarted"_s};
+    account.TreasuresSpace[0] = {
+        .Space = 0, .Type = Words::ChestSpace::Open, .IsEmpty = true, .EndOpeningTime = u"NotStarted"_s};
     Answer(u"ResultTreasureRewardsCollect"_s, u"RewardsCollecting"_s, 0, Json::Write(QList{coins}));
     EXPECT_EQ(SlotOf(0).value(u"chest"_s), u"WoodenTreasure"_s) << "the chest stays while it opens";
     EXPECT_EQ(SlotOf(0).value(u"animation"_s), u"opening"_s);

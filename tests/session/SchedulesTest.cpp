@@ -171,8 +171,11 @@ protected:
     QString In(std::chrono::seconds time) const { return Dates::Format(clock.Now().addSecs(time.count())); }
     void AddSlot(int space, bool isEmpty, const QString& end)
     {
-        account.TreasuresSpace.append(
-            {.Space = space, .Type = u"Open"_s, .IsEmpty = isEmpty, .Treasure = u"Wooden"_s, .EndOpeningTime = end});
+        account.TreasuresSpace.append({.Space = space,
+                                       .Type = Words::ChestSpace::Open,
+                                       .IsEmpty = isEmpty,
+                                       .Treasure = u"Wooden"_s,
+                                       .EndOpeningTime = end});
     }
     void Plan()
     {

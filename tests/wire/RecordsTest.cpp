@@ -35,7 +35,9 @@ TEST(Records, QmlReadsFieldsListsAndEnumerationsAndFollowsChanges)
             id: root
             required property QtObject model
             property string text: [model.user.Tag, model.user.Level.Level, model.user.Letters.length,
-                                   model.user.Letters[0].Title, Enums.AgeGroup.None, Enums.LoginMode.None].join()
+                                   model.user.Letters[0].Title, Enums.AgeGroup.None, Enums.LoginMode.None,
+                                   model.user.TreasuresSpace[0].Type === Words.ChestSpace.Open,
+                                   model.user.Rank === Words.AccountRank.Gamer].join()
             property string lastRow
             property Instantiator rows: Instantiator {
                 model: root.model.user.Letters
@@ -47,14 +49,18 @@ TEST(Records, QmlReadsFieldsListsAndEnumerationsAndFollowsChanges)
         })",
                       {});
     AccountHolder holder;
-    holder.user = {.Tag = u"old"_s, .Letters = {{}}};
+    holder.user = {.Tag = u"old"_s, .TreasuresSpace = {{}}, .Letters = {{}}};
     const std::unique_ptr<QObject> view(
         component.createWithInitialProperties({{u"model"_s, QVariant::fromValue(&holder)}}));
     ASSERT_TRUE(view) << component.errorString().toStdString();
 
-    holder.user = {.Tag = u"T1"_s, .Level = {.Level = 7}, .Letters = {{.Title = u"Hello"_s}, {.Title = u"Bye"_s}}};
+    holder.user = {.Tag = u"T1"_s,
+                   .Rank = Words::AccountRank::Admin,
+                   .Level = {.Level = 7},
+                   .TreasuresSpace = {{.Type = Words::ChestSpace::Open}},
+                   .Letters = {{.Title = u"Hello"_s}, {.Title = u"Bye"_s}}};
     emit holder.userChanged();
-    EXPECT_EQ(view->property("text").toString(), u"T1,7,2,Hello,1,0"_s);
+    EXPECT_EQ(view->property("text").toString(), u"T1,7,2,Hello,1,0,true,false"_s);
     EXPECT_EQ(view->property("lastRow").toString(), u"Bye"_s);
 }
 

@@ -2,6 +2,7 @@
 
 #include "assets/art/Canvas.h"
 #include "core/Literals.h"
+#include "wire/Words.h"
 
 #include <QPainterPath>
 
@@ -39,11 +40,28 @@ QByteArrayList LayersOf(const QString& name)
         return {"lid", "chest"};
     if (name.endsWith(u"Key"))
         return {"key"};
-    if (name == u"Life")
+    using enum Words::RewardType;
+    switch (Words::Of<Words::RewardType>(name)) {
+    case Life:
         return {"energy"};
-    if (name == u"Trophy")
+    case Trophy:
         return {"trophy"};
-    return {name == u"Gem" ? "gem" : "coin", "glint"};
+    case Gem:
+        return {"gem", "glint"};
+    case Unknown:
+    case Coin:
+    case Xp:
+    case WoodenTreasure:
+    case SilverTreasure:
+    case GoldenTreasure:
+    case LegendaryTreasure:
+    case CoinTreasure:
+    case WoodenKey:
+    case SilverKey:
+    case GoldenKey:
+        break;
+    }
+    return {"coin", "glint"};
 }
 
 void DrawItem(Canvas& canvas, const QString& name, const QRectF& rect)
@@ -57,7 +75,7 @@ void DrawItem(Canvas& canvas, const QString& name, const QRectF& rect)
 void Treasure::Item(Canvas& canvas, const QString& name)
 {
     const QRectF bounds = canvas.Bounds();
-    if (name != u"Xp") {
+    if (Words::Of<Words::RewardType>(name) != Words::RewardType::Xp) {
         DrawItem(canvas, name, bounds);
         return;
     }

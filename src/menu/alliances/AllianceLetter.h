@@ -24,6 +24,8 @@ class AllianceLetter : public PopupManager
     Q_PROPERTY(int price READ ShownPrice NOTIFY changed)
     /// "Gem" or "Coin".
     Q_PROPERTY(QString currency READ Currency CONSTANT)
+    /// The price is in gems, which the view draws in their own colour.
+    Q_PROPERTY(bool gems READ InGems CONSTANT)
     Q_PROPERTY(bool busy READ IsBusy NOTIFY changed)
 
 public:
@@ -42,6 +44,7 @@ public:
     bool Notify() const { return m_notify; }
     int ShownPrice() const { return m_notify ? std::max(0, Price()) : 0; }
     QString Currency() const;
+    bool InGems() const { return NotifyPrice().currency == Words::Currency::Gem; }
     Classes::JoinedPrice NotifyPrice() const;
     bool IsBusy() const { return m_request.IsPending(); }
 

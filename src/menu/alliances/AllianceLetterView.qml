@@ -55,7 +55,7 @@ Popup {
             visible: root.model.price > 0
 
             CurrencyIcon { size: 44; currency: root.model.currency }
-            Label { text: root.model.price; bold: true; color: root.model.currency === "Gem" ? "#52D3FF" : "#FFDD52" }
+            Label { text: root.model.price; bold: true; color: root.model.gems ? "#52D3FF" : "#FFDD52" }
         }
         Item { Layout.fillWidth: true }
         Button {

@@ -11,6 +11,7 @@
 #include "ui/feedback/ResultTable.h"
 #include "wire/Answers.h"
 #include "wire/Message.h"
+#include "wire/Words.h"
 
 #include <QVariantMap>
 
@@ -73,7 +74,7 @@ QVariantMap CardOf(const Classes::AllianceListDto& alliance)
             {u"capacity"_s, alliance.MaxCapacity},
             {u"full"_s, IsFull(alliance)},
             {u"joinType"_s, AllianceRules::JoinTypeLabel(alliance.JoinType)},
-            {u"open"_s, alliance.JoinType == u"Open"},
+            {u"open"_s, Words::Of<Words::JoinType>(alliance.JoinType) == Words::JoinType::Open},
             {u"requiredTrophy"_s, alliance.JoinRequiredTrophy},
             {u"badge"_s, AllianceRules::BadgeAddress(alliance.Flag.Badge)}};
 }
@@ -190,7 +191,8 @@ bool AllianceList::CanJoin() const
 QString AllianceList::JoinCaption() const
 {
     const Classes::AllianceListDto* alliance = Find(m_selected);
-    return alliance && alliance->JoinType == u"Open" ? u"پیوستن"_s : u"درخواست عضویت"_s;
+    const bool open = alliance && Words::Of<Words::JoinType>(alliance->JoinType) == Words::JoinType::Open;
+    return open ? u"پیوستن"_s : u"درخواست عضویت"_s;
 }
 
 void AllianceList::Join()

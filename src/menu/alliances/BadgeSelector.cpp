@@ -52,15 +52,16 @@ void BadgeSelector::Fill(const QString& first)
     QList<CardList::Row> rows;
     for (const Classes::AllianceBadges& badge : Shown(m_hub.services.player.AllianceBadgeList())) {
         const bool paid = !m_isNewAlliance && badge.CurrencyType != Words::Currency::Free;
-        const CardList::Row row{badge.NameEn,
-                                QVariantMap{{u"name"_s, badge.NameEn},
-                                            {u"address"_s, AllianceRules::BadgeAddress(badge.NameEn)},
-                                            {u"price"_s, badge.Currency},
-                                            {u"currency"_s, Words::Text(badge.CurrencyType == Words::Currency::Gem
-                                                                            ? Words::Currency::Gem
-                                                                            : Words::Currency::Coin)},
-                                            {u"paid"_s, paid},
-                                            {u"free"_s, !m_isNewAlliance && !paid}}};
+        // Anything but gems is coins, as the view draws it.
+        const bool gems = badge.CurrencyType == Words::Currency::Gem;
+        const CardList::Row row{
+            badge.NameEn, QVariantMap{{u"name"_s, badge.NameEn},
+                                      {u"address"_s, AllianceRules::BadgeAddress(badge.NameEn)},
+                                      {u"price"_s, badge.Currency},
+                                      {u"currency"_s, Words::Text(gems ? Words::Currency::Gem : Words::Currency::Coin)},
+                                      {u"coins"_s, !gems},
+                                      {u"paid"_s, paid},
+                                      {u"free"_s, !m_isNewAlliance && !paid}}};
         // The current badge leads, wherever the catalogue has it.
         if (badge.NameEn == first)
             rows.prepend(row);

@@ -16,7 +16,7 @@ class BadgeSelector : public PopupManager
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the alliance's form")
-    /// Cards: name, address, price, currency, paid, focused.
+    /// Cards: name, address, price, currency, coins (the price is not in gems), paid, focused.
     Q_PROPERTY(CardList* cells READ Cells CONSTANT)
     Q_PROPERTY(QString focused READ Focused NOTIFY changed)
     Q_PROPERTY(bool busy READ IsBusy NOTIFY changed)

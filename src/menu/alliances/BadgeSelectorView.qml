@@ -58,7 +58,7 @@ Popup {
                     visible: cell.card.paid
 
                     CurrencyIcon { size: 40; currency: cell.card.currency }
-                    Label { text: cell.card.price; color: cell.card.currency === "Coin" ? "#FFC152" : Theme.moon; bold: true }
+                    Label { text: cell.card.price; color: cell.card.coins ? "#FFC152" : Theme.moon; bold: true }
                 }
             }
         }

@@ -61,13 +61,21 @@ Words::Currency UpgradeCurrency(const Classes::ChampionsLevelUpValues& step)
     return step.CostType == Words::Currency::Coin ? Words::Currency::Coin : Words::Currency::Gem;
 }
 
-QString RankName(const QString& rank)
+QString RankName(Words::ChampionRank rank)
 {
-    static const QHash<QString, QString> names{{u"Normal"_s, u"عادی"_s},
-                                               {u"Rare"_s, u"کمیاب"_s},
-                                               {u"Epic"_s, u"حماسه ای"_s},
-                                               {u"Legendary"_s, u"افسانه ای"_s}};
-    return names.value(rank);
+    switch (rank) {
+    case Words::ChampionRank::Normal:
+        return u"عادی"_s;
+    case Words::ChampionRank::Rare:
+        return u"کمیاب"_s;
+    case Words::ChampionRank::Epic:
+        return u"حماسه ای"_s;
+    case Words::ChampionRank::Legendary:
+        return u"افسانه ای"_s;
+    case Words::ChampionRank::Unknown:
+        break;
+    }
+    return {};
 }
 
 bool IsThemeLocked(const Classes::PurchasableChampionsComponent& theme, const Classes::ChampionDetails& owned)
@@ -76,7 +84,7 @@ bool IsThemeLocked(const Classes::PurchasableChampionsComponent& theme, const Cl
                      owned.CollectedThemes.end();
     if (has)
         return false;
-    return theme.AccessType != u"Level" || owned.Level < theme.RequiredLevel;
+    return theme.AccessType != Words::AccessType::Level || owned.Level < theme.RequiredLevel;
 }
 
 bool IsReactionLocked(const Classes::PurchasableChampionsComponent& reaction, const Classes::ChampionDetails& owned)
@@ -87,7 +95,7 @@ bool IsReactionLocked(const Classes::PurchasableChampionsComponent& reaction, co
 
 Card CardOf(const Classes::Champions& champion, const Classes::ChampionDetails* owned, int playerLevel)
 {
-    const bool byLevel = champion.AccessType == u"Level";
+    const bool byLevel = champion.AccessType == Words::AccessType::Level;
     if ((byLevel && playerLevel >= champion.LevelRequired) ||
         (owned && (owned->Status == Words::Ownership::UnLocked || owned->Status == Words::Ownership::Collected)))
         return Card::Opens;

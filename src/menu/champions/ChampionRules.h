@@ -35,7 +35,7 @@ std::optional<Classes::ChampionsLevelUpValues> LevelStep(const Classes::Champion
 Words::Currency UpgradeCurrency(const Classes::ChampionsLevelUpValues& step);
 
 /// The Persian name of a rank; empty for one we do not know.
-QString RankName(const QString& rank);
+QString RankName(Words::ChampionRank rank);
 
 /// Whether a theme card shows its lock. A level theme opens at its level or once owned; any other only once owned.
 bool IsThemeLocked(const Classes::PurchasableChampionsComponent& theme, const Classes::ChampionDetails& owned);

@@ -426,9 +426,9 @@ QString CharacterSaleController::RankName() const
     return entry ? ChampionRules::RankName(entry->Rank) : QString();
 }
 
-QString CharacterSaleController::Rank() const
+Words::ChampionRank CharacterSaleController::Rank() const
 {
-    return RankName().isEmpty() ? u"Normal"_s : CatalogueEntry()->Rank;
+    return RankName().isEmpty() ? Words::ChampionRank::Normal : CatalogueEntry()->Rank;
 }
 
 bool CharacterSaleController::IsCitizen() const

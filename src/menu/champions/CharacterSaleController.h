@@ -25,8 +25,8 @@ class CharacterSaleController : public PanelManager
     Q_PROPERTY(QString champion READ Champion NOTIFY changed)
     Q_PROPERTY(QString nameFa READ NameFa NOTIFY changed)
     Q_PROPERTY(QString rankName READ RankName NOTIFY changed)
-    /// "Normal", "Rare", "Epic" or "Legendary"; anything else draws as "Normal".
-    Q_PROPERTY(QString rank READ Rank NOTIFY changed)
+    /// A rank of no known name draws as Normal.
+    Q_PROPERTY(Words::ChampionRank rank READ Rank NOTIFY changed)
     Q_PROPERTY(bool citizen READ IsCitizen NOTIFY changed)
     Q_PROPERTY(Markup story READ Story NOTIFY changed)
     Q_PROPERTY(int level READ Level NOTIFY changed)
@@ -77,7 +77,7 @@ public:
     QString Champion() const { return m_champion; }
     QString NameFa() const;
     QString RankName() const;
-    QString Rank() const;
+    Words::ChampionRank Rank() const;
     bool IsCitizen() const;
     Markup Story() const;
     int Level() const { return m_level; }

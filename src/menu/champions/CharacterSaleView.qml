@@ -3,13 +3,20 @@ import QtQuick
 import QtQuick.Layouts
 import Vuskhold.Menu
 import Vuskhold.Ui
+import Vuskhold.Wire
 
 Panel {
     id: root
 
     required property CharacterSaleController model
-    readonly property color rankTone: ({ Normal: Theme.blue, Rare: Theme.success, Epic: Theme.purple })[model.rank]
-                                      ?? Theme.amber
+    readonly property color rankTone: {
+        switch (model.rank) {
+        case Words.ChampionRank.Normal: return Theme.blue
+        case Words.ChampionRank.Rare: return Theme.success
+        case Words.ChampionRank.Epic: return Theme.purple
+        }
+        return Theme.amber
+    }
 
     objectName: "champion"
     manager: model

@@ -303,7 +303,7 @@ QVariantList ThemesSaleController::Cards() const
     QVariantList cards;
     for (const Classes::PurchasableChampionsComponent& theme : entry->Themes) {
         const Markup access =
-            theme.AccessType == u"Level"
+            theme.AccessType == Words::AccessType::Level
                 ? Markup::FromTags(u"دسترسی در سطح <font=PlayGold>%1</font>"_s.arg(theme.RequiredLevel))
                 : Markup(u"دریافت در رویداد ها"_s);
         cards.append(QVariantMap{{u"nameEn"_s, theme.NameEn},

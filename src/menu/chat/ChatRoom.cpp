@@ -375,7 +375,7 @@ bool ChatRoom::IsOwn(const ChatPacket& packet) const
 
 bool ChatRoom::IsStaff() const
 {
-    return m_services.player.u().Rank != u"Gamer" && m_services.player.adm();
+    return m_services.player.u().Rank != Words::AccountRank::Gamer && m_services.player.adm();
 }
 
 void ChatRoom::StartMute()

@@ -100,7 +100,7 @@ QVariantList FrameCollection::Items() const
     for (const Classes::Frames& frame : Catalogue()) {
         items.append(QVariantMap{{u"name"_s, frame.Name},
                                  {u"showName"_s, frame.ShowName},
-                                 {u"owned"_s, frame.Type == u"Free" || Owned(frame.Name) != nullptr},
+                                 {u"owned"_s, frame.Type == Words::FrameSale::Free || Owned(frame.Name) != nullptr},
                                  {u"active"_s, frame.Name == active}});
     }
     return items;
@@ -178,7 +178,8 @@ void FrameCollection::SetupFrameInfo(const Classes::Frames& frame)
     m_durationTexts.clear();
     m_duration = 0;
     m_durationsShown = false;
-    if (frame.Type == u"Sale") {
+    switch (frame.Type) {
+    case Words::FrameSale::Sale:
         m_times = frame.Time;
         m_prices = frame.Price;
         for (const QString& days : frame.Time)
@@ -194,15 +195,20 @@ void FrameCollection::SetupFrameInfo(const Classes::Frames& frame)
         } else {
             OfferDurations();
         }
-    } else if (frame.Type == u"Event") {
+        break;
+    case Words::FrameSale::Event:
         m_timeShown = true;
         m_timeText = Markup::Plain(u"قابل جمع آوری در رویداد"_s);
         m_button.SetDisableButton(u"غیر فعال"_s,
                                   Markup::Plain(frame.ShowName + u" با شرکت در رویدادها به دست می آید"_s));
-    } else if (frame.Type == u"Free") {
+        break;
+    case Words::FrameSale::Free:
         m_timeShown = true;
         m_timeText = Markup::Plain(kForever);
         OwnedButton(frame);
+        break;
+    case Words::FrameSale::Unknown:
+        break;
     }
     m_infoShown = !m_request.IsPending();
     emit changed();
@@ -289,11 +295,15 @@ void FrameCollection::BuyButton()
         return;
     }
     QString days;
-    if (frame->Type == u"Sale") {
+    switch (frame->Type) {
+    case Words::FrameSale::Sale:
         days = m_times.value(m_durationsShown ? m_duration : 0);
-    } else if (frame->Type == u"Free") {
+        break;
+    case Words::FrameSale::Free:
         days = u"0"_s;
-    } else {
+        break;
+    case Words::FrameSale::Event:
+    case Words::FrameSale::Unknown:
         m_services.toasts.AddToast(Toast::Warning, u"امکان خرید این قاب وجود ندارد"_s, 2);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "audio/DataSound.h"
 #include "core/Clock.h"
+#include "menu/champions/ChampionRules.h"
 #include "menu/shell/UIController.h"
 #include "session/PlayerInfo.h"
 
@@ -148,12 +149,9 @@ QString PanelChampionUnlock::SideText() const
 
 QString PanelChampionUnlock::RankText() const
 {
-    static const QHash<QString, QString> ranks{{u"Normal"_s, u"عادی"_s},
-                                               {u"Rare"_s, u"کمیاب"_s},
-                                               {u"Epic"_s, u"حماسه ای"_s},
-                                               {u"Legendary"_s, u"افسانه ای"_s}};
     // A rank of no known name reads as the plainest.
-    return u"نوع : "_s + ranks.value(m_record.Rank, ranks.value(u"Normal"_s));
+    const QString name = ChampionRules::RankName(m_record.Rank);
+    return u"نوع : "_s + (name.isEmpty() ? ChampionRules::RankName(Words::ChampionRank::Normal) : name);
 }
 
 Markup PanelChampionUnlock::MaxLevelText() const

@@ -25,16 +25,29 @@ Markup StartedAgo(const QDateTime& start, const QDateTime& now)
     return Markup::FromTags(u"زمان شروع : "_s) + Durations::Ago(start, now, inHoursAtMost);
 }
 
+bool MayReferee(Words::AccountRank rank)
+{
+    switch (rank) {
+    case Words::AccountRank::GameMaster:
+    case Words::AccountRank::Admin:
+    case Words::AccountRank::Referee:
+        return true;
+    case Words::AccountRank::Gamer:
+    case Words::AccountRank::Unknown:
+        break;
+    }
+    return false;
+}
+
 } // namespace
 
 LiveGameItem LiveGameItem::Of(const Classes::LiveGamesData& game, const Services& services)
 {
-    static const QStringList staffRanks{u"GameMaster"_s, u"Admin"_s, u"Referee"_s};
     const bool isFriendly = game.LobbyType != Enums::LobbyType::Ranked;
     return {.game = game,
             .scenarioName = ScenarioName(services.player, game.Scenario),
             .startTime = StartedAgo(Dates::Parse(game.StartTime), services.clock.Now()),
             .ageGroup = isFriendly ? Admission::AgeLabel(Admission::OwnAgeGroup(services), game.AgeGroup) : Markup(),
             .isFriendly = isFriendly,
-            .canReferee = !isFriendly && staffRanks.contains(services.player.u().Rank)};
+            .canReferee = !isFriendly && MayReferee(services.player.u().Rank)};
 }

@@ -12,6 +12,7 @@
 #include "session/Router.h"
 #include "ui/feedback/ToastController.h"
 #include "ui/rewards/ClaimableRewards.h"
+#include "wire/Answers.h"
 #include "wire/Json.h"
 #include "wire/Message.h"
 #include "wire/records/Account.h"
@@ -234,7 +235,10 @@ void LettersPanel::OnCollected(const Message& message)
 {
     const auto result = message.Personal<Classes::CallBackResult>(1);
     const QString id = std::exchange(m_collecting, {});
-    if (result.Result != u"RewardClaimed") {
+    switch (Words::Of<Answers::LetterRewards>(result.Result)) {
+    case Answers::LetterRewards::RewardClaimed:
+        break;
+    case Answers::LetterRewards::Unknown:
         m_services.toasts.AddToast(Toast::Warning, u"جوایز این پیام را قبلا دریافت کردی!"_s, 4);
         return;
     }

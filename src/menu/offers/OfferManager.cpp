@@ -113,7 +113,7 @@ void OfferManager::Buy()
     if (!IsOpen() || !IsBuyable())
         return;
     const Classes::SupplyBanners& banner = Banner();
-    const QStringList request{m_services.settings.storeName, banner.ProductType, banner.Id};
+    const QStringList request{m_services.settings.storeName, Words::Text(banner.ProductType), banner.Id};
     PurchaseOrder order{.checkBalance = false,
                         .hold = &m_request,
                         .method = u"ShoppingInStore"_s,

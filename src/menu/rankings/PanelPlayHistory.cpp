@@ -37,7 +37,7 @@ HistoryCard HistoryCard::Of(const Classes::PlayHistory& game, int index)
     return {.key = u"History"_s + QString::number(index),
             .title = game.Title,
             .scenario = game.Scenario,
-            .type = game.GameType == u"Ranked" ? u"رده بندی"_s : u"دوستانه"_s,
+            .type = game.GameType == Words::GameType::Ranked ? u"رده بندی"_s : u"دوستانه"_s,
             .side = game.Side,
             .role = game.Role,
             .trophies = won ? Signed(game.CollectedTrophy) : QString::number(game.CollectedTrophy),

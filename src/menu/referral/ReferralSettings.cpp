@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 #include "session/PlayerInfo.h"
 #include "ui/feedback/ToastController.h"
+#include "wire/Words.h"
 
 namespace {
 
@@ -65,7 +66,8 @@ void ReferralSettings::EnterCode()
 bool ReferralSettings::CanEnterCode() const
 {
     const PlayerInfo& player = m_services.player;
-    return !m_isEntering && player.UserReferralData().InvitedBy == u"NotSelect" &&
+    return !m_isEntering &&
+           Words::Of<Words::Inviter>(player.UserReferralData().InvitedBy) == Words::Inviter::NotSelect &&
            player.u().Level.Level < player.ServerReferralData().MaxRegisterLevel;
 }
 

@@ -90,11 +90,24 @@ const ResultTable<Effect>& ShopResults()
 
 QString IdOf(const Classes::PurchasedProductData& product)
 {
-    if (product.ProductType == u"Banner")
+    switch (product.ProductType) {
+    case Words::ProductType::Banner:
         return product.SupplyBanners.Id;
-    if (product.ProductType == u"Supply")
+    case Words::ProductType::Supply:
         return product.SupplyProducts.Id;
+    case Words::ProductType::Gem:
+    case Words::ProductType::Coin:
+    case Words::ProductType::Life:
+    case Words::ProductType::Unknown:
+        break;
+    }
     return product.ShopProducts.Id;
+}
+
+/// The request that buys `product`: the store, the kind and the id.
+QStringList RequestOf(const QString& store, const Classes::PurchasedProductData& product)
+{
+    return {store, Words::Text(product.ProductType), IdOf(product)};
 }
 
 template <class Item>
@@ -289,18 +302,23 @@ void PanelShop::Buy(const QString& productType, const QString& id)
 {
     if (!IsOpen() || m_loading || m_request.IsPending() || m_dead.contains(id))
         return;
-    Classes::PurchasedProductData product{.ProductType = productType};
+    const Words::ProductType type = Words::Of<Words::ProductType>(productType);
+    Classes::PurchasedProductData product{.ProductType = type};
     Words::Currency currency = Words::Currency::Unknown;
     QString price;
     Markup name;
-    if (productType == u"Banner") {
+    const QList<Classes::ShopProducts>* packs = nullptr;
+    switch (type) {
+    case Words::ProductType::Banner: {
         const Classes::SupplyBanners* banner = FindById(m_banners, id);
         if (!banner || banner->Purchased || HasEnded(*banner))
             return;
         product.SupplyBanners = *banner;
         currency = banner->CurrencyType;
         price = banner->Currency;
-    } else if (productType == u"Supply") {
+        break;
+    }
+    case Words::ProductType::Supply: {
         const Classes::SupplyProducts* supply = FindById(m_shop.SupplyProducts, id);
         if (!supply || supply->Available <= 0)
             return;
@@ -313,11 +331,22 @@ void PanelShop::Buy(const QString& productType, const QString& id)
         currency = supply->CurrencyType;
         price = supply->Currency;
         name = SupplyName(*supply);
-    } else {
-        const auto& packs = productType == u"Gem"    ? m_shop.GemProducts
-                            : productType == u"Coin" ? m_shop.CoinProducts
-                                                     : m_shop.LifeProducts;
-        const Classes::ShopProducts* pack = FindById(packs, id);
+        break;
+    }
+    case Words::ProductType::Gem:
+        packs = &m_shop.GemProducts;
+        break;
+    case Words::ProductType::Coin:
+        packs = &m_shop.CoinProducts;
+        break;
+    case Words::ProductType::Life:
+        packs = &m_shop.LifeProducts;
+        break;
+    case Words::ProductType::Unknown:
+        return;
+    }
+    if (packs) {
+        const Classes::ShopProducts* pack = FindById(*packs, id);
         if (!pack || !pack->State)
             return;
         product.ShopProducts = *pack;
@@ -341,9 +370,9 @@ void PanelShop::RefuseMoney() const
 
 Task<> PanelShop::Order(Classes::PurchasedProductData product, Words::Currency currency, int price, Markup name)
 {
-    const QStringList request{m_services.settings.storeName, product.ProductType, IdOf(product)};
+    const QStringList request = RequestOf(m_services.settings.storeName, product);
     const Analytics item = AnalyticsOf(product);
-    const bool banner = product.ProductType == u"Banner";
+    const bool banner = product.ProductType == Words::ProductType::Banner;
     PurchaseOrder order{
         .currency = currency,
         .price = price,
@@ -364,7 +393,7 @@ Task<> PanelShop::Order(Classes::PurchasedProductData product, Words::Currency c
             .details = banner ? u"آیا از پرداخت "_s + amount + u" الماس ، بابت خرید این محصول اطمینان دارید؟"_s
                               : u"آیا از پرداخت "_s + amount + u" الماس ، برای خرید "_s + name + u" اطمینان دارید ؟"_s,
             .btnTitle = u"تایید"_s,
-            .isSilence = product.ProductType == u"Supply"};
+            .isSilence = product.ProductType == Words::ProductType::Supply};
     }
     m_underPurchase = product;
     m_busyId = IdOf(product);
@@ -389,12 +418,13 @@ void PanelShop::ShowTabOf(Words::Currency currency)
 
 PanelShop::Analytics PanelShop::AnalyticsOf(const Classes::PurchasedProductData& product)
 {
-    if (product.ProductType == u"Banner")
+    if (product.ProductType == Words::ProductType::Banner)
         return {u"banner"_s, product.SupplyBanners.SupplyNameEn};
-    if (product.ProductType == u"Supply")
+    if (product.ProductType == Words::ProductType::Supply)
         return {u"special_supply"_s, product.SupplyProducts.SupplyNameEn};
     const Classes::ShopProducts& pack = product.ShopProducts;
-    return {pack.ProductType + u"_pack"_s, u"%1_%2"_s.arg(pack.ProductValue).arg(pack.ProductType)};
+    const QString type = Words::Text(pack.ProductType);
+    return {type + u"_pack"_s, u"%1_%2"_s.arg(pack.ProductValue).arg(type)};
 }
 
 Task<> PanelShop::WatchVideo(Classes::SupplyProducts gift)
@@ -449,7 +479,7 @@ Task<> PanelShop::WatchVideo(Classes::SupplyProducts gift)
 
 void PanelShop::Send(const Classes::PurchasedProductData& product)
 {
-    const QStringList request{m_services.settings.storeName, product.ProductType, IdOf(product)};
+    const QStringList request = RequestOf(m_services.settings.storeName, product);
     m_request.Begin(kWait);
     m_services.connection.Send(u"ShoppingInStore"_s, {m_services.connection.PersonalJson(request)});
     m_hub.UpdateNotice();
@@ -469,12 +499,21 @@ void PanelShop::CallBackShoppingStore(const Classes::ShoppingCallBack& callBack)
     }
     case Effect::Bought:
         m_services.sounds.PlaySound(DataSound::ThrowingSpear);
-        if (product.ProductType == u"Supply")
+        switch (product.ProductType) {
+        case Words::ProductType::Supply:
             ReplaceSupply(product.SupplyProducts);
-        else if (product.ProductType == u"Banner")
+            break;
+        case Words::ProductType::Banner:
             ReplaceBanner(product.SupplyBanners);
-        else if (product.ProductType == u"Gem")
+            break;
+        case Words::ProductType::Gem:
             RecordGemPack(product.ShopProducts);
+            break;
+        case Words::ProductType::Coin:
+        case Words::ProductType::Life:
+        case Words::ProductType::Unknown:
+            break;
+        }
         WhileShown().Start(Present(callBack.Rewards, callBack.TreasureRewards, 3s));
         break;
     case Effect::GiftClaimed:
@@ -484,7 +523,7 @@ void PanelShop::CallBackShoppingStore(const Classes::ShoppingCallBack& callBack)
         WhileShown().Start(Present(callBack.Rewards, callBack.TreasureRewards, 0ms));
         break;
     case Effect::SoldOut:
-        if (product.ProductType == u"Banner")
+        if (product.ProductType == Words::ProductType::Banner)
             ReplaceBanner(product.SupplyBanners);
         else
             ReplaceSupply(product.SupplyProducts);
@@ -574,7 +613,8 @@ void PanelShop::RecordGemPack(const Classes::ShopProducts& pack)
     // The server now counts it among the payments, and gives no further first-purchase gift.
     if (!IsFirstPurchase(m_shop.PaymentsHistory))
         return;
-    m_shop.PaymentsHistory.append({.PackType = u"Gem"_s, .PackId = pack.Id, .IsPaid = true, .IsReceived = true});
+    m_shop.PaymentsHistory.append(
+        {.PackType = Words::ProductType::Gem, .PackId = pack.Id, .IsPaid = true, .IsReceived = true});
     Classes::UserShopData shop = m_services.player.ShopData();
     shop.PaymentsHistory = m_shop.PaymentsHistory;
     m_services.player.SetShopData(shop);
@@ -706,15 +746,15 @@ bool PanelShop::WeeklyBadge() const
     return Notices::IsWeeklyRewardDue(m_services.player.u().URewardWeek, m_services.player.Today());
 }
 
-QVariantMap PanelShop::Item(const QString& type, const QString& id, Words::Currency currency, const QString& price,
+QVariantMap PanelShop::Item(Words::ProductType type, const QString& id, Words::Currency currency, const QString& price,
                             bool soldOut) const
 {
     const bool money = currency == Words::Currency::Toman;
     const bool sold = Purchase::IsHeld(currency);
-    const QString caption = soldOut ? (type == u"Banner" ? u"خریداری شده"_s : u"فروخته شد"_s)
+    const QString caption = soldOut ? (type == Words::ProductType::Banner ? u"خریداری شده"_s : u"فروخته شد"_s)
                             : money ? Utility::GroupDigits(Utility::ToLatinDigits(price).toLongLong()) + u" تومان"_s
                                     : u"خرید"_s;
-    return {{u"type"_s, type},
+    return {{u"type"_s, Words::Text(type)},
             {u"id"_s, id},
             {u"currency"_s, sold && !soldOut ? Words::Text(currency) : QString()},
             {u"price"_s, sold ? price : QString()},
@@ -730,7 +770,8 @@ QVariantList PanelShop::Banners() const
 {
     QVariantList list;
     for (const Classes::SupplyBanners& banner : m_banners) {
-        QVariantMap item = Item(u"Banner"_s, banner.Id, banner.CurrencyType, banner.Currency, banner.Purchased);
+        QVariantMap item =
+            Item(Words::ProductType::Banner, banner.Id, banner.CurrencyType, banner.Currency, banner.Purchased);
         item.insert(u"record"_s, QVariant::fromValue(banner));
         item.insert(u"rewards"_s, QVariant::fromValue(BannerRewards(banner)));
         item.insert(u"timed"_s, banner.Expiry);
@@ -749,11 +790,13 @@ QVariantList PanelShop::Supplies() const
     QVariantList list;
     for (const Classes::SupplyProducts& supply : m_shop.SupplyProducts) {
         const bool free = supply.CurrencyType == Words::Currency::Free;
-        QVariantMap item = Item(u"Supply"_s, supply.Id, free ? Words::Currency::Unknown : supply.CurrencyType,
-                                supply.Currency, supply.Available <= 0);
+        QVariantMap item =
+            Item(Words::ProductType::Supply, supply.Id, free ? Words::Currency::Unknown : supply.CurrencyType,
+                 supply.Currency, supply.Available <= 0);
         item.insert(u"record"_s, QVariant::fromValue(supply));
         item.insert(u"name"_s, QVariant::fromValue(SupplyName(supply)));
         item.insert(u"limit"_s, QVariant::fromValue(LimitLine(supply)));
+        item.insert(u"small"_s, supply.Size == Words::SupplySize::Small);
         const bool discounted = !supply.OldCurrency.isEmpty() && supply.Discount >= 1 && supply.Available >= 1;
         item.insert(u"oldPrice"_s, discounted ? supply.OldCurrency : QString());
         item.insert(u"free"_s, free);
@@ -789,18 +832,28 @@ QVariantList PanelShop::Packs(const QList<Classes::ShopProducts>& packs) const
 
 Markup PanelShop::ValueLine(const Classes::ShopProducts& pack)
 {
-    const bool grouped = pack.ProductType == u"Gem" || pack.ProductType == u"Coin";
-    const QString value = grouped ? Utility::GroupDigits(pack.ProductValue) : QString::number(pack.ProductValue);
-    const QString unit = pack.ProductType == u"Gem"    ? u" الماس"_s
-                         : pack.ProductType == u"Coin" ? u" سکه"_s
-                                                       : u" انرژی"_s;
-    return Markup::StringFont(value, Markup::Fonts::PlayGold) + unit;
+    const auto line = [&pack](bool grouped, const QString& unit) {
+        const QString value = grouped ? Utility::GroupDigits(pack.ProductValue) : QString::number(pack.ProductValue);
+        return Markup::StringFont(value, Markup::Fonts::PlayGold) + unit;
+    };
+    switch (pack.ProductType) {
+    case Words::ProductType::Gem:
+        return line(true, u" الماس"_s);
+    case Words::ProductType::Coin:
+        return line(true, u" سکه"_s);
+    case Words::ProductType::Life:
+    case Words::ProductType::Banner:
+    case Words::ProductType::Supply:
+    case Words::ProductType::Unknown:
+        break;
+    }
+    return line(false, u" انرژی"_s);
 }
 
 Markup PanelShop::GiftLine(const Classes::ShopProducts& pack, bool firstPurchase)
 {
     const Markup bonus = Markup::Plain(pack.Bonus);
-    if (pack.ProductType != u"Gem" || !firstPurchase)
+    if (pack.ProductType != Words::ProductType::Gem || !firstPurchase)
         return bonus;
     const Markup gift = Markup::StringFont(u"\u2066+"_s + Utility::GroupDigits(pack.ProductValue / 2) + u"\u2069"_s,
                                            Markup::Fonts::PlayGold) +
@@ -811,14 +864,24 @@ Markup PanelShop::GiftLine(const Classes::ShopProducts& pack, bool firstPurchase
 bool PanelShop::IsFirstPurchase(const QList<Classes::PaymentsHistory>& payments)
 {
     return std::ranges::none_of(payments, [](const Classes::PaymentsHistory& payment) {
-        return payment.PackType == u"Gem" && payment.IsPaid && payment.IsReceived;
+        return payment.PackType == Words::ProductType::Gem && payment.IsPaid && payment.IsReceived;
     });
 }
 
 Markup PanelShop::LimitLine(const Classes::SupplyProducts& supply)
 {
-    const QString period = supply.Mode == u"Daily" ? u"روزانه"_s : supply.Mode == u"Weekly" ? u"هفتگی"_s : u"ماهیانه"_s;
-    if (supply.Size != u"Small")
+    QString period = u"ماهیانه"_s;
+    switch (supply.Mode) {
+    case Words::SupplyMode::Daily:
+        period = u"روزانه"_s;
+        break;
+    case Words::SupplyMode::Weekly:
+        period = u"هفتگی"_s;
+        break;
+    case Words::SupplyMode::Unknown:
+        break;
+    }
+    if (supply.Size != Words::SupplySize::Small)
         return Markup::Plain(u"پیشنهاد ویژه ("_s + period + u")"_s);
     const QString counts = u"\u2066%1 / %2\u2069"_s.arg(supply.Limit).arg(supply.Available);
     return u"محدودیت "_s + period + u" : "_s + Markup::StringFont(counts, Markup::Fonts::PlayGold);

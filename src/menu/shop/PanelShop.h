@@ -100,6 +100,7 @@ public:
     ~PanelShop() override;
 
     void OpenPanel(int tab);
+    /// `productType` is an item's `type`: the word of its `Words::ProductType`.
     Q_INVOKABLE void Buy(const QString& productType, const QString& id);
     Q_INVOKABLE void ClaimDay(int day);
     Q_INVOKABLE void NextBanner();
@@ -164,7 +165,7 @@ private:
     void UpdateGift();
     void LogTab(int tab) const;
     QVariantList Packs(const QList<Classes::ShopProducts>& packs) const;
-    QVariantMap Item(const QString& type, const QString& id, Words::Currency currency, const QString& price,
+    QVariantMap Item(Words::ProductType type, const QString& id, Words::Currency currency, const QString& price,
                      bool soldOut) const;
     void RefuseMoney() const;
     /// Turns, silently, to the tab that sells `currency`.

@@ -19,15 +19,26 @@ PanelShops::~PanelShops()
     Retire();
 }
 
-QString PanelShops::Persian(const QString& type, int index)
+QString PanelShops::Persian(Words::ProductType type, int index)
 {
     static const QStringList gems{u"خزانه الماس"_s, u"صندوقچه الماس"_s, u"بشکه الماس"_s,
                                   u"کیسه الماس"_s,  u"یک مشت الماس"_s,  u"یک ذره الماس"_s};
     static const QStringList coins{u"یک ذره سکه"_s, u"یک مشت سکه"_s,  u"کیسه سکه"_s,
                                    u"بشکه سکه"_s,   u"صندوقچه سکه"_s, u"خزانه سکه"_s};
     static const QStringList lives{u"بسته انرژی 1"_s, u"بسته انرژی 2"_s, u"بسته انرژی 3"_s};
-    const QStringList* names = type == u"Gem" ? &gems : type == u"Coin" ? &coins : type == u"Life" ? &lives : nullptr;
-    return names ? names->value(index) : QString();
+    switch (type) {
+    case Words::ProductType::Gem:
+        return gems.value(index);
+    case Words::ProductType::Coin:
+        return coins.value(index);
+    case Words::ProductType::Life:
+        return lives.value(index);
+    case Words::ProductType::Banner:
+    case Words::ProductType::Supply:
+    case Words::ProductType::Unknown:
+        break;
+    }
+    return {};
 }
 
 void PanelShops::OpenPanel()
@@ -42,14 +53,14 @@ void PanelShops::OpenPanel()
 
 void PanelShops::CreateShop(const QString& gemItems, const QString& coinItems, const QString& lifeItems)
 {
-    m_gems = Packs(gemItems, u"Gem"_s);
-    m_coins = Packs(coinItems, u"Coin"_s);
-    m_lives = Packs(lifeItems, u"Life"_s);
+    m_gems = Packs(gemItems, Words::ProductType::Gem);
+    m_coins = Packs(coinItems, Words::ProductType::Coin);
+    m_lives = Packs(lifeItems, Words::ProductType::Life);
     m_loading = false;
     emit changed();
 }
 
-QVariantList PanelShops::Packs(const QString& items, const QString& type)
+QVariantList PanelShops::Packs(const QString& items, Words::ProductType type)
 {
     QVariantList packs;
     const QStringList entries = items.split(u';', Qt::SkipEmptyParts);
@@ -61,12 +72,13 @@ QVariantList PanelShops::Packs(const QString& items, const QString& type)
         QString price = fields.at(3).trimmed();
         bool isNumber = false;
         const qint64 amount = Utility::ToLatinDigits(price).toLongLong(&isNumber);
-        if (type == u"Gem" && isNumber)
+        const bool gems = type == Words::ProductType::Gem;
+        if (gems && isNumber)
             price = Utility::GroupDigits(amount);
         QString badge;
-        if (type == u"Gem" && index == 5)
+        if (gems && index == 5)
             badge = u"بهترین"_s;
-        else if (type == u"Gem" && index == 2)
+        else if (gems && index == 2)
             badge = u"محبوب ترین"_s;
         packs.append(QVariantMap{{u"type"_s, fields.at(0)},
                                  {u"key"_s, fields.at(1)},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/layers/PanelManager.h"
+#include "wire/Words.h"
 
 #include <QVariantList>
 
@@ -30,7 +31,7 @@ public:
     ~PanelShops() override;
 
     /// The Persian name of a pack by its type and place; empty for any other.
-    static QString Persian(const QString& type, int index);
+    static QString Persian(Words::ProductType type, int index);
 
     void OpenPanel();
     /// The packs from three texts: entries apart by ";", fields of an entry by ",": type, key, text, price.
@@ -50,7 +51,7 @@ signals:
     void changed();
 
 private:
-    static QVariantList Packs(const QString& items, const QString& type);
+    static QVariantList Packs(const QString& items, Words::ProductType type);
 
     Services& m_services;
     int m_list = Gems;

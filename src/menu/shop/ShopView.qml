@@ -301,7 +301,7 @@ Panel {
                             required property var modelData
 
                             objectName: "shop.supply." + modelData.id
-                            width: modelData.record.Size === "Small" ? 380 : 520
+                            width: modelData.small ? 380 : 520
                             height: 300
 
                             Badge {

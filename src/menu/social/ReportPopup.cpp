@@ -63,7 +63,7 @@ void ReportPopup::OpenPanel(const ReportSubject& subject)
     m_details.Clear();
     m_banTime.Clear();
     // Only a chat message can be acted on, and only by staff at work.
-    const bool isStaff = m_services.player.u().Rank != u"Gamer" && m_services.player.adm();
+    const bool isStaff = m_services.player.u().Rank != Words::AccountRank::Gamer && m_services.player.adm();
     m_isBanForm = subject.chatRoomMode != 0 && isStaff;
     ShowCase(BottomCase::Plain);
     Open(subject.chatRoomMode != 0);

@@ -20,11 +20,11 @@ QDateTime ReadyAt(const Classes::TreasuresSpace& space)
 
 State StateOf(const Classes::TreasuresSpace& space, const QDateTime& now)
 {
-    if (space.Type != u"Open")
+    if (space.Type != Words::ChestSpace::Open)
         return State::Locked;
     if (space.IsEmpty)
         return State::Empty;
-    if (space.EndOpeningTime == u"NotStarted")
+    if (Words::Of<Words::OpeningEnd>(space.EndOpeningTime) == Words::OpeningEnd::NotStarted)
         return State::Waiting;
     const QDateTime ready = ReadyAt(space);
     // An end that cannot be read is taken as reached: the server judges the collection.
@@ -44,12 +44,27 @@ int QuickOpenPrice(std::chrono::milliseconds left)
 
 int KeysFor(const Classes::Keys& keys, const QString& treasure)
 {
-    if (treasure == u"GoldenTreasure")
+    using enum Words::RewardType;
+    switch (Words::Of<Words::RewardType>(treasure)) {
+    case GoldenTreasure:
         return keys.GoldenKeys;
-    if (treasure == u"SilverTreasure")
+    case SilverTreasure:
         return keys.SilverKeys;
-    if (treasure == u"WoodenTreasure")
+    case WoodenTreasure:
         return keys.BronzeKeys;
+    case LegendaryTreasure:
+    case CoinTreasure:
+    case Unknown:
+    case Coin:
+    case Gem:
+    case Life:
+    case Trophy:
+    case Xp:
+    case WoodenKey:
+    case SilverKey:
+    case GoldenKey:
+        break;
+    }
     return 0;
 }
 

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Vuskhold.Assets
 import Vuskhold.Ui
+import Vuskhold.Wire
 
 // One reward line as a tile. It pops in when `shown` turns true.
 Item {
@@ -11,7 +12,7 @@ Item {
     required property var reward
     property real size: 220
     property bool shown: true
-    readonly property bool full: reward.Label === "FullSpace"
+    readonly property bool full: reward.Label === Words.RewardLabel.FullSpace
 
     objectName: "reward." + reward.RewardName
     implicitWidth: size
@@ -82,7 +83,7 @@ Item {
 
         Chip {
             anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top }
-            visible: root.reward.Label === "Special"
+            visible: root.reward.Label === Words.RewardLabel.Special
             text: "ویژه"
             iconName: "star"
         }

@@ -67,7 +67,7 @@ bool SettingsPanel::HasTelegram() const
 
 void SettingsPanel::ADButtonAction()
 {
-    if (m_services.player.u().Rank == u"Gamer")
+    if (m_services.player.u().Rank == Words::AccountRank::Gamer)
         return;
     const auto now = m_services.clock.Elapsed();
     if (m_lastClick && now < *m_lastClick + kDoubleTap)

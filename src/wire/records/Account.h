@@ -1,6 +1,7 @@
 #pragma once
 
 #include "wire/Record.h"
+#include "wire/Words.h"
 #include "wire/records/Alliance.h"
 #include "wire/records/Champions.h"
 #include "wire/records/Penalties.h"
@@ -33,11 +34,11 @@ struct TreasuresSpace
 {
     WIRE_RECORD(TreasuresSpace)
     WIRE_FIELD(int, Space)
-    WIRE_FIELD(QString, Type) ///< "Open" once the space is unlocked.
+    WIRE_FIELD(Words::ChestSpace, Type)
     WIRE_FIELD(bool, IsEmpty)
     WIRE_FIELD(QString, Treasure)
     WIRE_FIELD(int, Boost)              ///< Percent off the opening time.
-    WIRE_FIELD(QString, EndOpeningTime) ///< "NotStarted" or a time.
+    WIRE_FIELD(QString, EndOpeningTime) ///< A time, or a `Words::OpeningEnd`.
     WIRE_FIELD(int, UnlockPrice)
 };
 
@@ -89,7 +90,7 @@ struct User
     WIRE_FIELD(QString, Gender)
     WIRE_FIELD(int, AgeYear)
     WIRE_FIELD(bool, FreeName)
-    WIRE_FIELD(QString, Rank) ///< "Gamer", or a staff rank.
+    WIRE_FIELD(Words::AccountRank, Rank)
     WIRE_FIELD(Classes::UserAlliance, Alliance)
     WIRE_FIELD(Classes::CupDetails, Cup)
     WIRE_FIELD(Classes::LevelDetails, Level)

@@ -90,7 +90,7 @@ struct AllianceClass
     WIRE_FIELD(Classes::AllianceFlag, Flag)
     WIRE_FIELD(QString, Notice)
     WIRE_FIELD(Classes::LevelDetails, Level)
-    WIRE_FIELD(QString, JoinType) ///< ApplyToJoin or Open.
+    WIRE_FIELD(QString, JoinType) ///< A `Words::JoinType`, and the key of its name among the join types.
     WIRE_FIELD(QString, JoinRequiredTrophy)
     WIRE_FIELD(int, MaxCapacity)
     WIRE_FIELD(QList<Classes::AllianceMember>, Members)

@@ -14,7 +14,7 @@ struct Frames
     WIRE_FIELD(QString, Id)
     WIRE_FIELD(QString, Name)
     WIRE_FIELD(QString, ShowName)
-    WIRE_FIELD(QString, Type)      ///< Sale, Event or Free.
+    WIRE_FIELD(Words::FrameSale, Type)
     WIRE_FIELD(QStringList, Time)  ///< The durations on offer, in days.
     WIRE_FIELD(QStringList, Price) ///< For each duration, the amount and the currency, joined by a comma: "400,Coin".
 };

@@ -31,7 +31,7 @@ struct ChampionDetails
     WIRE_FIELD(Words::Ownership, Status)
     WIRE_FIELD(Words::InUse, State) ///< Active for the champion in use.
     WIRE_FIELD(QString, Side)
-    WIRE_FIELD(QString, Rank)
+    WIRE_FIELD(Words::ChampionRank, Rank)
     WIRE_FIELD(int, Level)
     WIRE_FIELD(int, Cards)
     WIRE_FIELD(QList<Classes::ChampReActionItem>, CollectedReAction)
@@ -69,7 +69,7 @@ struct PurchasableChampionsComponent
     WIRE_FIELD(QString, NameFa)
     WIRE_FIELD(int, Cost)
     WIRE_FIELD(Words::Currency, CostType) ///< Coin, Gem or Event.
-    WIRE_FIELD(QString, AccessType)
+    WIRE_FIELD(Words::AccessType, AccessType)
     WIRE_FIELD(int, RequiredLevel)
 };
 
@@ -102,7 +102,7 @@ struct Champions
     WIRE_FIELD(QString, NameFA)
     WIRE_FIELD(QString, Gender)
     WIRE_FIELD(QString, Side)
-    WIRE_FIELD(QString, Rank)
+    WIRE_FIELD(Words::ChampionRank, Rank)
     WIRE_FIELD(QString, Story)
     WIRE_FIELD(QList<Classes::PurchasableChampionsComponent>, Themes)
     WIRE_FIELD(QList<Classes::PurchasableChampionsComponent>, ReActions)
@@ -110,7 +110,7 @@ struct Champions
     WIRE_FIELD(QList<Classes::ChampionsSkillReceivable>, Challenges)
     WIRE_FIELD(QList<Classes::ChampionsSkillReceivable>, TreasureSpeed)
     WIRE_FIELD(QList<Classes::ChampionsSkillReceivable>, EnergyRecovery)
-    WIRE_FIELD(QString, AccessType) ///< "Level" when LevelRequired unlocks it; otherwise it is paid for.
+    WIRE_FIELD(Words::AccessType, AccessType) ///< Level when LevelRequired unlocks it.
     WIRE_FIELD(int, LevelRequired)
     WIRE_FIELD(int, UnlockCost)
     WIRE_FIELD(int, ChampionCost)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "wire/Record.h"
+#include "wire/Words.h"
 
 namespace Classes {
 
@@ -14,7 +15,7 @@ struct OverallRewards
     WIRE_FIELD(QString, Image)
     WIRE_FIELD(QString, Value)
     WIRE_FIELD(QString, FrameColor)
-    WIRE_FIELD(QString, Label) ///< Normal, Special or FullSpace.
+    WIRE_FIELD(Words::RewardLabel, Label)
     WIRE_FIELD(bool, Focus)
     WIRE_FIELD(bool, Burst) ///< Flies to its counter when claimed.
 };

@@ -25,7 +25,7 @@ struct SupplyBanners
     WIRE_FIELD(QString, Id)
     WIRE_FIELD(bool, State) ///< On offer.
     WIRE_FIELD(bool, Purchased)
-    WIRE_FIELD(QString, ProductType)
+    WIRE_FIELD(Words::ProductType, ProductType)
     WIRE_FIELD(QString, SupplyNameEn)
     WIRE_FIELD(QString, SupplyNameFa)
     WIRE_FIELD(QString, Config)
@@ -72,13 +72,13 @@ struct SupplyProducts
 {
     WIRE_RECORD(SupplyProducts)
     WIRE_FIELD(QString, Id)
-    WIRE_FIELD(QString, ProductType)
+    WIRE_FIELD(Words::ProductType, ProductType)
     WIRE_FIELD(QString, TypeName)
     WIRE_FIELD(QString, SupplyNameEn)
     WIRE_FIELD(QString, SupplyNameFa)
     WIRE_FIELD(QStringList, NeededData)
-    WIRE_FIELD(QString, Mode) ///< Daily, Weekly, or else monthly.
-    WIRE_FIELD(QString, Size)
+    WIRE_FIELD(Words::SupplyMode, Mode)
+    WIRE_FIELD(Words::SupplySize, Size)
     WIRE_FIELD(QString, ImageType)
     WIRE_FIELD(QString, Image)
     WIRE_FIELD(Words::Currency, CurrencyType)
@@ -100,7 +100,7 @@ struct ShopProducts
     WIRE_FIELD(QString, Id)
     WIRE_FIELD(bool, State) ///< On offer.
     WIRE_FIELD(QString, Label)
-    WIRE_FIELD(QString, ProductType)
+    WIRE_FIELD(Words::ProductType, ProductType)
     WIRE_FIELD(QString, Image)
     WIRE_FIELD(QString, Bonus)
     WIRE_FIELD(int, ProductValue)
@@ -116,7 +116,7 @@ struct PaymentsHistory
     WIRE_RECORD(PaymentsHistory)
     WIRE_FIELD(QString, Id)
     WIRE_FIELD(QString, PaymentMethod)
-    WIRE_FIELD(QString, PackType)
+    WIRE_FIELD(Words::ProductType, PackType)
     WIRE_FIELD(QString, PackName)
     WIRE_FIELD(QString, PackId)
     WIRE_FIELD(Words::Currency, CurrencyType)
@@ -146,7 +146,7 @@ struct UserShopData
 struct PurchasedProductData
 {
     WIRE_RECORD(PurchasedProductData)
-    WIRE_FIELD(QString, ProductType)
+    WIRE_FIELD(Words::ProductType, ProductType)
     WIRE_FIELD(Classes::SupplyBanners, SupplyBanners)
     WIRE_FIELD(Classes::SupplyProducts, SupplyProducts)
     WIRE_FIELD(Classes::ShopProducts, ShopProducts)

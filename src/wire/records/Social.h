@@ -2,6 +2,7 @@
 
 #include "wire/Enums.h"
 #include "wire/Record.h"
+#include "wire/Words.h"
 #include "wire/records/Progress.h"
 #include "wire/records/Rewards.h"
 
@@ -78,7 +79,7 @@ struct PlayHistory
     WIRE_FIELD(QString, Title)
     WIRE_FIELD(QString, Type) ///< A `Words::GameResult`.
     WIRE_FIELD(QString, Scenario)
-    WIRE_FIELD(QString, GameType)
+    WIRE_FIELD(Words::GameType, GameType)
     WIRE_FIELD(QString, Champion)
     WIRE_FIELD(int, Ratio) ///< 2 marks a clean sheet.
     WIRE_FIELD(QString, Side)

@@ -21,7 +21,7 @@ void AccountSecurity::AdminWork(Peer& peer)
 {
     // Players are not staff, and hear nothing.
     const QString tag = peer.User().Tag;
-    if (peer.User().Rank == u"Gamer")
+    if (peer.User().Rank == Words::AccountRank::Gamer)
         return;
     const bool on = !m_admins.contains(tag);
     if (on)

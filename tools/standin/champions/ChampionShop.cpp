@@ -61,7 +61,8 @@ void ChampionShop::Shelve(Classes::User& user, const QList<Classes::Champions>& 
         if (champion.Gender != user.Gender)
             continue;
         Classes::ChampionDetails* owned = Owned(user, champion.NameEN);
-        const bool opens = champion.AccessType == u"Level" && user.Level.Level >= champion.LevelRequired;
+        const bool opens =
+            champion.AccessType == Words::AccessType::Level && user.Level.Level >= champion.LevelRequired;
         if (!owned) {
             user.Champions.append({.Position = champion.Position,
                                    .NameEN = champion.NameEN,

@@ -29,17 +29,17 @@ QList<Classes::Frames> Frames(const QString& prefix)
 {
     const QStringList days{u"7"_s, u"30"_s};
     const QList<Classes::Frames> frames{
-        {u"1"_s, u"Default"_s, u"ساده"_s, u"Free"_s},
-        {u"2"_s, u"Bronze"_s, u"مسی"_s, u"Free"_s},
-        {u"3"_s, u"Silver"_s, u"نقره‌ای"_s, u"Sale"_s, days, {u"400,Coin"_s, u"1200,Coin"_s}},
-        {u"4"_s, u"Golden"_s, u"طلایی"_s, u"Sale"_s, days, {u"15,Gem"_s, u"45,Gem"_s}},
+        {u"1"_s, u"Default"_s, u"ساده"_s, Words::FrameSale::Free},
+        {u"2"_s, u"Bronze"_s, u"مسی"_s, Words::FrameSale::Free},
+        {u"3"_s, u"Silver"_s, u"نقره‌ای"_s, Words::FrameSale::Sale, days, {u"400,Coin"_s, u"1200,Coin"_s}},
+        {u"4"_s, u"Golden"_s, u"طلایی"_s, Words::FrameSale::Sale, days, {u"15,Gem"_s, u"45,Gem"_s}},
         {u"5"_s,
          u"Platinum"_s,
          u"پلاتینی"_s,
-         u"Sale"_s,
+         Words::FrameSale::Sale,
          {u"3"_s, u"14"_s, u"60"_s},
          {u"900,Coin"_s, u"30,Gem"_s, u"90,Gem"_s}},
-        {u"6"_s, u"Ruby"_s, u"یاقوتی"_s, u"Event"_s}};
+        {u"6"_s, u"Ruby"_s, u"یاقوتی"_s, Words::FrameSale::Event}};
     QList<Classes::Frames> named = frames;
     for (Classes::Frames& frame : named)
         frame.Name.prepend(prefix);

@@ -59,17 +59,17 @@ QList<Entry> Entries()
 
 QList<Classes::PurchasableChampionsComponent> Themes()
 {
-    return {{u"Default"_s, u"معمولی"_s, 0, Words::Currency::Coin, u"Level"_s, 1},
-            {u"Midnight"_s, u"نیمه‌شب"_s, 100, Words::Currency::Coin, u"Level"_s, 2},
-            {u"Gold"_s, u"زرین"_s, 60, Words::Currency::Gem, u"Level"_s, 3},
-            {u"Carnival"_s, u"کارناوال"_s, 0, Words::Currency::Event, u"Event"_s, 1}};
+    return {{u"Default"_s, u"معمولی"_s, 0, Words::Currency::Coin, Words::AccessType::Level, 1},
+            {u"Midnight"_s, u"نیمه‌شب"_s, 100, Words::Currency::Coin, Words::AccessType::Level, 2},
+            {u"Gold"_s, u"زرین"_s, 60, Words::Currency::Gem, Words::AccessType::Level, 3},
+            {u"Carnival"_s, u"کارناوال"_s, 0, Words::Currency::Event, Words::Of<Words::AccessType>(u"Event"), 1}};
 }
 
 QList<Classes::PurchasableChampionsComponent> Reactions()
 {
     const auto reaction = [](const QString& name, const QString& nameFa, int cost, Words::Currency currency,
                              int level) {
-        return Classes::PurchasableChampionsComponent{name, nameFa, cost, currency, u"Level"_s, level};
+        return Classes::PurchasableChampionsComponent{name, nameFa, cost, currency, Words::AccessType::Level, level};
     };
     return {reaction(u"Sitting Like"_s, u"موافقم"_s, 0, Words::Currency::Coin, 1),
             reaction(u"Sitting Dislike"_s, u"مخالفم"_s, 0, Words::Currency::Coin, 1),
@@ -102,7 +102,7 @@ QList<Classes::Champions> ChampionRoster()
                        .NameFA = entry.nameFa,
                        .Gender = entry.gender,
                        .Side = entry.side,
-                       .Rank = entry.rank,
+                       .Rank = Words::Of<Words::ChampionRank>(entry.rank),
                        .Story = entry.story,
                        .Themes = Themes(),
                        .ReActions = Reactions(),
@@ -110,7 +110,7 @@ QList<Classes::Champions> ChampionRoster()
                        .Challenges = {{1, 3}, {3, 1}, {5, 1}},
                        .TreasureSpeed = {{2, 5}, {4, 5}},
                        .EnergyRecovery = {{3, 10}},
-                       .AccessType = entry.access,
+                       .AccessType = Words::Of<Words::AccessType>(entry.access),
                        .LevelRequired = entry.requiredLevel,
                        .UnlockCost = entry.gems,
                        .ChampionCost = entry.gems,

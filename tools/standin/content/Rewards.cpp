@@ -26,7 +26,7 @@ Classes::OverallRewards Reward(Currency currency, int amount)
             .Image = u"Rewards/Icon/"_s + look.name,
             .Value = QString::number(amount),
             .FrameColor = look.frame,
-            .Label = u"Normal"_s,
+            .Label = Words::RewardLabel::Normal,
             .Burst = true};
 }
 

@@ -79,7 +79,7 @@ void LiveGames::RefereeJoinGame(Peer& peer, const Message& request)
 {
     const auto refuse = [&](const QString& word) { peer.Send(u"ResultRefereeJoin"_s, {peer.Personal(word)}); };
     const QString gameId = WantedGame(request);
-    if (peer.User().Rank == u"Gamer")
+    if (peer.User().Rank == Words::AccountRank::Gamer)
         refuse(u"UnauthorizedAccess"_s);
     else if (m_announced.value(gameId).RefereeCount >= kRefereesPerGame)
         refuse(u"MaxReferee"_s);

@@ -21,7 +21,7 @@ Classes::ShopProducts Pack(const QString& id, const QString& type, int value, co
     return {.Id = id,
             .State = true,
             .Label = label,
-            .ProductType = type,
+            .ProductType = Words::Of<Words::ProductType>(type),
             .Image = u"Shop/"_s + type,
             .ProductValue = value,
             .CurrencyType = Words::Of<Words::Currency>(currency),
@@ -32,12 +32,12 @@ Classes::SupplyProducts Supply(const QString& id, const QString& nameFa, const Q
                                int price, int limit)
 {
     return {.Id = id,
-            .ProductType = u"Supply"_s,
+            .ProductType = Words::ProductType::Supply,
             .TypeName = u"Treasure"_s,
             .SupplyNameEn = u"Supply"_s + id,
             .SupplyNameFa = nameFa,
-            .Mode = u"Daily"_s,
-            .Size = size,
+            .Mode = Words::SupplyMode::Daily,
+            .Size = Words::Of<Words::SupplySize>(size),
             .ImageType = u"Bundle"_s,
             .Image = u"Shop/Supply"_s + id,
             .CurrencyType = Words::Of<Words::Currency>(currency),
@@ -51,7 +51,7 @@ Classes::SupplyBanners Banner(const QString& id, const QString& name, const QStr
 {
     return {.Id = id,
             .State = true,
-            .ProductType = u"Banner"_s,
+            .ProductType = Words::ProductType::Banner,
             .SupplyNameEn = name + u"Banner"_s,
             .SupplyNameFa = nameFa,
             .ImageType = u"Bundle"_s,
@@ -100,7 +100,7 @@ Classes::UserShopData Seed(const QDateTime& now)
     Classes::SupplyProducts frame = Supply(u"s3"_s, u"قاب پلاتینی"_s, u"Small"_s, u"Gem"_s, 25, 1);
     frame.TypeName = u"AvatarFrame"_s;
     frame.SupplyNameEn = u"Platinum"_s;
-    frame.Mode = u"Weekly"_s;
+    frame.Mode = Words::SupplyMode::Weekly;
     frame.Image = u"Frames/Platinum"_s;
     frame.Discount = 20;
     frame.OldCurrency = u"30"_s;
@@ -154,9 +154,9 @@ bool Pay(Classes::User& user, const QString& currency, int price)
 
 Classes::OverallRewards PackReward(const Classes::ShopProducts& pack)
 {
-    const Currency currency = pack.ProductType == u"Gem"    ? Currency::Gem
-                              : pack.ProductType == u"Coin" ? Currency::Coin
-                                                            : Currency::Life;
+    const Currency currency = pack.ProductType == Words::ProductType::Gem    ? Currency::Gem
+                              : pack.ProductType == Words::ProductType::Coin ? Currency::Coin
+                                                                             : Currency::Life;
     return Reward(currency, pack.ProductValue);
 }
 
@@ -203,7 +203,7 @@ void Shop::ShoppingInStore(Peer& peer, const Message& request)
     const QString type = order.value(1);
     const QString id = order.value(2);
 
-    Classes::ShoppingCallBack answer{.ProductData = {.ProductType = type}};
+    Classes::ShoppingCallBack answer{.ProductData = {.ProductType = Words::Of<Words::ProductType>(type)}};
     const auto reply = [&](const QString& word) {
         answer.ServerMessage = word;
         peer.Send(u"ResultShoppingStore"_s, {peer.Personal(answer), peer.Personal(user)});
@@ -276,15 +276,17 @@ void Shop::ShoppingInStore(Peer& peer, const Message& request)
     answer.ProductData.ShopProducts = *pack;
     // The first gem pack comes with half as many again, as its gift line says.
     QList gain{PackReward(*pack)};
-    const bool first = pack->ProductType == u"Gem" && std::ranges::none_of(shop.PaymentsHistory, [](const auto& paid) {
-                           return paid.PackType == u"Gem" && paid.IsPaid && paid.IsReceived;
+    const bool first = pack->ProductType == Words::ProductType::Gem &&
+                       std::ranges::none_of(shop.PaymentsHistory, [](const auto& paid) {
+                           return paid.PackType == Words::ProductType::Gem && paid.IsPaid && paid.IsReceived;
                        });
     if (first)
         gain.append(Reward(Currency::Gem, pack->ProductValue / 2));
     if (!settle(Words::Text(pack->CurrencyType), pack->Currency, gain))
         return;
     if (first)
-        shop.PaymentsHistory.append({.PackType = u"Gem"_s, .PackId = pack->Id, .IsPaid = true, .IsReceived = true});
+        shop.PaymentsHistory.append(
+            {.PackType = Words::ProductType::Gem, .PackId = pack->Id, .IsPaid = true, .IsReceived = true});
     reply(u"SuccessfulPurchase"_s);
 }
 

@@ -80,7 +80,7 @@ Classes::User& Accounts::Create(const QString& gender, int birthYear)
         .Gender = gender,
         .AgeYear = birthYear,
         .FreeName = true,
-        .Rank = u"Gamer"_s,
+        .Rank = Words::AccountRank::Gamer,
         .Alliance = {.AllianceId = u""_s, .FirstJoin = true},
         .Coin = 500,
         .Gem = 20,
@@ -144,7 +144,7 @@ void Accounts::CreateVeteran()
     Classes::User& user = Create(u"Male"_s, 1370);
     user.Uname = u"شبگرد"_s;
     user.Phone = kVeteranPhone;
-    user.Rank = u"Referee"_s;
+    user.Rank = Words::AccountRank::Referee;
     user.Did = QUuid::createUuid().toString(QUuid::Id128);
     user.ProfilePicture = u"normal_male_1,"_s + Pictures::kPortraitName;
     user.Frames.ActiveAvatarFrame = u"Golden"_s;
@@ -193,7 +193,7 @@ QList<Classes::PlayHistory> Accounts::PastGames(const Classes::User& user) const
         games.append({.Title = won ? u"پیروزی"_s : u"شکست"_s,
                       .Type = won ? u"Win"_s : u"Lose"_s,
                       .Scenario = offer.NameFa,
-                      .GameType = u"Ranked"_s,
+                      .GameType = Words::GameType::Ranked,
                       .Champion = user.Character,
                       .Ratio = 1,
                       .Side = mafia ? u"مافیا"_s : u"شهروند"_s,

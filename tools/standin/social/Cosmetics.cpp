@@ -125,11 +125,11 @@ void Cosmetics::BuyFrame(Peer& peer, const Message& request, bool isChat)
             active = name;
             reply.Result = u"Activated"_s;
         }
-    } else if (frame->Type == u"Free") {
+    } else if (frame->Type == Words::FrameSale::Free) {
         owned.append({name, kPermanent});
         active = name;
         reply.Result = u"Activated"_s;
-    } else if (frame->Type != u"Sale" || !frame->Time.contains(days)) {
+    } else if (frame->Type != Words::FrameSale::Sale || !frame->Time.contains(days)) {
         reply.Result = u"NotForSale"_s;
     } else {
         const QString price = frame->Price.value(frame->Time.indexOf(days));

@@ -254,7 +254,7 @@ void Relations::NewReportPlayer(Peer& peer, const Message& request)
 {
     const QStringList report = request.Personal<QStringList>(0);
     QString result = u"Error"_s;
-    if (report.size() == 2 && peer.User().Rank != u"Gamer") {
+    if (report.size() == 2 && peer.User().Rank != Words::AccountRank::Gamer) {
         result = ActOnMessage(report[0], report[1].toDouble(), request.Personal(1));
     } else if (report.size() >= 2 && m_server.Get<Accounts>().ByTag(report[0])) {
         const QString key = QStringList{peer.User().Tag, report[0], report[1], request.Personal(1)}.join(u'|');

@@ -38,7 +38,7 @@ QList<Classes::TreasuresSpace> NewcomerShelf()
 {
     const auto space = [](int number, const QString& treasure, int unlockPrice) {
         return Classes::TreasuresSpace{.Space = number,
-                                       .Type = unlockPrice == 0 ? u"Open"_s : u"Locked"_s,
+                                       .Type = unlockPrice == 0 ? Words::ChestSpace::Open : Words::ChestSpace::Locked,
                                        .IsEmpty = treasure.isEmpty(),
                                        .Treasure = treasure,
                                        .EndOpeningTime = u"NotStarted"_s,
@@ -76,18 +76,18 @@ void Treasures::TreasureWork(Peer& peer, const Message& request)
     const auto kind = std::ranges::find(kinds, space.Treasure, &Classes::Treasures::NameEn);
 
     if (action == u"TreasureSpaceUnlock") {
-        if (space.Type == u"Open")
+        if (space.Type == Words::ChestSpace::Open)
             return reply(u"AlreadyOpen"_s);
         if (!usable)
             return reply(u"LowLevel"_s);
         if (user.Gem < space.UnlockPrice)
             return reply(u"GemLow"_s);
         user.Gem -= space.UnlockPrice;
-        space.Type = u"Open"_s;
+        space.Type = Words::ChestSpace::Open;
         space.IsEmpty = true;
         return reply(u"Successful"_s);
     }
-    if (space.Type != u"Open" || space.IsEmpty || kind == kinds.end())
+    if (space.Type != Words::ChestSpace::Open || space.IsEmpty || kind == kinds.end())
         return reply(u"EmptySpace"_s);
 
     if (action == u"TreasureTimerStart") {

@@ -49,7 +49,7 @@ Classes::OverallRewards TrophyLine(int trophies)
             .Image = u"Rewards/Icon/Trophy"_s,
             .Value = QString::number(trophies),
             .FrameColor = u"Golden"_s,
-            .Label = u"Normal"_s,
+            .Label = Words::RewardLabel::Normal,
             .Focus = false,
             .Burst = true};
 }

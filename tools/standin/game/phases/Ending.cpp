@@ -88,7 +88,7 @@ void Settle(const Game& game, const Player& player, Classes::CcGameRewards& rewa
     user.PlayHistories.append({.Title = hasWon ? u"پیروزی"_s : u"شکست"_s,
                                .Type = rewards.Type,
                                .Scenario = ScenarioNameFa(game),
-                               .GameType = NameOf(game.order.type),
+                               .GameType = Words::Of<Words::GameType>(NameOf(game.order.type)),
                                .Champion = player.Champion.ChampName,
                                .Ratio = rewards.CleanSheet ? 2 : 1,
                                .Side = player.IsMafia() ? u"مافیا"_s : u"شهروند"_s,
