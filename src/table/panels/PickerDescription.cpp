@@ -1,6 +1,7 @@
 #include "table/panels/PickerDescription.h"
 
 #include "assets/CardText.h"
+#include "table/TableText.h"
 #include "wire/records/Roles.h"
 
 QList<PickerOption> PickerOption::FromRoles(const QList<Classes::Roles>& roles)
@@ -58,5 +59,33 @@ PickerDescription ProfessionalPicker(const QList<int>& seats, std::chrono::milli
                            .name = u"decline"_s,
                            .caption = u"شلیک نمی کنم"_s,
                            .lockedFor = lockedFor});
+    return picker;
+}
+
+PickerDescription SilencePicker(const QList<int>& seats)
+{
+    PickerDescription picker = RolePicker(
+        u"Psychiatrist"_s,
+        u"شماره بازیکنی که می‌خوای فردا ساکت باشه رو انتخاب کن و کلید تایید رو بزن"_s,
+        seats, u"EventPsychiatristTreat"_s);
+    picker.buttons.append({.action = u"EventPsychiatristDoNothing"_s,
+                           .sends = PickerButton::Sends::Nothing,
+                           .name = u"decline"_s,
+                           .caption = u"کسی رو ساکت نمی‌کنم"_s});
+    return picker;
+}
+
+PickerDescription InquiryPicker(const QString& inquiriesLeft)
+{
+    const auto button = [](const QString& action, const QString& name, const QString& caption) {
+        // Off while the picker springs up, so that a stray tap spends nothing.
+        return PickerButton{action, PickerButton::Sends::Nothing, name, caption, 500ms};
+    };
+
+    PickerDescription picker =
+        RolePicker(u"DieHard"_s, TableText::WithNumber(u"تعداد استعلام های باقی مانده : "_s, inquiriesLeft), {}, {});
+    picker.buttons = {
+        button(u"EventDieHardAcceptReport"_s, PickerButton::kConfirm, u"استعلام می‌گیرم"_s),
+        button(u"EventDieHardRejectReport"_s, u"decline"_s, u"استعلام نمی‌گیرم"_s)};
     return picker;
 }

@@ -120,3 +120,7 @@ PickerDescription GunPicker(const QString& role, const QList<int>& seats, const 
 
 /// The professional's gun, and a refusal that opens `lockedFor` after the picker.
 PickerDescription ProfessionalPicker(const QList<int>& seats, std::chrono::milliseconds lockedFor);
+/// The psychiatrist's silence for tomorrow, or none.
+PickerDescription SilencePicker(const QList<int>& seats);
+/// The die-hard's yes or no to the night's inquiry, with `inquiriesLeft` in the title.
+PickerDescription InquiryPicker(const QString& inquiriesLeft);

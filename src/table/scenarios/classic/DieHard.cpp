@@ -2,29 +2,9 @@
 
 #include "audio/Announcer.h"
 #include "table/TableContext.h"
-#include "table/TableText.h"
 #include "table/panels/SeatPicker.h"
 #include "table/scenarios/classic/DieHardReportPanel.h"
 #include "table/steps/RoleTurn.h"
-
-namespace {
-
-PickerDescription InquiryPicker(const QString& inquiriesLeft)
-{
-    const auto button = [](const QString& action, const QString& name, const QString& caption) {
-        // Off while the picker springs up, so that a stray tap spends nothing.
-        return PickerButton{action, PickerButton::Sends::Nothing, name, caption, 500ms};
-    };
-
-    PickerDescription picker =
-        RolePicker(u"DieHard"_s, TableText::WithNumber(u"تعداد استعلام های باقی مانده : "_s, inquiriesLeft), {}, {});
-    picker.buttons = {
-        button(u"EventDieHardAcceptReport"_s, PickerButton::kConfirm, u"استعلام می‌گیرم"_s),
-        button(u"EventDieHardRejectReport"_s, u"decline"_s, u"استعلام نمی‌گیرم"_s)};
-    return picker;
-}
-
-} // namespace
 
 DieHard::DieHard(TableContext& table)
     : m_table(table)

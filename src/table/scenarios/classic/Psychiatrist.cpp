@@ -9,23 +9,6 @@
 #include "table/steps/RoleTurn.h"
 #include "table/steps/SeatSteps.h"
 
-namespace {
-
-PickerDescription SilencePicker(const QList<int>& seats)
-{
-    PickerDescription picker = RolePicker(
-        u"Psychiatrist"_s,
-        u"شماره بازیکنی که می‌خوای فردا ساکت باشه رو انتخاب کن و کلید تایید رو بزن"_s,
-        seats, u"EventPsychiatristTreat"_s);
-    picker.buttons.append({.action = u"EventPsychiatristDoNothing"_s,
-                           .sends = PickerButton::Sends::Nothing,
-                           .name = u"decline"_s,
-                           .caption = u"کسی رو ساکت نمی‌کنم"_s});
-    return picker;
-}
-
-} // namespace
-
 Psychiatrist::Psychiatrist(TableContext& table)
     : m_table(table)
     , m_picker(SeatPicker::Named(table, u"psychiatrist"_s))

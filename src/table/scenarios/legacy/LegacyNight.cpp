@@ -37,17 +37,6 @@ void Thank(LegacySteps& steps)
     SayThankYou(steps.table);
 }
 
-PickerDescription DeclinablePicker(PickerDescription picker, const QString& action, const QString& caption,
-                                   std::chrono::milliseconds lockedFor = {})
-{
-    picker.buttons.append({.action = action,
-                           .sends = PickerButton::Sends::Nothing,
-                           .name = u"decline"_s,
-                           .caption = caption,
-                           .lockedFor = lockedFor});
-    return picker;
-}
-
 } // namespace
 
 /// One night role: its words, its bars and its choice.
@@ -135,41 +124,29 @@ LegacyNight::LegacyNight(LegacySteps& steps, const LegacySetup& setup)
             turn.warning = u"اگر مافیا رو بزنی، اون کشته میشه اما اگر شهروند بزنی، خودت از بازی خارج میشی"_s;
             turn.choice = ProfessionalPicker(wake.seats, 5s);
         }};
-    static const Role kPsychiatrist{
-        .name = u"Psychiatrist"_s,
-        .wakeText = u"روان پزشک بیدار بشه، آیا به کسی سکوت میده ؟"_s,
-        .wakeClip = u"Announcer/Psychiatrist/WakeUp"_s,
-        .holderText = u"در انتظار تجویز شما..."_s,
-        .othersText = u"در انتظار تجویز روانپزشک..."_s,
-        .choose = [](const LegacyNight&, const RoleWake& wake, ::RoleTurn& turn) {
-            turn.warning = UsesLeftWarning(wake.usesLeft);
-            turn.choice = DeclinablePicker(
-                RolePicker(
-                    u"Psychiatrist"_s,
-                    u"شماره بازیکنی که می‌خوای فردا ساکت باشه رو انتخاب کن و کلید تایید رو بزن"_s,
-                    wake.seats, u"EventPsychiatristTreat"_s),
-                u"EventPsychiatristDoNothing"_s, u"کسی رو ساکت نمی‌کنم"_s);
-        }};
+    static const Role kPsychiatrist{.name = u"Psychiatrist"_s,
+                                    .wakeText = u"روان پزشک بیدار بشه، آیا به کسی سکوت میده ؟"_s,
+                                    .wakeClip = u"Announcer/Psychiatrist/WakeUp"_s,
+                                    .holderText = u"در انتظار تجویز شما..."_s,
+                                    .othersText = u"در انتظار تجویز روانپزشک..."_s,
+                                    .choose = [](const LegacyNight&, const RoleWake& wake, ::RoleTurn& turn) {
+                                        turn.warning = UsesLeftWarning(wake.usesLeft);
+                                        turn.choice = SilencePicker(wake.seats);
+                                    }};
     // The die-hard's turn has one length for all, and its waiting line comes at once.
-    static const Role kDieHard{
-        .name = u"DieHard"_s,
-        .wakeText = u"جان سخت، آیا استعلام وضعیت شهر رو میگیره؟"_s,
-        .wakeClip = u"Announcer/DieHard/WakeUp"_s,
-        .holderText = u"در انتظار تصمیم شما..."_s,
-        .othersText = u"در انتظار تصمیم جان سخت..."_s,
-        .choose =
-            [](const LegacyNight&, const RoleWake& wake, ::RoleTurn& turn) {
-                turn.warning = UsesLeftWarning(wake.usesLeft);
-                turn.choice = RolePicker(
-                    u"DieHard"_s, TableText::WithNumber(u"تعداد استعلام های باقی مانده : "_s, wake.usesLeft), {}, {});
-                turn.choice.buttons = {{u"EventDieHardAcceptReport"_s, PickerButton::Sends::Nothing,
-                                        PickerButton::kConfirm, u"استعلام می‌گیرم"_s, 500ms},
-                                       {u"EventDieHardRejectReport"_s, PickerButton::Sends::Nothing, u"decline"_s,
-                                        u"استعلام نمی‌گیرم"_s, 500ms}};
-            },
-        .holderBar = FixedBar(19s, 14s, 19s),
-        .othersBar = FixedBar(19s, 14s, 19s),
-        .waitingAfter = 0ms};
+    static const Role kDieHard{.name = u"DieHard"_s,
+                               .wakeText = u"جان سخت، آیا استعلام وضعیت شهر رو میگیره؟"_s,
+                               .wakeClip = u"Announcer/DieHard/WakeUp"_s,
+                               .holderText = u"در انتظار تصمیم شما..."_s,
+                               .othersText = u"در انتظار تصمیم جان سخت..."_s,
+                               .choose =
+                                   [](const LegacyNight&, const RoleWake& wake, ::RoleTurn& turn) {
+                                       turn.warning = UsesLeftWarning(wake.usesLeft);
+                                       turn.choice = InquiryPicker(wake.usesLeft);
+                                   },
+                               .holderBar = FixedBar(19s, 14s, 19s),
+                               .othersBar = FixedBar(19s, 14s, 19s),
+                               .waitingAfter = 0ms};
 
     EventTable& events = m_table.events;
     events.On(u"IntroductionNight"_s, Dispatch::Beside, this, &LegacyNight::IntroductionNight);
