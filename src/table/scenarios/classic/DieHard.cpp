@@ -9,7 +9,8 @@
 DieHard::DieHard(TableContext& table)
     : m_table(table)
     , m_picker(SeatPicker::Named(table, u"dieHard"_s))
-    , m_report(table.panels.Add<DieHardReportPanel>(PanelName::kDeathReport, PanelGroup::Other, table))
+    , m_report(table.panels.Add<DieHardReportPanel>(PanelName::kDeathReport, PanelGroup::Other, table.Models(),
+                                                    table.services.layers))
 {
     table.events.On(u"DieHardTurn"_s, Dispatch::Turn, this, &DieHard::DieHardTurn);
     table.events.On(u"DieHardWorkDone"_s, Dispatch::Beside, this, &DieHard::DieHardWorkDone);

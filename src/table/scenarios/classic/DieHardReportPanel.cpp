@@ -1,11 +1,10 @@
 #include "table/scenarios/classic/DieHardReportPanel.h"
 
-#include "table/TableContext.h"
+#include "table/TableModels.h"
 #include "ui/Screen.h"
 
-DieHardReportPanel::DieHardReportPanel(TableContext& table)
-    : ReportPanel(table.Models(), table.services.layers,
-                  Screen::ViewAt(u"table/scenarios/classic/DieHardReportView.qml"), u"استعلام"_s)
+DieHardReportPanel::DieHardReportPanel(TableModels& table, LayerStack& layers)
+    : ReportPanel(table, layers, Screen::ViewAt(u"table/scenarios/classic/DieHardReportView.qml"), u"استعلام"_s)
 {
 }
 

@@ -3,7 +3,8 @@
 #include "table/panels/ReportPanel.h"
 #include "wire/records/Roles.h"
 
-class TableContext;
+class LayerStack;
+class TableModels;
 
 /// The roles that the latest inquiry reported as out of the game, by side.
 class DieHardReportPanel : public ReportPanel
@@ -15,7 +16,7 @@ class DieHardReportPanel : public ReportPanel
     Q_PROPERTY(QList<Classes::Roles> mafia READ Mafia NOTIFY reportChanged)
 
 public:
-    explicit DieHardReportPanel(TableContext& table);
+    DieHardReportPanel(TableModels& table, LayerStack& layers);
 
     QList<Classes::Roles> Citizens() const { return OfSide(u"Citizen"); }
     QList<Classes::Roles> Mafia() const { return OfSide(u"Mafia"); }

@@ -64,7 +64,8 @@ LegacyNight::LegacyNight(LegacySteps& steps, const LegacySetup& setup)
     for (const QString& name : {kGodFather, kFiveSeatShooter, u"MafiaDoctor"_s, u"CitizenDoctor"_s, u"Detective"_s,
                                 u"DieHard"_s, u"Professional"_s, u"Psychiatrist"_s})
         m_pickers.insert(name, &SeatPicker::Named(m_table, u"legacy"_s + name));
-    m_table.panels.Add<DieHardReportPanel>(PanelName::kDeathReport, PanelGroup::Other, m_table);
+    m_table.panels.Add<DieHardReportPanel>(PanelName::kDeathReport, PanelGroup::Other, m_table.Models(),
+                                           m_table.services.layers);
 
     static const Role kMafiaDoctor{
         .name = u"MafiaDoctor"_s,

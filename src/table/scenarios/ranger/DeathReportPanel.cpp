@@ -1,12 +1,11 @@
 #include "table/scenarios/ranger/DeathReportPanel.h"
 
-#include "table/TableContext.h"
+#include "table/TableModels.h"
 #include "table/TableText.h"
 #include "ui/Screen.h"
 
-DeathReportPanel::DeathReportPanel(TableContext& table)
-    : ReportPanel(table.Models(), table.services.layers, Screen::ViewAt(u"table/scenarios/ranger/DeathReportView.qml"),
-                  u"استعلام"_s)
+DeathReportPanel::DeathReportPanel(TableModels& table, LayerStack& layers)
+    : ReportPanel(table, layers, Screen::ViewAt(u"table/scenarios/ranger/DeathReportView.qml"), u"استعلام"_s)
 {
 }
 

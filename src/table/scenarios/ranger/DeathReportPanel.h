@@ -3,7 +3,8 @@
 #include "core/Markup.h"
 #include "table/panels/ReportPanel.h"
 
-class TableContext;
+class LayerStack;
+class TableModels;
 
 /// How many of each side have left the game, as the latest status query told it.
 class DeathReportPanel : public ReportPanel
@@ -15,7 +16,7 @@ class DeathReportPanel : public ReportPanel
     Q_PROPERTY(Markup mafia READ Mafia NOTIFY reportChanged)
 
 public:
-    explicit DeathReportPanel(TableContext& table);
+    DeathReportPanel(TableModels& table, LayerStack& layers);
 
     /// "3 نفر", or empty when nobody of that side has left.
     static Markup CountText(int count);

@@ -17,7 +17,8 @@ using enum ToastController::Type;
 
 RangerVotes::RangerVotes(TableContext& table)
     : m_table(table)
-    , m_report(table.panels.Add<DeathReportPanel>(PanelName::kDeathReport, PanelGroup::Other, table))
+    , m_report(table.panels.Add<DeathReportPanel>(PanelName::kDeathReport, PanelGroup::Other, table.Models(),
+                                                  table.services.layers))
 {
     EventTable& events = table.events;
     events.On(u"GoingVoting"_s, Dispatch::AfterTurn, this, &RangerVotes::GoingVoting);
