@@ -15,7 +15,8 @@ struct TablePace
     bool handsOverInArrivalOrder = false;
     /// A flow that awaits an announcement waits its whole length, even when a newer one cuts it.
     bool waitsWholeClips = false;
-    /// The board is one line, emptied and typed anew at every write, with no strip of phase icons under it.
+    /// The board is one line, emptied and typed anew at every write, with no strip of phase icons under it; the end
+    /// of a talk leaves it standing.
     bool hasOneLineBoard = false;
     /// A turn on a bar of fixed times that runs out ends once its buttons have faded over this.
     std::chrono::milliseconds buttonFade{};

@@ -40,9 +40,15 @@ Refusal RefusalOf(Answers::RefereeWork word)
         return {u"زمان مجاز شما برای متوقف کردن بازی در روز جاری به پایان رسیده"_s};
     case CantSkipTurn:
         return {u"امکان رد کردن این نوبت وجود ندارد!"_s};
-    default:
-        return {};
+    case Unknown:
+    case OpenCtr:
+    case OpenNightReportPanel:
+    case NewNightEvent:
+    case CloseNightReportPanel:
+    case TargetPlayerLeaveGame:
+        break;
     }
+    return {};
 }
 
 } // namespace
