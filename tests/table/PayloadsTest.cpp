@@ -222,7 +222,7 @@ TEST_F(PayloadsTest, EachEventOfTheAllInOneTableDecodesToItsFields)
         Row(PlainEvent("DeathLottery", lottery), Lottery{lottery}),
         // Unlike the other tables', an ended talk names nobody.
         Row(PlainEvent("RequestedEndChaos", "True"), EndChaosVote{true}),
-        Row(PlainEvent("ChaosTalking", QStringList{u"P1"_s, u"P4"_s}), ChaosTalkers{{u"P1"_s, u"P4"_s}}),
+        Row(PlainEvent("ChaosTalking", QStringList{u"P1"_s, u"P4"_s}), Tags{{u"P1"_s, u"P4"_s}}),
         Row(PlainEvent("ChaosSelect", QList{1, 4}, QStringList{u"P1"_s, u"P4"_s}),
             ChaosSelect{{1, 4}, {u"P1"_s, u"P4"_s}}),
         Row(PlainEvent("FinalSelectChaos", "P4", QList{1, 4}), FinalSelectChaos{u"P4"_s, {1, 4}}),

@@ -48,16 +48,16 @@ LegacyChaos::LegacyChaos(LegacySteps& steps)
 {
     EventTable& events = steps.table.events;
     events.On(u"ChaosTalking"_s, Dispatch::Turn,
-              [this](ChaosTalkers talkers, CancelToken token) { return Talk(talkers.tags, false, token); });
+              [this](Tags talkers, CancelToken token) { return Talk(talkers.tags, false, token); });
     events.On(u"RetryChaosTalking"_s, Dispatch::Turn,
-              [this](ChaosTalkers talkers, CancelToken token) { return Talk(talkers.tags, true, token); });
+              [this](Tags talkers, CancelToken token) { return Talk(talkers.tags, true, token); });
     events.On(u"RequestedEndChaos"_s, Dispatch::Beside, this, &LegacyChaos::RequestedEndChaos);
     events.On(u"ChaosSelect"_s, Dispatch::Beside, this, &LegacyChaos::ChaosSelect);
     events.On(u"SelectedChaosTarget"_s, Dispatch::Beside,
-              [this](const TableEvent& event) { SelectedChaosTarget(event, false); });
+              [this](const Payload::ChaosChoice& pick) { SelectedChaosTarget(pick, false); });
     events.On(u"FinalSelectChaos"_s, Dispatch::Beside, this, &LegacyChaos::FinalSelectChaos);
     events.On(u"SelectedFinalChaosTarget"_s, Dispatch::Beside,
-              [this](const TableEvent& event) { SelectedChaosTarget(event, true); });
+              [this](const Payload::ChaosChoice& pick) { SelectedChaosTarget(pick, true); });
     events.On(u"ChaosDeathLottery"_s, Dispatch::Turn, this, &LegacyChaos::ChaosDeathLottery);
     events.On(u"EndTimeOfChaosDeathCard"_s, Dispatch::AfterTurn, this, &LegacyChaos::EndTimeOfChaosDeathCard);
 }
@@ -129,9 +129,8 @@ Task<> LegacyChaos::RequestedEndChaos(EndChaosVote vote)
     m_steps.SpeakerCleanUp();
 }
 
-Task<> LegacyChaos::ChaosSelect(TableEvent event)
+Task<> LegacyChaos::ChaosSelect(Legacy::ChaosSelect select)
 {
-    const auto select = Legacy::ChaosSelect::Read(event);
     m_steps.Stop();
     m_table.HideWorkerButtons();
     m_steps.HeadTimerReset();
@@ -155,9 +154,8 @@ Task<> LegacyChaos::ChaosSelect(TableEvent event)
     });
 }
 
-void LegacyChaos::SelectedChaosTarget(const TableEvent& event, bool isFinal)
+void LegacyChaos::SelectedChaosTarget(const Payload::ChaosChoice& pick, bool isFinal)
 {
-    const auto pick = Payload::ChaosChoice::Read(event);
     if (isFinal) {
         m_steps.Stop();
         m_steps.HeadTimerReset();
@@ -170,9 +168,8 @@ void LegacyChaos::SelectedChaosTarget(const TableEvent& event, bool isFinal)
         m_targets.SelectTarget(pick.selector, picked->Position());
 }
 
-Task<> LegacyChaos::FinalSelectChaos(TableEvent event)
+Task<> LegacyChaos::FinalSelectChaos(Legacy::FinalSelectChaos select)
 {
-    const auto select = Legacy::FinalSelectChaos::Read(event);
     m_steps.Stop();
     m_steps.HeadTimerReset();
     m_table.HideWorkerButtons();

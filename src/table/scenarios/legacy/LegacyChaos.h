@@ -27,9 +27,9 @@ public:
 private:
     Task<> Talk(QStringList tags, bool isRetry, CancelToken token);
     Task<> RequestedEndChaos(EndChaosVote vote);
-    Task<> ChaosSelect(TableEvent event);
-    void SelectedChaosTarget(const TableEvent& event, bool isFinal);
-    Task<> FinalSelectChaos(TableEvent event);
+    Task<> ChaosSelect(Legacy::ChaosSelect select);
+    void SelectedChaosTarget(const Payload::ChaosChoice& pick, bool isFinal);
+    Task<> FinalSelectChaos(Legacy::FinalSelectChaos select);
     Task<> ChaosDeathLottery(Lottery lottery, CancelToken token);
     void EndTimeOfChaosDeathCard();
     void SkipChaosTurn();

@@ -58,9 +58,8 @@ void LegacyEnd::GameFinishRewards(const Payload::Rewards& rewards)
     });
 }
 
-Task<> LegacyEnd::SoloRewardAndFinish(TableEvent event)
+Task<> LegacyEnd::SoloRewardAndFinish(Legacy::PersonalRewards rewards)
 {
-    const auto rewards = Legacy::PersonalRewards(event);
     TableContext& table = m_steps.table;
     m_endScreen.Open();
     co_await table.clock.Wait(EndGamePanel::kFadeInTime);

@@ -23,7 +23,7 @@ public:
 private:
     Task<> EndGameAndShowRoles(Legacy::EndGameAndShowRoles end, CancelToken token);
     void GameFinishRewards(const Payload::Rewards& rewards);
-    Task<> SoloRewardAndFinish(TableEvent event);
+    Task<> SoloRewardAndFinish(Legacy::PersonalRewards rewards);
     void ExitGameLikeLoser();
 
     LegacySteps& m_steps;

@@ -207,9 +207,9 @@ void LegacySetup::SetConnected(const QString& tag, bool isConnected)
     player->Edit([isConnected](Classes::GamePlayerData& record) { record.IsConnect = isConnected; });
 }
 
-void LegacySetup::LeaversKickedOut(const TableEvent& event)
+void LegacySetup::LeaversKickedOut(const Legacy::Tags& leavers)
 {
-    for (const QString& tag : event.Read<QStringList>(1)) {
+    for (const QString& tag : leavers.tags) {
         if (ClassicPlayerCtr* player = m_steps.Find(tag))
             player->SetDead(true);
     }

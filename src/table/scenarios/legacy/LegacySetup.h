@@ -32,7 +32,7 @@ private:
     void ReconnectingData(const TableEvent& event);
     void ReconnectDataCompletion(const Legacy::ReconnectDataCompletion& data);
     void SetConnected(const QString& tag, bool isConnected);
-    void LeaversKickedOut(const TableEvent& event);
+    void LeaversKickedOut(const Legacy::Tags& leavers);
 
     /// A table left in the background for three seconds or more has lost its turns: the player reconnects.
     void OnSuspended(bool isSuspended);

@@ -6,7 +6,6 @@
 #include "wire/records/Table.h"
 
 class ClassicPlayerCtr;
-class SeatPicker;
 class TableContext;
 
 namespace Legacy {

@@ -237,7 +237,7 @@ EndChaosVote EndChaosVote::Read(const TableEvent& event)
     return {.isEnded = event.Flag(1)};
 }
 
-ChaosTalkers ChaosTalkers::Read(const TableEvent& event)
+Tags Tags::Read(const TableEvent& event)
 {
     return {.tags = event.Read<QStringList>(1)};
 }
@@ -258,7 +258,7 @@ EndGameAndShowRoles EndGameAndShowRoles::Read(const TableEvent& event)
             .players = event.Read<QList<Classes::GamePlayerData>>(2)};
 }
 
-Payload::Rewards PersonalRewards(const TableEvent& event)
+PersonalRewards PersonalRewards::Read(const TableEvent& event)
 {
     return {.results = event.Envelope().Personal<QList<Classes::CcGameRewards>>(1)};
 }

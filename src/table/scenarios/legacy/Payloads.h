@@ -317,13 +317,13 @@ struct EndChaosVote
     bool operator==(const EndChaosVote&) const = default;
 };
 
-/// "ChaosTalking" and "RetryChaosTalking".
-struct ChaosTalkers
+/// "ChaosTalking" and "RetryChaosTalking": the talkers; "LeaversKickedOut": those who have left for good.
+struct Tags
 {
     QStringList tags;
 
-    static ChaosTalkers Read(const TableEvent& event);
-    bool operator==(const ChaosTalkers&) const = default;
+    static Tags Read(const TableEvent& event);
+    bool operator==(const Tags&) const = default;
 };
 
 struct ChaosSelect
@@ -354,6 +354,12 @@ struct EndGameAndShowRoles
 };
 
 /// "SoloRewardAndFinish": the lone result of a leaver, under the Personal key set.
-Payload::Rewards PersonalRewards(const TableEvent& event);
+struct PersonalRewards
+{
+    QList<Classes::CcGameRewards> results;
+
+    static PersonalRewards Read(const TableEvent& event);
+    bool operator==(const PersonalRewards&) const = default;
+};
 
 } // namespace Legacy
