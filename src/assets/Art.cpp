@@ -123,7 +123,7 @@ QUrl Art::Reaction(const QString& reaction)
     return AssetOrNotFound(u"ReAction/"_s + reaction, IsOneStep(reaction));
 }
 
-QUrl Art::Banner(const QString& imageType, const QString& image)
+QUrl Art::Banner(Words::ImageType imageType, const QString& image)
 {
     return Reward(imageType, image);
 }
@@ -150,9 +150,9 @@ QUrl Art::Texture(const QString& name)
     return QUrl::fromEncoded("image://texture/" + Escape(name) + '?' + Escape(name));
 }
 
-QUrl Art::Reward(const QString& imageType, const QString& image)
+QUrl Art::Reward(Words::ImageType imageType, const QString& image)
 {
-    const QByteArray root = imageType == u"Bundle" ? "image://asset/" : "image://texture/";
+    const QByteArray root = imageType == Words::ImageType::Bundle ? "image://asset/" : "image://texture/";
     return QUrl::fromEncoded(root + Escape(image) + "?Rewards/Icon/NotFound");
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "wire/Words.h"
+
 #include <QColor>
 #include <QObject>
 #include <QUrl>
@@ -22,8 +24,8 @@ public:
     Q_INVOKABLE static QUrl Icon(const QString& name, const QColor& color = Qt::white);
     /// A picture under the server's texture address (shop items, banners, rewards).
     Q_INVOKABLE static QUrl Texture(const QString& name);
-    /// A reward's picture: an asset when `imageType` is "Bundle", else a texture; a gift box when it is missing.
-    Q_INVOKABLE static QUrl Reward(const QString& imageType, const QString& image);
+    /// A reward's picture: an asset when `imageType` is Bundle, else a texture; a gift box when it is missing.
+    Q_INVOKABLE static QUrl Reward(Words::ImageType imageType, const QString& image);
     /// A champion's card in the collection, "<champion>/Card/Main".
     Q_INVOKABLE static QUrl ChampionCard(const QString& champion);
     /// A champion from head to foot in a theme, "FullBody/<champion>_<theme>": what a theme card shows.
@@ -58,7 +60,7 @@ public:
     /// A pack of a currency in the shop, "Shop/<currency>Shop/Pack<number>".
     Q_INVOKABLE static QUrl ShopPack(const QString& currency, int number);
     /// A shop banner or an offer: an asset when `imageType` is "Bundle", else a texture.
-    Q_INVOKABLE static QUrl Banner(const QString& imageType, const QString& image);
+    Q_INVOKABLE static QUrl Banner(Words::ImageType imageType, const QString& image);
     /// The address of a champion's model in a theme, "<champion>/<theme>"; empty for a name with a slash or a dot
     /// step, which would reach another champion's assets.
     Q_INVOKABLE static QString ChampionModel(const QString& champion, const QString& theme);

@@ -110,6 +110,11 @@ Q_ENUM_NS(Inviter)
 enum class ChampionRank { Unknown, Normal, Rare, Epic, Legendary };
 Q_ENUM_NS(ChampionRank)
 
+/// Where a picture that the server names lies: in a bundle, by its address; any other word puts it on the picture
+/// server, by its name.
+enum class ImageType { Unknown, Bundle, Url };
+Q_ENUM_NS(ImageType)
+
 /// Whether the family's words hold hyphens, which no enumerator can. Such a family names each word with an
 /// underscore where its hyphen stands, "CantKill-InDefenseTurn" as `CantKill_InDefenseTurn`, and says so beside its
 /// declaration with `constexpr bool SpellsHyphens(Family) { return true; }`: `Of` then reads the hyphen as that

@@ -85,14 +85,14 @@ TEST_F(Images, RemotePicturesComeFromTheirOwnBaseOnceAndFallBack)
     storage.Serve(u"textures/me.png"_s, Png(Qt::blue));
     EXPECT_EQ(Middle(Show(Art::Avatar(u"normal_male_1,me.png"_s))), Qt::green);
     EXPECT_EQ(Middle(Show(Art::Texture(u"me.png"_s))), Qt::blue);
-    EXPECT_EQ(Middle(Show(Art::Reward(u"bundle"_s, u"me.png"_s))), Qt::blue);
+    EXPECT_EQ(Middle(Show(Art::Reward(Words::Of<Words::ImageType>(u"bundle"), u"me.png"_s))), Qt::blue);
     const QImage builtIn = Show(Art::Avatar(u"normal_female_2,null"_s));
     EXPECT_EQ(storage.requested.size(), 2);
 
     EXPECT_EQ(Show(Art::Avatar(u"normal_female_2,gone.png"_s)), builtIn);
     const QImage notFound = Show(Art::Asset(u"Rewards/Icon/NotFound"_s));
-    EXPECT_EQ(Show(Art::Reward(u"Bundle"_s, u"No/Such"_s)), notFound);
-    EXPECT_EQ(Show(Art::Reward(u"Url"_s, u"gone.png"_s)), notFound);
+    EXPECT_EQ(Show(Art::Reward(Words::ImageType::Bundle, u"No/Such"_s)), notFound);
+    EXPECT_EQ(Show(Art::Reward(Words::ImageType::Url, u"gone.png"_s)), notFound);
     EXPECT_EQ(Immediately(remote.Load(QobCore::ImageType::Texture, u"gone.png"_s)).error, u"404"_s);
 }
 

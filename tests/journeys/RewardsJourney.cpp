@@ -66,7 +66,7 @@ TEST_F(Journey, RewardsAreCollectedIntoTheCounters)
     rewards[2].Label = Words::RewardLabel::Special;
     rewards[3].Label = Words::RewardLabel::FullSpace;
     rewards[3].Burst = false;
-    rewards[4].ImageType = u"Url"_s;
+    rewards[4].ImageType = Words::ImageType::Url;
 
     menu.Find<ClaimableRewards>()->ShowRewards(rewards, u"جوایز قابل دریافت"_s);
     gamer.Pass(2s);

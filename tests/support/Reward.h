@@ -7,7 +7,7 @@
 inline Classes::OverallRewards Reward(const QString& name, const QString& value)
 {
     return {.RewardName = name,
-            .ImageType = u"Bundle"_s,
+            .ImageType = Words::ImageType::Bundle,
             .Image = u"Rewards/Icon/"_s + name,
             .Value = value,
             .Burst = true};

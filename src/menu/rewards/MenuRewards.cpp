@@ -43,7 +43,7 @@ void MenuRewards::FlyRechargedEnergy()
     Classes::OverallRewards energy;
     energy.RewardName = u"Life"_s;
     energy.Value = u"1"_s;
-    energy.ImageType = u"Bundle"_s;
+    energy.ImageType = Words::ImageType::Bundle;
     energy.Image = u"Rewards/Icon/Life"_s;
     m_bursts.DoBurst(m_hub.Home().playPosition, {energy}, RewardBursts::Occasion::Recharge);
 }

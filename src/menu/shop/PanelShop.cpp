@@ -237,11 +237,11 @@ QList<Classes::OverallRewards> PanelShop::BannerRewards(const Classes::SupplyBan
     QList<Classes::OverallRewards> tiles;
     if (!champion.ChampionNameFa.isEmpty())
         tiles.append({.RewardNameFa = u"قهرمان "_s + champion.ChampionNameFa,
-                      .ImageType = u"Bundle"_s,
+                      .ImageType = Words::ImageType::Bundle,
                       .Image = champion.ChampionNameEn + u"/Card/Main"_s});
     if (!champion.ThemeNameFa.isEmpty())
         tiles.append({.RewardNameFa = u"تم "_s + champion.ThemeNameFa,
-                      .ImageType = u"Bundle"_s,
+                      .ImageType = Words::ImageType::Bundle,
                       .Image = u"FullBody/"_s + champion.ChampionNameEn + u'_' + champion.ThemeNameEn});
     return tiles + banner.RewardsList;
 }

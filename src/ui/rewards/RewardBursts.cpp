@@ -132,7 +132,7 @@ void RewardBursts::Launch(QPointF origin, const Classes::OverallRewards& line, i
     Clock& clock = m_layers.Time();
     const QString type = line.RewardName;
     const Emitter emitter = EmitterOf(Words::Of<Words::RewardType>(type), value,
-                                      line.ImageType != u"Bundle" || m_assets.HasImage(line.Image));
+                                      line.ImageType != Words::ImageType::Bundle || m_assets.HasImage(line.Image));
     const int now = Now();
 
     Clock::Duration first = Clock::Duration::max();

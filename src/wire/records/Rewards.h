@@ -11,7 +11,7 @@ struct OverallRewards
     WIRE_RECORD(OverallRewards)
     WIRE_FIELD(QString, RewardName)
     WIRE_FIELD(QString, RewardNameFa)
-    WIRE_FIELD(QString, ImageType) ///< "Bundle": Image is an asset address; otherwise it is a URL.
+    WIRE_FIELD(Words::ImageType, ImageType)
     WIRE_FIELD(QString, Image)
     WIRE_FIELD(QString, Value)
     WIRE_FIELD(QString, FrameColor)

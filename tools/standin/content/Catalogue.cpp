@@ -113,7 +113,7 @@ const Classes::Leagues& Catalogue::LeagueOf(int trophies) const
 Classes::Levels Catalogue::Level(int level)
 {
     Classes::OverallRewards coins = Reward(Currency::Coin, 100 * level);
-    coins.ImageType = u"Url"_s;
+    coins.ImageType = Words::ImageType::Url;
     coins.Image = Pictures::kCoinStackName;
     return {.Id = QString::number(level),
             .Level = level,

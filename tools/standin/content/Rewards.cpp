@@ -22,7 +22,7 @@ Classes::OverallRewards Reward(Currency currency, int amount)
     const Look& look = looks.at(static_cast<size_t>(currency));
     return {.RewardName = look.name,
             .RewardNameFa = look.nameFa,
-            .ImageType = u"Bundle"_s,
+            .ImageType = Words::ImageType::Bundle,
             .Image = u"Rewards/Icon/"_s + look.name,
             .Value = QString::number(amount),
             .FrameColor = look.frame,

@@ -38,7 +38,7 @@ Classes::SupplyProducts Supply(const QString& id, const QString& nameFa, const Q
             .SupplyNameFa = nameFa,
             .Mode = Words::SupplyMode::Daily,
             .Size = Words::Of<Words::SupplySize>(size),
-            .ImageType = u"Bundle"_s,
+            .ImageType = Words::ImageType::Bundle,
             .Image = u"Shop/Supply"_s + id,
             .CurrencyType = Words::Of<Words::Currency>(currency),
             .Limit = limit,
@@ -54,7 +54,7 @@ Classes::SupplyBanners Banner(const QString& id, const QString& name, const QStr
             .ProductType = Words::ProductType::Banner,
             .SupplyNameEn = name + u"Banner"_s,
             .SupplyNameFa = nameFa,
-            .ImageType = u"Bundle"_s,
+            .ImageType = Words::ImageType::Bundle,
             .Image = u"Banners/"_s + name,
             .CurrencyType = Words::Of<Words::Currency>(currency),
             .Currency = QString::number(price)};

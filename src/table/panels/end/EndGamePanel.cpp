@@ -45,7 +45,7 @@ Classes::OverallRewards TrophyLine(int trophies)
 {
     return {.RewardName = u"Trophy"_s,
             .RewardNameFa = u"کاپ"_s,
-            .ImageType = u"Bundle"_s,
+            .ImageType = Words::ImageType::Bundle,
             .Image = u"Rewards/Icon/Trophy"_s,
             .Value = QString::number(trophies),
             .FrameColor = u"Golden"_s,
