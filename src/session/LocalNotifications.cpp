@@ -81,7 +81,7 @@ void LocalNotifications::PlanComeBack()
         return;
 
     const QString& name = champion->NameFA;
-    const bool isMafia = champion->Side == u"Mafia";
+    const bool isMafia = champion->Side == Words::Side::Mafia;
     ScheduleNotification(1, 12h, u"وقتشه که برگردی %1 به کمکت نیاز داره!"_s.arg(name),
                          isMafia ? u"شهروندا کنترل شهر رو بدست گرفتن و مافیا به شدت بهت نیاز داره"_s
                                  : u"مافیا کنترل شهر رو بدست گرفته و شهروندا بهت نیاز دارن"_s);

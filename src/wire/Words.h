@@ -115,6 +115,10 @@ Q_ENUM_NS(ChampionRank)
 enum class ImageType { Unknown, Bundle, Url };
 Q_ENUM_NS(ImageType)
 
+/// The side that a champion, or a role, plays for.
+enum class Side { Unknown, Citizen, Mafia };
+Q_ENUM_NS(Side)
+
 /// Whether the family's words hold hyphens, which no enumerator can. Such a family names each word with an
 /// underscore where its hyphen stands, "CantKill-InDefenseTurn" as `CantKill_InDefenseTurn`, and says so beside its
 /// declaration with `constexpr bool SpellsHyphens(Family) { return true; }`: `Of` then reads the hyphen as that

@@ -37,7 +37,7 @@ protected:
     {
         Classes::Champions sohrab{.NameEN = u"Sohrab"_s,
                                   .NameFA = u"سهراب"_s,
-                                  .Side = u"Mafia"_s,
+                                  .Side = Words::Side::Mafia,
                                   .Rank = Words::ChampionRank::Epic,
                                   .Themes = {{.NameEn = u"Default"_s}, {.NameEn = u"Desert"_s}},
                                   .MaxLevel = 9,

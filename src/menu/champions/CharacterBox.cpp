@@ -118,7 +118,7 @@ QVariantList CharacterBox::Cards() const
                                  {u"nameFa"_s, champion.NameFA},
                                  {u"picture"_s, Art::ChampionCard(champion.NameEN)},
                                  {u"rank"_s, ChampionRules::RankName(champion.Rank)},
-                                 {u"citizen"_s, champion.Side == u"Citizen"},
+                                 {u"citizen"_s, champion.Side == Words::Side::Citizen},
                                  {u"card"_s, CardWord(card)},
                                  {u"unlockCost"_s, champion.UnlockCost},
                                  {u"chip"_s, ChipOf(champion, owned, card)},

@@ -434,7 +434,7 @@ Words::ChampionRank CharacterSaleController::Rank() const
 bool CharacterSaleController::IsCitizen() const
 {
     const Classes::Champions* entry = CatalogueEntry();
-    return entry && entry->Side == u"Citizen";
+    return entry && entry->Side == Words::Side::Citizen;
 }
 
 Markup CharacterSaleController::Story() const

@@ -54,7 +54,7 @@ public:
     QString Champion() const { return m_record.NameEN; }
     QString Theme() const { return m_theme; }
     QString Name() const { return m_record.NameFA; }
-    bool IsMafia() const { return m_record.Side == u"Mafia"; }
+    bool IsMafia() const { return m_record.Side == Words::Side::Mafia; }
     QString SideText() const;
     QString RankText() const;
     Markup MaxLevelText() const;

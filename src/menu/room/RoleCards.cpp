@@ -3,6 +3,7 @@
 #include "audio/DataSound.h"
 #include "core/Clock.h"
 #include "ui/Services.h"
+#include "wire/Words.h"
 #include "wire/records/Roles.h"
 
 RoleCards::RoleCards(Services& services, QObject* parent)
@@ -19,7 +20,8 @@ void RoleCards::CardsSetup(const QList<Classes::Roles>& rolesList)
     m_turned = 0;
     for (const Classes::Roles& role : rolesList) {
         const auto card = std::ranges::find(m_cards, role.NameEn, &Card::role);
-        const bool hasOwnBack = role.Side == u"Mafia" || role.Side == u"Citizen";
+        const Words::Side side = Words::Of<Words::Side>(role.Side);
+        const bool hasOwnBack = side == Words::Side::Mafia || side == Words::Side::Citizen;
         if (card != m_cards.end())
             ++card->count;
         else

@@ -30,7 +30,7 @@ struct ChampionDetails
     WIRE_FIELD(QString, NameEN)
     WIRE_FIELD(Words::Ownership, Status)
     WIRE_FIELD(Words::InUse, State) ///< Active for the champion in use.
-    WIRE_FIELD(QString, Side)
+    WIRE_FIELD(Words::Side, Side)
     WIRE_FIELD(Words::ChampionRank, Rank)
     WIRE_FIELD(int, Level)
     WIRE_FIELD(int, Cards)
@@ -101,7 +101,7 @@ struct Champions
     WIRE_FIELD(QString, NameEN)
     WIRE_FIELD(QString, NameFA)
     WIRE_FIELD(QString, Gender)
-    WIRE_FIELD(QString, Side)
+    WIRE_FIELD(Words::Side, Side)
     WIRE_FIELD(Words::ChampionRank, Rank)
     WIRE_FIELD(QString, Story)
     WIRE_FIELD(QList<Classes::PurchasableChampionsComponent>, Themes)

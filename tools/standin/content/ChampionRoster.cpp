@@ -101,7 +101,7 @@ QList<Classes::Champions> ChampionRoster()
                        .NameEN = entry.name,
                        .NameFA = entry.nameFa,
                        .Gender = entry.gender,
-                       .Side = entry.side,
+                       .Side = Words::Of<Words::Side>(entry.side),
                        .Rank = Words::Of<Words::ChampionRank>(entry.rank),
                        .Story = entry.story,
                        .Themes = Themes(),
