@@ -141,9 +141,9 @@ TEST_F(CardsJourney, TheGameEndsWithRolesAndAResult)
     Shot(u"end-roles"_s, 5700ms);
     Event("SoloRewardAndFinish");
     Shot(u"end-left"_s, 13s);
-    ShowResult(u"end-loss"_s, {.Type = u"Lose"_s, .Trophy = -12, .Xp = 40});
+    ShowResult(u"end-loss"_s, {.Type = Words::GameResult::Lose, .Trophy = -12, .Xp = 40});
     ShowResult(u"end-win"_s,
-               {.Type = u"Win"_s,
+               {.Type = Words::GameResult::Win,
                 .Trophy = 30,
                 .Xp = 1200,
                 .RewardsList = {prize(u"Coin"_s, u"سکه"_s, u"250"_s, u"Golden"_s),

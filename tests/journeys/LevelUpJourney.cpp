@@ -17,7 +17,7 @@ TEST_F(LevelUpJourney, AfterAGameTheLevelUpShowsItsRewardsAndTheChampionItUnlock
     // Enough experience for levels 2 and 3, and the champion of level 3.
     PeerOf(gamer).User().Level.Decimal += 300;
     Event("GameFinishRewards", QList{Classes::CcGameRewards{.ReceiverTag = gamer.Tag(),
-                                                            .Type = u"Win"_s,
+                                                            .Type = Words::GameResult::Win,
                                                             .Trophy = 30,
                                                             .Xp = 300,
                                                             .RewardsList = {Reward(u"Coin"_s, u"250"_s)}}});

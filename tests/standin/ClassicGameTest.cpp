@@ -186,7 +186,7 @@ TEST_P(ClassicRole, IsPlayedToTheRewardsAndLearnsOnlyItsOwnSecrets)
 
     const bool hasWon = guest.Events(u"EndGameAndShowRoles"_s).first()[1].startsWith(side);
     const auto result = Json::Read<QList<Classes::CcGameRewards>>(guest.Events(u"GameFinishRewards"_s)[0][1]).first();
-    EXPECT_EQ(result.Type == u"Win", hasWon);
+    EXPECT_EQ(result.Type == Words::GameResult::Win, hasWon);
     // What the scenario's page promises is what is given.
     const auto offer = std::ranges::find(server.Get<Standin::Catalogue>().settings.ScenariosData,
                                          int(Enums::GameScenarioEnum::Classic), &Classes::ScenariosData::Index);

@@ -475,7 +475,8 @@ TEST_F(GameOver, TheRewardsWaitForARevealThatIsStillQueued)
     SitAt(5);
     Event("PlayerNotSelectCard", Tag(3));
     Event("EndGameAndShowRoles", "MafiaWinner", Everybody());
-    Event("GameFinishRewards", Results{{.ReceiverTag = Tag(1), .Type = u"Win"_s}, {.ReceiverTag = Tag(5)}});
+    Event("GameFinishRewards",
+          Results{{.ReceiverTag = Tag(1), .Type = Words::GameResult::Win}, {.ReceiverTag = Tag(5)}});
     clock.Advance(2500ms);
     EXPECT_TRUE(Spoken().endsWith(u"Winner/Mafia"_s));
     EXPECT_FALSE(Button(ButtonName::kOwnRole).IsShown());
@@ -538,7 +539,7 @@ TEST_F(GameOver, TheCountersStopHalfwayForACleanSheetAndTheMenuGetsTheTrophies)
 {
     struct Case
     {
-        const char* type;
+        Words::GameResult type;
         int xp;
         int trophy;
         bool cleanSheet;
@@ -549,20 +550,21 @@ TEST_F(GameOver, TheCountersStopHalfwayForACleanSheetAndTheMenuGetsTheTrophies)
         std::pair<bool, bool> stamps;
     };
     const Case cases[] = {
-        {"Win", 300, 20, true, {150, 10}, 2, {u"Coin=50"_s, u"Trophy=20"_s}, {true, true}},
-        {"Win", 0, 0, false, {0, 0}, 1, {u"Coin=50"_s, u"Trophy=0"_s}, {false, false}},
-        {"Win", 300, 0, true, {300, 0}, 2, {u"Coin=50"_s, u"Trophy=0"_s}, {true, false}},
-        {"Lose", 40, -12, false, {40, -12}, 1, {u"Coin=50"_s, u"Trophy=-12"_s}, {false, false}},
-        {"Lose", 20, -10, true, {20, -5}, 1, {u"Coin=50"_s, u"Trophy=-10"_s}, {false, true}},
-        {"Lose", 0, 0, false, {0, 0}, 0, {u"Coin=50"_s}, {false, false}},
+        {Words::GameResult::Win, 300, 20, true, {150, 10}, 2, {u"Coin=50"_s, u"Trophy=20"_s}, {true, true}},
+        {Words::GameResult::Win, 0, 0, false, {0, 0}, 1, {u"Coin=50"_s, u"Trophy=0"_s}, {false, false}},
+        {Words::GameResult::Win, 300, 0, true, {300, 0}, 2, {u"Coin=50"_s, u"Trophy=0"_s}, {true, false}},
+        {Words::GameResult::Lose, 40, -12, false, {40, -12}, 1, {u"Coin=50"_s, u"Trophy=-12"_s}, {false, false}},
+        {Words::GameResult::Lose, 20, -10, true, {20, -5}, 1, {u"Coin=50"_s, u"Trophy=-10"_s}, {false, true}},
+        {Words::GameResult::Lose, 0, 0, false, {0, 0}, 0, {u"Coin=50"_s}, {false, false}},
     };
 
     SitAt(5);
     for (const Case& result : cases) {
-        SCOPED_TRACE(testing::Message() << result.type << ' ' << result.xp << ' ' << result.trophy);
+        SCOPED_TRACE(testing::Message() << qPrintable(Words::Text(result.type)) << ' ' << result.xp << ' '
+                                        << result.trophy);
         Forget();
         Event("GameFinishRewards", Results{{.ReceiverTag = Tag(5),
-                                            .Type = QString::fromLatin1(result.type),
+                                            .Type = result.type,
                                             .Trophy = result.trophy,
                                             .Xp = result.xp,
                                             .RewardsList = {Reward(u"Coin"_s, u"50"_s)},

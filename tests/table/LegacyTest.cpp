@@ -578,7 +578,10 @@ protected:
         QList<Classes::CcGameRewards> lines;
         for (const Classes::GamePlayerData& player : game.players) {
             const bool isWinner = (player.Side == u"Mafia") == hasMafiaWon;
-            lines.append({.ReceiverTag = player.Tag, .Type = isWinner ? u"Win"_s : u"Lose"_s, .Trophy = 3, .Xp = 20});
+            lines.append({.ReceiverTag = player.Tag,
+                          .Type = isWinner ? Words::GameResult::Win : Words::GameResult::Lose,
+                          .Trophy = 3,
+                          .Xp = 20});
         }
         return lines;
     }
@@ -627,7 +630,7 @@ TEST_F(LegacyTest, ADeadPlayerLeavesOnTheTablesMethodAndGetsHisLoneResult)
     clock.Advance(100ms);
     EXPECT_THAT(OwnActions(), ElementsAre("LeaveGameAfterDead"));
 
-    const QList<Classes::CcGameRewards> lines{{.ReceiverTag = account.Tag, .Type = u"Win"_s}};
+    const QList<Classes::CcGameRewards> lines{{.ReceiverTag = account.Tag, .Type = Words::GameResult::Win}};
     Receive("GameMapsCtr", {GameRoom(u"SoloRewardAndFinish"_s), Personal(lines)});
     clock.Advance(3s);
     auto* end = dynamic_cast<EndGamePanel*>(Table().panels.Find(u"endGame"_s));
@@ -641,7 +644,8 @@ TEST_F(LegacyTest, ACutRevealStillLetsTheResultCome)
     Event("EndGameAndShowRoles", "CitizenWinner", game.players);
     clock.Advance(1500ms);
     Event("GoingNight");
-    Event("GameFinishRewards", QList<Classes::CcGameRewards>{{.ReceiverTag = account.Tag, .Type = u"Win"_s}});
+    Event("GameFinishRewards",
+          QList<Classes::CcGameRewards>{{.ReceiverTag = account.Tag, .Type = Words::GameResult::Win}});
     clock.Advance(3s);
     auto* end = dynamic_cast<EndGamePanel*>(Table().panels.Find(u"endGame"_s));
     ASSERT_TRUE(end && end->IsOpen());

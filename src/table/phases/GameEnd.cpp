@@ -122,7 +122,7 @@ Task<> ShowResults(TableContext& table, EndGamePanel& endScreen, QList<Classes::
     const auto own = std::ranges::find(results, table.SelfTag(), &Classes::CcGameRewards::ReceiverTag);
     if (own == results.end())
         table.services.scenes.BtmAndReconnect();
-    else if (Words::Of<Words::GameResult>(own->Type) == Words::GameResult::Win)
+    else if (own->Type == Words::GameResult::Win)
         endScreen.WinnerConfig(*own);
     else
         endScreen.LoserConfig(*own);

@@ -33,7 +33,7 @@ struct CcGameRewards
 {
     WIRE_RECORD(CcGameRewards)
     WIRE_FIELD(QString, ReceiverTag)
-    WIRE_FIELD(QString, Type) ///< A `Words::GameResult`.
+    WIRE_FIELD(Words::GameResult, Type)
     WIRE_FIELD(int, Trophy)
     WIRE_FIELD(int, Xp)
     WIRE_FIELD(QList<Classes::OverallRewards>, RewardsList)

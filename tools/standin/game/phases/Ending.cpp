@@ -50,7 +50,7 @@ Classes::CcGameRewards RewardsOf(const Game& game, const Player& player, bool is
     const bool hasWon = player.Side == game.Winner();
     const int factor = isCleanSheet && hasWon ? 2 : 1;
     Classes::CcGameRewards rewards{.ReceiverTag = player.Tag,
-                                   .Type = hasWon ? u"Win"_s : u"Lose"_s,
+                                   .Type = hasWon ? Words::GameResult::Win : Words::GameResult::Lose,
                                    .Trophy = hasWon ? 0 : -kTrophiesLost,
                                    .Xp = factor * (hasWon ? kWinExperience : kLossExperience),
                                    .CleanSheet = isCleanSheet};
@@ -86,7 +86,7 @@ void Settle(const Game& game, const Player& player, Classes::CcGameRewards& rewa
     (player.IsMafia() ? record.CleanSheetInMafia : record.CleanSheetInCity) += hasWon && rewards.CleanSheet;
 
     user.PlayHistories.append({.Title = hasWon ? u"پیروزی"_s : u"شکست"_s,
-                               .Type = rewards.Type,
+                               .Type = Words::Text(rewards.Type),
                                .Scenario = ScenarioNameFa(game),
                                .GameType = Words::Of<Words::GameType>(NameOf(game.order.type)),
                                .Champion = player.Champion.ChampName,
