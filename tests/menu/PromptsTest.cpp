@@ -29,7 +29,7 @@ protected:
     {
         account.PlayHistories.resize(results.size());
         for (qsizetype i = 0; i < results.size(); ++i)
-            account.PlayHistories[i].Type = results[i];
+            account.PlayHistories[i].Type = Words::Of<Words::GameResult>(results[i]);
         Enter();
     }
 

@@ -125,7 +125,7 @@ protected:
         static int start = 0;
         const QDateTime begin = QDateTime(QDate(2026, 3, 21), QTime(20, 5)).addSecs(3600 * ++start);
         return {.Title = type,
-                .Type = type,
+                .Type = Words::Of<Words::GameResult>(type),
                 .Scenario = u"کلاسیک"_s,
                 .GameType = Words::GameType::Friendly,
                 .Champion = u"Leon_Noir"_s,

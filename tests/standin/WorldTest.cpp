@@ -42,7 +42,7 @@ TEST_F(StandinWorld, TheSeasonedAccountsHistoryAgreesWithHisRecordAndHisLettersW
     ASSERT_EQ(games.size(), Accounts::kVeteranHistory);
     const auto count = [&](const auto& holds) { return std::ranges::count_if(games, holds); };
     const qsizetype mafia = count([](const auto& game) { return game.Side == u"مافیا"; });
-    const qsizetype won = count([](const auto& game) { return game.Type == u"Win"; });
+    const qsizetype won = count([](const auto& game) { return game.Type == Words::GameResult::Win; });
     const Classes::GameStatistics& record = veteran.GameStatistics;
     // In the proportions of his record, give or take a game.
     EXPECT_NEAR(double(mafia) / games.size(), double(record.TotalPlayInMafia) / record.TotalPlay, 0.06);

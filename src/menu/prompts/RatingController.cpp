@@ -21,9 +21,7 @@ constexpr int kStarsForTheStore = 3;
 
 bool WonLastTwo(const Classes::User& user)
 {
-    const auto won = [](const Classes::PlayHistory& game) {
-        return Words::Of<Words::GameResult>(game.Type) == Words::GameResult::Win;
-    };
+    const auto won = [](const Classes::PlayHistory& game) { return game.Type == Words::GameResult::Win; };
     const auto& games = user.PlayHistories;
     return games.size() >= 2 && won(games.last()) && won(games[games.size() - 2]);
 }

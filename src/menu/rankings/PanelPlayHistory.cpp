@@ -29,7 +29,7 @@ QString SolarStamp(const QDateTime& time)
 
 HistoryCard HistoryCard::Of(const Classes::PlayHistory& game, int index)
 {
-    const bool won = Words::Of<Words::GameResult>(game.Type) == Words::GameResult::Win;
+    const bool won = game.Type == Words::GameResult::Win;
     const QDateTime start = Dates::Parse(game.GameStartTime);
     const QDateTime end = Dates::Parse(game.GameEndTime);
     // Whole days are left out: only the hours, minutes and seconds of the span show.

@@ -77,7 +77,7 @@ struct PlayHistory
 {
     WIRE_RECORD(PlayHistory)
     WIRE_FIELD(QString, Title)
-    WIRE_FIELD(QString, Type) ///< A `Words::GameResult`.
+    WIRE_FIELD(Words::GameResult, Type)
     WIRE_FIELD(QString, Scenario)
     WIRE_FIELD(Words::GameType, GameType)
     WIRE_FIELD(QString, Champion)

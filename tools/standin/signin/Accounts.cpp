@@ -191,7 +191,7 @@ QList<Classes::PlayHistory> Accounts::PastGames(const Classes::User& user) const
             (reward.RewardName == u"Trophy" ? trophies : coins) += reward.Value.toInt();
         const QDateTime end = now.addDays(game - kVeteranHistory).addSecs(-3600);
         games.append({.Title = won ? u"پیروزی"_s : u"شکست"_s,
-                      .Type = won ? u"Win"_s : u"Lose"_s,
+                      .Type = won ? Words::GameResult::Win : Words::GameResult::Lose,
                       .Scenario = offer.NameFa,
                       .GameType = Words::GameType::Ranked,
                       .Champion = user.Character,

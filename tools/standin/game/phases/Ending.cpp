@@ -86,7 +86,7 @@ void Settle(const Game& game, const Player& player, Classes::CcGameRewards& rewa
     (player.IsMafia() ? record.CleanSheetInMafia : record.CleanSheetInCity) += hasWon && rewards.CleanSheet;
 
     user.PlayHistories.append({.Title = hasWon ? u"پیروزی"_s : u"شکست"_s,
-                               .Type = Words::Text(rewards.Type),
+                               .Type = rewards.Type,
                                .Scenario = ScenarioNameFa(game),
                                .GameType = Words::Of<Words::GameType>(NameOf(game.order.type)),
                                .Champion = player.Champion.ChampName,
