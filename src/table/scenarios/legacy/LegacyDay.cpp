@@ -83,7 +83,8 @@ LegacyDay::LegacyDay(LegacySteps& steps)
     events.On(u"SecondVotingPlayerVoted"_s, Dispatch::Beside, this, &LegacyDay::PlayerVoted);
     turn(u"CountingSecondVoteInDay"_s, &LegacyDay::CountingSecondVoteInDay);
     turn(u"WakingUpMayor"_s, &LegacyDay::WakingUpMayor);
-    events.On(u"MayorWorkDone"_s, Dispatch::Beside, this, &LegacyDay::MayorWorkDone);
+    // His thanks end his turn, so that its bar stops with them.
+    events.On(u"MayorWorkDone"_s, Dispatch::AfterTurn, this, &LegacyDay::MayorWorkDone);
     turn(u"MayorCanceledVoting"_s, &LegacyDay::MayorCanceledVoting);
     turn(u"MayorSelectedExitVote"_s, &LegacyDay::MayorSelectedExitVote);
     turn(u"GoingHalfDaySleep"_s, &LegacyDay::GoingHalfDaySleep);

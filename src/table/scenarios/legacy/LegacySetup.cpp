@@ -51,6 +51,8 @@ LegacySetup::LegacySetup(LegacySteps& steps)
     events.On(u"ReportPlayerResult"_s, Dispatch::Beside,
               [&table](const Payload::Word& result) { AnswerReport(table.toasts, result); });
 
+    // A new game's count starts at its first day, so that the night after it is the first night.
+    table.game.DayNumber = 1;
     // It only says whose turn it is, since this table never opens the microphone; a missing one shows as elsewhere.
     table.game.SetSoundDevices(table.services.platform.Sound());
     table.workerButtons[ButtonName::kTalk].SetCaption(table.game.IsMicMissing() ? kNoMicrophone : u"نوبت شما"_s);
