@@ -225,7 +225,7 @@ void LegacyNight::IntroductionNight()
         co_await m_table.clock.Wait(2s, token);
         co_await m_steps.Clip(u"Announcer/Mafia/WakeUp"_s, 100ms, token);
         m_steps.Type(u"شب معارفه"_s);
-        if (!KnowsMafia() || !m_table.seating.Self() || m_table.seating.Self()->PlayerData().Side != u"Mafia")
+        if (!KnowsMafia() || !m_table.seating.Self() || m_table.seating.Self()->Side() != Words::Side::Mafia)
             co_return;
         for (const Classes::GamePlayerData& member : m_setup.MafiaPlayers()) {
             if (ClassicPlayerCtr* player = m_steps.Find(member.Tag)) {

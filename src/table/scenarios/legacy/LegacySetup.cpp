@@ -174,7 +174,7 @@ void LegacySetup::ReconnectingData(const TableEvent& event)
     const auto self = std::ranges::find(data.players, table.SelfTag(), &Classes::GamePlayerData::Tag);
     if (self != data.players.end()) {
         table.workerButtons[ButtonName::kChallenge].SetCount(self->Champion.UsageChallenge);
-        if (self->Side == u"Mafia")
+        if (Words::Of<Words::Side>(self->Side) == Words::Side::Mafia)
             m_mafia = data.mafia;
     }
     Seat(data.players, true);

@@ -47,7 +47,7 @@ ReconnectingData ReconnectingData::Read(const TableEvent& event, const QString& 
                           .dieHardReport = event.Read<QList<Classes::Roles>>(3),
                           .players = event.Read<QList<Classes::GamePlayerData>>(4)};
     const auto self = std::ranges::find(data.players, selfTag, &Classes::GamePlayerData::Tag);
-    if (self != data.players.end() && self->Side == u"Mafia")
+    if (self != data.players.end() && Words::Of<Words::Side>(self->Side) == Words::Side::Mafia)
         data.mafia = event.Read<QList<Classes::GamePlayerData>>(5);
     return data;
 }
