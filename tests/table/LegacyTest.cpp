@@ -691,6 +691,14 @@ TEST_F(LegacyTest, ACutRevealStillLetsTheResultCome)
     EXPECT_TRUE(end->IsWinner());
 }
 
+TEST_F(LegacyTest, AnEndWhoseRolesDoNotReadStillNamesTheWinner)
+{
+    SitAt(4);
+    Event("EndGameAndShowRoles", "CitizenWinner", "not a list");
+    clock.Advance(1s);
+    EXPECT_FALSE(clips.filter(u"Announcer/Winner/Citizen"_s).isEmpty()) << clips.join(u' ').toStdString();
+}
+
 TEST_F(LegacyTest, OnlyAPauseOfThreeSecondsOrMoreEndsInTheConnectionErrorPage)
 {
     SitAt(4);

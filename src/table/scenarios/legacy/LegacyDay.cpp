@@ -64,7 +64,8 @@ LegacyDay::LegacyDay(LegacySteps& steps)
     turn(u"IntroductionGoingDay"_s, &LegacyDay::IntroductionGoingDay);
     turn(u"GoingNextDay"_s, &LegacyDay::GoingNextDay);
     turn(u"TalkingTurn"_s, &LegacyDay::TalkingTurn);
-    events.On(u"SkippedTalkingTurn"_s, Dispatch::Turn, [this](const SkippedTurn& skip) { Skipped(skip, false); });
+    events.On(u"SkippedTalkingTurn"_s, Dispatch::Turn,
+              [this](const TableEvent& skip) { Skipped(ReadSkip(skip), false); });
     turn(u"ChallengeTurn"_s, &LegacyDay::ChallengeTurn);
     events.On(u"RequestChallenge"_s, Dispatch::Beside,
               [this](const Payload::Player& requester) { ShowChallengeRequest(m_table, requester.tag); });
@@ -72,7 +73,8 @@ LegacyDay::LegacyDay(LegacySteps& steps)
         AcceptChallenge(m_table, challenger.tag, u"به بازیکن شماره "_s, u" چالش داده شد"_s);
     });
     turn(u"DefenseTurn"_s, &LegacyDay::DefenseTurn);
-    events.On(u"SkippedDefenseTurn"_s, Dispatch::Turn, [this](const SkippedTurn& skip) { Skipped(skip, true); });
+    events.On(u"SkippedDefenseTurn"_s, Dispatch::Turn,
+              [this](const TableEvent& skip) { Skipped(ReadSkip(skip), true); });
     turn(u"NobodyInDefense"_s, &LegacyDay::NobodyInDefense);
 
     turn(u"GoingFirstVoting"_s, &LegacyDay::GoingFirstVoting);
@@ -220,7 +222,7 @@ Task<> LegacyDay::DefenseTurn(Legacy::DefenseTurn turn, CancelToken token)
         ThankTalker(m_table, turn.isLast);
 }
 
-void LegacyDay::Skipped(const SkippedTurn& turn, bool isDefence)
+void LegacyDay::Skipped(const Payload::SkippedDefence& turn, bool isDefence)
 {
     TurnOpening();
     if (!isDefence)
@@ -232,8 +234,9 @@ void LegacyDay::Skipped(const SkippedTurn& turn, bool isDefence)
     const QString kind = isDefence ? u"دفاع"_s : u"صحبت"_s;
     Markup text;
     if (player->IsSelf())
-        text = Markup::Plain(isDefence && !turn.isAutomatic ? u"نوبت دفاعت رو رد کردی"_s : u"نوبت صحبتت رو رد کردی"_s);
-    else if (turn.isAutomatic)
+        text =
+            Markup::Plain(isDefence && !turn.isDisconnected ? u"نوبت دفاعت رو رد کردی"_s : u"نوبت صحبتت رو رد کردی"_s);
+    else if (turn.isDisconnected)
         text = TableText::WithNumber(u"اتصال بازیکن شماره "_s, player->Position(),
                                      u" قطع شده و  نوبت %1ش، خودکار رد شد"_s.arg(kind));
     else

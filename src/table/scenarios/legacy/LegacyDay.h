@@ -28,7 +28,7 @@ private:
     Task<> TalkingTurn(Legacy::TalkingTurn turn, CancelToken token);
     Task<> ChallengeTurn(Legacy::ChallengeTurn turn, CancelToken token);
     Task<> DefenseTurn(Legacy::DefenseTurn turn, CancelToken token);
-    void Skipped(const SkippedTurn& turn, bool isDefence);
+    void Skipped(const Payload::SkippedDefence& turn, bool isDefence);
     Task<> NobodyInDefense(CancelToken token);
 
     void TurnOpening();
