@@ -6,6 +6,7 @@
 #include "table/panels/SeatPicker.h"
 #include "table/steps/Countdown.h"
 #include "table/steps/Narration.h"
+#include "table/steps/RoleTurn.h"
 #include "table/steps/SeatSteps.h"
 #include "table/steps/TeamSteps.h"
 #include "ui/feedback/ToastController.h"
@@ -62,11 +63,11 @@ Task<> Mayor::WakingUpMayor(Classic::MayorTurn payload, CancelToken token)
 void Mayor::OfferChoice(bool isHandcuffed, const QStringList& defenders)
 {
     if (!m_table.seating.SelfAlive()) {
-        m_table.toasts.AddToast(Warning, u"طبیعی جلوه بدیم، مثلا زنده ای :)"_s);
+        m_table.toasts.AddToast(Warning, kPlaysOnNotice);
         return;
     }
     if (isHandcuffed) {
-        m_table.toasts.AddToast(Warning, u"متأسفم خودت داخل رأی گیری هستی و نمی تونی کاری انجام بدی !"_s);
+        m_table.toasts.AddToast(Warning, kMayorHandcuffed);
         m_table.serverReAct.ShowServerReAction(Answers::TableSign::HandCuff, 4s);
         return;
     }

@@ -10,6 +10,9 @@ class SeatPicker;
 class TableContext;
 struct PickerDescription;
 
+/// What a Mayor who stands at the vote himself is told.
+inline const QString kMayorHandcuffed = QStringLiteral("متأسفم خودت داخل رأی گیری هستی و نمی تونی کاری انجام بدی !");
+
 /// The Mayor's choice among the defenders' seats: an exit vote for one, a cancelled vote, or nothing.
 PickerDescription MayorPicker(const QList<int>& seats);
 

@@ -11,6 +11,7 @@
 #include "table/scenarios/classic/Mayor.h"
 #include "table/scenarios/legacy/LegacySteps.h"
 #include "table/steps/Narration.h"
+#include "table/steps/RoleTurn.h"
 #include "table/steps/SeatSteps.h"
 #include "table/steps/SpeakingTurn.h"
 #include "table/steps/TalkButtons.h"
@@ -395,35 +396,23 @@ Task<> LegacyDay::CountingSecondVoteInDay(VoteCount count, CancelToken token)
 Task<> LegacyDay::WakingUpMayor(Legacy::WakingUpMayor wake, CancelToken token)
 {
     m_secondVoted = false;
-    if (!m_table.lights.IsNight()) {
-        m_steps.Type(u"همه چشم هارو ببندید! به خواب نیم روزی میریم"_s, 2s);
+    // The half-day's line would be typed over at once by the call.
+    if (!m_table.lights.IsNight())
         m_table.lights.GoingNight(LightController::HalfDayStatus());
-    }
     m_steps.HeadTimerReset();
-    const auto end = qScopeGuard([this, &wake] {
-        m_mayorPicker.Close();
-        SetSeatLight(m_table, wake.mayor, false);
-    });
+    // The defenders come by seat number, and the picker sends their tags.
+    const RoleTurn turn{.holder = wake.mayor,
+                        .wakeUpClip = u"Announcer/Mayor/WakeUp"_s,
+                        .warning = u"تصمیمی برای دادن رأی خروج یا ملغی کردن رأی گیری داری ؟"_s,
+                        .choice = MayorPicker(wake.defenders),
+                        .isBlocked = !wake.isFree,
+                        .blockedNotice = kMayorHandcuffed,
+                        .blockedReaction = Answers::TableSign::HandCuff,
+                        .deadNotice = kPlaysOnNotice,
+                        .bar = FixedBar(19s, 14s, 19s),
+                        .waitingLine = u"در انتظار دستور شهردار..."_s};
     m_steps.Type(u"شهردار بیدار بشه... آیا کاری میکنه ؟"_s, 2s);
-    co_await m_steps.Clip(u"Announcer/Mayor/WakeUp"_s, 100ms, token);
-    if (token.IsCancelled())
-        co_return;
-
-    if (m_table.IsSelf(wake.mayor)) {
-        if (!m_table.seating.SelfAlive()) {
-            m_table.toasts.AddToast(Warning, u"طبیعی جلوه بدیم، مثلا زنده ای :)"_s);
-        } else if (!wake.isFree) {
-            m_table.toasts.AddToast(Warning, u"متأسفم خودت داخل رأی گیری هستی و نمی تونی کاری انجام بدی !"_s);
-            m_table.serverReAct.ShowServerReAction(Answers::TableSign::HandCuff, 4s);
-        } else {
-            m_table.toasts.AddToast(Warning, u"تصمیمی برای دادن رأی خروج یا ملغی کردن رأی گیری داری ؟"_s);
-            // The defenders come by seat number, and the picker sends their tags.
-            m_mayorPicker.Show(MayorPicker(wake.defenders));
-            SetSeatLight(m_table, wake.mayor, true);
-        }
-    }
-    m_steps.Type(u"در انتظار دستور شهردار..."_s);
-    co_await RunBar(m_table, FixedBar(19s, 14s, 19s), token);
+    co_await RunRoleTurn(m_table, m_mayorPicker, turn, token);
 }
 
 void LegacyDay::MayorWorkDone()

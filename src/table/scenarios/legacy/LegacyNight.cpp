@@ -394,7 +394,7 @@ Task<> LegacyNight::PlayRole(const Role& role, RoleWake wake, CancelToken token)
     const bool isHolder = m_table.IsSelf(wake.holder);
     ::RoleTurn turn{.holder = wake.holder,
                     .wakeUpClip = role.wakeClip,
-                    .deadNotice = u"طبیعی جلوه بدیم، مثلا زنده ای :)"_s,
+                    .deadNotice = kPlaysOnNotice,
                     .lightsHolder = !role.isUnmarked,
                     .bar = isHolder ? role.holderBar : role.othersBar,
                     .waitingLine = isHolder ? role.holderText : role.othersText,
