@@ -326,19 +326,25 @@ TEST(Notices, TreasuresCountUnlessOneIsStillOpening)
     EXPECT_EQ(Notices::Treasures(u, now.addSecs(1)), 2);
 }
 
-TEST(Notices, TheShopCountsTodaysRewardAndFreeSupplies)
+TEST(Notices, TheShopCountsTheWeeklyDayADayAfterTheLastClaimAndFreeSupplies)
 {
     const QString monday = u"3/2/2026 12:00:00 AM"_s;
+    const QString mondayEvening = u"3/2/2026 8:00:00 PM"_s;
     const QString tuesday = u"3/3/2026 12:00:00 AM"_s;
     Classes::UserShopData shop;
     shop.SupplyProducts = {{.CurrencyType = Words::Currency::Gem, .Available = 9},
                            {.CurrencyType = Words::Currency::Free, .Available = 2}};
-    const std::tuple<QString, QString, QString, int> cases[] = {
-        {{}, {}, monday, 3}, {monday, {}, monday, 2}, {monday, {}, tuesday, 3}, {monday, monday, tuesday, 2}};
+    // Claimed on Monday evening, the next day's tile waits until Tuesday evening, and so does the badge.
+    const std::tuple<QString, QString, QString, int> cases[] = {{{}, {}, monday, 3},
+                                                                {monday, {}, monday, 2},
+                                                                {monday, {}, tuesday, 3},
+                                                                {mondayEvening, {}, tuesday, 2},
+                                                                {monday, monday, tuesday, 2}};
     for (const auto& [first, second, today, expected] : cases) {
+        SCOPED_TRACE((first + u" / "_s + today).toStdString());
         Classes::User u;
         u.URewardWeek = {{1, first}, {2, second}};
-        EXPECT_EQ(Notices::Shop(u, shop, today), expected);
+        EXPECT_EQ(Notices::Shop(u, shop, Dates::Parse(today)), expected);
     }
 }
 

@@ -55,7 +55,7 @@ void HomeScreen::UpdateNotice()
     update(MenuScreen::News, [&] { return Notices::News(player.GameNews(), m_services.store.Get(u"StoredNews"_s)); });
     update(MenuScreen::History, [&] { return Notices::History(u, m_services.store.Get(u"StoredPlayHistory"_s)); });
     update(MenuScreen::Treasures, [&] { return Notices::Treasures(u, m_services.clock.Now()); });
-    update(MenuScreen::Shop, [&] { return Notices::Shop(u, player.ShopData(), player.Today()); });
+    update(MenuScreen::Shop, [&] { return Notices::Shop(u, player.ShopData(), Dates::Parse(player.Today())); });
 }
 
 void HomeScreen::SetupSupplyThumbnail()
