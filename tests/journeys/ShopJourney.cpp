@@ -42,6 +42,12 @@ TEST_F(ShopJourney, ANewcomerClaimsHisDayAndTheGiftAndBuysGems)
     server.Get<Standin::Shop>().catalogue.LifeProducts.clear();
     Gamer& gamer = LaunchToHome();
 
+    // The timed banner's thumbnail names it and counts down its hours past a day.
+    gamer.WaitFor(u"home.supply.0.expiry"_s);
+    gamer.WaitForText(u"بسته شروع"_s);
+    gamer.WaitForText(u"29:59:"_s);
+    gamer.Shot(u"home-banners"_s);
+
     gamer.Tap(u"home.shop"_s);
     gamer.Shot(u"shop-loading"_s);
     gamer.WaitFor(u"shop.banner"_s);

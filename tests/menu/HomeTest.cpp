@@ -250,18 +250,39 @@ TEST_F(Home, BadgesFollowTheAccountAndSurviveAnUnreadableStore)
     EXPECT_EQ(Page().Badge(MenuScreen::History)->Count(), 1);
 }
 
-TEST_F(Home, OnlyLiveOffersGetAThumbnail)
+TEST_F(Home, OnlyLiveOffersGetAThumbnailAndEachGoesWhenItsBannerEnds)
 {
     const auto in = [this](int seconds) { return Dates::Format(clock.Now().addSecs(seconds)); };
     shopData.SupplyBanners = {{.Id = u"bought"_s, .Purchased = true, .Expiry = true, .ExpireDate = in(60)},
                               {.Id = u"ending"_s, .Expiry = true, .ExpireDate = in(4)},
-                              {.Id = u"live"_s, .Expiry = true, .ExpireDate = in(5)},
+                              {.Id = u"live"_s, .SupplyNameFa = u"بسته شروع"_s, .Expiry = true, .ExpireDate = in(5)},
+                              {.Id = u"long"_s, .Expiry = true, .ExpireDate = in(30 * 3600)},
                               {.Id = u"lasting"_s, .Purchased = true}};
     EnterMenu();
-    QStringList ids;
-    for (const QVariant& thumb : Page().SupplyThumbs())
-        ids << thumb.value<Classes::SupplyBanners>().Id;
-    EXPECT_THAT(ids, ElementsAre(u"live"_s, u"lasting"_s));
+    const auto thumbs = [this] {
+        QStringList ids;
+        for (QObject* thumb : Page().SupplyThumbs())
+            ids << qobject_cast<BannerThumb*>(thumb)->Id();
+        return ids;
+    };
+    EXPECT_THAT(thumbs(), ElementsAre(u"live"_s, u"long"_s, u"lasting"_s));
+    auto* live = qobject_cast<BannerThumb*>(Page().SupplyThumbs().first());
+    EXPECT_EQ(live->Name(), u"بسته شروع"_s);
+    EXPECT_EQ(live->Left()->SecondsLeft(), 5);
+    // A day and more is told in hours, and runs to the banner's end, not to the half day that a tween could hold.
+    auto* lasting = qobject_cast<BannerThumb*>(Page().SupplyThumbs().at(1));
+    EXPECT_EQ(lasting->Left()->SecondsLeft(), 30 * 3600);
+    EXPECT_FALSE(qobject_cast<BannerThumb*>(Page().SupplyThumbs().last())->IsTimed());
+
+    int changes = 0;
+    QObject::connect(&Page(), &HomeScreen::supplyThumbsChanged, [&] { ++changes; });
+    clock.Advance(5s);
+    EXPECT_THAT(thumbs(), ElementsAre(u"long"_s, u"lasting"_s));
+    EXPECT_EQ(changes, 1);
+    clock.Advance(std::chrono::hours(12));
+    EXPECT_THAT(thumbs(), ElementsAre(u"long"_s, u"lasting"_s));
+    clock.Advance(std::chrono::hours(18));
+    EXPECT_THAT(thumbs(), ElementsAre(u"lasting"_s));
 }
 
 TEST_F(Home, CountsAddUpAndTheBarStaysLiftedForTheLongest)

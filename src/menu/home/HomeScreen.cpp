@@ -17,7 +17,9 @@ HomeScreen::HomeScreen(Services& services, QObject* parent)
     : QObject(parent)
     , m_services(services)
     , m_levelBar(services.clock, services.sounds)
+    , m_supplyThumbs(services.clock)
 {
+    connect(&m_supplyThumbs, &BannerThumbs::changed, this, &HomeScreen::supplyThumbsChanged);
     PlayerInfo* player = &services.player;
     connect(player, &PlayerInfo::accountChanged, this, &HomeScreen::accountChanged);
     connect(player, &PlayerInfo::accountChanged, this, &HomeScreen::UpdateNotice);
@@ -60,13 +62,7 @@ void HomeScreen::UpdateNotice()
 
 void HomeScreen::SetupSupplyThumbnail()
 {
-    m_supplyThumbs.clear();
-    for (const Classes::SupplyBanners& banner : m_services.player.ShopData().SupplyBanners) {
-        const bool over = banner.Purchased || m_services.clock.Now().secsTo(Dates::Parse(banner.ExpireDate)) < 5;
-        if (!banner.Expiry || !over)
-            m_supplyThumbs.append(QVariant::fromValue(banner));
-    }
-    emit supplyThumbsChanged();
+    m_supplyThumbs.Show(m_services.player.ShopData().SupplyBanners);
 }
 
 void HomeScreen::SetLevelUpWait(bool waiting)
