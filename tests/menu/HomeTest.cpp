@@ -261,18 +261,18 @@ TEST_F(Home, OnlyLiveOffersGetAThumbnailAndEachGoesWhenItsBannerEnds)
     EnterMenu();
     const auto thumbs = [this] {
         QStringList ids;
-        for (QObject* thumb : Page().SupplyThumbs())
-            ids << qobject_cast<BannerThumb*>(thumb)->Id();
+        for (const QVariant& thumb : Page().SupplyThumbs())
+            ids << thumb.value<BannerThumb*>()->Id();
         return ids;
     };
     EXPECT_THAT(thumbs(), ElementsAre(u"live"_s, u"long"_s, u"lasting"_s));
-    auto* live = qobject_cast<BannerThumb*>(Page().SupplyThumbs().first());
+    auto* live = Page().SupplyThumbs().first().value<BannerThumb*>();
     EXPECT_EQ(live->Name(), u"بسته شروع"_s);
     EXPECT_EQ(live->Left()->SecondsLeft(), 5);
     // A day and more is told in hours, and runs to the banner's end, not to the half day that a tween could hold.
-    auto* lasting = qobject_cast<BannerThumb*>(Page().SupplyThumbs().at(1));
+    auto* lasting = Page().SupplyThumbs().at(1).value<BannerThumb*>();
     EXPECT_EQ(lasting->Left()->SecondsLeft(), 30 * 3600);
-    EXPECT_FALSE(qobject_cast<BannerThumb*>(Page().SupplyThumbs().last())->IsTimed());
+    EXPECT_FALSE(Page().SupplyThumbs().last().value<BannerThumb*>()->IsTimed());
 
     int changes = 0;
     QObject::connect(&Page(), &HomeScreen::supplyThumbsChanged, [&] { ++changes; });

@@ -50,10 +50,10 @@ void BannerThumbs::Show(const QList<Classes::SupplyBanners>& banners)
         each.release()->deleteLater();
 }
 
-QList<QObject*> BannerThumbs::List() const
+QVariantList BannerThumbs::List() const
 {
-    QList<QObject*> list;
+    QVariantList list;
     for (const std::unique_ptr<BannerThumb>& thumb : m_thumbs)
-        list.append(thumb.get());
+        list.append(QVariant::fromValue(thumb.get()));
     return list;
 }

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QUrl>
+#include <QVariantList>
 
 #include <memory>
 #include <vector>
@@ -57,7 +58,8 @@ public:
     explicit BannerThumbs(Clock& clock, QObject* parent = nullptr);
 
     void Show(const QList<Classes::SupplyBanners>& banners);
-    QList<QObject*> List() const;
+    /// BannerThumb objects.
+    QVariantList List() const;
 
 signals:
     void changed();

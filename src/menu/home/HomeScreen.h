@@ -28,7 +28,7 @@ class HomeScreen : public QObject
     Q_PROPERTY(LevelBar* levelBar READ Bar CONSTANT)
     Q_PROPERTY(bool levelUpWait READ IsLevelUpWait NOTIFY levelUpWaitChanged)
     /// BannerThumb objects.
-    Q_PROPERTY(QList<QObject*> supplyThumbs READ SupplyThumbs NOTIFY supplyThumbsChanged)
+    Q_PROPERTY(QVariantList supplyThumbs READ SupplyThumbs NOTIFY supplyThumbsChanged)
     /// The centre of the play button on the stage, told by the view: where a game's rewards fly from.
     Q_PROPERTY(QPointF playPosition MEMBER playPosition NOTIFY playPositionChanged)
     /// The same for the row with the treasure and guide buttons: where rewards without a counter fly to.
@@ -54,7 +54,7 @@ public:
     bool IsStaffMode() const;
     LevelBar* Bar() { return &m_levelBar; }
     bool IsLevelUpWait() const { return m_levelUpWait; }
-    QList<QObject*> SupplyThumbs() const { return m_supplyThumbs.List(); }
+    QVariantList SupplyThumbs() const { return m_supplyThumbs.List(); }
 
     QPointF playPosition;
     QPointF stashPosition;

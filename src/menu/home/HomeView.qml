@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Vuskhold.Assets
 import Vuskhold.Menu
 import Vuskhold.Ui
 
