@@ -123,13 +123,12 @@ QList<Classes::RofwClass> WeekDays()
     QList<Classes::RofwClass> days;
     for (int day = 1; day <= 7; ++day) {
         const bool gems = day % 3 == 0 || day == 7;
+        const int value = day == 7 ? 30 : gems ? 5 : 50 * day;
         days.append({.DayNumber = day,
                      .Image = gems ? u"Rewards/Icon/Gem"_s : u"Rewards/Icon/Coin"_s,
-                     .Label = u"Normal"_s,
+                     .Label = QString::number(value) + (gems ? u" الماس"_s : u" سکه"_s),
                      .RewardType = gems ? u"Gem"_s : u"Coin"_s,
-                     .RewardValue = day == 7 ? 30
-                                    : gems   ? 5
-                                             : 50 * day});
+                     .RewardValue = value});
     }
     return days;
 }
