@@ -142,7 +142,9 @@ TEST_F(AllianceJourney, OneFoundsAnotherAsksIsApprovedPromotedWrittenToAndKicked
     first.Shot(u"alliance-letter-empty"_s);
     first.Type(u"allianceLetter.subject"_s, u"بازی امشب"_s);
     first.Type(u"allianceLetter.text"_s, kLetterText);
+    EXPECT_FALSE(first.IsShown(u"allianceLetter.price"_s)) << "no price until a notification is asked for";
     first.Tap(u"allianceLetter.notify"_s);
+    first.WaitFor(u"allianceLetter.price"_s);
     first.Pass(1s);
     first.Shot(u"alliance-letter"_s);
     first.Tap(u"allianceLetter.send"_s);
@@ -156,6 +158,10 @@ TEST_F(AllianceJourney, OneFoundsAnotherAsksIsApprovedPromotedWrittenToAndKicked
     // The member sees his alliance, without the officers' buttons.
     second.Tap(u"home.alliance"_s);
     second.WaitFor(u"alliance.name"_s);
+    // Nothing takes a tap until the badge has faded in.
+    second.Tap(u"alliance.tabs.4"_s);
+    EXPECT_FALSE(second.IsShown(u"alliance.leave"_s));
+    second.Pass(1s);
     second.Tap(u"alliance.tabs.4"_s);
     second.WaitFor(u"alliance.leave"_s);
     EXPECT_FALSE(second.IsShown(u"alliance.approval"_s));
@@ -196,6 +202,7 @@ TEST_F(AllianceJourney, OneFoundsAnotherAsksIsApprovedPromotedWrittenToAndKicked
     first.Pass(5s);
     first.Tap(u"alliance.settings"_s);
     first.WaitFor(u"allianceForm.badge"_s);
+    first.Pass(1s);
     first.Tap(u"allianceForm.badge"_s);
     first.WaitFor(u"badges.Ally_Badge_Crown_1"_s);
     first.Pass(1s);
