@@ -79,6 +79,7 @@ TEST_F(AllianceJourney, OneFoundsAnotherAsksIsApprovedPromotedWrittenToAndKicked
     first.Shot(u"alliance-members-empty"_s);
 
     // The second finds it and asks to join.
+    const int coins = second.services.player.u().Coin;
     second.Tap(u"home.alliance"_s);
     second.WaitFor(u"createOrJoin.join"_s);
     second.Tap(u"createOrJoin.join"_s);
@@ -115,6 +116,7 @@ TEST_F(AllianceJourney, OneFoundsAnotherAsksIsApprovedPromotedWrittenToAndKicked
     first.Tap(u"approval.close"_s);
     first.WaitUntilGone(u"approval"_s);
     second.WaitUntil(u"the second is a member"_s, [&] { return IsMember(second); });
+    EXPECT_EQ(second.services.player.u().Coin, coins + 200) << "the popup's gift for a first alliance";
 
     // ... promotes him ...
     first.Tap(u"alliance.tabs.1"_s);
