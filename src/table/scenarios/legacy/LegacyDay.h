@@ -49,9 +49,7 @@ private:
     void MayorWorkDone();
     Task<> MayorCanceledVoting(CancelToken token);
     Task<> MayorSelectedExitVote(MayorExpels choice, CancelToken token);
-    Task<> GoingHalfDaySleep(CancelToken token);
     Task<> SecondVotingInNight(Legacy::SecondVotingInNight vote, CancelToken token);
-    Task<> EndHalfDaySleep(CancelToken token);
     Task<> CountingSecondVoteInNight(Payload::NightVoteCounts reading, CancelToken token);
 
     /// Offers the vote button for `candidate` to a living player other than him when `mayVote`, and counts the

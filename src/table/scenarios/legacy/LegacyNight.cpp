@@ -7,6 +7,7 @@
 #include "table/TableContext.h"
 #include "table/TableText.h"
 #include "table/panels/SeatPicker.h"
+#include "table/phases/NightFrame.h"
 #include "table/scenarios/classic/DieHardReportPanel.h"
 #include "table/scenarios/legacy/LegacySetup.h"
 #include "table/scenarios/legacy/LegacySteps.h"
@@ -156,7 +157,10 @@ LegacyNight::LegacyNight(LegacySteps& steps, const LegacySetup& setup)
     events.On(u"IntroductionNight/DrLecterHandUp"_s, Dispatch::Beside,
               [this] { HandUp(u"MafiaDoctor"_s, u"Announcer/MafiaDoctor/HandUp"_s); });
     events.On(u"IntroductionNightEnd"_s, Dispatch::Beside, this, &LegacyNight::IntroductionNightEnd);
-    events.On(u"GoingNight"_s, Dispatch::Beside, this, &LegacyNight::GoingNight);
+    events.On(u"GoingNight"_s, Dispatch::Turn, [this](CancelToken token) {
+        m_steps.OutputMute(true);
+        return FallNight(m_table, std::move(token));
+    });
     events.On(u"WakeUpGodFather"_s, Dispatch::Beside, this, &LegacyNight::WakeUpGodFather);
     events.On(u"GodFatherTurn"_s, Dispatch::Beside, [this](TableEvent event) {
         return GodFatherTurn(Legacy::GodFatherTurn::Read(event, m_steps.IsFiveSeats()));
@@ -220,10 +224,10 @@ void LegacyNight::IntroductionNight()
 {
     m_table.events.StartTurn([this](CancelToken token) -> Task<> {
         m_steps.Type(u"میریم برای شب معارفه"_s, 4s);
-        co_await m_steps.Clip(u"Announcer/EyeClose/Introduction"_s, 100ms, token);
+        co_await Announce(m_table, u"Announcer/EyeClose/Introduction"_s, token, 100ms);
         m_table.lights.GoingNight(u"شب معارفه"_s);
         co_await m_table.clock.Wait(2s, token);
-        co_await m_steps.Clip(u"Announcer/Mafia/WakeUp"_s, 100ms, token);
+        co_await Announce(m_table, u"Announcer/Mafia/WakeUp"_s, token, 100ms);
         m_steps.Type(u"شب معارفه"_s);
         if (!KnowsMafia() || !m_table.seating.Self() || m_table.seating.Self()->Side() != Words::Side::Mafia)
             co_return;
@@ -239,7 +243,7 @@ void LegacyNight::IntroductionNight()
 void LegacyNight::HandUp(const QString& role, const QString& clip)
 {
     m_table.events.StartTurn([this, role, clip](CancelToken token) -> Task<> {
-        co_await m_steps.Clip(clip, 200ms, token);
+        co_await Announce(m_table, clip, token, 200ms);
         const auto& team = m_setup.MafiaPlayers();
         const auto member = std::ranges::find(team, role, &Classes::GamePlayerData::Role);
         ClassicPlayerCtr* player = member == team.end() ? nullptr : m_steps.Find(member->Tag);
@@ -254,22 +258,10 @@ void LegacyNight::HandUp(const QString& role, const QString& clip)
 void LegacyNight::IntroductionNightEnd()
 {
     m_table.events.StartTurn([this](CancelToken token) -> Task<> {
-        co_await m_steps.Clip(u"Announcer/ItsDay"_s, 200ms, token);
+        co_await Announce(m_table, u"Announcer/ItsDay"_s, token, 200ms);
         m_table.board.Clear();
         SwitchSeatLightsOff(m_table);
         m_table.lights.GoingDay(u"روز اول"_s);
-    });
-}
-
-void LegacyNight::GoingNight()
-{
-    m_steps.HeadTimerReset();
-    ClearSilenceBadges(m_table);
-    m_steps.OutputMute(true);
-    m_table.events.StartTurn([this](CancelToken token) -> Task<> {
-        m_steps.Type(u"همه چشم هارو ببندید! شب میشه"_s, 3s);
-        co_await m_steps.Clip(u"Announcer/ItsNight"_s, 0s, token);
-        m_table.lights.GoingNight(LightController::NightStatus(m_table.game.DayNumber));
     });
 }
 
@@ -287,11 +279,11 @@ Task<> LegacyNight::WakeUpGodFather(Flag shot)
             m_steps.Type(m_steps.IsFiveSeats() ? u"پدرخوانده بیدار بشه و هدفش رو انتخاب کنه"_s
                                                : u"مافیا ها بیدار بشن و هدفشون رو انتخاب کنن"_s,
                          3s);
-            co_await m_steps.Clip(u"Announcer/Mafia/WakeUp/Shoot"_s, 100ms, token);
+            co_await Announce(m_table, u"Announcer/Mafia/WakeUp/Shoot"_s, token, 100ms);
             m_steps.Type(u"مافیا در حال انجام عملیات..."_s);
         } else {
             m_steps.Type(u"مافیا ها بیدار بشن... (فقط مشورت)"_s, 3s);
-            co_await m_steps.Clip(u"Announcer/Mafia/WakeUp/Consultation"_s, 100ms, token);
+            co_await Announce(m_table, u"Announcer/Mafia/WakeUp/Consultation"_s, token, 100ms);
             m_steps.Type(u"مافیا در حال بحث و مشورت..."_s);
         }
         // The mafia's own timer comes with their turn.
@@ -533,15 +525,15 @@ void LegacyNight::AneDieHardWork(const Classic::DieHardInquiry& announcement)
     m_table.events.StartTurn([this, used = announcement.isInquired](CancelToken token) -> Task<> {
         if (!used) {
             m_steps.Type(u"جان سخت استعلام نگرفت"_s, 2s);
-            co_await m_steps.Clip(u"Announcer/DieHard/Inquired/Not"_s, 100ms, token);
+            co_await Announce(m_table, u"Announcer/DieHard/Inquired/Not"_s, token, 100ms);
             co_return;
         }
         m_steps.Type(u"جان سخت استعلام گرفت"_s, 2s);
-        co_await m_steps.Clip(u"Announcer/DieHard/Inquired"_s, 100ms, token);
+        co_await Announce(m_table, u"Announcer/DieHard/Inquired"_s, token, 100ms);
         const auto report = m_table.game.deathReport.value<QList<Classes::Roles>>();
         if (report.isEmpty()) {
             m_steps.Type(u"کسی خارج نشده"_s, 2s);
-            co_await m_steps.Clip(u"Announcer/NoOne/Left"_s, 100ms, token);
+            co_await Announce(m_table, u"Announcer/NoOne/Left"_s, token, 100ms);
             co_return;
         }
 
@@ -554,7 +546,7 @@ void LegacyNight::AneDieHardWork(const Classic::DieHardInquiry& announcement)
             panel->Open();
         const QStringList clips = ReportClips(report);
         for (const QString& clip : clips)
-            co_await m_steps.Clip(clip, 100ms, token);
+            co_await Announce(m_table, clip, token, 100ms);
     });
 }
 
@@ -566,15 +558,15 @@ void LegacyNight::AnePsychiatristWork(const Classic::RoleWork& announcement)
         const ClassicPlayerCtr* silenced = m_steps.Find(announcement.target);
         if (!announcement.hasActed || !silenced) {
             m_steps.Type(u"شب گذشته، روانپزشک کسی رو ساکت نکرد"_s, 3s);
-            co_await m_steps.Clip(u"Announcer/Psychiatrist/Decided/None"_s, 100ms, token);
+            co_await Announce(m_table, u"Announcer/Psychiatrist/Decided/None"_s, token, 100ms);
             co_return;
         }
         m_steps.Type(
             TableText::WithNumber(u"روانپزشک تصمیم گرفت شماره "_s, silenced->Position(), u" امروز کاملا ساکت باشه"_s),
             4s);
-        co_await m_steps.Clip(u"Announcer/Psychiatrist/Decided"_s, 0s, token);
-        co_await m_steps.Clip(NumberClip(silenced->Position()), 0s, token);
-        co_await m_steps.Clip(u"Announcer/Today/BeQuiet"_s, 0s, token);
+        co_await Announce(m_table, u"Announcer/Psychiatrist/Decided"_s, token);
+        co_await Announce(m_table, NumberClip(silenced->Position()), token);
+        co_await Announce(m_table, u"Announcer/Today/BeQuiet"_s, token);
         silenced->Seat().SetSilence(true);
     });
 }
@@ -584,7 +576,7 @@ void LegacyNight::AneDeads(const Payload::Deaths& deaths)
     m_table.events.StartTurn([this, deaths](CancelToken token) -> Task<> {
         if (deaths.count < 1) {
             m_steps.Type(u"شب گذشته هیچ کشته ای نداشتیم!"_s, 3s);
-            co_await m_steps.Clip(u"Announcer/NoOne/"_s + deaths.noOneClip, 100ms, token);
+            co_await Announce(m_table, u"Announcer/NoOne/"_s + deaths.noOneClip, token, 100ms);
             co_return;
         }
         QList<ClassicPlayerCtr*> victims;
@@ -602,13 +594,13 @@ void LegacyNight::AneDeads(const Payload::Deaths& deaths)
         });
 
         m_steps.Type(Markup::Plain(Utility::PosNumberConverter(deaths.count) + u" کشته در شب گذشته داشتیم"_s), 3s);
-        co_await m_steps.Clip(u"Announcer/Death/%1"_s.arg(deaths.count), 100ms, token);
+        co_await Announce(m_table, u"Announcer/Death/%1"_s.arg(deaths.count), token, 100ms);
         Markup names = Markup::Plain(u"خداحافظی می کنیم با بازیکن شماره "_s);
         for (qsizetype index = 0; index < victims.size(); ++index)
             names = names + TableText::WithNumber({}, victims[index]->Position(),
                                                   index + 1 < victims.size() ? u" و "_s : QString());
         m_steps.Type(names, std::chrono::seconds(deaths.count * 2 + 2));
-        co_await m_steps.Clip(u"Announcer/Death/Bye"_s, 100ms, token);
+        co_await Announce(m_table, u"Announcer/Death/Bye"_s, token, 100ms);
         co_await m_steps.DieTogether(victims, token);
     });
 }

@@ -29,7 +29,6 @@ private:
     void IntroductionNight();
     void HandUp(const QString& role, const QString& clip);
     void IntroductionNightEnd();
-    void GoingNight();
     Task<> WakeUpGodFather(Flag shot);
     Task<> GodFatherTurn(Legacy::GodFatherTurn turn);
     void GodFatherAimed(const SeatOf& aim);

@@ -25,8 +25,6 @@ public:
 
     /// The board's line, typed in afresh and evenly over `time`.
     void Type(const Markup& text, std::chrono::milliseconds time = 1s);
-    /// Starts a clip and waits its whole length and `extra` more.
-    Task<> Clip(QString key, std::chrono::milliseconds extra, CancelToken token);
 
     /// The bar of a turn: drains over `drain`, pulses after `pulseAfter`, ends `rest` later.
     Task<TurnEnd> Bar(std::chrono::milliseconds drain, std::chrono::milliseconds pulseAfter,
