@@ -88,7 +88,10 @@ LegacyDay::LegacyDay(LegacySteps& steps)
     turn(u"CountingSecondVoteInDay"_s, &LegacyDay::CountingSecondVoteInDay);
     turn(u"WakingUpMayor"_s, &LegacyDay::WakingUpMayor);
     // His thanks end his turn, so that its bar stops with them.
-    events.On(u"MayorWorkDone"_s, Dispatch::AfterTurn, this, &LegacyDay::MayorWorkDone);
+    events.On(u"MayorWorkDone"_s, Dispatch::AfterTurn, [this] {
+        m_secondVoted = false;
+        ThankTheMayor(m_table);
+    });
     turn(u"MayorCanceledVoting"_s, &LegacyDay::MayorCanceledVoting);
     turn(u"MayorSelectedExitVote"_s, &LegacyDay::MayorSelectedExitVote);
     events.On(u"GoingHalfDaySleep"_s, Dispatch::Turn,
@@ -416,17 +419,6 @@ Task<> LegacyDay::WakingUpMayor(Legacy::WakingUpMayor wake, CancelToken token)
                         .waitingLine = u"در انتظار دستور شهردار..."_s};
     m_steps.Type(u"شهردار بیدار بشه... آیا کاری میکنه ؟"_s, 2s);
     co_await RunRoleTurn(m_table, m_mayorPicker, turn, token);
-}
-
-void LegacyDay::MayorWorkDone()
-{
-    m_secondVoted = false;
-    m_steps.HeadTimerReset();
-    m_steps.Type(u"متشکرم"_s);
-    m_table.HideWorkerButtons();
-    SayThankYou(m_table);
-    m_mayorPicker.Close();
-    SwitchSeatLightsOff(m_table);
 }
 
 void LegacyDay::MayorRuled()

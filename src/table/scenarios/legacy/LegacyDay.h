@@ -46,7 +46,6 @@ private:
     Task<> SecondVotingInDay(Payload::Player vote, CancelToken token);
     Task<> CountingSecondVoteInDay(VoteCount count, CancelToken token);
     Task<> WakingUpMayor(Legacy::WakingUpMayor wake, CancelToken token);
-    void MayorWorkDone();
     Task<> MayorCanceledVoting(CancelToken token);
     Task<> MayorSelectedExitVote(MayorExpels choice, CancelToken token);
     Task<> SecondVotingInNight(Legacy::SecondVotingInNight vote, CancelToken token);
