@@ -25,6 +25,33 @@ using enum ToastController::Type;
 
 namespace Legacy {
 
+/// One night role: its words, its bars and its choice.
+struct NightRole
+{
+    QString name;
+    /// The event that wakes it; some hold the next event half a second.
+    QString wakeEvent;
+    bool holdsTheTurn = false;
+    /// The citizens' doctor may be the first to wake, and the lights go down for him then.
+    bool opensTheNight = false;
+    /// The detective's call comes to every ear.
+    bool unmutes = false;
+    /// Reads the holder, the seats and what is left of the ability; at five seats the detective's count comes too.
+    RoleWake (*read)(const TableEvent&) = &RoleWake::ReadSeats;
+    RoleWake (*readAtFiveSeats)(const TableEvent&) = nullptr;
+    QString wakeText;
+    QString wakeClip;
+    QString holderText;
+    QString othersText;
+    /// What the living holder may choose tonight, or the notice that he has nothing to choose.
+    void (*choose)(const TableContext&, const RoleWake&, ::RoleTurn&);
+    /// The holder's seat stays dark, and the team's lights and speakers go out at the end.
+    bool isUnmarked = false;
+    TimerBar holderBar = FixedBar(19s, 12s, 19s);
+    TimerBar othersBar = FixedBar(30s, 15s, 30s);
+    std::chrono::milliseconds waitingAfter = 2s;
+};
+
 namespace {
 
 constexpr auto kHold = 500ms;
@@ -38,24 +65,103 @@ void Thank(LegacySteps& steps)
     SayThankYou(steps.table);
 }
 
-} // namespace
-
-/// One night role: its words, its bars and its choice.
-struct LegacyNight::Role
-{
-    QString name;
-    QString wakeText;
-    QString wakeClip;
-    QString holderText;
-    QString othersText;
-    /// What the living holder may choose tonight, or the notice that he has nothing to choose.
-    std::function<void(const LegacyNight&, const RoleWake&, ::RoleTurn&)> choose;
-    /// The holder's seat stays dark, and the team's lights and speakers go out at the end.
-    bool isUnmarked = false;
-    TimerBar holderBar = FixedBar(19s, 12s, 19s);
-    TimerBar othersBar = FixedBar(30s, 15s, 30s);
-    std::chrono::milliseconds waitingAfter = 2s;
+const NightRole kRoles[] = {
+    {.name = u"MafiaDoctor"_s,
+     .wakeEvent = u"WakeUpMafiaDoctor"_s,
+     .holdsTheTurn = true,
+     .wakeText = u"دکتر لکتر، یک نفر رو نجات بده"_s,
+     .wakeClip = u"Announcer/MafiaDoctor/WakeUp"_s,
+     .holderText = u"در انتظار طبابت شما..."_s,
+     .othersText = u"در انتظار طبابت دکتر لکتر..."_s,
+     .choose =
+         [](const TableContext& table, const RoleWake& wake, ::RoleTurn& turn) {
+             if (wake.seats.isEmpty()) {
+                 turn.isBlocked = true;
+                 turn.blockedNotice = u"دیگه کسی نمونده که نجاتش بدی"_s;
+                 return;
+             }
+             turn.warning = SaveWarning(table, wake.seats, u"فقط یک نفر از اعضای سایدت رو می تونی نجات بدی"_s);
+             turn.choice = SavePicker(u"MafiaDoctor"_s, wake.seats, u"EventMafiaDrTreat"_s);
+         },
+     .isUnmarked = true},
+    {.name = u"CitizenDoctor"_s,
+     .wakeEvent = u"WakeUpCitizenDoctor"_s,
+     .holdsTheTurn = true,
+     .opensTheNight = true,
+     .wakeText = u"دکتر شهروندها بیدار بشه و یک نفر رو نجات بده"_s,
+     .wakeClip = u"Announcer/CitizenDoctor/WakeUp"_s,
+     .holderText = u"در انتظار طبابت شما..."_s,
+     .othersText = u"در انتظار طبابت دکتر..."_s,
+     .choose =
+         [](const TableContext&, const RoleWake& wake, ::RoleTurn& turn) {
+             turn.warning = u"خودت رو یکبار و دیگران رو هر چندبار می تونی نجات بدی"_s;
+             turn.choice = SavePicker(u"CitizenDoctor"_s, wake.seats, u"EventCitizenDrTreat"_s);
+         }},
+    {.name = u"Detective"_s,
+     .wakeEvent = u"WakeUpDetective"_s,
+     .unmutes = true,
+     .readAtFiveSeats = &RoleWake::ReadSeatsAndUses,
+     .wakeText = u"کارآگاه بیدار بشه و استعلام یک نفر رو بگیره"_s,
+     .wakeClip = u"Announcer/Detective/WakeUp"_s,
+     .holderText = u"در انتظار استعلام گرفتن شما..."_s,
+     .othersText = u"در انتظار تحقیقات کارآگاه..."_s,
+     .choose =
+         [](const TableContext& table, const RoleWake& wake, ::RoleTurn& turn) {
+             Markup title = Markup::Plain(u"(استعلام مثبت نشانه مافیاست)"_s) + Markup::FromTags(u"<br>"_s) +
+                            Markup::Plain(u"شماره بازیکنی که استعلامش رو میخوای انتخاب کن و کلید تایید رو بزن"_s);
+             if (IsFiveSeats(table)) {
+                 if (wake.usesLeft.toInt() < 1) {
+                     turn.isBlocked = true;
+                     turn.blockedNotice = u"طبیعی جلوه بدیم، مافیا متوجه نشه استعلامت تموم شده :)"_s;
+                     return;
+                 }
+                 title = title + Markup::FromTags(u"<br>"_s) +
+                         TableText::WithNumber(u"استعلام باقی مانده :  "_s, wake.usesLeft);
+             }
+             turn.choice = RolePicker(u"Detective"_s, title, wake.seats, u"EventDetectiveQuery"_s);
+         }},
+    // The die-hard's turn has one length for all, and its waiting line comes at once.
+    {.name = u"DieHard"_s,
+     .wakeEvent = u"WakeUpDieHard"_s,
+     .read = &RoleWake::ReadUses,
+     .wakeText = u"جان سخت، آیا استعلام وضعیت شهر رو میگیره؟"_s,
+     .wakeClip = u"Announcer/DieHard/WakeUp"_s,
+     .holderText = u"در انتظار تصمیم شما..."_s,
+     .othersText = u"در انتظار تصمیم جان سخت..."_s,
+     .choose =
+         [](const TableContext&, const RoleWake& wake, ::RoleTurn& turn) {
+             turn.warning = UsesLeftWarning(wake.usesLeft);
+             turn.choice = InquiryPicker(wake.usesLeft);
+         },
+     .holderBar = FixedBar(19s, 14s, 19s),
+     .othersBar = FixedBar(19s, 14s, 19s),
+     .waitingAfter = 0ms},
+    {.name = u"Professional"_s,
+     .wakeEvent = u"WakeUpProfessional"_s,
+     .wakeText = u"حرفه ای بیدار بشه، آیا شلیک میکنه ؟"_s,
+     .wakeClip = u"Announcer/Professional/WakeUp"_s,
+     .holderText = u"در انتظار تصمیم شما..."_s,
+     .othersText = u"حرفه ای در حال انجام عملیات..."_s,
+     .choose =
+         [](const TableContext&, const RoleWake& wake, ::RoleTurn& turn) {
+             turn.warning = u"اگر مافیا رو بزنی، اون کشته میشه اما اگر شهروند بزنی، خودت از بازی خارج میشی"_s;
+             turn.choice = ProfessionalPicker(wake.seats, 5s);
+         }},
+    {.name = u"Psychiatrist"_s,
+     .wakeEvent = u"WakeUpPsychiatrist"_s,
+     .read = &RoleWake::ReadSeatsAndUses,
+     .wakeText = u"روان پزشک بیدار بشه، آیا به کسی سکوت میده ؟"_s,
+     .wakeClip = u"Announcer/Psychiatrist/WakeUp"_s,
+     .holderText = u"در انتظار تجویز شما..."_s,
+     .othersText = u"در انتظار تجویز روانپزشک..."_s,
+     .choose =
+         [](const TableContext&, const RoleWake& wake, ::RoleTurn& turn) {
+             turn.warning = UsesLeftWarning(wake.usesLeft);
+             turn.choice = SilencePicker(wake.seats);
+         }},
 };
+
+} // namespace
 
 LegacyNight::LegacyNight(LegacySteps& steps, const LegacySetup& setup)
     : m_steps(steps)
@@ -67,88 +173,6 @@ LegacyNight::LegacyNight(LegacySteps& steps, const LegacySetup& setup)
         m_pickers.insert(name, &SeatPicker::Named(m_table, u"legacy"_s + name));
     m_table.panels.Add<DieHardReportPanel>(PanelName::kDeathReport, PanelGroup::Other, m_table.Models(),
                                            m_table.services.layers);
-
-    static const Role kMafiaDoctor{
-        .name = u"MafiaDoctor"_s,
-        .wakeText = u"دکتر لکتر، یک نفر رو نجات بده"_s,
-        .wakeClip = u"Announcer/MafiaDoctor/WakeUp"_s,
-        .holderText = u"در انتظار طبابت شما..."_s,
-        .othersText = u"در انتظار طبابت دکتر لکتر..."_s,
-        .choose =
-            [](const LegacyNight& night, const RoleWake& wake, ::RoleTurn& turn) {
-                if (wake.seats.isEmpty()) {
-                    turn.isBlocked = true;
-                    turn.blockedNotice = u"دیگه کسی نمونده که نجاتش بدی"_s;
-                    return;
-                }
-                turn.warning =
-                    SaveWarning(night.m_table, wake.seats, u"فقط یک نفر از اعضای سایدت رو می تونی نجات بدی"_s);
-                turn.choice = SavePicker(u"MafiaDoctor"_s, wake.seats, u"EventMafiaDrTreat"_s);
-            },
-        .isUnmarked = true};
-    static const Role kCitizenDoctor{.name = u"CitizenDoctor"_s,
-                                     .wakeText = u"دکتر شهروندها بیدار بشه و یک نفر رو نجات بده"_s,
-                                     .wakeClip = u"Announcer/CitizenDoctor/WakeUp"_s,
-                                     .holderText = u"در انتظار طبابت شما..."_s,
-                                     .othersText = u"در انتظار طبابت دکتر..."_s,
-                                     .choose = [](const LegacyNight&, const RoleWake& wake, ::RoleTurn& turn) {
-                                         turn.warning = u"خودت رو یکبار و دیگران رو هر چندبار می تونی نجات بدی"_s;
-                                         turn.choice =
-                                             SavePicker(u"CitizenDoctor"_s, wake.seats, u"EventCitizenDrTreat"_s);
-                                     }};
-    static const Role kDetective{
-        .name = u"Detective"_s,
-        .wakeText = u"کارآگاه بیدار بشه و استعلام یک نفر رو بگیره"_s,
-        .wakeClip = u"Announcer/Detective/WakeUp"_s,
-        .holderText = u"در انتظار استعلام گرفتن شما..."_s,
-        .othersText = u"در انتظار تحقیقات کارآگاه..."_s,
-        .choose = [](const LegacyNight& night, const RoleWake& wake, ::RoleTurn& turn) {
-            Markup title = Markup::Plain(u"(استعلام مثبت نشانه مافیاست)"_s) + Markup::FromTags(u"<br>"_s) +
-                           Markup::Plain(u"شماره بازیکنی که استعلامش رو میخوای انتخاب کن و کلید تایید رو بزن"_s);
-            if (night.m_steps.IsFiveSeats()) {
-                if (wake.usesLeft.toInt() < 1) {
-                    turn.isBlocked = true;
-                    turn.blockedNotice = u"طبیعی جلوه بدیم، مافیا متوجه نشه استعلامت تموم شده :)"_s;
-                    return;
-                }
-                title = title + Markup::FromTags(u"<br>"_s) +
-                        TableText::WithNumber(u"استعلام باقی مانده :  "_s, wake.usesLeft);
-            }
-            turn.choice = RolePicker(u"Detective"_s, title, wake.seats, u"EventDetectiveQuery"_s);
-        }};
-    static const Role kProfessional{
-        .name = u"Professional"_s,
-        .wakeText = u"حرفه ای بیدار بشه، آیا شلیک میکنه ؟"_s,
-        .wakeClip = u"Announcer/Professional/WakeUp"_s,
-        .holderText = u"در انتظار تصمیم شما..."_s,
-        .othersText = u"حرفه ای در حال انجام عملیات..."_s,
-        .choose = [](const LegacyNight&, const RoleWake& wake, ::RoleTurn& turn) {
-            turn.warning = u"اگر مافیا رو بزنی، اون کشته میشه اما اگر شهروند بزنی، خودت از بازی خارج میشی"_s;
-            turn.choice = ProfessionalPicker(wake.seats, 5s);
-        }};
-    static const Role kPsychiatrist{.name = u"Psychiatrist"_s,
-                                    .wakeText = u"روان پزشک بیدار بشه، آیا به کسی سکوت میده ؟"_s,
-                                    .wakeClip = u"Announcer/Psychiatrist/WakeUp"_s,
-                                    .holderText = u"در انتظار تجویز شما..."_s,
-                                    .othersText = u"در انتظار تجویز روانپزشک..."_s,
-                                    .choose = [](const LegacyNight&, const RoleWake& wake, ::RoleTurn& turn) {
-                                        turn.warning = UsesLeftWarning(wake.usesLeft);
-                                        turn.choice = SilencePicker(wake.seats);
-                                    }};
-    // The die-hard's turn has one length for all, and its waiting line comes at once.
-    static const Role kDieHard{.name = u"DieHard"_s,
-                               .wakeText = u"جان سخت، آیا استعلام وضعیت شهر رو میگیره؟"_s,
-                               .wakeClip = u"Announcer/DieHard/WakeUp"_s,
-                               .holderText = u"در انتظار تصمیم شما..."_s,
-                               .othersText = u"در انتظار تصمیم جان سخت..."_s,
-                               .choose =
-                                   [](const LegacyNight&, const RoleWake& wake, ::RoleTurn& turn) {
-                                       turn.warning = UsesLeftWarning(wake.usesLeft);
-                                       turn.choice = InquiryPicker(wake.usesLeft);
-                                   },
-                               .holderBar = FixedBar(19s, 14s, 19s),
-                               .othersBar = FixedBar(19s, 14s, 19s),
-                               .waitingAfter = 0ms};
 
     EventTable& events = m_table.events;
     events.On(u"IntroductionNight"_s, Dispatch::Beside, this, &LegacyNight::IntroductionNight);
@@ -163,36 +187,18 @@ LegacyNight::LegacyNight(LegacySteps& steps, const LegacySetup& setup)
     });
     events.On(u"WakeUpGodFather"_s, Dispatch::Beside, this, &LegacyNight::WakeUpGodFather);
     events.On(u"GodFatherTurn"_s, Dispatch::Beside, [this](TableEvent event) {
-        return GodFatherTurn(Legacy::GodFatherTurn::Read(event, m_steps.IsFiveSeats()));
+        return GodFatherTurn(Legacy::GodFatherTurn::Read(event, IsFiveSeats(m_table)));
     });
     events.On(u"GodFatherAimed"_s, Dispatch::Beside, this, &LegacyNight::GodFatherAimed);
     events.On(u"GodFatherSelectedTarget"_s, Dispatch::Beside, this, &LegacyNight::GodFatherSelectedTarget);
-    events.On(u"WakeUpMafiaDoctor"_s, Dispatch::Beside,
-              [this](TableEvent event) { return WakeUp(kMafiaDoctor, Legacy::RoleWake::ReadSeats(event), true); });
     events.On(u"DrLecterSelectedTarget"_s, Dispatch::Beside, [this](const Payload::Player& doctor) {
         PlaySeatEffect(m_table, doctor.tag, SeatEffect::kMafiaDoctor, DataSound::LecterSpell);
     });
-    events.On(u"WakeUpCitizenDoctor"_s, Dispatch::Beside, [this](TableEvent event) -> Task<> {
-        const RoleWake wake = Legacy::RoleWake::ReadSeats(event);
-        if (!m_table.lights.IsNight())
-            m_table.lights.GoingNight(LightController::NightStatus(m_table.game.DayNumber));
-        co_await WakeUp(kCitizenDoctor, wake, true);
-    });
-    events.On(u"WakeUpDetective"_s, Dispatch::Beside, [this](TableEvent event) {
-        m_steps.OutputMute(false);
-        m_steps.SpeakerCleanUp();
-        return WakeUp(kDetective,
-                      m_steps.IsFiveSeats() ? Legacy::RoleWake::ReadSeatsAndUses(event)
-                                            : Legacy::RoleWake::ReadSeats(event),
-                      false);
-    });
-    events.On(u"WakeUpDieHard"_s, Dispatch::Beside,
-              [this](TableEvent event) { return WakeUp(kDieHard, Legacy::RoleWake::ReadUses(event), false); });
-    events.On(u"WakeUpProfessional"_s, Dispatch::Beside,
-              [this](TableEvent event) { return WakeUp(kProfessional, Legacy::RoleWake::ReadSeats(event), false); });
-    events.On(u"WakeUpPsychiatrist"_s, Dispatch::Beside, [this](TableEvent event) {
-        return WakeUp(kPsychiatrist, Legacy::RoleWake::ReadSeatsAndUses(event), false);
-    });
+    for (const NightRole& role : kRoles)
+        events.On(role.wakeEvent, Dispatch::Beside, [this, &role](const TableEvent& event) {
+            return WakeUp(role,
+                          (IsFiveSeats(m_table) && role.readAtFiveSeats ? role.readAtFiveSeats : role.read)(event));
+        });
 
     events.On(u"GFatherWorkDone"_s, Dispatch::Beside, this, &LegacyNight::GFatherWorkDone);
     events.On(u"DrLecterWorkDone"_s, Dispatch::Beside, this, &LegacyNight::DrLecterWorkDone);
@@ -275,9 +281,9 @@ Task<> LegacyNight::WakeUpGodFather(Flag shot)
     SwitchSeatLightsOff(m_table);
     m_steps.OutputMute(true);
     m_table.events.StartTurn([this, mayShoot](CancelToken token) -> Task<> {
-        if (m_steps.IsFiveSeats() || mayShoot) {
-            m_steps.Type(m_steps.IsFiveSeats() ? u"پدرخوانده بیدار بشه و هدفش رو انتخاب کنه"_s
-                                               : u"مافیا ها بیدار بشن و هدفشون رو انتخاب کنن"_s,
+        if (IsFiveSeats(m_table) || mayShoot) {
+            m_steps.Type(IsFiveSeats(m_table) ? u"پدرخوانده بیدار بشه و هدفش رو انتخاب کنه"_s
+                                              : u"مافیا ها بیدار بشن و هدفشون رو انتخاب کنن"_s,
                          3s);
             co_await Announce(m_table, u"Announcer/Mafia/WakeUp/Shoot"_s, token, 100ms);
             m_steps.Type(u"مافیا در حال انجام عملیات..."_s);
@@ -305,7 +311,7 @@ Task<> LegacyNight::GodFatherTurn(Legacy::GodFatherTurn turn)
             ClosePicker(kGodFather);
             ClosePicker(kFiveSeatShooter);
         });
-        if (m_steps.IsFiveSeats()) {
+        if (IsFiveSeats(m_table)) {
             if (turn.butcheriesLeft > 0 || turn.shotsLeft >= 1) {
                 SetSeatLight(m_table, turn.shooter, true);
                 if (m_table.IsSelf(turn.shooter))
@@ -366,16 +372,22 @@ void LegacyNight::GodFatherSelectedTarget(const Legacy::GodFatherSelectedTarget&
 
 // The roles.
 
-Task<> LegacyNight::WakeUp(const Role& role, RoleWake wake, bool holdsTheTurn)
+Task<> LegacyNight::WakeUp(const NightRole& role, RoleWake wake)
 {
+    if (role.opensTheNight && !m_table.lights.IsNight())
+        m_table.lights.GoingNight(LightController::NightStatus(m_table.game.DayNumber));
+    if (role.unmutes) {
+        m_steps.OutputMute(false);
+        m_steps.SpeakerCleanUp();
+    }
     m_steps.HeadTimerReset();
     SwitchSeatLightsOff(m_table);
-    if (holdsTheTurn)
+    if (role.holdsTheTurn)
         co_await m_table.clock.Wait(kHold);
     m_table.events.StartTurn([this, &role, wake](CancelToken token) { return PlayRole(role, wake, token); });
 }
 
-Task<> LegacyNight::PlayRole(const Role& role, RoleWake wake, CancelToken token)
+Task<> LegacyNight::PlayRole(const NightRole& role, RoleWake wake, CancelToken token)
 {
     const auto end = qScopeGuard([this, &role] {
         if (role.isUnmarked) {
@@ -391,7 +403,7 @@ Task<> LegacyNight::PlayRole(const Role& role, RoleWake wake, CancelToken token)
                     .bar = isHolder ? role.holderBar : role.othersBar,
                     .waitingLine = isHolder ? role.holderText : role.othersText,
                     .waitingAfter = role.waitingAfter};
-    role.choose(*this, wake, turn);
+    role.choose(m_table, wake, turn);
     m_steps.Type(role.wakeText);
     co_await RunRoleTurn(m_table, *m_pickers[role.name], turn, token);
 }

@@ -78,7 +78,7 @@ bool LegacySteps::SelfAlive() const
     return table.seating.SelfAlive();
 }
 
-bool LegacySteps::IsFiveSeats() const
+bool IsFiveSeats(const TableContext& table)
 {
     return table.seating.AllPlayers().size() == 5;
 }

@@ -10,6 +10,9 @@ class TableContext;
 
 namespace Legacy {
 
+/// The smallest table, where the godfather shoots alone and the detective's inquiries are counted.
+bool IsFiveSeats(const TableContext& table);
+
 /// The steps that the all-in-one table's phases share. Each module holds a reference to the one that the
 /// controller owns.
 class LegacySteps
@@ -37,7 +40,6 @@ public:
     void OutputMute(bool isMuted);
 
     bool SelfAlive() const;
-    bool IsFiveSeats() const;
     ClassicPlayerCtr* Find(const QString& tag) const;
     /// `own` for the local player, else the number of `player` inside `before` and `after`.
     Markup OwnOr(const ClassicPlayerCtr& player, const QString& own, const QString& before, const QString& after) const;
