@@ -32,7 +32,7 @@ Mayor::Mayor(TableContext& table)
 {
     table.events.On(u"WakingUpMayor"_s, Dispatch::Turn, this, &Mayor::WakingUpMayor);
     table.events.On(u"MayorWork"_s, Dispatch::AfterTurn, this, &Mayor::MayorWork);
-    table.events.On(u"MayorWorkDone"_s, Dispatch::AfterTurn, this, &Mayor::MayorWorkDone);
+    table.events.On(u"MayorWorkDone"_s, Dispatch::AfterTurn, [&table] { ThankTheMayor(table); });
 }
 
 Task<> Mayor::WakingUpMayor(Classic::MayorTurn payload, CancelToken token)
@@ -97,10 +97,11 @@ Task<> Mayor::MayorWork(Classic::MayorChoice choice)
     }
 }
 
-void Mayor::MayorWorkDone()
+void ThankTheMayor(TableContext& table)
 {
-    m_table.ResetHeadTimer();
-    m_table.board.WritingOnBoard(u"متشکرم"_s);
-    SayThankYou(m_table);
-    SwitchSeatLightsOff(m_table);
+    table.ResetHeadTimer();
+    table.HideWorkerButtons();
+    table.board.WritingOnBoard(u"متشکرم"_s);
+    SayThankYou(table);
+    SwitchSeatLightsOff(table);
 }

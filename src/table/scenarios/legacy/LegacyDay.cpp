@@ -8,6 +8,7 @@
 #include "table/panels/SeatPicker.h"
 #include "table/panels/cards/ActiveLastCardPanel.h"
 #include "table/panels/cards/LastCardPanel.h"
+#include "table/phases/ExitVote.h"
 #include "table/scenarios/classic/Mayor.h"
 #include "table/scenarios/legacy/LegacySteps.h"
 #include "table/steps/Narration.h"
@@ -87,12 +88,17 @@ LegacyDay::LegacyDay(LegacySteps& steps)
     turn(u"CountingSecondVoteInDay"_s, &LegacyDay::CountingSecondVoteInDay);
     turn(u"WakingUpMayor"_s, &LegacyDay::WakingUpMayor);
     // His thanks end his turn, so that its bar stops with them.
-    events.On(u"MayorWorkDone"_s, Dispatch::AfterTurn, this, &LegacyDay::MayorWorkDone);
+    events.On(u"MayorWorkDone"_s, Dispatch::AfterTurn, [this] {
+        m_secondVoted = false;
+        ThankTheMayor(m_table);
+    });
     turn(u"MayorCanceledVoting"_s, &LegacyDay::MayorCanceledVoting);
     turn(u"MayorSelectedExitVote"_s, &LegacyDay::MayorSelectedExitVote);
-    turn(u"GoingHalfDaySleep"_s, &LegacyDay::GoingHalfDaySleep);
+    events.On(u"GoingHalfDaySleep"_s, Dispatch::Turn,
+              [this](CancelToken token) { return CloseEyesForHalfDay(m_table, std::move(token)); });
     turn(u"SecondVotingInNight"_s, &LegacyDay::SecondVotingInNight);
-    turn(u"EndHalfDaySleep"_s, &LegacyDay::EndHalfDaySleep);
+    events.On(u"EndHalfDaySleep"_s, Dispatch::Turn,
+              [this](CancelToken token) { return EndHalfDay(m_table, std::move(token)); });
     turn(u"CountingSecondVoteInNight"_s, &LegacyDay::CountingSecondVoteInNight);
 }
 
@@ -102,7 +108,7 @@ Task<> LegacyDay::IntroductionGoingDay(Legacy::IntroductionGoingDay turns, Cance
 {
     m_steps.Type(TableText::WithNumber(u"سر صحبت از شماره "_s, turns.first), 3s);
     co_await Announce(m_table, u"Announcer/Talk/Start"_s, token);
-    co_await m_steps.Clip(NumberClip(turns.first), 500ms, token);
+    co_await Announce(m_table, NumberClip(turns.first), token, 500ms);
     m_steps.Type(TableText::WithNumber(u"انتهای صحبت شماره "_s, turns.last), 3s);
     co_await Announce(m_table, u"Announcer/Talk/End"_s, token);
     if (!token.IsCancelled())
@@ -255,7 +261,7 @@ Task<> LegacyDay::NobodyInDefense(CancelToken token)
     TalkReset();
     const QString clip = m_table.announcer.Variant(u"Announcer/NoOne/Defend"_s);
     m_steps.Type(u"هیچکس به دفاعیه نرفت"_s);
-    co_await m_steps.Clip(clip, 100ms, token);
+    co_await Announce(m_table, clip, token, 100ms);
 }
 
 // The votes.
@@ -415,17 +421,6 @@ Task<> LegacyDay::WakingUpMayor(Legacy::WakingUpMayor wake, CancelToken token)
     co_await RunRoleTurn(m_table, m_mayorPicker, turn, token);
 }
 
-void LegacyDay::MayorWorkDone()
-{
-    m_secondVoted = false;
-    m_steps.HeadTimerReset();
-    m_steps.Type(u"متشکرم"_s);
-    m_table.HideWorkerButtons();
-    SayThankYou(m_table);
-    m_mayorPicker.Close();
-    SwitchSeatLightsOff(m_table);
-}
-
 void LegacyDay::MayorRuled()
 {
     m_steps.HeadTimerReset();
@@ -437,26 +432,15 @@ Task<> LegacyDay::MayorCanceledVoting(CancelToken token)
 {
     MayorRuled();
     m_steps.Type(u"شهردار رأی گیری رو ملغی کرد"_s, 2s);
-    co_await m_steps.Clip(u"Announcer/Mayor/Voting/Canceled"_s, 100ms, token);
+    co_await Announce(m_table, u"Announcer/Mayor/Voting/Canceled"_s, token, 100ms);
 }
 
 Task<> LegacyDay::MayorSelectedExitVote(MayorExpels choice, CancelToken token)
 {
     MayorRuled();
     m_steps.Type(TableText::WithNumber(u"شهردار رأی خروج مستقیم داد به شماره "_s, choice.position), 4s);
-    co_await m_steps.Clip(u"Announcer/Mayor/Voting/Exit"_s, 100ms, token);
+    co_await Announce(m_table, u"Announcer/Mayor/Voting/Exit"_s, token, 100ms);
     co_await Announce(m_table, NumberClip(choice.position), token);
-}
-
-Task<> LegacyDay::GoingHalfDaySleep(CancelToken token)
-{
-    m_steps.HeadTimerReset();
-    m_table.HideWorkerButtons();
-    TalkReset();
-    const QString clip = m_table.announcer.Variant(u"Announcer/EyeClose/HalfDay"_s);
-    WriteHalfDayBoard(m_table);
-    co_await m_steps.Clip(clip, 100ms, token);
-    m_table.lights.GoingNight(LightController::HalfDayStatus());
 }
 
 Task<> LegacyDay::SecondVotingInNight(Legacy::SecondVotingInNight vote, CancelToken token)
@@ -483,17 +467,6 @@ Task<> LegacyDay::SecondVotingInNight(Legacy::SecondVotingInNight vote, CancelTo
     co_await Vote(vote.candidate, u"SecondVotingToPlayerInNight"_s, mayVote, 10s, 5s, token);
 }
 
-Task<> LegacyDay::EndHalfDaySleep(CancelToken token)
-{
-    m_steps.HeadTimerReset();
-    m_table.HideWorkerButtons();
-    SwitchSeatLightsOff(m_table);
-    m_table.board.Clear();
-    co_await m_steps.Clip(u"Announcer/ItsDay"_s, 200ms, token);
-    m_table.lights.GoingDay(LightController::DayStatus(m_table.game.DayNumber));
-    m_steps.Type(u"میریم برای شمارش رأی ها"_s);
-}
-
 Task<> LegacyDay::CountingSecondVoteInNight(Payload::NightVoteCounts reading, CancelToken token)
 {
     m_steps.HeadTimerReset();
@@ -509,7 +482,7 @@ Task<> LegacyDay::CountingSecondVoteInNight(Payload::NightVoteCounts reading, Ca
                          TableText::WithNumber({}, line.votes, u" رأی"_s),
                      3s);
         co_await Announce(m_table, NumberClip(line.seat), token);
-        co_await m_steps.Clip(VotesClip(line.votes), 200ms, token);
+        co_await Announce(m_table, VotesClip(line.votes), token, 200ms);
     }
 }
 

@@ -46,12 +46,9 @@ private:
     Task<> SecondVotingInDay(Payload::Player vote, CancelToken token);
     Task<> CountingSecondVoteInDay(VoteCount count, CancelToken token);
     Task<> WakingUpMayor(Legacy::WakingUpMayor wake, CancelToken token);
-    void MayorWorkDone();
     Task<> MayorCanceledVoting(CancelToken token);
     Task<> MayorSelectedExitVote(MayorExpels choice, CancelToken token);
-    Task<> GoingHalfDaySleep(CancelToken token);
     Task<> SecondVotingInNight(Legacy::SecondVotingInNight vote, CancelToken token);
-    Task<> EndHalfDaySleep(CancelToken token);
     Task<> CountingSecondVoteInNight(Payload::NightVoteCounts reading, CancelToken token);
 
     /// Offers the vote button for `candidate` to a living player other than him when `mayVote`, and counts the

@@ -153,7 +153,7 @@ void LegacySetup::ShowMenuButtons()
 {
     QStringList names = m_steps.table.profile.tableButtons;
     // There is no inquiry to report at five seats.
-    if (m_steps.IsFiveSeats())
+    if (IsFiveSeats(m_steps.table))
         names.removeOne(ButtonName::kDeathReport);
     ShowTableButtons(m_steps.table, names, !m_steps.SelfAlive());
 }
