@@ -112,7 +112,7 @@ TEST_F(ShopJourney, GemsAreSpentOnlyOnASecondWordAndEveryCounterEndsAtTheAccount
     gamer.WaitFor(u"shop.banner"_s);
     gamer.Pass(1s);
 
-    // The silver chest: 400 coins for 200 coins and 2 gems, opened at once.
+    // The silver chest: 420 coins for 200 coins and 2 gems, opened at once.
     gamer.Tap(u"shop.buy.s1"_s);
     gamer.WaitFor(u"treasureUnlock"_s);
     gamer.WaitFor(u"rewards.collect"_s);
@@ -128,7 +128,7 @@ TEST_F(ShopJourney, GemsAreSpentOnlyOnASecondWordAndEveryCounterEndsAtTheAccount
     gamer.WaitUntilGone(u"treasureUnlock"_s);
     ExpectCountersTrue(gamer, "the silver chest");
 
-    // 300 coins cannot pay the 400 of the gem pack: told in the shop, which turns to the coins.
+    // 280 coins cannot pay the 400 of the gem pack: told in the shop, which turns to the coins.
     gamer.Tap(u"shop.tabs.1"_s);
     gamer.WaitFor(u"shop.buy.g1"_s);
     gamer.Pass(1s);
