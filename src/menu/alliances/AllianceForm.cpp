@@ -20,9 +20,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int kNameLimit = 20;
-constexpr int kTagLimit = 4;
-constexpr int kNoticeLimit = 600;
+constexpr int kNameLimit = Classes::AllianceBounds::kName;
+constexpr int kTagLimit = Classes::AllianceBounds::kTag;
+constexpr int kNoticeLimit = Classes::AllianceBounds::kNotice;
 
 const QString kInvalid = u"خطا... اطلاعات نامعتبر"_s;
 const QString kShortName = u"اسم اتحاد خیلی کوتاهه و حداقل باید 3 کارکتر باشه"_s;
