@@ -604,10 +604,13 @@ TEST_F(Alliance, ApprovalAnswersRemoveOnlyTheRowsTheyAreAbout)
     // Figures as the server writes them: trophies read as given, a level in Persian digits still reads.
     requests[0].Trophy = u"3000000000"_s;
     requests[0].Level = u"۱۲"_s;
+    requests[1].Gender = u"Male"_s;
     Receive("ResultGetAllyMemeberShipData", {u"True"_s, Personal(requests)});
     EXPECT_EQ(approval.Rows()->Rows().size(), 7);
     const QVariantMap first = approval.Rows()->Rows()[0].card.toMap();
-    EXPECT_EQ(first[u"line"_s].value<PlayerLine>().status.Text(), u"خانم  ·  زمان ثبت درخواست : 1404/12/16 18:30");
+    EXPECT_EQ(first[u"line"_s].value<PlayerLine>().status.Text(), u"زمان ثبت درخواست : 1404/12/16 18:30");
+    EXPECT_EQ(first[u"line"_s].value<PlayerLine>().GenderMark(), u"female") << "any word but Male";
+    EXPECT_EQ(approval.Rows()->Rows()[1].card.toMap()[u"line"_s].value<PlayerLine>().GenderMark(), u"male");
     EXPECT_EQ(first[u"trophy"_s].toString(), u"3000000000");
     EXPECT_EQ(first[u"line"_s].value<PlayerLine>().level, 12);
 
