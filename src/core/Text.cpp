@@ -109,4 +109,9 @@ QString PhoneStringSecurity(QString phone, int index, int length, const QString&
     return groups.join(u' ');
 }
 
+QString SignedNumber(qint64 number, bool plus)
+{
+    return QChar(0x2066) + (plus && number > 0 ? u"+"_s : QString()) + QString::number(number) + QChar(0x2069);
+}
+
 } // namespace Utility

@@ -29,6 +29,9 @@ constexpr bool IsDirectionControl(QChar c)
 }
 /// Takes them all out.
 void DropDirectionControls(QString& text);
+/// "+15", "-10" or "0", isolated left to right, so that a right-to-left line keeps the sign before the number.
+/// Without `plus` a gain is the bare number.
+QString SignedNumber(qint64 number, bool plus = true);
 
 /// True when there is nothing but ASCII digits, as in an empty text.
 bool IsDigitsOnly(const QString& text);

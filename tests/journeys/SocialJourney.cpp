@@ -45,6 +45,11 @@ TEST_F(SocialJourney, OneFindsAnotherInTheRankingsBefriendsBlocksReportsAndNudge
     first.Pass(1s);
 
     first.Tap(u"home.ranking"_s);
+    first.WaitFor(u"ranking.own"_s);
+    // The rows grow in one after another, and the tabs wait for them.
+    first.Pass(600ms);
+    first.Shot(u"ranking-entering"_s);
+    EXPECT_FALSE(first.Find(u"ranking.tabs.1"_s)->isEnabled());
     first.WaitFor(u"ranking.%1.row.avatar"_s.arg(second.Tag()));
     first.Pass(2s);
     first.Shot(u"ranking-top"_s);
@@ -98,6 +103,9 @@ TEST_F(SocialJourney, OneFindsAnotherInTheRankingsBefriendsBlocksReportsAndNudge
     second.Shot(u"social-friends-empty"_s);
     second.Tap(u"social.tabs.1"_s);
     second.WaitFor(u"social.%1.row.accept"_s.arg(first.Tag()));
+    // Who asks: his mark, his trophies and his league beside his name.
+    second.ExpectClear(u"social.%1.row.gender"_s.arg(first.Tag()), {u"social.%1.row.league"_s.arg(first.Tag())});
+    second.ExpectInside(u"social.%1.row.trophies"_s.arg(first.Tag()), u"social.%1.row"_s.arg(first.Tag()));
     second.Pass(1s);
     second.Shot(u"social-requests"_s);
     second.Tap(u"social.%1.row.accept"_s.arg(first.Tag()));

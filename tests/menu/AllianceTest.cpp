@@ -280,6 +280,34 @@ TEST_F(Alliance, GatesRefuseWithoutReachingTheServer)
     EXPECT_TRUE(SentMethods().isEmpty());
 }
 
+TEST_F(Alliance, TheHomeAndTheSettingsTakeNoTapUntilTheirBadgeHasFadedIn)
+{
+    EnterAs(AllyRank::R5);
+    Menu().ButtonAlliance();
+    clock.Advance(900ms);
+    Home().Tabs()->Pick(AlliancePanel::Members);
+    Home().TapMember(u"M3"_s);
+    Home().OpenSettings();
+    EXPECT_EQ(Home().Tabs()->Current(), AlliancePanel::Details);
+    EXPECT_FALSE(Home().MemberPopup()->IsShown());
+    EXPECT_FALSE(Get<AllianceForm>().IsShown());
+    clock.Advance(100ms);
+    Home().OpenSettings();
+
+    AllianceForm& form = Get<AllianceForm>();
+    ASSERT_TRUE(form.IsOpen());
+    EXPECT_EQ(form.RenamePrice(), 5) << "told before any rename";
+    EXPECT_EQ(form.Price(), 0);
+    clock.Advance(900ms);
+    form.StepTrophies(1);
+    form.Submit();
+    EXPECT_EQ(form.RequiredTrophy(), 150);
+    EXPECT_TRUE(Sent("ChangeAllianceData").isEmpty());
+    clock.Advance(100ms);
+    form.StepTrophies(1);
+    EXPECT_EQ(form.RequiredTrophy(), 250);
+}
+
 TEST_F(Alliance, JoinAnswersShowTheirWordsAndFreeOrCloseTheList)
 {
     EnterAs(AllyRank::R1);
@@ -576,10 +604,13 @@ TEST_F(Alliance, ApprovalAnswersRemoveOnlyTheRowsTheyAreAbout)
     // Figures as the server writes them: trophies read as given, a level in Persian digits still reads.
     requests[0].Trophy = u"3000000000"_s;
     requests[0].Level = u"۱۲"_s;
+    requests[1].Gender = u"Male"_s;
     Receive("ResultGetAllyMemeberShipData", {u"True"_s, Personal(requests)});
     EXPECT_EQ(approval.Rows()->Rows().size(), 7);
     const QVariantMap first = approval.Rows()->Rows()[0].card.toMap();
-    EXPECT_EQ(first[u"line"_s].value<PlayerLine>().status.Text(), u"خانم  ·  زمان ثبت درخواست : 1404/12/16 18:30");
+    EXPECT_EQ(first[u"line"_s].value<PlayerLine>().status.Text(), u"زمان ثبت درخواست : 1404/12/16 18:30");
+    EXPECT_EQ(first[u"line"_s].value<PlayerLine>().GenderMark(), u"female") << "any word but Male";
+    EXPECT_EQ(approval.Rows()->Rows()[1].card.toMap()[u"line"_s].value<PlayerLine>().GenderMark(), u"male");
     EXPECT_EQ(first[u"trophy"_s].toString(), u"3000000000");
     EXPECT_EQ(first[u"line"_s].value<PlayerLine>().level, 12);
 

@@ -290,10 +290,14 @@ TEST_F(Avatars, EveryAnswerGivesTheButtonBackAndAChangeShowsOnTheHomeScreen)
     Pick(u"normal_female_1"_s);
     Picker().Button()->Click();
     account.Coin = 0;
-    account.ProfilePicture = u"normal_female_1,null"_s;
+    // The account may keep the upload behind the new name; the home shows the picture chosen all the same.
+    account.ProfilePicture = u"normal_female_1,uploaded.png"_s;
     Answer(u"Successful"_s);
     EXPECT_EQ(ToastText(), u"عکس پروفایل با موفقیت تغییر کرد");
     EXPECT_EQ(Menu().Home().Picture(), u"normal_female_1,null");
+    account.ProfilePicture = u"normal_male_1,uploaded.png"_s;
+    Receive("UpdateUserData", {Personal(account)});
+    EXPECT_EQ(Menu().Home().Picture(), u"normal_male_1,uploaded.png") << "until the account names another";
     EXPECT_EQ(Picker().Button()->CurrentLook(), Look::Disabled);
     clock.Advance(3s);
     EXPECT_EQ(Menu().Status().Coin()->Value(), 0);

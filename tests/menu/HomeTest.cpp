@@ -3,11 +3,13 @@
 #include "core/Preferences.h"
 #include "menu/home/HomeScreen.h"
 #include "menu/home/Notices.h"
+#include "menu/levelup/LevelUp.h"
 #include "menu/shell/UIController.h"
 #include "menu/statusbar/StatusBar.h"
 #include "session/Authorization.h"
 #include "session/SceneLoader.h"
 #include "support/ClientFixture.h"
+#include "support/Reward.h"
 #include "ui/Shell.h"
 #include "ui/layers/PanelManager.h"
 #include "wire/CPrefs.h"
@@ -169,6 +171,43 @@ TEST_F(Home, AfterAGameTheCountersRunFromBeforeTheRewardsToTheAccount)
     EXPECT_EQ(Status().Coin()->Value(), 500);
     EXPECT_EQ(Status().Gem()->Value(), 20);
     EXPECT_FALSE(Status().IsLifted());
+}
+
+TEST_F(Home, AWonGameAndALevelUpReachEachCounterOnceAtTheAccount)
+{
+    account.Coin = 610;
+    account.Gem = 9;
+    account.Level = {5, 100, 100};
+    ReturnFromGame({{u"Coin"_s, u"100"_s}});
+    EXPECT_EQ(Status().Coin()->Value(), 510);
+
+    // The level's rewards are credited with its answer, long before they fly.
+    account.Level = {6, 0, 150};
+    account.Coin = 810;
+    account.Gem = 13;
+    const QList<Classes::Levels> levels{
+        {.Level = 6,
+         .MaxDecimal = 150,
+         .Rewards = {.RewardsList = {Reward(u"Coin"_s, u"200"_s), Reward(u"Gem"_s, u"4"_s)}, .MaxLife = 5}}};
+    Receive("ResultCheckLevelUp", {Personal(u"Successful"_s), Personal(account), Personal(levels), Personal(u"[]"_s)});
+    LevelUp& panel = *Hub().Find<LevelUp>();
+    int mostCoins = 0;
+    int mostGems = 0;
+    int coinsBeforeTheLevel = -1;
+    for (int step = 0; step < 600; ++step) {
+        clock.Advance(100ms);
+        mostCoins = std::max(mostCoins, Status().Coin()->Value());
+        mostGems = std::max(mostGems, Status().Gem()->Value());
+        if (panel.IsContinuable()) {
+            coinsBeforeTheLevel = Status().Coin()->Value();
+            panel.Continue();
+        }
+    }
+    EXPECT_EQ(coinsBeforeTheLevel, 610) << "the game's coins are in, the level's are yet to fly";
+    EXPECT_EQ(mostCoins, 810);
+    EXPECT_EQ(mostGems, 13);
+    EXPECT_EQ(Status().Coin()->Value(), 810);
+    EXPECT_EQ(Status().Gem()->Value(), 13);
 }
 
 TEST_F(Home, ThePlayButtonAndTheBackKeyRespectQueueAndRoom)

@@ -223,6 +223,7 @@ TEST_F(ReportForm, FromAProfileItSendsTheCategoryAndForOthersALongEnoughExplanat
     Choose(u"OffensiveName"_s);
     Report().SendReport();
     EXPECT_THAT(SentReport(1), ElementsAre(u"P3", u"OffensiveName", u""));
+    EXPECT_EQ(Sent("NewReportPlayer")[1].Personal(0), uR"(["P3","OffensiveName",""])") << "a list of texts, no null";
     EXPECT_EQ(Sent("NewReportPlayer")[1].Personal(1), u"chat-7");
     EXPECT_EQ(Sent("NewReportPlayer")[1].Raw(2), u"2");
 }

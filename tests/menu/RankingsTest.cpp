@@ -7,6 +7,9 @@
 #include "wire/CPrefs.h"
 #include "wire/Json.h"
 
+#include <QGuiApplication>
+#include <QTextLayout>
+
 using testing::ElementsAre;
 
 namespace {
@@ -39,7 +42,7 @@ protected:
         ASSERT_EQ(Sent("GetTopRanking").size(), 1);
         ClearSent();
         Receive("GetTopRanking", {Personal(top), Personal(league), Personal(friends)});
-        clock.Advance(1s);
+        clock.Advance(PanelRanking::EntranceLength(int(top.size())));
     }
     QList<int> Positions() const
     {
@@ -87,6 +90,39 @@ TEST_F(Rankings, TheFriendsBoardWithTwoRowsAndAnAbsentPlayerPastTheLastPlace)
     EXPECT_TRUE(Panel().Rows()->Rows().isEmpty());
 }
 
+TEST_F(Rankings, TheTabsWaitWhileABoardGrowsIn)
+{
+    const struct
+    {
+        int rows;
+        std::chrono::milliseconds length;
+    } entrances[] = {{1, 1700ms}, {6, 1700ms}, {10, 2000ms}, {15, 2500ms}, {40, 2500ms}};
+    for (const auto& each : entrances)
+        EXPECT_EQ(PanelRanking::EntranceLength(each.rows), each.length) << each.rows;
+
+    QStringList twenty;
+    for (int rank = 1; rank <= 20; ++rank)
+        twenty.append(u"P%1"_s.arg(rank));
+    Menu().Open(MenuScreen::Ranking);
+    clock.Advance(1s);
+    Receive("GetTopRanking",
+            {Personal(BoardOf(twenty)), Personal(BoardOf({})), Personal(BoardOf({u"P1"_s, u"OWN1"_s}))});
+    EXPECT_TRUE(Panel().IsEntering());
+    clock.Advance(2490ms);
+    Panel().Tabs()->Pick(PanelRanking::Friends);
+    EXPECT_EQ(Panel().Tabs()->Current(), PanelRanking::Top) << "refused until the last row has grown";
+    clock.Advance(10ms);
+    EXPECT_FALSE(Panel().IsEntering());
+    Panel().Tabs()->Pick(PanelRanking::Friends);
+    EXPECT_EQ(Panel().Tabs()->Current(), PanelRanking::Friends);
+    EXPECT_TRUE(Panel().IsEntering()) << "each board comes in anew";
+    Panel().Tabs()->Pick(PanelRanking::League);
+    EXPECT_EQ(Panel().Tabs()->Current(), PanelRanking::Friends);
+    clock.Advance(1700ms);
+    Panel().Tabs()->Pick(PanelRanking::League);
+    EXPECT_FALSE(Panel().IsEntering()) << "an empty board has nothing to wait for";
+}
+
 TEST_F(Rankings, ALateAnswerBuildsNothingIntoAClosedScreen)
 {
     Menu().Open(MenuScreen::Ranking);
@@ -120,6 +156,30 @@ TEST_F(Rankings, TheAnswerToAnEarlierShowingIsNotTakenForThisOnes)
 class History : public MenuFixture
 {
 protected:
+    /// The signs and digits of `figure` from left to right, as a right-to-left line lays them out.
+    static QString OnScreen(const QString& figure)
+    {
+        const QString line = figure;
+        QTextLayout layout(line, QGuiApplication::font());
+        QTextOption option;
+        option.setTextDirection(Qt::RightToLeft);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        QList<std::pair<qreal, QChar>> shown;
+        for (int at = 0; at < line.size(); ++at) {
+            const QList<QGlyphRun> glyphs = layout.glyphRuns(at, 1);
+            if ((line[at].isDigit() || line[at] == u'+' || line[at] == u'-') && !glyphs.isEmpty())
+                shown.append({glyphs.first().positions().value(0).x(), line[at]});
+        }
+        std::ranges::sort(shown);
+        QString text;
+        for (const auto& [x, character] : shown)
+            text.append(character);
+        return text;
+    }
+
     static Classes::PlayHistory Game(const QString& type, int trophies, int seconds, int ratio = 1)
     {
         static int start = 0;
@@ -170,14 +230,14 @@ TEST_F(History, TheLastGameComesFirstAndEachCardSaysHowItWent)
                  {0, u"0"_s, u"01:05"_s, false, false, u"رده بندی"_s}};
     for (const auto& each : cases) {
         const HistoryCard card = Card(each.place);
-        EXPECT_EQ(card.trophies, each.trophies) << each.place;
+        EXPECT_EQ(OnScreen(card.trophies), each.trophies) << each.place;
         EXPECT_EQ(card.duration.Text().remove(QChar(0x2068)).remove(QChar(0x2069)), u"مدت زمان بازی : "_s + each.clock)
             << each.place;
         EXPECT_EQ(card.won, each.won);
         EXPECT_EQ(card.cleanSheet, each.cleanSheet);
         EXPECT_EQ(card.type, each.type);
-        EXPECT_EQ(card.coins, u"0");
-        EXPECT_EQ(card.experience, u"+40");
+        EXPECT_EQ(OnScreen(card.coins), u"0");
+        EXPECT_EQ(OnScreen(card.experience), u"+40");
     }
     EXPECT_EQ(Card(2).date, u"1405/01/01 21:05");
 

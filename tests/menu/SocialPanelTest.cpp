@@ -3,6 +3,7 @@
 #include "support/MenuFixture.h"
 #include "ui/feedback/ErrorPopup.h"
 #include "ui/profile/PlayerLine.h"
+#include "ui/profile/RelationButtons.h"
 #include "wire/records/Reply.h"
 
 using testing::ElementsAre;
@@ -16,6 +17,8 @@ protected:
     {
         account.Relationships = {
             .Friends = {{u"F1"_s}, {u"F2"_s}}, .Blocks = {u"B1"_s}, .FriendRequestReceived = {u"R1"_s, u"R2"_s}};
+        catalogues.Leagues = {{.LeaguesNameEn = u"Bronze"_s, .LeaguesNameFa = u"برنزی"_s},
+                              {.LeaguesNameEn = u"Silver"_s, .LeaguesNameFa = u"نقره‌ای"_s}};
         Enter();
     }
 
@@ -28,8 +31,11 @@ protected:
     {
         Menu().Open(MenuScreen::Social);
         ASSERT_FALSE(Sent("GetMySocialData").isEmpty());
-        const QList<Classes::OtherUserInfo> friends{User(u"F1"_s),
-                                                    User(u"F2"_s, Dates::Format(clock.Now().addDays(-2)))};
+        QList<Classes::OtherUserInfo> friends{User(u"F1"_s), User(u"F2"_s, Dates::Format(clock.Now().addDays(-2)))};
+        friends[0].Gender = u"Male"_s;
+        friends[0].Cup = {.CurrentCup = 840, .LeagueName = u"Silver"_s};
+        friends[1].Gender = u"Female"_s;
+        friends[1].Cup = {.CurrentCup = 12, .LeagueName = u"Wooden"_s};
         const QList<Classes::OtherUserInfo> requests{User(u"R1"_s), User(u"R2"_s)};
         const QList<Classes::OtherUserInfo> blocks{User(u"B1"_s)};
         Receive("ResultSocialData", {Personal(friends), Personal(requests), Personal(blocks)});
@@ -64,6 +70,11 @@ TEST_F(Social, ItFillsOnTheAnswerOfItsOwnShowingAndCountsWhoIsOnline)
     EXPECT_THAT(Line(0).actions, ElementsAre(u"remove")) << "no nudging a friend who is online";
     EXPECT_THAT(Line(1).actions, ElementsAre(u"nudge", u"remove"));
     EXPECT_FALSE(Line(1).online);
+    EXPECT_EQ(std::tuple(Line(0).trophies, Line(0).league, Line(0).GenderMark()),
+              std::tuple(840, u"نقره‌ای", u"male"));
+    EXPECT_EQ(std::tuple(Line(1).trophies, Line(1).league, Line(1).GenderMark()),
+              std::tuple(12, u"بدون لیگ", u"female"))
+        << "a league the catalogue lacks";
 
     Panel().Tabs()->Pick(SocialPanel::Requests);
     EXPECT_THAT(Keys(), ElementsAre(u"R1", u"R2"));
@@ -110,6 +121,8 @@ TEST_F(Social, EveryAnswerToARequestFreesItsRowAndSaysWhatHappened)
     EXPECT_EQ(Panel().FriendCount(), 3);
 
     Panel().Act(u"R2"_s, u"reject"_s);
+    EXPECT_TRUE(services.errorPopup.Details().Html().contains(RelationButtons::NameInQuestion(u"<i>R2"_s).Html()))
+        << "the name stands out, gold and large";
     services.errorPopup.Confirm();
     EXPECT_EQ(Sent("FriendlyRelationsRequest").last().Raw(1), u"False");
     Answer("ResultFrRequest", u"FriendshipRejected"_s, u"R2"_s);
@@ -131,6 +144,7 @@ TEST_F(Social, AFriendEndedHereOrOnHisPageLeavesTheList)
 {
     OpenAndFill();
     Panel().Act(u"F2"_s, u"remove"_s);
+    EXPECT_EQ(services.errorPopup.Details().Html(), RelationButtons::RemovalQuestion(u"<i>F2"_s).Html());
     services.errorPopup.Confirm();
     ASSERT_EQ(Sent("FriendlyRelations").size(), 1);
     Answer("ResultFriendlyRelations", u"FriendshipBreak"_s, u"F2"_s);

@@ -1,3 +1,4 @@
+#include "core/Dates.h"
 #include "session/Authorization.h"
 #include "session/PlayerInfo.h"
 #include "standin/content/Catalogue.h"
@@ -95,16 +96,19 @@ protected:
     }
 
     /// Plays the game out, and checks that the client keeps up and ends with the same survivors as the server.
-    void Finish(Game& game, Guest& guest)
+    /// Gives the moment of the verdict.
+    QDateTime Finish(Game& game, Guest& guest)
     {
         PlayUntil(u"the verdict"_s, [&] {
             if (guest.IsAtTable() && guest.events.last().first() == u"TalkingTurn")
                 ExpectAnnouncementsOver(guest.Table());
             return game.state == Standin::GameState::EndGame;
         });
+        const QDateTime verdict = clock.Now();
         for (const Player* player : game.players)
             EXPECT_EQ(guest.Table().seating.Find(player->Tag)->IsAlive(), player->IsAlive) << player->Position;
         PlayUntil(u"the table to close"_s, [&] { return games.Running().isEmpty(); });
+        return verdict;
     }
 
     Game& Watch(Guest& spectator, quint32 seed)
@@ -164,9 +168,11 @@ TEST_P(ClassicRole, IsPlayedToTheRewardsAndLearnsOnlyItsOwnSecrets)
     const Classes::User before = guest.services.player.u();
     Game& game = Start({&guest}, role, quint32(kSecretsByRole.keys().indexOf(role)));
     const QString side = PlayerOf(game, guest).Side;
+    const QString roleName = game.RoleOf(PlayerOf(game, guest)).NameFa;
+    const QDateTime began = game.startTime;
     // Everybody lives to see the first night.
     Accuse(game, {});
-    Finish(game, guest);
+    const QDateTime ended = Finish(game, guest);
 
     const QStringList& secrets = kSecretsByRole[role];
     EXPECT_THAT(Unseen(kEveryGame + secrets, {&guest}), IsEmpty());
@@ -212,6 +218,13 @@ TEST_P(ClassicRole, IsPlayedToTheRewardsAndLearnsOnlyItsOwnSecrets)
     EXPECT_EQ(after.Coin, before.Coin + result.RewardsList.first().Value.toInt());
     EXPECT_EQ(after.Cup.CurrentCup, before.Cup.CurrentCup + result.Trophy);
     EXPECT_EQ(after.GameStatistics.TotalPlay, 1);
+    // The history's card tells this game: its role, its side and how long it lasted.
+    ASSERT_FALSE(after.PlayHistories.isEmpty());
+    const Classes::PlayHistory& card = after.PlayHistories.last();
+    EXPECT_EQ(card.Role, roleName);
+    EXPECT_EQ(card.Side, side == u"Mafia" ? u"مافیا" : u"شهروند");
+    EXPECT_NEAR(Dates::Parse(card.GameStartTime).secsTo(Dates::Parse(card.GameEndTime)), began.secsTo(ended), 1)
+        << card.GameStartTime.toStdString() << " " << card.GameEndTime.toStdString();
 
     auto& endScreen = *qobject_cast<EndGamePanel*>(OpenPanels(guest.Table()).last());
     EXPECT_EQ(endScreen.IsWinner(), hasWon);

@@ -114,15 +114,14 @@ void MembershipApproval::Fill()
             .picture = request.Profile,
             .frame = request.AvatarFrame,
             .level = Utility::ToLatinDigits(request.Level).toInt(),
-            .status = Markup(request.Gender == u"Male" ? u"آقا"_s : u"خانم"_s) +
-                      (time.isEmpty() ? Markup()
-                                      : u"  ·  زمان ثبت درخواست : "_s +
-                                            Markup::StringFont(Markup::Plain(time), Markup::Fonts::AlataRegular)),
+            .gender = PlayerLine::GenderOf(request.Gender),
+            .status = time.isEmpty() ? Markup()
+                                     : u"زمان ثبت درخواست : "_s +
+                                           Markup::StringFont(Markup::Plain(time), Markup::Fonts::AlataRegular),
             .actions = {QString::fromLatin1(PlayerLine::kAccept), QString::fromLatin1(PlayerLine::kReject)}};
         // The trophies read as sent, not as a number.
-        rows.append({request.UserTag, QVariantMap{{u"line"_s, QVariant::fromValue(line)},
-                                                  {u"trophy"_s, request.Trophy.simplified()},
-                                                  {u"male"_s, request.Gender == u"Male"}}});
+        rows.append({request.UserTag,
+                     QVariantMap{{u"line"_s, QVariant::fromValue(line)}, {u"trophy"_s, request.Trophy.simplified()}}});
     }
     m_rows.Assign(rows);
     emit changed();

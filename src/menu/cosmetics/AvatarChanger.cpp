@@ -3,6 +3,7 @@
 #include "audio/DataSound.h"
 #include "core/Clock.h"
 #include "core/Literals.h"
+#include "menu/home/HomeScreen.h"
 #include "menu/shell/Purchase.h"
 #include "menu/shell/UIController.h"
 #include "session/Authorization.h"
@@ -57,6 +58,7 @@ const Classes::PurchasableAvatars* Find(const QList<Classes::PurchasableAvatars>
 
 AvatarChanger::AvatarChanger(UIController& hub, Purchase& purchase)
     : PopupManager(hub.services.layers, ViewAt(u"menu/cosmetics/AvatarChangerView.qml"))
+    , m_hub(hub)
     , m_purchase(purchase)
     , m_services(hub.services)
     , m_button(hub.services.toasts)
@@ -208,6 +210,8 @@ void AvatarChanger::ResultChangeAvatar(const QString& result)
     switch (effect) {
     case Effect::Changed: {
         m_services.sounds.PlaySound(DataSound::SelectTheme);
+        // The home shows the picture chosen, even where the account keeps an uploaded one before it.
+        m_hub.Home().ShowChosenPicture(Current());
         if (const Classes::PurchasableAvatars* avatar = Find(m_services.player.AvatarsList(), Current()))
             m_purchase.CountPaid(avatar->CostType, 3s);
         break;

@@ -58,6 +58,7 @@ private:
     void ResultChangeAvatar(const QString& result);
     QString Current() const;
 
+    UIController& m_hub;
     Purchase& m_purchase;
     Services& m_services;
     ButtonController m_button;

@@ -22,6 +22,7 @@ HomeScreen::HomeScreen(Services& services, QObject* parent)
     connect(&m_supplyThumbs, &BannerThumbs::changed, this, &HomeScreen::supplyThumbsChanged);
     PlayerInfo* player = &services.player;
     connect(player, &PlayerInfo::accountChanged, this, &HomeScreen::accountChanged);
+    connect(player, &PlayerInfo::accountChanged, this, &HomeScreen::pictureChanged);
     connect(player, &PlayerInfo::accountChanged, this, &HomeScreen::UpdateNotice);
     connect(player, &PlayerInfo::shopDataChanged, this, &HomeScreen::UpdateNotice);
     connect(player, &PlayerInfo::shopDataChanged, this, &HomeScreen::SetupSupplyThumbnail);
@@ -78,7 +79,16 @@ QString HomeScreen::Name() const
 
 QString HomeScreen::Picture() const
 {
-    return m_services.player.u().ProfilePicture;
+    const QString& picture = m_services.player.u().ProfilePicture;
+    if (!m_chosenPicture.isEmpty() && picture.section(u',', 0, 0) == m_chosenPicture)
+        return m_chosenPicture + u",null"_s;
+    return picture;
+}
+
+void HomeScreen::ShowChosenPicture(const QString& builtIn)
+{
+    m_chosenPicture = builtIn;
+    emit pictureChanged();
 }
 
 QString HomeScreen::Frame() const

@@ -18,7 +18,7 @@ class HomeScreen : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the menu")
     Q_PROPERTY(QString name READ Name NOTIFY accountChanged)
-    Q_PROPERTY(QString picture READ Picture NOTIFY accountChanged)
+    Q_PROPERTY(QString picture READ Picture NOTIFY pictureChanged)
     Q_PROPERTY(QString frame READ Frame NOTIFY accountChanged)
     Q_PROPERTY(bool chatLocked READ IsChatLocked NOTIFY accountChanged)
     Q_PROPERTY(QString champion READ Champion NOTIFY championChanged)
@@ -45,7 +45,10 @@ public:
     void SetLevelUpWait(bool waiting);
 
     QString Name() const;
+    /// The account's picture, or the built-in one that the player has just chosen while the account still names it
+    /// before an uploaded one.
     QString Picture() const;
+    void ShowChosenPicture(const QString& builtIn);
     QString Frame() const;
     bool IsChatLocked() const;
     QString Champion() const;
@@ -61,6 +64,7 @@ public:
 
 signals:
     void accountChanged();
+    void pictureChanged();
     void championChanged();
     void staffModeChanged();
     void levelUpWaitChanged();
@@ -77,4 +81,5 @@ private:
     std::map<MenuScreen::Id, SubMenuNotif> m_badges;
     BannerThumbs m_supplyThumbs;
     bool m_levelUpWait = false;
+    QString m_chosenPicture;
 };

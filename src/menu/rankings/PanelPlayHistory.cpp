@@ -5,6 +5,7 @@
 #include "core/Dates.h"
 #include "core/Durations.h"
 #include "core/Literals.h"
+#include "core/Text.h"
 #include "menu/shell/UIController.h"
 #include "platform/Platform.h"
 #include "session/PlayerInfo.h"
@@ -13,11 +14,6 @@
 #include "wire/Words.h"
 
 namespace {
-
-QString Signed(int value)
-{
-    return value > 0 ? u'+' + QString::number(value) : QString::number(value);
-}
 
 QString SolarStamp(const QDateTime& time)
 {
@@ -41,9 +37,9 @@ HistoryCard HistoryCard::Of(const Classes::PlayHistory& game, int index)
             .type = game.GameType == Words::GameType::Ranked ? u"رده بندی"_s : u"دوستانه"_s,
             .side = game.Side,
             .role = game.Role,
-            .trophies = won ? Signed(game.CollectedTrophy) : QString::number(game.CollectedTrophy),
-            .coins = Signed(game.CollectedCoin),
-            .experience = Signed(game.CollectedXp),
+            .trophies = Utility::SignedNumber(game.CollectedTrophy, won),
+            .coins = Utility::SignedNumber(game.CollectedCoin),
+            .experience = Utility::SignedNumber(game.CollectedXp),
             .duration = u"مدت زمان بازی : "_s +
                         Markup::StringFont(Markup::Plain(Durations::ClockText(std::chrono::seconds(seconds))),
                                            Markup::Fonts::PlayGold),

@@ -36,7 +36,8 @@ public:
     QString type;
     QString side;
     QString role;
-    /// "+15" for a gain, "-10" or "0" otherwise; a loss never shows a plus.
+    /// "+15" for a won game's gain, "-10" or "0" otherwise, each isolated left to right; the coins and the
+    /// experience alike.
     QString trophies;
     QString coins;
     QString experience;

@@ -23,7 +23,7 @@ PanelRanking::PanelRanking(UIController& hub)
 {
     hub.Register(
         MenuScreen::Ranking, [this] { OpenPanel(); }, this);
-    m_tabs.veto = [this](int) { return m_loading; };
+    m_tabs.veto = [this](int) { return m_loading || IsEntering(); };
     connect(&m_tabs, &TabState::picked, this, [this](int tab) {
         static const QStringList words{u"view_tab_topplayers"_s, u"view_tab_topleagueplayer"_s,
                                        u"view_tab_friendsrank"_s};
@@ -32,6 +32,8 @@ PanelRanking::PanelRanking(UIController& hub)
         m_services.platform.LogEvent(kEvent, {{u"type"_s, words.value(tab)}});
     });
     connect(this, &Layer::closed, this, [this] {
+        m_entrance.Clear();
+        m_entering = false;
         m_awaited = false;
         m_rows.Assign({});
         m_services.platform.LogEvent(kEvent, {{u"type"_s, u"close"_s}});
@@ -138,6 +140,26 @@ void PanelRanking::ShowBoard()
                     .Cup = u.Cup.CurrentCup},
                    ownRank);
     m_ownShown = !empty;
+    m_entering = !empty;
+    if (empty)
+        m_entrance.Clear();
+    else
+        m_entrance.Restart(Enter(int(rows.size())));
+    emit changed();
+    if (!empty)
+        emit entranceStarted();
+}
+
+std::chrono::milliseconds PanelRanking::EntranceLength(int rows)
+{
+    const int animated = std::min(rows, kAnimatedRows);
+    return std::max(animated * kRowStagger + kRowGrowth, kOwnDelay + kOwnFade);
+}
+
+Task<> PanelRanking::Enter(int rows)
+{
+    co_await m_services.clock.Wait(EntranceLength(rows));
+    m_entering = false;
     emit changed();
 }
 

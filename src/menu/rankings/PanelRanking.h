@@ -30,12 +30,25 @@ class PanelRanking : public PanelManager
     Q_PROPERTY(QString league READ LeagueName NOTIFY changed)
     /// Its Persian name.
     Q_PROPERTY(QString leagueTitle READ LeagueTitle NOTIFY changed)
+    /// The board's rows are growing in; the tabs wait, and the rows past the animated ones are hidden.
+    Q_PROPERTY(bool entering READ IsEntering NOTIFY changed)
 
 public:
     enum Tab { Top, League, Friends };
     Q_ENUM(Tab)
     /// A player missing from the board is told he is past this.
     static constexpr int kLastShownRank = 200;
+
+    /// How a board comes in: rank i grows from i * kRowStartScale of its size after i * kRowStagger, for the first
+    /// kAnimatedRows; the own place fades in after kOwnDelay. The rest show when all that is over.
+    static constexpr int kAnimatedRows = 15;
+    static constexpr auto kRowStagger = std::chrono::milliseconds(100);
+    static constexpr auto kRowGrowth = std::chrono::milliseconds(1000);
+    static constexpr double kRowStartScale = 0.05;
+    static constexpr auto kOwnDelay = std::chrono::milliseconds(700);
+    static constexpr auto kOwnFade = std::chrono::milliseconds(1000);
+    /// From the start of a board of `rows` rows to the end of its entrance.
+    static std::chrono::milliseconds EntranceLength(int rows);
 
     explicit PanelRanking(UIController& hub);
     ~PanelRanking() override;
@@ -53,12 +66,16 @@ public:
     QString OwnTag() const;
     QString LeagueName() const;
     QString LeagueTitle() const;
+    bool IsEntering() const { return m_entering; }
 
 signals:
     void changed();
+    /// A board is built: its rows and the own place begin their entrance.
+    void entranceStarted();
 
 private:
     Task<> AskForBoards();
+    Task<> Enter(int rows);
     void ShowBoard();
     static PlayerLine LineOf(const Classes::RankingListClass& entry, int rank);
 
@@ -75,4 +92,6 @@ private:
     bool m_awaited = false;
     /// Requests for the boards, of any showing, that have no answer yet.
     int m_unanswered = 0;
+    bool m_entering = false;
+    Scope m_entrance;
 };

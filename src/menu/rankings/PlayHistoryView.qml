@@ -112,8 +112,7 @@ Panel {
                                 CurrencyIcon { currency: figure.modelData.icon; size: 44 }
                                 Label {
                                     anchors.verticalCenter: parent.verticalCenter
-                                    // Marks on both sides keep the sign before the number.
-                                    text: "\u200E" + figure.modelData.value + "\u200E"
+                                    text: figure.modelData.value
                                     bold: true
                                     color: figure.modelData.tint
                                 }

@@ -19,6 +19,8 @@ Panel {
     header: Tabs {
         objectName: "ranking.tabs"
         titles: ["برترین‌ها", "لیگ من", "دوستان"]
+        // Each board comes in whole before another is asked for.
+        enabled: !root.model.entering
         current: root.model.tabs.current
         onPicked: index => root.model.tabs.Pick(index)
     }
@@ -61,12 +63,49 @@ Panel {
                 id: cell
 
                 required property var card
+                readonly property int rank: card.position
+                readonly property bool grows: rank <= 15
+
+                // The first fifteen grow in one after another, each from a little more of its size; the rest wait
+                // for them.
+                function enter() {
+                    if (grows)
+                        growth.restart()
+                }
 
                 objectName: "ranking." + card.tag
                 shown: !root.model.loading
-                staggered: 15
+                opacity: root.model.entering && !grows ? 0 : 1
+                Component.onCompleted: {
+                    if (root.model.entering)
+                        enter()
+                }
+
+                Connections {
+                    target: root.model
+                    function onEntranceStarted() { cell.enter() }
+                }
+
+                SequentialAnimation {
+                    id: growth
+
+                    PropertyAction { target: cell; property: "visible"; value: false }
+                    PropertyAction { target: cell; property: "scale"; value: 0.05 * cell.rank }
+                    PauseAnimation { duration: Theme.paced(100 * cell.rank) }
+                    PropertyAction { target: cell; property: "visible"; value: true }
+                    NumberAnimation {
+                        target: cell
+                        property: "scale"
+                        to: 1
+                        duration: Theme.paced(1000)
+                        easing.type: Easing.OutBack
+                    }
+                    ScriptAction { script: row.sparkle() }
+                }
 
                 PlayerRow {
+                    id: row
+
                     anchors.fill: parent
                     objectName: cell.objectName + ".row"
                     line: cell.card
@@ -77,18 +116,31 @@ Panel {
             }
         }
 
-        // The player's own place on the board shown.
+        // The player's own place on the board shown, fading in after the first rows.
         PlayerRow {
+            id: own
+
             objectName: "ranking.own"
             Layout.fillWidth: true
             Layout.preferredHeight: 150
             visible: root.model.ownShown
-            opacity: visible ? 1 : 0
-            Behavior on opacity { NumberAnimation { duration: Theme.slow } }
             tone: Theme.plum
             line: root.model.own
             trophies: root.model.own.trophies
             onTapped: root.model.ShowProfile(root.model.own.tag)
+
+            Connections {
+                target: root.model
+                function onEntranceStarted() { ownEntrance.restart() }
+            }
+
+            SequentialAnimation {
+                id: ownEntrance
+
+                PropertyAction { target: own; property: "opacity"; value: 0 }
+                PauseAnimation { duration: Theme.paced(700) }
+                NumberAnimation { target: own; property: "opacity"; to: 1; duration: Theme.paced(1000) }
+            }
         }
     }
 }

@@ -96,7 +96,8 @@ void ReportPopup::SendReport()
         m_services.toasts.AddToast(Warning, u"توضیحات خود را به صورت کامل بنویسید"_s);
         return;
     } else {
-        const QString details = m_category == ReportCategory::kOthers ? m_details.Text() : QString();
+        // The record is a list of texts: no explanation goes as an empty one.
+        const QString details = m_category == ReportCategory::kOthers ? m_details.Text() : u""_s;
         const QStringList report{m_subject.tag, m_category, details};
         Authorization& connection = m_services.connection;
         connection.Send("NewReportPlayer", {connection.PersonalJson(report), connection.Personal(m_subject.chatId),

@@ -13,10 +13,13 @@
 #include "ui/feedback/ErrorPopup.h"
 #include "ui/feedback/ResultTable.h"
 #include "ui/feedback/WaitingController.h"
+#include "ui/profile/Leagues.h"
 #include "ui/profile/PlayerLine.h"
 #include "ui/profile/Presence.h"
+#include "ui/profile/RelationButtons.h"
 #include "wire/Json.h"
 #include "wire/Message.h"
+#include "wire/records/Catalogues.h"
 
 using enum ToastController::Type;
 
@@ -54,15 +57,19 @@ void KeepNextFlip(PlayerInfo& player, const QString& tagAndTime)
     });
 }
 
-PlayerLine LineOf(const Classes::OtherUserInfo& user, SocialPanel::Tab tab, const QDateTime& now)
+PlayerLine LineOf(const Classes::OtherUserInfo& user, SocialPanel::Tab tab, const PlayerInfo& player,
+                  const QDateTime& now)
 {
+    const Classes::Leagues* league = LeagueNamed(player.Leagues(), user.Cup.LeagueName);
     PlayerLine line{.tag = user.Tag,
                     .name = user.UName,
                     .picture = user.ProfilePicture,
                     .frame = user.AvatarFrame,
                     .allianceTag = user.AllianceTag,
                     .level = user.Level.Level,
-                    .trophies = user.Cup.CurrentCup};
+                    .trophies = user.Cup.CurrentCup,
+                    .league = league ? league->LeaguesNameFa : u"بدون لیگ"_s,
+                    .gender = PlayerLine::GenderOf(user.Gender)};
     switch (tab) {
     case SocialPanel::Friends:
         line.online = Presence::IsOnline(user.LastTimeOnline);
@@ -186,7 +193,7 @@ void SocialPanel::Fill()
     QList<CardList::Row> rows;
     if (!m_loading) {
         for (const Classes::OtherUserInfo& user : ListOf(tab)) {
-            PlayerLine line = LineOf(user, tab, now);
+            PlayerLine line = LineOf(user, tab, m_services.player, now);
             if (m_busy.contains(user.Tag))
                 line.actions.clear();
             rows.append({user.Tag, QVariant::fromValue(line)});
@@ -222,10 +229,8 @@ void SocialPanel::Act(const QString& tag, const QString& action)
     if (action == u"nudge") {
         WhileShown().Start(Nudge(*user));
     } else if (action == u"remove") {
-        const Markup question = Named(u"شما در حال حذف بازیکن "_s, user->UName,
-                                      u" از لیست دوستان خود هستید، آیا از این بابت مطمئن هستید؟"_s);
-        m_services.errorPopup.SetupConfirmPopupWithSa(u"حذف دوست"_s, question, u"تایید"_s,
-                                                      [this, tag] { Send("FriendlyRelations", tag); });
+        m_services.errorPopup.SetupConfirmPopupWithSa(u"حذف دوست"_s, RelationButtons::RemovalQuestion(user->UName),
+                                                      u"تایید"_s, [this, tag] { Send("FriendlyRelations", tag); });
     } else if (action == u"accept") {
         m_services.sounds.PlaySound(DataSound::ButtonClick);
         m_busy.insert(tag);
@@ -270,8 +275,9 @@ Task<> SocialPanel::Nudge(Classes::OtherUserInfo friendInfo)
 Task<> SocialPanel::Reject(Classes::OtherUserInfo requester)
 {
     ErrorPopup::Request request{.title = u"عدم پذیرش درخواست دوستی"_s,
-                                .details = Named(u"شما در حال رد کردن درخواست دوستی بازیکن "_s, requester.UName,
-                                                 u" هستید، آیا از این بابت مطمئن هستید؟"_s),
+                                .details = Markup::FromTags(u"شما در حال رد کردن درخواست دوستی بازیکن "_s) +
+                                           RelationButtons::NameInQuestion(requester.UName) +
+                                           Markup::FromTags(u" هستید، آیا از این بابت مطمئن هستید؟"_s),
                                 .btnTitle = u"تایید"_s};
     const bool confirmed = co_await m_services.errorPopup.Ask(std::move(request));
     if (!confirmed)

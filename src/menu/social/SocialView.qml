@@ -71,6 +71,7 @@ Panel {
                     anchors.fill: parent
                     objectName: cell.objectName + ".row"
                     line: cell.card
+                    trophies: cell.card.trophies
                     onTapped: root.model.ShowProfile(cell.card.tag)
                     onActed: action => root.model.Act(cell.card.tag, action)
                 }

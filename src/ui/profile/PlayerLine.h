@@ -22,12 +22,16 @@ struct PlayerLine
     Q_PROPERTY(QString allianceTag MEMBER allianceTag CONSTANT)
     Q_PROPERTY(int level MEMBER level CONSTANT)
     Q_PROPERTY(int trophies MEMBER trophies CONSTANT)
+    Q_PROPERTY(QString league MEMBER league CONSTANT)
+    Q_PROPERTY(QString genderMark READ GenderMark CONSTANT)
     Q_PROPERTY(int position MEMBER position CONSTANT)
     Q_PROPERTY(bool online MEMBER online CONSTANT)
     Q_PROPERTY(Markup status MEMBER status CONSTANT)
     Q_PROPERTY(QStringList actions MEMBER actions CONSTANT)
 
 public:
+    enum class Gender { Unknown, Male, Female };
+
     /// The trailing buttons that rows know, by the name a row reports them with.
     static constexpr const char* kNudge = "nudge";
     static constexpr const char* kRemove = "remove";
@@ -38,6 +42,8 @@ public:
 
     /// A member of the alliance, with his presence; `more` opens his actions when the player may act on him.
     static PlayerLine Member(const Classes::AllianceMember& member, const QDateTime& now, bool canAct);
+    /// An account's word for his gender: "Male", and any other a woman's.
+    static Gender GenderOf(const QString& word);
 
     QString tag;
     QString name;
@@ -47,11 +53,18 @@ public:
     QString allianceTag;
     int level = 0;
     int trophies = 0;
+    /// The league in Persian, where the list tells it.
+    QString league;
+    /// Unknown where the list does not tell it.
+    Gender gender = Gender::Unknown;
     /// A place in the rankings, from 1; 0 for none.
     int position = 0;
     bool online = false;
     Markup status;
     QStringList actions;
+
+    /// The glyph of the gender's mark; empty for none.
+    QString GenderMark() const;
 
     bool operator==(const PlayerLine&) const = default;
 };

@@ -3,9 +3,9 @@ import QtQuick
 import QtQuick.Layouts
 import Vuskhold.Ui
 
-// One player in a list: avatar, tagged name, level and status, his trophies where the list shows them, then the
-// line's actions as buttons named "<objectName>.<action>". A tap on the avatar or name is `tapped`; `trailing`
-// items come after the buttons.
+// One player in a list: avatar, gender mark and tagged name, level and status, his trophies and league where the list
+// shows them, then the line's actions as buttons named "<objectName>.<action>". A tap on the avatar or name is
+// `tapped`; `trailing` items come after the buttons.
 Card {
     id: root
 
@@ -16,6 +16,12 @@ Card {
 
     signal tapped()
     signal acted(string action)
+
+    // Stars off a medal of the first three.
+    function sparkle() {
+        if (line.position >= 1 && line.position <= 3)
+            stars.play()
+    }
 
     implicitWidth: 900
     implicitHeight: 150
@@ -36,10 +42,22 @@ Card {
             Layout.preferredHeight: 96
 
             Icon {
+                id: laurels
+
                 anchors.fill: parent
                 visible: root.line.position <= 3
                 name: "laurels"
                 color: [Theme.gold, "#C9D3E0", "#D08A52"][Math.max(0, root.line.position - 1) % 3]
+            }
+            Sparkles {
+                id: stars
+
+                anchors.centerIn: parent
+                width: 40
+                height: 40
+                tint: laurels.color
+                amount: 24
+                reach: 160
             }
             Label {
                 anchors.centerIn: parent
@@ -77,12 +95,24 @@ Card {
                 anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
                 spacing: 4
 
-                TaggedName {
+                Row {
                     id: name
 
                     width: parent.width
-                    name: root.line.name
-                    allianceTag: root.line.allianceTag
+                    spacing: 8
+
+                    GenderMark {
+                        id: mark
+
+                        objectName: root.objectName + ".gender"
+                        anchors.verticalCenter: parent.verticalCenter
+                        glyph: root.line.genderMark
+                    }
+                    TaggedName {
+                        width: parent.width - (mark.visible ? mark.width + parent.spacing : 0)
+                        name: root.line.name
+                        allianceTag: root.line.allianceTag
+                    }
                 }
 
                 // As many whole lines as the card has room for.
@@ -102,22 +132,35 @@ Card {
             }
         }
 
-        Row {
+        Column {
             visible: root.trophies !== ""
-            spacing: Theme.gapSmall
+            spacing: 2
 
-            Label {
-                objectName: root.objectName + ".trophies"
-                anchors.verticalCenter: parent.verticalCenter
-                text: "\u2066" + root.trophies + "\u2069"
-                size: Theme.fontLarge
-                bold: true
-                color: Theme.gold
+            Row {
+                anchors.right: parent.right
+                spacing: Theme.gapSmall
+
+                Label {
+                    objectName: root.objectName + ".trophies"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "\u2066" + root.trophies + "\u2069"
+                    size: Theme.fontLarge
+                    bold: true
+                    color: Theme.gold
+                }
+                CurrencyIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    currency: "Trophy"
+                    size: 56
+                }
             }
-            CurrencyIcon {
-                anchors.verticalCenter: parent.verticalCenter
-                currency: "Trophy"
-                size: 56
+            Label {
+                objectName: root.objectName + ".league"
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: root.line.league !== ""
+                text: root.line.league
+                size: Theme.fontSmall
+                color: Theme.textMuted
             }
         }
 

@@ -173,15 +173,23 @@ void RelationButtons::Press(Request& request)
     Send(request, m_user);
 }
 
+Markup RelationButtons::NameInQuestion(const QString& name)
+{
+    return Markup::StringFont(name, Markup::Fonts::AlataRegular, u"#F4D487"_s, u"27"_s);
+}
+
+Markup RelationButtons::RemovalQuestion(const QString& name)
+{
+    return Markup::FromTags(u"شما در حال حذف بازیکن "_s) + NameInQuestion(name) +
+           Markup::FromTags(u" از لیست دوستان خود هستید، آیا از این بابت مطمئن هستید؟"_s);
+}
+
 void RelationButtons::ConfirmRemoval()
 {
     if (m_friendship.isWaiting)
         return;
     m_services.sounds.PlaySound(DataSound::ButtonClick);
-    const Markup question = Markup::FromTags(u"شما در حال حذف بازیکن "_s) +
-                            Markup::StringFont(m_user.UName, Markup::Fonts::AlataRegular, u"#F4D487"_s, u"27"_s) +
-                            Markup::FromTags(u" از لیست دوستان خود هستید، آیا از این بابت مطمئن هستید؟"_s);
-    m_services.errorPopup.SetupConfirmPopupWithSa(u"حذف دوست"_s, question, u"تایید"_s,
+    m_services.errorPopup.SetupConfirmPopupWithSa(u"حذف دوست"_s, RemovalQuestion(m_user.UName), u"تایید"_s,
                                                   Guarded(this, [this, user = m_user] { Send(m_friendship, user); }));
 }
 

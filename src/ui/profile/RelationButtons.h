@@ -23,6 +23,11 @@ public:
 
     void Show(const Classes::OtherUserInfo& user);
 
+    /// A player's name as a question about him shows it: gold and large.
+    static Markup NameInQuestion(const QString& name);
+    /// "Remove him from your friends?", wherever it is asked.
+    static Markup RemovalQuestion(const QString& name);
+
     ButtonController* BtnAddFriend() { return &m_btnAddFriend; }
     ButtonController* BtnBlock() { return &m_btnBlock; }
     bool IsFriendWaiting() const { return m_friendship.isWaiting; }

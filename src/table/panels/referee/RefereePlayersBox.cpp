@@ -12,6 +12,6 @@ RefereePlayersBox RefereePlayersBox::Of(const Classes::GamePlayerData& playerDat
             .name = playerData.Uname,
             .roleName = role ? role->NameFa : u"ناشناس"_s,
             .rolePicture = Art::RoleIcon(role ? role->NameEn : u"Unknown"_s),
-            .isMafia = role && role->Side == u"Mafia",
+            .isMafia = role && Words::Of<Words::Side>(role->Side) == Words::Side::Mafia,
             .isAlive = playerData.IsAlive};
 }

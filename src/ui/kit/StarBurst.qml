@@ -3,20 +3,27 @@ import QtQuick.Particles
 import Vuskhold.Assets
 import Vuskhold.Ui
 
-// A burst of golden stars, once for each step of `count`.
+// A burst of stars, once for each step of `count` or for each `play()`.
 Item {
     id: root
 
     property int count: 0
+    property color tint: Theme.gold
+    property int amount: 60
+    property real reach: 420
 
-    onCountChanged: emitter.burst(60)
+    function play() {
+        emitter.burst(amount)
+    }
+
+    onCountChanged: play()
 
     ParticleSystem { id: system }
 
     ImageParticle {
         system: system
-        source: Art.Icon("star", Theme.gold)
-        color: Theme.gold
+        source: Art.Icon("star", root.tint)
+        color: root.tint
         colorVariation: 0.2
         rotationVariation: 180
         rotationVelocityVariation: 120
@@ -35,7 +42,7 @@ Item {
         size: 44
         sizeVariation: 20
         endSize: 8
-        velocity: AngleDirection { angleVariation: 180; magnitude: 420; magnitudeVariation: 200 }
+        velocity: AngleDirection { angleVariation: 180; magnitude: root.reach; magnitudeVariation: root.reach / 2 }
         acceleration: PointDirection { y: 300 }
     }
 }
