@@ -1,21 +1,78 @@
-# cmake -DFOLDER=<src/x> -DLAYERS=<all top folders> -DALLOWED=<those x may include> -DSTAMP=<file> -P CheckIncludes.cmake
+# cmake -DFOLDER=<src/x> -DLAYERS=<all top folders> -DALLOWED=<those x may include> [-DROWS=<rows>] -DSTAMP=<file>
+#       -P CheckIncludes.cmake
 #
-# Fails when a file of FOLDER includes a header of a top folder that its library does not link, so that the layers
-# are kept by the build and not only by custom.
+# Fails when a file of FOLDER includes, in quotes or angle brackets, a header of a top folder that its library does
+# not link, so that the layers are kept by the build and not only by custom.
+#
+# ROWS orders the folders beneath FOLDER, lowest first: rows split by "|", a row's folders by ",". "(root)" stands for
+# the files directly in FOLDER, a file's stem for that file alone, and "*" for every folder that no row names. A
+# folder includes from its own row and those below it, never from a row above.
 
 cmake_policy(SET CMP0057 NEW)
 
 string(REPLACE "," ";" LAYERS "${LAYERS}")
 string(REPLACE "," ";" ALLOWED "${ALLOWED}")
+cmake_path(GET FOLDER FILENAME self)
+
+set(places "")
+set(rows "")
+if(ROWS)
+    string(REPLACE "|" ";" rowList "${ROWS}")
+    set(row 0)
+    foreach(members IN LISTS rowList)
+        string(REPLACE "," ";" members "${members}")
+        foreach(member IN LISTS members)
+            list(APPEND places "${member}")
+            list(APPEND rows ${row})
+        endforeach()
+        math(EXPR row "${row} + 1")
+    endforeach()
+endif()
+
+# The row of a path beneath FOLDER ("steps/VoteTurn.h", "TableModels.cpp"), or -1 where the rows say nothing.
+function(row_of path result)
+    if(path MATCHES "^([^/]+)/")
+        set(place "${CMAKE_MATCH_1}")
+    else()
+        string(REGEX REPLACE "\\.[a-z]+$" "" stem "${path}")
+        if(stem IN_LIST places)
+            set(place "${stem}")
+        else()
+            set(place "(root)")
+        endif()
+    endif()
+    list(FIND places "${place}" index)
+    if(index EQUAL -1 AND NOT place STREQUAL "(root)")
+        list(FIND places "*" index)
+    endif()
+    if(index EQUAL -1)
+        set(${result} -1 PARENT_SCOPE)
+    else()
+        list(GET rows ${index} row)
+        set(${result} ${row} PARENT_SCOPE)
+    endif()
+endfunction()
+
+set(include "^[ \t]*#[ \t]*include[ \t]+[\"<]([a-z]+)/([^\">]*)[\">]")
 file(GLOB_RECURSE files ${FOLDER}/*.h ${FOLDER}/*.cpp)
 set(forbidden "")
+set(upward "")
 foreach(file IN LISTS files)
-    file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]+\"[a-z]+/")
+    file(STRINGS ${file} lines REGEX "${include}")
+    file(RELATIVE_PATH own ${FOLDER} ${file})
+    row_of("${own}" ownRow)
     foreach(line IN LISTS lines)
-        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([a-z]+)/.*$" "\\1" layer "${line}")
+        string(REGEX MATCH "${include}" matched "${line}")
+        set(layer "${CMAKE_MATCH_1}")
+        set(rest "${CMAKE_MATCH_2}")
+        string(STRIP "${line}" line)
         if(layer IN_LIST LAYERS AND NOT layer IN_LIST ALLOWED)
-            string(STRIP "${line}" line)
             list(APPEND forbidden "${file}: ${line}")
+        elseif(layer STREQUAL self AND places AND NOT ownRow EQUAL -1)
+            row_of("${rest}" theirRow)
+            if(theirRow GREATER ownRow)
+                list(APPEND upward "${file}: ${line}")
+            endif()
         endif()
     endforeach()
 endforeach()
@@ -23,5 +80,9 @@ endforeach()
 if(forbidden)
     list(JOIN forbidden "\n  " text)
     message(FATAL_ERROR "Includes from a layer that ${FOLDER} may not use (it may use ${ALLOWED}):\n  ${text}")
+endif()
+if(upward)
+    list(JOIN upward "\n  " text)
+    message(FATAL_ERROR "Includes from a row above, in the order ${ROWS}:\n  ${text}")
 endif()
 file(TOUCH ${STAMP})

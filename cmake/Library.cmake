@@ -69,6 +69,12 @@ endfunction()
 
 # The layers are the folders that a library links, and theirs: `make lint` fails on an include from any other.
 set(VUSKHOLD_LAYERS core platform net wire assets audio session voice ui table menu app)
+# Within a layer, the rows of its folders, lowest first (see CheckIncludes.cmake): the table's models and events, what
+# pops up over it, the steps that phases share, the frame and the phases, and the scenarios with the scene that keeps
+# one; the menu's shell and what every screen shares, the screens, and Features.cpp that puts them together.
+set(VUSKHOLD_ROWS_table "(root),events,seats,hud,view|panels|steps|frame,phases|scenarios,GameMapsCtr")
+set(VUSKHOLD_ROWS_menu "shell,statusbar,prompts,home,browse,rewards|*|(root)")
+set(VUSKHOLD_CHECK_CPP_ADDRESSES ${CMAKE_CURRENT_LIST_DIR}/CheckCppAddresses.cmake)
 
 function(_vuskhold_check_includes name links sources)
     set(layers ${name})
@@ -85,11 +91,19 @@ function(_vuskhold_check_includes name links sources)
 
     string(REPLACE ";" "," allowed "${layers}")
     string(REPLACE ";" "," all "${VUSKHOLD_LAYERS}")
+    string(REPLACE ";" "," sourceList "${sources}")
+    # Art makes the addresses, and the stand-in names pictures as a server does; the client's others ask Art.
+    set(addresses "")
+    if(NOT name STREQUAL "assets" AND NOT name STREQUAL "standin")
+        set(addresses COMMAND ${CMAKE_COMMAND} -DSOURCES=${sourceList} -P ${VUSKHOLD_CHECK_CPP_ADDRESSES})
+    endif()
     add_custom_command(OUTPUT ${name}.layered
                        COMMAND ${CMAKE_COMMAND} -DFOLDER=${CMAKE_CURRENT_SOURCE_DIR} -DLAYERS=${all}
-                               -DALLOWED=${allowed} -DSTAMP=${CMAKE_CURRENT_BINARY_DIR}/${name}.layered
-                               -P ${VUSKHOLD_CHECK_INCLUDES}
-                       DEPENDS ${sources} ${VUSKHOLD_CHECK_INCLUDES} COMMENT "Checking the layers of ${name}")
+                               -DALLOWED=${allowed} "-DROWS=${VUSKHOLD_ROWS_${name}}"
+                               -DSTAMP=${CMAKE_CURRENT_BINARY_DIR}/${name}.layered -P ${VUSKHOLD_CHECK_INCLUDES}
+                       ${addresses}
+                       DEPENDS ${sources} ${VUSKHOLD_CHECK_INCLUDES} ${VUSKHOLD_CHECK_CPP_ADDRESSES}
+                       COMMENT "Checking the layers and addresses of ${name}" VERBATIM)
     add_custom_target(${name}_layers DEPENDS ${name}.layered)
     add_dependencies(lint ${name}_layers)
 endfunction()

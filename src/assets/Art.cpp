@@ -93,6 +93,23 @@ QUrl Art::HalfBody(const QString& champion, const QString& theme)
     return Named(u"HalfBody/"_s, champion, u'_' + theme);
 }
 
+QUrl Art::Portrait(const QString& name)
+{
+    return Named(u"HalfBody/"_s, name);
+}
+
+QUrl Art::MoveCardIcon(const QString& card)
+{
+    return Named(u"GameCard/LastCard/"_s, card, u"/Icon"_s);
+}
+
+QUrl Art::ScenarioPoster(const QString& image, bool lit)
+{
+    if (image.isEmpty())
+        return {};
+    return StaysUnderRoot(image) ? Asset(image + (lit ? u"_Light"_s : u"_Dark"_s)) : AssetOrNotFound({}, false);
+}
+
 QUrl Art::RewardIcon(const QString& name, bool open)
 {
     return Named(u"Rewards/Icon/"_s, name, open ? u"/Open"_s : QString());

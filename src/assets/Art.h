@@ -53,6 +53,13 @@ public:
     Q_INVOKABLE static QUrl MoveCard(const QString& card);
     /// A champion from the waist up in a theme, "HalfBody/<champion>_<theme>": a seat's portrait.
     Q_INVOKABLE static QUrl HalfBody(const QString& champion, const QString& theme);
+    /// The same by the picture's name as a record gives it, "<champion>_<theme>".
+    Q_INVOKABLE static QUrl Portrait(const QString& name);
+    /// A last-move card's icon, "GameCard/LastCard/<card>/Icon".
+    Q_INVOKABLE static QUrl MoveCardIcon(const QString& card);
+    /// A scenario's poster, dark or lit: "<image>_Dark" or "<image>_Light", where the image is an address of its
+    /// own.
+    Q_INVOKABLE static QUrl ScenarioPoster(const QString& image, bool lit);
     /// A currency's or a chest's icon, "Rewards/Icon/<name>", and an opened chest's, "Rewards/Icon/<name>/Open".
     Q_INVOKABLE static QUrl RewardIcon(const QString& name, bool open = false);
     /// The frame of a reward of a colour, "Rewards/Frame/<colour>".

@@ -2,7 +2,6 @@
 
 #include "assets/Art.h"
 #include "session/PlayerInfo.h"
-#include "table/steps/VoteTurn.h"
 
 TableModels::TableModels(Clock& clock, DataSound& sounds, PlayerInfo& player, const TablePace& pace)
     : clock(clock)
@@ -22,7 +21,7 @@ TableModels::TableModels(Clock& clock, DataSound& sounds, PlayerInfo& player, co
 {
     using namespace ButtonName;
     workerButtons.Add(kTalk, Art::Icon(u"mic-off"_s), u"میکروفون"_s);
-    workerButtons.Add(kVote, Art::Asset(u"ReAction/Sitting ItsMe"_s), kVoteCaption);
+    workerButtons.Add(kVote, Art::Reaction(kRaisedHand), kVoteCaption);
     workerButtons.Add(kSkip, Art::Icon(u"previous-button"_s), u"رد نوبت"_s);
     workerButtons.Add(kChallenge, Art::Asset(u"ReAction/Sitting Challenge"_s), u"چالش"_s);
     workerButtons.Add(kReactions, Art::Asset(u"ReAction/Sitting Ok"_s), u"ری اکشن"_s);

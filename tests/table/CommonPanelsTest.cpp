@@ -1,3 +1,4 @@
+#include "assets/Art.h"
 #include "support/GameFixture.h"
 #include "support/TableFixture.h"
 #include "table/panels/profile/PlayerInfoPanelInGame.h"
@@ -103,7 +104,7 @@ TEST_F(ProfileTest, FiguresAreRoundedAndGapsFallBack)
     for (const auto& [highest, image] : cups) {
         user.Cup.HighestCup = highest;
         Show(user);
-        EXPECT_EQ(figures.HighestLeagueImage(), image);
+        EXPECT_EQ(figures.HighestLeagueImage(), Art::Asset(image));
     }
 
     player.EditAccount([](Classes::User& own) { own.Level.MaxDecimal = 0; });

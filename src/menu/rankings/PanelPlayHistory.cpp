@@ -1,5 +1,6 @@
 #include "menu/rankings/PanelPlayHistory.h"
 
+#include "assets/Art.h"
 #include "core/Clock.h"
 #include "core/Dates.h"
 #include "core/Durations.h"
@@ -43,7 +44,7 @@ HistoryCard HistoryCard::Of(const Classes::PlayHistory& game, int index)
                         Markup::StringFont(Markup::Plain(Durations::ClockText(std::chrono::seconds(seconds))),
                                            Markup::Fonts::PlayGold),
             .date = SolarStamp(start),
-            .champion = game.Champion.isEmpty() ? QString() : u"HalfBody/"_s + game.Champion,
+            .champion = Art::Portrait(game.Champion),
             .won = won,
             .cleanSheet = game.Ratio == 2};
 }

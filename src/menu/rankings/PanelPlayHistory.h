@@ -24,7 +24,7 @@ struct HistoryCard
     Q_PROPERTY(QString experience MEMBER experience CONSTANT)
     Q_PROPERTY(Markup duration MEMBER duration CONSTANT)
     Q_PROPERTY(QString date MEMBER date CONSTANT)
-    Q_PROPERTY(QString champion MEMBER champion CONSTANT)
+    Q_PROPERTY(QUrl champion MEMBER champion CONSTANT)
     Q_PROPERTY(bool won MEMBER won CONSTANT)
     Q_PROPERTY(bool cleanSheet MEMBER cleanSheet CONSTANT)
 
@@ -45,8 +45,8 @@ public:
     Markup duration;
     /// The start in the Solar Hijri calendar, "1405/01/14 20:05"; empty when unreadable.
     QString date;
-    /// The champion's picture address.
-    QString champion;
+    /// The champion's picture.
+    QUrl champion;
     bool won = false;
     bool cleanSheet = false;
 

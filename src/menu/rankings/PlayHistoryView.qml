@@ -57,7 +57,7 @@ Panel {
                     }
                     Picture {
                         anchors { fill: parent; margins: 6 }
-                        address: cell.modelData.champion
+                        source: cell.modelData.champion
                         fillMode: Image.PreserveAspectFit
                     }
                 }

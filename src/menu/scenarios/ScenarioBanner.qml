@@ -1,4 +1,5 @@
 import QtQuick
+import Vuskhold.Assets
 import Vuskhold.Ui
 
 // A scenario's poster. `lit` runs from the dark picture to the bright one.
@@ -21,13 +22,13 @@ ButtonBase {
 
         Picture {
             anchors.fill: parent
-            address: root.scenario.Image + "_Dark"
+            source: Art.ScenarioPoster(root.scenario.Image, false)
             fillMode: Image.PreserveAspectCrop
         }
 
         Picture {
             anchors.fill: parent
-            address: root.scenario.Image + "_Light"
+            source: Art.ScenarioPoster(root.scenario.Image, true)
             fillMode: Image.PreserveAspectCrop
             opacity: root.lit
         }

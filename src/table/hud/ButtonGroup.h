@@ -26,6 +26,11 @@ inline const QString kRefereePause = u"refereePauseButton"_s;
 inline const QString kRefereeSkip = u"refereeSkipButton"_s;
 } // namespace ButtonName
 
+/// The gesture of a vote, and of a mafia member who shows himself.
+inline const QString kRaisedHand = QStringLiteral("Sitting ItsMe");
+/// The vote button's caption until the vote is given.
+inline const QString kVoteCaption = QStringLiteral("رأی میدم");
+
 /// Buttons that stand together, by name. A scenario may add its own.
 class ButtonGroup : public QObject
 {

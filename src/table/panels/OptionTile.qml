@@ -6,7 +6,8 @@ import Vuskhold.Ui
 ButtonBase {
     id: root
 
-    property string picture
+    property url picture
+    readonly property bool pictured: String(picture) !== ""
     property bool picked
 
     implicitWidth: row.implicitWidth + 2 * row.anchors.margins + Theme.gapSmall
@@ -25,15 +26,15 @@ ButtonBase {
         spacing: Theme.gapSmall
 
         Picture {
-            visible: address !== ""
-            address: root.picture
+            visible: root.pictured
+            source: root.picture
             implicitWidth: 64
             implicitHeight: 64
         }
 
         RoundRect {
             Layout.margins: 10
-            visible: root.picture === ""
+            visible: !root.pictured
             implicitWidth: 44
             implicitHeight: 44
             radius: 22
@@ -48,7 +49,7 @@ ButtonBase {
             text: root.text
             size: Theme.fontSmall + 2
             bold: true
-            wrapMode: root.picture ? Text.NoWrap : Text.Wrap
+            wrapMode: root.pictured ? Text.NoWrap : Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
         }

@@ -1,5 +1,6 @@
 #include "table/panels/PickerDescription.h"
 
+#include "assets/Art.h"
 #include "assets/CardText.h"
 #include "table/TableText.h"
 #include "wire/records/Roles.h"
@@ -8,7 +9,7 @@ QList<PickerOption> PickerOption::FromRoles(const QList<Classes::Roles>& roles)
 {
     QList<PickerOption> options;
     for (const Classes::Roles& role : roles)
-        options.append({role.NameEn, role.NameFa, u"GameCard/Role/%1/Icon"_s.arg(role.NameEn)});
+        options.append({role.NameEn, role.NameFa, Art::RoleIcon(role.NameEn)});
     return options;
 }
 
@@ -20,15 +21,10 @@ QList<PickerOption> PickerOption::FromTexts(const QStringList& texts)
     return options;
 }
 
-QString RoleCardArt(const QString& role)
-{
-    return u"GameCard/Role/%1/Card"_s.arg(role);
-}
-
 PickerDescription RolePicker(const QString& role, const Markup& title, const QList<int>& seats, const QString& action)
 {
     return {.heading = CardText::Role(role).name,
-            .card = RoleCardArt(role),
+            .card = Art::RoleCard(role),
             .title = title,
             .seats = seats,
             .buttons = {{.action = action}}};

@@ -4,6 +4,7 @@
 #include "core/Markup.h"
 
 #include <QList>
+#include <QUrl>
 
 namespace Classes {
 struct Roles;
@@ -15,7 +16,7 @@ struct PickerOption
     Q_GADGET
     QML_ANONYMOUS
     Q_PROPERTY(QString text MEMBER text CONSTANT)
-    Q_PROPERTY(QString picture MEMBER picture CONSTANT)
+    Q_PROPERTY(QUrl picture MEMBER picture CONSTANT)
     Q_PROPERTY(bool offered MEMBER isOffered CONSTANT)
 
 public:
@@ -23,8 +24,8 @@ public:
     QString value = {};
     /// Plain text.
     QString text = {};
-    /// An asset address; an option without one gets a wide row.
-    QString picture = {};
+    /// An option without a picture gets a wide row.
+    QUrl picture = {};
     /// As a seat's value, how many seats may hold it at once; 0 for any number.
     int most = 0;
     /// False shows it greyed, and it cannot be chosen.
@@ -81,8 +82,8 @@ struct PickerDescription
 {
     /// The name of the role or card, over `title`.
     QString heading = {};
-    /// The asset address of a card's face: see RoleCardArt.
-    QString card = {};
+    /// A card's face.
+    QUrl card = {};
     /// The instruction.
     Markup title = {};
 
@@ -107,9 +108,6 @@ struct PickerDescription
     /// The answer leaves when the picker has closed, or at once if something closes or reopens it meanwhile.
     bool sendsWhenClosed = false;
 };
-
-/// "GameCard/Role/<role>/Card".
-QString RoleCardArt(const QString& role);
 
 /// The plain picker of a role: its name and card, `title`, and a confirm button that sends `action` with the seat.
 PickerDescription RolePicker(const QString& role, const Markup& title, const QList<int>& seats, const QString& action);

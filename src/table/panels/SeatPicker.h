@@ -21,7 +21,7 @@ class SeatPicker : public TablePanel
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the table")
     Q_PROPERTY(QString heading READ Heading NOTIFY described)
-    Q_PROPERTY(QString card READ Card NOTIFY described)
+    Q_PROPERTY(QUrl card READ Card NOTIFY described)
     Q_PROPERTY(Markup title READ Title NOTIFY described)
     Q_PROPERTY(QList<int> seats READ Seats NOTIFY described)
     Q_PROPERTY(QVariantList options READ OptionList NOTIFY described)
@@ -63,7 +63,7 @@ public:
     void Show(PickerDescription description);
 
     const QString& Heading() const { return m_description.heading; }
-    const QString& Card() const { return m_description.card; }
+    const QUrl& Card() const { return m_description.card; }
     const Markup& Title() const { return m_description.title; }
     const QList<int>& Seats() const { return m_description.seats; }
     const QList<int>& PickedSeats() const { return m_pickedSeats; }

@@ -42,9 +42,9 @@ Item {
             id: card
 
             anchors { left: parent.left; leftMargin: root.padding - 8; bottom: parent.bottom; bottomMargin: tray.hidden + Theme.gap }
-            width: root.model.card ? 216 : 0
+            width: String(root.model.card) !== "" ? 216 : 0
             height: 316
-            address: root.model.card
+            source: root.model.card
             asynchronous: true
             rotation: 3
             antialiasing: true

@@ -1,5 +1,6 @@
 #include "table/phases/LastMove.h"
 
+#include "assets/Art.h"
 #include "assets/CardText.h"
 #include "audio/Announcer.h"
 #include "core/Clock.h"
@@ -47,7 +48,7 @@ PickerDescription LastCardPicker(const QString& card, const Markup& title, const
                                  PickerButton::Sends sends)
 {
     return {.heading = CardText::LastCard(card).name,
-            .card = u"GameCard/LastCard/%1/Card"_s.arg(card),
+            .card = Art::MoveCard(card),
             .title = title,
             .buttons = {{.action = action, .sends = sends}}};
 }

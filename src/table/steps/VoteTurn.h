@@ -1,17 +1,13 @@
 #pragma once
 
 #include "core/Markup.h"
+#include "table/hud/ButtonGroup.h"
 #include "table/steps/Countdown.h"
 
 #include <functional>
 #include <optional>
 
 class ClassicPlayerCtr;
-
-/// The gesture of a vote, and of a mafia member who shows himself.
-inline const QString kRaisedHand = QStringLiteral("Sitting ItsMe");
-/// The vote button's caption until the vote is given.
-inline const QString kVoteCaption = QStringLiteral("رأی میدم");
 
 /// One vote on one player.
 struct VoteTurn

@@ -1,5 +1,6 @@
 #include "ui/profile/ProfileFigures.h"
 
+#include "assets/Art.h"
 #include "core/Literals.h"
 #include "session/PlayerInfo.h"
 #include "ui/profile/Leagues.h"
@@ -72,8 +73,8 @@ QString ProfileFigures::LeagueName() const
     return league ? league->LeaguesNameFa : QString();
 }
 
-QString ProfileFigures::HighestLeagueImage() const
+QUrl ProfileFigures::HighestLeagueImage() const
 {
     const Classes::Leagues* league = LeagueOfCups(m_player.Leagues(), m_user.Cup.HighestCup);
-    return league ? u"Leagues/%1Cup"_s.arg(league->LeaguesNameEn) : u"Rewards/Icon/Trophy"_s;
+    return league ? Art::LeagueCup(league->LeaguesNameEn) : Art::RewardIcon(u"Trophy"_s);
 }

@@ -22,7 +22,7 @@ class ProfileFigures : public QObject
     Q_PROPERTY(int percentCityWin READ PercentCityWin NOTIFY changed)
     Q_PROPERTY(int percentMafiaWin READ PercentMafiaWin NOTIFY changed)
     Q_PROPERTY(QString leagueName READ LeagueName NOTIFY changed)
-    Q_PROPERTY(QString highestLeagueImage READ HighestLeagueImage NOTIFY changed)
+    Q_PROPERTY(QUrl highestLeagueImage READ HighestLeagueImage NOTIFY changed)
 
 public:
     explicit ProfileFigures(const PlayerInfo& player);
@@ -42,7 +42,7 @@ public:
     /// The current league in Persian; empty when the catalogue lacks it.
     QString LeagueName() const;
     /// The address of the cup of the best league ever reached, or of a plain trophy.
-    QString HighestLeagueImage() const;
+    QUrl HighestLeagueImage() const;
 
 signals:
     void changed();

@@ -10,7 +10,7 @@ RowLayout {
     required property ProfileFigures figures
 
     component Figure: Card {
-        property alias picture: emblem.address
+        property alias picture: emblem.source
         property alias iconName: glyph.name
         property alias value: amount.text
         property alias caption: meaning.text

@@ -34,7 +34,7 @@ void ActiveLastCardPanel::Arm(const QString& cardName, const Markup& details)
     emit changed();
 
     TableButton& button = m_table.buttons[ButtonName::kLastCard];
-    button.SetIcon(Art::Asset(u"GameCard/LastCard/%1/Icon"_s.arg(cardName)));
+    button.SetIcon(Art::MoveCardIcon(cardName));
     button.Show();
 }
 

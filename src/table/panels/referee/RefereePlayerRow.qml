@@ -48,7 +48,7 @@ Card {
         Picture {
             implicitWidth: root.height * 0.76
             implicitHeight: implicitWidth
-            address: root.player.rolePicture
+            source: root.player.rolePicture
             asynchronous: true
             opacity: root.player.isAlive ? 1 : 0.4
         }

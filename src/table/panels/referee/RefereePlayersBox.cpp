@@ -1,5 +1,6 @@
 #include "table/panels/referee/RefereePlayersBox.h"
 
+#include "assets/Art.h"
 #include "core/Literals.h"
 #include "table/GameState.h"
 
@@ -10,7 +11,7 @@ RefereePlayersBox RefereePlayersBox::Of(const Classes::GamePlayerData& playerDat
             .position = playerData.Position,
             .name = playerData.Uname,
             .roleName = role ? role->NameFa : u"ناشناس"_s,
-            .rolePicture = u"GameCard/Role/%1/Icon"_s.arg(role ? role->NameEn : u"Unknown"_s),
+            .rolePicture = Art::RoleIcon(role ? role->NameEn : u"Unknown"_s),
             .isMafia = role && Words::Of<Words::Side>(role->Side) == Words::Side::Mafia,
             .isAlive = playerData.IsAlive};
 }

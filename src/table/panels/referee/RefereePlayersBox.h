@@ -16,7 +16,7 @@ struct RefereePlayersBox
     Q_PROPERTY(int position MEMBER position CONSTANT)
     Q_PROPERTY(QString name MEMBER name CONSTANT)
     Q_PROPERTY(QString roleName MEMBER roleName CONSTANT)
-    Q_PROPERTY(QString rolePicture MEMBER rolePicture CONSTANT)
+    Q_PROPERTY(QUrl rolePicture MEMBER rolePicture CONSTANT)
     Q_PROPERTY(bool isMafia MEMBER isMafia CONSTANT)
     Q_PROPERTY(bool isAlive MEMBER isAlive CONSTANT)
 
@@ -29,7 +29,7 @@ public:
     QString name;
     QString roleName;
     /// An asset address.
-    QString rolePicture;
+    QUrl rolePicture;
     bool isMafia = false;
     bool isAlive = false;
 };

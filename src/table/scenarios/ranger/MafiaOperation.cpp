@@ -1,5 +1,6 @@
 #include "table/scenarios/ranger/MafiaOperation.h"
 
+#include "assets/Art.h"
 #include "audio/Announcer.h"
 #include "audio/DataSound.h"
 #include "core/Clock.h"
@@ -25,7 +26,7 @@ const QString kNatoSpell = u"natoSpell"_s;
 PickerDescription OperationPicker(bool isSuggest)
 {
     return {.heading = u"عملیات امشب"_s,
-            .card = u"GameCard/Role/GodFather/Card"_s,
+            .card = Art::RoleCard(u"GodFather"_s),
             .title = isSuggest ? u"پیشنهادت برای امشب شلیک هست یا ناتویی؟"_s : u"امشب قصد شلیک دارید یا ناتویی؟"_s,
             .options = {{.value = u"Shoot"_s, .text = u"شلیک"_s}, {.value = u"Butchery"_s, .text = u"ناتویی"_s}},
             .buttons = {{.action = u"EventMafiaSelectOperationType"_s, .sends = PickerButton::Sends::Option}}};
@@ -34,7 +35,7 @@ PickerDescription OperationPicker(bool isSuggest)
 PickerDescription ButcheryPicker(const QList<int>& seats, const QList<Classes::Roles>& roles, bool isSuggest)
 {
     return {.heading = u"ناتویی"_s,
-            .card = u"GameCard/Role/Nato/Card"_s,
+            .card = Art::RoleCard(u"Nato"_s),
             .title = isSuggest ? u"شماره و نقش بازیکنی که پیشنهاد میکنی ناتویی بشه انتخاب کن و کلید تایید رو بزن"_s
                                : u"شماره و نقش بازیکنی که میخوای ناتویی کنی انتخاب کن و کلید تایید رو بزن"_s,
             .seats = seats,
@@ -67,7 +68,7 @@ PickerDescription MafiaShotPicker(const QList<int>& seats, bool isSuggest)
 {
     PickerDescription picker = {
         .heading = u"شلیک مافیا"_s,
-        .card = u"GameCard/Role/GodFather/Card"_s,
+        .card = Art::RoleCard(u"GodFather"_s),
         .title = isSuggest ? u"شماره بازیکنی که پیشنهاد میکنی بهش شلیک بشه انتخاب کن و کلید تایید رو بزن"_s
                            : u"شماره بازیکنی که میخوای بهش شلیک کنی انتخاب کن و کلید تایید رو بزن"_s,
         .seats = seats,

@@ -29,7 +29,7 @@ const QString kSkipTalk = u"SkipMyTalkTurn"_s;
 PickerDescription DayShooterPicker(const QList<int>& seats)
 {
     return {.heading = u"شلیک روز"_s,
-            .card = u"GameCard/Role/RifleMan/Card"_s,
+            .card = Art::RoleCard(u"RifleMan"_s),
             .title = u"شماره بازیکنی که میخوای بهش شلیک کنی انتخاب کن و کلید تایید رو بزن"_s,
             .seats = seats,
             .emptyPickToast = kNoSeatPicked,
