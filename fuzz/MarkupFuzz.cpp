@@ -32,9 +32,12 @@ void Try(const QByteArray& input)
         return;
     const QString text = QString::fromUtf8(input.sliced(1));
 
+    // A label may be given places to break that the text does not have.
+    const auto unbroken = [](QString text) { return text.remove(QChar(0x200B)); };
     const Markup tagged = Markup::FromTags(text);
-    Require(Shown(tagged.Html()) == tagged.Text(), "rich and plain form say the same");
-    Require(Shown(tagged.Typed(uchar(input[0]))) == tagged.Text(), "typing keeps every character in its place");
+    Require(unbroken(Shown(tagged.Html())) == unbroken(tagged.Text()), "rich and plain form say the same");
+    Require(unbroken(Shown(tagged.Typed(uchar(input[0])))) == unbroken(tagged.Text()),
+            "typing keeps every character in its place");
 
     QString literal = WithoutDirectionMarks(text).remove(u'\r').replace(QChar::ParagraphSeparator, u'\n');
     literal.replace(QChar(0xFDD0), u'<');

@@ -73,7 +73,9 @@ Markup Durations::Span(std::chrono::seconds span, const SpanOptions& options)
 
 QString Durations::ClockText(std::chrono::seconds span, bool withHours)
 {
-    const qint64 seconds = std::max<qint64>(0, span.count());
+    // A deadline years ahead shows as the longest that two digits of hours hold.
+    constexpr qint64 kLongest = 100 * 3600 - 1;
+    const qint64 seconds = std::clamp<qint64>(span.count(), 0, kLongest);
     const QString minutes = QString::asprintf("%02lld:%02lld", seconds / 60 % 60, seconds % 60);
     return withHours || seconds >= 3600 ? QString::asprintf("%02lld:", seconds / 3600) + minutes : minutes;
 }

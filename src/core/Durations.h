@@ -38,7 +38,7 @@ struct SpanOptions
 /// "2 روز و 3 ساعت و 5 دقیقه", leaving out the units that are 0: "3 ساعت ", "2 روز ". Never negative.
 Markup Span(std::chrono::seconds span, const SpanOptions& options = {});
 
-/// "05:09", or "01:05:09" when asked or past an hour. Never negative.
+/// "05:09", or "01:05:09" when asked or past an hour. Never negative, and never past "99:59:59".
 QString ClockText(std::chrono::seconds span, bool withHours = false);
 
 } // namespace Durations

@@ -149,10 +149,53 @@ QList<Run> Parse(const QString& source)
     return runs;
 }
 
+/// The text with places to break in each run that is too long for a word: finding where to wrap an unbroken run
+/// takes time that grows with the square of its length. Such a run gets a zero-width space every few characters, so
+/// that its lines fill as a word-wrapped paragraph's do; joins, marks and pairs are left whole.
+QString Breakable(const QString& text)
+{
+    constexpr qsizetype kLongestWord = 64;
+    constexpr int kStep = 8;
+    constexpr char16_t kZeroWidthSpace = 0x200B;
+    constexpr char16_t kJoiner = 0x200D;
+    const auto isGap = [](QChar c) { return c.isSpace() || c == kZeroWidthSpace; };
+    QString out;
+    qsizetype kept = 0;
+    for (qsizetype start = 0; start < text.size();) {
+        if (isGap(text[start])) {
+            ++start;
+            continue;
+        }
+        qsizetype end = start;
+        while (end < text.size() && !isGap(text[end]))
+            ++end;
+        if (end - start > kLongestWord) {
+            out += QStringView(text).sliced(kept, start - kept);
+            int sinceBreak = 0;
+            for (qsizetype i = start; i < end; ++i) {
+                const QChar c = text[i];
+                const bool mayBreak =
+                    i > start && !c.isLowSurrogate() && !c.isMark() && c != kJoiner && text[i - 1] != kJoiner;
+                if (mayBreak && ++sinceBreak >= kStep) {
+                    out += kZeroWidthSpace;
+                    sinceBreak = 0;
+                }
+                out += c;
+            }
+            kept = end;
+        }
+        start = end;
+    }
+    if (kept == 0)
+        return text;
+    out += QStringView(text).sliced(kept);
+    return out;
+}
+
 QString Span(const QString& text, const QString& css)
 {
     // Rich text would fold a run of spaces, with which some lines set their parts apart.
-    const QString html = text.toHtmlEscaped().replace(u'\n', u"<br>"_s).replace(u"  "_s, u"&nbsp;&nbsp;"_s);
+    const QString html = Breakable(text).toHtmlEscaped().replace(u'\n', u"<br>"_s).replace(u"  "_s, u"&nbsp;&nbsp;"_s);
     return css.isEmpty() || text.isEmpty() ? html : u"<span style=\"%1\">%2</span>"_s.arg(css, html);
 }
 
@@ -160,7 +203,7 @@ QString Span(const QString& text, const QString& css)
 
 Markup::Markup(const QString& text)
 {
-    QString safe = text;
+    QString safe = Utility::Bounded(text, kLongest);
     safe.removeIf([](QChar c) { return IsDirectionControl(c) || c == u'\r'; });
     // A paragraph separator would end the isolation early.
     safe.replace(QChar::ParagraphSeparator, u'\n').replace(u'<', kLiteralBracket);
@@ -171,7 +214,7 @@ Markup::Markup(const QString& text)
 Markup Markup::FromTags(const QString& tagged)
 {
     Markup markup;
-    markup.m_source = tagged;
+    markup.m_source = Utility::Bounded(tagged, kLongest);
     return markup;
 }
 

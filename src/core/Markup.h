@@ -19,6 +19,10 @@ public:
     /// The faces that tags can name. Each is a weight (and for PlayGold a colour) of the one typeface.
     enum class Fonts { None, NEXON, AlataOutline, AlataRegular, Lilita, PlayGold, IranSans, IranSansOutLine };
 
+    /// The most of an outside text, or of a tagged one, that a label is given: more than any screen shows, and
+    /// little enough to lay out within a frame.
+    static constexpr qsizetype kLongest = 4000;
+
     Markup() = default;
     /// The same as Plain.
     Markup(const QString& text);

@@ -89,6 +89,14 @@ void DropDirectionControls(QString& text)
         text.removeIf(IsDirectionControl);
 }
 
+QString Bounded(const QString& text, qsizetype limit)
+{
+    if (text.size() <= limit)
+        return text;
+    const qsizetype kept = limit > 0 && text.at(limit - 1).isHighSurrogate() ? limit - 1 : limit;
+    return text.left(kept) + u'…';
+}
+
 bool IsDigitsOnly(const QString& text)
 {
     return std::ranges::all_of(text, IsAsciiDigit);

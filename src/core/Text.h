@@ -33,6 +33,10 @@ void DropDirectionControls(QString& text);
 /// Without `plus` a gain is the bare number.
 QString SignedNumber(qint64 number, bool plus = true);
 
+/// The text, or its first `limit` units and "…" when it is longer, never ending inside a pair of surrogates. Text
+/// from outside is laid out only as long as the screen can show it.
+QString Bounded(const QString& text, qsizetype limit);
+
 /// True when there is nothing but ASCII digits, as in an empty text.
 bool IsDigitsOnly(const QString& text);
 /// True when the number starts like a mobile number. Length and digits are the caller's to check.

@@ -218,9 +218,20 @@ std::optional<QUuid> UuidFrom(const QString& text)
     return id;
 }
 
-/// A name that breaks its line could pass for a line of text beneath it.
+/// A name that breaks its line could pass for a line of text beneath it, and one of which nothing shows would leave
+/// whatever stands beside it, a tag, in its place: it reads as no name.
 void FoldLineBreaks(QString& text)
 {
+    // Marks of direction, joiners and other characters without a glyph, and spaces.
+    const auto isInvisible = [](QChar c) {
+        const char16_t code = c.unicode();
+        return c.isSpace() || (code >= 0x200B && code <= 0x200F) || code == 0x061C || code == 0x2060 ||
+               code == 0xFEFF || c.category() == QChar::Other_Format;
+    };
+    if (std::ranges::all_of(text, isInvisible)) {
+        text.clear();
+        return;
+    }
     // Vertical space: line and paragraph ends of every kind.
     static const QRegularExpression breaks(u"\\v+"_s);
     // The same characters as \v, looked for first: names seldom have any, and a search is dear.

@@ -1,6 +1,8 @@
 #include "core/Durations.h"
 #include "support/Testing.h"
 
+#include <limits>
+
 namespace {
 
 using namespace std::chrono;
@@ -50,6 +52,8 @@ TEST(Durations, AClockNeverRunsBelowZero)
     EXPECT_EQ(Durations::ClockText(3909s), u"01:05:09"_s);
     EXPECT_EQ(Durations::ClockText(9s, true), u"00:00:09"_s);
     EXPECT_EQ(Durations::ClockText(-3s), u"00:00"_s);
+    EXPECT_EQ(Durations::ClockText(100h), u"99:59:59"_s);
+    EXPECT_EQ(Durations::ClockText(std::chrono::seconds(std::numeric_limits<qint64>::max())), u"99:59:59"_s);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "core/Markup.h"
 #include "support/Testing.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 QString Visible(const Markup& markup)
@@ -50,6 +52,41 @@ TEST(Markup, TypingCountsCharactersNotTags)
     EXPECT_EQ(line.Typed(2), u"a<span style=\"font-weight:800;\">😂</span>"
                              "<span style=\"font-weight:800;color:transparent;\">c</span>"_s);
     EXPECT_EQ(line.Typed(line.Length()), line.Html());
+}
+
+TEST(Markup, AnEndlessTextIsLaidOutOnlyAsFarAsAScreenShowsAndALongRunCanBreak)
+{
+    const QString endless(300000, u'ب');
+    EXPECT_EQ(Markup::Plain(endless).Text(), endless.left(Markup::kLongest) + u'…');
+    EXPECT_EQ(Markup::FromTags(u"<b>"_s + endless).Text().size(), Markup::kLongest - 3 + 1);
+    EXPECT_FALSE(Markup::Plain(endless).Text().contains(QChar(0x200B))) << "a reader sees the text as it came";
+
+    // A run too long for a word can break every few characters, in what shows and in what is still to be typed, and
+    // never inside a pair of surrogates or beside a joiner or a mark; a long word of its own keeps whole.
+    const QString word(60, u'ب');
+    EXPECT_FALSE(Markup::Plain(word + u' ' + word).Html().contains(QChar(0x200B)));
+    const QString family = u"👨\u200d👩\u200d👧"_s;
+    for (const QString& text : {endless, family.repeated(100), u"a"_s + QString(200, QChar(0x301))}) {
+        const Markup shown = Markup::Plain(text);
+        for (QString html : {shown.Html(), shown.Typed(100)}) {
+            html.remove(QRegularExpression(u"<[^>]*>"_s));
+            qsizetype run = 0;
+            qsizetype longest = 0;
+            for (qsizetype i = 0; i < html.size(); ++i) {
+                const bool isBreak = html[i] == QChar(0x200B);
+                run = isBreak || html[i].isSpace() ? 0 : run + 1;
+                longest = std::max(longest, run);
+                if (isBreak && i + 1 < html.size()) {
+                    EXPECT_FALSE(html[i + 1].isLowSurrogate() || html[i + 1].isMark() || html[i + 1] == u'\u200d');
+                    EXPECT_NE(html[i - 1], u'\u200d');
+                }
+            }
+            if (text == endless) {
+                // Twice as many where what is typed meets what is not yet.
+                EXPECT_LE(longest, 2 * 9);
+            }
+        }
+    }
 }
 
 } // namespace

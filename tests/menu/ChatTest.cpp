@@ -304,6 +304,25 @@ TEST_F(ChatTest, TheSpinnerGivesUpOnRecentMessagesThatNeverCome)
     EXPECT_FALSE(Room().IsLoading());
 }
 
+TEST_F(ChatTest, ABubbleShowsNoMoreThanItCanLayOutAndNoTagInPlaceOfAName)
+{
+    Enter();
+    const auto shown = [&](const ChatPacket& packet) {
+        return Room().Card(packet, ChatRoomMode::Public)[u"text"_s].value<Markup>().Text();
+    };
+    // 600 characters and the ellipsis, however long the message or notice, and an emoji is not cut in half.
+    const QString endless(300000, u'ب');
+    EXPECT_EQ(shown(Text(u"a"_s, u"P1"_s, endless)), endless.left(600) + u'…');
+    ChatPacket notice = Text(u"n"_s, {}, endless);
+    notice.PacketMode = CPacketMode::Notice;
+    EXPECT_EQ(shown(notice).size(), 601);
+    EXPECT_EQ(shown(Text(u"e"_s, u"P1"_s, QString(599, u'x') + u"#1"_s)), QString(599, u'x') + u'…');
+
+    ChatPacket nameless = Text(u"b"_s, u"P2"_s, u"x"_s);
+    nameless.UserName.clear();
+    EXPECT_TRUE(Room().Card(nameless, ChatRoomMode::Public)[u"allianceTag"_s].toString().isEmpty());
+}
+
 TEST_F(ChatTest, BubblesEscapeTextShowEmojiAndTheTagInThePublicRoomOnly)
 {
     Enter();

@@ -74,6 +74,11 @@ TEST_F(CountdownTest, OddTimesStillEndAtTheDeadline)
     EXPECT_FALSE(Timer().IsPulsing());
     clock.Advance(1s);
     EXPECT_EQ(end, TurnEnd::RanOut);
+
+    // Years ahead: the longest that the clock can show, not the most that an int holds.
+    Start(TurnFrom(clock.Now(), std::chrono::seconds(20LL * 365 * 24 * 3600)));
+    EXPECT_EQ(Timer().Seconds(), 999);
+    cancel.Cancel();
 }
 
 TEST_F(CountdownTest, ANewCountdownReplacesALooseOne)

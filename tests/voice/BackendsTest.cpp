@@ -55,7 +55,8 @@ TEST_F(OwnVoice, BadSettingsKeepThePortOrFailTheLogin)
     for (const QString& server :
          {Personal(""), u"not enciphered"_s, Personal("own test"), Personal("own.test/x"), Personal("127.0.0.1"),
           Personal("localhost"), Personal("0.0.0.0"), Personal("2130706433"), Personal("10.0.0.5"),
-          Personal("169.254.169.254"), Personal("::ffff:192.168.1.1")}) {
+          Personal("169.254.169.254"), Personal("::ffff:192.168.1.1"), Personal("64:ff9b::7f00:1"),
+          Personal("2002:c0a8:101::1"), Personal("224.0.0.251"), Personal("255.255.255.255")}) {
         gameSettings.VoiceService.ZunVoiceConfig.Server = server;
         player.SetGameSettings(gameSettings);
         const Outcome login = Start(manager.Login(30s));

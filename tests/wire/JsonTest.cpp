@@ -95,6 +95,9 @@ TEST(Json, NamesAreReadOnOneLineWhateverTheirKeyEndsIn)
     ExpectField(&Classes::CreatorLobbyData::ScenarioNameEn, R"({"ScenarioNameEn":"a\nb"})", u"a b"_s);
     ExpectField(&Classes::Letters::Sender, R"({"Sender":"a\nb"})", u"a b"_s);
     ExpectField(&Classes::Letters::Title, R"({"Title":"a\u2029b"})", u"a b"_s);
+    // One of which nothing would show is none.
+    ExpectField(&Classes::ChatPacket::UserName, R"({"UserName":"\u200f\u202e \u061c\u2067\u200e\ufeff"})", u""_s);
+    ExpectField(&Classes::User::Uname, R"({"Uname":"\u200f\u200dx"})", u"\u200f\u200dx"_s);
     // A text that is no name keeps its lines.
     ExpectField(&Classes::ChatPacket::Message, R"({"Message":"1\n2"})", u"1\n2"_s);
     ExpectField(&Classes::Letters::Message, R"({"Message":"1\n2"})", u"1\n2"_s);

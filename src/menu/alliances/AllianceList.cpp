@@ -3,6 +3,7 @@
 #include "audio/DataSound.h"
 #include "core/Clock.h"
 #include "core/Literals.h"
+#include "core/Text.h"
 #include "menu/alliances/AllianceRules.h"
 #include "menu/shell/UIController.h"
 #include "session/Authorization.h"
@@ -69,7 +70,7 @@ QVariantMap CardOf(const Classes::AllianceListDto& alliance)
             {u"leader"_s, alliance.Leader},
             {u"trophy"_s, alliance.Trophy},
             {u"level"_s, alliance.Level},
-            {u"notice"_s, alliance.Notice},
+            {u"notice"_s, Utility::Bounded(alliance.Notice, Classes::AllianceBounds::kNotice)},
             {u"members"_s, alliance.CurrentCapacity},
             {u"capacity"_s, alliance.MaxCapacity},
             {u"full"_s, IsFull(alliance)},

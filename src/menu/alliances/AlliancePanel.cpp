@@ -4,6 +4,7 @@
 #include "core/Clock.h"
 #include "core/Dates.h"
 #include "core/Literals.h"
+#include "core/Text.h"
 #include "menu/alliances/AllianceRules.h"
 #include "menu/shell/UIController.h"
 #include "platform/Platform.h"
@@ -166,7 +167,7 @@ QString AlliancePanel::Tag() const
 
 QString AlliancePanel::Notice() const
 {
-    return Alliance().Notice;
+    return Utility::Bounded(Alliance().Notice, Classes::AllianceBounds::kNotice);
 }
 
 QString AlliancePanel::Badge() const

@@ -5,6 +5,7 @@
 #include "core/Dates.h"
 #include "core/Emoji.h"
 #include "core/Literals.h"
+#include "core/Text.h"
 #include "core/TextCleaner.h"
 #include "menu/home/HomeScreen.h"
 #include "menu/shell/UIController.h"
@@ -56,6 +57,9 @@ QString ToneOf(Enums::NoticeMessageType type)
         return u"green"_s;
     }
 }
+
+/// The most of a message that a bubble shows.
+constexpr qsizetype kLongestShown = 600;
 
 /// The first `length` units of the text, short of one when they would end inside an emoji.
 QString Cut(const QString& text, qsizetype length)
@@ -339,16 +343,20 @@ QVariantMap ChatRoom::Card(const ChatPacket& packet, ChatRoomMode room) const
     };
     if (notice) {
         // The server's notices may carry our own tags; the translator lets nothing else through.
-        card.insert(u"text"_s, QVariant::fromValue(Markup::FromTags(packet.FilterMessage)));
+        card.insert(u"text"_s,
+                    QVariant::fromValue(Markup::FromTags(Utility::Bounded(packet.FilterMessage, kLongestShown))));
         card.insert(u"tone"_s, ToneOf(packet.NoticeType));
         return card;
     }
     card.insert(u"name"_s, packet.UserName);
     card.insert(u"tag"_s, packet.UserTag);
-    card.insert(u"allianceTag"_s, room == ChatRoomMode::Public ? packet.AllianceTag : QString());
+    // A tag beside no name would stand in for it.
+    const bool tagged = room == ChatRoomMode::Public && !packet.UserName.isEmpty();
+    card.insert(u"allianceTag"_s, tagged ? packet.AllianceTag : QString());
     card.insert(u"sticker"_s, sticker ? packet.FilterMessage : QString());
-    card.insert(u"text"_s,
-                QVariant::fromValue(sticker ? Markup() : Markup::Plain(Emoji::Expand(packet.FilterMessage))));
+    card.insert(u"text"_s, QVariant::fromValue(sticker ? Markup()
+                                                       : Markup::Plain(Utility::Bounded(
+                                                             Emoji::Expand(packet.FilterMessage), kLongestShown))));
     card.insert(u"time"_s, sticker ? QString() : SolarTime(packet.MessageTime));
     card.insert(u"picture"_s, packet.AvatarPicture);
     card.insert(u"avatarFrame"_s, packet.AvatarFrame);

@@ -1,10 +1,12 @@
 #include "table/hud/HeadTimer.h"
 
+#include <algorithm>
+
 void HeadTimer::Show(double fill, int seconds, bool isPulsing)
 {
     m_isRunning = true;
     m_fill = fill;
-    m_seconds = seconds;
+    m_seconds = std::clamp(seconds, 0, kLongest);
     m_isPulsing = isPulsing;
     emit changed();
 }

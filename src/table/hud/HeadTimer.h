@@ -18,6 +18,9 @@ class HeadTimer : public QObject
     Q_PROPERTY(bool pulsing READ IsPulsing NOTIFY changed)
 
 public:
+    /// The most seconds that the clock's face has room for; a deadline further ahead shows as this.
+    static constexpr int kLongest = 999;
+
     bool IsRunning() const { return m_isRunning; }
     double Fill() const { return m_fill; }
     int Seconds() const { return m_seconds; }

@@ -43,7 +43,8 @@ void ProfileFigures::ShowOther(const Classes::OtherUserInfo& user)
 
 Markup ProfileFigures::NameLine() const
 {
-    if (m_user.AllianceTag.isEmpty())
+    // A tag beside no name would stand in for it.
+    if (m_user.AllianceTag.isEmpty() || m_user.UName.isEmpty())
         return m_user.UName;
     return Markup::FromTags(u"<size=35><color=#FFD323>["_s) + m_user.AllianceTag +
            Markup::FromTags(u"]</color></size> "_s) + m_user.UName;

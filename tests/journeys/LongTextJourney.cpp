@@ -1,0 +1,64 @@
+#include "standin/Peer.h"
+#include "support/Journey.h"
+#include "wire/records/Chat.h"
+
+#include <QQuickItem>
+
+namespace {
+
+using Enums::ChatRoomMode;
+
+class LongTextJourney : public Journey
+{
+protected:
+    /// At the public room, past the chat's level.
+    Gamer& OpenTheChat()
+    {
+        Gamer& gamer = LaunchToHome();
+        Standin::Peer& peer = PeerOf(gamer);
+        peer.User().Level.Level = 5;
+        peer.Send(u"UpdateUserData"_s, {peer.Personal(peer.User())});
+        gamer.WaitUntil(u"the level"_s, [&] { return gamer.services.player.u().Level.Level == 5; });
+        gamer.Tap(u"home.chat"_s);
+        gamer.WaitFor(u"chat.input"_s);
+        return gamer;
+    }
+
+    void SendAsAStranger(Gamer& gamer, const QString& id, const QString& name, const QString& text)
+    {
+        Standin::Peer& peer = PeerOf(gamer);
+        const Classes::ChatPacket packet{.MessageId = id,
+                                         .UserName = name,
+                                         .UserTag = u"STRANGER"_s,
+                                         .AllianceTag = u"WOLF"_s,
+                                         .PacketMode = Enums::CPacketMode::Text,
+                                         .FilterMessage = text,
+                                         .MessageTime = server.clock.Now(),
+                                         .AvatarPicture = u"normal_male_1,null"_s,
+                                         .CrMode = ChatRoomMode::Public};
+        peer.Send(u"LobbyChatMessage"_s, {peer.System(u"NewMessage"_s), peer.System(packet)});
+    }
+};
+
+TEST_F(LongTextJourney, AnEndlessMessageShowsItsFirstLinesInItsBubbleAndTheRoomGoesOn)
+{
+    Gamer& gamer = OpenTheChat();
+    // One word, joined letter to letter, that never gives way to a space.
+    const QString word = u"بازیکن"_s;
+    for (const int length : {100000, 300000}) {
+        const QString id = u"endless-%1"_s.arg(length);
+        SendAsAStranger(gamer, id, u"Reza"_s, word.repeated(length / word.size()));
+        const QQuickItem* bubble = gamer.WaitFor(u"chat.bubble."_s + id);
+        ASSERT_TRUE(gamer.Draw());
+        EXPECT_LT(bubble->height(), 2000) << "some twenty lines, not thousands";
+    }
+    gamer.Pass(1s);
+    gamer.Shot(u"chat-endless"_s);
+
+    // A name of which nothing shows leaves its tag out too, so that the tag does not pass for it.
+    SendAsAStranger(gamer, u"nameless"_s, u"\u200f\u202e\u2067\u200e"_s, u"سلام"_s);
+    gamer.WaitFor(u"chat.bubble.nameless"_s);
+    EXPECT_FALSE(gamer.IsShown(u"chat.tag.nameless"_s));
+}
+
+} // namespace
