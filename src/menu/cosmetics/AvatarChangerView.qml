@@ -9,12 +9,38 @@ Popup {
     id: root
 
     required property AvatarChanger model
+    readonly property bool loaded: !model.loading
+
+    // The preview sparkles as it is built, and the button fades in after it.
+    onLoadedChanged: {
+        if (loaded) {
+            stars.play()
+            buttonEntrance.restart()
+        } else {
+            buttonEntrance.stop()
+            buy.opacity = 0
+        }
+    }
+    Component.onCompleted: {
+        if (loaded)
+            buy.opacity = 1
+    }
 
     objectName: "avatars"
     manager: model
     title: "عکس پروفایل"
     tone: Theme.purple
     boxWidth: 1500
+
+    NumberAnimation {
+        id: buttonEntrance
+
+        target: buy
+        property: "opacity"
+        from: 0
+        to: 1
+        duration: Theme.paced(1000)
+    }
 
     RowLayout {
         Layout.fillWidth: true
@@ -30,9 +56,21 @@ Popup {
                 picture: root.model.preview
                 frame: root.model.frame
                 size: 320
+
+                Sparkles {
+                    id: stars
+
+                    anchors.centerIn: parent
+                    width: 120
+                    height: 120
+                    reach: 260
+                }
             }
             BuyButton {
+                id: buy
+
                 objectName: "avatars.buy"
+                opacity: 0
                 Layout.alignment: Qt.AlignHCenter
                 Layout.minimumWidth: 380
                 model: root.model.button
