@@ -572,7 +572,13 @@ TEST_F(Stickers, ASwapGoesToTheServerAndIntoTheAccountWhenThePanelCloses)
     EXPECT_TRUE(Guide().Placing().isEmpty());
     Guide().TapSticker(u"S18"_s);
     Guide().TapSticker(u"S3"_s);
-    EXPECT_THAT(Guide().ActiveStickers(), ElementsAre(u"S0", u"S18", u"S6", u"S9", u"S12", u"S15"));
+    clock.Advance(GuidePanel::kFlight - 1ms);
+    Guide().TapSticker(u"S6"_s);
+    EXPECT_EQ(Guide().ActiveStickers().at(1), u"S3") << "it takes the place only when it lands there";
+    clock.Advance(1ms);
+    EXPECT_TRUE(Guide().Placing().isEmpty());
+    EXPECT_THAT(Guide().ActiveStickers(), ElementsAre(u"S0", u"S18", u"S6", u"S9", u"S12", u"S15"))
+        << "a tap in flight changes nothing";
     EXPECT_TRUE(Guide().CollectedStickers().contains(u"S3"));
     Close();
     ASSERT_EQ(Sent("ChangeActiveEmoji").size(), 1);
