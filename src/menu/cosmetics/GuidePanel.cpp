@@ -151,7 +151,7 @@ void GuidePanel::TapSticker(const QString& name)
 Task<> GuidePanel::Land(QString target)
 {
     m_flying = true;
-    emit flying(target);
+    emit flying(int(m_active.indexOf(target)));
     co_await m_services.clock.Wait(kFlight);
     // The sticker being placed takes the tapped place of the set.
     const qsizetype place = m_active.indexOf(target);

@@ -69,8 +69,8 @@ public:
 
 signals:
     void changed();
-    /// The sticker being placed leaves for the place of `target` in the set.
-    void flying(const QString& target);
+    /// The sticker being placed leaves for this place of the set.
+    void flying(int place);
 
 private:
     Task<> LoadSprites();

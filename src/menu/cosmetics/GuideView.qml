@@ -324,8 +324,8 @@ Panel {
 
         Connections {
             target: root.model
-            function onFlying(target: string) {
-                const tile = activeTiles.itemAt(root.model.activeStickers.indexOf(target))
+            function onFlying(place: int) {
+                const tile = activeTiles.itemAt(place)
                 if (!tile)
                     return
                 takeoff.stop()
@@ -337,7 +337,7 @@ Panel {
 
     FrameTab {
         anchors.fill: parent
-        transform: slide
+        transform: [slide]
         visible: root.model.tabs.current === GuidePanel.AvatarFrameTab
         collection: root.model.avatarFrames
         prefix: "guide.avatarFrames"
@@ -345,7 +345,7 @@ Panel {
 
     FrameTab {
         anchors.fill: parent
-        transform: slide
+        transform: [slide]
         visible: root.model.tabs.current === GuidePanel.ChatFrameTab
         collection: root.model.chatFrames
         prefix: "guide.chatFrames"
@@ -354,7 +354,7 @@ Panel {
     // Heroes live in the champions' own collection.
     ColumnLayout {
         anchors.centerIn: parent
-        transform: slide
+        transform: [slide]
         visible: root.model.tabs.current === GuidePanel.Heroes
         spacing: Theme.gap
 

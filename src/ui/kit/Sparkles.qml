@@ -13,8 +13,12 @@ Item {
     function play() {
         stars.active = true
         const burst = stars.item as StarBurst
-        if (burst)
-            burst.play()
+        if (!burst)
+            return
+        burst.tint = tint
+        burst.amount = amount
+        burst.reach = reach
+        burst.play()
         fade.restart()
     }
 
@@ -23,11 +27,7 @@ Item {
 
         anchors.fill: parent
         active: false
-        sourceComponent: StarBurst {
-            tint: root.tint
-            amount: root.amount
-            reach: root.reach
-        }
+        sourceComponent: StarBurst {}
     }
 
     Timer {
