@@ -104,8 +104,16 @@ Popup {
                 contentItem: Item {
                     Card {
                         anchors { fill: parent; margins: 6 }
-                        highlighted: cell.picked
-                        sunken: !cell.picked
+                        sunken: true
+                    }
+                    // The highlight passes from the cell left to the one chosen as both fade.
+                    RoundRect {
+                        anchors { fill: parent; margins: 6 }
+                        radius: Theme.radius
+                        color: Theme.alpha(Theme.gold, 0.1)
+                        border { width: 3; color: Theme.gold }
+                        opacity: cell.picked ? 1 : 0
+                        Behavior on opacity { NumberAnimation { duration: Theme.paced(500) } }
                     }
                     Avatar {
                         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 16 }
