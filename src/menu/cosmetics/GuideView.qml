@@ -180,6 +180,9 @@ Panel {
 
                 objectName: "guide.collected"
                 clip: true
+                // Out of the way while one of them is being placed; it keeps its room.
+                opacity: root.model.placing === "" ? 1 : 0
+                enabled: root.model.placing === ""
                 // Two halves, whatever each holds.
                 Layout.preferredWidth: 1
                 Layout.fillWidth: true
@@ -280,6 +283,8 @@ Panel {
             landing.stop()
             x = from.x
             y = from.y
+            // It waits where its grid stood, which makes way for it.
+            takeoff.to = collected.mapToItem(stickerTab, (collected.width - width) / 2, (collected.height - height) / 2)
             takeoff.restart()
         }
 
@@ -297,17 +302,19 @@ Panel {
         ParallelAnimation {
             id: takeoff
 
+            property point to
+
             NumberAnimation {
                 target: flyer
                 property: "x"
-                to: Math.round((stickerTab.width - flyer.width) / 2)
+                to: Math.round(takeoff.to.x)
                 duration: Theme.paced(700)
                 easing.type: Easing.InOutCubic
             }
             NumberAnimation {
                 target: flyer
                 property: "y"
-                to: Math.round(shelfArea.y + (shelfArea.height - flyer.height) / 2)
+                to: Math.round(takeoff.to.y)
                 duration: Theme.paced(700)
                 easing.type: Easing.InOutCubic
             }
