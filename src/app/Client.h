@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/TransportPolicy.h"
 #include "ui/Screen.h"
 #include "ui/Services.h"
 #include "voice/VoiceBackend.h"
@@ -38,6 +39,8 @@ public:
         HubChannel& hub;
         AudioOutput& audioOutput;
         Voice::BackendFactory voiceBackends;
+        /// What the hub may send the player's browser to: the one that `http`, `hub` and the voice are held to.
+        TransportPolicy policy = {};
     };
 
     explicit Client(const Parts& parts);

@@ -61,6 +61,10 @@ void ConnectionNotices::FollowConnection()
     });
     connect(&m_services.connection, &Authorization::supportRequested, this,
             [this] { m_services.sounds.PlaySound(DataSound::ButtonClick); });
+    connect(&m_services.connection, &Authorization::supportUnavailable, this, [this](const QString& sentence) {
+        m_services.sounds.PlaySound(DataSound::ButtonClick);
+        m_services.toasts.AddToast(ToastController::Type::Warning, sentence);
+    });
     connect(&m_services.errorPanel, &ErrorPanel::shown, this, [this] {
         m_services.voice.EndVoiceService();
         m_services.player.SetPlayerState(PlayerInfo::PlayerState::Disconnect);

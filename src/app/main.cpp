@@ -39,8 +39,8 @@ int Play(const Settings& settings)
     SpeakerOutput speaker;
     Voice::SystemAudioDevice voiceDevice;
 
-    Client client(
-        {settings, clock, clock, random, platform, http, hub, speaker, Voice::NetworkBackends(voiceDevice, policy)});
+    Client client({settings, clock, clock, random, platform, http, hub, speaker,
+                   Voice::NetworkBackends(voiceDevice, policy), policy});
     const MainWindow window(client, std::move(blank));
     client.Start();
     return QGuiApplication::exec();

@@ -82,7 +82,7 @@ void InstallFeatures(UIController& hub)
     hub.Add<LettersPanel>(rewards.Claimable());
     hub.Add<AllianceList>();
     hub.Add<AllianceForm>(purchase);
-    hub.Add<AllianceLetter>(rewards.LowBalance());
+    hub.Add<AllianceLetter>(purchase);
     hub.Add<MembershipApproval>();
     hub.Add<AlliancePanel>();
     hub.Add<CreateOrJoin>();

@@ -163,10 +163,10 @@ private:
 Task<Outcome> Attempt(QNetworkAccessManager& network, Clock& clock, TransportPolicy policy, HttpRequest request,
                       std::chrono::milliseconds deadline)
 {
-    // Each address is held to the rule against the server that named it.
-    QUrl namer = request.origin;
+    // Each address is held to the rule against the server that named it, as that server was found.
+    TransportPolicy::Origin namer = co_await policy.Known(request.origin);
     for (int redirects = 0; redirects <= HttpClient::kMaxRedirects; ++redirects) {
-        const bool admitted = co_await policy.Admits(namer, request.url);
+        std::optional<TransportPolicy::Origin> admitted = co_await policy.Vet(namer, request.url);
         if (!admitted)
             co_return Failure(u"The address is not secure"_s);
 
@@ -180,7 +180,8 @@ Task<Outcome> Attempt(QNetworkAccessManager& network, Clock& clock, TransportPol
             request.accessToken.clear();
         if (outcome.response.status == 303)
             request.method = HttpRequest::Method::Get;
-        namer = std::exchange(request.url, next);
+        namer = *std::move(admitted);
+        request.url = next;
     }
     co_return Failure(u"Too many redirects"_s);
 }

@@ -33,6 +33,7 @@ HubClient::~HubClient()
 void HubClient::Open(const QUrl& url, const QUrl& origin)
 {
     Close();
+    m_url = url;
     m_clock.After(m_flows, m_options.connectTimeout, [this] {
         if (!m_connected)
             End(u"The connection attempt timed out"_s);
@@ -58,7 +59,7 @@ Task<> HubClient::Connect(QUrl url, QUrl origin)
     try {
         OpenSocket(co_await Negotiate(m_http, m_policy, url, origin, m_options.maxRedirects, onRedirect));
     } catch (const NegotiationError& error) {
-        End(u"Negotiation failed: "_s + QString::fromUtf8(error.what()));
+        End(u"Negotiation failed: "_s + error.Reason());
     }
 }
 
@@ -86,8 +87,11 @@ void HubClient::OpenSocket(const HubEndpoint& endpoint)
     m_socket->setMaxAllowedIncomingMessageSize(m_options.maxRecordBytes);
     m_socket->setMaxAllowedIncomingFrameSize(m_options.maxRecordBytes);
 
-    connect(m_socket, &QWebSocket::connected, this, [this] {
+    connect(m_socket, &QWebSocket::connected, this, [this, hub = m_url, addresses = endpoint.addresses]() mutable {
         qCDebug(lcHub) << "Transport(WebSocket) event: Connected";
+        // What the hub names from now on is held to where it was reached, whatever its name resolves to later.
+        addresses.append(m_socket->peerAddress());
+        m_policy.Connected(hub, addresses);
         Write(HubProtocol::Handshake());
     });
     connect(m_socket, &QWebSocket::textMessageReceived, this, [this](const QString& text) { OnFrame(text.toUtf8()); });

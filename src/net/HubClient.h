@@ -70,6 +70,8 @@ private:
     Clock& m_clock;
     const TransportPolicy m_policy;
     const HubOptions m_options;
+    /// The hub as its owner names it, by which what it hands out is held to the policy.
+    QUrl m_url;
 
     QWebSocket* m_socket = nullptr;
     HubProtocol::RecordReader m_reader;

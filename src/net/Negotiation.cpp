@@ -78,8 +78,9 @@ Task<HubEndpoint> Negotiate(Http& http, TransportPolicy policy, QUrl hub, QUrl o
                             std::function<void()> onRedirect)
 {
     QString accessToken;
+    TransportPolicy::Origin namer = co_await policy.Known(origin);
     for (int redirects = 0;; ++redirects) {
-        const bool admitted = co_await policy.Admits(origin, hub);
+        std::optional<TransportPolicy::Origin> admitted = co_await policy.Vet(namer, hub);
         if (!admitted)
             throw NegotiationError(u"The hub's address is not secure"_s);
 
@@ -91,14 +92,14 @@ Task<HubEndpoint> Negotiate(Http& http, TransportPolicy policy, QUrl hub, QUrl o
 
         const QString next = answer[u"url"].toString();
         if (next.isEmpty())
-            co_return HubEndpoint{SocketUrl(hub, answer), accessToken};
+            co_return HubEndpoint{SocketUrl(hub, answer), accessToken, admitted->addresses};
         if (redirects == maxRedirects)
             throw NegotiationError(u"Too many redirects"_s);
 
-        origin = std::exchange(hub, hub.resolved(QUrl(next)));
+        const QUrl from = std::exchange(hub, hub.resolved(QUrl(next)));
+        namer = *std::move(admitted);
         // A token is the server's own: another one gets a new token or none.
-        accessToken =
-            CheckedToken(answer[u"accessToken"].toString(IsSameOrigin(origin, hub) ? accessToken : QString()));
+        accessToken = CheckedToken(answer[u"accessToken"].toString(IsSameOrigin(from, hub) ? accessToken : QString()));
         onRedirect();
     }
 }

@@ -11,11 +11,13 @@
 
 class Http;
 
-/// Where to open a hub's WebSocket, and the token to present there (empty when the server gave none).
+/// Where to open a hub's WebSocket, the token to present there (empty when the server gave none), and what the
+/// socket's host resolved to when it was vetted.
 struct HubEndpoint
 {
     QUrl socketUrl;
     QString accessToken;
+    QList<QHostAddress> addresses;
 };
 
 /// Its text holds no address or token.
@@ -24,8 +26,15 @@ class NegotiationError : public std::runtime_error
 public:
     explicit NegotiationError(const QString& reason)
         : std::runtime_error(reason.toStdString())
+        , m_reason(reason)
     {
     }
+
+    /// Whole, where what() would end at a NUL that the server wrote.
+    const QString& Reason() const { return m_reason; }
+
+private:
+    QString m_reason;
 };
 
 /// Asks the hub for a connection, following its redirects. `origin` named the hub (empty when the client knows it

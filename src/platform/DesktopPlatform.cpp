@@ -4,12 +4,15 @@
 #include "core/Literals.h"
 
 #include <QAudioDevice>
+
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QMediaDevices>
+#include <QStandardPaths>
 #include <QSysInfo>
+#include <algorithm>
 
 namespace {
 
@@ -89,6 +92,33 @@ void DesktopPlatform::LogCrashLine(const QString& line)
 void DesktopPlatform::ReportException(const QString& description)
 {
     qCInfo(lcCrash).noquote() << "Exception:" << description;
+}
+
+namespace {
+
+/// Whether the system has something to open a web page with. Windows and macOS always have.
+bool HasBrowser()
+{
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    return true;
+#else
+    // What the system's open call would try.
+    if (!qEnvironmentVariableIsEmpty("DEFAULT_BROWSER") || !qEnvironmentVariableIsEmpty("BROWSER"))
+        return true;
+    const auto programs = {"xdg-open", "x-www-browser", "gio", "gnome-open", "kde-open", "firefox", "chromium"};
+    return std::ranges::any_of(programs, [](const char* program) {
+        return !QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty();
+    });
+#endif
+}
+
+} // namespace
+
+QString DesktopPlatform::Lacks(Service service) const
+{
+    if (service == Service::WebPages && !HasBrowser())
+        return SentenceFor(service);
+    return Platform::Lacks(service);
 }
 
 bool DesktopPlatform::Launch(const QUrl& url)

@@ -38,6 +38,9 @@ public:
     void LogCrashLine(const QString& line) override;
     void ReportException(const QString& description) override;
 
+    /// Beyond what every desktop lacks, a browser where the system has none to hand a page to.
+    QString Lacks(Service service) const override;
+
 protected:
     bool Launch(const QUrl& url) override;
 

@@ -17,11 +17,18 @@ bool Platform::OpenStorePage(const QUrl& url, const QString& storeScheme)
 
 QString Platform::Lacks(Service service) const
 {
+    return service == Service::WebPages ? QString() : SentenceFor(service);
+}
+
+QString Platform::SentenceFor(Service service)
+{
     switch (service) {
     case Service::Payments:
         return u"پرداخت با تومان روی این دستگاه ممکن نیست"_s;
     case Service::RewardedVideos:
         return u"پخش ویدئوی جایزه روی این دستگاه ممکن نیست"_s;
+    case Service::WebPages:
+        return u"این دستگاه مرورگری برای باز کردن صفحه پشتیبانی ندارد"_s;
     }
     return {};
 }

@@ -93,10 +93,12 @@ public:
     virtual void ReportException(const QString& description) = 0;
 
     /// What a tap may ask of the device beyond the game itself.
-    enum class Service { Payments, RewardedVideos };
+    enum class Service { Payments, RewardedVideos, WebPages };
     /// Our sentence telling the player that this device cannot do `service`; empty where it can. A platform
-    /// without a store or adverts has neither.
+    /// without a store or adverts has neither; one that says nothing else has a browser.
     virtual QString Lacks(Service service) const;
+    /// The sentence that Lacks() gives where `service` is missing.
+    static QString SentenceFor(Service service);
 
     /// How a rewarded video ended.
     enum class VideoEnd { Rewarded, Skipped, NotReady, Failed, Unsupported };

@@ -63,6 +63,7 @@ void Authorization::CloseConnection()
 {
     m_parts.player.SetPlayerState(PlayerInfo::PlayerState::Disconnect);
     m_connecting.Clear();
+    m_support.Clear();
     m_parts.hub.Close();
     m_isSupportOpen = false;
     emit closed();
@@ -99,6 +100,10 @@ void Authorization::SendLogin(QAnyStringView method, Classes::LogRegData request
 
 void Authorization::OpenSupport()
 {
+    if (const QString lack = m_parts.platform.Lacks(Platform::Service::WebPages); !lack.isEmpty()) {
+        emit supportUnavailable(lack);
+        return;
+    }
     if (std::exchange(m_isSupportOpen, true))
         return;
     emit supportRequested();
@@ -184,8 +189,22 @@ void Authorization::OnHubLost(const QString& reason)
 
 void Authorization::OnSupportAddress(const Message& message)
 {
-    m_isSupportOpen = false;
+    // Only the answer to the player's own request opens the browser, and once.
+    if (!std::exchange(m_isSupportOpen, false))
+        return;
     const QString ticket = QString::fromLatin1(QUrl::toPercentEncoding(message.Raw(1)));
-    if (!m_parts.platform.OpenWebPage(QUrl(Utility::DecryptBase64(message.Raw(0)) + u"?d="_s + ticket)))
+    m_support.Start(OpenSupportPage(QUrl(Utility::DecryptBase64(message.Raw(0)) + u"?d="_s + ticket)));
+}
+
+Task<> Authorization::OpenSupportPage(QUrl page)
+{
+    // The hub names the page as it names any address, so it may not send the browser to this machine or the
+    // player's network either.
+    const bool admitted = co_await m_parts.policy.Admits(m_hubAddress, page);
+    if (!admitted) {
+        qCWarning(lcConnection) << "The support page's address is not secure";
+    } else if (!m_parts.platform.OpenWebPage(page)) {
         qCWarning(lcConnection) << "The support page could not be opened";
+        emit supportUnavailable(Platform::SentenceFor(Platform::Service::WebPages));
+    }
 }

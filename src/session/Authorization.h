@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Scope.h"
+#include "net/TransportPolicy.h"
 #include "wire/Json.h"
 
 #include <QAnyStringView>
@@ -44,6 +45,7 @@ public:
         CPrefs& store;
         Router& router;
         PlayerInfo& player;
+        const TransportPolicy& policy;
     };
 
     explicit Authorization(const Parts& parts);
@@ -74,7 +76,8 @@ public:
     /// Sends a login or registration request, completed with the description of this device.
     void SendLogin(QAnyStringView method, Classes::LogRegData request);
 
-    /// Asks for the support page, which opens in the browser; once until the answer has come.
+    /// Asks for the support page, which opens in the browser; once until the answer has come. Where nothing can
+    /// open a page, supportUnavailable() says so instead.
     void OpenSupport();
 
 signals:
@@ -85,6 +88,8 @@ signals:
     /// The connection ended, for whatever reason: no pending request will be answered.
     void closed();
     void supportRequested();
+    /// Our sentence for the player: the support page cannot be shown on this device.
+    void supportUnavailable(const QString& sentence);
 
 private:
     Task<> Connect();
@@ -94,9 +99,11 @@ private:
     void Fail(Failure failure);
     void OnHubLost(const QString& reason);
     void OnSupportAddress(const Message& message);
+    Task<> OpenSupportPage(QUrl page);
 
     Parts m_parts;
     QUrl m_hubAddress;
     bool m_isSupportOpen = false;
     Scope m_connecting;
+    Scope m_support;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "table/TablePace.h"
+#include "table/TablePhrases.h"
 #include "table/hud/PhaseIcon.h"
 #include "ui/feedback/ToastController.h"
 
@@ -100,6 +101,7 @@ struct TableProfile
     VoicePolicy voice = VoicePolicy::ByTurns;
     TurnButtonPolicy turnButtons = {};
     TablePace pace = {};
+    TablePhrases phrases = {};
 
     JoinLayout firstSetup = {};
     JoinLayout rejoin = {};

@@ -79,6 +79,7 @@ TEST_F(AllianceJourney, OneFoundsAnotherAsksIsApprovedPromotedWrittenToAndKicked
     first.Shot(u"alliance-members-empty"_s);
 
     // The second finds it and asks to join.
+    const int coins = second.services.player.u().Coin;
     second.Tap(u"home.alliance"_s);
     second.WaitFor(u"createOrJoin.join"_s);
     second.Tap(u"createOrJoin.join"_s);
@@ -115,6 +116,7 @@ TEST_F(AllianceJourney, OneFoundsAnotherAsksIsApprovedPromotedWrittenToAndKicked
     first.Tap(u"approval.close"_s);
     first.WaitUntilGone(u"approval"_s);
     second.WaitUntil(u"the second is a member"_s, [&] { return IsMember(second); });
+    EXPECT_EQ(second.services.player.u().Coin, coins + 200) << "the popup's gift for a first alliance";
 
     // ... promotes him ...
     first.Tap(u"alliance.tabs.1"_s);
@@ -142,7 +144,9 @@ TEST_F(AllianceJourney, OneFoundsAnotherAsksIsApprovedPromotedWrittenToAndKicked
     first.Shot(u"alliance-letter-empty"_s);
     first.Type(u"allianceLetter.subject"_s, u"بازی امشب"_s);
     first.Type(u"allianceLetter.text"_s, kLetterText);
+    EXPECT_FALSE(first.IsShown(u"allianceLetter.price"_s)) << "no price until a notification is asked for";
     first.Tap(u"allianceLetter.notify"_s);
+    first.WaitFor(u"allianceLetter.price"_s);
     first.Pass(1s);
     first.Shot(u"alliance-letter"_s);
     first.Tap(u"allianceLetter.send"_s);
@@ -156,6 +160,10 @@ TEST_F(AllianceJourney, OneFoundsAnotherAsksIsApprovedPromotedWrittenToAndKicked
     // The member sees his alliance, without the officers' buttons.
     second.Tap(u"home.alliance"_s);
     second.WaitFor(u"alliance.name"_s);
+    // Nothing takes a tap until the badge has faded in.
+    second.Tap(u"alliance.tabs.4"_s);
+    EXPECT_FALSE(second.IsShown(u"alliance.leave"_s));
+    second.Pass(1s);
     second.Tap(u"alliance.tabs.4"_s);
     second.WaitFor(u"alliance.leave"_s);
     EXPECT_FALSE(second.IsShown(u"alliance.approval"_s));
@@ -196,6 +204,7 @@ TEST_F(AllianceJourney, OneFoundsAnotherAsksIsApprovedPromotedWrittenToAndKicked
     first.Pass(5s);
     first.Tap(u"alliance.settings"_s);
     first.WaitFor(u"allianceForm.badge"_s);
+    first.Pass(1s);
     first.Tap(u"allianceForm.badge"_s);
     first.WaitFor(u"badges.Ally_Badge_Crown_1"_s);
     first.Pass(1s);

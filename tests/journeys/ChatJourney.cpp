@@ -73,9 +73,24 @@ TEST_F(ChatJourney, APlayerOpensThePublicRoomFromHomeAndWrites)
     gamer.WaitForText(u"گزارش شما ثبت شد"_s);
     gamer.Pass(4s);
 
+    // A talker's avatar opens his profile.
+    gamer.Tap(u"chat.avatar."_s + kaveh);
+    gamer.WaitFor(u"profile.close"_s);
+    gamer.Pass(1s);
+    gamer.Shot(u"chat-profile"_s);
+    gamer.Tap(u"profile.close"_s);
+    gamer.WaitUntilGone(u"profile.close"_s);
+
+    // One's own message shows, even with the list scrolled back to the oldest.
+    QQuickItem* list = gamer.Find(u"chat.list"_s);
+    list->setProperty("following", false);
+    list->setProperty("contentY", 0);
     gamer.Type(u"chat.input"_s, u"سلام، من هم هستم!!!!"_s);
     gamer.Tap(u"chat.send"_s);
     gamer.WaitForText(u"سلام، من هم هستم!!"_s);
+    const QString written = IdOf(gamer, ChatRoomMode::Public, u"سلام، من هم هستم!!"_s);
+    gamer.Pass(1s);
+    gamer.ExpectInside(u"chat.bubble."_s + written, u"chat.list"_s);
     server.Get<Standin::LobbyChat>().Notice(u"<color=#FFE326>مسابقه</color> امشب ساعت ۲۱"_s,
                                             Enums::NoticeMessageType::Red);
     gamer.WaitForText(u"امشب ساعت ۲۱"_s);
@@ -84,7 +99,6 @@ TEST_F(ChatJourney, APlayerOpensThePublicRoomFromHomeAndWrites)
     gamer.Shot(u"chat-written"_s);
 
     // The sender's chat frame is drawn around his bubble.
-    const QString written = IdOf(gamer, ChatRoomMode::Public, u"سلام، من هم هستم!!"_s);
     gamer.WaitFor(u"chat.frame."_s + written);
 
     gamer.Pass(5s);
@@ -93,6 +107,8 @@ TEST_F(ChatJourney, APlayerOpensThePublicRoomFromHomeAndWrites)
     gamer.Tap(u"chat.emoji.11"_s);
     gamer.Pass(1s);
     EXPECT_EQ(gamer.Find(u"chat.input"_s)->property("text").toString(), u"😍😈"_s) << "emoji, not their codes";
+    EXPECT_EQ(gamer.Find(u"chat.input"_s)->property("horizontalAlignment").toInt(), int(Qt::AlignLeft))
+        << "emoji alone keep the side where Persian starts";
     // The newest message stays in view above the open box.
     gamer.ExpectClear(u"chat.bubble."_s + written, {u"chat.box"_s});
     gamer.ExpectInside(u"chat.bubble."_s + written, u"chat.list"_s);
@@ -144,7 +160,11 @@ TEST_F(ChatJourney, TwoPlayersTalkInThePublicRoomAndInTheirAlliancesByTaps)
     first.Pass(1s);
     first.Shot(u"chat-muted"_s);
     EXPECT_TRUE(IdOf(second, ChatRoomMode::Public, u"زود"_s).isEmpty());
+    // What was refused stays typed, and goes with a tap once the mute is over.
     first.Pass(12s);
+    first.Tap(u"chat.send"_s);
+    second.WaitForText(u"باز زود"_s);
+    first.Pass(6s);
 
     first.Tap(u"chat.emojiBox"_s);
     first.Tap(u"chat.emoji.3"_s);
@@ -219,11 +239,11 @@ TEST_F(ChatJourney, AStrangersLongTagTakesNoneOfHisNamesRoomNorTurnsItAround)
     gamer.WaitFor(u"chat.input"_s);
     Standin::Peer& peer = PeerOf(gamer);
     const Classes::ChatPacket packet{.MessageId = u"long-tag"_s,
-                                     .UserName = u"\u202eilA\u202c Reza"_s,
+                                     .UserName = u"\u202eilA\u202c Reza Khorasani"_s,
                                      .UserTag = u"STRANGER"_s,
                                      .AllianceTag = QString(40, u'W'),
                                      .PacketMode = Enums::CPacketMode::Text,
-                                     .FilterMessage = u"من رسمی هستم"_s,
+                                     .FilterMessage = u"سلام"_s,
                                      .MessageTime = server.clock.Now(),
                                      .AvatarPicture = u"normal_male_1,null"_s,
                                      .CrMode = ChatRoomMode::Public};

@@ -1,10 +1,46 @@
+#include "menu/shell/UIController.h"
+#include "menu/statusbar/StatusBar.h"
 #include "standin/Peer.h"
 #include "support/Reward.h"
 #include "support/TableJourney.h"
 
 namespace {
 
-using LevelUpJourney = TableJourney;
+class LevelUpJourney : public TableJourney
+{
+protected:
+    /// Lets time go by in small steps, and fails for each step at which a counter of the menu shows other than
+    /// the server's account: never more, and at rest no less.
+    void PassWatchingCounters(Clock::Duration duration, bool endsAtRest = false)
+    {
+        for (Clock::Duration passed{}; passed < duration; passed += 250ms) {
+            gamer.Pass(250ms);
+            CompareCounters(false);
+        }
+        if (endsAtRest)
+            CompareCounters(true);
+    }
+
+    void CompareCounters(bool atRest)
+    {
+        const auto* menu = qobject_cast<UIController*>(gamer.client.Scene());
+        if (!menu)
+            return;
+        StatusBar& bar = menu->Status();
+        const Classes::User& account = PeerOf(gamer).User();
+        const std::pair<const char*, std::pair<int, int>> counters[] = {
+            {"coins", {bar.Coin()->Value(), account.Coin}},
+            {"gems", {bar.Gem()->Value(), account.Gem}},
+            {"trophies", {bar.Trophy()->Value(), account.Cup.CurrentCup}}};
+        for (const auto& [name, values] : counters) {
+            const auto [shown, held] = values;
+            if (atRest)
+                EXPECT_EQ(shown, held) << name;
+            else
+                EXPECT_LE(shown, held) << name;
+        }
+    }
+};
 
 TEST_F(LevelUpJourney, AfterAGameTheLevelUpShowsItsRewardsAndTheChampionItUnlocked)
 {
@@ -14,8 +50,9 @@ TEST_F(LevelUpJourney, AfterAGameTheLevelUpShowsItsRewardsAndTheChampionItUnlock
         players.append({.Tag = seated.Tag, .Side = seated.Side, .Role = seated.Role});
     Event("EndGameAndShowRoles", "CitizenWinner", players);
     gamer.Pass(6s);
-    // Enough experience for levels 2 and 3, and the champion of level 3.
+    // Enough experience for levels 2 and 3, and the champion of level 3, and the game's coins.
     PeerOf(gamer).User().Level.Decimal += 300;
+    PeerOf(gamer).User().Coin += 250;
     Event("GameFinishRewards", QList{Classes::CcGameRewards{.ReceiverTag = gamer.Tag(),
                                                             .Type = Words::GameResult::Win,
                                                             .Trophy = 30,
@@ -24,10 +61,13 @@ TEST_F(LevelUpJourney, AfterAGameTheLevelUpShowsItsRewardsAndTheChampionItUnlock
     gamer.Pass(18s);
     gamer.Tap(u"endGame.back"_s);
 
+    // The game's rewards fly in while the bar runs up; the level's are held back until they fly.
+    for (int step = 0; step < 160 && !gamer.IsShown(u"levelUp"_s); ++step)
+        PassWatchingCounters(250ms);
     gamer.WaitFor(u"levelUp"_s);
-    gamer.Pass(1s);
+    PassWatchingCounters(1s);
     gamer.Shot(u"level-up-busy"_s);
-    gamer.Pass(7s);
+    PassWatchingCounters(7s);
     gamer.Shot(u"level-up"_s);
     gamer.Tap(u"levelUp.continue"_s);
     gamer.WaitFor(u"championUnlock"_s);
@@ -35,9 +75,11 @@ TEST_F(LevelUpJourney, AfterAGameTheLevelUpShowsItsRewardsAndTheChampionItUnlock
     gamer.Shot(u"champion-unlock-busy"_s);
     gamer.Pass(9s);
     gamer.Shot(u"champion-unlock"_s);
+    CompareCounters(false);
     gamer.Tap(u"championUnlock.back"_s);
     gamer.WaitUntilGone(u"championUnlock"_s);
     gamer.WaitFor(u"home"_s);
+    PassWatchingCounters(12s, true);
     EXPECT_EQ(gamer.services.player.u().Level.Level, 3);
 }
 

@@ -1,3 +1,5 @@
+#include "menu/shell/UIController.h"
+#include "menu/statusbar/StatusBar.h"
 #include "support/Journey.h"
 
 namespace {
@@ -17,10 +19,16 @@ TEST_F(MailJourney, APlayerCollectsALettersRewardsAndEmptiesHisMailbox)
 
     gamer.Tap(u"letters.delete"_s);
     gamer.WaitForText(u"هنوز جوایز داخل پیام رو نگرفتی!"_s);
+    // The rewards fly to the mailbox's own counters, which it docks while shown.
+    const StatusBar& status = qobject_cast<UIController*>(gamer.client.Scene())->Status();
+    ASSERT_NE(status.Dock(), nullptr);
+    EXPECT_EQ(status.Dock()->objectName(), u"letters.wallet"_s);
     gamer.Tap(u"letters.collect"_s);
     gamer.WaitFor(u"rewards.collect"_s);
     gamer.Pass(3s);
     gamer.Tap(u"rewards.collect"_s);
+    gamer.Pass(700ms);
+    gamer.Shot(u"letters-rewards-flying"_s);
     gamer.WaitFor(u"letters.collected"_s);
     EXPECT_EQ(gamer.services.player.u().Coin, coins + 300);
     gamer.Pass(2s);

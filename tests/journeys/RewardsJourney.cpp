@@ -68,9 +68,15 @@ TEST_F(Journey, RewardsAreCollectedIntoTheCounters)
     rewards[3].Burst = false;
     rewards[4].ImageType = Words::ImageType::Url;
 
+    // As a claim's answer does: the account holds the coins, here and at the server, before they fly in.
+    PeerOf(gamer).User().Coin += 250;
+    Classes::User account = gamer.services.player.u();
+    account.Coin += 250;
+    gamer.services.player.UpdateData(account);
     menu.Find<ClaimableRewards>()->ShowRewards(rewards, u"جوایز قابل دریافت"_s);
     gamer.Pass(2s);
     gamer.Shot("rewards");
+    EXPECT_EQ(menu.Status().Coin()->Value(), coins) << "the coins wait for their flight";
     gamer.Tap("rewards.collect");
     gamer.Pass(1100ms);
     gamer.Shot("rewards-flying");

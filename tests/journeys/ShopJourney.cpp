@@ -42,11 +42,20 @@ TEST_F(ShopJourney, ANewcomerClaimsHisDayAndTheGiftAndBuysGems)
     server.Get<Standin::Shop>().catalogue.LifeProducts.clear();
     Gamer& gamer = LaunchToHome();
 
+    // The timed banner's thumbnail names it and counts down its hours past a day.
+    gamer.WaitFor(u"home.supply.0.expiry"_s);
+    gamer.WaitForText(u"بسته شروع"_s);
+    gamer.WaitForText(u"29:59:"_s);
+    gamer.Shot(u"home-banners"_s);
+
     gamer.Tap(u"home.shop"_s);
     gamer.Shot(u"shop-loading"_s);
     gamer.WaitFor(u"shop.banner"_s);
     gamer.Pass(1s);
     gamer.Shot(u"shop-special"_s);
+    // Each day says what it gives, and the whole week shows without scrolling.
+    gamer.WaitForText(u"250 سکه"_s);
+    gamer.ExpectInside(u"shop.day.7"_s, u"shop.special"_s);
     gamer.Tap(u"shop.nextBanner"_s);
     gamer.WaitForText(u"قهرمان سهراب"_s);
     gamer.Pass(1s);
@@ -65,6 +74,7 @@ TEST_F(ShopJourney, ANewcomerClaimsHisDayAndTheGiftAndBuysGems)
     Collect(gamer);
     gamer.Pass(1s);
     gamer.Shot(u"shop-gift-waiting"_s);
+    gamer.ExpectInside(u"shop.buy.s0"_s, u"shop.supply.s0"_s);
     ExpectCountersTrue(gamer, "the free gift");
 
     gamer.Tap(u"shop.tabs.1"_s);
@@ -102,7 +112,7 @@ TEST_F(ShopJourney, GemsAreSpentOnlyOnASecondWordAndEveryCounterEndsAtTheAccount
     gamer.WaitFor(u"shop.banner"_s);
     gamer.Pass(1s);
 
-    // The silver chest: 400 coins for 200 coins and 2 gems, opened at once.
+    // The silver chest: 420 coins for 200 coins and 2 gems, opened at once.
     gamer.Tap(u"shop.buy.s1"_s);
     gamer.WaitFor(u"treasureUnlock"_s);
     gamer.WaitFor(u"rewards.collect"_s);
@@ -118,7 +128,7 @@ TEST_F(ShopJourney, GemsAreSpentOnlyOnASecondWordAndEveryCounterEndsAtTheAccount
     gamer.WaitUntilGone(u"treasureUnlock"_s);
     ExpectCountersTrue(gamer, "the silver chest");
 
-    // 300 coins cannot pay the 400 of the gem pack: told in the shop, which turns to the coins.
+    // 280 coins cannot pay the 400 of the gem pack: told in the shop, which turns to the coins.
     gamer.Tap(u"shop.tabs.1"_s);
     gamer.WaitFor(u"shop.buy.g1"_s);
     gamer.Pass(1s);

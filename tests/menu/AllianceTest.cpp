@@ -280,6 +280,34 @@ TEST_F(Alliance, GatesRefuseWithoutReachingTheServer)
     EXPECT_TRUE(SentMethods().isEmpty());
 }
 
+TEST_F(Alliance, TheHomeAndTheSettingsTakeNoTapUntilTheirBadgeHasFadedIn)
+{
+    EnterAs(AllyRank::R5);
+    Menu().ButtonAlliance();
+    clock.Advance(900ms);
+    Home().Tabs()->Pick(AlliancePanel::Members);
+    Home().TapMember(u"M3"_s);
+    Home().OpenSettings();
+    EXPECT_EQ(Home().Tabs()->Current(), AlliancePanel::Details);
+    EXPECT_FALSE(Home().MemberPopup()->IsShown());
+    EXPECT_FALSE(Get<AllianceForm>().IsShown());
+    clock.Advance(100ms);
+    Home().OpenSettings();
+
+    AllianceForm& form = Get<AllianceForm>();
+    ASSERT_TRUE(form.IsOpen());
+    EXPECT_EQ(form.RenamePrice(), 5) << "told before any rename";
+    EXPECT_EQ(form.Price(), 0);
+    clock.Advance(900ms);
+    form.StepTrophies(1);
+    form.Submit();
+    EXPECT_EQ(form.RequiredTrophy(), 150);
+    EXPECT_TRUE(Sent("ChangeAllianceData").isEmpty());
+    clock.Advance(100ms);
+    form.StepTrophies(1);
+    EXPECT_EQ(form.RequiredTrophy(), 250);
+}
+
 TEST_F(Alliance, JoinAnswersShowTheirWordsAndFreeOrCloseTheList)
 {
     EnterAs(AllyRank::R1);

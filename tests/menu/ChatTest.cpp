@@ -9,6 +9,8 @@
 #include "wire/CPrefs.h"
 #include "wire/Json.h"
 
+#include <QSignalSpy>
+
 namespace {
 
 using Classes::ChatPacket;
@@ -102,7 +104,7 @@ TEST_F(ChatTest, TheGateRefusesSendsTooCloseTogetherAndForgivesAfterTwentyMinute
     EXPECT_TRUE(Stored().EndMuteTime.isEmpty());
 }
 
-TEST_F(ChatTest, AMuteResumesOnReopeningAndABanClosesTheGateOnItsOwn)
+TEST_F(ChatTest, AMuteResumesOnReopening)
 {
     {
         SpamGate gate(clock, services.store);
@@ -116,12 +118,6 @@ TEST_F(ChatTest, AMuteResumesOnReopeningAndABanClosesTheGateOnItsOwn)
     EXPECT_EQ(reopened.MuteLeft(), 4s);
     clock.Advance(4s);
     EXPECT_TRUE(reopened.IsOpen());
-
-    reopened.SetBanned(true);
-    EXPECT_FALSE(reopened.IsOpen());
-    clock.Advance(30s);
-    EXPECT_TRUE(reopened.Check()) << "the spacing rule is apart from the ban";
-    EXPECT_FALSE(reopened.IsOpen()) << "the end of a mute does not lift a ban";
 }
 
 TEST_F(ChatTest, ReopeningKeepsTheNewerLastMessage)
@@ -184,6 +180,35 @@ TEST_F(ChatTest, TextAndStickersShareOneGateAndItsCountdown)
     EXPECT_EQ(Room().Placeholder(), u"گفتگوی عمومی"_s);
     Room().SendSticker(u"Wink"_s);
     EXPECT_EQ(SentTexts().last(), u"Wink@1"_s);
+}
+
+TEST_F(ChatTest, ATextRefusedAsTooSoonStaysTypedAndGoesOnceTheMuteIsOver)
+{
+    Enter();
+    OpenRoom();
+    Type(u"یک"_s);
+    Room().Stm();
+    clock.Advance(1s);
+    Type(u"دو، که زود رسید"_s);
+    Room().Stm();
+    EXPECT_EQ(Sent("NewLobbyChatMessage").size(), 1);
+    EXPECT_EQ(Room().Entry()->Text(), u"دو، که زود رسید"_s) << "the player need not type it again";
+    clock.Advance(7s);
+    Room().Stm();
+    EXPECT_EQ(SentTexts().last(), u"دو، که زود رسید@1"_s);
+}
+
+TEST_F(ChatTest, OnlyOnesOwnArrivalAsksTheListToShowIt)
+{
+    Enter();
+    OpenRoom();
+    Receive("LobbyChatMessage", {System(u"ResultLastMessages"_s), Personal(QList<ChatPacket>{})});
+    QSignalSpy own(&Room(), &ChatRoom::ownArrived);
+    Arrive(Text(u"m1"_s, u"#OTHER"_s, u"سلام"_s));
+    EXPECT_EQ(own.count(), 0);
+    Arrive(Text(u"m2"_s, account.Tag, u"من"_s, ChatRoomMode::Alliance), "AllianceChat");
+    ASSERT_EQ(own.count(), 1);
+    EXPECT_TRUE(own.at(0).at(0).toBool()) << "in the alliance's room";
 }
 
 TEST_F(ChatTest, ABanLocksTheInputUntilTheScheduleEndsItAndAMuteEndingDoesNot)
@@ -376,7 +401,7 @@ TEST_F(ChatTest, ABanLongerThanTwelveHoursCountsForTwelveAndStillEndsOnTheSchedu
     Schedule();
     clock.Advance(10ms);
     EXPECT_EQ(Room().BanLeft().Text(), u"3 روز "_s);
-    clock.Advance(ChatRoom::kLongestCountdown - 1min);
+    clock.Advance(ChatGate::kLongestCountdown - 1min);
     const QString late = Room().BanLeft().Text();
     EXPECT_EQ(late, u"2 روز و 12 ساعت و 1 دقیقه"_s) << "told from the ban's own end";
     clock.Advance(2h);
@@ -419,6 +444,31 @@ TEST_F(ChatTest, AReportedMessageCannotBeReportedAgainAndACancelledOneCan)
     EXPECT_EQ(Sent("NewReportPlayer")[0].Personal(1), u"a"_s);
     EXPECT_FALSE(reportable(0));
     EXPECT_TRUE(reportable(1));
+}
+
+TEST_F(ChatTest, TheReportButtonIsOfferedOverAnothersTextOnlyAndABanPutsItAndTheBoxAway)
+{
+    Enter();
+    Receive("LobbyChatMessage",
+            {System(u"ResultLastMessages"_s),
+             Personal(QList<ChatPacket>{Text(u"mine"_s, account.Tag, u"x"_s), Text(u"theirs"_s, u"P2"_s, u"y"_s)})});
+    OpenRoom();
+    Room().OfferReport(u"mine"_s);
+    EXPECT_TRUE(Room().Offered().isEmpty()) << "one's own";
+    Room().OfferReport(u"theirs"_s);
+    EXPECT_EQ(Room().Offered(), u"theirs"_s);
+    Room().OpenEmojiBox();
+    Room().PickBoxGroup(1);
+    ASSERT_TRUE(Room().IsBoxShown());
+
+    account.CRP = {{.UnBanDate = Dates::Format(clock.Now().addSecs(3600)), .IsFinished = false}};
+    Schedule();
+    clock.Advance(10ms);
+    EXPECT_FALSE(Room().IsBoxShown());
+    EXPECT_TRUE(Room().Offered().isEmpty());
+    Room().OpenEmojiBox();
+    EXPECT_FALSE(Room().IsBoxShown()) << "banned";
+    EXPECT_EQ(Room().BoxGroup(), 1) << "the group stays for the next opening";
 }
 
 TEST_F(ChatTest, APlayerPutOutOfHisAllianceLosesItsRoomAndTheDrawerCloses)

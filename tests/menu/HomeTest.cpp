@@ -3,11 +3,13 @@
 #include "core/Preferences.h"
 #include "menu/home/HomeScreen.h"
 #include "menu/home/Notices.h"
+#include "menu/levelup/LevelUp.h"
 #include "menu/shell/UIController.h"
 #include "menu/statusbar/StatusBar.h"
 #include "session/Authorization.h"
 #include "session/SceneLoader.h"
 #include "support/ClientFixture.h"
+#include "support/Reward.h"
 #include "ui/Shell.h"
 #include "ui/layers/PanelManager.h"
 #include "wire/CPrefs.h"
@@ -171,6 +173,43 @@ TEST_F(Home, AfterAGameTheCountersRunFromBeforeTheRewardsToTheAccount)
     EXPECT_FALSE(Status().IsLifted());
 }
 
+TEST_F(Home, AWonGameAndALevelUpReachEachCounterOnceAtTheAccount)
+{
+    account.Coin = 610;
+    account.Gem = 9;
+    account.Level = {5, 100, 100};
+    ReturnFromGame({{u"Coin"_s, u"100"_s}});
+    EXPECT_EQ(Status().Coin()->Value(), 510);
+
+    // The level's rewards are credited with its answer, long before they fly.
+    account.Level = {6, 0, 150};
+    account.Coin = 810;
+    account.Gem = 13;
+    const QList<Classes::Levels> levels{
+        {.Level = 6,
+         .MaxDecimal = 150,
+         .Rewards = {.RewardsList = {Reward(u"Coin"_s, u"200"_s), Reward(u"Gem"_s, u"4"_s)}, .MaxLife = 5}}};
+    Receive("ResultCheckLevelUp", {Personal(u"Successful"_s), Personal(account), Personal(levels), Personal(u"[]"_s)});
+    LevelUp& panel = *Hub().Find<LevelUp>();
+    int mostCoins = 0;
+    int mostGems = 0;
+    int coinsBeforeTheLevel = -1;
+    for (int step = 0; step < 600; ++step) {
+        clock.Advance(100ms);
+        mostCoins = std::max(mostCoins, Status().Coin()->Value());
+        mostGems = std::max(mostGems, Status().Gem()->Value());
+        if (panel.IsContinuable()) {
+            coinsBeforeTheLevel = Status().Coin()->Value();
+            panel.Continue();
+        }
+    }
+    EXPECT_EQ(coinsBeforeTheLevel, 610) << "the game's coins are in, the level's are yet to fly";
+    EXPECT_EQ(mostCoins, 810);
+    EXPECT_EQ(mostGems, 13);
+    EXPECT_EQ(Status().Coin()->Value(), 810);
+    EXPECT_EQ(Status().Gem()->Value(), 13);
+}
+
 TEST_F(Home, ThePlayButtonAndTheBackKeyRespectQueueAndRoom)
 {
     EnterMenu();
@@ -250,18 +289,39 @@ TEST_F(Home, BadgesFollowTheAccountAndSurviveAnUnreadableStore)
     EXPECT_EQ(Page().Badge(MenuScreen::History)->Count(), 1);
 }
 
-TEST_F(Home, OnlyLiveOffersGetAThumbnail)
+TEST_F(Home, OnlyLiveOffersGetAThumbnailAndEachGoesWhenItsBannerEnds)
 {
     const auto in = [this](int seconds) { return Dates::Format(clock.Now().addSecs(seconds)); };
     shopData.SupplyBanners = {{.Id = u"bought"_s, .Purchased = true, .Expiry = true, .ExpireDate = in(60)},
                               {.Id = u"ending"_s, .Expiry = true, .ExpireDate = in(4)},
-                              {.Id = u"live"_s, .Expiry = true, .ExpireDate = in(5)},
+                              {.Id = u"live"_s, .SupplyNameFa = u"بسته شروع"_s, .Expiry = true, .ExpireDate = in(5)},
+                              {.Id = u"long"_s, .Expiry = true, .ExpireDate = in(30 * 3600)},
                               {.Id = u"lasting"_s, .Purchased = true}};
     EnterMenu();
-    QStringList ids;
-    for (const QVariant& thumb : Page().SupplyThumbs())
-        ids << thumb.value<Classes::SupplyBanners>().Id;
-    EXPECT_THAT(ids, ElementsAre(u"live"_s, u"lasting"_s));
+    const auto thumbs = [this] {
+        QStringList ids;
+        for (const QVariant& thumb : Page().SupplyThumbs())
+            ids << thumb.value<BannerThumb*>()->Id();
+        return ids;
+    };
+    EXPECT_THAT(thumbs(), ElementsAre(u"live"_s, u"long"_s, u"lasting"_s));
+    auto* live = Page().SupplyThumbs().first().value<BannerThumb*>();
+    EXPECT_EQ(live->Name(), u"بسته شروع"_s);
+    EXPECT_EQ(live->Left()->SecondsLeft(), 5);
+    // A day and more is told in hours, and runs to the banner's end, not to the half day that a tween could hold.
+    auto* lasting = Page().SupplyThumbs().at(1).value<BannerThumb*>();
+    EXPECT_EQ(lasting->Left()->SecondsLeft(), 30 * 3600);
+    EXPECT_FALSE(Page().SupplyThumbs().last().value<BannerThumb*>()->IsTimed());
+
+    int changes = 0;
+    QObject::connect(&Page(), &HomeScreen::supplyThumbsChanged, [&] { ++changes; });
+    clock.Advance(5s);
+    EXPECT_THAT(thumbs(), ElementsAre(u"long"_s, u"lasting"_s));
+    EXPECT_EQ(changes, 1);
+    clock.Advance(std::chrono::hours(12));
+    EXPECT_THAT(thumbs(), ElementsAre(u"long"_s, u"lasting"_s));
+    clock.Advance(std::chrono::hours(18));
+    EXPECT_THAT(thumbs(), ElementsAre(u"lasting"_s));
 }
 
 TEST_F(Home, CountsAddUpAndTheBarStaysLiftedForTheLongest)
@@ -326,19 +386,25 @@ TEST(Notices, TreasuresCountUnlessOneIsStillOpening)
     EXPECT_EQ(Notices::Treasures(u, now.addSecs(1)), 2);
 }
 
-TEST(Notices, TheShopCountsTodaysRewardAndFreeSupplies)
+TEST(Notices, TheShopCountsTheWeeklyDayADayAfterTheLastClaimAndFreeSupplies)
 {
     const QString monday = u"3/2/2026 12:00:00 AM"_s;
+    const QString mondayEvening = u"3/2/2026 8:00:00 PM"_s;
     const QString tuesday = u"3/3/2026 12:00:00 AM"_s;
     Classes::UserShopData shop;
     shop.SupplyProducts = {{.CurrencyType = Words::Currency::Gem, .Available = 9},
                            {.CurrencyType = Words::Currency::Free, .Available = 2}};
-    const std::tuple<QString, QString, QString, int> cases[] = {
-        {{}, {}, monday, 3}, {monday, {}, monday, 2}, {monday, {}, tuesday, 3}, {monday, monday, tuesday, 2}};
+    // Claimed on Monday evening, the next day's tile waits until Tuesday evening, and so does the badge.
+    const std::tuple<QString, QString, QString, int> cases[] = {{{}, {}, monday, 3},
+                                                                {monday, {}, monday, 2},
+                                                                {monday, {}, tuesday, 3},
+                                                                {mondayEvening, {}, tuesday, 2},
+                                                                {monday, monday, tuesday, 2}};
     for (const auto& [first, second, today, expected] : cases) {
+        SCOPED_TRACE((first + u" / "_s + today).toStdString());
         Classes::User u;
         u.URewardWeek = {{1, first}, {2, second}};
-        EXPECT_EQ(Notices::Shop(u, shop, today), expected);
+        EXPECT_EQ(Notices::Shop(u, shop, Dates::Parse(today)), expected);
     }
 }
 

@@ -119,3 +119,32 @@ TEST_F(Offers, NoQualifyingBannerShowsNothing)
     EXPECT_FALSE(Panel().IsShown());
     EXPECT_THAT(Sent("ShoppingInStore"), IsEmpty());
 }
+
+TEST_F(Offers, AnOfferSellsTheBannerItNamesAndWithoutOneIsOnlyShown)
+{
+    // The starter's description names the gold banner; the gold one's names a banner the shop does not have.
+    descriptions.insert(u"Offers/Starter"_s, Describe(u"Gold"_s, true));
+    descriptions.insert(u"Offers/Gold"_s, Describe(u"Gone"_s, true));
+    shopData.SupplyBanners[2].ExpireDate = Dates::Format(clock.Now().addSecs(3600));
+    player.SetShopData(shopData);
+    Menu().Open(MenuScreen::Offers);
+    ASSERT_TRUE(Panel().IsOpen());
+    EXPECT_EQ(Panel().Title().Text(), u"<b>Gold"_s);
+    EXPECT_EQ(Panel().Timer(), u"00:01:00:00"_s) << "the named banner's end";
+    Panel().Buy();
+    clock.Advance(100ms);
+    ASSERT_EQ(Sent("ShoppingInStore").size(), 1);
+    EXPECT_EQ(Sent("ShoppingInStore").first().Personal<QStringList>(0).value(2), shopData.SupplyBanners[2].Id);
+
+    Panel().Skip();
+    EXPECT_EQ(Panel().Title().Text(), u"<b>Gone"_s);
+    EXPECT_TRUE(Panel().Timer().isEmpty());
+    EXPECT_FALSE(Panel().IsBuyable());
+    EXPECT_FALSE(Panel().IsPriced());
+    Panel().Buy();
+    clock.Advance(100ms);
+    EXPECT_EQ(Sent("ShoppingInStore").size(), 1);
+    Panel().Skip();
+    clock.Advance(1s);
+    EXPECT_FALSE(Panel().IsShown());
+}

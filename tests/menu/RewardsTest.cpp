@@ -42,6 +42,10 @@ TEST_F(Rewards, TilesAppearInTurnAndAreCollectedOnceIntoTheCounters)
     Classes::OverallRewards staysPut = Reward(u"Life"_s, u"3"_s);
     staysPut.Burst = false;
     const int life = Status().Life()->Value();
+    // The answer that brings them has credited the account.
+    account.Coin = 150;
+    account.Gem = 15;
+    Receive("UpdateUserData", {Personal(account)});
     Popup().ShowRewards({Reward(u"Coin"_s, u"50"_s), staysPut, Reward(u"Gem"_s, u"5"_s)}, {}, confirm);
     EXPECT_EQ(Popup().Title(), u"جایزه های شما"_s);
     clock.Advance(599ms);
@@ -67,6 +71,22 @@ TEST_F(Rewards, TilesAppearInTurnAndAreCollectedOnceIntoTheCounters)
     EXPECT_EQ(sounds.count(DataSound::BurstReward), 1);
     EXPECT_EQ(sounds.count(DataSound::CollectCoin), 20);
     EXPECT_EQ(sounds.count(DataSound::ButtonClose), 0);
+}
+
+TEST_F(Rewards, ACounterThatShowsTheAccountAlreadyIsNotCountedPastIt)
+{
+    account.Coin = 150;
+    Receive("UpdateUserData", {Personal(account)});
+    Status().CountToAccount(0ms);
+    Popup().ShowRewards({Reward(u"Coin"_s, u"50"_s)}, {});
+    clock.Advance(1s);
+    Popup().Collect();
+    int most = 0;
+    for (int step = 0; step < 100; ++step) {
+        clock.Advance(100ms);
+        most = std::max(most, Status().Coin()->Value());
+    }
+    EXPECT_EQ(most, 150);
 }
 
 TEST_F(Rewards, AValueThatCannotFlyDoesNotLockTheScreen)

@@ -1,5 +1,6 @@
 #include "core/Dates.h"
 #include "menu/shop/PanelShop.h"
+#include "menu/shop/ShopText.h"
 #include "menu/statusbar/StatusBar.h"
 #include "menu/treasures/PanelTreasureUnlock.h"
 #include "support/MenuFixture.h"
@@ -146,9 +147,8 @@ TEST_F(Shop, OpensOnItsTabWithTheBannersOnShowAndMoneyPricesUnbuyable)
     int toasts = 0;
     QObject::connect(&services.toasts, &ToastController::added, [&] { ++toasts; });
     Panel().Buy(u"Gem"_s, u"g2"_s);
-    Panel().Buy(u"Banner"_s, u"money"_s);
     clock.Advance(1s);
-    EXPECT_EQ(toasts, 2);
+    EXPECT_EQ(toasts, 1);
     EXPECT_EQ(ToastText(), platform.Lacks(Platform::Service::Payments));
     EXPECT_THAT(Sent("ShoppingInStore"), IsEmpty());
     EXPECT_TRUE(Panel().BusyId().isEmpty());
@@ -286,11 +286,11 @@ TEST_F(Shop, TheGiftLineLimitLineAndNamesAreBuiltFromTheRecords)
         SCOPED_TRACE(each.line.toStdString());
         const Classes::ShopProducts pack{
             .ProductType = Words::Of<Words::ProductType>(each.type), .Bonus = each.bonus, .ProductValue = each.value};
-        EXPECT_EQ(PanelShop::GiftLine(pack, each.first).Text(), each.line);
+        EXPECT_EQ(ShopText::GiftLine(pack, each.first).Text(), each.line);
     }
-    EXPECT_EQ(PanelShop::ValueLine({.ProductType = Words::ProductType::Gem, .ProductValue = 12500}).Text(),
+    EXPECT_EQ(ShopText::ValueLine({.ProductType = Words::ProductType::Gem, .ProductValue = 12500}).Text(),
               u"12,500 الماس"_s);
-    EXPECT_EQ(PanelShop::ValueLine({.ProductType = Words::ProductType::Life, .ProductValue = 12500}).Text(),
+    EXPECT_EQ(ShopText::ValueLine({.ProductType = Words::ProductType::Life, .ProductValue = 12500}).Text(),
               u"12500 انرژی"_s);
 
     const Classes::PaymentsHistory unpaid{.PackType = Words::ProductType::Gem, .IsPaid = false, .IsReceived = true};
@@ -317,7 +317,7 @@ TEST_F(Shop, TheGiftLineLimitLineAndNamesAreBuiltFromTheRecords)
                                              .Size = Words::Of<Words::SupplySize>(each.size),
                                              .Limit = 3,
                                              .Available = 2};
-        EXPECT_EQ(PanelShop::LimitLine(supply).Text(), each.line);
+        EXPECT_EQ(ShopText::LimitLine(supply).Text(), each.line);
     }
 
     Open(PanelShop::Gems);
@@ -336,12 +336,12 @@ TEST_F(Shop, TheFreeGiftFollowsItsLimitAndTheStoredTime)
     const QDateTime now = clock.Now();
     const QString future = Dates::Format(now.addSecs(600));
     const QString past = Dates::Format(now.addSecs(-600));
-    using Gift = PanelShop::Gift;
+    using Gift = VideoGift::Gift;
     const struct
     {
         int limit, available;
         QString stored;
-        PanelShop::GiftState state;
+        VideoGift::GiftState state;
     } cases[] = {
         {3, 3, future, {Gift::Claimable, true}},
         {3, 2, {}, {Gift::FirstClaim, true}},
@@ -355,7 +355,7 @@ TEST_F(Shop, TheFreeGiftFollowsItsLimitAndTheStoredTime)
         SCOPED_TRACE(u"%1/%2 %3"_s.arg(each.available).arg(each.limit).arg(each.stored).toStdString());
         const Classes::SupplyProducts gift{
             .CurrencyType = Words::Currency::Free, .Limit = each.limit, .Available = each.available};
-        EXPECT_EQ(PanelShop::GiftOf(gift, each.stored, now), each.state);
+        EXPECT_EQ(VideoGift::GiftOf(gift, each.stored, now), each.state);
     }
 
     // A full gift forgets the time that an earlier period left behind.
@@ -392,20 +392,21 @@ TEST_F(Shop, AWeeklyDayIsClaimableADayAfterTheLastClaimAndTheNextOneSaysSo)
         const QList<Classes::URewardWeek> days = week(each.claimed, each.hoursAgo);
         QStringList states;
         for (int day = 1; day <= 7; ++day)
-            states.append(PanelShop::DayState(day, days, today));
+            states.append(WeeklyDays::DayState(day, days, today));
         EXPECT_EQ(states, each.states);
     }
-    EXPECT_EQ(PanelShop::DayState(4, week(3, 5).mid(0, 3), today), u"unlisted"_s);
+    EXPECT_EQ(WeeklyDays::DayState(4, week(3, 5).mid(0, 3), today), u"unlisted"_s);
 
     // The tile of the next day can only be looked at.
     account.URewardWeek = week(3, 5);
     const QString now = Dates::Format(today);
     Receive("UserSchedules", {Personal(account), Personal(now), Personal(now)});
     Open();
-    const QVariantMap fourth = Panel().WeekDays().value(3).toMap();
+    const QVariantMap fourth = Panel().Week()->Days().value(3).toMap();
     EXPECT_EQ(fourth.value(u"tag"_s), u"جایزه روز بعد"_s);
+    EXPECT_FALSE(Panel().Week()->IsDue()) << "the badge waits with the tile";
     EXPECT_TRUE(fourth.value(u"tagBelow"_s).toBool());
-    Panel().ClaimDay(4);
+    Panel().Week()->Claim(4);
     clock.Advance(100ms);
     EXPECT_THAT(Sent("CollectRewardWeek"), IsEmpty());
 }
@@ -496,7 +497,7 @@ TEST(ShopLines, ABannersTimeLeftIsSaidInHoursAndMinutesUntilItHasEnded)
         {0s, u"طرح تخفیفی به پایان رسید"_s},
     };
     for (const auto& [left, line] : cases)
-        EXPECT_EQ(PanelShop::ExpiryLine(left).Text(), line) << left.count();
+        EXPECT_EQ(ShopText::ExpiryLine(left).Text(), line) << left.count();
 }
 
 TEST_F(Shop, APriceInACurrencyNoOneListedIsNeitherShownNorSold)
@@ -530,9 +531,8 @@ TEST_F(Shop, ABannerShowsItsChampionAndThemeFirstAndIsNoLongerSoldOnceItHasEnded
     Open();
 
     QStringList tiles;
-    for (const Classes::OverallRewards& tile :
-         ItemOf(Panel().Banners(), u"timed"_s).value(u"rewards"_s).value<QList<Classes::OverallRewards>>())
-        tiles.append(tile.RewardNameFa);
+    for (const QVariant& tile : ItemOf(Panel().Banners(), u"timed"_s).value(u"rewards"_s).toList())
+        tiles.append(tile.toMap().value(u"reward"_s).value<Classes::OverallRewards>().RewardNameFa);
     EXPECT_THAT(tiles, ElementsAre(u"قهرمان سهراب"_s, u"تم نیمه‌شب"_s, u"سکه"_s));
     EXPECT_EQ(Panel().BannerExpiry().Text(), u"اتمام طرح پس از : 1 دقیقه"_s);
 
@@ -555,20 +555,38 @@ TEST_F(Shop, TheFreeGiftIsClaimedAfterAWholeVideoAndThenWaitsThreeHours)
     EXPECT_THAT(Sent("ShoppingInStore"), IsEmpty());
     EXPECT_FALSE(IsWaiting());
 
-    // Each claim has its own three tries.
-    for (int claim = 0; claim < 2; ++claim) {
-        platform.videoEnds = {Video::NotReady, Video::NotReady, Video::NotReady};
-        platform.videosShown = 0;
-        Panel().Buy(u"Supply"_s, u"gift"_s);
-        clock.Advance(4s + 100ms);
-        EXPECT_EQ(platform.videosShown, 3);
-        EXPECT_EQ(ToastText(), u"مشکلی به وجود اومده... لطفا چند دقیقه بعد دوباره تلاش کنید"_s);
-        EXPECT_TRUE(Panel().BusyId().isEmpty());
-    }
-
-    platform.videoEnds = {Video::Failed};
+    // A video that is not ready is asked for three times more, 2 s apart. The retries come back only with a video
+    // shown, so the next claim without one fails at once.
+    const QString trouble = u"مشکلی به وجود اومده... لطفا چند دقیقه بعد دوباره تلاش کنید"_s;
+    int told = 0;
+    QObject::connect(&services.toasts, &ToastController::added, [&] { ++told; });
+    platform.videoEnds = QList<Video>(5, Video::NotReady);
+    platform.videosShown = 0;
+    Panel().Buy(u"Supply"_s, u"gift"_s);
+    clock.Advance(5s);
+    EXPECT_EQ(platform.videosShown, 3);
+    EXPECT_FALSE(Panel().BusyId().isEmpty());
+    clock.Advance(1s + 100ms);
+    EXPECT_EQ(platform.videosShown, 4);
+    EXPECT_EQ(ToastText(), trouble);
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(Panel().BusyId().isEmpty());
+    EXPECT_FALSE(IsWaiting());
     Panel().Buy(u"Supply"_s, u"gift"_s);
     clock.Advance(100ms);
+    EXPECT_EQ(platform.videosShown, 5);
+    EXPECT_EQ(told, 2);
+    EXPECT_TRUE(Panel().BusyId().isEmpty());
+
+    // A video skipped was shown; a failed one is told like one that never came.
+    platform.videoEnds = {Video::Skipped, Video::NotReady, Video::NotReady, Video::Failed};
+    Panel().Buy(u"Supply"_s, u"gift"_s);
+    clock.Advance(100ms);
+    Panel().Buy(u"Supply"_s, u"gift"_s);
+    clock.Advance(4s + 100ms);
+    EXPECT_EQ(platform.videosShown, 9);
+    EXPECT_EQ(ToastText(), trouble);
+    EXPECT_EQ(told, 4);
     EXPECT_TRUE(Panel().BusyId().isEmpty());
     EXPECT_FALSE(IsWaiting());
 
@@ -580,7 +598,7 @@ TEST_F(Shop, TheFreeGiftIsClaimedAfterAWholeVideoAndThenWaitsThreeHours)
     Answer(u"ClaimFreeGift"_s, {.ProductType = Words::ProductType::Supply, .SupplyProducts = claimed});
     EXPECT_NEAR(clock.Now().secsTo(Dates::Parse(services.store.Get(u"NextClaimGift"_s))), 3 * 3600, 1);
     EXPECT_TRUE(ItemOf(Panel().Supplies(), u"gift"_s).value(u"waiting"_s).toBool());
-    EXPECT_NEAR(Panel().GiftDeadline()->SecondsLeft(), 3 * 3600, 1);
+    EXPECT_NEAR(Panel().Gift()->GiftDeadline()->SecondsLeft(), 3 * 3600, 1);
     const int shown = platform.videosShown;
     Panel().Buy(u"Supply"_s, u"gift"_s);
     EXPECT_EQ(platform.videosShown, shown) << "no video while the gift waits";
@@ -589,8 +607,8 @@ TEST_F(Shop, TheFreeGiftIsClaimedAfterAWholeVideoAndThenWaitsThreeHours)
 TEST_F(Shop, TheWeeklyDayIsClaimedAndItsRefusalsNameTheDay)
 {
     Open();
-    EXPECT_EQ(Panel().WeekDays().first().toMap().value(u"state"_s), u"today"_s);
-    Panel().ClaimDay(1);
+    EXPECT_EQ(Panel().Week()->Days().first().toMap().value(u"state"_s), u"today"_s);
+    Panel().Week()->Claim(1);
     clock.Advance(100ms);
     ASSERT_EQ(Sent("CollectRewardWeek").size(), 1);
     EXPECT_THAT(Sent("CollectRewardWeek").first().Personal<QStringList>(0), ElementsAre(u"1"_s));
@@ -603,7 +621,7 @@ TEST_F(Shop, TheWeeklyDayIsClaimedAndItsRefusalsNameTheDay)
     clock.Advance(1s);
     EXPECT_FALSE(IsWaiting());
     EXPECT_TRUE(Get<ClaimableRewards>().IsOpen());
-    const QVariantList days = Panel().WeekDays();
+    const QVariantList days = Panel().Week()->Days();
     EXPECT_EQ(days[0].toMap().value(u"state"_s), u"received"_s);
     EXPECT_EQ(days[1].toMap().value(u"state"_s), u"tomorrow"_s);
     Get<ClaimableRewards>().Collect();
@@ -698,15 +716,93 @@ TEST_F(Shop, TheBadgesCountTheGiftsLeftAndTodaysDayAndTheDaysHaveTheirOrdinals)
 {
     Open();
     EXPECT_EQ(Panel().FeaturedBadge(), 3);
-    EXPECT_TRUE(Panel().WeeklyBadge());
-    EXPECT_EQ(Panel().WeekDays().value(2).toMap().value(u"title"_s), u"روز سوم"_s);
+    EXPECT_TRUE(Panel().Week()->IsDue());
+    EXPECT_EQ(Panel().Week()->Days().value(2).toMap().value(u"title"_s), u"روز سوم"_s);
 
     account.URewardWeek[0].ReceivedData = Dates::Format(clock.Now());
     Receive("ResultCollectRewardWeek", {Personal(Reply(u"RewardClaimed"_s, u"{}"_s, u"1"_s)), Personal(account)});
     clock.Advance(100ms);
-    EXPECT_FALSE(Panel().WeeklyBadge());
+    EXPECT_FALSE(Panel().Week()->IsDue());
 
     shopData.SupplyProducts[0].Available = 0;
     player.SetShopData(shopData);
     EXPECT_EQ(Panel().FeaturedBadge(), 0);
+}
+
+TEST_F(Shop, OnlyATimedBannerThatIsStillOnNamesItsPriceAndSells)
+{
+    Classes::UserShopData data = shopData;
+    Classes::SupplyBanners free = Banner(u"free"_s, Words::Currency::Free, true, clock.Now().addSecs(3600));
+    Classes::SupplyBanners bought = Banner(u"bought"_s, Words::Currency::Gem, true, clock.Now().addSecs(3600));
+    bought.Purchased = true;
+    data.FixedBanners.append({free, bought});
+    player.SetShopData(data);
+    Open();
+
+    const struct
+    {
+        QString id;
+        bool priced, buyable;
+    } cases[] = {{u"timed"_s, true, true},
+                 {u"forever"_s, false, false},
+                 {u"money"_s, false, false},
+                 {u"free"_s, false, false},
+                 {u"bought"_s, true, false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.id.toStdString());
+        const QVariantMap banner = ItemOf(Panel().Banners(), each.id);
+        EXPECT_EQ(banner.value(u"priced"_s).toBool(), each.priced);
+        EXPECT_EQ(banner.value(u"buyable"_s).toBool(), each.buyable);
+        Panel().Buy(u"Banner"_s, each.id);
+        clock.Advance(100ms);
+        EXPECT_EQ(services.errorPopup.IsActive(), each.buyable);
+        if (services.errorPopup.IsActive())
+            services.errorPopup.Cancel();
+        clock.Advance(100ms);
+    }
+    EXPECT_EQ(ItemOf(Panel().Banners(), u"bought"_s).value(u"caption"_s), u"خریداری شده"_s);
+    EXPECT_THAT(Sent("ShoppingInStore"), IsEmpty());
+}
+
+TEST_F(Shop, TheServersColoursReachTheirItemsAndAnEmptyOneLeavesTheViewsOwn)
+{
+    Classes::UserShopData data = shopData;
+    data.SupplyBanners[0].FrontFrameColor = u"#F4D487"_s;
+    data.SupplyBanners[0].EffectColor = u"00FF0080"_s;
+    data.SupplyProducts[1].BdColor = u"203040"_s;
+    data.SupplyProducts[1].TopGlowColor = u"not a colour"_s;
+    data.SupplyProducts[1].BotGlowColor = u"#FF0000"_s;
+    player.SetShopData(data);
+    Open();
+
+    const QVariantMap banner = ItemOf(Panel().Banners(), u"timed"_s).value(u"colors"_s).toMap();
+    EXPECT_EQ(banner.value(u"frame"_s), u"#fff4d487"_s);
+    EXPECT_EQ(banner.value(u"shadow"_s), QString());
+    EXPECT_EQ(banner.value(u"effect"_s), u"#8000ff00"_s) << "the alpha comes last";
+    const QVariantMap supply = ItemOf(Panel().Supplies(), u"chest"_s).value(u"colors"_s).toMap();
+    EXPECT_EQ(supply.value(u"background"_s), u"#ff203040"_s);
+    EXPECT_EQ(supply.value(u"topGlow"_s), QString());
+    EXPECT_EQ(supply.value(u"botGlow"_s), u"#ffff0000"_s);
+    EXPECT_EQ(supply.value(u"button"_s), QString()) << "the bottom glow does not colour the button";
+}
+
+TEST_F(Shop, TheGiftWaitsInASmallCaptionAndIsClaimedByAVideo)
+{
+    Open();
+    EXPECT_TRUE(ItemOf(Panel().Supplies(), u"gift"_s).value(u"video"_s).toBool());
+    EXPECT_FALSE(ItemOf(Panel().Supplies(), u"chest"_s).value(u"video"_s).toBool());
+
+    Classes::SupplyProducts claimed = shopData.SupplyProducts[0];
+    claimed.Available = 2;
+    Panel().Buy(u"Supply"_s, u"gift"_s);
+    clock.Advance(100ms);
+    Answer(u"ClaimFreeGift"_s, {.ProductType = Words::ProductType::Supply, .SupplyProducts = claimed});
+    clock.Advance(1s);
+    const QVariantMap gift = ItemOf(Panel().Supplies(), u"gift"_s);
+    EXPECT_FALSE(gift.value(u"video"_s).toBool());
+    EXPECT_TRUE(gift.value(u"waiting"_s).toBool());
+    const Markup line = Panel().Gift()->WaitLine();
+    EXPECT_EQ(line.Text(), u"دریافت مجدد پس از 02:59:59"_s);
+    // Drawn at the smallest size that the tags allow, so that the hours stay inside the card.
+    EXPECT_THAT(line.Html().toStdString(), testing::HasSubstr("font-size:24px"));
 }

@@ -157,6 +157,25 @@ TEST(TransportPolicy, ANamedAddressReachesNoFurtherThanTheServerThatNamedIt)
         {"https://game.example", "https://[fd12:3456::1]/", false},
         {"https://game.example", "https://split.example/", false},
         {"https://game.example", "https://nowhere.example/", false},
+        // IPv6 that carries an IPv4 address leads where that does: translated, NAT64, 6to4, Teredo's client.
+        {"https://game.example", "https://[::ffff:0:7f00:1]/", false},
+        {"https://game.example", "https://[::a00:1]/", false},
+        {"https://game.example", "https://[64:ff9b::7f00:1]/", false},
+        {"https://game.example", "https://[64:ff9b::a9fe:a9fe]/", false},
+        {"https://game.example", "https://[64:ff9b:1::1]/", false},
+        {"https://game.example", "https://[2002:c0a8:101::1]/", false},
+        {"https://game.example", "https://[2001:0:cb00:7100::80ff:fffe]/", false},
+        {"https://game.example", "https://[2001:0:c0a8:101::3fff:fdd2]/", false},
+        {"https://game.example", "https://[fec0::1]/", false},
+        {"https://game.example", "https://[64:ff9b::cb00:7105]/", true},
+        {"https://game.example", "https://[2001:0:cb00:7100::3fff:fdd2]/", true},
+        {"https://192.168.1.1", "https://[64:ff9b::c0a8:107]/", true},
+        // Multicast and broadcast are never a server, whoever names them.
+        {"https://game.example", "https://224.0.0.251/", false},
+        {"http://127.0.0.1", "https://224.0.0.251/", false},
+        {"http://127.0.0.1", "https://255.255.255.255/", false},
+        {"http://127.0.0.1", "https://[ff02::fb]/", false},
+        {"http://127.0.0.1", "https://[64:ff9b::e000:fb]/", false},
         // From a private origin, only its own range.
         {"https://router.example", "https://192.168.1.7/", true},
         {"https://192.168.1.1", "https://cdn.example/", true},
@@ -178,6 +197,35 @@ TEST(TransportPolicy, ANamedAddressReachesNoFurtherThanTheServerThatNamedIt)
                 << c.origin << " to " << c.next << " insecure " << insecure;
         }
     }
+}
+
+TEST(TransportPolicy, AServerReachesNoFurtherThanWhereItWasFoundWhateverItsNameComesToResolveTo)
+{
+    const auto at = std::make_shared<QHash<QString, QString>>();
+    const TransportPolicy policy{.resolve = [at](QString name) -> Task<QList<QHostAddress>> {
+        co_return QList<QHostAddress>{QHostAddress(at->value(name))};
+    }};
+    const auto admits = [&](const char* origin, const char* next) {
+        return Pending(policy.Admits(QUrl(QString::fromLatin1(origin)), QUrl(QString::fromLatin1(next)))).Result();
+    };
+
+    // A hub reached on the internet, whose name then points at this machine.
+    (*at)[u"hub.example"_s] = u"203.0.113.5"_s;
+    policy.Connected(QUrl(u"https://hub.example/hub"_s), {QHostAddress(u"203.0.113.5"_s)});
+    (*at)[u"hub.example"_s] = u"127.0.0.1"_s;
+    EXPECT_FALSE(admits("https://hub.example/hub", "https://127.0.0.1/picture.png"));
+    EXPECT_FALSE(admits("https://hub.example/hub", "https://hub.example/picture.png"));
+    EXPECT_FALSE(admits("https://hub.example/hub", "https://[::ffff:127.0.0.1]:9000"));
+
+    // A server first found by its name keeps what the name said then.
+    (*at)[u"config.example"_s] = u"198.51.100.7"_s;
+    EXPECT_TRUE(admits("https://config.example/Configs/", "https://198.51.100.8/"));
+    (*at)[u"config.example"_s] = u"10.0.0.1"_s;
+    EXPECT_FALSE(admits("https://config.example/Configs/", "https://10.0.0.2/"));
+
+    // A hub reached on this machine, as the stand-in is, names this machine.
+    policy.Connected(QUrl(u"http://hub.example/hub"_s), {QHostAddress(u"127.0.0.1"_s)});
+    EXPECT_TRUE(admits("https://hub.example/hub", "http://127.0.0.1:7781/picture.png"));
 }
 
 TEST_F(HttpClientTest, AnAddressThatARemoteServerHandedOutDoesNotReachThisMachine)

@@ -174,7 +174,7 @@ TEST(Negotiation, ARemoteServerCannotSendTheClientToThisMachineByRedirectOrByNam
             try {
                 co_await Negotiate(http, policy, hub, origin, 5, [] {});
             } catch (const NegotiationError& failure) {
-                error = QString::fromUtf8(failure.what());
+                error = failure.Reason();
             }
         });
         return error;
@@ -200,6 +200,7 @@ TEST_F(HubClientTest, ABadNegotiationFailsOnceAndGoesNoFurther)
         {{500, {}, kOffer}, u"500"_s},
         {{202, {}, kOffer}, u"202"_s},
         {{200, {}, R"({"error":"Full house"})"}, u"Full house"_s},
+        {{200, {}, R"({"error":"Full\u0000house"})"}, u"Full\0house"_s},
         {{200, {}, "<html>"}, u"no WebSocket"_s},
         {{200, {}, QByteArray(kOffer).replace("WebSockets", "LongPolling")}, u"no WebSocket"_s},
         {{200, {}, QByteArray(kOffer).replace("Text", "Binary")}, u"no WebSocket"_s},

@@ -105,6 +105,48 @@ TEST_F(AuthorizationTest, SupportIsAskedOnceAndOpensOnlyWebAddresses)
     EXPECT_EQ(platform.openedUrls[0].toEncoded().toStdString(), "https://help.test/chat?d=a%2Bb%26c%3D%23");
 }
 
+TEST_F(AuthorizationTest, OnlyThePlayersOwnRequestOpensSupportAndOnlyOnTheInternet)
+{
+    Connect();
+    const auto answer = [&](const QString& page) { Receive("ResultOpenSupport", {Utility::EncryptBase64(page), "t"}); };
+    for (int i = 0; i < 3; ++i)
+        answer(u"https://help.test/chat"_s);
+    EXPECT_THAT(platform.openedUrls, IsEmpty());
+
+    services.connection.OpenSupport();
+    answer(u"https://help.test/chat"_s);
+    answer(u"https://help.test/chat"_s);
+    EXPECT_EQ(platform.openedUrls.size(), 1);
+
+    // The hub is on the internet, so it names neither this machine nor the player's network, nor plain http.
+    for (const QString& page : {u"http://127.0.0.1:631/admin"_s, u"https://localhost/"_s, u"https://192.168.1.1/"_s,
+                                u"https://[64:ff9b::a00:1]/"_s, u"http://help.test/chat"_s}) {
+        services.connection.OpenSupport();
+        answer(page);
+        clock.Advance(0ms);
+    }
+    EXPECT_EQ(platform.openedUrls.size(), 1);
+    EXPECT_EQ(Sent("OpenSupport").size(), 6);
+}
+
+TEST_F(AuthorizationTest, SupportWithoutABrowserSaysSoAndAsksNothing)
+{
+    Connect();
+    platform.hasBrowser = false;
+    services.connection.OpenSupport();
+    EXPECT_THAT(Sent("OpenSupport"), IsEmpty());
+    EXPECT_EQ(ToastText(), u"این دستگاه مرورگری برای باز کردن صفحه پشتیبانی ندارد"_s);
+
+    // A browser that fails to start says the same.
+    platform.hasBrowser = true;
+    platform.canLaunch = false;
+    services.connection.OpenSupport();
+    clock.Advance(5s);
+    Receive("ResultOpenSupport", {Utility::EncryptBase64(u"https://help.test/chat"_s), "t"});
+    clock.Advance(0ms);
+    EXPECT_EQ(ToastText(), u"این دستگاه مرورگری برای باز کردن صفحه پشتیبانی ندارد"_s);
+}
+
 TEST_F(AuthorizationTest, ALostConnectionFreesTheSupportButton)
 {
     Connect();

@@ -1,6 +1,7 @@
 #include "standin/shop/Shop.h"
 #include "StandinFixture.h"
 #include "core/Dates.h"
+#include "standin/content/Rewards.h"
 
 using namespace Standin;
 
@@ -42,9 +43,9 @@ TEST_F(StandinShop, ANewcomerCanPayForSomeItemsAndIsToldWhatHeLacksForOthers)
         QString type, id, word;
         int coins, gems;
     } steps[] = {
+        {u"Supply"_s, u"s2"_s, u"GemLow"_s, 500, 20},
         {u"Gem"_s, u"g1"_s, u"SuccessfulPurchase"_s, 100, 35}, // 10 gems for 400 coins, and 5 for the first
         {u"Supply"_s, u"s1"_s, u"CoinLow"_s, 100, 35},
-        {u"Supply"_s, u"s2"_s, u"GemLow"_s, 100, 35},
         {u"Banner"_s, u"b1"_s, u"SuccessfulPurchase"_s, 700, 20},
         {u"Banner"_s, u"b1"_s, u"AlreadyPurchased"_s, 700, 20},
         {u"Banner"_s, u"b2"_s, u"WrongProductType"_s, 700, 20}, // paid with money
@@ -88,7 +89,7 @@ TEST_F(StandinShop, ASoldOutSupplyAnswersSoldOutWithItsState)
     EXPECT_EQ(again.ProductData.SupplyProducts.Available, 0);
 }
 
-TEST_F(StandinShop, TheWeekIsClaimedOneDayADayAndStartsOverAfterAMissedDay)
+TEST_F(StandinShop, TheWeekIsClaimedADayAfterEachClaimAndStartsOverAfterAWholeDayMissed)
 {
     ASSERT_EQ(user.URewardWeek.size(), 7);
     const int coins = user.Coin;
@@ -98,10 +99,61 @@ TEST_F(StandinShop, TheWeekIsClaimedOneDayADayAndStartsOverAfterAMissedDay)
     EXPECT_EQ(Json::Read<Classes::OverallRewards>(first.Data).Value, u"50"_s);
     EXPECT_EQ(user.Coin, coins + 50);
 
+    // The schedules tell the moment, which the client counts the day from.
+    const Message schedules = visitor.Ask(u"CheckUserSchedules"_s, {}, u"UserSchedules"_s);
+    EXPECT_EQ(Dates::Parse(schedules.Personal(2)), clock.Now());
+
     EXPECT_EQ(Claim(2).Data, u"AlreadyCollected"_s);
-    clock.Advance(24h);
-    EXPECT_EQ(Claim(2).Result, u"RewardClaimed"_s);
-    clock.Advance(72h);
-    EXPECT_EQ(Claim(3).Data, u"Renew"_s);
+    clock.Advance(23h);
+    EXPECT_EQ(Claim(2).Data, u"AlreadyCollected"_s) << "the next calendar day, but not yet a day after";
+    // Claiming each day a little later than the day before walks through the week.
+    clock.Advance(2h);
+    for (int day = 2; day <= 7; ++day) {
+        SCOPED_TRACE(day);
+        EXPECT_EQ(Claim(day).Result, u"RewardClaimed"_s);
+        clock.Advance(day % 2 ? 25h : 47h);
+    }
+    EXPECT_TRUE(std::ranges::none_of(user.URewardWeek, [](const auto& each) { return each.ReceivedData.isEmpty(); }));
+
+    for (Classes::URewardWeek& each : user.URewardWeek)
+        each.ReceivedData.clear();
     EXPECT_EQ(Claim(1).Result, u"RewardClaimed"_s);
+    clock.Advance(48h);
+    EXPECT_EQ(Claim(2).Data, u"Renew"_s);
+    EXPECT_EQ(Claim(1).Result, u"RewardClaimed"_s);
+}
+
+TEST_F(StandinShop, AChestOpenedAtOnceCostsWhatItHoldsAtTheShopsRatesAndAHalfAgain)
+{
+    Classes::UserShopData shop;
+    shop.GemProducts = {
+        {.State = true, .ProductValue = 10, .CurrencyType = Words::Currency::Coin, .Currency = u"400"_s},
+        {.State = true, .ProductValue = 10, .CurrencyType = Words::Currency::Coin, .Currency = u"300"_s},
+        {.State = false, .ProductValue = 10, .CurrencyType = Words::Currency::Coin, .Currency = u"1"_s}};
+    shop.CoinProducts = {
+        {.State = true, .ProductValue = 500, .CurrencyType = Words::Currency::Gem, .Currency = u"10"_s},
+        {.State = true, .ProductValue = 1500, .CurrencyType = Words::Currency::Gem, .Currency = u"25"_s},
+        {.State = true, .ProductValue = 9000, .CurrencyType = Words::Currency::Toman, .Currency = u"1"_s}};
+    shop.SupplyProducts = {{.SupplyNameEn = u"SilverTreasure"_s, .CurrencyType = Words::Currency::Coin},
+                           {.SupplyNameEn = u"GoldenTreasure"_s, .CurrencyType = Words::Currency::Gem},
+                           {.SupplyNameEn = u"Platinum"_s, .CurrencyType = Words::Currency::Gem, .Currency = u"25"_s}};
+    const QList<Classes::Treasures> chests{
+        {.NameEn = u"SilverTreasure"_s, .Rewards = {Reward(Currency::Coin, 200), Reward(Currency::Gem, 2)}},
+        {.NameEn = u"GoldenTreasure"_s, .Rewards = {Reward(Currency::Coin, 600), Reward(Currency::Gem, 8)}}};
+    Shop::PriceChests(shop, chests);
+    // 30 coins a gem, the best of the packs sold for coins: (200 + 2 x 30) x 1.5.
+    EXPECT_EQ(shop.SupplyProducts[0].Currency, u"390"_s);
+    // 60 coins a gem, the best of the coin packs sold for gems: (600 / 60 + 8) x 1.5.
+    EXPECT_EQ(shop.SupplyProducts[1].Currency, u"27"_s);
+    EXPECT_EQ(shop.SupplyProducts[2].Currency, u"25"_s) << "not a chest";
+
+    // The seeded shop keeps its promise too: the silver chest for what its coins and gems cost in the shop.
+    const Classes::SupplyProducts& silver = server.Get<Shop>().ShopOf(user).SupplyProducts[1];
+    EXPECT_EQ(silver.Currency, u"420"_s);
+    const int coins = user.Coin;
+    const Classes::ShoppingCallBack bought = Buy(u"Supply"_s, u"s1"_s);
+    EXPECT_EQ(bought.ServerMessage, u"SuccessfulPurchase"_s);
+    ASSERT_EQ(bought.TreasureRewards.size(), 1);
+    EXPECT_EQ(bought.TreasureRewards.first().TreasureName, u"SilverTreasure"_s);
+    EXPECT_EQ(user.Coin, coins - 420 + 200);
 }

@@ -18,11 +18,19 @@ const QString kPersonalIv = KeyOf('q');
 const QString kSystemKey = KeyOf('s');
 const QString kSystemIv = KeyOf('t');
 
+/// Every name is somewhere on the internet.
+TransportPolicy OnTheInternet()
+{
+    return {.resolve = [](QString) -> Task<QList<QHostAddress>> {
+        co_return QList<QHostAddress>{QHostAddress(u"203.0.113.80"_s)};
+    }};
+}
+
 } // namespace
 
 ClientFixture::ClientFixture(const Voice::BackendFactory& voiceBackends)
     : client({settings, clock, clock, random, platform, http, hub, audioOutput,
-              voiceBackends ? voiceBackends : voice.Factory()})
+              voiceBackends ? voiceBackends : voice.Factory(), OnTheInternet()})
     , gameRoomKey(KeyOf('g'))
     , gameRoomIv(KeyOf('h'))
 {

@@ -15,6 +15,7 @@ public:
     QSet<Permission> missingPermissions;
     PermissionStatus permissionAnswer = PermissionStatus::Allowed;
     bool canLaunch = true;
+    bool hasBrowser = true;
     /// How the next rewarded videos end; rewarded once these are used up.
     QList<VideoEnd> videoEnds;
     int videosShown = 0;
@@ -80,6 +81,11 @@ public:
     {
         ++videosShown;
         done(videoEnds.isEmpty() ? VideoEnd::Rewarded : videoEnds.takeFirst());
+    }
+
+    QString Lacks(Service service) const override
+    {
+        return service == Service::WebPages && !hasBrowser ? SentenceFor(service) : Platform::Lacks(service);
     }
 
 protected:

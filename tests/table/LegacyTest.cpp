@@ -287,6 +287,45 @@ TEST_F(LegacyTest, ARejoinNamesTheDayOrNightItLandsIn)
     }
 }
 
+TEST_F(LegacyTest, ANewGamesCountStartsAtTheFirstDaySoItsFirstNightIsTheFirst)
+{
+    SitAt(4);
+    Event("IntroductionNight");
+    clock.Advance(12s);
+    Event("IntroductionNightEnd");
+    clock.Advance(3s);
+    ASSERT_EQ(Table().lights.Status(), u"روز اول"_s);
+    const struct
+    {
+        PlainEvent event;
+        QString status;
+    } cases[] = {{PlainEvent("GoingHalfDaySleep"), u"خواب نیم روزی"_s},
+                 {PlainEvent("EndHalfDaySleep"), u"روز اول"_s},
+                 {PlainEvent("GoingNight"), u"شب اول"_s}};
+    for (const auto& [event, status] : cases) {
+        Event(event);
+        clock.Advance(8s);
+        EXPECT_EQ(Table().lights.Status(), status);
+    }
+}
+
+TEST_F(LegacyTest, TheMayorsBarStopsAtHisThanks)
+{
+    SitAt(7);
+    Event("WakingUpMayor", Tag(7), "False", QList<int>{3, 5});
+    clock.Advance(5s);
+    ASSERT_TRUE(Table().timer.IsRunning());
+    Event("MayorWorkDone");
+    EXPECT_EQ(BoardText(), u"متشکرم"_s);
+    for (const std::chrono::milliseconds step : {100ms, 10000ms, 5000ms}) {
+        clock.Advance(step);
+        EXPECT_FALSE(Table().timer.IsRunning()) << step.count();
+        EXPECT_FALSE(Table().timer.IsPulsing()) << step.count();
+    }
+    EXPECT_FALSE(Picker(u"mayor"_s)->IsOpen());
+    EXPECT_FALSE(Seat(7).IsLit());
+}
+
 TEST_F(LegacyTest, AVoteLeavesHalfASecondAfterTheTapEvenWhenTheTurnEndsFirst)
 {
     SitAt(4);
@@ -650,6 +689,14 @@ TEST_F(LegacyTest, ACutRevealStillLetsTheResultCome)
     auto* end = dynamic_cast<EndGamePanel*>(Table().panels.Find(u"endGame"_s));
     ASSERT_TRUE(end && end->IsOpen());
     EXPECT_TRUE(end->IsWinner());
+}
+
+TEST_F(LegacyTest, AnEndWhoseRolesDoNotReadStillNamesTheWinner)
+{
+    SitAt(4);
+    Event("EndGameAndShowRoles", "CitizenWinner", "not a list");
+    clock.Advance(1s);
+    EXPECT_FALSE(clips.filter(u"Announcer/Winner/Citizen"_s).isEmpty()) << clips.join(u' ').toStdString();
 }
 
 TEST_F(LegacyTest, OnlyAPauseOfThreeSecondsOrMoreEndsInTheConnectionErrorPage)

@@ -167,7 +167,8 @@ TEST_F(PayloadsTest, EachEventOfTheAllInOneTableDecodesToItsFields)
         // Any word but "False" says that nobody follows.
         Row(PlainEvent("ChallengeTurn", "P4", "x", "20"), ChallengeTurn{u"P4"_s, true, 20}),
         Row(PlainEvent("DefenseTurn", "P6", "False", "", "30"), DefenseTurn{u"P6"_s, false, false, 30}),
-        Row(PlainEvent("SkippedTalkingTurn", "P1", "False", true), SkippedTurn{u"P1"_s, false, true}),
+        Row(PlainEvent("SkippedTalkingTurn", "P1", "False", true), Payload::SkippedDefence{u"P1"_s, true, false},
+            &ReadSkip),
         Row(PlainEvent("IntroductionGoingDay", QList{1, 9}), IntroductionGoingDay{1, 9}),
         Row(PlainEvent("GoingNextDay", "2", true), GoingNextDay{2, true}),
         Row(PlainEvent("FirstVotingFor", "P5", false, true), FirstVotingFor{u"P5"_s, false, true}),
@@ -208,7 +209,8 @@ TEST_F(PayloadsTest, EachEventOfTheAllInOneTableDecodesToItsFields)
         Row(PlainEvent("ANE.Deads", "0", "Quiet"), Payload::Deaths{.count = 0, .noOneClip = u"Quiet"_s}),
         Row(PlainEvent("ANE.Deads", "1", QStringList{u"P6"_s}), Payload::Deaths{.count = 1, .tags = {u"P6"_s}}),
         Row(PlainEvent("SelectYourLastCard", "P3", "5"), SelectYourLastCard{u"P3"_s, 5}),
-        Row(PlainEvent("PlayerSelectedLastCard", "P3", "0", card), PlayerSelectedLastCard{u"P3"_s, 0, card}),
+        Row(PlainEvent("PlayerSelectedLastCard", "P3", "0", card),
+            Payload::LastCardChosen{u"P3"_s, 0, {.CardNameEn = u"GreenPath"_s}}, &ReadChosenCard),
         // A card's work is a list whose entries are each enciphered once more; what follows the owner is the card's.
         Row(PlainEvent("LastCardWorkInDay", Nested({u"BeautifulMind"_s, u"P3"_s, Json::Write(roles), u"[1,2]"_s})),
             LastCardWork{.type = u"BeautifulMind"_s, .owner = u"P3"_s, .roles = roles, .seats = {1, 2}},
@@ -226,7 +228,9 @@ TEST_F(PayloadsTest, EachEventOfTheAllInOneTableDecodesToItsFields)
         Row(PlainEvent("ChaosSelect", QList{1, 4}, QStringList{u"P1"_s, u"P4"_s}),
             ChaosSelect{{1, 4}, {u"P1"_s, u"P4"_s}}),
         Row(PlainEvent("FinalSelectChaos", "P4", QList{1, 4}), FinalSelectChaos{u"P4"_s, {1, 4}}),
-        Row(PlainEvent("EndGameAndShowRoles", "MafiaWinner", team), EndGameAndShowRoles{true, team}),
+        Row(PlainEvent("EndGameAndShowRoles", "MafiaWinner", team),
+            Payload::Winner{true, QList<Classes::GamePlayerDataDto>{{.Tag = u"P1"_s, .Role = u"GodFather"_s},
+                                                                    {.Tag = u"P2"_s, .Role = u"Nato"_s}}}),
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.event.items.join(u' ').toStdString());

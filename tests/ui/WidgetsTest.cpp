@@ -5,6 +5,7 @@
 #include "ui/kit/CardList.h"
 #include "ui/kit/Deadline.h"
 #include "ui/kit/InputFilter.h"
+#include "ui/kit/Kit.h"
 #include "ui/kit/TabState.h"
 #include "ui/kit/TextEntry.h"
 #include "ui/profile/PlayerLine.h"
@@ -230,3 +231,18 @@ TEST(CardList, KeepsRowsByKeyAcrossAssignments)
 }
 
 } // namespace
+
+TEST(Kit, TypedTextReadsFromTheLeftOnlyForLatinOrBareDigits)
+{
+    const struct
+    {
+        QString text;
+        bool fromLeft;
+    } cases[] = {
+        {u""_s, false},    {u"😍😈"_s, false},         {u"😍 سلام"_s, false},
+        {u"!!؟"_s, false}, {u"سلام hello"_s, false}, {u"hello سلام"_s, true},
+        {u"😍 hi"_s, true}, {u"09121234567"_s, true}, {u"۱۰ نفر"_s, false},
+    };
+    for (const auto& entry : cases)
+        EXPECT_EQ(Kit::RunsLeftToRight(entry.text), entry.fromLeft) << entry.text.toStdString();
+}

@@ -223,6 +223,42 @@ TEST_F(VoiceRelayTest, ASecretSealsOnlyItsOwnPlayersTokenAndAPlayerHoldsAFewAtMo
     EXPECT_EQ(anna.SignIn(Token(u"ANNA"_s)).code, AuthResponseMessage::kAccepted) << "another's secrets are his own";
 }
 
+TEST_F(VoiceRelayTest, ATokenIsJudgedByTheSecretOfTheConnectionThatBringsIt)
+{
+    const QByteArray thiefs(kSecretBytes, 't');
+    const QByteArray owners(kSecretBytes, 'o');
+    relay.AddSecret(thiefs, u"THIEF"_s);
+    relay.AddSecret(owners, u"ANNA"_s);
+    // The thief seals a connection with his own secret and says something else first; the owner signs in since.
+    RawVoiceClient thief(relay.Port(), thiefs);
+    thief.Send(Speech{0, word});
+    const auto anna = Join(u"ANNA"_s, u"one"_s, relay.Port(), owners);
+
+    EXPECT_NE(thief.SignIn(Token(u"ANNA"_s)).code, AuthResponseMessage::kAccepted);
+    anna->Sync();
+    EXPECT_TRUE(anna->isConnected);
+    EXPECT_THAT(anna->Comings(), ElementsAre("+ANNA"));
+}
+
+TEST_F(VoiceRelayTest, OneKickedFromALobbyLeavesItsChannelAtOnce)
+{
+    relay.SetMembers(u"lobby"_s, QSet<QString>{u"ANNA"_s, u"BIJAN"_s});
+    const auto anna = Join(u"ANNA"_s, u"lobby"_s);
+    const auto bijan = Join(u"BIJAN"_s, u"lobby"_s);
+
+    relay.SetMembers(u"lobby"_s, QSet<QString>{u"ANNA"_s});
+    anna->Send(Speech{0, word});
+    anna->Sync();
+    bijan->Sync();
+    EXPECT_THAT(bijan->All<Speech>(), IsEmpty());
+    EXPECT_EQ(bijan->Comings().last(), "-BIJAN");
+    EXPECT_EQ(anna->Comings().last(), "-BIJAN");
+    const QList<ChannelRequest> told = bijan->All<ChannelRequest>();
+    EXPECT_TRUE(std::ranges::any_of(told, [](const ChannelRequest& request) {
+        return request.Type == ChannelRequest::kLeave && request.Channel == u"lobby";
+    }));
+}
+
 TEST_F(VoiceRelayTest, ALobbysChannelAdmitsItsMembersOnly)
 {
     relay.SetMembers(u"lobby"_s, QSet<QString>{u"ANNA"_s});

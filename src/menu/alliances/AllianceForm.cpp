@@ -7,7 +7,6 @@
 #include "menu/alliances/AllianceRules.h"
 #include "menu/shell/Purchase.h"
 #include "menu/shell/UIController.h"
-#include "menu/statusbar/StatusBar.h"
 #include "session/Authorization.h"
 #include "session/PlayerInfo.h"
 #include "session/Router.h"
@@ -21,9 +20,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int kNameLimit = 20;
-constexpr int kTagLimit = 4;
-constexpr int kNoticeLimit = 600;
+constexpr int kNameLimit = Classes::AllianceBounds::kName;
+constexpr int kTagLimit = Classes::AllianceBounds::kTag;
+constexpr int kNoticeLimit = Classes::AllianceBounds::kNotice;
 
 const QString kInvalid = u"خطا... اطلاعات نامعتبر"_s;
 const QString kShortName = u"اسم اتحاد خیلی کوتاهه و حداقل باید 3 کارکتر باشه"_s;
@@ -124,10 +123,10 @@ bool IsSuccessful(const Classes::CallBackResult& result)
 
 AllianceForm::AllianceForm(UIController& hub, Purchase& purchase)
     : PanelManager(hub.services.layers, ViewAt(u"menu/alliances/AllianceFormView.qml"))
-    , m_hub(hub)
     , m_purchase(purchase)
     , m_services(hub.services)
     , m_badges(hub, purchase, this)
+    , m_reveal(hub.services.clock, this)
     , m_name(kNameLimit, CleanName)
     , m_tag(kTagLimit, CleanName)
     , m_notice(kNoticeLimit, CleanNotice)
@@ -136,6 +135,7 @@ AllianceForm::AllianceForm(UIController& hub, Purchase& purchase)
     hub.Register(MenuScreen::CreateAlliance, [this] { OpenCreate(); });
     hub.Register(MenuScreen::AllianceSettings, [this] { OpenSettings(); });
     connect(&m_request, &PendingRequest::pendingChanged, this, &AllianceForm::changed);
+    connect(&m_reveal, &BadgeReveal::readyChanged, this, &AllianceForm::changed);
     connect(&m_name, &TextEntry::textChanged, this, &AllianceForm::changed);
     connect(&m_badges, &BadgeSelector::chosen, this, [this](const Classes::AllianceBadges& badge) {
         m_badge = badge;
@@ -183,6 +183,7 @@ void AllianceForm::OpenCreate()
         m_badge = *first;
     emit changed();
     Open(true);
+    m_reveal.Start(WhileShown());
 }
 
 void AllianceForm::OpenSettings()
@@ -202,6 +203,7 @@ void AllianceForm::OpenSettings()
                      : alliance.JoinType;
     FollowBadge();
     Open();
+    m_reveal.Start(WhileShown());
 }
 
 void AllianceForm::FollowBadge()
@@ -230,6 +232,11 @@ int AllianceForm::Price() const
         return rules.CurrencyCreateAlliance;
     // Only a new name is paid for.
     return m_name.Text() == m_services.player.MyAlliance().Name ? 0 : rules.CurrencyChangeAllianceName;
+}
+
+int AllianceForm::RenamePrice() const
+{
+    return m_services.player.GameConfig().AllianceRq.CurrencyChangeAllianceName;
 }
 
 void AllianceForm::NextJoinType()
@@ -359,7 +366,7 @@ Task<> AllianceForm::Change()
 void AllianceForm::CallBackCreate(const Classes::CallBackResult& result)
 {
     if (IsSuccessful(result)) {
-        m_hub.Status().CountToAccount(3s);
+        m_purchase.CountPaid(Words::Currency::Gem, 3s);
         m_services.toasts.AddToast(Successful, u"اتحاد "_s + Markup::Plain(m_name.Text()) + u" با موفقیت ایجاد شد"_s,
                                    2);
         CloseFullScreen(true);
@@ -397,14 +404,17 @@ Task<> AllianceForm::TellApplied(bool paid)
     co_await m_services.clock.Wait(1s);
     m_services.toasts.AddToast(Successful, u"تغییرات جدید اعمال شد"_s);
     if (paid)
-        m_hub.Status().CountToAccount(3s);
+        m_purchase.CountPaid(Words::Currency::Gem, 3s);
 }
 
 void AllianceForm::CallBackChangeBadge(const Classes::CallBackResult& result)
 {
     if (IsSuccessful(result)) {
         m_services.toasts.AddToast(Successful, u"نشان اتحاد با موفقیت تغییر کرد"_s);
-        m_hub.Status().CountToAccount(3s);
+        // Its Data names what it was paid in: gems, or else coins.
+        m_purchase.CountPaid(Words::Of<Words::Currency>(result.Data) == Words::Currency::Gem ? Words::Currency::Gem
+                                                                                             : Words::Currency::Coin,
+                             3s);
         return;
     }
     const auto word = Words::Of<Answers::AllianceBadge>(result.Data);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Scope.h"
+#include "menu/alliances/BadgeReveal.h"
 #include "menu/alliances/BadgeSelector.h"
 #include "ui/feedback/PendingRequest.h"
 #include "ui/kit/TextEntry.h"
@@ -28,6 +29,9 @@ class AllianceForm : public PanelManager
     Q_PROPERTY(QString badge READ BadgeAddress NOTIFY changed)
     /// Gems to found the alliance, or to rename it; 0 while the name stays.
     Q_PROPERTY(int price READ Price NOTIFY changed)
+    /// What a new name would cost, told from the settings' opening.
+    Q_PROPERTY(int renamePrice READ RenamePrice NOTIFY changed)
+    Q_PROPERTY(BadgeReveal* reveal READ Reveal CONSTANT)
     Q_PROPERTY(bool busy READ IsBusy NOTIFY changed)
     Q_PROPERTY(BadgeSelector* badges READ Badges CONSTANT)
 
@@ -56,7 +60,10 @@ public:
     int RequiredTrophy() const { return m_requiredTrophy; }
     QString BadgeAddress() const;
     int Price() const;
-    bool IsBusy() const { return m_submitting.IsBusy() || m_request.IsPending(); }
+    int RenamePrice() const;
+    /// Submitting, or still revealing its badge.
+    bool IsBusy() const { return m_submitting.IsBusy() || m_request.IsPending() || !m_reveal.IsReady(); }
+    BadgeReveal* Reveal() { return &m_reveal; }
     BadgeSelector* Badges() { return &m_badges; }
 
 signals:
@@ -75,10 +82,10 @@ private:
     Task<> TellApplied(bool paid);
     void CallBackChangeBadge(const Classes::CallBackResult& result);
 
-    UIController& m_hub;
     Purchase& m_purchase;
     Services& m_services;
     BadgeSelector m_badges;
+    BadgeReveal m_reveal;
     TextEntry m_name;
     TextEntry m_tag;
     TextEntry m_notice;

@@ -120,14 +120,30 @@ Panel {
                 enabled: !root.model.busy
                 onClicked: root.model.Submit()
             }
-            Label {
-                Layout.fillWidth: true
+            Row {
+                Layout.alignment: Qt.AlignHCenter
+                objectName: "allianceForm.renamePrice"
                 visible: !root.model.creating
-                text: "تغییر نام اتحاد هزینه دارد"
-                size: Theme.fontTiny
-                centered: true
-                color: Theme.textMuted
+                spacing: 6
+
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "هزینه تغییر نام اتحاد:"
+                    size: Theme.fontTiny
+                    color: Theme.textMuted
+                }
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: root.model.renamePrice
+                    size: Theme.fontTiny
+                    bold: true
+                    color: "#52D3FF"
+                }
+                CurrencyIcon { anchors.verticalCenter: parent.verticalCenter; size: 34; currency: "Gem" }
             }
         }
     }
+
+    // Nothing takes a tap until the badge has faded in.
+    InputShield { visible: !root.model.reveal.ready }
 }

@@ -8,12 +8,10 @@
 #include "menu/alliances/AllianceRules.h"
 #include "menu/shell/Purchase.h"
 #include "menu/shell/UIController.h"
-#include "menu/statusbar/StatusBar.h"
 #include "session/Authorization.h"
 #include "session/PlayerInfo.h"
 #include "session/Router.h"
 #include "ui/feedback/ResultTable.h"
-#include "ui/rewards/CurrencyLow.h"
 #include "wire/Answers.h"
 #include "wire/Message.h"
 
@@ -77,10 +75,9 @@ QString CleanLetter(const QString& typed)
 
 } // namespace
 
-AllianceLetter::AllianceLetter(UIController& hub, CurrencyLow& lowBalance)
+AllianceLetter::AllianceLetter(UIController& hub, Purchase& purchase)
     : PopupManager(hub.services.layers, ViewAt(u"menu/alliances/AllianceLetterView.qml"))
-    , m_hub(hub)
-    , m_lowBalance(lowBalance)
+    , m_purchase(purchase)
     , m_services(hub.services)
     , m_title(kTitleLimit, CleanLetter)
     , m_text(kTextLimit, CleanLetter)
@@ -144,12 +141,10 @@ void AllianceLetter::Send()
     if (!IsOpen() || IsBusy())
         return;
     m_services.sounds.PlaySound(DataSound::ButtonClick);
-    // The price comes first: a short title is not worth telling someone who cannot pay.
-    if (const Classes::JoinedPrice price = NotifyPrice();
-        m_notify && !Purchase::CanPay(m_services.player.u(), price.currency, price.amount)) {
-        m_lowBalance.ShowLowCurrency(Currency());
-        return;
-    }
+    // The price comes first: a short title is not worth telling someone who cannot pay, whom the purchase sends
+    // to the shop instead.
+    const Classes::JoinedPrice price = NotifyPrice();
+    const bool affordable = !m_notify || Purchase::CanPay(m_services.player.u(), price.currency, price.amount);
     const qsizetype title = m_title.Text().size();
     const qsizetype text = m_text.Text().size();
     const QString refusal = title < 5             ? kShortTitle
@@ -157,15 +152,23 @@ void AllianceLetter::Send()
                             : text < 50           ? kShortText
                             : text > kTextLimit   ? kLongText
                                                   : QString();
-    if (!refusal.isEmpty()) {
+    if (affordable && !refusal.isEmpty()) {
         m_services.toasts.AddToast(Warning, refusal);
         return;
     }
-    const QJsonArray letter{m_title.Text(), m_text.Text(), m_notify ? u"True"_s : u"False"_s};
-    m_request.Begin(u"در حال ارسال پیام"_s);
-    m_services.connection.Send(
-        "SendNewAllianceLetter",
-        {m_services.connection.Personal(QString::fromUtf8(QJsonDocument(letter).toJson(QJsonDocument::Compact)))});
+    m_sending.Start(Post(m_title.Text(), m_text.Text()));
+}
+
+Task<> AllianceLetter::Post(QString title, QString text)
+{
+    const QJsonArray letter{title, text, m_notify ? u"True"_s : u"False"_s};
+    const Classes::JoinedPrice price = NotifyPrice();
+    PurchaseOrder order = PurchaseOrder::Held(
+        m_request, u"SendNewAllianceLetter"_s,
+        {m_services.connection.Personal(QString::fromUtf8(QJsonDocument(letter).toJson(QJsonDocument::Compact)))},
+        m_notify ? price.currency : Words::Currency::Unknown, m_notify ? price.amount : 0);
+    order.overlayText = u"در حال ارسال پیام"_s;
+    co_await m_purchase.Buy(std::move(order));
 }
 
 void AllianceLetter::CallBackSend(const Classes::CallBackResult& result)
@@ -175,14 +178,13 @@ void AllianceLetter::CallBackSend(const Classes::CallBackResult& result)
         // The Data of a paid notice names what it was paid in.
         if (const auto paid = Words::Of<Words::Currency>(result.Data);
             paid == Words::Currency::Gem || paid == Words::Currency::Coin)
-            m_hub.Status().CountToAccount(3s);
+            m_purchase.CountPaid(paid, 3s);
         Close(true);
         return;
     }
     const auto word = Words::Of<Answers::AllianceLetter>(result.Data);
     if (word == Answers::AllianceLetter::GemLow || word == Answers::AllianceLetter::CoinLow) {
-        m_lowBalance.ShowLowCurrency(
-            Words::Text(word == Answers::AllianceLetter::GemLow ? Words::Currency::Gem : Words::Currency::Coin));
+        m_purchase.OfferShop(word == Answers::AllianceLetter::GemLow ? Words::Currency::Gem : Words::Currency::Coin);
         return;
     }
     if (word == Answers::AllianceLetter::LimitTime) {

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "core/Markup.h"
+#include "core/Scope.h"
 #include "ui/feedback/PendingRequest.h"
 #include "ui/kit/TextEntry.h"
 #include "ui/layers/PopupManager.h"
 #include "wire/records/GameSettings.h"
 #include "wire/records/Reply.h"
 
-class CurrencyLow;
+class Purchase;
 class UIController;
 struct Services;
 
@@ -32,7 +33,7 @@ public:
     static constexpr int kTitleLimit = 20;
     static constexpr int kTextLimit = 600;
 
-    AllianceLetter(UIController& hub, CurrencyLow& lowBalance);
+    AllianceLetter(UIController& hub, Purchase& purchase);
     ~AllianceLetter() override;
 
     void OpenPanel();
@@ -46,7 +47,7 @@ public:
     QString Currency() const;
     bool InGems() const { return NotifyPrice().currency == Words::Currency::Gem; }
     Classes::JoinedPrice NotifyPrice() const;
-    bool IsBusy() const { return m_request.IsPending(); }
+    bool IsBusy() const { return m_request.IsPending() || m_sending.IsBusy(); }
 
 signals:
     void changed();
@@ -54,13 +55,14 @@ signals:
 private:
     /// From the server's "Gem,5"; any currency but gems counts as coins.
     int Price() const;
+    Task<> Post(QString title, QString text);
     void CallBackSend(const Classes::CallBackResult& result);
 
-    UIController& m_hub;
-    CurrencyLow& m_lowBalance;
+    Purchase& m_purchase;
     Services& m_services;
     TextEntry m_title;
     TextEntry m_text;
     PendingRequest m_request;
     bool m_notify = false;
+    Scope m_sending;
 };

@@ -51,6 +51,7 @@ Popup {
             onClicked: root.model.ToggleNotify()
         }
         Row {
+            objectName: "allianceLetter.price"
             spacing: 6
             visible: root.model.price > 0
 

@@ -54,18 +54,21 @@ AlliancePanel::AlliancePanel(UIController& hub)
     , m_hub(hub)
     , m_services(hub.services)
     , m_memberActions(hub, this)
+    , m_reveal(hub.services.clock, this)
     , m_leave(hub.services, {u"ResultLeaveFromAlliance"_s})
     , m_remove(hub.services, {u"ResultRemoveAlliance"_s})
 {
     hub.Register(
         MenuScreen::Alliance, [this] { OpenPanel(); }, this);
 
-    m_tabs.veto = [this](int tab) { return tab == Technology || tab == Events; };
+    m_tabs.veto = [this](int tab) { return !m_reveal.IsReady() || tab == Technology || tab == Events; };
     connect(&m_tabs, &TabState::picked, this, [this](int tab) {
         m_services.sounds.PlaySound(DataSound::ButtonClick);
         m_services.platform.LogEvent(kEvent, {{u"type"_s, kTabEvents.value(tab)}});
     });
     connect(&m_tabs, &TabState::refused, this, [this](int tab) {
+        if (!m_reveal.IsReady())
+            return;
         m_services.platform.LogEvent(kEvent, {{u"type"_s, kTabEvents.value(tab)}});
         m_services.toasts.AddToast(Warning, tab == Technology ? u"بخش تکنولوژی اتحاد به زودی فعال خواهد شد"_s
                                                               : u"در حال حاضر رویداد جدیدی وجود ندارد"_s);
@@ -125,6 +128,7 @@ void AlliancePanel::OpenPanel()
     m_groupsOpen = {true, true, true, true};
     Fill();
     Open();
+    m_reveal.Start(WhileShown());
     m_services.platform.LogEvent(kEvent, {{u"type"_s, u"open"_s}});
 }
 
@@ -276,7 +280,7 @@ bool AlliancePanel::CanLeave() const
 
 void AlliancePanel::ToggleGroup(int group)
 {
-    if (group < 0 || group >= m_groupsOpen.size())
+    if (!TakesTaps() || group < 0 || group >= m_groupsOpen.size())
         return;
     m_services.sounds.PlaySound(DataSound::ButtonClick);
     m_groupsOpen[group] = !m_groupsOpen[group];
@@ -285,7 +289,7 @@ void AlliancePanel::ToggleGroup(int group)
 
 void AlliancePanel::TapMember(const QString& tag)
 {
-    if (!IsOpen())
+    if (!TakesTaps())
         return;
     const QList<Classes::AllianceMember>& members = Alliance().Members;
     const auto member = std::ranges::find(members, tag, &Classes::AllianceMember::UserTag);
@@ -306,7 +310,7 @@ void AlliancePanel::Deny()
 
 void AlliancePanel::OpenSettings()
 {
-    if (!IsOpen())
+    if (!TakesTaps())
         return;
     if (!CanChangeSettings())
         return Deny();
@@ -315,7 +319,7 @@ void AlliancePanel::OpenSettings()
 
 void AlliancePanel::OpenApproval()
 {
-    if (!IsOpen())
+    if (!TakesTaps())
         return;
     if (!CanApprove())
         return Deny();
@@ -324,7 +328,7 @@ void AlliancePanel::OpenApproval()
 
 void AlliancePanel::SendLetter()
 {
-    if (!IsOpen())
+    if (!TakesTaps())
         return;
     if (!CanSendLetter())
         return Deny();
@@ -339,18 +343,22 @@ void AlliancePanel::SendLetter()
 
 void AlliancePanel::OpenList()
 {
+    if (!TakesTaps())
+        return;
     m_hub.Open(MenuScreen::AllianceList);
 }
 
 void AlliancePanel::ComingSoon()
 {
+    if (!TakesTaps())
+        return;
     m_services.sounds.PlaySound(DataSound::ButtonClick);
     m_services.toasts.AddToast(Warning, u"این بخش به زودی فعال خواهد شد"_s);
 }
 
 void AlliancePanel::DeleteAlliance()
 {
-    if (!IsOpen() || m_remove.IsPending() || WhileShown().IsBusy())
+    if (!TakesTaps() || m_remove.IsPending() || WhileShown().IsBusy())
         return;
     if (!CanDelete())
         return Deny();
@@ -380,7 +388,7 @@ Task<> AlliancePanel::Delete()
 
 void AlliancePanel::LeaveAlliance()
 {
-    if (!IsOpen() || m_leave.IsPending() || WhileShown().IsBusy())
+    if (!TakesTaps() || m_leave.IsPending() || WhileShown().IsBusy())
         return;
     if (!CanLeave()) {
         m_services.sounds.PlaySound(DataSound::ButtonClick);

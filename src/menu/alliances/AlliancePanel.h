@@ -1,5 +1,6 @@
 #pragma once
 
+#include "menu/alliances/BadgeReveal.h"
 #include "menu/alliances/MemberActions.h"
 #include "ui/feedback/PendingRequest.h"
 #include "ui/kit/CardList.h"
@@ -19,6 +20,7 @@ class AlliancePanel : public PanelManager
     QML_UNCREATABLE("Owned by the menu")
     Q_PROPERTY(TabState* tabs READ Tabs CONSTANT)
     Q_PROPERTY(MemberActions* memberActions READ MemberPopup CONSTANT)
+    Q_PROPERTY(BadgeReveal* reveal READ Reveal CONSTANT)
     Q_PROPERTY(QString name READ Name NOTIFY changed)
     Q_PROPERTY(QString tag READ Tag NOTIFY changed)
     Q_PROPERTY(QString notice READ Notice NOTIFY changed)
@@ -70,6 +72,7 @@ public:
 
     TabState* Tabs() { return &m_tabs; }
     MemberActions* MemberPopup() { return &m_memberActions; }
+    BadgeReveal* Reveal() { return &m_reveal; }
     QString Name() const;
     QString Tag() const;
     QString Notice() const;
@@ -102,6 +105,8 @@ signals:
 private:
     const Classes::AllianceClass& Alliance() const;
     Enums::AllyRank OwnRank() const;
+    /// Open, and its badge faded in.
+    bool TakesTaps() const { return IsOpen() && m_reveal.IsReady(); }
     void Fill();
     void Deny();
     Task<> Delete();
@@ -112,6 +117,7 @@ private:
     Services& m_services;
     TabState m_tabs{5, this};
     MemberActions m_memberActions;
+    BadgeReveal m_reveal;
     CardList m_groups[4]{CardList(this), CardList(this), CardList(this), CardList(this)};
     QList<bool> m_groupsOpen{true, true, true, true};
     PendingRequest m_leave;

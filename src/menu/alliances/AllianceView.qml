@@ -243,4 +243,7 @@ Panel {
         }
         Item { Layout.fillHeight: true; Layout.columnSpan: 2 }
     }
+
+    // Nothing takes a tap until the badge has faded in.
+    InputShield { visible: !root.model.reveal.ready }
 }

@@ -22,6 +22,9 @@ Popup {
         Layout.fillWidth: true
         Layout.preferredHeight: 560
         clip: true
+        // The grid fades in once it is filled.
+        opacity: 0
+        Component.onCompleted: fadeIn.start()
         cellWidth: width / 6
         cellHeight: 250
         model: root.model.cells
@@ -63,6 +66,8 @@ Popup {
             }
         }
     }
+
+    NumberAnimation { id: fadeIn; target: grid; property: "opacity"; to: 1; duration: Theme.paced(500) }
 
     Button {
         Layout.alignment: Qt.AlignHCenter

@@ -19,11 +19,16 @@ Popup {
         Layout.fillWidth: true
         spacing: Theme.gap
 
+        // The hero fades in, and then his speech bubble springs open.
         Picture {
+            id: hero
+
             Layout.preferredWidth: 340
             Layout.preferredHeight: 400
+            objectName: "createOrJoin.hero"
             address: "HalfBody/Carlo_Matrix"
             fillMode: Image.PreserveAspectFit
+            opacity: 0
         }
 
         ColumnLayout {
@@ -31,8 +36,13 @@ Popup {
             spacing: Theme.gapLarge
 
             Card {
+                id: bubble
+
                 Layout.fillWidth: true
                 implicitHeight: gift.implicitHeight + 2 * Theme.gap
+                objectName: "createOrJoin.gift"
+                scale: 0
+                transformOrigin: Item.Right
 
                 RichLabel {
                     id: gift
@@ -67,6 +77,19 @@ Popup {
                     onClicked: root.model.CreateAlliance()
                 }
             }
+        }
+    }
+
+    SequentialAnimation {
+        running: true
+
+        NumberAnimation { target: hero; property: "opacity"; to: 1; duration: Theme.paced(500) }
+        NumberAnimation {
+            target: bubble
+            property: "scale"
+            to: 1
+            duration: Theme.paced(500)
+            easing.type: Easing.OutBack
         }
     }
 }

@@ -59,11 +59,15 @@ Item {
 
         // The sender's chat frame is the bubble: its picture, a nine-patch whose tail points at his avatar.
         readonly property bool framed: frame.status === Image.Ready
+        // A tag is bounded, so that it cannot take the name's room and stand in for it.
+        readonly property real tagRoom: tag.visible ? Math.min(tag.implicitWidth, 240) + Theme.gapSmall : 0
 
         objectName: "chat.bubble." + root.card.id
         visible: !root.card.notice
+        // Wide enough for the sender's whole name, however short the message.
         width: Math.min(root.rowWidth - avatar.width - Theme.gap,
-                        Math.max(root.card.sticker ? 220 : 260, body.implicitWidth + 2 * Theme.gap))
+                        Math.max(root.card.sticker ? 220 : 260, body.implicitWidth + 2 * Theme.gap,
+                                 name.implicitWidth + tagRoom + 2 * Theme.gap))
         height: lines.implicitHeight + 2 * Theme.gapSmall
         anchors {
             top: parent.top
@@ -120,16 +124,15 @@ Item {
                     bold: true
                     color: root.card.own ? Theme.gold : Theme.text
                     size: Theme.fontSmall
-                    width: Math.min(implicitWidth, parent.width - (tag.visible ? tag.width + parent.spacing : 0))
+                    width: Math.min(implicitWidth, parent.width - bubble.tagRoom)
                     elide: Text.ElideRight
                 }
-                // A tag is bounded, so that it cannot take the name's room and stand in for it.
                 Label {
                     id: tag
 
                     objectName: "chat.tag." + root.card.id
                     visible: !!root.card.allianceTag
-                    width: Math.min(implicitWidth, parent.width / 3)
+                    width: bubble.tagRoom - parent.spacing
                     text: "\u2068[" + (root.card.allianceTag ?? "") + "]\u2069"
                     bold: true
                     color: "#FFD323"

@@ -3,7 +3,6 @@
 #include "audio/DataSound.h"
 #include "core/Clock.h"
 #include "core/Dates.h"
-#include "core/Durations.h"
 #include "core/Emoji.h"
 #include "core/Literals.h"
 #include "core/TextCleaner.h"
@@ -30,8 +29,6 @@ namespace {
 
 const QString kPublicTitle = u"گفتگوی عمومی"_s;
 const QString kAllianceTitle = u"گفتگوی اتحاد"_s;
-const QString kStaffBody = u"شما در حال ارسال پیام به عنوان ادمین هستید، از این بابت مطمئن هستید؟"_s;
-constexpr std::chrono::seconds kBanGrace{10};
 const QString kEvent = u"chatroom_panel"_s;
 
 bool IsRemoval(const Message& message)
@@ -84,13 +81,11 @@ ChatRoom::ChatRoom(UIController& hub, ReportPopup& report)
     : PopupManager(hub.services.layers, ViewAt(u"menu/chat/ChatRoomView.qml"), &hub)
     , m_hub(hub)
     , m_services(hub.services)
-    , m_gate(hub.services.clock, hub.services.store)
+    , m_gate(hub.services, this)
     , m_entry(
           0,
           [](const QString& typed) { return TextCleaner::Clean(Emoji::Collapse(typed), TextCleaner::Variant::Typing); },
           this)
-    , m_mute(hub.services.clock, this)
-    , m_ban(hub.services.clock, this)
     , m_fill(hub.services)
 {
     hub.Register(MenuScreen::Chat, std::bind_front(&ChatRoom::OpenPanel, this), this);
@@ -109,8 +104,15 @@ ChatRoom::ChatRoom(UIController& hub, ReportPopup& report)
         }
     });
 
-    connect(&m_services.schedules, &Schedules::chatBanStarted, this, &ChatRoom::SetupProh);
-    connect(&m_services.schedules, &Schedules::chatBanEnded, this, &ChatRoom::ProhFinished);
+    connect(&m_services.schedules, &Schedules::chatBanStarted, this, [this] {
+        if (!m_gate.Ban())
+            return;
+        // Nothing is left open that a banned player could use.
+        m_entry.Clear();
+        CloseEmojiBox(true);
+        DismissReport(true);
+    });
+    connect(&m_services.schedules, &Schedules::chatBanEnded, &m_gate, &ChatGate::Lift);
     router.On("AllianceWork", *this, [this](const Message& message) {
         const auto kind = Words::Of<Answers::AllianceWork>(message.System(0));
         if (kind != Answers::AllianceWork::AllyMemberKickedOut && kind != Answers::AllianceWork::AllyMemberLeaved)
@@ -141,12 +143,12 @@ ChatRoom::ChatRoom(UIController& hub, ReportPopup& report)
     });
     connect(&m_entry, &TextEntry::textChanged, this, &ChatRoom::typedChanged);
     connect(&m_fill, &PendingRequest::pendingChanged, this, &ChatRoom::changed);
-    connect(&m_mute, &Deadline::ticked, this, &ChatRoom::changed);
-    connect(&m_ban, &Deadline::ticked, this, &ChatRoom::CountBan);
+    connect(&m_gate, &ChatGate::changed, this, &ChatRoom::changed);
     connect(this, &Layer::closed, this, [this] {
         m_entry.Clear();
         m_confirm.Clear();
-        m_sending = false;
+        CloseEmojiBox(true);
+        DismissReport(true);
         m_services.platform.LogEvent(kEvent, {{u"type"_s, u"close"_s}});
         emit changed();
     });
@@ -173,7 +175,6 @@ ChatRoom::~ChatRoom()
 void ChatRoom::OpenPanel()
 {
     m_gate.Restore();
-    StartMute();
     m_hub.Home().Badge(MenuScreen::Chat)->DeActive();
     m_previewFlow.Clear();
     m_previewShown = false;
@@ -203,17 +204,9 @@ QString ChatRoom::RoomTitle() const
 
 QString ChatRoom::Placeholder() const
 {
-    if (m_mute.IsRunning() && m_mute.SecondsLeft() > 0)
-        return u"ارسال پیام جدید پس از %1 ثانیه"_s.arg(m_mute.SecondsLeft());
+    if (m_gate.IsMuted())
+        return u"ارسال پیام جدید پس از %1 ثانیه"_s.arg(m_gate.MuteLeft());
     return kPublicTitle;
-}
-
-void ChatRoom::CountBan()
-{
-    // Told from the ban's own end, also when the countdown stopped short of it.
-    const auto left = std::chrono::seconds(std::max<qint64>(0, m_services.clock.Now().secsTo(m_banEnd)));
-    m_banLeft = Durations::Span(left, {.numberFont = Markup::Fonts::PlayGold, .secondsUnderAMinute = true});
-    emit changed();
 }
 
 const QList<ChatPacket>& ChatRoom::History(ChatRoomMode mode) const
@@ -225,7 +218,7 @@ void ChatRoom::SwitchChatRoomMode()
 {
     if (!InAlliance())
         return;
-    m_services.sounds.PlaySound(DataSound::ButtonClick);
+    Click();
     m_mode = IsAllianceRoom() ? ChatRoomMode::Public : ChatRoomMode::Alliance;
     emit changed();
 }
@@ -268,6 +261,8 @@ void ChatRoom::Receive(const ChatPacket& packet)
     if (IsOpen()) {
         Keep(packet);
         Refresh();
+        if (!notice && IsOwn(packet))
+            emit ownArrived(RoomOf(packet) == ChatRoomMode::Alliance);
         return;
     }
     if (packet.PacketMode == CPacketMode::Sticker || m_hub.Home().IsChatLocked())
@@ -373,38 +368,23 @@ bool ChatRoom::IsOwn(const ChatPacket& packet) const
     return !packet.UserTag.isEmpty() && packet.UserTag == m_services.player.u().Tag;
 }
 
-bool ChatRoom::IsStaff() const
-{
-    return m_services.player.u().Rank != Words::AccountRank::Gamer && m_services.player.adm();
-}
-
-void ChatRoom::StartMute()
-{
-    if (m_gate.MuteLeft() > std::chrono::seconds{0}) {
-        m_entry.Clear();
-        m_mute.RunUntil(m_gate.MuteEnd());
-    }
-    emit changed();
-}
-
 void ChatRoom::Stm()
 {
     if (IsLocked())
         return;
-    m_services.sounds.PlaySound(DataSound::ButtonClick);
+    Click();
     // For staff the spacing rule runs before the confirmation; their message then does not count towards it.
-    if (!m_gate.Check()) {
-        StartMute();
+    // What was refused stays typed, to go once the mute is over.
+    if (!m_gate.Space())
         return;
-    }
     const QString text = TextCleaner::Clean(m_entry.Text(), TextCleaner::Variant::Sending);
     if (text.isEmpty()) {
         m_services.toasts.AddToast(Toast::Warning, u"متن پیامت خیلی کوتاهه"_s, 4);
         m_entry.SetText(text);
         return;
     }
-    if (IsStaff()) {
-        m_confirm.Restart(ConfirmStaff(u"تایید ارسال"_s, u"ارسال پیام"_s, text));
+    if (m_gate.IsStaff()) {
+        m_confirm.Restart(SendAsStaff(u"تایید ارسال"_s, u"ارسال پیام"_s, text));
         return;
     }
     if (text.size() > kLongest) {
@@ -420,30 +400,21 @@ void ChatRoom::SendSticker(const QString& name)
 {
     if (IsLocked() || name.isEmpty())
         return;
-    m_services.sounds.PlaySound(DataSound::ButtonClick);
+    Click();
     m_entry.Clear();
-    if (IsStaff()) {
-        m_confirm.Restart(ConfirmStaff(u"تایید ارسال استیکر"_s, u"ارسال استیکر"_s, name));
+    if (m_gate.IsStaff()) {
+        m_confirm.Restart(SendAsStaff(u"تایید ارسال استیکر"_s, u"ارسال استیکر"_s, name));
         return;
     }
-    if (!m_gate.Check()) {
-        StartMute();
+    if (!m_gate.Space())
         return;
-    }
     m_gate.Sent();
     Send(name);
 }
 
-Task<> ChatRoom::ConfirmStaff(QString title, QString button, QString text)
+Task<> ChatRoom::SendAsStaff(QString title, QString button, QString text)
 {
-    m_sending = true;
-    emit changed();
-    const auto unlock = qScopeGuard([this] {
-        m_sending = false;
-        emit changed();
-    });
-    ErrorPopup::Request request{.title = title, .details = Markup::Plain(kStaffBody), .btnTitle = button};
-    const bool confirmed = co_await m_services.errorPopup.Ask(request);
+    const bool confirmed = co_await m_gate.AskStaff(std::move(title), std::move(button));
     if (!confirmed)
         co_return;
     m_entry.Clear();
@@ -453,30 +424,6 @@ Task<> ChatRoom::ConfirmStaff(QString title, QString button, QString text)
 void ChatRoom::Send(const QString& text)
 {
     m_services.connection.Send("NewLobbyChatMessage", {m_services.connection.Personal(text), static_cast<int>(m_mode)});
-}
-
-void ChatRoom::SetupProh()
-{
-    const auto& bans = m_services.player.u().CRP;
-    const auto ban = std::find_if(bans.rbegin(), bans.rend(), [](const auto& entry) { return !entry.IsFinished; });
-    if (ban == bans.rend())
-        return;
-    const QDateTime end = Dates::Parse(ban->UnBanDate);
-    if (!end.isValid())
-        return;
-    m_gate.SetBanned(true);
-    m_entry.Clear();
-    m_banEnd = end.addSecs(kBanGrace.count());
-    const QDateTime longest = m_services.clock.Now().addSecs(std::chrono::seconds(kLongestCountdown).count());
-    m_ban.RunUntil(std::min(m_banEnd, longest));
-    CountBan();
-}
-
-void ChatRoom::ProhFinished()
-{
-    m_gate.SetBanned(false);
-    m_ban.Stop();
-    emit changed();
 }
 
 QStringList ChatRoom::EmojiSheet()
@@ -496,7 +443,7 @@ void ChatRoom::AddEmoji(int index)
 {
     if (Emoji::At(index).isEmpty() || IsLocked())
         return;
-    m_services.sounds.PlaySound(DataSound::ButtonClick);
+    Click();
     m_entry.SetText(m_entry.Text() + u"#%1"_s.arg(index));
 }
 
@@ -508,12 +455,73 @@ void ChatRoom::ShowProfile(const QString& tag)
     m_hub.OpenProfile(tag);
 }
 
-void ChatRoom::Report(const QString& messageId)
+void ChatRoom::Click()
+{
+    m_services.sounds.PlaySound(DataSound::ButtonClick);
+}
+
+void ChatRoom::OpenEmojiBox()
+{
+    if (m_boxShown || IsLocked())
+        return;
+    Click();
+    m_boxShown = true;
+    emit boxChanged();
+}
+
+void ChatRoom::CloseEmojiBox(bool silent)
+{
+    if (!m_boxShown)
+        return;
+    if (!silent)
+        Click();
+    m_boxShown = false;
+    emit boxChanged();
+}
+
+void ChatRoom::PickBoxGroup(int group)
+{
+    if (group == m_boxGroup || group < 0 || group > 1)
+        return;
+    Click();
+    m_boxGroup = group;
+    emit boxChanged();
+}
+
+const ChatPacket* ChatRoom::Reportable(const QString& messageId) const
 {
     for (const ChatPacket& packet : History(m_mode)) {
-        if (packet.MessageId == messageId && !packet.UserTag.isEmpty() && !IsOwn(packet)) {
-            m_hub.OpenReport({packet.UserTag, static_cast<int>(RoomOf(packet)), messageId, packet.UserName});
-            return;
-        }
+        if (packet.MessageId == messageId)
+            return Card(packet, m_mode).value(u"reportable"_s).toBool() ? &packet : nullptr;
     }
+    return nullptr;
+}
+
+void ChatRoom::OfferReport(const QString& messageId)
+{
+    if (!m_offered.isEmpty() || IsBanned() || !Reportable(messageId))
+        return;
+    Click();
+    m_offered = messageId;
+    emit boxChanged();
+}
+
+void ChatRoom::DismissReport(bool silent)
+{
+    if (m_offered.isEmpty())
+        return;
+    if (!silent)
+        Click();
+    m_offered.clear();
+    emit boxChanged();
+}
+
+void ChatRoom::Report(const QString& messageId)
+{
+    const ChatPacket* packet = Reportable(messageId);
+    DismissReport(true);
+    if (!packet)
+        return;
+    Click();
+    m_hub.OpenReport({packet->UserTag, static_cast<int>(RoomOf(*packet)), messageId, packet->UserName});
 }

@@ -2,11 +2,10 @@
 
 #include "core/Markup.h"
 #include "core/Scope.h"
+#include "menu/chat/ChatGate.h"
 #include "menu/chat/ChatPreview.h"
-#include "menu/chat/SpamGate.h"
 #include "ui/feedback/PendingRequest.h"
 #include "ui/kit/CardList.h"
-#include "ui/kit/Deadline.h"
 #include "ui/kit/TextEntry.h"
 #include "ui/layers/PopupManager.h"
 #include "wire/records/Chat.h"
@@ -19,7 +18,7 @@ class UIController;
 struct Services;
 
 /// The lobby chat's drawer: the public room and the alliance's, kept in memory while the drawer is closed.
-/// Every send, text or sticker, passes the one `SpamGate`.
+/// Every send, text or sticker, passes the one `ChatGate`.
 class ChatRoom : public PopupManager
 {
     Q_OBJECT
@@ -38,6 +37,8 @@ class ChatRoom : public PopupManager
     Q_PROPERTY(bool loading READ IsLoading NOTIFY changed)
     Q_PROPERTY(bool locked READ IsLocked NOTIFY changed)
     Q_PROPERTY(QString placeholder READ Placeholder NOTIFY changed)
+    /// Whether a mute counts down; the placeholder says how long.
+    Q_PROPERTY(bool muted READ IsMuted NOTIFY changed)
     Q_PROPERTY(bool banned READ IsBanned NOTIFY changed)
     Q_PROPERTY(Markup banLeft READ BanLeft NOTIFY changed)
     Q_PROPERTY(Markup preview READ Preview NOTIFY previewChanged)
@@ -46,14 +47,17 @@ class ChatRoom : public PopupManager
     Q_PROPERTY(QStringList emoji READ EmojiSheet CONSTANT)
     /// The player's active stickers, by name.
     Q_PROPERTY(QStringList stickers READ Stickers NOTIFY changed)
+    /// The emoji and sticker box, and which of its two groups shows.
+    Q_PROPERTY(bool boxShown READ IsBoxShown NOTIFY boxChanged)
+    Q_PROPERTY(int boxGroup READ BoxGroup NOTIFY boxChanged)
+    /// The message whose report button is offered over its bubble; empty while none.
+    Q_PROPERTY(QString offered READ Offered NOTIFY boxChanged)
 
 public:
     static constexpr int kHistory = 40;
     static constexpr int kLongest = 119;
     static constexpr int kPreviewLength = 24;
     static constexpr std::chrono::seconds kPreviewShown{3};
-    /// How long a ban's countdown keeps counting; a longer ban still ends when the schedule says so.
-    static constexpr std::chrono::hours kLongestCountdown{12};
 
     ChatRoom(UIController& hub, ReportPopup& report);
     ~ChatRoom() override;
@@ -69,6 +73,14 @@ public:
     /// A tap on the sheet: its code joins the text being typed.
     Q_INVOKABLE void AddEmoji(int index);
     Q_INVOKABLE void ShowProfile(const QString& tag);
+    Q_INVOKABLE void OpenEmojiBox();
+    /// A tap beside the box closes it with a click; a tap to type, or a sticker sent, without.
+    Q_INVOKABLE void CloseEmojiBox(bool silent = false);
+    Q_INVOKABLE void PickBoxGroup(int group);
+    /// A tap on another's text offers its report button.
+    Q_INVOKABLE void OfferReport(const QString& messageId);
+    /// A tap beside the button puts it away with a click; a scroll, without.
+    Q_INVOKABLE void DismissReport(bool silent = false);
     Q_INVOKABLE void Report(const QString& messageId);
 
     UIController* Hub() const { return &m_hub; }
@@ -81,16 +93,20 @@ public:
     Enums::ChatRoomMode Mode() const { return m_mode; }
     QString RoomTitle() const;
     bool IsLoading() const { return !m_filled && m_fill.IsPending(); }
-    bool IsLocked() const { return !m_gate.IsOpen() || m_sending; }
+    bool IsLocked() const { return !m_gate.IsOpen(); }
     QString Placeholder() const;
+    bool IsMuted() const { return m_gate.IsMuted(); }
     bool IsBanned() const { return m_gate.IsBanned(); }
-    Markup BanLeft() const { return m_banLeft; }
+    Markup BanLeft() const { return m_gate.BanLeft(); }
     Markup Preview() const { return m_preview; }
     static QStringList EmojiSheet();
     QStringList Stickers() const;
     bool IsPreviewShown() const { return m_previewShown; }
+    bool IsBoxShown() const { return m_boxShown; }
+    int BoxGroup() const { return m_boxGroup; }
+    QString Offered() const { return m_offered; }
     const QList<Classes::ChatPacket>& History(Enums::ChatRoomMode mode) const;
-    const SpamGate& Gate() const { return m_gate; }
+    const ChatGate& Gate() const { return m_gate; }
 
     /// One bubble's card, as the view draws it; `room` decides whether the alliance tag shows.
     QVariantMap Card(const Classes::ChatPacket& packet, Enums::ChatRoomMode room) const;
@@ -99,6 +115,9 @@ signals:
     void changed();
     void previewChanged();
     void typedChanged();
+    void boxChanged();
+    /// One's own message came back into its room: the list shows it, however far back it was scrolled.
+    void ownArrived(bool allianceRoom);
 
 private:
     void OnChat(const Message& message, Enums::ChatRoomMode room);
@@ -106,21 +125,18 @@ private:
     void Remove(const QString& messageId);
     void Keep(Classes::ChatPacket packet);
     void Refresh();
-    void StartMute();
-    void SetupProh();
-    void ProhFinished();
     void LeftAlliance();
-    void CountBan();
+    void Click();
+    const Classes::ChatPacket* Reportable(const QString& messageId) const;
     bool IsBlocked(const QString& tag) const;
     bool IsOwn(const Classes::ChatPacket& packet) const;
-    bool IsStaff() const;
     void Send(const QString& text);
-    Task<> ConfirmStaff(QString title, QString button, QString text);
+    Task<> SendAsStaff(QString title, QString button, QString text);
     Task<> ShowPreview(Classes::ChatPacket packet);
 
     UIController& m_hub;
     Services& m_services;
-    SpamGate m_gate;
+    ChatGate m_gate;
     CardList m_publicRows{this};
     CardList m_allianceRows{this};
     TextEntry m_entry;
@@ -128,13 +144,11 @@ private:
     QList<Classes::ChatPacket> m_alliance;
     Enums::ChatRoomMode m_mode = Enums::ChatRoomMode::Public;
     bool m_filled = false;
-    bool m_sending = false;
-    Deadline m_mute;
-    Deadline m_ban;
+    bool m_boxShown = false;
+    int m_boxGroup = 0;
+    QString m_offered;
     /// The spinner's wait for the recent messages, given up if they never come.
     PendingRequest m_fill;
-    QDateTime m_banEnd;
-    Markup m_banLeft;
     /// Messages reported from this drawer: their bubbles offer no second report.
     QSet<QString> m_reported;
     ChatPreview m_previewScreen{*this};

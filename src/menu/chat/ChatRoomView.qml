@@ -30,15 +30,15 @@ Drawer {
 
         objectName: "chat.list"
         // Nothing behind the open box takes a tap meant for it.
-        enabled: !box.visible
+        enabled: !root.model.boxShown
         anchors {
             top: switchRoom.visible ? switchRoom.bottom : parent.top
             topMargin: switchRoom.visible ? Theme.gapSmall : 0
             left: parent.left
             right: parent.right
             // The open box takes the lower part, and the newest messages stay in view above it.
-            bottom: box.visible ? box.top : inputRow.top
-            bottomMargin: box.visible ? Theme.gapSmall : Theme.gap
+            bottom: root.model.boxShown ? box.top : muteChip.visible ? muteChip.top : inputRow.top
+            bottomMargin: root.model.boxShown ? Theme.gapSmall : Theme.gap
         }
         model: root.model.allianceRoom ? root.model.allianceRows : root.model.publicRows
         loading: root.model.loading && !root.model.allianceRoom
@@ -54,6 +54,17 @@ Drawer {
             positionViewAtEnd()
         }
         onCountChanged: if (following) positionViewAtEnd()
+        // One's own message is the answer to a tap on send: it shows, however far back the list was.
+        Connections {
+            target: root.model
+
+            function onOwnArrived(allianceRoom) {
+                if (allianceRoom !== root.model.allianceRoom)
+                    return
+                messages.following = true
+                messages.positionViewAtEnd()
+            }
+        }
         onHeightChanged: if (following) positionViewAtEnd()
         onContentHeightChanged: if (following && !moving) positionViewAtEnd()
         delegate: Item {
@@ -91,7 +102,7 @@ Drawer {
             text: root.model.typed
             onTextEdited: root.model.entry.text = text
             // A tap to type puts the emoji box away.
-            onPressed: box.visible = false
+            onPressed: root.model.CloseEmojiBox(true)
             onAccepted: root.model.Stm()
         }
         IconButton {
@@ -100,7 +111,7 @@ Drawer {
             objectName: "chat.emojiBox"
             iconName: "star"
             enabled: !root.model.locked
-            onClicked: box.visible = !box.visible
+            onClicked: root.model.boxShown ? root.model.CloseEmojiBox() : root.model.OpenEmojiBox()
         }
         IconButton {
             id: send
@@ -113,40 +124,66 @@ Drawer {
         }
     }
 
+    // A text kept through a mute hides the placeholder's countdown, so it shows above the box instead.
+    Chip {
+        id: muteChip
+
+        objectName: "chat.mute"
+        visible: root.model.muted && input.text !== "" && !root.model.boxShown
+        anchors { left: parent.left; bottom: inputRow.top; bottomMargin: Theme.gapSmall }
+        iconName: "hourglass"
+        text: root.model.placeholder
+        tone: Theme.red
+    }
+
     // One report button at a time, over the bubble it reports; a tap beside it, a scroll or a ban puts it away.
     MouseArea {
         id: report
 
-        property string messageId: ""
+        readonly property string messageId: root.model.offered
         property point at
 
         function offer(id, bubble) {
             at = report.mapFromItem(bubble, bubble.width / 2, bubble.height / 2)
-            messageId = id
+            root.model.OfferReport(id)
         }
 
         objectName: "chat.report.dim"
-        visible: messageId !== "" && !root.model.banned
+        visible: messageId !== ""
         anchors.fill: messages
-        onClicked: messageId = ""
-        onWheel: wheel => messageId = ""
+        onClicked: root.model.DismissReport()
+        onWheel: wheel => root.model.DismissReport(true)
+        onVisibleChanged: if (visible) offered.start()
 
         Connections {
             target: messages
 
-            function onContentYChanged() { report.messageId = "" }
+            function onContentYChanged() { root.model.DismissReport(true) }
+        }
+
+        RoundRect {
+            anchors.fill: parent
+            radius: 16
+            color: "#59000000"
         }
 
         Button {
+            id: reportButton
+
             objectName: "chat.report." + report.messageId
             x: Math.max(0, Math.min(report.width - width, report.at.x - width / 2))
             y: Math.max(0, Math.min(report.height - height, report.at.y - height / 2))
             text: "گزارش"
             tone: Theme.red
-            onClicked: {
-                const id = report.messageId
-                report.messageId = ""
-                root.model.Report(id)
+            onClicked: root.model.Report(report.messageId)
+
+            NumberAnimation on scale {
+                id: offered
+
+                from: 0
+                to: 1
+                duration: Theme.paced(500)
+                easing.type: Easing.OutBack
             }
         }
     }
@@ -154,28 +191,17 @@ Drawer {
     // A tap beside the open box closes it.
     MouseArea {
         objectName: "chat.box.dim"
-        visible: box.visible
+        visible: root.model.boxShown
         anchors { top: messages.top; left: messages.left; right: messages.right; bottom: box.top }
-        onClicked: box.visible = false
+        onClicked: root.model.CloseEmojiBox()
     }
 
     EmojiBox {
         id: box
 
-        visible: false
+        visible: root.model.boxShown
         room: root.model
         anchors { left: parent.left; right: parent.right; bottom: inputRow.top; bottomMargin: Theme.gapSmall }
-        onDone: visible = false
-    }
-
-    Connections {
-        target: root.model
-
-        function onChanged() {
-            if (root.model.banned)
-                box.visible = false
-        }
-        function onClosed() { report.messageId = "" }
     }
 
     RoundRect {

@@ -9,9 +9,7 @@ Card {
     id: root
 
     required property ChatRoom room
-    property int group: 0
-
-    signal done()
+    readonly property int group: room.boxGroup
 
     objectName: "chat.box"
     height: 470
@@ -25,7 +23,7 @@ Card {
         anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: Theme.gapSmall }
         titles: ["شکلک", "استیکر"]
         current: root.group
-        onPicked: index => root.group = index
+        onPicked: index => root.room.PickBoxGroup(index)
     }
 
     GridView {
@@ -84,8 +82,8 @@ Card {
             }
             TapHandler {
                 onTapped: {
+                    root.room.CloseEmojiBox(true)
                     root.room.SendSticker(sticker.modelData)
-                    root.done()
                 }
             }
         }

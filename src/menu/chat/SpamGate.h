@@ -9,8 +9,8 @@
 class Clock;
 class CPrefs;
 
-/// The one gate that every chat send passes, text or sticker: closed while muted or banned. A send within 5 s of
-/// the last one is refused and mutes for longer each time, up to 5 minutes; 20 minutes of calm forgive.
+/// The spacing rule of the lobby chat, kept on the device: a send within 5 s of the last one is refused and mutes
+/// for longer each time, up to 5 minutes; 20 minutes of calm forgive.
 class SpamGate
 {
 public:
@@ -27,9 +27,7 @@ public:
     /// Takes the stored state, as on opening the room, keeping the later of the two last-message times.
     void Restore();
 
-    bool IsOpen() const { return !m_banned && MuteLeft() <= std::chrono::seconds{0}; }
-    void SetBanned(bool banned) { m_banned = banned; }
-    bool IsBanned() const { return m_banned; }
+    bool IsOpen() const { return MuteLeft() <= std::chrono::seconds{0}; }
     /// Whole seconds of mute left; zero when none.
     std::chrono::seconds MuteLeft() const;
     QDateTime MuteEnd() const { return m_muteEnd; }
@@ -51,5 +49,4 @@ private:
     Classes::UserChatState m_state;
     QDateTime m_last;
     QDateTime m_muteEnd;
-    bool m_banned = false;
 };

@@ -88,9 +88,11 @@ Task<> HomeFlows::AfterGame(QList<Classes::OverallRewards> rewards)
 
     // The account already holds the rewards; the counters start without them.
     StatusBar& status = m_hub.Status();
+    const CounterHold arriving = status.Withhold(rewards, RewardBursts::Occasion::AfterGame);
     status.CountToAccount(0ms);
+    // A loss does not fly, but is still seen to be taken.
     for (const Classes::OverallRewards& reward : rewards) {
-        if (Counter* counter = status.CounterOf(reward.RewardName))
+        if (Counter* counter = status.CounterOf(reward.RewardName); counter && reward.Value.toInt() < 0)
             counter->CountBy(-reward.Value.toInt(), 0ms);
     }
     m_hub.Home().Bar()->Show(m_services.player.u().Level);
@@ -98,7 +100,6 @@ Task<> HomeFlows::AfterGame(QList<Classes::OverallRewards> rewards)
     m_services.connection.Send("UpdateDataAfterGame");
 
     m_bursts.DoBurst(m_hub.Home().playPosition, rewards, RewardBursts::Occasion::AfterGame);
-    // A loss does not fly, but is still seen to be taken.
     for (const Classes::OverallRewards& reward : rewards) {
         if (Counter* counter = status.CounterOf(reward.RewardName); counter && reward.Value.toInt() < 0)
             counter->CountBy(reward.Value.toInt(), 3s);
@@ -174,18 +175,24 @@ void HomeFlows::OnLevelUpAnswer(const Message& message)
     const auto levels = message.Personal<QList<Classes::Levels>>(2);
     const auto unlocked = message.Personal<QStringList>(3);
     release.dismiss();
-    m_levelFlow.Restart(PlayLevelUp(before.Level.Level, levels, unlocked, before.Lifes.MaxLife));
+    // The account holds the levels' rewards already; they reach the counters when they fly.
+    QList<Classes::OverallRewards> rewards;
+    for (const Classes::Levels& level : levels)
+        rewards += level.Rewards.RewardsList;
+    CounterHold hold = m_hub.Status().Withhold(rewards, RewardBursts::Occasion::Collected);
+    m_levelFlow.Restart(PlayLevelUp(before.Level.Level, levels, unlocked, before.Lifes.MaxLife, std::move(hold)));
 }
 
 Task<> HomeFlows::PlayLevelUp(int oldLevel, QList<Classes::Levels> levels, QStringList unlockedChampions,
-                              int oldMaxLife)
+                              int oldMaxLife, CounterHold hold)
 {
     HomeScreen& home = m_hub.Home();
     home.SetLevelUpWait(true);
     co_await home.Bar()->LevelSliderMove(oldLevel, levels, m_services.player.u().Level);
     home.SetLevelUpWait(false);
+    // The level-up screen holds its rewards from here on.
     emit home.levelUpPlayed(oldLevel, levels, unlockedChampions, oldMaxLife);
-    // The level's rewards would otherwise reach the counters from that screen.
+    hold = {};
     if (!m_hub.IsRegistered(MenuScreen::LevelUp))
         m_hub.Status().CountToAccount(1s);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Scope.h"
+#include "menu/statusbar/StatusBar.h"
 #include "wire/records/Catalogues.h"
 #include "wire/records/Rewards.h"
 
@@ -23,7 +24,8 @@ public:
 private:
     Task<> StartUp();
     Task<> AfterGame(QList<Classes::OverallRewards> rewards);
-    Task<> PlayLevelUp(int oldLevel, QList<Classes::Levels> levels, QStringList unlockedChampions, int oldMaxLife);
+    Task<> PlayLevelUp(int oldLevel, QList<Classes::Levels> levels, QStringList unlockedChampions, int oldMaxLife,
+                       CounterHold hold);
     /// Until no start-up popup is in the way of the next.
     Task<> WaitForQuiet();
 

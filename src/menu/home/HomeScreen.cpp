@@ -17,7 +17,9 @@ HomeScreen::HomeScreen(Services& services, QObject* parent)
     : QObject(parent)
     , m_services(services)
     , m_levelBar(services.clock, services.sounds)
+    , m_supplyThumbs(services.clock)
 {
+    connect(&m_supplyThumbs, &BannerThumbs::changed, this, &HomeScreen::supplyThumbsChanged);
     PlayerInfo* player = &services.player;
     connect(player, &PlayerInfo::accountChanged, this, &HomeScreen::accountChanged);
     connect(player, &PlayerInfo::accountChanged, this, &HomeScreen::pictureChanged);
@@ -56,18 +58,12 @@ void HomeScreen::UpdateNotice()
     update(MenuScreen::News, [&] { return Notices::News(player.GameNews(), m_services.store.Get(u"StoredNews"_s)); });
     update(MenuScreen::History, [&] { return Notices::History(u, m_services.store.Get(u"StoredPlayHistory"_s)); });
     update(MenuScreen::Treasures, [&] { return Notices::Treasures(u, m_services.clock.Now()); });
-    update(MenuScreen::Shop, [&] { return Notices::Shop(u, player.ShopData(), player.Today()); });
+    update(MenuScreen::Shop, [&] { return Notices::Shop(u, player.ShopData(), Dates::Parse(player.Today())); });
 }
 
 void HomeScreen::SetupSupplyThumbnail()
 {
-    m_supplyThumbs.clear();
-    for (const Classes::SupplyBanners& banner : m_services.player.ShopData().SupplyBanners) {
-        const bool over = banner.Purchased || m_services.clock.Now().secsTo(Dates::Parse(banner.ExpireDate)) < 5;
-        if (!banner.Expiry || !over)
-            m_supplyThumbs.append(QVariant::fromValue(banner));
-    }
-    emit supplyThumbsChanged();
+    m_supplyThumbs.Show(m_services.player.ShopData().SupplyBanners);
 }
 
 void HomeScreen::SetLevelUpWait(bool waiting)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "menu/home/BannerThumbs.h"
 #include "menu/home/LevelBar.h"
 #include "menu/home/SubMenuNotif.h"
 #include "menu/shell/MenuScreen.h"
@@ -26,6 +27,7 @@ class HomeScreen : public QObject
     Q_PROPERTY(bool staffMode READ IsStaffMode NOTIFY staffModeChanged)
     Q_PROPERTY(LevelBar* levelBar READ Bar CONSTANT)
     Q_PROPERTY(bool levelUpWait READ IsLevelUpWait NOTIFY levelUpWaitChanged)
+    /// BannerThumb objects.
     Q_PROPERTY(QVariantList supplyThumbs READ SupplyThumbs NOTIFY supplyThumbsChanged)
     /// The centre of the play button on the stage, told by the view: where a game's rewards fly from.
     Q_PROPERTY(QPointF playPosition MEMBER playPosition NOTIFY playPositionChanged)
@@ -55,8 +57,7 @@ public:
     bool IsStaffMode() const;
     LevelBar* Bar() { return &m_levelBar; }
     bool IsLevelUpWait() const { return m_levelUpWait; }
-    /// Classes::SupplyBanners records.
-    QVariantList SupplyThumbs() const { return m_supplyThumbs; }
+    QVariantList SupplyThumbs() const { return m_supplyThumbs.List(); }
 
     QPointF playPosition;
     QPointF stashPosition;
@@ -78,7 +79,7 @@ private:
     Services& m_services;
     LevelBar m_levelBar;
     std::map<MenuScreen::Id, SubMenuNotif> m_badges;
-    QVariantList m_supplyThumbs;
+    BannerThumbs m_supplyThumbs;
     bool m_levelUpWait = false;
     QString m_chosenPicture;
 };

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Vuskhold.Assets
 import Vuskhold.Menu
 import Vuskhold.Ui
 
@@ -214,18 +213,101 @@ Item {
                 id: thumb
 
                 required property int index
-                required property var modelData
+                required property BannerThumb modelData
+                readonly property bool still: Kit.ambience?.still ?? true
 
                 objectName: "home.supply." + index
-                width: 140
-                height: 140
+                width: 170
+                height: 206
                 onClicked: root.hub.Open(MenuScreen.Shop)
 
                 Card { anchors.fill: parent; highlighted: true }
 
                 Picture {
-                    anchors { fill: parent; margins: 10 }
-                    source: Art.Reward(thumb.modelData.ImageType, thumb.modelData.Image)
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 }
+                    width: 104
+                    height: 104
+                    source: thumb.modelData.picture
+                }
+                Label {
+                    objectName: "home.supply." + thumb.index + ".name"
+                    anchors { left: parent.left; right: parent.right; margins: 8 }
+                    y: 116
+                    text: thumb.modelData.name
+                    size: Theme.fontTiny
+                    bold: true
+                    centered: true
+                    elide: Text.ElideRight
+                }
+                Label {
+                    objectName: "home.supply." + thumb.index + ".expiry"
+                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 8 }
+                    visible: thumb.modelData.timed
+                    // At rest it steps by the minute, so that a still screen draws once a minute, not each second.
+                    readonly property int remaining: thumb.modelData.deadline.secondsLeft
+                    text: Kit.TimeText(thumb.still ? Math.ceil(remaining / 60) * 60 : remaining, true)
+                    size: Theme.fontTiny
+                    bold: true
+                    centered: true
+                    color: Theme.gold
+                }
+
+                // The badge pops up now and then, a glint runs over it, and it goes again.
+                Item {
+                    id: badgePlace
+
+                    anchors { top: parent.top; right: parent.right; margins: -14 }
+                    width: badge.width
+                    height: badge.height
+                    visible: thumb.modelData.badge !== ""
+                    scale: 0
+
+                    Chip {
+                        id: badge
+
+                        objectName: "home.supply." + thumb.index + ".badge"
+                        text: thumb.modelData.badge
+                        tone: Theme.red
+                        clip: true
+
+                        Glow {
+                            id: glint
+
+                            width: 60
+                            height: 60
+                            x: badge.width - width / 2
+                            y: badge.height - height / 2
+                            color: Theme.alpha(Theme.text, 0.6)
+                        }
+                    }
+                }
+                SequentialAnimation {
+                    running: badgePlace.visible && !thumb.still
+                    loops: Animation.Infinite
+                    onRunningChanged: if (!running) badgePlace.scale = 0
+
+                    PauseAnimation { duration: 10000 }
+                    NumberAnimation {
+                        target: badgePlace; property: "scale"; to: 1; duration: 1000; easing.type: Easing.OutBack
+                    }
+                    PauseAnimation { duration: 500 }
+                    SequentialAnimation {
+                        ParallelAnimation {
+                            NumberAnimation { target: glint; property: "x"; to: -16 - glint.width / 2; duration: 1000 }
+                            NumberAnimation { target: glint; property: "y"; to: -34 + glint.height / 2; duration: 1000 }
+                        }
+                        ParallelAnimation {
+                            NumberAnimation {
+                                target: glint; property: "x"; to: badge.width - glint.width / 2; duration: 1000
+                            }
+                            NumberAnimation {
+                                target: glint; property: "y"; to: badge.height - glint.height / 2; duration: 1000
+                            }
+                        }
+                    }
+                    NumberAnimation {
+                        target: badgePlace; property: "scale"; to: 0; duration: 1000; easing.type: Easing.InBack
+                    }
                 }
             }
         }

@@ -48,20 +48,16 @@ int Notices::Treasures(const Classes::User& u, const QDateTime& now)
     return !anyStarted || anyReady ? chests : 0;
 }
 
-bool Notices::IsWeeklyRewardDue(const QList<Classes::URewardWeek>& days, const QString& today)
+bool Notices::IsWeeklyRewardDue(const QList<Classes::URewardWeek>& days, const QDateTime& today)
 {
-    bool anyLeft = false;
-    QString lastReceived;
-    for (const Classes::URewardWeek& day : days) {
-        if (day.ReceivedData.isEmpty())
-            anyLeft = true;
-        else
-            lastReceived = day.ReceivedData;
-    }
-    return anyLeft && (lastReceived.isEmpty() || Dates::Parse(lastReceived).msecsTo(Dates::Parse(today)) > 0);
+    const auto claimed = [](const Classes::URewardWeek& day) { return !day.ReceivedData.isEmpty(); };
+    if (std::ranges::all_of(days, claimed))
+        return false;
+    const auto last = std::ranges::find_if(days.rbegin(), days.rend(), claimed);
+    return last == days.rend() || Dates::Parse(last->ReceivedData).msecsTo(today) >= 24 * 3600 * 1000LL;
 }
 
-int Notices::Shop(const Classes::User& u, const Classes::UserShopData& shop, const QString& today)
+int Notices::Shop(const Classes::User& u, const Classes::UserShopData& shop, const QDateTime& today)
 {
     const auto free =
         std::ranges::find(shop.SupplyProducts, Words::Currency::Free, &Classes::SupplyProducts::CurrencyType);

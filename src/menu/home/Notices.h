@@ -13,9 +13,9 @@ int News(const QList<Classes::NewsClass>& news, const QString& seen);
 int History(const Classes::User& u, const QString& seen);
 /// All chests, unless one is being opened and none is ready.
 int Treasures(const Classes::User& u, const QDateTime& now);
-/// Whether a weekly day is left and none was claimed on `today`.
-bool IsWeeklyRewardDue(const QList<Classes::URewardWeek>& days, const QString& today);
+/// Whether a weekly day is left and a whole day has passed since the last claim: the day's tile can be claimed.
+bool IsWeeklyRewardDue(const QList<Classes::URewardWeek>& days, const QDateTime& today);
 /// Today's weekly reward and the free supplies.
-int Shop(const Classes::User& u, const Classes::UserShopData& shop, const QString& today);
+int Shop(const Classes::User& u, const Classes::UserShopData& shop, const QDateTime& today);
 
 } // namespace Notices

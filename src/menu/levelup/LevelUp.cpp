@@ -26,6 +26,11 @@ LevelUp::LevelUp(UIController& hub, PanelChampionUnlock& unlock, RewardBursts& b
         MenuScreen::LevelUp, [] {}, this);
     connect(&hub.Home(), &HomeScreen::levelUpPlayed, this, &LevelUp::StartLevelUp);
     connect(this, &Layer::closed, this, [this] {
+        // Closed from elsewhere, it has nothing to fly: what it held shows now.
+        if (!std::exchange(m_finishing, false)) {
+            m_hold = {};
+            m_hub.Status().CountToAccount(500ms);
+        }
         m_continuable = false;
         m_reached = false;
         m_shownCount = 0;
@@ -63,6 +68,7 @@ void LevelUp::StartLevelUp(int oldLevel, const QList<Classes::Levels>& levels, c
     m_oldLevel = oldLevel;
     m_newLevel = m_services.player.u().Level.Level;
     m_rewards = Merge(levels);
+    m_hold = m_hub.Status().Withhold(m_rewards, RewardBursts::Occasion::Collected);
     m_unlocked = unlockedChampions;
     m_reached = false;
     m_shownCount = 0;
@@ -108,6 +114,7 @@ void LevelUp::Continue()
     if (!m_continuable || !IsOpen())
         return;
     m_continuable = false;
+    m_finishing = true;
     emit changed();
     m_services.sounds.PlaySound(DataSound::ButtonClick);
     QPointer<LevelUp> self(this);
@@ -125,7 +132,9 @@ void LevelUp::Continue()
 Task<> LevelUp::Finish(QList<Classes::OverallRewards> rewards)
 {
     StatusBar& status = m_hub.Status();
-    if (m_bursts.DoBurst(m_origin, rewards, RewardBursts::Occasion::Collected))
+    const bool flies = m_bursts.DoBurst(m_origin, rewards, RewardBursts::Occasion::Collected);
+    m_hold = {};
+    if (flies)
         co_await m_bursts.Settled();
     // What did not fly is counted in all the same.
     status.CountToAccount(500ms);

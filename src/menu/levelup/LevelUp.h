@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Markup.h"
+#include "menu/statusbar/StatusBar.h"
 #include "ui/layers/PanelManager.h"
 #include "wire/records/Catalogues.h"
 
@@ -75,7 +76,10 @@ private:
     int m_shownCount = 0;
     Markup m_maxLifeText;
     bool m_continuable = false;
+    bool m_finishing = false;
     QPointF m_origin;
+    /// The rewards, from the moment it opens until they fly.
+    CounterHold m_hold;
     /// Outlives the panel's showing: the bursts fly after it has closed.
     Scope m_after;
 };

@@ -6,6 +6,7 @@
 #include "core/Durations.h"
 #include "core/Literals.h"
 #include "menu/shell/UIController.h"
+#include "menu/statusbar/StatusBar.h"
 #include "platform/Platform.h"
 #include "session/Authorization.h"
 #include "session/PlayerInfo.h"
@@ -334,4 +335,9 @@ void LettersPanel::ReadAllLetters()
     });
     Work({u"ReadAllLetter"_s});
     Fill();
+}
+
+StatusBar* LettersPanel::Status() const
+{
+    return &m_hub.Status();
 }

@@ -7,8 +7,11 @@
 #include "ui/layers/PanelManager.h"
 #include "wire/records/Social.h"
 
+Q_MOC_INCLUDE("menu/statusbar/StatusBar.h")
+
 class ClaimableRewards;
 class Message;
+class StatusBar;
 class UIController;
 struct Services;
 
@@ -21,6 +24,8 @@ class LettersPanel : public PanelManager
     QML_UNCREATABLE("Owned by the menu")
     /// Each `{id, title, sender, time: Markup, picture, unread, gift, focus}`.
     Q_PROPERTY(CardList* rows READ Rows CONSTANT)
+    /// The counters in the header, where collected rewards fly.
+    Q_PROPERTY(StatusBar* status READ Status CONSTANT)
     Q_PROPERTY(Markup count READ Count NOTIFY changed)
     Q_PROPERTY(bool empty READ IsEmpty NOTIFY changed)
     /// The open letter: `{title, sender, date, message: Markup, picture}`; empty when none is open.
@@ -52,6 +57,7 @@ public:
     Q_INVOKABLE void ReadAllLetters();
 
     CardList* Rows() { return &m_rows; }
+    StatusBar* Status() const;
     Markup Count() const;
     bool IsEmpty() const { return m_rows.Rows().isEmpty(); }
     QVariantMap Letter() const;

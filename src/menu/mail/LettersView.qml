@@ -60,6 +60,13 @@ Panel {
             enabled: root.model.canDeleteRead
             onClicked: root.model.DeleteReadLetters()
         }
+        // Where the rewards of a letter fly, rather than onto the buttons beside it.
+        WalletView {
+            objectName: "letters.wallet"
+            anchors.verticalCenter: parent.verticalCenter
+            model: root.model.status
+            stage: root
+        }
     }
 
     RowLayout {

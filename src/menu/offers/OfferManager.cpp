@@ -71,8 +71,7 @@ void OfferManager::Start()
         try {
             const auto config =
                 Json::Read<Classes::OfferConfig>(QString::fromUtf8(QByteArray::fromBase64(description.trimmed())));
-            if (config.OfferName == banner.SupplyNameEn)
-                m_offers.append({config, banner});
+            m_offers.append({config, BannerNamed(config.OfferName)});
         } catch (const WireError&) {
             qDebug("An offer's description cannot be read");
         }
@@ -84,11 +83,18 @@ void OfferManager::Start()
     Open();
 }
 
+std::optional<Classes::SupplyBanners> OfferManager::BannerNamed(const QString& name) const
+{
+    const QList<Classes::SupplyBanners>& banners = m_services.player.ShopData().SupplyBanners;
+    const auto found = std::ranges::find(banners, name, &Classes::SupplyBanners::SupplyNameEn);
+    return found == banners.end() ? std::nullopt : std::optional(*found);
+}
+
 void OfferManager::ShowCurrent()
 {
     const Offer& offer = m_offers.at(m_index);
-    if (offer.config.NeedTimer && !offer.banner.ExpireDate.isEmpty())
-        m_deadline.RunUntil(Dates::Parse(offer.banner.ExpireDate));
+    if (offer.banner && offer.config.NeedTimer && !offer.banner->ExpireDate.isEmpty())
+        m_deadline.RunUntil(Dates::Parse(offer.banner->ExpireDate));
     else
         m_deadline.Stop();
     emit changed();
@@ -124,7 +130,7 @@ void OfferManager::Buy()
 const Classes::SupplyBanners& OfferManager::Banner() const
 {
     static const Classes::SupplyBanners none;
-    return m_index < m_offers.size() ? m_offers.at(m_index).banner : none;
+    return m_index < m_offers.size() && m_offers.at(m_index).banner ? *m_offers.at(m_index).banner : none;
 }
 
 Markup OfferManager::Title() const
@@ -157,8 +163,8 @@ QString OfferManager::Picture() const
 
 QString OfferManager::Timer() const
 {
-    const bool timed =
-        m_index < m_offers.size() && m_offers.at(m_index).config.NeedTimer && !Banner().ExpireDate.isEmpty();
+    const bool timed = m_index < m_offers.size() && m_offers.at(m_index).banner &&
+                       m_offers.at(m_index).config.NeedTimer && !Banner().ExpireDate.isEmpty();
     return timed ? TimerText(m_deadline.Left()) : QString();
 }
 

@@ -11,7 +11,8 @@ class UIController;
 struct Services;
 
 /// The timed offers after sign-in: one popup for each banner on offer that has a downloaded description, in
-/// banner order. Each is closed or bought; a purchase moves on once it succeeded.
+/// banner order, selling the banner that the description names. Each is closed or bought; a purchase moves on once
+/// it succeeded.
 class OfferManager : public PopupManager
 {
     Q_OBJECT
@@ -69,10 +70,13 @@ private:
     struct Offer
     {
         Classes::OfferConfig config;
-        Classes::SupplyBanners banner;
+        /// The banner that the description names; without it the offer is only shown, neither sold nor timed.
+        std::optional<Classes::SupplyBanners> banner;
     };
 
+    /// The banner on offer, or an empty one.
     const Classes::SupplyBanners& Banner() const;
+    std::optional<Classes::SupplyBanners> BannerNamed(const QString& name) const;
     void ShowCurrent();
 
     UIController& m_hub;

@@ -13,15 +13,12 @@ MenuRewards::MenuRewards(UIController& hub)
     , m_currencyLow(hub.services.layers, this)
 {
     StatusBar& status = hub.Status();
-    connect(&m_bursts, &RewardBursts::launched, this, [&status](const QString& type) {
+    connect(&m_bursts, &RewardBursts::launched, this, [&status](const QString& type, int value) {
+        status.Launched(type, value);
         if (status.CounterOf(type) && Words::Of<Words::RewardType>(type) != Words::RewardType::Trophy)
             status.OnLayers(true);
     });
-    connect(&m_bursts, &RewardBursts::reached, this,
-            [&status](const QString& type, int value, Clock::Duration duration) {
-                if (Counter* counter = status.CounterOf(type))
-                    counter->CountBy(value, duration);
-            });
+    connect(&m_bursts, &RewardBursts::reached, &status, &StatusBar::Arrived);
     connect(&m_bursts, &RewardBursts::landed, this, [&status] { status.OnLayers(false); });
     connect(&status, &StatusBar::energyRecharged, this, &MenuRewards::FlyRechargedEnergy);
 

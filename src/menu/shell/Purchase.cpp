@@ -101,7 +101,9 @@ Task<Purchase::Outcome> Purchase::Buy(PurchaseOrder order)
             co_return Outcome::Busy;
     }
 
-    if (order.hold && order.overlay)
+    if (order.hold && order.overlay && !order.overlayText.isEmpty())
+        order.hold->Begin(order.overlayText);
+    else if (order.hold && order.overlay)
         order.hold->Begin();
     else if (order.hold)
         order.hold->BeginQuietly();

@@ -46,6 +46,8 @@ struct PurchaseOrder
     PendingRequest* hold = nullptr;
     /// With the busy overlay, or only the hold.
     bool overlay = true;
+    /// What the overlay says; its usual words when empty.
+    QString overlayText = {};
     QString method = {};
     QJsonArray arguments = {};
     /// Logged as the request goes out; none when empty.

@@ -1,8 +1,10 @@
 #include "menu/shop/PanelShop.h"
 
+#include "assets/Art.h"
 #include "audio/DataSound.h"
 #include "core/Await.h"
 #include "core/Clock.h"
+#include "core/Color.h"
 #include "core/Dates.h"
 #include "core/Durations.h"
 #include "core/Settings.h"
@@ -11,6 +13,7 @@
 #include "menu/rewards/MenuRewards.h"
 #include "menu/shell/Purchase.h"
 #include "menu/shell/UIController.h"
+#include "menu/shop/ShopText.h"
 #include "menu/statusbar/StatusBar.h"
 #include "menu/treasures/PanelTreasureUnlock.h"
 #include "platform/Platform.h"
@@ -35,11 +38,8 @@ namespace {
 
 const QString kWait = u"لطفا منتظر بمانید"_s;
 const QString kRewardsTitle = u"جوایز قابل دریافت"_s;
-const QString kVideoTrouble = u"مشکلی به وجود اومده... لطفا چند دقیقه بعد دوباره تلاش کنید"_s;
 const QString kRetryLater = u"خطا... لطفا چند لحظه بعد دوباره تلاش کنید"_s;
 const QString kRestart = u"خطا، لطفا بازی را بسته و مجددا اجرا کنید"_s;
-const QString kNextGift = u"NextClaimGift"_s;
-constexpr int kVideoTries = 3;
 
 /// What an answer to a purchase does to the item, besides its toast.
 enum class Effect { Release, CoinsShort, GemsShort, Bought, GiftClaimed, SoldOut, Unknown, NamedRefusal };
@@ -110,6 +110,13 @@ QStringList RequestOf(const QString& store, const Classes::PurchasedProductData&
     return {store, Words::Text(product.ProductType), IdOf(product)};
 }
 
+/// A colour that the server gives an item as "#aarrggbb", or empty, which leaves the view's own.
+QString ColorOf(const QString& hex)
+{
+    const QColor color = hex.trimmed().isEmpty() ? QColor() : Utility::HexToColor(hex);
+    return color.isValid() ? color.name(QColor::HexArgb) : QString();
+}
+
 template <class Item>
 const Item* FindById(const QList<Item>& items, const QString& id)
 {
@@ -127,18 +134,24 @@ PanelShop::PanelShop(UIController& hub, Purchase& purchase, MenuRewards& rewards
     , m_rewards(rewards)
     , m_chests(chests)
     , m_bannerDeadline(hub.services.clock)
-    , m_giftDeadline(hub.services.clock)
     , m_request(hub.services, {u"ResultShoppingStore"_s, u"ResultCollectRewardWeek"_s})
+    , m_week(hub.services, m_request)
+    , m_gift(hub.services)
 {
     hub.RegisterWith(
         MenuScreen::Shop, [this](const QVariant& tab) { OpenPanel(tab.toInt()); }, this);
     m_tabs.veto = [this](int) { return m_loading; };
     connect(&m_request, &PendingRequest::pendingChanged, this, &PanelShop::changed);
     connect(&m_request, &PendingRequest::abandoned, this, [this] { Release(true); });
-    connect(&m_giftDeadline, &Deadline::ticked, this, &PanelShop::giftTicked);
+    connect(&m_gift, &VideoGift::changed, this, &PanelShop::changed);
+    connect(
+        &m_week, &WeeklyDays::claimed, this,
+        [this](const QList<Classes::OverallRewards>& rewards, const QList<Classes::TreasuresAndRewards>& treasures) {
+            WhileShown().Start(ClaimWeek(rewards, treasures));
+            m_hub.UpdateNotice();
+        });
     connect(&m_bannerDeadline, &Deadline::ticked, this, &PanelShop::bannerTicked);
     connect(&m_bannerDeadline, &Deadline::reached, this, &PanelShop::changed);
-    connect(&m_giftDeadline, &Deadline::reached, this, &PanelShop::UpdateGift);
     connect(this, &Layer::closed, this, [this] {
         m_carousel.Clear();
         m_services.platform.LogEvent(u"shop_panel"_s, {{u"type"_s, u"close"_s}});
@@ -150,9 +163,8 @@ PanelShop::PanelShop(UIController& hub, Purchase& purchase, MenuRewards& rewards
     router.On("ResultShoppingStore", *this, [this](const Message& message) {
         CallBackShoppingStore(message.Personal<Classes::ShoppingCallBack>(0));
     });
-    router.On("ResultCollectRewardWeek", *this, [this](const Message& message) {
-        CallBackCollectRewardWeek(message.Personal<Classes::CallBackResult>(0));
-    });
+    router.On("ResultCollectRewardWeek", *this,
+              [this](const Message& message) { m_week.Answer(message.Personal<Classes::CallBackResult>(0)); });
 }
 
 PanelShop::~PanelShop()
@@ -201,7 +213,7 @@ Task<> PanelShop::Build()
     }
     m_loading = false;
     m_built = true;
-    UpdateGift();
+    m_gift.Update(m_shop.SupplyProducts);
     ShowBanner(0);
     m_carousel.Restart(Carousel());
 }
@@ -211,39 +223,37 @@ bool PanelShop::IsOnShow(const Classes::SupplyBanners& banner, const QDateTime& 
     return !banner.Expiry || (!banner.Purchased && now.secsTo(Dates::Parse(banner.ExpireDate)) >= 5);
 }
 
+bool PanelShop::IsPriced(const Classes::SupplyBanners& banner) const
+{
+    return banner.Expiry && banner.CurrencyType != Words::Currency::Free && !HasEnded(banner);
+}
+
+Markup PanelShop::BannerExpiry() const
+{
+    return ShopText::ExpiryLine(m_bannerDeadline.Left());
+}
+
 bool PanelShop::HasEnded(const Classes::SupplyBanners& banner) const
 {
     return banner.Expiry && !banner.Purchased && m_services.clock.Now() >= Dates::Parse(banner.ExpireDate);
 }
 
-Markup PanelShop::ExpiryLine(std::chrono::seconds left)
+QVariantList PanelShop::BannerRewards(const Classes::SupplyBanners& banner)
 {
-    if (left <= std::chrono::seconds::zero())
-        return Markup::Plain(u"طرح تخفیفی به پایان رسید"_s);
-    const auto hours = std::chrono::floor<std::chrono::hours>(left);
-    const auto minutes = std::chrono::floor<std::chrono::minutes>(left - hours).count();
-    Markup line = Markup::Plain(u"اتمام طرح پس از : "_s);
-    if (hours.count() >= 1)
-        line += Markup::StringFont(int(hours.count()), Markup::Fonts::Lilita) +
-                Markup::Plain(minutes > 0 ? u" ساعت و "_s : u" ساعت"_s);
-    if (minutes >= 1)
-        line += Markup::StringFont(int(minutes), Markup::Fonts::Lilita) + Markup::Plain(u" دقیقه"_s);
-    return line;
-}
-
-QList<Classes::OverallRewards> PanelShop::BannerRewards(const Classes::SupplyBanners& banner)
-{
+    const auto tile = [](const Classes::OverallRewards& reward, const QUrl& picture) {
+        return QVariantMap{{u"reward"_s, QVariant::fromValue(reward)}, {u"picture"_s, picture}};
+    };
     const Classes::SupplyChampionThemesData& champion = banner.ChampionReward;
-    QList<Classes::OverallRewards> tiles;
+    QVariantList tiles;
     if (!champion.ChampionNameFa.isEmpty())
-        tiles.append({.RewardNameFa = u"قهرمان "_s + champion.ChampionNameFa,
-                      .ImageType = Words::ImageType::Bundle,
-                      .Image = champion.ChampionNameEn + u"/Card/Main"_s});
+        tiles.append(
+            tile({.RewardNameFa = u"قهرمان "_s + champion.ChampionNameFa}, Art::ChampionCard(champion.ChampionNameEn)));
     if (!champion.ThemeNameFa.isEmpty())
-        tiles.append({.RewardNameFa = u"تم "_s + champion.ThemeNameFa,
-                      .ImageType = Words::ImageType::Bundle,
-                      .Image = u"FullBody/"_s + champion.ChampionNameEn + u'_' + champion.ThemeNameEn});
-    return tiles + banner.RewardsList;
+        tiles.append(tile({.RewardNameFa = u"تم "_s + champion.ThemeNameFa},
+                          Art::ChampionTheme(champion.ChampionNameEn, champion.ThemeNameEn)));
+    for (const Classes::OverallRewards& reward : banner.RewardsList)
+        tiles.append(tile(reward, Art::Reward(reward.ImageType, reward.Image)));
+    return tiles;
 }
 
 Task<> PanelShop::Carousel()
@@ -311,7 +321,7 @@ void PanelShop::Buy(const QString& productType, const QString& id)
     switch (type) {
     case Words::ProductType::Banner: {
         const Classes::SupplyBanners* banner = FindById(m_banners, id);
-        if (!banner || banner->Purchased || HasEnded(*banner))
+        if (!banner || banner->Purchased || !IsPriced(*banner))
             return;
         product.SupplyBanners = *banner;
         currency = banner->CurrencyType;
@@ -324,7 +334,7 @@ void PanelShop::Buy(const QString& productType, const QString& id)
             return;
         product.SupplyProducts = *supply;
         if (supply->CurrencyType == Words::Currency::Free) {
-            if (m_gift != Gift::Waiting && m_gift != Gift::Received)
+            if (m_gift.IsClaimable())
                 WhileShown().Start(WatchVideo(*supply));
             return;
         }
@@ -352,7 +362,7 @@ void PanelShop::Buy(const QString& productType, const QString& id)
         product.ShopProducts = *pack;
         currency = pack->CurrencyType;
         price = pack->Currency;
-        name = ValueLine(*pack);
+        name = ShopText::ValueLine(*pack);
     }
     if (currency == Words::Currency::Toman)
         return RefuseMoney();
@@ -432,49 +442,12 @@ Task<> PanelShop::WatchVideo(Classes::SupplyProducts gift)
     m_underPurchase = Classes::PurchasedProductData{.ProductType = gift.ProductType, .SupplyProducts = gift};
     m_busyId = gift.Id;
     m_services.sounds.PlaySound(DataSound::ButtonClick);
-    if (m_gift == Gift::FirstClaim)
-        m_services.platform.LogEvent(
-            u"shop_panel"_s,
-            {{u"type"_s, u"purchase"_s}, {u"item_type"_s, u"free_gift"_s}, {u"item_name"_s, gift.SupplyNameEn}});
     m_request.Begin(kWait);
     emit changed();
-    for (int attempt = 1;; ++attempt) {
-        m_videoEnd.reset();
-        QPointer<PanelShop> self(this);
-        m_services.platform.ShowRewardedVideo([self](Platform::VideoEnd how) {
-            if (self) {
-                self->m_videoEnd = how;
-                emit self->videoEnded();
-            }
-        });
-        const auto ended = [this] { return m_videoEnd.has_value(); };
-        const bool happened = co_await Until(this, &PanelShop::videoEnded, ended, ShownToken());
-        if (!happened)
-            co_return Release(true);
-        switch (*m_videoEnd) {
-        case Platform::VideoEnd::Rewarded:
-            co_return Send(*m_underPurchase);
-        case Platform::VideoEnd::Skipped:
-            m_services.toasts.AddToast(Toast::Warning,
-                                       u"برای دریافت جایزه، باید ویدئو را به صورت کامل مشاهده نمایید"_s);
-            co_return Release(true);
-        case Platform::VideoEnd::NotReady:
-            if (attempt < kVideoTries) {
-                co_await m_services.clock.Wait(2s);
-                continue;
-            }
-            m_services.toasts.AddToast(Toast::Warning, kVideoTrouble);
-            co_return Release(true);
-        case Platform::VideoEnd::Unsupported: {
-            const QString refusal = m_services.platform.Lacks(Platform::Service::RewardedVideos);
-            m_services.toasts.AddToast(Toast::Warning, refusal.isEmpty() ? kVideoTrouble : refusal);
-            co_return Release(true);
-        }
-        case Platform::VideoEnd::Failed:
-            qDebug("The rewarded video failed");
-            co_return Release(true);
-        }
-    }
+    const bool watched = co_await m_gift.Watch(gift, ShownToken());
+    if (watched)
+        co_return Send(*m_underPurchase);
+    Release(true);
 }
 
 void PanelShop::Send(const Classes::PurchasedProductData& product)
@@ -517,8 +490,7 @@ void PanelShop::CallBackShoppingStore(const Classes::ShoppingCallBack& callBack)
         WhileShown().Start(Present(callBack.Rewards, callBack.TreasureRewards, 3s));
         break;
     case Effect::GiftClaimed:
-        m_services.store.Set(kNextGift, Dates::Format(m_services.clock.Now().addSecs(
-                                            std::chrono::duration_cast<std::chrono::seconds>(kGiftWait).count())));
+        m_gift.Claimed();
         ReplaceSupply(product.SupplyProducts);
         WhileShown().Start(Present(callBack.Rewards, callBack.TreasureRewards, 0ms));
         break;
@@ -605,7 +577,7 @@ void PanelShop::ReplaceSupply(const Classes::SupplyProducts& supply)
     Classes::UserShopData shop = m_services.player.ShopData();
     shop.SupplyProducts = m_shop.SupplyProducts;
     m_services.player.SetShopData(shop);
-    UpdateGift();
+    m_gift.Update(m_shop.SupplyProducts);
 }
 
 void PanelShop::RecordGemPack(const Classes::ShopProducts& pack)
@@ -647,103 +619,11 @@ void PanelShop::Release(bool)
     emit changed();
 }
 
-PanelShop::GiftState PanelShop::GiftOf(const Classes::SupplyProducts& gift, const QString& nextClaim,
-                                       const QDateTime& now)
-{
-    if (gift.Available < 1)
-        return {Gift::Received};
-    // None claimed in this period: the stored wait belongs to an earlier one.
-    if (gift.Limit == gift.Available)
-        return {Gift::Claimable, true};
-    if (nextClaim.trimmed().isEmpty())
-        return {Gift::FirstClaim, true};
-    const QDateTime next = Dates::Parse(nextClaim);
-    if (!next.isValid() || now >= next)
-        return {Gift::Claimable};
-    return {Gift::Waiting};
-}
-
-void PanelShop::UpdateGift()
-{
-    const auto gift =
-        std::ranges::find(m_shop.SupplyProducts, Words::Currency::Free, &Classes::SupplyProducts::CurrencyType);
-    const QString stored = m_services.store.Get(kNextGift);
-    const GiftState state =
-        gift == m_shop.SupplyProducts.end() ? GiftState{Gift::Received} : GiftOf(*gift, stored, m_services.clock.Now());
-    m_gift = state.gift;
-    if (state.forget && !stored.isEmpty())
-        m_services.store.Delete(kNextGift);
-    if (m_gift == Gift::Waiting)
-        m_giftDeadline.RunUntil(Dates::Parse(stored));
-    else
-        m_giftDeadline.Stop();
-    emit changed();
-}
-
-QString PanelShop::GiftWait() const
-{
-    return u"دریافت مجدد پس از "_s + Durations::ClockText(m_giftDeadline.Left(), true);
-}
-
-void PanelShop::ClaimDay(int day)
-{
-    if (!IsOpen() || m_loading || m_request.IsPending())
-        return;
-    const QDateTime today = Dates::Parse(m_services.player.Today());
-    if (DayState(day, m_services.player.u().URewardWeek, today) != u"today")
-        return;
-    m_services.sounds.PlaySound(DataSound::ButtonClick);
-    m_request.Begin(kWait);
-    const QStringList request{QString::number(day)};
-    m_services.connection.Send(u"CollectRewardWeek"_s, {m_services.connection.PersonalJson(request)});
-}
-
-void PanelShop::CallBackCollectRewardWeek(const Classes::CallBackResult& callBack)
-{
-    switch (Words::Of<Answers::WeekReward>(callBack.Result)) {
-    case Answers::WeekReward::RewardClaimed: {
-        m_services.sounds.PlaySound(DataSound::ThrowingSpear);
-        QList<Classes::OverallRewards> rewards;
-        try {
-            rewards.append(Json::Read<Classes::OverallRewards>(callBack.Data));
-        } catch (const WireError&) {
-            // The account already holds it; only the tile is missing.
-        }
-        WhileShown().Start(ClaimWeek(rewards, callBack.TreasureRewards));
-        m_hub.UpdateNotice();
-        break;
-    }
-    case Answers::WeekReward::Error:
-        switch (Words::Of<Answers::WeekRefusal>(callBack.Data)) {
-        case Answers::WeekRefusal::Renew:
-            m_services.toasts.AddToast(Toast::Warning, u"جوایز روز قبل رو نگرفتی و باید از نو شروع کنی!"_s);
-            break;
-        case Answers::WeekRefusal::AlreadyCollected:
-            m_services.toasts.AddToast(Toast::Warning, u"جوایز روز "_s +
-                                                           Utility::NumberConverter(callBack.Data2.toInt()) +
-                                                           u" رو قبلا دریافت کردی!"_s);
-            break;
-        case Answers::WeekRefusal::Unknown:
-            m_services.toasts.AddToast(Toast::LowLevelError, kRetryLater);
-            break;
-        }
-        break;
-    case Answers::WeekReward::Unknown:
-        break;
-    }
-    emit changed();
-}
-
 int PanelShop::FeaturedBadge() const
 {
     const auto& supplies = m_services.player.ShopData().SupplyProducts;
     const auto gift = std::ranges::find(supplies, Words::Currency::Free, &Classes::SupplyProducts::CurrencyType);
     return gift == supplies.end() ? 0 : std::max(0, gift->Available);
-}
-
-bool PanelShop::WeeklyBadge() const
-{
-    return Notices::IsWeeklyRewardDue(m_services.player.u().URewardWeek, m_services.player.Today());
 }
 
 QVariantMap PanelShop::Item(Words::ProductType type, const QString& id, Words::Currency currency, const QString& price,
@@ -772,8 +652,16 @@ QVariantList PanelShop::Banners() const
     for (const Classes::SupplyBanners& banner : m_banners) {
         QVariantMap item =
             Item(Words::ProductType::Banner, banner.Id, banner.CurrencyType, banner.Currency, banner.Purchased);
+        // Only a timed banner that is still on names a price; the others are shown, not sold, here.
+        const bool priced = IsPriced(banner);
+        item.insert(u"priced"_s, priced || banner.Purchased);
+        if (!priced)
+            item.insert(u"buyable"_s, false);
         item.insert(u"record"_s, QVariant::fromValue(banner));
-        item.insert(u"rewards"_s, QVariant::fromValue(BannerRewards(banner)));
+        item.insert(u"rewards"_s, BannerRewards(banner));
+        item.insert(u"colors"_s, QVariantMap{{u"frame"_s, ColorOf(banner.FrontFrameColor)},
+                                             {u"shadow"_s, ColorOf(banner.ShadowColor)},
+                                             {u"effect"_s, ColorOf(banner.EffectColor)}});
         item.insert(u"timed"_s, banner.Expiry);
         item.insert(u"ended"_s, HasEnded(banner));
         list.append(item);
@@ -783,6 +671,7 @@ QVariantList PanelShop::Banners() const
 
 QVariantList PanelShop::Supplies() const
 {
+    using Gift = VideoGift::Gift;
     static const QHash<Gift, QString> giftCaptions{{Gift::Received, u"دریافت شده"_s},
                                                    {Gift::Claimable, u"دریافت هدیه"_s},
                                                    {Gift::FirstClaim, u"دریافت هدیه"_s},
@@ -795,15 +684,21 @@ QVariantList PanelShop::Supplies() const
                  supply.Currency, supply.Available <= 0);
         item.insert(u"record"_s, QVariant::fromValue(supply));
         item.insert(u"name"_s, QVariant::fromValue(SupplyName(supply)));
-        item.insert(u"limit"_s, QVariant::fromValue(LimitLine(supply)));
+        item.insert(u"limit"_s, QVariant::fromValue(ShopText::LimitLine(supply)));
         item.insert(u"small"_s, supply.Size == Words::SupplySize::Small);
         const bool discounted = !supply.OldCurrency.isEmpty() && supply.Discount >= 1 && supply.Available >= 1;
         item.insert(u"oldPrice"_s, discounted ? supply.OldCurrency : QString());
         item.insert(u"free"_s, free);
+        item.insert(u"colors"_s, QVariantMap{{u"background"_s, ColorOf(supply.BdColor)},
+                                             {u"topGlow"_s, ColorOf(supply.TopGlowColor)},
+                                             {u"botGlow"_s, ColorOf(supply.BotGlowColor)},
+                                             {u"button"_s, ColorOf(supply.ButtonColor)}});
         if (free) {
-            item.insert(u"waiting"_s, m_gift == Gift::Waiting);
-            item.insert(u"caption"_s, giftCaptions.value(m_gift));
-            item.insert(u"buyable"_s, m_gift == Gift::Claimable || m_gift == Gift::FirstClaim);
+            item.insert(u"waiting"_s, m_gift.State() == VideoGift::Gift::Waiting);
+            item.insert(u"caption"_s, giftCaptions.value(m_gift.State()));
+            item.insert(u"buyable"_s, m_gift.IsClaimable());
+            // The claim is a video: its icon stands where a price's currency would.
+            item.insert(u"video"_s, m_gift.IsClaimable());
         }
         list.append(item);
     }
@@ -819,8 +714,8 @@ QVariantList PanelShop::Packs(const QList<Classes::ShopProducts>& packs) const
             continue;
         QVariantMap item = Item(pack.ProductType, pack.Id, pack.CurrencyType, pack.Currency, false);
         item.insert(u"record"_s, QVariant::fromValue(pack));
-        item.insert(u"name"_s, QVariant::fromValue(ValueLine(pack)));
-        item.insert(u"gift"_s, QVariant::fromValue(GiftLine(pack, first)));
+        item.insert(u"name"_s, QVariant::fromValue(ShopText::ValueLine(pack)));
+        item.insert(u"gift"_s, QVariant::fromValue(ShopText::GiftLine(pack, first)));
         const qlonglong old = Utility::ToLatinDigits(pack.OldCurrency).toLongLong();
         item.insert(u"oldPrice"_s, pack.OldCurrency.isEmpty() ? QString() : Utility::GroupDigits(old));
         // The sparkle's place on the picture; one number alone places nothing.
@@ -830,61 +725,11 @@ QVariantList PanelShop::Packs(const QList<Classes::ShopProducts>& packs) const
     return list;
 }
 
-Markup PanelShop::ValueLine(const Classes::ShopProducts& pack)
-{
-    const auto line = [&pack](bool grouped, const QString& unit) {
-        const QString value = grouped ? Utility::GroupDigits(pack.ProductValue) : QString::number(pack.ProductValue);
-        return Markup::StringFont(value, Markup::Fonts::PlayGold) + unit;
-    };
-    switch (pack.ProductType) {
-    case Words::ProductType::Gem:
-        return line(true, u" الماس"_s);
-    case Words::ProductType::Coin:
-        return line(true, u" سکه"_s);
-    case Words::ProductType::Life:
-    case Words::ProductType::Banner:
-    case Words::ProductType::Supply:
-    case Words::ProductType::Unknown:
-        break;
-    }
-    return line(false, u" انرژی"_s);
-}
-
-Markup PanelShop::GiftLine(const Classes::ShopProducts& pack, bool firstPurchase)
-{
-    const Markup bonus = Markup::Plain(pack.Bonus);
-    if (pack.ProductType != Words::ProductType::Gem || !firstPurchase)
-        return bonus;
-    const Markup gift = Markup::StringFont(u"\u2066+"_s + Utility::GroupDigits(pack.ProductValue / 2) + u"\u2069"_s,
-                                           Markup::Fonts::PlayGold) +
-                        u" الماس هدیه"_s;
-    return pack.Bonus.isEmpty() ? gift : bonus + u" و "_s + gift;
-}
-
 bool PanelShop::IsFirstPurchase(const QList<Classes::PaymentsHistory>& payments)
 {
     return std::ranges::none_of(payments, [](const Classes::PaymentsHistory& payment) {
         return payment.PackType == Words::ProductType::Gem && payment.IsPaid && payment.IsReceived;
     });
-}
-
-Markup PanelShop::LimitLine(const Classes::SupplyProducts& supply)
-{
-    QString period = u"ماهیانه"_s;
-    switch (supply.Mode) {
-    case Words::SupplyMode::Daily:
-        period = u"روزانه"_s;
-        break;
-    case Words::SupplyMode::Weekly:
-        period = u"هفتگی"_s;
-        break;
-    case Words::SupplyMode::Unknown:
-        break;
-    }
-    if (supply.Size != Words::SupplySize::Small)
-        return Markup::Plain(u"پیشنهاد ویژه ("_s + period + u")"_s);
-    const QString counts = u"\u2066%1 / %2\u2069"_s.arg(supply.Limit).arg(supply.Available);
-    return u"محدودیت "_s + period + u" : "_s + Markup::StringFont(counts, Markup::Fonts::PlayGold);
 }
 
 Markup PanelShop::SupplyName(const Classes::SupplyProducts& supply) const
@@ -900,47 +745,4 @@ Markup PanelShop::SupplyName(const Classes::SupplyProducts& supply) const
         return Markup::Plain(supply.SupplyNameFa);
     return Markup::Plain(supply.SupplyNameFa + u" "_s) +
            Markup::StringFont(frame->Time.first(), Markup::Fonts::Lilita) + u" روزه"_s;
-}
-
-QString PanelShop::DayState(int day, const QList<Classes::URewardWeek>& week, const QDateTime& today)
-{
-    const auto claimed = [](const Classes::URewardWeek& each) { return !each.ReceivedData.isEmpty(); };
-    const auto own = std::ranges::find(week, day, &Classes::URewardWeek::DayNumber);
-    if (own == week.end())
-        return u"unlisted"_s;
-    if (claimed(*own))
-        return u"received"_s;
-    const auto first = std::ranges::find_if_not(week, claimed);
-    const auto last = std::ranges::find_if(week.rbegin(), week.rend(), claimed);
-    const bool anyClaimed = last != week.rend();
-    if (first != week.end() && first->DayNumber == day) {
-        const qint64 since = anyClaimed ? Dates::Parse(last->ReceivedData).msecsTo(today) : 0;
-        if (!anyClaimed || since >= 24 * 3600 * 1000LL)
-            return u"today"_s;
-    }
-    if (anyClaimed && day <= 7 && day == last->DayNumber + 1)
-        return u"tomorrow"_s;
-    return u"later"_s;
-}
-
-QVariantList PanelShop::WeekDays() const
-{
-    const Classes::User& u = m_services.player.u();
-    const QDateTime today = Dates::Parse(m_services.player.Today());
-    QVariantList list;
-    for (const Classes::RofwClass& day : m_services.player.RofwItems()) {
-        const QString state = DayState(day.DayNumber, u.URewardWeek, today);
-        const QString tag = state == u"today"      ? u"جایزه امروز"_s
-                            : state == u"tomorrow" ? u"جایزه روز بعد"_s
-                                                   : QString();
-        list.append(QVariantMap{{u"day"_s, day.DayNumber},
-                                {u"title"_s, u"روز "_s + Utility::NumberConverter(day.DayNumber)},
-                                {u"record"_s, QVariant::fromValue(day)},
-                                {u"state"_s, state},
-                                {u"tag"_s, tag},
-                                // The days 4 to 6 hang their tags below.
-                                {u"tagBelow"_s, day.DayNumber >= 4 && day.DayNumber <= 6},
-                                {u"busy"_s, m_request.IsPending()}});
-    }
-    return list;
 }

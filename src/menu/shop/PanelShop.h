@@ -2,7 +2,8 @@
 
 #include "core/Clock.h"
 #include "menu/shell/Purchase.h"
-#include "platform/Platform.h"
+#include "menu/shop/VideoGift.h"
+#include "menu/shop/WeeklyDays.h"
 #include "ui/feedback/PendingRequest.h"
 #include "ui/kit/Deadline.h"
 #include "ui/kit/TabState.h"
@@ -38,15 +39,10 @@ class PanelShop : public PanelManager
     Q_PROPERTY(QVariantList gemPacks READ GemPacks NOTIFY changed)
     Q_PROPERTY(QVariantList coinPacks READ CoinPacks NOTIFY changed)
     Q_PROPERTY(QVariantList lifePacks READ LifePacks NOTIFY changed)
-    /// Each {day, title, record, state: see DayState(), tag: the caption of its bouncing tag, or empty}.
-    Q_PROPERTY(QVariantList weekDays READ WeekDays NOTIFY changed)
-    Q_PROPERTY(Deadline* giftDeadline READ GiftDeadline CONSTANT)
-    /// The free gift's caption while it waits, counting down.
-    Q_PROPERTY(QString giftWait READ GiftWait NOTIFY giftTicked)
+    Q_PROPERTY(WeeklyDays* week READ Week CONSTANT)
+    Q_PROPERTY(VideoGift* gift READ Gift CONSTANT)
     /// The free gifts left to claim, on the special tab's badge; 0 hides it.
     Q_PROPERTY(int featuredBadge READ FeaturedBadge NOTIFY changed)
-    /// Today's weekly reward is still to be claimed.
-    Q_PROPERTY(bool weeklyBadge READ WeeklyBadge NOTIFY changed)
     /// The id of the item whose answer is awaited; empty while none.
     Q_PROPERTY(QString busyId READ BusyId NOTIFY changed)
     /// The earlier pack lists can be opened: a developer's setting.
@@ -57,44 +53,13 @@ public:
     Q_ENUM(Tab)
 
     static constexpr std::chrono::seconds kBannerPeriod{15};
-    static constexpr std::chrono::hours kGiftWait{3};
     /// How long the built items outlive a close.
     static constexpr std::chrono::seconds kKeep{10};
 
-    /// Where the free gift stands, by its record and the stored time of the next claim.
-    enum class Gift {
-        Received,
-        Claimable,
-        /// Claimable, and the first claim since the time was forgotten: analytics hear of it.
-        FirstClaim,
-        Waiting,
-    };
-    struct GiftState
-    {
-        Gift gift;
-        /// The stored time is to go.
-        bool forget = false;
-        bool operator==(const GiftState&) const = default;
-    };
-    static GiftState GiftOf(const Classes::SupplyProducts& gift, const QString& nextClaim, const QDateTime& now);
-
-    /// A weekly day's state: "received", "today" (claimable), "tomorrow" (the day after the last claim), "later",
-    /// or "unlisted" when the account has no entry for the day.
-    static QString DayState(int day, const QList<Classes::URewardWeek>& week, const QDateTime& today);
-
-    /// The pack's value, "1,200 الماس": also its name in the confirmation.
-    static Markup ValueLine(const Classes::ShopProducts& pack);
-    /// The line under a pack's value: its bonus, and on a gem pack before the first paid one, half its value as a
-    /// gift.
-    static Markup GiftLine(const Classes::ShopProducts& pack, bool firstPurchase);
+    /// A banner's reward tiles, each {reward, picture}: its champion and theme first, by name, then its rewards.
+    static QVariantList BannerRewards(const Classes::SupplyBanners& banner);
     /// True while no gem pack was ever paid for and received.
     static bool IsFirstPurchase(const QList<Classes::PaymentsHistory>& payments);
-    /// A timed banner's line: "اتمام طرح پس از : 3 ساعت و 5 دقیقه", or that it has ended once nothing is left.
-    static Markup ExpiryLine(std::chrono::seconds left);
-    /// A banner's reward tiles: its champion and theme first, by name, then its rewards.
-    static QList<Classes::OverallRewards> BannerRewards(const Classes::SupplyBanners& banner);
-    /// A supply's limit by its size and period: "محدودیت روزانه : 3 / 2" or "پیشنهاد ویژه (روزانه)".
-    static Markup LimitLine(const Classes::SupplyProducts& supply);
 
     PanelShop(UIController& hub, Purchase& purchase, MenuRewards& rewards, PanelTreasureUnlock& chests);
     ~PanelShop() override;
@@ -102,7 +67,6 @@ public:
     void OpenPanel(int tab);
     /// `productType` is an item's `type`: the word of its `Words::ProductType`.
     Q_INVOKABLE void Buy(const QString& productType, const QString& id);
-    Q_INVOKABLE void ClaimDay(int day);
     Q_INVOKABLE void NextBanner();
     Q_INVOKABLE void OpenLegacyLists();
     bool HasLegacyLists() const;
@@ -113,25 +77,21 @@ public:
     QVariantList Banners() const;
     int BannerIndex() const { return m_bannerIndex; }
     Deadline* BannerDeadline() { return &m_bannerDeadline; }
-    Markup BannerExpiry() const { return ExpiryLine(m_bannerDeadline.Left()); }
+    Markup BannerExpiry() const;
     QVariantList Supplies() const;
     QVariantList GemPacks() const { return Packs(m_shop.GemProducts); }
     QVariantList CoinPacks() const { return Packs(m_shop.CoinProducts); }
     QVariantList LifePacks() const { return Packs(m_shop.LifeProducts); }
-    QVariantList WeekDays() const;
-    Deadline* GiftDeadline() { return &m_giftDeadline; }
+    WeeklyDays* Week() { return &m_week; }
+    VideoGift* Gift() { return &m_gift; }
     int FeaturedBadge() const;
-    bool WeeklyBadge() const;
     QString BusyId() const { return m_busyId; }
-    QString GiftWait() const;
     /// A supply's name; a frame's with its days.
     Markup SupplyName(const Classes::SupplyProducts& supply) const;
 
 signals:
     void changed();
-    void giftTicked();
     void bannerTicked();
-    void videoEnded();
 
 private:
     /// How analytics name a product.
@@ -152,7 +112,6 @@ private:
     Task<> WatchVideo(Classes::SupplyProducts gift);
     void Send(const Classes::PurchasedProductData& product);
     void CallBackShoppingStore(const Classes::ShoppingCallBack& callBack);
-    void CallBackCollectRewardWeek(const Classes::CallBackResult& callBack);
     Task<> Present(QList<Classes::OverallRewards> rewards, QList<Classes::TreasuresAndRewards> treasures,
                    Clock::Duration count);
     /// Once nothing is in the air, every counter shows the account.
@@ -162,7 +121,6 @@ private:
     void ReplaceBanner(const Classes::SupplyBanners& banner);
     void RecordGemPack(const Classes::ShopProducts& pack);
     void Release(bool giveBack);
-    void UpdateGift();
     void LogTab(int tab) const;
     QVariantList Packs(const QList<Classes::ShopProducts>& packs) const;
     QVariantMap Item(Words::ProductType type, const QString& id, Words::Currency currency, const QString& price,
@@ -171,6 +129,8 @@ private:
     /// Turns, silently, to the tab that sells `currency`.
     void ShowTabOf(Words::Currency currency);
     static bool IsOnShow(const Classes::SupplyBanners& banner, const QDateTime& now);
+    /// Names a price and can be bought: timed, not free, and not ended.
+    bool IsPriced(const Classes::SupplyBanners& banner) const;
     /// A timed banner whose end has come while the shop was up: no longer sold.
     bool HasEnded(const Classes::SupplyBanners& banner) const;
 
@@ -185,15 +145,14 @@ private:
     QList<Classes::SupplyBanners> m_banners;
     int m_bannerIndex = 0;
     Deadline m_bannerDeadline;
-    Deadline m_giftDeadline;
     /// The product of the request in flight.
     std::optional<Classes::PurchasedProductData> m_underPurchase;
     /// Items that the server no longer knows, by id: their buttons stay dead.
     QStringList m_dead;
     QString m_busyId;
-    std::optional<Platform::VideoEnd> m_videoEnd;
-    Gift m_gift = Gift::Received;
     PendingRequest m_request;
+    WeeklyDays m_week;
+    VideoGift m_gift;
     bool m_built = false;
     Scope m_carousel;
     Scope m_keep;

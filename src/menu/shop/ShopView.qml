@@ -52,9 +52,13 @@ Panel {
         required property var item
 
         objectName: "shop.buy." + item.id
-        text: item.free && item.waiting ? root.model.giftWait : item.caption
+        text: item.caption
+        // The gift waits with its countdown, and is claimed by a video.
+        markup: item.free === true && item.waiting === true ? root.model.gift.waitLine : null
+        iconName: item.video === true ? "film-projector" : ""
         price: item.price
         currency: item.currency
+        tone: item.colors && item.colors.button ? item.colors.button : Theme.amber
         look: item.buyable && root.idle ? PriceButton.Normal : PriceButton.Disabled
         enabled: item.buyable && root.idle
         onClicked: root.model.Buy(item.type, item.id)
@@ -191,16 +195,39 @@ Panel {
 
                     objectName: "shop.banner"
                     Layout.fillWidth: true
-                    Layout.preferredHeight: 280
+                    Layout.preferredHeight: 270
                     visible: item !== null
                     highlighted: true
+                    border.color: item && item.colors.frame ? item.colors.frame : Theme.gold
+
+                    // The server's shadow and effect light the banner from behind and below.
+                    Halo {
+                        objectName: "shop.banner.shadow"
+                        visible: banner.item !== null && banner.item.colors.shadow !== ""
+                        color: banner.item ? banner.item.colors.shadow : "transparent"
+                        drop: 12
+                    }
+                    Glow {
+                        objectName: "shop.banner.effect"
+                        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                        height: parent.height / 2
+                        visible: banner.item !== null && banner.item.colors.effect !== ""
+                        color: banner.item ? banner.item.colors.effect : "transparent"
+                    }
 
                     RowLayout {
-                        anchors { fill: parent; margins: Theme.gap }
+                        anchors {
+                            fill: parent
+                            leftMargin: Theme.gap
+                            rightMargin: Theme.gap
+                            topMargin: Theme.gapSmall
+                            bottomMargin: Theme.gapSmall
+                        }
                         spacing: Theme.gapLarge
 
                         ColumnLayout {
                             Layout.preferredWidth: 700
+                            Layout.fillHeight: true
                             spacing: Theme.gapSmall
 
                             RowLayout {
@@ -228,7 +255,7 @@ Panel {
                                 spacing: Theme.gap
 
                                 PriceFor {
-                                    visible: banner.item !== null && !banner.item.ended
+                                    visible: banner.item !== null && banner.item.priced
                                     item: banner.item ?? root.noItem
                                 }
                                 Icon {
@@ -273,7 +300,8 @@ Panel {
                                         color: Theme.gold
                                     }
                                     RewardItem {
-                                        reward: tile.modelData
+                                        reward: tile.modelData.reward
+                                        picture: tile.modelData.picture
                                         size: 160
                                     }
                                 }
@@ -302,7 +330,24 @@ Panel {
 
                             objectName: "shop.supply." + modelData.id
                             width: modelData.small ? 380 : 520
-                            height: 300
+                            height: 262
+                            tone: modelData.colors.background !== "" ? modelData.colors.background : Theme.raised
+
+                            // The server's glows along the top and the bottom edge.
+                            Repeater {
+                                model: [{ name: "topGlow", top: true }, { name: "botGlow", top: false }]
+                                delegate: Glow {
+                                    required property var modelData
+
+                                    objectName: "shop.supply." + supply.modelData.id + "." + modelData.name
+                                    x: (supply.width - width) / 2
+                                    y: modelData.top ? -height / 2 : supply.height - height / 2
+                                    width: supply.width * 0.8
+                                    height: 90
+                                    visible: supply.modelData.colors[modelData.name] !== ""
+                                    color: visible ? supply.modelData.colors[modelData.name] : "transparent"
+                                }
+                            }
 
                             Badge {
                                 anchors { top: parent.top; right: parent.right; margins: -10 }
@@ -311,7 +356,8 @@ Panel {
                             }
 
                             ColumnLayout {
-                                anchors { fill: parent; margins: Theme.gap }
+                                anchors { fill: parent; margins: Theme.gapSmall }
+                                spacing: Theme.gapSmall
 
                                 RichLabel {
                                     Layout.fillWidth: true
@@ -321,12 +367,19 @@ Panel {
                                 }
                                 RowLayout {
                                     Layout.alignment: Qt.AlignHCenter
-                                    spacing: Theme.gap
+                                    spacing: Theme.gapSmall
 
                                     Emblem {
                                         iconName: supply.modelData.free ? "present" : "locked-chest"
                                         tone: supply.modelData.free ? Theme.green : Theme.plum
-                                        size: 70
+                                        size: 64
+                                    }
+                                    RichLabel {
+                                        objectName: "shop.limit." + supply.modelData.id
+                                        markup: supply.modelData.limit
+                                        size: Theme.fontSmall
+                                        wrapMode: Text.NoWrap
+                                        color: Theme.textMuted
                                     }
                                     Label {
                                         visible: supply.modelData.oldPrice !== ""
@@ -335,16 +388,10 @@ Panel {
                                         color: Theme.textMuted
                                     }
                                 }
-                                RichLabel {
-                                    objectName: "shop.limit." + supply.modelData.id
-                                    Layout.fillWidth: true
-                                    markup: supply.modelData.limit
-                                    size: Theme.fontSmall
-                                    color: Theme.textMuted
-                                    centered: true
-                                }
+                                Item { Layout.fillHeight: true }
                                 PriceFor {
                                     Layout.alignment: Qt.AlignHCenter
+                                    Layout.maximumWidth: supply.width - 2 * Theme.gapSmall
                                     item: supply.modelData
                                 }
                             }
@@ -355,13 +402,13 @@ Panel {
                 Row {
                     Layout.fillWidth: true
                     // Room for the bouncing tags above and below the days.
-                    Layout.topMargin: 36
-                    Layout.bottomMargin: 36
+                    Layout.topMargin: 40
+                    Layout.bottomMargin: 40
                     spacing: Theme.gapSmall
 
                     Label {
                         width: 150
-                        height: 230
+                        height: 220
                         text: "جایزه\nهفتگی"
                         size: Theme.fontLarge
                         bold: true
@@ -371,12 +418,12 @@ Panel {
 
                         Badge {
                             anchors { top: parent.top; right: parent.right; topMargin: 30 }
-                            count: root.model.weeklyBadge ? 1 : 0
+                            count: root.model.week.due ? 1 : 0
                         }
                     }
 
                     Repeater {
-                        model: root.model.weekDays
+                        model: root.model.week.days
                         delegate: Card {
                             id: day
 
@@ -385,7 +432,7 @@ Panel {
 
                             objectName: "shop.day." + modelData.day
                             width: modelData.day >= 7 ? 300 : 200
-                            height: 230
+                            height: 220
                             // The seventh day is big enough without the light.
                             highlighted: state === "today" && modelData.day < 7
                             sunken: state === "received"
@@ -411,26 +458,31 @@ Panel {
                                         currency: day.modelData.record.RewardType
                                         size: 56
                                     }
-                                    Label {
-                                        height: 56
-                                        text: day.modelData.record.RewardValue
-                                        bold: true
-                                        verticalAlignment: Text.AlignVCenter
-                                    }
+                                }
+                                Label {
+                                    objectName: "shop.dayLabel." + day.modelData.day
+                                    Layout.fillWidth: true
+                                    visible: text !== ""
+                                    text: day.modelData.label
+                                    size: Theme.fontSmall
+                                    bold: true
+                                    centered: true
+                                    fontSizeMode: Text.HorizontalFit
+                                    minimumPixelSize: Theme.fontTiny
+                                    // Claimed: faded on the big seventh day, dimmed into the tile on the others.
+                                    color: day.state !== "received" ? Theme.text
+                                           : day.modelData.day >= 7 ? Theme.alpha(Theme.text, 0.43) : "#243950"
                                 }
                                 Spinner {
                                     Layout.alignment: Qt.AlignHCenter
                                     visible: day.state === "unlisted"
                                 }
-                                Button {
-                                    Layout.fillWidth: true
-                                    Layout.maximumWidth: day.width - 2 * Theme.gapSmall
-                                    objectName: "shop.claim." + day.modelData.day
+                                Item { Layout.fillHeight: true }
+                                Chip {
+                                    Layout.alignment: Qt.AlignHCenter
                                     visible: day.state === "today"
-                                    enabled: !day.modelData.busy
                                     text: "دریافت"
                                     tone: Theme.green
-                                    onClicked: root.model.ClaimDay(day.modelData.day)
                                 }
                                 Label {
                                     Layout.fillWidth: true
@@ -439,6 +491,15 @@ Panel {
                                     color: Theme.textMuted
                                     centered: true
                                 }
+                            }
+
+                            // Today's whole tile is its claim.
+                            ButtonBase {
+                                objectName: "shop.claim." + day.modelData.day
+                                anchors.fill: parent
+                                visible: day.state === "today"
+                                enabled: !day.modelData.busy
+                                onClicked: root.model.week.Claim(day.modelData.day)
                             }
 
                             Chip {

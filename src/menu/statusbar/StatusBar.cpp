@@ -9,6 +9,34 @@
 #include "ui/rewards/RewardBursts.h"
 #include "wire/Words.h"
 
+CounterHold::CounterHold(StatusBar& bar, int id)
+    : m_bar(&bar)
+    , m_id(id)
+{
+}
+
+CounterHold::CounterHold(CounterHold&& other) noexcept
+    : m_bar(std::exchange(other.m_bar, nullptr))
+    , m_id(std::exchange(other.m_id, 0))
+{
+}
+
+CounterHold& CounterHold::operator=(CounterHold&& other) noexcept
+{
+    if (this != &other) {
+        CounterHold gone(std::move(*this));
+        m_bar = std::exchange(other.m_bar, nullptr);
+        m_id = std::exchange(other.m_id, 0);
+    }
+    return *this;
+}
+
+CounterHold::~CounterHold()
+{
+    if (m_bar)
+        m_bar->m_holds.erase(m_id);
+}
+
 StatusBar::StatusBar(Services& services, QObject* parent)
     : Screen(ViewAt(u"menu/statusbar/LiftedStatusBar.qml"), parent)
     , m_services(services)
@@ -69,23 +97,66 @@ void StatusBar::CounterTot(Counter& counter, int newValue, Duration duration)
 
 void StatusBar::CountToAccount(Duration duration, const QList<Classes::OverallRewards>& arriving)
 {
-    const Classes::User& u = m_services.player.u();
-    std::pair<Counter*, qint64> totals[] = {
-        {&m_trophy, u.Cup.CurrentCup}, {&m_gem, u.Gem}, {&m_coin, u.Coin}, {&m_life, u.Lifes.Life}};
+    Amounts still;
     for (const Classes::OverallRewards& line : arriving) {
-        Counter* counter =
-            RewardBursts::Flies(line, RewardBursts::Occasion::Collected) ? CounterOf(line.RewardName) : nullptr;
-        for (auto& [each, total] : totals) {
-            if (each == counter)
-                total -= line.Value.toInt();
-        }
+        if (const Counter* counter = CounterOf(line.RewardName);
+            counter && RewardBursts::Flies(line, RewardBursts::Occasion::Collected))
+            still[counter] += line.Value.toInt();
     }
-    for (const auto& [counter, total] : totals) {
-        const int shown =
-            int(std::clamp<qint64>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-        if (counter->Target() != shown)
-            counter->CountTo(shown, duration);
+    for (Counter* counter : {&m_trophy, &m_gem, &m_coin, &m_life}) {
+        const qint64 shown = qint64(Shown(*counter)) - still.value(counter);
+        const int target =
+            int(std::clamp<qint64>(shown, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        if (counter->Target() != target)
+            counter->CountTo(target, duration);
     }
+}
+
+CounterHold StatusBar::Withhold(const QList<Classes::OverallRewards>& lines, RewardBursts::Occasion occasion)
+{
+    Amounts& held = m_holds[++m_lastHold];
+    for (const Classes::OverallRewards& line : lines) {
+        if (const Counter* counter = CounterOf(line.RewardName); counter && RewardBursts::Flies(line, occasion))
+            held[counter] += line.Value.toInt();
+    }
+    return {*this, m_lastHold};
+}
+
+void StatusBar::Launched(const QString& type, int value)
+{
+    const Counter* counter = CounterOf(type);
+    if (!counter)
+        return;
+    m_inAir[counter] += value;
+    // The oldest hold gives way first, as the lines come in the order they were held.
+    qint64 left = value;
+    for (auto& [id, held] : m_holds) {
+        const qint64 taken = std::clamp<qint64>(held.value(counter), 0, left);
+        held[counter] -= taken;
+        left -= taken;
+    }
+}
+
+void StatusBar::Arrived(const QString& type, int value, Duration duration)
+{
+    Counter* counter = CounterOf(type);
+    if (!counter)
+        return;
+    m_inAir[counter] = std::max<qint64>(0, m_inAir.value(counter) - value);
+    counter->CountTo(Shown(*counter), duration);
+}
+
+int StatusBar::Shown(const Counter& counter) const
+{
+    const Classes::User& u = m_services.player.u();
+    qint64 shown = &counter == &m_coin   ? u.Coin
+                   : &counter == &m_gem  ? u.Gem
+                   : &counter == &m_life ? qint64(u.Lifes.Life) + m_energyAhead
+                                         : u.Cup.CurrentCup;
+    shown -= m_inAir.value(&counter);
+    for (const auto& [id, held] : m_holds)
+        shown -= held.value(&counter);
+    return int(std::clamp<qint64>(shown, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void StatusBar::OnLayers(bool isOnLayer)
@@ -180,7 +251,7 @@ void StatusBar::CountUnannouncedEnergy()
     const qint64 ahead = m_energyAhead - gained;
     m_energyAhead = int(std::max<qint64>(ahead, 0));
     if (ahead < 0)
-        m_life.CountBy(-ahead, 1s);
+        m_life.CountTo(Shown(m_life), 1s);
 }
 
 Task<> StatusBar::ShowRechargeInfo()

@@ -3,10 +3,32 @@
 #include "menu/statusbar/Counter.h"
 
 #include "ui/Screen.h"
+#include "ui/rewards/RewardBursts.h"
 #include "wire/records/Rewards.h"
 #include <QPointer>
 
+#include <map>
+
+class StatusBar;
 struct Services;
+
+/// Money that the account holds and that is yet to fly in: while it is held the counters leave it out. Its
+/// lines stop being held as they are launched, or when it goes.
+class CounterHold
+{
+public:
+    CounterHold() = default;
+    CounterHold(CounterHold&& other) noexcept;
+    CounterHold& operator=(CounterHold&& other) noexcept;
+    ~CounterHold();
+
+private:
+    friend class StatusBar;
+    CounterHold(StatusBar& bar, int id);
+
+    QPointer<StatusBar> m_bar;
+    int m_id = 0;
+};
 
 /// The currency counters and the energy timer. They show their own values, not the account's, so that
 /// rewards can be seen to arrive. As a Screen it is the copy that floats above the layers while lifted.
@@ -41,8 +63,15 @@ public:
 
     /// Counts to a total, with the bar lifted meanwhile. For a difference use `CounterOf(...)->CountBy`.
     void CounterTot(Counter& counter, int newValue, Duration duration);
-    /// Counts whatever differs to the account's value, less what `arriving` is yet to fly in when collected.
+    /// Counts whatever differs to the account's value, less what is held or in the air and what `arriving` is
+    /// yet to fly in when collected.
     void CountToAccount(Duration duration, const QList<Classes::OverallRewards>& arriving = {});
+    /// Leaves the lines that fly on `occasion` out of the counters until they are launched.
+    [[nodiscard]] CounterHold Withhold(const QList<Classes::OverallRewards>& lines, RewardBursts::Occasion occasion);
+    /// A line took off: what a hold kept back of it is now in the air.
+    void Launched(const QString& type, int value);
+    /// A line's first icon is there: its counter counts to the account, less what is still to come.
+    void Arrived(const QString& type, int value, Duration duration);
     /// Lifts the bar above the panels and popups, where it takes no touches, or lowers it.
     void OnLayers(bool isOnLayer);
 
@@ -70,6 +99,11 @@ signals:
     void energyRecharged();
 
 private:
+    using Amounts = QHash<const Counter*, qint64>;
+    friend class CounterHold;
+
+    /// What `counter` is to show: the account, less what is held or in the air.
+    int Shown(const Counter& counter) const;
     Task<> Recharge(int totalSeconds);
     Task<> ShowRechargeInfo();
     void CountUnannouncedEnergy();
@@ -88,6 +122,9 @@ private:
     int m_energyAhead = 0;
     void ForgetGone();
 
+    std::map<int, Amounts> m_holds;
+    int m_lastHold = 0;
+    Amounts m_inAir;
     QList<QPointer<QObject>> m_docks;
     Scope m_lowering;
     Scope m_recharge;

@@ -88,7 +88,7 @@ std::optional<Classes::Roles> CardOfOwnRole(const TableContext& table)
         return std::nullopt;
     const Classes::GamePlayerData& player = self->PlayerData();
     const Classes::Roles* role = table.game.FindRole(player.Role);
-    if (!role || (player.Side != u"Mafia" && player.Side != u"Citizen"))
+    if (!role || self->Side() == Words::Side::Unknown)
         return std::nullopt;
     Classes::Roles card = *role;
     card.Side = player.Side;

@@ -28,6 +28,12 @@ public:
     /// Clears the boards and the picker away for another way to decide, which the info card explains.
     void GiveWay(const QString& title, const Markup& details);
 
+    /// For a table that plays the talk and the picks its own way, and takes the handshakes as they come.
+    EndTalkingChaosBoard& Lamps() const { return m_lamps; }
+    ChaosTargetsPanel& Targets() const { return m_targets; }
+    SeatPicker& Picker() const { return m_picker; }
+    PanelChaosInfo& Info() const { return m_info; }
+
 private:
     Task<> ChaosTalking(QStringList talkers, Classes::TurnTimeData time, bool isRetry, CancelToken token);
     void OpenTalk(const QStringList& talkers);

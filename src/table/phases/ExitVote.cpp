@@ -18,9 +18,11 @@ ExitVote::ExitVote(TableContext& table, DrawLastCard drawLastCard)
     EventTable& events = table.events;
     events.On(u"SecondVotingInDay"_s, Dispatch::Turn, this, &ExitVote::SecondVotingInDay);
     events.On(u"CountingSecondVoteInDay"_s, Dispatch::Turn, this, &ExitVote::CountingSecondVoteInDay);
-    events.On(u"GoingHalfDaySleep"_s, Dispatch::Turn, this, &ExitVote::GoingHalfDaySleep);
+    events.On(u"GoingHalfDaySleep"_s, Dispatch::Turn,
+              [&table](CancelToken token) { return CloseEyesForHalfDay(table, std::move(token)); });
     events.On(u"SecondVotingInNight"_s, Dispatch::Turn, this, &ExitVote::SecondVotingInNight);
-    events.On(u"EndHalfDaySleep"_s, Dispatch::Turn, this, &ExitVote::EndHalfDaySleep);
+    events.On(u"EndHalfDaySleep"_s, Dispatch::Turn,
+              [&table](CancelToken token) { return EndHalfDay(table, std::move(token)); });
     events.On(u"CountingSecondVoteInNight"_s, Dispatch::Turn, this, &ExitVote::CountingSecondVoteInNight);
 }
 
@@ -66,19 +68,33 @@ Task<> ExitVote::CountingSecondVoteInDay(Payload::ExitVoteCount count, CancelTok
     }
 }
 
-Task<> ExitVote::GoingHalfDaySleep()
+Task<> CloseEyesForHalfDay(TableContext& table, CancelToken token)
 {
-    m_table.ResetHeadTimer();
-    m_table.HideWorkerButtons();
-    m_table.MuteEveryone();
-    for (ClassicPlayerCtr* player : m_table.seating.AllPlayers()) {
+    table.ResetHeadTimer();
+    table.HideWorkerButtons();
+    table.MuteEveryone();
+    for (ClassicPlayerCtr* player : table.seating.AllPlayers()) {
         player->Seat().RequestChallenge(false);
         player->SetPose(Pose::Sitting);
+        player->SetTalking(false);
+        player->Seat().SetSpeaker(false);
     }
 
-    WriteHalfDayBoard(m_table);
-    co_await m_table.announcer.PlayAsync(m_table.announcer.Variant(u"Announcer/EyeClose/HalfDay"_s));
-    m_table.lights.GoingNight(LightController::HalfDayStatus());
+    WriteHalfDayBoard(table);
+    co_await Announce(table, table.announcer.Variant(u"Announcer/EyeClose/HalfDay"_s), token,
+                      table.profile.phrases.afterHalfDayCall);
+    table.lights.GoingNight(LightController::HalfDayStatus());
+}
+
+Task<> EndHalfDay(TableContext& table, CancelToken token)
+{
+    table.HideWorkerButtons();
+    table.ResetHeadTimer();
+    SwitchSeatLightsOff(table);
+
+    co_await Announce(table, u"Announcer/ItsDay"_s, token, table.profile.phrases.afterDayCall);
+    table.lights.GoingDay(LightController::DayStatus(table.game.DayNumber));
+    table.board.WritingOnBoard(u"میریم برای شمارش رأی ها"_s);
 }
 
 Task<> ExitVote::SecondVotingInNight(Payload::NightVote vote, CancelToken token)
@@ -94,17 +110,6 @@ Task<> ExitVote::SecondVotingInNight(Payload::NightVote vote, CancelToken token)
     SetSeatLight(m_table, turn.target, true);
     co_await RunVoteTurn(m_table, turn, token);
     SetSeatLight(m_table, turn.target, false);
-}
-
-Task<> ExitVote::EndHalfDaySleep()
-{
-    m_table.HideWorkerButtons();
-    m_table.ResetHeadTimer();
-    SwitchSeatLightsOff(m_table);
-
-    co_await m_table.announcer.PlayAsync(u"Announcer/ItsDay"_s);
-    m_table.lights.GoingDay(LightController::DayStatus(m_table.game.DayNumber));
-    m_table.board.WritingOnBoard(u"میریم برای شمارش رأی ها"_s);
 }
 
 Task<> ExitVote::CountingSecondVoteInNight(Payload::NightVoteCounts reading, CancelToken token)

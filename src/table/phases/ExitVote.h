@@ -10,6 +10,11 @@ class TableContext;
 /// A seated player who was voted out draws a last-move card.
 using LastCardDraw = Payload::LastCardDraw;
 
+/// Everybody sits and closes his eyes for the half-day sleep.
+Task<> CloseEyesForHalfDay(TableContext& table, CancelToken token = {});
+/// The half-day sleep ends, and its votes are to be counted.
+Task<> EndHalfDay(TableContext& table, CancelToken token = {});
+
 /// The vote that sends a defender out of the game: by day, or with closed eyes in the half-day sleep.
 class ExitVote
 {
@@ -23,9 +28,7 @@ private:
     Task<> SecondVotingInDay(Payload::VoteFor vote, CancelToken token);
     Task<> CountingSecondVoteInDay(Payload::ExitVoteCount count, CancelToken token);
 
-    Task<> GoingHalfDaySleep();
     Task<> SecondVotingInNight(Payload::NightVote vote, CancelToken token);
-    Task<> EndHalfDaySleep();
     Task<> CountingSecondVoteInNight(Payload::NightVoteCounts reading, CancelToken token);
 
     TableContext& m_table;

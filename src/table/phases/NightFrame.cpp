@@ -3,29 +3,30 @@
 #include "audio/Announcer.h"
 #include "table/TableContext.h"
 #include "table/steps/Countdown.h"
+#include "table/steps/Narration.h"
 #include "table/steps/SeatSteps.h"
 
 NightFrame::NightFrame(TableContext& table)
     : m_table(table)
 {
     EventTable& events = table.events;
-    events.On(u"GoingNight"_s, Dispatch::AfterTurn, this, &NightFrame::GoingNight);
+    events.On(u"GoingNight"_s, Dispatch::AfterTurn, [&table] { return FallNight(table); });
     events.On(u"NightPhase"_s, Dispatch::Turn, this, &NightFrame::NightPhase);
     events.On(u"FinishingNightPhase"_s, Dispatch::Turn, this, &NightFrame::FinishingNightPhase);
     events.On(u"SkipNight"_s, Dispatch::AfterTurn, this, &NightFrame::SkipNight);
 }
 
-Task<> NightFrame::GoingNight()
+Task<> FallNight(TableContext& table, CancelToken token)
 {
-    m_table.ResetHeadTimer();
-    ClearDefenceBadges(m_table);
-    ClearSilenceBadges(m_table);
-    m_table.MuteEveryone();
+    table.ResetHeadTimer();
+    ClearDefenceBadges(table);
+    ClearSilenceBadges(table);
+    table.MuteEveryone();
 
-    m_table.board.WritingOnBoard(u"همه چشم هارو ببندید!"_s, u"شب میشه"_s, 1500ms);
-    co_await m_table.announcer.PlayAsync(u"Announcer/ItsNight"_s);
-    m_table.lights.GoingNight(LightController::NightStatus(m_table.game.DayNumber));
-    m_table.icons.SetTimerState(PhaseIcon::Night);
+    WriteOnBoard(table, table.profile.phrases.nightFalls);
+    co_await Announce(table, u"Announcer/ItsNight"_s, token);
+    table.lights.GoingNight(LightController::NightStatus(table.game.DayNumber));
+    table.icons.SetTimerState(PhaseIcon::Night);
 }
 
 Task<> NightFrame::NightPhase(Payload::Timed night, CancelToken token)

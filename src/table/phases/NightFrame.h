@@ -6,6 +6,9 @@
 
 class TableContext;
 
+/// Night falls: the day's badges go, the board and the announcer close the eyes, and the lights go down.
+Task<> FallNight(TableContext& table, CancelToken token = {});
+
 /// What frames the roles' turns: going to sleep, the waits of the night, and a night that is left out.
 class NightFrame
 {
@@ -16,7 +19,6 @@ public:
     Task<> NightPhase(Payload::Timed night, CancelToken token);
 
 private:
-    Task<> GoingNight();
     Task<> FinishingNightPhase(Payload::Timed finishing, CancelToken token);
     void SkipNight(const Payload::DayNumber& next);
 

@@ -53,6 +53,8 @@ public:
     QString Tag() const { return m_record.Tag; }
     QString Name() const { return m_record.Uname; }
     int Position() const { return m_record.Position; }
+    /// Unknown unless we may know it.
+    Words::Side Side() const { return Words::Of<Words::Side>(m_record.Side); }
     QString ChampName() const { return m_record.Champion.ChampName; }
     QString ChampTheme() const { return m_record.Champion.ChampTheme; }
     bool IsSelf() const { return m_isSelf; }

@@ -1,14 +1,17 @@
 #include "table/steps/Narration.h"
 
 #include "audio/Announcer.h"
+#include "core/Clock.h"
 #include "table/TableContext.h"
 
-Task<> Announce(TableContext& table, QString key, CancelToken token)
+Task<> Announce(TableContext& table, QString key, CancelToken token, std::chrono::milliseconds breath)
 {
     if (table.profile.pace.waitsWholeClips)
-        co_await table.announcer.PlayWhole(std::move(key), std::move(token));
+        co_await table.announcer.PlayWhole(std::move(key), token);
     else
         co_await table.announcer.PlayAsync(std::move(key));
+    if (breath > 0ms)
+        co_await table.clock.Wait(breath, token);
 }
 
 QString NumberClip(int position)
@@ -19,6 +22,11 @@ QString NumberClip(int position)
 void SayThankYou(TableContext& table, bool isNextComing)
 {
     table.announcer.Play(isNextComing ? u"Announcer/ThankYou/Next"_s : u"Announcer/ThankYou"_s);
+}
+
+void WriteOnBoard(TableContext& table, const TablePhrases::Line& line)
+{
+    table.board.WritingOnBoard(line.title, line.detail, line.titleTime, line.detailTime);
 }
 
 void WriteHalfDayBoard(TableContext& table)

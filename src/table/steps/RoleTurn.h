@@ -6,6 +6,9 @@
 
 class SeatPicker;
 
+/// What a dead holder is told, so that he seems to play on.
+inline const QString kPlaysOnNotice = QStringLiteral("طبیعی جلوه بدیم، مثلا زنده ای :)");
+
 /// One role wakes at night. Everybody gets board, clip and timer; the rest is for its living holder alone.
 struct RoleTurn
 {

@@ -52,7 +52,7 @@ void CloseTeamVoice(TableContext& table, const QStringList& team)
 QList<ClassicPlayerCtr*> KnownMafia(const TableContext& table)
 {
     QList<ClassicPlayerCtr*> mafia = table.seating.AllPlayers();
-    mafia.removeIf([](const ClassicPlayerCtr* player) { return player->PlayerData().Side != u"Mafia"; });
+    mafia.removeIf([](const ClassicPlayerCtr* player) { return player->Side() != Words::Side::Mafia; });
     return mafia.contains(table.seating.Self()) ? mafia : QList<ClassicPlayerCtr*>();
 }
 

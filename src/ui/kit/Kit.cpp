@@ -79,3 +79,26 @@ QString Kit::Grouped(int number)
 {
     return Utility::GroupDigits(number);
 }
+
+bool Kit::RunsLeftToRight(const QString& text)
+{
+    // The first letter decides; bare digits read from the left. By code point: a surrogate half of an emoji would
+    // read as a Latin letter.
+    bool digits = false;
+    for (const char32_t point : text.toUcs4()) {
+        switch (QChar::direction(point)) {
+        case QChar::DirL:
+            return true;
+        case QChar::DirR:
+        case QChar::DirAL:
+            return false;
+        case QChar::DirEN:
+        case QChar::DirAN:
+            digits = true;
+            break;
+        default:
+            break;
+        }
+    }
+    return digits;
+}

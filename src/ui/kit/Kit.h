@@ -61,8 +61,9 @@ public:
     Q_INVOKABLE static QString TimeText(int seconds, bool withHours = false);
     /// "1,234,567".
     Q_INVOKABLE static QString Grouped(int number);
-    /// Whether typed text reads from the left, as Latin and bare digits do.
-    Q_INVOKABLE static bool RunsLeftToRight(const QString& text) { return !text.isEmpty() && !text.isRightToLeft(); }
+    /// Whether typed text reads from the left, as Latin and bare digits do. Emoji and punctuation alone take no
+    /// side, and stay where Persian starts.
+    Q_INVOKABLE static bool RunsLeftToRight(const QString& text);
 
 signals:
     void shellChanged();

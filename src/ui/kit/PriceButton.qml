@@ -12,6 +12,10 @@ ButtonBase {
     property string price
     // Empty hides the price.
     property string currency
+    // A caption with the game's tags, in place of `text`.
+    property var markup: null
+    // A glyph where a price would stand, for what is not paid in a currency.
+    property string iconName
     property color tone: Theme.amber
     readonly property bool greyed: look === PriceButton.Disabled || !enabled
 
@@ -31,13 +35,31 @@ ButtonBase {
 
         Label {
             Layout.fillWidth: true
-            visible: text !== ""
+            visible: text !== "" && root.markup === null
             text: root.text
             bold: true
             centered: true
             // A long caption shrinks before it is cut.
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: Math.round(size * 0.7)
+            color: root.greyed ? Theme.textMuted : Theme.textOn(root.tone)
+        }
+
+        RichLabel {
+            Layout.fillWidth: true
+            visible: root.markup !== null
+            markup: root.markup ?? Kit.Plain("")
+            wrapMode: Text.NoWrap
+            bold: true
+            centered: true
+            color: root.greyed ? Theme.textMuted : Theme.textOn(root.tone)
+        }
+
+        Icon {
+            Layout.alignment: Qt.AlignCenter
+            visible: root.iconName !== ""
+            name: root.iconName
+            size: 46
             color: root.greyed ? Theme.textMuted : Theme.textOn(root.tone)
         }
 

@@ -13,12 +13,12 @@ Item {
     function play() {
         stars.active = true
         const burst = stars.item as StarBurst
-        if (!burst)
-            return
-        burst.tint = tint
-        burst.amount = amount
-        burst.reach = reach
-        burst.play()
+        if (burst) {
+            burst.tint = root.tint
+            burst.amount = root.amount
+            burst.reach = root.reach
+            burst.play()
+        }
         fade.restart()
     }
 

@@ -157,7 +157,7 @@ void RewardBursts::Launch(QPointF origin, const Classes::OverallRewards& line, i
     m_settledAt = std::max(m_settledAt, clock.Elapsed() + first + flight.longest);
     clock.After(m_arrivals, first,
                 [this, type, value, duration = flight.longest] { emit reached(type, value, duration); });
-    emit launched(type);
+    emit launched(type, value);
 }
 
 Task<> RewardBursts::Animate()

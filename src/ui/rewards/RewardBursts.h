@@ -73,7 +73,8 @@ public:
     int Now() const;
 
 signals:
-    void launched(const QString& type);
+    /// A line of `value` took off.
+    void launched(const QString& type, int value);
     /// The first icon of a line is there: its counter is to rise by `value` over `duration`.
     void reached(const QString& type, int value, std::chrono::milliseconds duration);
     /// The last icon in the air is there.

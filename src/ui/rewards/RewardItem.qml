@@ -10,6 +10,8 @@ Item {
 
     // A Classes::OverallRewards.
     required property var reward
+    // What the tile shows, when its model asked Art for something other than the reward's own picture.
+    property url picture: Art.Reward(reward.ImageType, reward.Image)
     property real size: 220
     property bool shown: true
     readonly property bool full: reward.Label === Words.RewardLabel.FullSpace
@@ -44,7 +46,7 @@ Item {
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; margins: root.size * 0.1 }
             width: root.size * 0.62
             height: width
-            source: Art.Reward(root.reward.ImageType, root.reward.Image)
+            source: root.picture
         }
 
         Label {

@@ -222,7 +222,7 @@ std::optional<Packet> PacketHost::Open(PeerId peer, int channel, QByteArrayView 
     if (!m_findSecret || channel != Records || bytes.size() < kHelloBytes)
         return std::nullopt;
     const QByteArray hello = bytes.first(kHelloBytes).toByteArray();
-    const std::optional<QByteArray> secret = m_findSecret(hello);
+    const std::optional<QByteArray> secret = m_findSecret(peer, hello);
     auto seal = secret ? std::make_shared<LinkSeal>(*secret, hello, LinkSeal::Side::Server) : nullptr;
     const std::optional<QByteArray> plain = seal ? seal->Open(channel, bytes.sliced(kHelloBytes)) : std::nullopt;
     if (!plain) {

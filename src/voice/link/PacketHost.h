@@ -29,8 +29,8 @@ class PacketHost : public QObject
 public:
     /// Names a connection until `disconnected`; the number may then be used again.
     using PeerId = int;
-    /// Gives the secret that a client's hello names, or nothing to turn the client away.
-    using SecretFinder = std::function<std::optional<QByteArray>(const QByteArray& hello)>;
+    /// Gives the secret that the hello of the client at `peer` names, or nothing to turn the client away.
+    using SecretFinder = std::function<std::optional<QByteArray>(PeerId peer, const QByteArray& hello)>;
 
     /// A server. Port 0 picks a free one; null when the port cannot be bound.
     static std::unique_ptr<PacketHost> Listen(const QHostAddress& address, quint16 port, int maxPeers,

@@ -137,6 +137,14 @@ struct CreateAllianceData
     WIRE_NULLABLE_FIELD(Classes::AllianceFlag, AllianceFlag)
 };
 
+/// The longest name, tag and notice of an alliance, which its forms allow, its screens show and a server keeps.
+struct AllianceBounds
+{
+    static constexpr int kName = 20;
+    static constexpr int kTag = 4;
+    static constexpr int kNotice = 600;
+};
+
 } // namespace Classes
 
 namespace Utility {

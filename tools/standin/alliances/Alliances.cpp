@@ -45,6 +45,14 @@ QList<Classes::AllianceBadges> Badges()
     return badges;
 }
 
+/// What a form could have sent: a longer name, tag or notice is a client's that bypassed it.
+bool IsWithinBounds(const Classes::CreateAllianceData& data, bool withTag)
+{
+    using Bounds = Classes::AllianceBounds;
+    return data.AllianceName.size() <= Bounds::kName && data.AllianceNotice.size() <= Bounds::kNotice &&
+           (!withTag || data.AllianceTag.size() <= Bounds::kTag);
+}
+
 QString Reply(const QString& result, const QString& data = {}, const QString& data2 = {})
 {
     return Json::Write(CallBackResult{.Result = result, .Data = data, .Data2 = data2});
@@ -313,6 +321,8 @@ void Alliances::CreateNewAlliance(Peer& peer, const Message& request)
         return refuse(u"SmallTag"_s);
     if (data.AllianceNotice.size() < 50)
         return refuse(u"SmallNotice"_s);
+    if (!IsWithinBounds(data, true))
+        return refuse(u"InvalidData"_s);
     const bool taken = std::ranges::any_of(m_alliances, [&](const Alliance& alliance) {
         return alliance.record.Name.compare(data.AllianceName, Qt::CaseInsensitive) == 0 ||
                alliance.record.Tag.compare(data.AllianceTag, Qt::CaseInsensitive) == 0;
@@ -354,6 +364,8 @@ void Alliances::ChangeAllianceData(Peer& peer, const Message& request)
         return refuse(u"SmallName"_s);
     if (data.AllianceNotice.size() < 50)
         return refuse(u"SmallNotice"_s);
+    if (!IsWithinBounds(data, false))
+        return refuse(u"InvalidData"_s);
     Classes::AllianceClass& record = alliance->record;
     QString paid;
     if (data.AllianceName != record.Name) {

@@ -16,7 +16,7 @@ constexpr int kChallengesPerGame = 3;
 
 QString Today(const QDateTime& now)
 {
-    return Dates::Format(now.date().startOfDay());
+    return Dates::Format(now);
 }
 
 void AddTrophies(Classes::User& user, const Catalogue& catalogue, int trophies)

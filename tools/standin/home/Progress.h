@@ -10,7 +10,7 @@ namespace Standin {
 
 class Catalogue;
 
-/// The server's day, as clients are told it.
+/// The server's date and time, as clients are told it: the weekly reward counts whole days from it.
 QString Today(const QDateTime& now);
 
 /// Adds or takes trophies, never below none, and moves the player to the league that fits.

@@ -11,6 +11,8 @@
 #include "wire/Json.h"
 #include "wire/records/Reply.h"
 
+#include <cmath>
+
 namespace Standin {
 
 namespace {
@@ -61,6 +63,8 @@ Classes::SupplyBanners Banner(const QString& id, const QString& name, const QStr
 }
 
 const QString kStarterOffer = u"Offers/Starter/Config"_s;
+/// How long after a claim the next weekly day can be claimed.
+constexpr std::chrono::seconds kWeekDay = 24h;
 
 /// The popup of the starter banner, as a downloaded description: Base64 of its JSON.
 QByteArray StarterOffer()
@@ -104,9 +108,12 @@ Classes::UserShopData Seed(const QDateTime& now)
     frame.Image = u"Frames/Platinum"_s;
     frame.Discount = 20;
     frame.OldCurrency = u"30"_s;
-    shop.SupplyProducts = {Supply(u"s0"_s, u"هدیه رایگان"_s, u"Small"_s, u"Free"_s, 0, 3),
-                           Supply(u"s1"_s, u"صندوق نقره‌ای"_s, u"Small"_s, u"Coin"_s, 400, 2),
-                           Supply(u"s2"_s, u"صندوق طلایی"_s, u"Big"_s, u"Gem"_s, 60, 1), frame};
+    // The chests are named by their kind; their prices follow from what they hold (PriceChests).
+    Classes::SupplyProducts silver = Supply(u"s1"_s, u"صندوق نقره‌ای"_s, u"Small"_s, u"Coin"_s, 0, 2);
+    silver.SupplyNameEn = u"SilverTreasure"_s;
+    Classes::SupplyProducts golden = Supply(u"s2"_s, u"صندوق طلایی"_s, u"Big"_s, u"Gem"_s, 0, 1);
+    golden.SupplyNameEn = u"GoldenTreasure"_s;
+    shop.SupplyProducts = {Supply(u"s0"_s, u"هدیه رایگان"_s, u"Small"_s, u"Free"_s, 0, 3), silver, golden, frame};
     shop.GemProducts = {Pack(u"g1"_s, u"Gem"_s, 10, u"Coin"_s, 400), Pack(u"g2"_s, u"Gem"_s, 50, u"Toman"_s, 49000),
                         Pack(u"g3"_s, u"Gem"_s, 120, u"Toman"_s, 99000, u"پرفروش"_s)};
     shop.GemProducts[2].FxPos = {40, 50};
@@ -123,15 +130,48 @@ QList<Classes::RofwClass> WeekDays()
     QList<Classes::RofwClass> days;
     for (int day = 1; day <= 7; ++day) {
         const bool gems = day % 3 == 0 || day == 7;
+        const int value = day == 7 ? 30 : gems ? 5 : 50 * day;
         days.append({.DayNumber = day,
                      .Image = gems ? u"Rewards/Icon/Gem"_s : u"Rewards/Icon/Coin"_s,
-                     .Label = u"Normal"_s,
+                     .Label = QString::number(value) + (gems ? u" الماس"_s : u" سکه"_s),
                      .RewardType = gems ? u"Gem"_s : u"Coin"_s,
-                     .RewardValue = day == 7 ? 30
-                                    : gems   ? 5
-                                             : 50 * day});
+                     .RewardValue = value});
     }
     return days;
+}
+
+/// How many coins a gem is worth in the shop, at the best rate of the packs that trade one for the other: gem packs
+/// priced in coins when `coinsForGems`, else coin packs priced in gems. Zero without such a pack.
+double CoinsPerGem(const Classes::UserShopData& shop, bool coinsForGems)
+{
+    double best = 0;
+    for (const Classes::ShopProducts& pack : coinsForGems ? shop.GemProducts : shop.CoinProducts) {
+        const Words::Currency paid = coinsForGems ? Words::Currency::Coin : Words::Currency::Gem;
+        const int price = pack.Currency.toInt();
+        if (!pack.State || pack.CurrencyType != paid || price <= 0 || pack.ProductValue <= 0)
+            continue;
+        const double rate = coinsForGems ? double(price) / pack.ProductValue : double(pack.ProductValue) / price;
+        // A buyer of gems looks for the fewest coins a gem; a buyer of coins for the most coins a gem.
+        best = best == 0 ? rate : coinsForGems ? std::min(best, rate) : std::max(best, rate);
+    }
+    return best;
+}
+
+/// What a chest holds, in coins or in gems, at the shop's own rates.
+double WorthOf(const QList<Classes::OverallRewards>& rewards, Words::Currency currency,
+               const Classes::UserShopData& shop)
+{
+    const bool inCoins = currency == Words::Currency::Coin;
+    const double rate = CoinsPerGem(shop, inCoins);
+    double worth = 0;
+    for (const Classes::OverallRewards& reward : rewards) {
+        const double amount = reward.Value.toDouble();
+        if (reward.RewardName == u"Coin")
+            worth += inCoins ? amount : rate > 0 ? amount / rate : 0;
+        else if (reward.RewardName == u"Gem")
+            worth += inCoins ? amount * rate : amount;
+    }
+    return worth;
 }
 
 template <class Item>
@@ -177,9 +217,22 @@ Shop::Shop(Server& server)
     , m_server(server)
 {
     server.Get<Catalogue>().settings.RofwItems = WeekDays();
+    PriceChests(catalogue, server.Get<Catalogue>().additional.Treasures);
     server.Get<Downloads>().AddBundle(u"Offers"_s, kStarterOffer, u"offer-starter.txt"_s, StarterOffer);
     server.On(u"ShoppingInStore"_s, this, &Shop::ShoppingInStore);
     server.On(u"CollectRewardWeek"_s, this, &Shop::CollectRewardWeek);
+}
+
+void Shop::PriceChests(Classes::UserShopData& shop, const QList<Classes::Treasures>& chests)
+{
+    for (Classes::SupplyProducts& supply : shop.SupplyProducts) {
+        const auto chest = std::ranges::find(chests, supply.SupplyNameEn, &Classes::Treasures::NameEn);
+        const bool paid = supply.CurrencyType == Words::Currency::Coin || supply.CurrencyType == Words::Currency::Gem;
+        if (chest == chests.end() || !paid)
+            continue;
+        const double worth = WorthOf(chest->Rewards, supply.CurrencyType, shop);
+        supply.Currency = QString::number(int(std::ceil(worth * kChestMarkup)));
+    }
 }
 
 Classes::UserShopData& Shop::ShopOf(const Classes::User& user)
@@ -245,11 +298,9 @@ void Shop::ShoppingInStore(Peer& peer, const Message& request)
         if (supply->TypeName.contains(u"Frame"))
             return SellFrame(peer, *supply, answer);
         const bool free = supply->CurrencyType == Words::Currency::Free;
-        // A paid supply is a chest, opened at once; the gift is a few gems.
+        // A paid supply is the chest that it is named after, opened at once; the gift is a few gems.
         const auto& kinds = m_server.Get<Catalogue>().additional.Treasures;
-        const auto chest =
-            std::ranges::find(kinds, supply->Currency.toInt() > 100 ? u"SilverTreasure"_s : u"GoldenTreasure"_s,
-                              &Classes::Treasures::NameEn);
+        const auto chest = std::ranges::find(kinds, supply->SupplyNameEn, &Classes::Treasures::NameEn);
         const bool isChest = !free && chest != kinds.end();
         const QList gain =
             isChest ? chest->Rewards
@@ -328,24 +379,26 @@ void Shop::CollectRewardWeek(Peer& peer, const Message& request)
     };
 
     StartWeek(user, days);
-    const QDate today = m_server.clock.Now().date();
+    const QDateTime now = m_server.clock.Now();
     const auto claimed = [](const Classes::URewardWeek& each) { return !each.ReceivedData.isEmpty(); };
     const auto last = std::ranges::find_if(user.URewardWeek.rbegin(), user.URewardWeek.rend(), claimed);
-    if (last != user.URewardWeek.rend() && Dates::Parse(last->ReceivedData).date().daysTo(today) > 1) {
+    // The client shows the next day a whole day after the last claim; a day missed beyond that starts over.
+    const qint64 since =
+        last == user.URewardWeek.rend() ? kWeekDay.count() : Dates::Parse(last->ReceivedData).secsTo(now);
+    if (since >= 2 * kWeekDay.count()) {
         for (Classes::URewardWeek& each : user.URewardWeek)
             each.ReceivedData.clear();
         return reply(u"Error"_s, u"Renew"_s, {});
     }
     const auto next = std::ranges::find_if_not(user.URewardWeek, claimed);
-    const bool claimedToday = last != user.URewardWeek.rend() && Dates::Parse(last->ReceivedData).date() == today;
-    if (next == user.URewardWeek.end() || claimedToday || next->DayNumber != day)
+    if (next == user.URewardWeek.end() || since < kWeekDay.count() || next->DayNumber != day)
         return reply(u"Error"_s, u"AlreadyCollected"_s, QString::number(day));
 
     const auto offered = std::ranges::find(days, day, &Classes::RofwClass::DayNumber);
     const Classes::OverallRewards reward =
         Reward(offered->RewardType == u"Gem" ? Currency::Gem : Currency::Coin, offered->RewardValue);
     Credit(user, reward);
-    next->ReceivedData = Dates::Format(m_server.clock.Now());
+    next->ReceivedData = Dates::Format(now);
     reply(u"RewardClaimed"_s, Json::Write(reward), QString::number(day));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "wire/records/Catalogues.h"
 #include "wire/records/Shop.h"
 
 #include <QHash>
@@ -21,6 +22,11 @@ class Shop : public QObject
 {
 public:
     explicit Shop(Server& server);
+
+    /// What a chest opened at once costs over what it holds, at the rates of the shop's packs.
+    static constexpr double kChestMarkup = 1.5;
+    /// Prices each chest supply by what it holds, in its currency, at the shop's own rates.
+    static void PriceChests(Classes::UserShopData& shop, const QList<Classes::Treasures>& chests);
 
     /// The catalogue as this player sees it: what he bought is marked, what he used up is counted.
     Classes::UserShopData& ShopOf(const Classes::User& user);

@@ -6,7 +6,8 @@ using namespace Voice;
 
 namespace Standin {
 
-RelayChannels::RelayChannels(std::unique_ptr<PacketHost> host, TokenIssuer issuer, std::function<QString()> sealedFor)
+RelayChannels::RelayChannels(std::unique_ptr<PacketHost> host, TokenIssuer issuer,
+                             std::function<QString(PeerId)> sealedFor)
     : m_host(std::move(host))
     , m_issuer(std::move(issuer))
     , m_sealedFor(std::move(sealedFor))
@@ -30,7 +31,7 @@ void RelayChannels::Receive(PeerId peer, const Packet& packet)
 void RelayChannels::Authenticate(PeerId peer, const QString& token)
 {
     const std::optional<QString> tag = m_issuer.Verify(token, QDateTime::currentDateTimeUtc());
-    const QString sealedFor = m_sealedFor();
+    const QString sealedFor = m_sealedFor(peer);
     if (!tag || (!sealedFor.isEmpty() && sealedFor != *tag)) {
         m_host->Send(peer, AuthResponseMessage{AuthResponseMessage::kRefused, u"Invalid Credentials"_s});
         m_host->Disconnect(peer);
@@ -53,11 +54,7 @@ void RelayChannels::Answer(PeerId peer, ChannelRequest request)
     if (request.Type == ChannelRequest::kJoin && !request.Channel.isEmpty()) {
         // A game's channel is for those at its table, and a lobby's for its members; anyone else waits in vain for an
         // answer.
-        const QString& tag = m_members[peer].tag;
-        const auto hearing = m_hearings.constFind(request.Channel);
-        const auto members = m_membersOf.constFind(request.Channel);
-        if (hearing != m_hearings.cend() ? !hearing->contains(tag)
-                                         : members != m_membersOf.cend() && !members->contains(tag))
+        if (!Admits(request.Channel, m_members[peer].tag))
             return;
         Join(peer, request.Channel);
     } else if (request.Type == ChannelRequest::kLeaveAll) {
@@ -75,11 +72,33 @@ void RelayChannels::Answer(PeerId peer, ChannelRequest request)
 void RelayChannels::SetMembers(const QString& channel, const std::optional<QSet<QString>>& members)
 {
     KeepRule(m_membersOf, channel, members);
+    SendAwayTheUnadmitted(channel);
 }
 
 void RelayChannels::SetHearing(const QString& channel, const std::optional<Hearing>& hearing)
 {
     KeepRule(m_hearings, channel, hearing);
+    SendAwayTheUnadmitted(channel);
+}
+
+bool RelayChannels::Admits(const QString& channel, const QString& tag) const
+{
+    const auto hearing = m_hearings.constFind(channel);
+    if (hearing != m_hearings.cend())
+        return hearing->contains(tag);
+    const auto members = m_membersOf.constFind(channel);
+    return members == m_membersOf.cend() || members->contains(tag);
+}
+
+void RelayChannels::SendAwayTheUnadmitted(const QString& channel)
+{
+    for (const auto& [peer, member] : m_members.asKeyValueRange()) {
+        if (member.channel != channel || Admits(channel, member.tag))
+            continue;
+        // One kicked from a lobby, or gone from a table, hears nothing more there.
+        Leave(peer);
+        m_host->Send(peer, ChannelRequest{QUuid::createUuid(), ChannelRequest::kLeave, channel, member.tag});
+    }
 }
 
 void RelayChannels::Forward(PeerId peer, Speech speech)

@@ -14,10 +14,10 @@ class RelayChannels : public QObject
     Q_OBJECT
 
 public:
-    /// `sealedFor` gives whose secret sealed the sign-in at hand, which only a token of that player's may use;
+    /// `sealedFor` gives whose secret sealed a connection, which only a token of that player's may sign in on;
     /// empty when any token may.
     RelayChannels(std::unique_ptr<Voice::PacketHost> host, Voice::TokenIssuer issuer,
-                  std::function<QString()> sealedFor);
+                  std::function<QString(Voice::PacketHost::PeerId)> sealedFor);
 
     /// From now on the channel's speech goes only where `hearing` says, and only those it names may join; without
     /// it, anyone may, and speech goes to everyone in the channel.
@@ -42,6 +42,10 @@ private:
     };
 
     void Receive(PeerId peer, const Voice::Packet& packet);
+    /// Whether the rules of the channel let the player of `tag` in.
+    bool Admits(const QString& channel, const QString& tag) const;
+    /// Takes out of the channel those whom its rules no longer admit, and tells them.
+    void SendAwayTheUnadmitted(const QString& channel);
     void Authenticate(PeerId peer, const QString& token);
     void Answer(PeerId peer, Voice::ChannelRequest request);
     void Forward(PeerId peer, Voice::Speech speech);
@@ -54,7 +58,7 @@ private:
 
     const std::unique_ptr<Voice::PacketHost> m_host;
     const Voice::TokenIssuer m_issuer;
-    const std::function<QString()> m_sealedFor;
+    const std::function<QString(PeerId)> m_sealedFor;
     QMap<PeerId, Member> m_members;
     QHash<QString, Hearing> m_hearings;
     QHash<QString, QSet<QString>> m_membersOf;

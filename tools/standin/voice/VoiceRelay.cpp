@@ -35,13 +35,15 @@ bool VoiceRelay::Start()
 {
     OnRelayThread([this] {
         m_channels.reset();
-        auto host = Voice::PacketHost::Listen(QHostAddress::LocalHost, m_port, Voice::kMaxParticipants,
-                                              [this](const QByteArray& hello) { return FindSecret(hello); });
+        auto host =
+            Voice::PacketHost::Listen(QHostAddress::LocalHost, m_port, Voice::kMaxParticipants,
+                                      [this](int peer, const QByteArray& hello) { return FindSecret(peer, hello); });
         if (!host)
             return;
         m_port = host->Port();
         // The host opens a connection's first record, the sign-in, right after finding its secret.
-        m_channels = std::make_unique<RelayChannels>(std::move(host), m_issuer, [this] { return m_sealedFor; });
+        m_channels = std::make_unique<RelayChannels>(std::move(host), m_issuer,
+                                                     [this](int peer) { return m_sealedFor.value(peer); });
         for (const auto& [channel, hearing] : m_hearings.asKeyValueRange())
             m_channels->SetHearing(channel, hearing);
         for (const auto& [channel, members] : m_membersOf.asKeyValueRange())
@@ -72,8 +74,10 @@ void VoiceRelay::AddSecret(const QByteArray& secret, const QString& tag)
     });
 }
 
-std::optional<QByteArray> VoiceRelay::FindSecret(const QByteArray& hello)
+std::optional<QByteArray> VoiceRelay::FindSecret(int peer, const QByteArray& hello)
 {
+    // Whatever this connection's hello opens, it is sealed for nobody until then.
+    m_sealedFor.remove(peer);
     const QDateTime now = QDateTime::currentDateTimeUtc();
     m_secrets.removeIf([&](const auto& entry) { return entry.value().expiry <= now; });
     m_hellos.removeIf([&](const auto& entry) { return entry.value() <= now; });
@@ -84,14 +88,13 @@ std::optional<QByteArray> VoiceRelay::FindSecret(const QByteArray& hello)
         return std::nullopt;
     if (id == Voice::SecretId(m_issuer.key)) {
         m_hellos.insert(hello, now.addSecs(kSecretLifetimeSeconds));
-        m_sealedFor.clear();
         return m_issuer.key;
     }
     const auto known = m_secrets.constFind(id);
     if (known == m_secrets.cend())
         return std::nullopt;
     m_hellos.insert(hello, known->expiry);
-    m_sealedFor = known->tag;
+    m_sealedFor.insert(peer, known->tag);
     return known->secret;
 }
 

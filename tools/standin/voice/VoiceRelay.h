@@ -52,7 +52,7 @@ private:
     };
 
     void OnRelayThread(const std::function<void()>& work);
-    std::optional<QByteArray> FindSecret(const QByteArray& hello);
+    std::optional<QByteArray> FindSecret(int peer, const QByteArray& hello);
 
     const Voice::TokenIssuer m_issuer;
     quint16 m_port = 0;
@@ -67,8 +67,8 @@ private:
     quint64 m_secretsGiven = 0;
     /// The hellos that have opened a connection, until their secret expires.
     QHash<QByteArray, QDateTime> m_hellos;
-    /// Whose secret sealed the hello last opened; empty for the issuer's key, which anyone may hold.
-    QString m_sealedFor;
+    /// By connection, whose secret sealed its hello; none for the issuer's key, which anyone may hold.
+    QHash<int, QString> m_sealedFor;
 };
 
 } // namespace Standin

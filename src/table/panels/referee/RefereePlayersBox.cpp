@@ -11,6 +11,6 @@ RefereePlayersBox RefereePlayersBox::Of(const Classes::GamePlayerData& playerDat
             .name = playerData.Uname,
             .roleName = role ? role->NameFa : u"ناشناس"_s,
             .rolePicture = u"GameCard/Role/%1/Icon"_s.arg(role ? role->NameEn : u"Unknown"_s),
-            .isMafia = role && role->Side == u"Mafia",
+            .isMafia = role && Words::Of<Words::Side>(role->Side) == Words::Side::Mafia,
             .isAlive = playerData.IsAlive};
 }

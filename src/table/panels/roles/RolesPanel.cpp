@@ -31,8 +31,8 @@ void RolesPanel::ClosePage()
 
 QString RolesPanel::Side() const
 {
-    const QString side = m_cards.value(m_index).Side;
-    return side == u"Citizen" || side == u"Mafia" ? side : QString();
+    // A word that names no side shows none.
+    return Words::Text(Words::Of<Words::Side>(m_cards.value(m_index).Side));
 }
 
 int RolesPanel::Count() const

@@ -8,10 +8,10 @@ DieHardReportPanel::DieHardReportPanel(TableModels& table, LayerStack& layers)
 {
 }
 
-QList<Classes::Roles> DieHardReportPanel::OfSide(QStringView side) const
+QList<Classes::Roles> DieHardReportPanel::OfSide(Words::Side side) const
 {
     auto roles = m_table.game.deathReport.value<QList<Classes::Roles>>();
-    roles.removeIf([side](const Classes::Roles& role) { return role.Side != side; });
+    roles.removeIf([side](const Classes::Roles& role) { return Words::Of<Words::Side>(role.Side) != side; });
     return roles;
 }
 

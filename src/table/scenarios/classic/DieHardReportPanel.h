@@ -1,6 +1,7 @@
 #pragma once
 
 #include "table/panels/ReportPanel.h"
+#include "wire/Words.h"
 #include "wire/records/Roles.h"
 
 class LayerStack;
@@ -18,11 +19,11 @@ class DieHardReportPanel : public ReportPanel
 public:
     DieHardReportPanel(TableModels& table, LayerStack& layers);
 
-    QList<Classes::Roles> Citizens() const { return OfSide(u"Citizen"); }
-    QList<Classes::Roles> Mafia() const { return OfSide(u"Mafia"); }
+    QList<Classes::Roles> Citizens() const { return OfSide(Words::Side::Citizen); }
+    QList<Classes::Roles> Mafia() const { return OfSide(Words::Side::Mafia); }
 
 private:
-    QList<Classes::Roles> OfSide(QStringView side) const;
+    QList<Classes::Roles> OfSide(Words::Side side) const;
 };
 
 /// The announcer's reading of a report that is not empty: each role with its count, the citizens first.

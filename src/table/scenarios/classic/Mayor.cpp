@@ -6,6 +6,7 @@
 #include "table/panels/SeatPicker.h"
 #include "table/steps/Countdown.h"
 #include "table/steps/Narration.h"
+#include "table/steps/RoleTurn.h"
 #include "table/steps/SeatSteps.h"
 #include "table/steps/TeamSteps.h"
 #include "ui/feedback/ToastController.h"
@@ -31,7 +32,7 @@ Mayor::Mayor(TableContext& table)
 {
     table.events.On(u"WakingUpMayor"_s, Dispatch::Turn, this, &Mayor::WakingUpMayor);
     table.events.On(u"MayorWork"_s, Dispatch::AfterTurn, this, &Mayor::MayorWork);
-    table.events.On(u"MayorWorkDone"_s, Dispatch::AfterTurn, this, &Mayor::MayorWorkDone);
+    table.events.On(u"MayorWorkDone"_s, Dispatch::AfterTurn, [&table] { ThankTheMayor(table); });
 }
 
 Task<> Mayor::WakingUpMayor(Classic::MayorTurn payload, CancelToken token)
@@ -62,11 +63,11 @@ Task<> Mayor::WakingUpMayor(Classic::MayorTurn payload, CancelToken token)
 void Mayor::OfferChoice(bool isHandcuffed, const QStringList& defenders)
 {
     if (!m_table.seating.SelfAlive()) {
-        m_table.toasts.AddToast(Warning, u"طبیعی جلوه بدیم، مثلا زنده ای :)"_s);
+        m_table.toasts.AddToast(Warning, kPlaysOnNotice);
         return;
     }
     if (isHandcuffed) {
-        m_table.toasts.AddToast(Warning, u"متأسفم خودت داخل رأی گیری هستی و نمی تونی کاری انجام بدی !"_s);
+        m_table.toasts.AddToast(Warning, kMayorHandcuffed);
         m_table.serverReAct.ShowServerReAction(Answers::TableSign::HandCuff, 4s);
         return;
     }
@@ -96,10 +97,11 @@ Task<> Mayor::MayorWork(Classic::MayorChoice choice)
     }
 }
 
-void Mayor::MayorWorkDone()
+void ThankTheMayor(TableContext& table)
 {
-    m_table.ResetHeadTimer();
-    m_table.board.WritingOnBoard(u"متشکرم"_s);
-    SayThankYou(m_table);
-    SwitchSeatLightsOff(m_table);
+    table.ResetHeadTimer();
+    table.HideWorkerButtons();
+    table.board.WritingOnBoard(u"متشکرم"_s);
+    SayThankYou(table);
+    SwitchSeatLightsOff(table);
 }

@@ -10,8 +10,14 @@ class SeatPicker;
 class TableContext;
 struct PickerDescription;
 
+/// What a Mayor who stands at the vote himself is told.
+inline const QString kMayorHandcuffed = QStringLiteral("متأسفم خودت داخل رأی گیری هستی و نمی تونی کاری انجام بدی !");
+
 /// The Mayor's choice among the defenders' seats: an exit vote for one, a cancelled vote, or nothing.
 PickerDescription MayorPicker(const QList<int>& seats);
+
+/// The Mayor has done: the board and the announcer thank him, and the lights and buttons of his turn go.
+void ThankTheMayor(TableContext& table);
 
 /// The Mayor may step in at the exit vote: expel a defender, cancel the vote, or let it run.
 class Mayor
@@ -22,7 +28,6 @@ public:
 private:
     Task<> WakingUpMayor(Classic::MayorTurn payload, CancelToken token);
     Task<> MayorWork(Classic::MayorChoice choice);
-    void MayorWorkDone();
 
     void OfferChoice(bool isHandcuffed, const QStringList& defenders);
 

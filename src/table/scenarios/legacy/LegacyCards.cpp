@@ -57,7 +57,8 @@ LegacyCards::LegacyCards(LegacySteps& steps)
 
     EventTable& events = m_table.events;
     events.On(u"SelectYourLastCard"_s, Dispatch::Turn, this, &LegacyCards::SelectYourLastCard);
-    events.On(u"PlayerSelectedLastCard"_s, Dispatch::Turn, this, &LegacyCards::PlayerSelectedLastCard);
+    events.On(u"PlayerSelectedLastCard"_s, Dispatch::Turn,
+              [this](const TableEvent& event) { PlayerSelectedLastCard(ReadChosenCard(event)); });
     events.On(u"PlayerNotSelectCard"_s, Dispatch::Turn, [this](Payload::Player owner, CancelToken token) {
         return Penalty(owner.tag, u"شما هیچ کارتی انتخاب نکردی و جریمه شدی !"_s,
                        u" هیچ کارتی انتخاب نکرد و جریمه شد !"_s, 2500ms, token);
@@ -117,13 +118,11 @@ Task<> LegacyCards::SelectYourLastCard(Legacy::SelectYourLastCard choice, Cancel
     co_await RunBar(m_table, FixedBar(9s, 5s, 9s), token);
 }
 
-void LegacyCards::PlayerSelectedLastCard(const Legacy::PlayerSelectedLastCard& chosen)
+void LegacyCards::PlayerSelectedLastCard(const Payload::LastCardChosen& chosen)
 {
     m_steps.HeadTimerReset();
-    const Classes::ClassicActiveLastCard card{
-        .CardNameEn = chosen.card.NameEn, .CardNameFa = chosen.card.NameFa, .CardGemColor = chosen.card.GemColor};
-    m_table.flows.Start(m_cardTable.CallBackSelectLastCard(chosen.index, card));
-    if (ClassicPlayerCtr* owner = m_table.seating.Find(chosen.chooser); owner && chosen.card.NameEn != u"Insomnia")
+    m_table.flows.Start(m_cardTable.CallBackSelectLastCard(chosen.index, chosen.card));
+    if (ClassicPlayerCtr* owner = m_table.seating.Find(chosen.selector); owner && chosen.card.CardNameEn != u"Insomnia")
         owner->SetPose(Pose::Sitting);
 }
 

@@ -25,7 +25,7 @@ public:
 
 private:
     Task<> SelectYourLastCard(Legacy::SelectYourLastCard choice, CancelToken token);
-    void PlayerSelectedLastCard(const Legacy::PlayerSelectedLastCard& chosen);
+    void PlayerSelectedLastCard(const Payload::LastCardChosen& chosen);
     Task<> LastCardWorkInDay(LastCardWork work, CancelToken token);
     Task<> LastCardWorkInNight(LastCardWork work, CancelToken token);
     Task<> BeautifulMindGuessed(Classic::Guess guess, CancelToken token);

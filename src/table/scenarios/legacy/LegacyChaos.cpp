@@ -39,25 +39,23 @@ QList<Classes::PlayerInChaos> RowsOf(const LegacySteps& steps, const QStringList
 LegacyChaos::LegacyChaos(LegacySteps& steps)
     : m_steps(steps)
     , m_table(steps.table)
-    , m_lamps(steps.table.panels.Add<EndTalkingChaosBoard>(u"chaosLamps"_s, PanelGroup::Board, steps.table))
-    , m_targets(steps.table.panels.Add<ChaosTargetsPanel>(u"chaosBoard"_s, PanelGroup::Board, steps.table))
-    , m_info(steps.table.panels.Add<PanelChaosInfo>(u"chaosInfo"_s, PanelGroup::Other, steps.table,
-                                                    steps.table.services.layers))
-    , m_picker(SeatPicker::Named(steps.table, u"chaos"_s))
+    , m_stage(steps.table, SilenceInChaos::Kept)
+    , m_lamps(m_stage.Lamps())
+    , m_targets(m_stage.Targets())
+    , m_info(m_stage.Info())
+    , m_picker(m_stage.Picker())
     , m_cardTable(LastCardPanel::Of(steps.table))
 {
+    // The handshakes come as at the other tables; the talk and the picks are this table's own.
     EventTable& events = steps.table.events;
-    events.On(u"ChaosTalking"_s, Dispatch::Turn,
-              [this](Tags talkers, CancelToken token) { return Talk(talkers.tags, false, token); });
-    events.On(u"RetryChaosTalking"_s, Dispatch::Turn,
-              [this](Tags talkers, CancelToken token) { return Talk(talkers.tags, true, token); });
-    events.On(u"RequestedEndChaos"_s, Dispatch::Beside, this, &LegacyChaos::RequestedEndChaos);
+    events.Replace(u"ChaosTalking"_s, Dispatch::Turn,
+                   [this](Tags talkers, CancelToken token) { return Talk(talkers.tags, false, token); });
+    events.Replace(u"RetryChaosTalking"_s, Dispatch::Turn,
+                   [this](Tags talkers, CancelToken token) { return Talk(talkers.tags, true, token); });
+    events.Replace(u"RequestedEndChaos"_s, Dispatch::Beside, this, &LegacyChaos::RequestedEndChaos);
+    events.Omit(u"ChaosSelectTurn"_s);
     events.On(u"ChaosSelect"_s, Dispatch::Beside, this, &LegacyChaos::ChaosSelect);
-    events.On(u"SelectedChaosTarget"_s, Dispatch::Beside,
-              [this](const Payload::ChaosChoice& pick) { SelectedChaosTarget(pick, false); });
-    events.On(u"FinalSelectChaos"_s, Dispatch::Beside, this, &LegacyChaos::FinalSelectChaos);
-    events.On(u"SelectedFinalChaosTarget"_s, Dispatch::Beside,
-              [this](const Payload::ChaosChoice& pick) { SelectedChaosTarget(pick, true); });
+    events.Replace(u"FinalSelectChaos"_s, Dispatch::Beside, this, &LegacyChaos::FinalSelectChaos);
     events.On(u"ChaosDeathLottery"_s, Dispatch::Turn, this, &LegacyChaos::ChaosDeathLottery);
     events.On(u"EndTimeOfChaosDeathCard"_s, Dispatch::AfterTurn, this, &LegacyChaos::EndTimeOfChaosDeathCard);
 }
@@ -152,20 +150,6 @@ Task<> LegacyChaos::ChaosSelect(Legacy::ChaosSelect select)
         m_picker.Show(PartnerPicker(seats, false));
         co_await m_steps.Bar(14s, 9s, 5s, token);
     });
-}
-
-void LegacyChaos::SelectedChaosTarget(const Payload::ChaosChoice& pick, bool isFinal)
-{
-    if (isFinal) {
-        m_steps.Stop();
-        m_steps.HeadTimerReset();
-        m_table.HideWorkerButtons();
-        m_picker.Close();
-        m_steps.Type(u"کِی آس به پایان رسید"_s);
-    }
-    // The row shows the seat of the one picked.
-    if (const ClassicPlayerCtr* picked = m_steps.Find(pick.chosen))
-        m_targets.SelectTarget(pick.selector, picked->Position());
 }
 
 Task<> LegacyChaos::FinalSelectChaos(Legacy::FinalSelectChaos select)

@@ -3,6 +3,7 @@
 #include "core/Cancel.h"
 #include "core/Task.h"
 #include "table/events/TableEvent.h"
+#include "table/phases/ChaosStage.h"
 #include "table/scenarios/legacy/Payloads.h"
 
 #include <QObject>
@@ -28,7 +29,6 @@ private:
     Task<> Talk(QStringList tags, bool isRetry, CancelToken token);
     Task<> RequestedEndChaos(EndChaosVote vote);
     Task<> ChaosSelect(Legacy::ChaosSelect select);
-    void SelectedChaosTarget(const Payload::ChaosChoice& pick, bool isFinal);
     Task<> FinalSelectChaos(Legacy::FinalSelectChaos select);
     Task<> ChaosDeathLottery(Lottery lottery, CancelToken token);
     void EndTimeOfChaosDeathCard();
@@ -36,6 +36,7 @@ private:
 
     LegacySteps& m_steps;
     TableContext& m_table;
+    ChaosStage m_stage;
     EndTalkingChaosBoard& m_lamps;
     ChaosTargetsPanel& m_targets;
     PanelChaosInfo& m_info;

@@ -8,9 +8,11 @@
 #include "table/panels/SeatPicker.h"
 #include "table/panels/cards/ActiveLastCardPanel.h"
 #include "table/panels/cards/LastCardPanel.h"
+#include "table/phases/ExitVote.h"
 #include "table/scenarios/classic/Mayor.h"
 #include "table/scenarios/legacy/LegacySteps.h"
 #include "table/steps/Narration.h"
+#include "table/steps/RoleTurn.h"
 #include "table/steps/SeatSteps.h"
 #include "table/steps/SpeakingTurn.h"
 #include "table/steps/TalkButtons.h"
@@ -64,7 +66,8 @@ LegacyDay::LegacyDay(LegacySteps& steps)
     turn(u"IntroductionGoingDay"_s, &LegacyDay::IntroductionGoingDay);
     turn(u"GoingNextDay"_s, &LegacyDay::GoingNextDay);
     turn(u"TalkingTurn"_s, &LegacyDay::TalkingTurn);
-    events.On(u"SkippedTalkingTurn"_s, Dispatch::Turn, [this](const SkippedTurn& skip) { Skipped(skip, false); });
+    events.On(u"SkippedTalkingTurn"_s, Dispatch::Turn,
+              [this](const TableEvent& skip) { Skipped(ReadSkip(skip), false); });
     turn(u"ChallengeTurn"_s, &LegacyDay::ChallengeTurn);
     events.On(u"RequestChallenge"_s, Dispatch::Beside,
               [this](const Payload::Player& requester) { ShowChallengeRequest(m_table, requester.tag); });
@@ -72,7 +75,8 @@ LegacyDay::LegacyDay(LegacySteps& steps)
         AcceptChallenge(m_table, challenger.tag, u"به بازیکن شماره "_s, u" چالش داده شد"_s);
     });
     turn(u"DefenseTurn"_s, &LegacyDay::DefenseTurn);
-    events.On(u"SkippedDefenseTurn"_s, Dispatch::Turn, [this](const SkippedTurn& skip) { Skipped(skip, true); });
+    events.On(u"SkippedDefenseTurn"_s, Dispatch::Turn,
+              [this](const TableEvent& skip) { Skipped(ReadSkip(skip), true); });
     turn(u"NobodyInDefense"_s, &LegacyDay::NobodyInDefense);
 
     turn(u"GoingFirstVoting"_s, &LegacyDay::GoingFirstVoting);
@@ -83,12 +87,18 @@ LegacyDay::LegacyDay(LegacySteps& steps)
     events.On(u"SecondVotingPlayerVoted"_s, Dispatch::Beside, this, &LegacyDay::PlayerVoted);
     turn(u"CountingSecondVoteInDay"_s, &LegacyDay::CountingSecondVoteInDay);
     turn(u"WakingUpMayor"_s, &LegacyDay::WakingUpMayor);
-    events.On(u"MayorWorkDone"_s, Dispatch::Beside, this, &LegacyDay::MayorWorkDone);
+    // His thanks end his turn, so that its bar stops with them.
+    events.On(u"MayorWorkDone"_s, Dispatch::AfterTurn, [this] {
+        m_secondVoted = false;
+        ThankTheMayor(m_table);
+    });
     turn(u"MayorCanceledVoting"_s, &LegacyDay::MayorCanceledVoting);
     turn(u"MayorSelectedExitVote"_s, &LegacyDay::MayorSelectedExitVote);
-    turn(u"GoingHalfDaySleep"_s, &LegacyDay::GoingHalfDaySleep);
+    events.On(u"GoingHalfDaySleep"_s, Dispatch::Turn,
+              [this](CancelToken token) { return CloseEyesForHalfDay(m_table, std::move(token)); });
     turn(u"SecondVotingInNight"_s, &LegacyDay::SecondVotingInNight);
-    turn(u"EndHalfDaySleep"_s, &LegacyDay::EndHalfDaySleep);
+    events.On(u"EndHalfDaySleep"_s, Dispatch::Turn,
+              [this](CancelToken token) { return EndHalfDay(m_table, std::move(token)); });
     turn(u"CountingSecondVoteInNight"_s, &LegacyDay::CountingSecondVoteInNight);
 }
 
@@ -98,7 +108,7 @@ Task<> LegacyDay::IntroductionGoingDay(Legacy::IntroductionGoingDay turns, Cance
 {
     m_steps.Type(TableText::WithNumber(u"سر صحبت از شماره "_s, turns.first), 3s);
     co_await Announce(m_table, u"Announcer/Talk/Start"_s, token);
-    co_await m_steps.Clip(NumberClip(turns.first), 500ms, token);
+    co_await Announce(m_table, NumberClip(turns.first), token, 500ms);
     m_steps.Type(TableText::WithNumber(u"انتهای صحبت شماره "_s, turns.last), 3s);
     co_await Announce(m_table, u"Announcer/Talk/End"_s, token);
     if (!token.IsCancelled())
@@ -219,7 +229,7 @@ Task<> LegacyDay::DefenseTurn(Legacy::DefenseTurn turn, CancelToken token)
         ThankTalker(m_table, turn.isLast);
 }
 
-void LegacyDay::Skipped(const SkippedTurn& turn, bool isDefence)
+void LegacyDay::Skipped(const Payload::SkippedDefence& turn, bool isDefence)
 {
     TurnOpening();
     if (!isDefence)
@@ -231,8 +241,9 @@ void LegacyDay::Skipped(const SkippedTurn& turn, bool isDefence)
     const QString kind = isDefence ? u"دفاع"_s : u"صحبت"_s;
     Markup text;
     if (player->IsSelf())
-        text = Markup::Plain(isDefence && !turn.isAutomatic ? u"نوبت دفاعت رو رد کردی"_s : u"نوبت صحبتت رو رد کردی"_s);
-    else if (turn.isAutomatic)
+        text =
+            Markup::Plain(isDefence && !turn.isDisconnected ? u"نوبت دفاعت رو رد کردی"_s : u"نوبت صحبتت رو رد کردی"_s);
+    else if (turn.isDisconnected)
         text = TableText::WithNumber(u"اتصال بازیکن شماره "_s, player->Position(),
                                      u" قطع شده و  نوبت %1ش، خودکار رد شد"_s.arg(kind));
     else
@@ -250,7 +261,7 @@ Task<> LegacyDay::NobodyInDefense(CancelToken token)
     TalkReset();
     const QString clip = m_table.announcer.Variant(u"Announcer/NoOne/Defend"_s);
     m_steps.Type(u"هیچکس به دفاعیه نرفت"_s);
-    co_await m_steps.Clip(clip, 100ms, token);
+    co_await Announce(m_table, clip, token, 100ms);
 }
 
 // The votes.
@@ -391,46 +402,23 @@ Task<> LegacyDay::CountingSecondVoteInDay(VoteCount count, CancelToken token)
 Task<> LegacyDay::WakingUpMayor(Legacy::WakingUpMayor wake, CancelToken token)
 {
     m_secondVoted = false;
-    if (!m_table.lights.IsNight()) {
-        m_steps.Type(u"همه چشم هارو ببندید! به خواب نیم روزی میریم"_s, 2s);
+    // The half-day's line would be typed over at once by the call.
+    if (!m_table.lights.IsNight())
         m_table.lights.GoingNight(LightController::HalfDayStatus());
-    }
     m_steps.HeadTimerReset();
-    const auto end = qScopeGuard([this, &wake] {
-        m_mayorPicker.Close();
-        SetSeatLight(m_table, wake.mayor, false);
-    });
+    // The defenders come by seat number, and the picker sends their tags.
+    const RoleTurn turn{.holder = wake.mayor,
+                        .wakeUpClip = u"Announcer/Mayor/WakeUp"_s,
+                        .warning = u"تصمیمی برای دادن رأی خروج یا ملغی کردن رأی گیری داری ؟"_s,
+                        .choice = MayorPicker(wake.defenders),
+                        .isBlocked = !wake.isFree,
+                        .blockedNotice = kMayorHandcuffed,
+                        .blockedReaction = Answers::TableSign::HandCuff,
+                        .deadNotice = kPlaysOnNotice,
+                        .bar = FixedBar(19s, 14s, 19s),
+                        .waitingLine = u"در انتظار دستور شهردار..."_s};
     m_steps.Type(u"شهردار بیدار بشه... آیا کاری میکنه ؟"_s, 2s);
-    co_await m_steps.Clip(u"Announcer/Mayor/WakeUp"_s, 100ms, token);
-    if (token.IsCancelled())
-        co_return;
-
-    if (m_table.IsSelf(wake.mayor)) {
-        if (!m_table.seating.SelfAlive()) {
-            m_table.toasts.AddToast(Warning, u"طبیعی جلوه بدیم، مثلا زنده ای :)"_s);
-        } else if (!wake.isFree) {
-            m_table.toasts.AddToast(Warning, u"متأسفم خودت داخل رأی گیری هستی و نمی تونی کاری انجام بدی !"_s);
-            m_table.serverReAct.ShowServerReAction(Answers::TableSign::HandCuff, 4s);
-        } else {
-            m_table.toasts.AddToast(Warning, u"تصمیمی برای دادن رأی خروج یا ملغی کردن رأی گیری داری ؟"_s);
-            // The defenders come by seat number, and the picker sends their tags.
-            m_mayorPicker.Show(MayorPicker(wake.defenders));
-            SetSeatLight(m_table, wake.mayor, true);
-        }
-    }
-    m_steps.Type(u"در انتظار دستور شهردار..."_s);
-    co_await RunBar(m_table, FixedBar(19s, 14s, 19s), token);
-}
-
-void LegacyDay::MayorWorkDone()
-{
-    m_secondVoted = false;
-    m_steps.HeadTimerReset();
-    m_steps.Type(u"متشکرم"_s);
-    m_table.HideWorkerButtons();
-    SayThankYou(m_table);
-    m_mayorPicker.Close();
-    SwitchSeatLightsOff(m_table);
+    co_await RunRoleTurn(m_table, m_mayorPicker, turn, token);
 }
 
 void LegacyDay::MayorRuled()
@@ -444,26 +432,15 @@ Task<> LegacyDay::MayorCanceledVoting(CancelToken token)
 {
     MayorRuled();
     m_steps.Type(u"شهردار رأی گیری رو ملغی کرد"_s, 2s);
-    co_await m_steps.Clip(u"Announcer/Mayor/Voting/Canceled"_s, 100ms, token);
+    co_await Announce(m_table, u"Announcer/Mayor/Voting/Canceled"_s, token, 100ms);
 }
 
 Task<> LegacyDay::MayorSelectedExitVote(MayorExpels choice, CancelToken token)
 {
     MayorRuled();
     m_steps.Type(TableText::WithNumber(u"شهردار رأی خروج مستقیم داد به شماره "_s, choice.position), 4s);
-    co_await m_steps.Clip(u"Announcer/Mayor/Voting/Exit"_s, 100ms, token);
+    co_await Announce(m_table, u"Announcer/Mayor/Voting/Exit"_s, token, 100ms);
     co_await Announce(m_table, NumberClip(choice.position), token);
-}
-
-Task<> LegacyDay::GoingHalfDaySleep(CancelToken token)
-{
-    m_steps.HeadTimerReset();
-    m_table.HideWorkerButtons();
-    TalkReset();
-    const QString clip = m_table.announcer.Variant(u"Announcer/EyeClose/HalfDay"_s);
-    WriteHalfDayBoard(m_table);
-    co_await m_steps.Clip(clip, 100ms, token);
-    m_table.lights.GoingNight(LightController::HalfDayStatus());
 }
 
 Task<> LegacyDay::SecondVotingInNight(Legacy::SecondVotingInNight vote, CancelToken token)
@@ -490,17 +467,6 @@ Task<> LegacyDay::SecondVotingInNight(Legacy::SecondVotingInNight vote, CancelTo
     co_await Vote(vote.candidate, u"SecondVotingToPlayerInNight"_s, mayVote, 10s, 5s, token);
 }
 
-Task<> LegacyDay::EndHalfDaySleep(CancelToken token)
-{
-    m_steps.HeadTimerReset();
-    m_table.HideWorkerButtons();
-    SwitchSeatLightsOff(m_table);
-    m_table.board.Clear();
-    co_await m_steps.Clip(u"Announcer/ItsDay"_s, 200ms, token);
-    m_table.lights.GoingDay(LightController::DayStatus(m_table.game.DayNumber));
-    m_steps.Type(u"میریم برای شمارش رأی ها"_s);
-}
-
 Task<> LegacyDay::CountingSecondVoteInNight(Payload::NightVoteCounts reading, CancelToken token)
 {
     m_steps.HeadTimerReset();
@@ -516,7 +482,7 @@ Task<> LegacyDay::CountingSecondVoteInNight(Payload::NightVoteCounts reading, Ca
                          TableText::WithNumber({}, line.votes, u" رأی"_s),
                      3s);
         co_await Announce(m_table, NumberClip(line.seat), token);
-        co_await m_steps.Clip(VotesClip(line.votes), 200ms, token);
+        co_await Announce(m_table, VotesClip(line.votes), token, 200ms);
     }
 }
 

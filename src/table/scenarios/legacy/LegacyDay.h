@@ -28,7 +28,7 @@ private:
     Task<> TalkingTurn(Legacy::TalkingTurn turn, CancelToken token);
     Task<> ChallengeTurn(Legacy::ChallengeTurn turn, CancelToken token);
     Task<> DefenseTurn(Legacy::DefenseTurn turn, CancelToken token);
-    void Skipped(const SkippedTurn& turn, bool isDefence);
+    void Skipped(const Payload::SkippedDefence& turn, bool isDefence);
     Task<> NobodyInDefense(CancelToken token);
 
     void TurnOpening();
@@ -46,12 +46,9 @@ private:
     Task<> SecondVotingInDay(Payload::Player vote, CancelToken token);
     Task<> CountingSecondVoteInDay(VoteCount count, CancelToken token);
     Task<> WakingUpMayor(Legacy::WakingUpMayor wake, CancelToken token);
-    void MayorWorkDone();
     Task<> MayorCanceledVoting(CancelToken token);
     Task<> MayorSelectedExitVote(MayorExpels choice, CancelToken token);
-    Task<> GoingHalfDaySleep(CancelToken token);
     Task<> SecondVotingInNight(Legacy::SecondVotingInNight vote, CancelToken token);
-    Task<> EndHalfDaySleep(CancelToken token);
     Task<> CountingSecondVoteInNight(Payload::NightVoteCounts reading, CancelToken token);
 
     /// Offers the vote button for `candidate` to a living player other than him when `mayVote`, and counts the

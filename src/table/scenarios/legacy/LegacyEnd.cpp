@@ -29,7 +29,7 @@ LegacyEnd::LegacyEnd(LegacySteps& steps)
     connect(&table.deathView, &DeathView::exitRequested, this, &LegacyEnd::ExitGameLikeLoser);
 }
 
-Task<> LegacyEnd::EndGameAndShowRoles(Legacy::EndGameAndShowRoles end, CancelToken token)
+Task<> LegacyEnd::EndGameAndShowRoles(Payload::Winner end, CancelToken token)
 {
     TableContext& table = m_steps.table;
     table.services.audio.volumes.DropAnnouncerBoost();
@@ -39,9 +39,10 @@ Task<> LegacyEnd::EndGameAndShowRoles(Legacy::EndGameAndShowRoles end, CancelTok
     // However the showing ends, the result screen may come.
     const auto done = qScopeGuard([reveal = *m_reveal] { reveal.Set(); });
     co_await AnnounceWinner(table, end.hasMafiaWon, token);
+    const QList<Classes::GamePlayerDataDto> players = end.players.value_or(QList<Classes::GamePlayerDataDto>());
     for (const ClassicPlayerCtr* seated : table.seating.AllPlayers()) {
-        const auto player = std::ranges::find(end.players, seated->Tag(), &Classes::GamePlayerData::Tag);
-        if (player == end.players.end())
+        const auto player = std::ranges::find(players, seated->Tag(), &Classes::GamePlayerDataDto::Tag);
+        if (player == players.end())
             continue;
         RevealRole(table, *seated, player->Role, player->Side);
         co_await table.clock.Wait(500ms, token);

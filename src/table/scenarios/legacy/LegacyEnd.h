@@ -21,7 +21,7 @@ public:
     explicit LegacyEnd(LegacySteps& steps);
 
 private:
-    Task<> EndGameAndShowRoles(Legacy::EndGameAndShowRoles end, CancelToken token);
+    Task<> EndGameAndShowRoles(Payload::Winner end, CancelToken token);
     void GameFinishRewards(const Payload::Rewards& rewards);
     Task<> SoloRewardAndFinish(Legacy::PersonalRewards rewards);
     void ExitGameLikeLoser();

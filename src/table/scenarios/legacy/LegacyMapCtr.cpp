@@ -28,6 +28,10 @@ TableProfile LegacyProfile(Enums::GameScenarioEnum scenario)
                     .voteDelay = 500ms,
                     .skipDelay = 600ms,
                     .choiceAfterWakeUp = 100ms};
+    // It says the night's fall a little slower, and takes a breath after the calls of the half-day sleep.
+    profile.phrases.nightFalls.detailTime = 1500ms;
+    profile.phrases.afterHalfDayCall = 100ms;
+    profile.phrases.afterDayCall = 200ms;
     profile.turnButtons.hidesBarredChallenge = true;
     profile.turnButtons.challengeRefusal = ToastController::Type::LowLevelError;
     profile.turnButtons.reactionRefusal = ToastController::Type::LowLevelError;

@@ -7,6 +7,7 @@
 #include "table/TableContext.h"
 #include "table/TableText.h"
 #include "table/panels/SeatPicker.h"
+#include "table/phases/NightFrame.h"
 #include "table/scenarios/classic/DieHardReportPanel.h"
 #include "table/scenarios/legacy/LegacySetup.h"
 #include "table/scenarios/legacy/LegacySteps.h"
@@ -24,6 +25,33 @@ using enum ToastController::Type;
 
 namespace Legacy {
 
+/// One night role: its words, its bars and its choice.
+struct NightRole
+{
+    QString name;
+    /// The event that wakes it; some hold the next event half a second.
+    QString wakeEvent;
+    bool holdsTheTurn = false;
+    /// The citizens' doctor may be the first to wake, and the lights go down for him then.
+    bool opensTheNight = false;
+    /// The detective's call comes to every ear.
+    bool unmutes = false;
+    /// Reads the holder, the seats and what is left of the ability; at five seats the detective's count comes too.
+    RoleWake (*read)(const TableEvent&) = &RoleWake::ReadSeats;
+    RoleWake (*readAtFiveSeats)(const TableEvent&) = nullptr;
+    QString wakeText;
+    QString wakeClip;
+    QString holderText;
+    QString othersText;
+    /// What the living holder may choose tonight, or the notice that he has nothing to choose.
+    void (*choose)(const TableContext&, const RoleWake&, ::RoleTurn&);
+    /// The holder's seat stays dark, and the team's lights and speakers go out at the end.
+    bool isUnmarked = false;
+    TimerBar holderBar = FixedBar(19s, 12s, 19s);
+    TimerBar othersBar = FixedBar(30s, 15s, 30s);
+    std::chrono::milliseconds waitingAfter = 2s;
+};
+
 namespace {
 
 constexpr auto kHold = 500ms;
@@ -37,24 +65,103 @@ void Thank(LegacySteps& steps)
     SayThankYou(steps.table);
 }
 
-} // namespace
-
-/// One night role: its words, its bars and its choice.
-struct LegacyNight::Role
-{
-    QString name;
-    QString wakeText;
-    QString wakeClip;
-    QString holderText;
-    QString othersText;
-    /// What the living holder may choose tonight, or the notice that he has nothing to choose.
-    std::function<void(const LegacyNight&, const RoleWake&, ::RoleTurn&)> choose;
-    /// The holder's seat stays dark, and the team's lights and speakers go out at the end.
-    bool isUnmarked = false;
-    TimerBar holderBar = FixedBar(19s, 12s, 19s);
-    TimerBar othersBar = FixedBar(30s, 15s, 30s);
-    std::chrono::milliseconds waitingAfter = 2s;
+const NightRole kRoles[] = {
+    {.name = u"MafiaDoctor"_s,
+     .wakeEvent = u"WakeUpMafiaDoctor"_s,
+     .holdsTheTurn = true,
+     .wakeText = u"دکتر لکتر، یک نفر رو نجات بده"_s,
+     .wakeClip = u"Announcer/MafiaDoctor/WakeUp"_s,
+     .holderText = u"در انتظار طبابت شما..."_s,
+     .othersText = u"در انتظار طبابت دکتر لکتر..."_s,
+     .choose =
+         [](const TableContext& table, const RoleWake& wake, ::RoleTurn& turn) {
+             if (wake.seats.isEmpty()) {
+                 turn.isBlocked = true;
+                 turn.blockedNotice = u"دیگه کسی نمونده که نجاتش بدی"_s;
+                 return;
+             }
+             turn.warning = SaveWarning(table, wake.seats, u"فقط یک نفر از اعضای سایدت رو می تونی نجات بدی"_s);
+             turn.choice = SavePicker(u"MafiaDoctor"_s, wake.seats, u"EventMafiaDrTreat"_s);
+         },
+     .isUnmarked = true},
+    {.name = u"CitizenDoctor"_s,
+     .wakeEvent = u"WakeUpCitizenDoctor"_s,
+     .holdsTheTurn = true,
+     .opensTheNight = true,
+     .wakeText = u"دکتر شهروندها بیدار بشه و یک نفر رو نجات بده"_s,
+     .wakeClip = u"Announcer/CitizenDoctor/WakeUp"_s,
+     .holderText = u"در انتظار طبابت شما..."_s,
+     .othersText = u"در انتظار طبابت دکتر..."_s,
+     .choose =
+         [](const TableContext&, const RoleWake& wake, ::RoleTurn& turn) {
+             turn.warning = u"خودت رو یکبار و دیگران رو هر چندبار می تونی نجات بدی"_s;
+             turn.choice = SavePicker(u"CitizenDoctor"_s, wake.seats, u"EventCitizenDrTreat"_s);
+         }},
+    {.name = u"Detective"_s,
+     .wakeEvent = u"WakeUpDetective"_s,
+     .unmutes = true,
+     .readAtFiveSeats = &RoleWake::ReadSeatsAndUses,
+     .wakeText = u"کارآگاه بیدار بشه و استعلام یک نفر رو بگیره"_s,
+     .wakeClip = u"Announcer/Detective/WakeUp"_s,
+     .holderText = u"در انتظار استعلام گرفتن شما..."_s,
+     .othersText = u"در انتظار تحقیقات کارآگاه..."_s,
+     .choose =
+         [](const TableContext& table, const RoleWake& wake, ::RoleTurn& turn) {
+             Markup title = Markup::Plain(u"(استعلام مثبت نشانه مافیاست)"_s) + Markup::FromTags(u"<br>"_s) +
+                            Markup::Plain(u"شماره بازیکنی که استعلامش رو میخوای انتخاب کن و کلید تایید رو بزن"_s);
+             if (IsFiveSeats(table)) {
+                 if (wake.usesLeft.toInt() < 1) {
+                     turn.isBlocked = true;
+                     turn.blockedNotice = u"طبیعی جلوه بدیم، مافیا متوجه نشه استعلامت تموم شده :)"_s;
+                     return;
+                 }
+                 title = title + Markup::FromTags(u"<br>"_s) +
+                         TableText::WithNumber(u"استعلام باقی مانده :  "_s, wake.usesLeft);
+             }
+             turn.choice = RolePicker(u"Detective"_s, title, wake.seats, u"EventDetectiveQuery"_s);
+         }},
+    // The die-hard's turn has one length for all, and its waiting line comes at once.
+    {.name = u"DieHard"_s,
+     .wakeEvent = u"WakeUpDieHard"_s,
+     .read = &RoleWake::ReadUses,
+     .wakeText = u"جان سخت، آیا استعلام وضعیت شهر رو میگیره؟"_s,
+     .wakeClip = u"Announcer/DieHard/WakeUp"_s,
+     .holderText = u"در انتظار تصمیم شما..."_s,
+     .othersText = u"در انتظار تصمیم جان سخت..."_s,
+     .choose =
+         [](const TableContext&, const RoleWake& wake, ::RoleTurn& turn) {
+             turn.warning = UsesLeftWarning(wake.usesLeft);
+             turn.choice = InquiryPicker(wake.usesLeft);
+         },
+     .holderBar = FixedBar(19s, 14s, 19s),
+     .othersBar = FixedBar(19s, 14s, 19s),
+     .waitingAfter = 0ms},
+    {.name = u"Professional"_s,
+     .wakeEvent = u"WakeUpProfessional"_s,
+     .wakeText = u"حرفه ای بیدار بشه، آیا شلیک میکنه ؟"_s,
+     .wakeClip = u"Announcer/Professional/WakeUp"_s,
+     .holderText = u"در انتظار تصمیم شما..."_s,
+     .othersText = u"حرفه ای در حال انجام عملیات..."_s,
+     .choose =
+         [](const TableContext&, const RoleWake& wake, ::RoleTurn& turn) {
+             turn.warning = u"اگر مافیا رو بزنی، اون کشته میشه اما اگر شهروند بزنی، خودت از بازی خارج میشی"_s;
+             turn.choice = ProfessionalPicker(wake.seats, 5s);
+         }},
+    {.name = u"Psychiatrist"_s,
+     .wakeEvent = u"WakeUpPsychiatrist"_s,
+     .read = &RoleWake::ReadSeatsAndUses,
+     .wakeText = u"روان پزشک بیدار بشه، آیا به کسی سکوت میده ؟"_s,
+     .wakeClip = u"Announcer/Psychiatrist/WakeUp"_s,
+     .holderText = u"در انتظار تجویز شما..."_s,
+     .othersText = u"در انتظار تجویز روانپزشک..."_s,
+     .choose =
+         [](const TableContext&, const RoleWake& wake, ::RoleTurn& turn) {
+             turn.warning = UsesLeftWarning(wake.usesLeft);
+             turn.choice = SilencePicker(wake.seats);
+         }},
 };
+
+} // namespace
 
 LegacyNight::LegacyNight(LegacySteps& steps, const LegacySetup& setup)
     : m_steps(steps)
@@ -67,88 +174,6 @@ LegacyNight::LegacyNight(LegacySteps& steps, const LegacySetup& setup)
     m_table.panels.Add<DieHardReportPanel>(PanelName::kDeathReport, PanelGroup::Other, m_table.Models(),
                                            m_table.services.layers);
 
-    static const Role kMafiaDoctor{
-        .name = u"MafiaDoctor"_s,
-        .wakeText = u"دکتر لکتر، یک نفر رو نجات بده"_s,
-        .wakeClip = u"Announcer/MafiaDoctor/WakeUp"_s,
-        .holderText = u"در انتظار طبابت شما..."_s,
-        .othersText = u"در انتظار طبابت دکتر لکتر..."_s,
-        .choose =
-            [](const LegacyNight& night, const RoleWake& wake, ::RoleTurn& turn) {
-                if (wake.seats.isEmpty()) {
-                    turn.isBlocked = true;
-                    turn.blockedNotice = u"دیگه کسی نمونده که نجاتش بدی"_s;
-                    return;
-                }
-                turn.warning =
-                    SaveWarning(night.m_table, wake.seats, u"فقط یک نفر از اعضای سایدت رو می تونی نجات بدی"_s);
-                turn.choice = SavePicker(u"MafiaDoctor"_s, wake.seats, u"EventMafiaDrTreat"_s);
-            },
-        .isUnmarked = true};
-    static const Role kCitizenDoctor{.name = u"CitizenDoctor"_s,
-                                     .wakeText = u"دکتر شهروندها بیدار بشه و یک نفر رو نجات بده"_s,
-                                     .wakeClip = u"Announcer/CitizenDoctor/WakeUp"_s,
-                                     .holderText = u"در انتظار طبابت شما..."_s,
-                                     .othersText = u"در انتظار طبابت دکتر..."_s,
-                                     .choose = [](const LegacyNight&, const RoleWake& wake, ::RoleTurn& turn) {
-                                         turn.warning = u"خودت رو یکبار و دیگران رو هر چندبار می تونی نجات بدی"_s;
-                                         turn.choice =
-                                             SavePicker(u"CitizenDoctor"_s, wake.seats, u"EventCitizenDrTreat"_s);
-                                     }};
-    static const Role kDetective{
-        .name = u"Detective"_s,
-        .wakeText = u"کارآگاه بیدار بشه و استعلام یک نفر رو بگیره"_s,
-        .wakeClip = u"Announcer/Detective/WakeUp"_s,
-        .holderText = u"در انتظار استعلام گرفتن شما..."_s,
-        .othersText = u"در انتظار تحقیقات کارآگاه..."_s,
-        .choose = [](const LegacyNight& night, const RoleWake& wake, ::RoleTurn& turn) {
-            Markup title = Markup::Plain(u"(استعلام مثبت نشانه مافیاست)"_s) + Markup::FromTags(u"<br>"_s) +
-                           Markup::Plain(u"شماره بازیکنی که استعلامش رو میخوای انتخاب کن و کلید تایید رو بزن"_s);
-            if (night.m_steps.IsFiveSeats()) {
-                if (wake.usesLeft.toInt() < 1) {
-                    turn.isBlocked = true;
-                    turn.blockedNotice = u"طبیعی جلوه بدیم، مافیا متوجه نشه استعلامت تموم شده :)"_s;
-                    return;
-                }
-                title = title + Markup::FromTags(u"<br>"_s) +
-                        TableText::WithNumber(u"استعلام باقی مانده :  "_s, wake.usesLeft);
-            }
-            turn.choice = RolePicker(u"Detective"_s, title, wake.seats, u"EventDetectiveQuery"_s);
-        }};
-    static const Role kProfessional{
-        .name = u"Professional"_s,
-        .wakeText = u"حرفه ای بیدار بشه، آیا شلیک میکنه ؟"_s,
-        .wakeClip = u"Announcer/Professional/WakeUp"_s,
-        .holderText = u"در انتظار تصمیم شما..."_s,
-        .othersText = u"حرفه ای در حال انجام عملیات..."_s,
-        .choose = [](const LegacyNight&, const RoleWake& wake, ::RoleTurn& turn) {
-            turn.warning = u"اگر مافیا رو بزنی، اون کشته میشه اما اگر شهروند بزنی، خودت از بازی خارج میشی"_s;
-            turn.choice = ProfessionalPicker(wake.seats, 5s);
-        }};
-    static const Role kPsychiatrist{.name = u"Psychiatrist"_s,
-                                    .wakeText = u"روان پزشک بیدار بشه، آیا به کسی سکوت میده ؟"_s,
-                                    .wakeClip = u"Announcer/Psychiatrist/WakeUp"_s,
-                                    .holderText = u"در انتظار تجویز شما..."_s,
-                                    .othersText = u"در انتظار تجویز روانپزشک..."_s,
-                                    .choose = [](const LegacyNight&, const RoleWake& wake, ::RoleTurn& turn) {
-                                        turn.warning = UsesLeftWarning(wake.usesLeft);
-                                        turn.choice = SilencePicker(wake.seats);
-                                    }};
-    // The die-hard's turn has one length for all, and its waiting line comes at once.
-    static const Role kDieHard{.name = u"DieHard"_s,
-                               .wakeText = u"جان سخت، آیا استعلام وضعیت شهر رو میگیره؟"_s,
-                               .wakeClip = u"Announcer/DieHard/WakeUp"_s,
-                               .holderText = u"در انتظار تصمیم شما..."_s,
-                               .othersText = u"در انتظار تصمیم جان سخت..."_s,
-                               .choose =
-                                   [](const LegacyNight&, const RoleWake& wake, ::RoleTurn& turn) {
-                                       turn.warning = UsesLeftWarning(wake.usesLeft);
-                                       turn.choice = InquiryPicker(wake.usesLeft);
-                                   },
-                               .holderBar = FixedBar(19s, 14s, 19s),
-                               .othersBar = FixedBar(19s, 14s, 19s),
-                               .waitingAfter = 0ms};
-
     EventTable& events = m_table.events;
     events.On(u"IntroductionNight"_s, Dispatch::Beside, this, &LegacyNight::IntroductionNight);
     events.On(u"IntroductionNight/GodFatherHandUp"_s, Dispatch::Beside,
@@ -156,39 +181,24 @@ LegacyNight::LegacyNight(LegacySteps& steps, const LegacySetup& setup)
     events.On(u"IntroductionNight/DrLecterHandUp"_s, Dispatch::Beside,
               [this] { HandUp(u"MafiaDoctor"_s, u"Announcer/MafiaDoctor/HandUp"_s); });
     events.On(u"IntroductionNightEnd"_s, Dispatch::Beside, this, &LegacyNight::IntroductionNightEnd);
-    events.On(u"GoingNight"_s, Dispatch::Beside, this, &LegacyNight::GoingNight);
+    events.On(u"GoingNight"_s, Dispatch::Turn, [this](CancelToken token) {
+        m_steps.OutputMute(true);
+        return FallNight(m_table, std::move(token));
+    });
     events.On(u"WakeUpGodFather"_s, Dispatch::Beside, this, &LegacyNight::WakeUpGodFather);
     events.On(u"GodFatherTurn"_s, Dispatch::Beside, [this](TableEvent event) {
-        return GodFatherTurn(Legacy::GodFatherTurn::Read(event, m_steps.IsFiveSeats()));
+        return GodFatherTurn(Legacy::GodFatherTurn::Read(event, IsFiveSeats(m_table)));
     });
     events.On(u"GodFatherAimed"_s, Dispatch::Beside, this, &LegacyNight::GodFatherAimed);
     events.On(u"GodFatherSelectedTarget"_s, Dispatch::Beside, this, &LegacyNight::GodFatherSelectedTarget);
-    events.On(u"WakeUpMafiaDoctor"_s, Dispatch::Beside,
-              [this](TableEvent event) { return WakeUp(kMafiaDoctor, Legacy::RoleWake::ReadSeats(event), true); });
     events.On(u"DrLecterSelectedTarget"_s, Dispatch::Beside, [this](const Payload::Player& doctor) {
         PlaySeatEffect(m_table, doctor.tag, SeatEffect::kMafiaDoctor, DataSound::LecterSpell);
     });
-    events.On(u"WakeUpCitizenDoctor"_s, Dispatch::Beside, [this](TableEvent event) -> Task<> {
-        const RoleWake wake = Legacy::RoleWake::ReadSeats(event);
-        if (!m_table.lights.IsNight())
-            m_table.lights.GoingNight(LightController::NightStatus(m_table.game.DayNumber));
-        co_await WakeUp(kCitizenDoctor, wake, true);
-    });
-    events.On(u"WakeUpDetective"_s, Dispatch::Beside, [this](TableEvent event) {
-        m_steps.OutputMute(false);
-        m_steps.SpeakerCleanUp();
-        return WakeUp(kDetective,
-                      m_steps.IsFiveSeats() ? Legacy::RoleWake::ReadSeatsAndUses(event)
-                                            : Legacy::RoleWake::ReadSeats(event),
-                      false);
-    });
-    events.On(u"WakeUpDieHard"_s, Dispatch::Beside,
-              [this](TableEvent event) { return WakeUp(kDieHard, Legacy::RoleWake::ReadUses(event), false); });
-    events.On(u"WakeUpProfessional"_s, Dispatch::Beside,
-              [this](TableEvent event) { return WakeUp(kProfessional, Legacy::RoleWake::ReadSeats(event), false); });
-    events.On(u"WakeUpPsychiatrist"_s, Dispatch::Beside, [this](TableEvent event) {
-        return WakeUp(kPsychiatrist, Legacy::RoleWake::ReadSeatsAndUses(event), false);
-    });
+    for (const NightRole& role : kRoles)
+        events.On(role.wakeEvent, Dispatch::Beside, [this, &role](const TableEvent& event) {
+            return WakeUp(role,
+                          (IsFiveSeats(m_table) && role.readAtFiveSeats ? role.readAtFiveSeats : role.read)(event));
+        });
 
     events.On(u"GFatherWorkDone"_s, Dispatch::Beside, this, &LegacyNight::GFatherWorkDone);
     events.On(u"DrLecterWorkDone"_s, Dispatch::Beside, this, &LegacyNight::DrLecterWorkDone);
@@ -220,12 +230,12 @@ void LegacyNight::IntroductionNight()
 {
     m_table.events.StartTurn([this](CancelToken token) -> Task<> {
         m_steps.Type(u"میریم برای شب معارفه"_s, 4s);
-        co_await m_steps.Clip(u"Announcer/EyeClose/Introduction"_s, 100ms, token);
+        co_await Announce(m_table, u"Announcer/EyeClose/Introduction"_s, token, 100ms);
         m_table.lights.GoingNight(u"شب معارفه"_s);
         co_await m_table.clock.Wait(2s, token);
-        co_await m_steps.Clip(u"Announcer/Mafia/WakeUp"_s, 100ms, token);
+        co_await Announce(m_table, u"Announcer/Mafia/WakeUp"_s, token, 100ms);
         m_steps.Type(u"شب معارفه"_s);
-        if (!KnowsMafia() || !m_table.seating.Self() || m_table.seating.Self()->PlayerData().Side != u"Mafia")
+        if (!KnowsMafia() || !m_table.seating.Self() || m_table.seating.Self()->Side() != Words::Side::Mafia)
             co_return;
         for (const Classes::GamePlayerData& member : m_setup.MafiaPlayers()) {
             if (ClassicPlayerCtr* player = m_steps.Find(member.Tag)) {
@@ -239,7 +249,7 @@ void LegacyNight::IntroductionNight()
 void LegacyNight::HandUp(const QString& role, const QString& clip)
 {
     m_table.events.StartTurn([this, role, clip](CancelToken token) -> Task<> {
-        co_await m_steps.Clip(clip, 200ms, token);
+        co_await Announce(m_table, clip, token, 200ms);
         const auto& team = m_setup.MafiaPlayers();
         const auto member = std::ranges::find(team, role, &Classes::GamePlayerData::Role);
         ClassicPlayerCtr* player = member == team.end() ? nullptr : m_steps.Find(member->Tag);
@@ -254,22 +264,10 @@ void LegacyNight::HandUp(const QString& role, const QString& clip)
 void LegacyNight::IntroductionNightEnd()
 {
     m_table.events.StartTurn([this](CancelToken token) -> Task<> {
-        co_await m_steps.Clip(u"Announcer/ItsDay"_s, 200ms, token);
+        co_await Announce(m_table, u"Announcer/ItsDay"_s, token, 200ms);
         m_table.board.Clear();
         SwitchSeatLightsOff(m_table);
         m_table.lights.GoingDay(u"روز اول"_s);
-    });
-}
-
-void LegacyNight::GoingNight()
-{
-    m_steps.HeadTimerReset();
-    ClearSilenceBadges(m_table);
-    m_steps.OutputMute(true);
-    m_table.events.StartTurn([this](CancelToken token) -> Task<> {
-        m_steps.Type(u"همه چشم هارو ببندید! شب میشه"_s, 3s);
-        co_await m_steps.Clip(u"Announcer/ItsNight"_s, 0s, token);
-        m_table.lights.GoingNight(LightController::NightStatus(m_table.game.DayNumber));
     });
 }
 
@@ -283,15 +281,15 @@ Task<> LegacyNight::WakeUpGodFather(Flag shot)
     SwitchSeatLightsOff(m_table);
     m_steps.OutputMute(true);
     m_table.events.StartTurn([this, mayShoot](CancelToken token) -> Task<> {
-        if (m_steps.IsFiveSeats() || mayShoot) {
-            m_steps.Type(m_steps.IsFiveSeats() ? u"پدرخوانده بیدار بشه و هدفش رو انتخاب کنه"_s
-                                               : u"مافیا ها بیدار بشن و هدفشون رو انتخاب کنن"_s,
+        if (IsFiveSeats(m_table) || mayShoot) {
+            m_steps.Type(IsFiveSeats(m_table) ? u"پدرخوانده بیدار بشه و هدفش رو انتخاب کنه"_s
+                                              : u"مافیا ها بیدار بشن و هدفشون رو انتخاب کنن"_s,
                          3s);
-            co_await m_steps.Clip(u"Announcer/Mafia/WakeUp/Shoot"_s, 100ms, token);
+            co_await Announce(m_table, u"Announcer/Mafia/WakeUp/Shoot"_s, token, 100ms);
             m_steps.Type(u"مافیا در حال انجام عملیات..."_s);
         } else {
             m_steps.Type(u"مافیا ها بیدار بشن... (فقط مشورت)"_s, 3s);
-            co_await m_steps.Clip(u"Announcer/Mafia/WakeUp/Consultation"_s, 100ms, token);
+            co_await Announce(m_table, u"Announcer/Mafia/WakeUp/Consultation"_s, token, 100ms);
             m_steps.Type(u"مافیا در حال بحث و مشورت..."_s);
         }
         // The mafia's own timer comes with their turn.
@@ -313,7 +311,7 @@ Task<> LegacyNight::GodFatherTurn(Legacy::GodFatherTurn turn)
             ClosePicker(kGodFather);
             ClosePicker(kFiveSeatShooter);
         });
-        if (m_steps.IsFiveSeats()) {
+        if (IsFiveSeats(m_table)) {
             if (turn.butcheriesLeft > 0 || turn.shotsLeft >= 1) {
                 SetSeatLight(m_table, turn.shooter, true);
                 if (m_table.IsSelf(turn.shooter))
@@ -374,16 +372,22 @@ void LegacyNight::GodFatherSelectedTarget(const Legacy::GodFatherSelectedTarget&
 
 // The roles.
 
-Task<> LegacyNight::WakeUp(const Role& role, RoleWake wake, bool holdsTheTurn)
+Task<> LegacyNight::WakeUp(const NightRole& role, RoleWake wake)
 {
+    if (role.opensTheNight && !m_table.lights.IsNight())
+        m_table.lights.GoingNight(LightController::NightStatus(m_table.game.DayNumber));
+    if (role.unmutes) {
+        m_steps.OutputMute(false);
+        m_steps.SpeakerCleanUp();
+    }
     m_steps.HeadTimerReset();
     SwitchSeatLightsOff(m_table);
-    if (holdsTheTurn)
+    if (role.holdsTheTurn)
         co_await m_table.clock.Wait(kHold);
     m_table.events.StartTurn([this, &role, wake](CancelToken token) { return PlayRole(role, wake, token); });
 }
 
-Task<> LegacyNight::PlayRole(const Role& role, RoleWake wake, CancelToken token)
+Task<> LegacyNight::PlayRole(const NightRole& role, RoleWake wake, CancelToken token)
 {
     const auto end = qScopeGuard([this, &role] {
         if (role.isUnmarked) {
@@ -394,12 +398,12 @@ Task<> LegacyNight::PlayRole(const Role& role, RoleWake wake, CancelToken token)
     const bool isHolder = m_table.IsSelf(wake.holder);
     ::RoleTurn turn{.holder = wake.holder,
                     .wakeUpClip = role.wakeClip,
-                    .deadNotice = u"طبیعی جلوه بدیم، مثلا زنده ای :)"_s,
+                    .deadNotice = kPlaysOnNotice,
                     .lightsHolder = !role.isUnmarked,
                     .bar = isHolder ? role.holderBar : role.othersBar,
                     .waitingLine = isHolder ? role.holderText : role.othersText,
                     .waitingAfter = role.waitingAfter};
-    role.choose(*this, wake, turn);
+    role.choose(m_table, wake, turn);
     m_steps.Type(role.wakeText);
     co_await RunRoleTurn(m_table, *m_pickers[role.name], turn, token);
 }
@@ -533,15 +537,15 @@ void LegacyNight::AneDieHardWork(const Classic::DieHardInquiry& announcement)
     m_table.events.StartTurn([this, used = announcement.isInquired](CancelToken token) -> Task<> {
         if (!used) {
             m_steps.Type(u"جان سخت استعلام نگرفت"_s, 2s);
-            co_await m_steps.Clip(u"Announcer/DieHard/Inquired/Not"_s, 100ms, token);
+            co_await Announce(m_table, u"Announcer/DieHard/Inquired/Not"_s, token, 100ms);
             co_return;
         }
         m_steps.Type(u"جان سخت استعلام گرفت"_s, 2s);
-        co_await m_steps.Clip(u"Announcer/DieHard/Inquired"_s, 100ms, token);
+        co_await Announce(m_table, u"Announcer/DieHard/Inquired"_s, token, 100ms);
         const auto report = m_table.game.deathReport.value<QList<Classes::Roles>>();
         if (report.isEmpty()) {
             m_steps.Type(u"کسی خارج نشده"_s, 2s);
-            co_await m_steps.Clip(u"Announcer/NoOne/Left"_s, 100ms, token);
+            co_await Announce(m_table, u"Announcer/NoOne/Left"_s, token, 100ms);
             co_return;
         }
 
@@ -554,7 +558,7 @@ void LegacyNight::AneDieHardWork(const Classic::DieHardInquiry& announcement)
             panel->Open();
         const QStringList clips = ReportClips(report);
         for (const QString& clip : clips)
-            co_await m_steps.Clip(clip, 100ms, token);
+            co_await Announce(m_table, clip, token, 100ms);
     });
 }
 
@@ -566,15 +570,15 @@ void LegacyNight::AnePsychiatristWork(const Classic::RoleWork& announcement)
         const ClassicPlayerCtr* silenced = m_steps.Find(announcement.target);
         if (!announcement.hasActed || !silenced) {
             m_steps.Type(u"شب گذشته، روانپزشک کسی رو ساکت نکرد"_s, 3s);
-            co_await m_steps.Clip(u"Announcer/Psychiatrist/Decided/None"_s, 100ms, token);
+            co_await Announce(m_table, u"Announcer/Psychiatrist/Decided/None"_s, token, 100ms);
             co_return;
         }
         m_steps.Type(
             TableText::WithNumber(u"روانپزشک تصمیم گرفت شماره "_s, silenced->Position(), u" امروز کاملا ساکت باشه"_s),
             4s);
-        co_await m_steps.Clip(u"Announcer/Psychiatrist/Decided"_s, 0s, token);
-        co_await m_steps.Clip(NumberClip(silenced->Position()), 0s, token);
-        co_await m_steps.Clip(u"Announcer/Today/BeQuiet"_s, 0s, token);
+        co_await Announce(m_table, u"Announcer/Psychiatrist/Decided"_s, token);
+        co_await Announce(m_table, NumberClip(silenced->Position()), token);
+        co_await Announce(m_table, u"Announcer/Today/BeQuiet"_s, token);
         silenced->Seat().SetSilence(true);
     });
 }
@@ -584,7 +588,7 @@ void LegacyNight::AneDeads(const Payload::Deaths& deaths)
     m_table.events.StartTurn([this, deaths](CancelToken token) -> Task<> {
         if (deaths.count < 1) {
             m_steps.Type(u"شب گذشته هیچ کشته ای نداشتیم!"_s, 3s);
-            co_await m_steps.Clip(u"Announcer/NoOne/"_s + deaths.noOneClip, 100ms, token);
+            co_await Announce(m_table, u"Announcer/NoOne/"_s + deaths.noOneClip, token, 100ms);
             co_return;
         }
         QList<ClassicPlayerCtr*> victims;
@@ -602,13 +606,13 @@ void LegacyNight::AneDeads(const Payload::Deaths& deaths)
         });
 
         m_steps.Type(Markup::Plain(Utility::PosNumberConverter(deaths.count) + u" کشته در شب گذشته داشتیم"_s), 3s);
-        co_await m_steps.Clip(u"Announcer/Death/%1"_s.arg(deaths.count), 100ms, token);
+        co_await Announce(m_table, u"Announcer/Death/%1"_s.arg(deaths.count), token, 100ms);
         Markup names = Markup::Plain(u"خداحافظی می کنیم با بازیکن شماره "_s);
         for (qsizetype index = 0; index < victims.size(); ++index)
             names = names + TableText::WithNumber({}, victims[index]->Position(),
                                                   index + 1 < victims.size() ? u" و "_s : QString());
         m_steps.Type(names, std::chrono::seconds(deaths.count * 2 + 2));
-        co_await m_steps.Clip(u"Announcer/Death/Bye"_s, 100ms, token);
+        co_await Announce(m_table, u"Announcer/Death/Bye"_s, token, 100ms);
         co_await m_steps.DieTogether(victims, token);
     });
 }

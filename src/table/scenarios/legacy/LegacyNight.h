@@ -15,6 +15,7 @@ namespace Legacy {
 
 class LegacySetup;
 class LegacySteps;
+struct NightRole;
 
 /// The night at the all-in-one table: the introduction night, the mafia's turn and shot, the six roles, their
 /// answers, and the morning's announcements and deaths.
@@ -24,18 +25,15 @@ public:
     LegacyNight(LegacySteps& steps, const LegacySetup& setup);
 
 private:
-    struct Role;
-
     void IntroductionNight();
     void HandUp(const QString& role, const QString& clip);
     void IntroductionNightEnd();
-    void GoingNight();
     Task<> WakeUpGodFather(Flag shot);
     Task<> GodFatherTurn(Legacy::GodFatherTurn turn);
     void GodFatherAimed(const SeatOf& aim);
     void GodFatherSelectedTarget(const Legacy::GodFatherSelectedTarget& shot);
-    Task<> WakeUp(const Role& role, RoleWake wake, bool holdsTheTurn);
-    Task<> PlayRole(const Role& role, RoleWake wake, CancelToken token);
+    Task<> WakeUp(const NightRole& role, RoleWake wake);
+    Task<> PlayRole(const NightRole& role, RoleWake wake, CancelToken token);
 
     Task<> GFatherWorkDone();
     Task<> DrLecterWorkDone();

@@ -51,6 +51,8 @@ LegacySetup::LegacySetup(LegacySteps& steps)
     events.On(u"ReportPlayerResult"_s, Dispatch::Beside,
               [&table](const Payload::Word& result) { AnswerReport(table.toasts, result); });
 
+    // A new game's count starts at its first day, so that the night after it is the first night.
+    table.game.DayNumber = 1;
     // It only says whose turn it is, since this table never opens the microphone; a missing one shows as elsewhere.
     table.game.SetSoundDevices(table.services.platform.Sound());
     table.workerButtons[ButtonName::kTalk].SetCaption(table.game.IsMicMissing() ? kNoMicrophone : u"نوبت شما"_s);
@@ -151,7 +153,7 @@ void LegacySetup::ShowMenuButtons()
 {
     QStringList names = m_steps.table.profile.tableButtons;
     // There is no inquiry to report at five seats.
-    if (m_steps.IsFiveSeats())
+    if (IsFiveSeats(m_steps.table))
         names.removeOne(ButtonName::kDeathReport);
     ShowTableButtons(m_steps.table, names, !m_steps.SelfAlive());
 }
@@ -172,7 +174,7 @@ void LegacySetup::ReconnectingData(const TableEvent& event)
     const auto self = std::ranges::find(data.players, table.SelfTag(), &Classes::GamePlayerData::Tag);
     if (self != data.players.end()) {
         table.workerButtons[ButtonName::kChallenge].SetCount(self->Champion.UsageChallenge);
-        if (self->Side == u"Mafia")
+        if (Words::Of<Words::Side>(self->Side) == Words::Side::Mafia)
             m_mafia = data.mafia;
     }
     Seat(data.players, true);

@@ -49,13 +49,6 @@ void LegacySteps::Type(const Markup& text, std::chrono::milliseconds time)
     table.board.WritingOnBoard(text, {}, time);
 }
 
-Task<> LegacySteps::Clip(QString key, std::chrono::milliseconds extra, CancelToken token)
-{
-    co_await Announce(table, std::move(key), token);
-    if (extra > 0ms)
-        co_await table.clock.Wait(extra, token);
-}
-
 Task<TurnEnd> LegacySteps::Bar(std::chrono::milliseconds drain, std::chrono::milliseconds pulseAfter,
                                std::chrono::milliseconds rest, CancelToken token)
 {
@@ -85,7 +78,7 @@ bool LegacySteps::SelfAlive() const
     return table.seating.SelfAlive();
 }
 
-bool LegacySteps::IsFiveSeats() const
+bool IsFiveSeats(const TableContext& table)
 {
     return table.seating.AllPlayers().size() == 5;
 }
@@ -123,7 +116,7 @@ Task<> LegacySteps::Die(ClassicPlayerCtr* victim, Farewell farewell, CancelToken
     victim->Seat().SetSilence(false);
 
     if (farewell == Farewell::Announced)
-        co_await Clip(u"Announcer/Death/Bye"_s, 0ms, token);
+        co_await Announce(table, u"Announcer/Death/Bye"_s, token);
     victim->SetPose(Pose::Falling);
     if (farewell == Farewell::Announced)
         table.announcer.Play(NumberClip(victim->Position()));
@@ -145,7 +138,7 @@ Task<> LegacySteps::DieTogether(QList<ClassicPlayerCtr*> victims, CancelToken to
 
     for (ClassicPlayerCtr* victim : std::as_const(victims)) {
         victim->BeginDying();
-        co_await Clip(NumberClip(victim->Position()), 500ms, token);
+        co_await Announce(table, NumberClip(victim->Position()), token, 500ms);
         victim->Seat().SetSilence(false);
         victim->SetPose(Pose::Falling);
         if (victim->IsSelf())

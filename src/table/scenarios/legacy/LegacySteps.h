@@ -10,6 +10,9 @@ class TableContext;
 
 namespace Legacy {
 
+/// The smallest table, where the godfather shoots alone and the detective's inquiries are counted.
+bool IsFiveSeats(const TableContext& table);
+
 /// The steps that the all-in-one table's phases share. Each module holds a reference to the one that the
 /// controller owns.
 class LegacySteps
@@ -25,8 +28,6 @@ public:
 
     /// The board's line, typed in afresh and evenly over `time`.
     void Type(const Markup& text, std::chrono::milliseconds time = 1s);
-    /// Starts a clip and waits its whole length and `extra` more.
-    Task<> Clip(QString key, std::chrono::milliseconds extra, CancelToken token);
 
     /// The bar of a turn: drains over `drain`, pulses after `pulseAfter`, ends `rest` later.
     Task<TurnEnd> Bar(std::chrono::milliseconds drain, std::chrono::milliseconds pulseAfter,
@@ -39,7 +40,6 @@ public:
     void OutputMute(bool isMuted);
 
     bool SelfAlive() const;
-    bool IsFiveSeats() const;
     ClassicPlayerCtr* Find(const QString& tag) const;
     /// `own` for the local player, else the number of `player` inside `before` and `after`.
     Markup OwnOr(const ClassicPlayerCtr& player, const QString& own, const QString& before, const QString& after) const;

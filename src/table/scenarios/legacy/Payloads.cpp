@@ -47,7 +47,7 @@ ReconnectingData ReconnectingData::Read(const TableEvent& event, const QString& 
                           .dieHardReport = event.Read<QList<Classes::Roles>>(3),
                           .players = event.Read<QList<Classes::GamePlayerData>>(4)};
     const auto self = std::ranges::find(data.players, selfTag, &Classes::GamePlayerData::Tag);
-    if (self != data.players.end() && self->Side == u"Mafia")
+    if (self != data.players.end() && Words::Of<Words::Side>(self->Side) == Words::Side::Mafia)
         data.mafia = event.Read<QList<Classes::GamePlayerData>>(5);
     return data;
 }
@@ -79,9 +79,9 @@ DefenseTurn DefenseTurn::Read(const TableEvent& event)
             .talkTime = event.Number(4)};
 }
 
-SkippedTurn SkippedTurn::Read(const TableEvent& event)
+Payload::SkippedDefence ReadSkip(const TableEvent& event)
 {
-    return {.tag = event.Text(1), .isLast = IsLast(event.Text(2)), .isAutomatic = event.Flag(3)};
+    return {.tag = event.Text(1), .isDisconnected = event.Flag(3), .isLast = IsLast(event.Text(2))};
 }
 
 IntroductionGoingDay IntroductionGoingDay::Read(const TableEvent& event)
@@ -198,9 +198,12 @@ SelectYourLastCard SelectYourLastCard::Read(const TableEvent& event)
     return {.chooser = event.Text(1), .cards = event.Number(2)};
 }
 
-PlayerSelectedLastCard PlayerSelectedLastCard::Read(const TableEvent& event)
+Payload::LastCardChosen ReadChosenCard(const TableEvent& event)
 {
-    return {.chooser = event.Text(1), .index = event.Number(2), .card = event.Read<Classes::LastCards>(3)};
+    const auto card = event.Read<Classes::LastCards>(3);
+    return {.selector = event.Text(1),
+            .index = event.Number(2),
+            .card = {.CardNameEn = card.NameEn, .CardNameFa = card.NameFa, .CardGemColor = card.GemColor}};
 }
 
 LastCardWork LastCardWork::ReadDay(const TableEvent& event)
@@ -250,12 +253,6 @@ ChaosSelect ChaosSelect::Read(const TableEvent& event)
 FinalSelectChaos FinalSelectChaos::Read(const TableEvent& event)
 {
     return {.selector = event.Text(1), .seats = event.Read<QList<int>>(2)};
-}
-
-EndGameAndShowRoles EndGameAndShowRoles::Read(const TableEvent& event)
-{
-    return {.hasMafiaWon = Words::Of<Answers::Winner>(event.Text(1)) == Answers::Winner::MafiaWinner,
-            .players = event.Read<QList<Classes::GamePlayerData>>(2)};
 }
 
 PersonalRewards PersonalRewards::Read(const TableEvent& event)

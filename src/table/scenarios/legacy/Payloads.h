@@ -107,16 +107,9 @@ struct DefenseTurn
     bool operator==(const DefenseTurn&) const = default;
 };
 
-/// "SkippedTalkingTurn" and "SkippedDefenseTurn" alike.
-struct SkippedTurn
-{
-    QString tag;
-    bool isLast = true;
-    bool isAutomatic = false;
-
-    static SkippedTurn Read(const TableEvent& event);
-    bool operator==(const SkippedTurn&) const = default;
-};
+/// "SkippedTalkingTurn" and "SkippedDefenseTurn" alike: the tag, whether nobody follows, and whether the server
+/// skipped the turn of one who had dropped.
+Payload::SkippedDefence ReadSkip(const TableEvent& event);
 
 struct IntroductionGoingDay
 {
@@ -276,15 +269,8 @@ struct SelectYourLastCard
     bool operator==(const SelectYourLastCard&) const = default;
 };
 
-struct PlayerSelectedLastCard
-{
-    QString chooser;
-    int index = 0;
-    Classes::LastCards card;
-
-    static PlayerSelectedLastCard Read(const TableEvent& event);
-    bool operator==(const PlayerSelectedLastCard&) const = default;
-};
+/// "PlayerSelectedLastCard", whose card comes as the deck holds it.
+Payload::LastCardChosen ReadChosenCard(const TableEvent& event);
 
 /// "LastCardWorkInDay" and "LastCardWorkInNight": a list whose entries are each enciphered once more.
 struct LastCardWork
@@ -342,15 +328,6 @@ struct FinalSelectChaos
 
     static FinalSelectChaos Read(const TableEvent& event);
     bool operator==(const FinalSelectChaos&) const = default;
-};
-
-struct EndGameAndShowRoles
-{
-    bool hasMafiaWon = false;
-    QList<Classes::GamePlayerData> players;
-
-    static EndGameAndShowRoles Read(const TableEvent& event);
-    bool operator==(const EndGameAndShowRoles&) const = default;
 };
 
 /// "SoloRewardAndFinish": the lone result of a leaver, under the Personal key set.

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/Literals.h"
+
+#include <QString>
+
+#include <chrono>
+
+/// What a table says where the shared phases let it say it otherwise, and the breaths it takes after the calls that
+/// they await. The shared phases read it as they read the pace; every table keeps the defaults but the all-in-one.
+struct TablePhrases
+{
+    /// A board's title and detail, each typed over its time.
+    struct Line
+    {
+        QString title;
+        QString detail = {};
+        std::chrono::milliseconds titleTime = 1s;
+        std::chrono::milliseconds detailTime = 1s;
+    };
+
+    /// The eyes close for the night.
+    Line nightFalls = {QStringLiteral("همه چشم هارو ببندید!"), QStringLiteral("شب میشه"), 1500ms};
+    /// After the call that closes the eyes for the half-day sleep, and after the one that ends it.
+    std::chrono::milliseconds afterHalfDayCall{};
+    std::chrono::milliseconds afterDayCall{};
+};
