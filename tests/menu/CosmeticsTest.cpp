@@ -1,3 +1,6 @@
+#include "audio/Audio.h"
+#include "audio/DataSound.h"
+#include "audio/Mixer.h"
 #include "core/Dates.h"
 #include "menu/cosmetics/AvatarChanger.h"
 #include "menu/cosmetics/GuidePanel.h"
@@ -400,6 +403,39 @@ TEST_F(Frames, TheChosenDurationIsSentAndAFreeFrameGoesForNothing)
     EXPECT_EQ(Sent("BoaAvatarFrame").size(), 2);
 }
 
+TEST_F(Frames, APreviewLeavesBeforeTheNextComesInWithItsSoundAndAnErrorRebuildsItInPlace)
+{
+    OpenTab(GuidePanel::AvatarFrameTab);
+    FrameCollection& frames = Collection(false);
+    QStringList heard;
+    QObject::connect(&services.audio.mixer, &Mixer::started, &frames,
+                     [&heard](auto, const QString& name) { heard << name; });
+    QStringList seen;
+    QObject::connect(&frames, &FrameCollection::previewLeaving, [&seen] { seen << u"leaves"_s; });
+    QObject::connect(&frames, &FrameCollection::previewEntering, [&seen] { seen << u"enters"_s; });
+
+    frames.Select(u"Silver"_s);
+    clock.Advance(FrameCollection::kPreviewExit - 1ms);
+    EXPECT_EQ(frames.PreviewName(), u"Plain") << "the old one is still going";
+    EXPECT_FALSE(heard.contains(DataSound::AvatarBoxShown));
+    clock.Advance(1ms);
+    EXPECT_EQ(frames.PreviewName(), u"Silver");
+    EXPECT_EQ(heard.count(DataSound::AvatarBoxShown), 1) << "as the new one starts to come in";
+    EXPECT_FALSE(frames.IsInfoShown());
+    frames.Select(u"Ruby"_s);
+    clock.Advance(FrameCollection::kPreviewEntry);
+    EXPECT_EQ(frames.PreviewName(), u"Silver") << "no second choice while one comes in";
+    EXPECT_TRUE(frames.IsInfoShown());
+    EXPECT_THAT(seen, ElementsAre(u"leaves", u"enters"));
+
+    frames.Button()->Click();
+    Answer(false, u"Silver"_s, Reply(u"Error"_s));
+    EXPECT_EQ(heard.count(DataSound::AvatarBoxShown), 2) << "rebuilt at once, with nothing to leave";
+    EXPECT_THAT(seen, ElementsAre(u"leaves", u"enters", u"enters"));
+    clock.Advance(FrameCollection::kPreviewEntry);
+    EXPECT_TRUE(frames.IsInfoShown());
+}
+
 TEST_F(Frames, EveryAnswerOfEitherCollectionFreesTheButtonAndSaysWhatHappened)
 {
     for (const bool chat : {false, true}) {
@@ -536,7 +572,13 @@ TEST_F(Stickers, ASwapGoesToTheServerAndIntoTheAccountWhenThePanelCloses)
     EXPECT_TRUE(Guide().Placing().isEmpty());
     Guide().TapSticker(u"S18"_s);
     Guide().TapSticker(u"S3"_s);
-    EXPECT_THAT(Guide().ActiveStickers(), ElementsAre(u"S0", u"S18", u"S6", u"S9", u"S12", u"S15"));
+    clock.Advance(GuidePanel::kFlight - 1ms);
+    Guide().TapSticker(u"S6"_s);
+    EXPECT_EQ(Guide().ActiveStickers().at(1), u"S3") << "it takes the place only when it lands there";
+    clock.Advance(1ms);
+    EXPECT_TRUE(Guide().Placing().isEmpty());
+    EXPECT_THAT(Guide().ActiveStickers(), ElementsAre(u"S0", u"S18", u"S6", u"S9", u"S12", u"S15"))
+        << "a tap in flight changes nothing";
     EXPECT_TRUE(Guide().CollectedStickers().contains(u"S3"));
     Close();
     ASSERT_EQ(Sent("ChangeActiveEmoji").size(), 1);

@@ -1,3 +1,7 @@
+#include "audio/Audio.h"
+#include "audio/DataSound.h"
+#include "audio/Mixer.h"
+#include "menu/chat/ChatRoom.h"
 #include "menu/social/PlayerInfoController.h"
 #include "menu/social/ReportPopup.h"
 #include "support/MenuFixture.h"
@@ -64,6 +68,16 @@ TEST_F(ProfilePage, AnotherPlayersPageOpensOnTheAnswerToItsOwnRequestOnly)
     EXPECT_FALSE(IsWaiting()) << "an unanswered profile does not lock the menu";
     AnswerProfile(Other(u"P4"_s));
     EXPECT_FALSE(Page().IsOpen()) << "an answer after the wait was given up";
+}
+
+TEST_F(ProfilePage, AnAvatarInTheChatClicksAsItAsksForThePage)
+{
+    QStringList heard;
+    QObject::connect(&services.audio.mixer, &Mixer::started, &Page(),
+                     [&heard](auto, const QString& name) { heard << name; });
+    Get<ChatRoom>().ShowProfile(u"P2"_s);
+    EXPECT_THAT(heard, testing::ElementsAre(DataSound::ButtonClick));
+    EXPECT_EQ(Sent("GetOtherPlayerInfo").size(), 1);
 }
 
 TEST_F(ProfilePage, TheLastPlayerShownIsServedAgainFromWhatWasKeptWithoutAsking)

@@ -48,14 +48,21 @@ TEST_F(StandinWorld, TheSeasonedAccountsHistoryAgreesWithHisRecordAndHisLettersW
     EXPECT_NEAR(double(mafia) / games.size(), double(record.TotalPlayInMafia) / record.TotalPlay, 0.06);
     EXPECT_NEAR(double(won) / games.size(), double(record.WinInMafia + record.WinInCity) / record.TotalPlay, 0.06);
     const QDateTime made = accounts.MadeAt(veteran);
+    QSet<qint64> lengths;
+    QSet<QString> roles;
     for (qsizetype game = 0; game < games.size(); ++game) {
         const QDateTime end = Dates::Parse(games[game].GameEndTime);
+        lengths.insert(Dates::Parse(games[game].GameStartTime).secsTo(end));
+        roles.insert(games[game].Role);
         EXPECT_GT(end, made);
         EXPECT_LT(end, clock.Now());
         if (game > 0) {
             EXPECT_GT(end, Dates::Parse(games[game - 1].GameEndTime)) << "the newest last";
         }
     }
+    // Each card tells its own game: how long it lasted and in which role.
+    EXPECT_GT(lengths.size(), games.size() / 2);
+    EXPECT_GT(roles.size(), 4);
 }
 
 TEST_F(StandinWorld, NoLetterIsOlderThanTheAccountItCameTo)

@@ -457,8 +457,10 @@ void ChatRoom::AddEmoji(int index)
 
 void ChatRoom::ShowProfile(const QString& tag)
 {
-    if (!tag.isEmpty())
-        m_hub.OpenProfile(tag);
+    if (tag.isEmpty())
+        return;
+    m_services.sounds.PlaySound(DataSound::ButtonClick);
+    m_hub.OpenProfile(tag);
 }
 
 void ChatRoom::Click()

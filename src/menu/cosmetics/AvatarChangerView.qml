@@ -9,12 +9,38 @@ Popup {
     id: root
 
     required property AvatarChanger model
+    readonly property bool loaded: !model.loading
+
+    // The preview sparkles as it is built, and the button fades in after it.
+    onLoadedChanged: {
+        if (loaded) {
+            stars.play()
+            buttonEntrance.restart()
+        } else {
+            buttonEntrance.stop()
+            buy.opacity = 0
+        }
+    }
+    Component.onCompleted: {
+        if (loaded)
+            buy.opacity = 1
+    }
 
     objectName: "avatars"
     manager: model
     title: "عکس پروفایل"
     tone: Theme.purple
     boxWidth: 1500
+
+    NumberAnimation {
+        id: buttonEntrance
+
+        target: buy
+        property: "opacity"
+        from: 0
+        to: 1
+        duration: Theme.paced(1000)
+    }
 
     RowLayout {
         Layout.fillWidth: true
@@ -30,9 +56,21 @@ Popup {
                 picture: root.model.preview
                 frame: root.model.frame
                 size: 320
+
+                Sparkles {
+                    id: stars
+
+                    anchors.centerIn: parent
+                    width: 120
+                    height: 120
+                    reach: 260
+                }
             }
             BuyButton {
+                id: buy
+
                 objectName: "avatars.buy"
+                opacity: 0
                 Layout.alignment: Qt.AlignHCenter
                 Layout.minimumWidth: 380
                 model: root.model.button
@@ -66,8 +104,16 @@ Popup {
                 contentItem: Item {
                     Card {
                         anchors { fill: parent; margins: 6 }
-                        highlighted: cell.picked
-                        sunken: !cell.picked
+                        sunken: true
+                    }
+                    // The highlight passes from the cell left to the one chosen as both fade.
+                    RoundRect {
+                        anchors { fill: parent; margins: 6 }
+                        radius: Theme.radius
+                        color: Theme.alpha(Theme.gold, 0.1)
+                        border { width: 3; color: Theme.gold }
+                        opacity: cell.picked ? 1 : 0
+                        Behavior on opacity { NumberAnimation { duration: Theme.paced(500) } }
                     }
                     Avatar {
                         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 16 }

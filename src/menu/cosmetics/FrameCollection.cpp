@@ -140,6 +140,8 @@ Task<> FrameCollection::Load()
         SetupFrameInfo(*shown);
     }
     emit changed();
+    if (shown)
+        emit previewEntering();
     emit ready();
 }
 
@@ -151,17 +153,22 @@ void FrameCollection::Select(const QString& name)
     m_flows.Start(ChangePreview(name));
 }
 
-Task<> FrameCollection::ChangePreview(QString name)
+Task<> FrameCollection::ChangePreview(QString name, bool replacing)
 {
     m_changing = true;
     m_countdown.Clear();
     m_infoShown = false;
     emit changed();
     // The old preview leaves, then the new one comes in.
-    co_await m_services.clock.Wait(500ms);
+    if (replacing) {
+        emit previewLeaving();
+        co_await m_services.clock.Wait(kPreviewExit);
+    }
     m_preview = name;
     emit changed();
-    co_await m_services.clock.Wait(300ms);
+    m_services.sounds.PlaySound(DataSound::AvatarBoxShown);
+    emit previewEntering();
+    co_await m_services.clock.Wait(kPreviewEntry);
     m_changing = false;
     if (const Classes::Frames* frame = Find(name))
         SetupFrameInfo(*frame);
@@ -381,7 +388,7 @@ void FrameCollection::CallBackBuyFrame(const Classes::Frames& frame, const Class
         m_services.toasts.AddToast(Toast::Warning, u"اعتبار"_s + gap + name + u" تمام شده"_s, 2);
         break;
     case Word::Error:
-        m_flows.Start(ChangePreview(frame.Name));
+        m_flows.Start(ChangePreview(frame.Name, false));
         m_services.toasts.AddToast(Toast::LowLevelError, u"مشکلی به وجود اومده... چند لحظه بعد دوباره تلاش کنید"_s, 2);
         break;
     case Word::Unknown:

@@ -50,6 +50,9 @@ public:
     enum class Kind { Avatar, Chat };
     /// An owned frame this close to its end is taken off on the client.
     static constexpr std::chrono::seconds kExpiryLead{10};
+    /// How long the old preview takes to go, and the new one to come in.
+    static constexpr std::chrono::milliseconds kPreviewExit{500};
+    static constexpr std::chrono::milliseconds kPreviewEntry{300};
 
     FrameCollection(UIController& hub, Purchase& purchase, Kind kind, std::function<void()> closeHost,
                     QObject* parent = nullptr);
@@ -83,10 +86,15 @@ signals:
     void changed();
     /// The list is built, after a Show().
     void ready();
+    /// The preview shown goes: the avatar shrinks to half, the bubble fades (kPreviewExit).
+    void previewLeaving();
+    /// The preview of `preview` comes up from below (kPreviewEntry), and sparkles once it has arrived.
+    void previewEntering();
 
 private:
     Task<> Load();
-    Task<> ChangePreview(QString name);
+    /// Builds the preview of `name` anew; the one shown goes first unless it stays where it is rebuilt.
+    Task<> ChangePreview(QString name, bool replacing = true);
     const QList<Classes::Frames>& Catalogue() const;
     const Classes::Frames* Find(const QString& name) const;
     const Classes::BubbleTheme* Owned(const QString& name) const;

@@ -12,6 +12,60 @@ Item {
     required property FrameCollection collection
     required property string prefix
 
+    Connections {
+        target: root.collection
+        function onReady() { listEntrance.restart() }
+        function onPreviewLeaving() {
+            arrival.stop()
+            departure.restart()
+        }
+        function onPreviewEntering() {
+            departure.stop()
+            arrival.restart()
+        }
+    }
+
+    SequentialAnimation {
+        id: listEntrance
+
+        PropertyAction { target: grid; property: "opacity"; value: 0 }
+        NumberAnimation { target: grid; property: "opacity"; to: 1; duration: Theme.paced(1000) }
+    }
+
+    // The avatar shrinks to half, the bubble fades.
+    ParallelAnimation {
+        id: departure
+
+        NumberAnimation {
+            target: preview
+            property: "scale"
+            to: root.collection.chat ? 1 : 0.5
+            duration: Theme.paced(500)
+        }
+        NumberAnimation {
+            target: preview
+            property: "opacity"
+            to: root.collection.chat ? 0 : 1
+            duration: Theme.paced(500)
+        }
+    }
+
+    SequentialAnimation {
+        id: arrival
+
+        PropertyAction { target: preview; property: "scale"; value: 1 }
+        PropertyAction { target: preview; property: "opacity"; value: 1 }
+        PropertyAction { target: lift; property: "y"; value: root.collection.chat ? 200 : 326 }
+        NumberAnimation {
+            target: lift
+            property: "y"
+            to: 0
+            duration: Theme.paced(300)
+            easing.type: Easing.OutBack
+        }
+        ScriptAction { script: stars.play() }
+    }
+
     RowLayout {
         anchors.fill: parent
         spacing: Theme.gapLarge
@@ -20,6 +74,7 @@ Item {
             id: grid
 
             objectName: root.prefix + ".list"
+            opacity: root.collection.loading ? 0 : 1
             Layout.fillWidth: true
             Layout.fillHeight: true
             loading: root.collection.loading
@@ -74,60 +129,78 @@ Item {
             Layout.fillHeight: true
             tone: Theme.surface
 
-            // The preview: the player in the frame, or a message of his in the bubble.
+            // The preview: the player in the frame, or a message of his in the bubble. A new one rises from below
+            // the stage and sparkles once it stands.
             Item {
                 id: stage
 
                 anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: Theme.gap }
                 height: 380
+                clip: true
 
-                Avatar {
-                    objectName: root.prefix + ".preview"
-                    visible: !root.collection.chat
-                    anchors.centerIn: parent
-                    picture: root.collection.picture
-                    frame: root.collection.preview
-                    size: 330
-                }
+                Item {
+                    id: preview
 
-                Row {
-                    visible: root.collection.chat
-                    anchors.centerIn: parent
-                    spacing: Theme.gap
+                    anchors.fill: parent
+                    transform: Translate { id: lift }
 
                     Avatar {
-                        anchors.top: parent.top
+                        objectName: root.prefix + ".preview"
+                        visible: !root.collection.chat
+                        anchors.centerIn: parent
                         picture: root.collection.picture
-                        frame: root.collection.avatarFrame
-                        size: 150
+                        frame: root.collection.preview
+                        size: 330
                     }
-                    Item {
-                        width: 460
-                        height: 230
 
-                        // The rim's tail points to the avatar, at the start of the line.
-                        BorderImage {
-                            objectName: root.prefix + ".preview"
-                            anchors.fill: parent
-                            source: Art.ChatFrame(root.collection.preview)
-                            border { left: 64; right: 64; top: 64; bottom: 64 }
-                            transform: Scale { xScale: -1; origin.x: 230 }
+                    Row {
+                        visible: root.collection.chat
+                        anchors.centerIn: parent
+                        spacing: Theme.gap
+
+                        Avatar {
+                            anchors.top: parent.top
+                            picture: root.collection.picture
+                            frame: root.collection.avatarFrame
+                            size: 150
                         }
-                        Column {
-                            anchors { fill: parent; margins: 44 }
-                            spacing: 8
-                            Label {
-                                text: root.collection.userName
-                                size: Theme.fontSmall
-                                bold: true
-                                color: Theme.gold
+                        Item {
+                            width: 460
+                            height: 230
+
+                            // The rim's tail points to the avatar, at the start of the line.
+                            BorderImage {
+                                objectName: root.prefix + ".preview"
+                                anchors.fill: parent
+                                source: Art.ChatFrame(root.collection.preview)
+                                border { left: 64; right: 64; top: 64; bottom: 64 }
+                                transform: Scale { xScale: -1; origin.x: 230 }
                             }
-                            Label {
-                                text: "سلام... وقت بخیر"
-                                size: Theme.fontBody
+                            Column {
+                                anchors { fill: parent; margins: 44 }
+                                spacing: 8
+                                Label {
+                                    text: root.collection.userName
+                                    size: Theme.fontSmall
+                                    bold: true
+                                    color: Theme.gold
+                                }
+                                Label {
+                                    text: "سلام... وقت بخیر"
+                                    size: Theme.fontBody
+                                }
                             }
                         }
                     }
+                }
+
+                Sparkles {
+                    id: stars
+
+                    anchors.centerIn: parent
+                    width: 120
+                    height: 120
+                    reach: 260
                 }
 
                 Spinner {

@@ -128,16 +128,15 @@ Markup GuidePanel::CollectedTitle() const
 
 void GuidePanel::TapSticker(const QString& name)
 {
-    if (!IsOpen() || m_loading)
+    if (!IsOpen() || m_loading || m_flying)
         return;
     m_services.sounds.PlaySound(DataSound::ButtonClick);
     const QStringList& collected = m_services.player.u().Stickers.CollectedStickers;
     if (!m_placing.isEmpty()) {
-        // The sticker being placed takes the tapped place of the set.
-        const qsizetype place = m_active.indexOf(name);
-        if (place >= 0 && collected.contains(m_placing))
-            m_active[place] = m_placing;
-        return DisableAnim();
+        if (!m_active.contains(name))
+            return DisableAnim();
+        m_flight.Start(Land(name));
+        return;
     }
     if (!collected.contains(name)) {
         m_services.toasts.AddToast(Toast::Warning, u"شکلک ها رو از فروشگاه جمع آوری کن..."_s, 2);
@@ -149,10 +148,29 @@ void GuidePanel::TapSticker(const QString& name)
     emit changed();
 }
 
-void GuidePanel::DisableAnim()
+Task<> GuidePanel::Land(QString target)
 {
+    m_flying = true;
+    emit flying(int(m_active.indexOf(target)));
+    co_await m_services.clock.Wait(kFlight);
+    // The sticker being placed takes the tapped place of the set.
+    const qsizetype place = m_active.indexOf(target);
+    if (place >= 0 && m_services.player.u().Stickers.CollectedStickers.contains(m_placing))
+        m_active[place] = m_placing;
+    EndPlacement();
+}
+
+void GuidePanel::EndPlacement()
+{
+    m_flying = false;
     m_placing.clear();
     emit changed();
+}
+
+void GuidePanel::DisableAnim()
+{
+    m_flight.Clear();
+    EndPlacement();
 }
 
 void GuidePanel::ShowTab(int tab, int previous)
@@ -162,6 +180,8 @@ void GuidePanel::ShowTab(int tab, int previous)
         if (index == previous)
             frames->Hide();
     }
+    m_flight.Clear();
+    m_flying = false;
     m_placing.clear();
     if (tab == AvatarFrameTab || tab == ChatFrameTab) {
         m_tabLoading = true;
@@ -188,6 +208,8 @@ void GuidePanel::ClosePanel(bool isSilence)
         m_services.player.EditAccount([&](Classes::User& user) { user.Stickers.ActiveStickers = chosen; });
         m_services.connection.Send("ChangeActiveEmoji", {m_services.connection.PersonalJson(chosen)});
     }
+    m_flight.Clear();
+    m_flying = false;
     m_placing.clear();
     m_tabs.Show(Stickers);
     m_shownTab = Stickers;

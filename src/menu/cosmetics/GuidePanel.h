@@ -36,6 +36,8 @@ class GuidePanel : public PanelManager
 public:
     enum Tab { Stickers, AvatarFrameTab, ChatFrameTab, Heroes };
     Q_ENUM(Tab)
+    /// The sticker being placed flies to the place tapped, and takes it when it lands.
+    static constexpr std::chrono::milliseconds kFlight{700};
 
     GuidePanel(UIController& hub, Purchase& purchase);
     ~GuidePanel() override;
@@ -67,9 +69,13 @@ public:
 
 signals:
     void changed();
+    /// The sticker being placed leaves for this place of the set.
+    void flying(int place);
 
 private:
     Task<> LoadSprites();
+    Task<> Land(QString target);
+    void EndPlacement();
     QStringList Catalogue() const;
     void ShowTab(int tab, int previous);
 
@@ -84,4 +90,6 @@ private:
     /// A frame tab is building its list: the tabs wait for it.
     bool m_tabLoading = false;
     int m_shownTab = Stickers;
+    bool m_flying = false;
+    Scope m_flight;
 };

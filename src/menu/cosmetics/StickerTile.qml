@@ -2,7 +2,8 @@ import QtQuick
 import Vuskhold.Assets
 import Vuskhold.Ui
 
-// One sticker of the customisation panel; `wobbling` while it may take the one being placed.
+// One sticker of the customisation panel; `wobbling` while it may take the one being placed. A tap pops its picture
+// in again, after `popDelay`.
 ButtonBase {
     id: root
 
@@ -10,10 +11,16 @@ ButtonBase {
     property bool wobbling: false
     property bool missing: false
     property bool picked: false
+    property int popDelay: 0
     property real wobble: 1
+    property real grown: 1
 
     width: 150
     height: 150
+    onClicked: {
+        if (!wobbling)
+            pop.restart()
+    }
 
     contentItem: Item {
         Card {
@@ -25,7 +32,7 @@ ButtonBase {
             anchors { fill: parent; margins: 14 }
             source: Art.Sticker(root.sticker)
             opacity: root.missing ? 0.35 : 1
-            scale: root.wobble
+            scale: root.wobble * root.grown
         }
         Icon {
             anchors { right: parent.right; bottom: parent.bottom; margins: 10 }
@@ -37,11 +44,19 @@ ButtonBase {
     }
 
     SequentialAnimation {
+        id: pop
+
+        PropertyAction { target: root; property: "grown"; value: 0 }
+        PauseAnimation { duration: Theme.paced(root.popDelay) }
+        NumberAnimation { target: root; property: "grown"; to: 1; duration: Theme.paced(500); easing.type: Easing.OutBack }
+    }
+
+    SequentialAnimation {
         running: root.wobbling
         loops: Animation.Infinite
         onStopped: root.wobble = 1
-        PauseAnimation { duration: Math.floor(Math.random() * 400) }
-        NumberAnimation { target: root; property: "wobble"; to: 1.08; duration: Theme.paced(350); easing.type: Easing.OutQuad }
-        NumberAnimation { target: root; property: "wobble"; to: 1; duration: Theme.paced(650); easing.type: Easing.OutElastic }
+        PauseAnimation { duration: Math.floor(Math.random() * 2000) }
+        NumberAnimation { target: root; property: "wobble"; to: 1.05; duration: Theme.paced(350); easing.type: Easing.OutQuad }
+        NumberAnimation { target: root; property: "wobble"; to: 1; duration: Theme.paced(1650); easing.type: Easing.OutElastic }
     }
 }

@@ -7,7 +7,12 @@
 #include "standin/champions/ChampionShop.h"
 #include "standin/content/Catalogue.h"
 #include "standin/content/Pictures.h"
+#include "standin/game/Player.h"
+#include "standin/game/Scenario.h"
+#include "standin/game/classic/Classic.h"
+#include "standin/game/mot/MaskOfTruth.h"
 #include "standin/game/phases/Ending.h"
+#include "standin/game/ranger/Ranger.h"
 #include "standin/home/Progress.h"
 #include "standin/treasures/Treasures.h"
 
@@ -171,6 +176,26 @@ void Accounts::CreateVeteran()
     user.PlayHistories = PastGames(user);
 }
 
+namespace {
+
+/// A role that the scenario numbered `index` deals to that side, the `nth` of them round; empty when it has none.
+QString RoleOfSide(int index, bool mafia, int nth)
+{
+    for (const Scenario* scenario : {&ClassicScenario(), &MaskOfTruthScenario(), &RangerScenario()}) {
+        if (int(scenario->id) != index)
+            continue;
+        QStringList names;
+        for (const Classes::Roles& role : scenario->roles) {
+            if ((role.Side == kMafia) == mafia && !names.contains(role.NameFa))
+                names.append(role.NameFa);
+        }
+        return names.isEmpty() ? QString() : names.at(nth % names.size());
+    }
+    return {};
+}
+
+} // namespace
+
 QList<Classes::PlayHistory> Accounts::PastGames(const Classes::User& user) const
 {
     // His last games, one every evening, as his record tells them: wins and sides in its proportions.
@@ -190,6 +215,9 @@ QList<Classes::PlayHistory> Accounts::PastGames(const Classes::User& user) const
         for (const Classes::OverallRewards& reward : rewards)
             (reward.RewardName == u"Trophy" ? trophies : coins) += reward.Value.toInt();
         const QDateTime end = now.addDays(game - kVeteranHistory).addSecs(-3600);
+        // Each evening's game lasted its own while, in a role of its own.
+        const int seconds = (12 + game * 11 % 27) * 60 + game * 37 % 60;
+        const QString role = RoleOfSide(offer.Index, mafia, game);
         games.append({.Title = won ? u"پیروزی"_s : u"شکست"_s,
                       .Type = won ? Words::GameResult::Win : Words::GameResult::Lose,
                       .Scenario = offer.NameFa,
@@ -197,11 +225,13 @@ QList<Classes::PlayHistory> Accounts::PastGames(const Classes::User& user) const
                       .Champion = user.Character,
                       .Ratio = 1,
                       .Side = mafia ? u"مافیا"_s : u"شهروند"_s,
-                      .Role = mafia ? u"مافیا ساده"_s : u"شهروند ساده"_s,
+                      .Role = !role.isEmpty() ? role
+                              : mafia         ? u"مافیا ساده"_s
+                                              : u"شهروند ساده"_s,
                       .CollectedCoin = coins,
                       .CollectedXp = won ? kWinExperience : kLossExperience,
                       .CollectedTrophy = trophies,
-                      .GameStartTime = Dates::Format(end.addSecs(-25 * 60)),
+                      .GameStartTime = Dates::Format(end.addSecs(-seconds)),
                       .GameEndTime = Dates::Format(end)});
     }
     return games;
