@@ -89,12 +89,12 @@ TEST_F(RangerJourney, ADayWithAGunATestamentAndTheStatusQuery)
     Event("CountingQueryVote", 6, true);
     Classes::SideDeathReport report;
     report.MafiaDeads = 1;
-    report.CitizenDeads = 2;
     Event("AnnounceStatusQuery", report);
     gamer.WaitFor(u"deathReport"_s);
     gamer.WaitUntilGone(u"deathReport"_s);
     gamer.Tap(u"deathReportButton"_s);
     Shot(u"death-report"_s);
+    EXPECT_FALSE(gamer.ShowsText(u"کسی خارج نشده"_s)) << "no citizen gone shows nothing";
     gamer.Tap(u"deathReport.close"_s);
     gamer.WaitUntilGone(u"deathReport"_s);
 }
