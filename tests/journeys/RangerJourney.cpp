@@ -250,3 +250,19 @@ TEST_F(RangerGameJourney, AGunHolderShootsInABotsTalkAndHisVictimLeavesATestamen
     gamer.WaitForText(u"با شلیک گلوله کشته شد"_s);
     gamer.Shot(u"ranger-game-shot-dead"_s);
 }
+
+TEST_F(RangerJourney, TheRefereeOfAFriendlyGameLeavesThroughTheSettings)
+{
+    game.lobbyType = int(Enums::LobbyType::Friendly);
+    game.referees = {SampleGame::Referee(1)};
+    game.referees[0].UserTag = gamer.Tag();
+    Join(JoinKind::Referee);
+    gamer.WaitFor(ButtonName::kRoles);
+    EXPECT_FALSE(gamer.WaitFor(ButtonName::kExit)->isEnabled());
+    Shot(u"friendly-referee"_s);
+
+    gamer.Tap(ButtonName::kMenu);
+    gamer.Tap(u"settings.support"_s);
+    gamer.WaitForText(u"ارتباط با پشتیبانی"_s);
+    gamer.Tap(u"errorPopup.close"_s);
+}
