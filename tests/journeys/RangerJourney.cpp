@@ -241,8 +241,8 @@ TEST_F(RangerGameJourney, AGunHolderShootsInABotsTalkAndHisVictimLeavesATestamen
     gamer.Shot(u"ranger-game-day-shot"_s);
     gamer.Tap(u"dayShooter.confirm"_s);
     gamer.WaitForText(u"گلوله جنگی بود"_s);
-    // Until the board has typed its lines.
-    gamer.Pass(2s);
+    // Until the board has typed its lines, and before the testament's call takes it.
+    gamer.Pass(1s);
     gamer.Shot(u"ranger-game-real-bullet"_s);
     gamer.WaitForText(u"وصیت"_s);
     gamer.Pass(1s);
