@@ -54,6 +54,13 @@ void Crosshair::Clear()
     });
 }
 
+void Crosshair::Drop()
+{
+    FlyTo(nullptr, 0ms, {});
+    m_isShown = false;
+    emit changed();
+}
+
 void Crosshair::FlyTo(ClassicSeatCtr* target, std::chrono::milliseconds travel, std::function<void()> then)
 {
     m_target = target;
@@ -64,7 +71,8 @@ void Crosshair::FlyTo(ClassicSeatCtr* target, std::chrono::milliseconds travel, 
     Tremble({});
 
     m_timer.Clear();
-    m_clock.After(m_timer, travel, std::move(then));
+    if (then)
+        m_clock.After(m_timer, travel, std::move(then));
 }
 
 void Crosshair::Tremble(Shake shake)

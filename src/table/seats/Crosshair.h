@@ -12,7 +12,7 @@ class Crosshair : public QObject
     Q_PROPERTY(bool shown READ IsShown NOTIFY changed)
     /// The seat whose player's chest it flies to; null for the middle of the screen.
     Q_PROPERTY(ClassicSeatCtr* target READ Target NOTIFY changed)
-    /// How long the flight to `target` takes.
+    /// How long the flight to `target` takes; 0 when it is taken away at once.
     Q_PROPERTY(int travelMs READ TravelMs NOTIFY changed)
     /// It has arrived.
     Q_PROPERTY(bool settled READ IsSettled NOTIFY changed)
@@ -57,6 +57,8 @@ public:
     void Hit();
     /// Returns to the middle and fades out.
     void Clear();
+    /// Is gone from the middle at once.
+    void Drop();
 
 signals:
     void changed();
