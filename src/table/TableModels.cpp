@@ -3,6 +3,13 @@
 #include "assets/Art.h"
 #include "session/PlayerInfo.h"
 
+namespace {
+
+// A turn's button comes up where the last one's picker or button just was; a tap in this time was meant for that.
+constexpr auto kTurnButtonSettleTime = 400ms;
+
+} // namespace
+
 TableModels::TableModels(Clock& clock, DataSound& sounds, PlayerInfo& player, const TablePace& pace)
     : clock(clock)
     , sounds(sounds)
@@ -15,7 +22,7 @@ TableModels::TableModels(Clock& clock, DataSound& sounds, PlayerInfo& player, co
     , roleCard(clock, sounds)
     , deathView(clock, sounds)
     , reactions(player)
-    , workerButtons(clock)
+    , workerButtons(clock, kTurnButtonSettleTime)
     , buttons(clock)
     , refereeButtons(clock)
 {

@@ -89,12 +89,12 @@ TEST_F(RangerJourney, ADayWithAGunATestamentAndTheStatusQuery)
     Event("CountingQueryVote", 6, true);
     Classes::SideDeathReport report;
     report.MafiaDeads = 1;
-    report.CitizenDeads = 2;
     Event("AnnounceStatusQuery", report);
     gamer.WaitFor(u"deathReport"_s);
     gamer.WaitUntilGone(u"deathReport"_s);
     gamer.Tap(u"deathReportButton"_s);
     Shot(u"death-report"_s);
+    EXPECT_FALSE(gamer.ShowsText(u"کسی خارج نشده"_s)) << "no citizen gone shows nothing";
     gamer.Tap(u"deathReport.close"_s);
     gamer.WaitUntilGone(u"deathReport"_s);
 }
@@ -241,12 +241,28 @@ TEST_F(RangerGameJourney, AGunHolderShootsInABotsTalkAndHisVictimLeavesATestamen
     gamer.Shot(u"ranger-game-day-shot"_s);
     gamer.Tap(u"dayShooter.confirm"_s);
     gamer.WaitForText(u"گلوله جنگی بود"_s);
-    // Until the board has typed its lines.
-    gamer.Pass(2s);
+    // Until the board has typed its lines, and before the testament's call takes it.
+    gamer.Pass(1s);
     gamer.Shot(u"ranger-game-real-bullet"_s);
     gamer.WaitForText(u"وصیت"_s);
     gamer.Pass(1s);
     gamer.Shot(u"ranger-game-testament"_s);
     gamer.WaitForText(u"با شلیک گلوله کشته شد"_s);
     gamer.Shot(u"ranger-game-shot-dead"_s);
+}
+
+TEST_F(RangerJourney, TheRefereeOfAFriendlyGameLeavesThroughTheSettings)
+{
+    game.lobbyType = int(Enums::LobbyType::Friendly);
+    game.referees = {SampleGame::Referee(1)};
+    game.referees[0].UserTag = gamer.Tag();
+    Join(JoinKind::Referee);
+    gamer.WaitFor(ButtonName::kRoles);
+    EXPECT_FALSE(gamer.WaitFor(ButtonName::kExit)->isEnabled());
+    Shot(u"friendly-referee"_s);
+
+    gamer.Tap(ButtonName::kMenu);
+    gamer.Tap(u"settings.support"_s);
+    gamer.WaitForText(u"ارتباط با پشتیبانی"_s);
+    gamer.Tap(u"errorPopup.close"_s);
 }

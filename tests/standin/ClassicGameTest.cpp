@@ -2,8 +2,10 @@
 #include "session/Authorization.h"
 #include "session/PlayerInfo.h"
 #include "standin/content/Catalogue.h"
+#include "standin/game/phases/Votes.h"
 #include "support/GameFixture.h"
 #include "table/TableContext.h"
+#include "table/hud/PhaseBoard.h"
 #include "table/panels/SeatPicker.h"
 #include "table/panels/end/EndGamePanel.h"
 
@@ -277,13 +279,16 @@ TEST_F(ClassicGame, BotsLeaveAPersonTimeToVoteAndToAdvise)
     Clock::Duration turnStart{};
     Clock::Duration turnLength{};
     QString accused;
+    bool isFirstVote = false;
     for (qsizetype index = 0; index < guest.events.size(); ++index) {
         const QStringList& event = guest.events[index];
-        if (event.first() == u"FirstVotingFor" || event.first() == u"MafiaTurn") {
+        const bool isVote = event.first() == u"FirstVotingFor" || event.first() == u"SecondVotingInDay";
+        if (isVote || event.first() == u"MafiaTurn") {
             turnStart = heardAt[index];
             accused = event.value(1);
+            isFirstVote = event.first() == u"FirstVotingFor";
         }
-        if (event.first() == u"FirstVotingFor") {
+        if (isVote) {
             const float duration = Json::Read<Classes::TurnTimeData>(event[2]).Duration;
             turnLength = std::chrono::milliseconds(qRound(duration * 1000));
             EXPECT_TRUE(accused == guest.Tag() || duration >= 8);
@@ -294,7 +299,10 @@ TEST_F(ClassicGame, BotsLeaveAPersonTimeToVoteAndToAdvise)
             const Clock::Duration after = heardAt[index] - turnStart;
             EXPECT_GE(after, 2s) << "vote on " << accused.toStdString();
             EXPECT_LT(after, turnLength) << "vote on " << accused.toStdString();
-            shares.append(double(after.count()) / double(turnLength.count()));
+            // Of the time left once the candidate is named.
+            const Clock::Duration naming = Standin::Ballot::kNamingTime;
+            if (isFirstVote)
+                shares.append(double((after - naming).count()) / double((turnLength - naming).count()));
         }
     }
     EXPECT_GT(votes, 0);
@@ -326,9 +334,11 @@ TEST_F(ClassicGame, TheTableHonoursAPlayersChoices)
     guest.pilot.isActive = false;
     Game& game = Start({&guest}, u"Mayor"_s);
     TableContext& table = guest.Table();
+    // As soon as the button takes a tap.
     const auto press = [&](const QString& button) {
-        PlayUntil(button, [&] { return table.workerButtons[button].IsUsable(); });
-        table.workerButtons[button].Press();
+        TableButton& key = table.workerButtons[button];
+        PlayUntil(button, [&] { return key.IsUsable() && key.SettleTimeLeft() <= 0ms; });
+        key.Press();
     };
 
     press(ButtonName::kSkip);
@@ -528,11 +538,58 @@ TEST_F(ClassicGame, AbovePaceOneTheStandInsOwnTurnsAreShorterAndTheClientFollows
         guest.events.clear();
         Game& game = Start({&guest}, u"Detective"_s, 2);
         Finish(game, guest);
-        // Five seconds where only bots vote.
-        EXPECT_THAT(durations("FirstVotingFor", 2), AllOf(Contains(8 / pace), Each(AnyOf(8 / pace, 5 / pace)))) << pace;
+        // Five seconds where only bots vote, after the two in which the client names the candidate.
+        EXPECT_THAT(durations("FirstVotingFor", 2),
+                    AllOf(Contains(2 + 8 / pace), Each(AnyOf(2 + 8 / pace, 2 + 5 / pace))))
+            << pace;
         EXPECT_THAT(durations("TalkingTurn", 4), Each(30 / pace)) << pace;
         EXPECT_THAT(durations("DetectiveTurn", 3), Each(25 / pace)) << pace;
         EXPECT_THAT(durations("NightPhase", 1), Each(30 / pace)) << pace;
+    }
+}
+
+TEST_F(ClassicGame, AVoterHasTheWholeVoteOnceTheBoardHasNamedTheCandidate)
+{
+    struct Vote
+    {
+        const char* event;
+        int timeItem;
+        std::chrono::seconds length;
+    };
+    const Vote votes[] = {{"FirstVotingFor", 2, 8s}, {"SecondVotingInDay", 2, 12s}, {"SecondVotingInNight", 3, 12s}};
+    Guest& guest = Enter();
+    for (const double pace : {1.0, 2.0}) {
+        games.pace = pace;
+        guest.events.clear();
+        Game& game = Start({&guest}, u"Detective"_s, 3);
+        const PhaseBoard& board = guest.Table().board;
+        qsizetype lastNamed = -1;
+        int named = 0;
+        const QMetaObject::Connection watch = QObject::connect(&board, &PhaseBoard::typed, [&] {
+            const bool isCall = board.Title().Text() == u"رأی گیری برای" || board.Title().Text() == u"رأی خروج برای";
+            if (!isCall || board.DetailTyped() < board.Detail().Length() || !guest.Table().seating.SelfAlive())
+                return;
+            // The latest vote is the one being named.
+            for (qsizetype index = guest.events.size() - 1; index > lastNamed; --index) {
+                const QStringList& event = guest.events[index];
+                const auto vote =
+                    std::ranges::find(votes, event.first(), [](const Vote& v) { return QString::fromLatin1(v.event); });
+                if (vote == std::end(votes))
+                    continue;
+                lastNamed = index;
+                if (event[1] == guest.Tag())
+                    return;
+                const auto time = Json::Read<Classes::TurnTimeData>(event[vote->timeItem]);
+                const auto left = std::chrono::milliseconds(clock.Now().msecsTo(time.EndTime));
+                EXPECT_GE(left, std::chrono::milliseconds(qRound(1000 * vote->length.count() / pace)))
+                    << event.first().toStdString() << " at pace " << pace;
+                ++named;
+                return;
+            }
+        });
+        Finish(game, guest);
+        QObject::disconnect(watch);
+        EXPECT_GE(named, 3) << pace;
     }
 }
 

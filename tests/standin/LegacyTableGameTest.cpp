@@ -1,6 +1,9 @@
 #include "standin/game/Game.h"
 #include "support/GameFixture.h"
 #include "table/TableContext.h"
+#include "table/panels/cards/DealtCard.h"
+#include "table/panels/cards/LastCardPanel.h"
+#include "wire/Json.h"
 
 using Standin::Game;
 
@@ -53,6 +56,31 @@ TEST_F(LegacyTableVote, TappedAtTheLastMomentOfTheTablesBarIsCounted)
     PlayUntil(guest, u"CountingFirstVote"_s);
     const QList<QStringList> raised = guest.Events(u"FirstVotingPlayerVoted"_s).mid(hands);
     EXPECT_TRUE(std::ranges::any_of(raised, [&](const QStringList& items) { return items.value(1) == guest.Tag(); }));
+}
+
+TEST_F(LegacyTableVote, OneVotedOutDrawsACardThatTurnsUpWithItsName)
+{
+    games.speaksLegacyTable = true;
+    Guest& guest = Enter();
+    guest.settings.legacyTable = true;
+    Game& game = Start({&guest}, u"SimpleCitizen"_s);
+    const Classes::LastCards insomnia = *std::ranges::find(game.deck, u"Insomnia"_s, &Classes::LastCards::NameEn);
+    game.deck.fill(insomnia);
+    PlayUntil(u"the vote"_s, [&] { return game.state == Standin::GameState::FirstVoting; });
+    for (Standin::Player* player : game.players)
+        player->suspicion = player->Tag == guest.Tag() ? 1 : 0;
+
+    const QStringList chosen = PlayUntil(guest, u"PlayerSelectedLastCard"_s);
+    ASSERT_EQ(chosen.value(1), guest.Tag());
+    const auto card = Json::Read<Classes::LastCards>(chosen.value(3));
+    EXPECT_EQ(card.NameEn, insomnia.NameEn);
+    EXPECT_EQ(card.NameFa, insomnia.NameFa);
+    const LastCardPanel& table = LastCardPanel::Of(guest.Table());
+    PlayUntil(u"the card to turn up"_s, [&] {
+        return std::ranges::any_of(table.AllCards(), [](const DealtCard* dealt) { return !dealt->Face().isEmpty(); });
+    });
+    EXPECT_TRUE(std::ranges::any_of(table.AllCards(),
+                                    [&](const DealtCard* dealt) { return dealt->Face() == insomnia.NameEn; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Roles, LegacyTableGame,

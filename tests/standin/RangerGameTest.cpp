@@ -378,7 +378,12 @@ void ExpectOnlyOwnSecrets(const Sitter& sitter, const QString& role, bool isMafi
     EXPECT_EQ(sitter.Saw(u"InitMafiaPlayers"_s), isMafia);
     for (const auto& [holder, results] : kResultsByRole.asKeyValueRange()) {
         for (const QString& event : results)
-            EXPECT_TRUE(holder == role || !sitter.Saw(event)) << event.toStdString();
+            EXPECT_TRUE(holder == role || !sitter.Saw(event) || event == u"RifleManWorkDone") << event.toStdString();
+    }
+    // One given a gun hears of his own alone.
+    if (role != u"RifleMan") {
+        for (const QStringList& items : sitter.Events(u"RifleManWorkDone"_s))
+            EXPECT_EQ(Json::Read<QStringList>(items[1]), QStringList{sitter.tag});
     }
     for (const QString& event : kRoleTurns) {
         for (const QStringList& items : sitter.Events(event)) {

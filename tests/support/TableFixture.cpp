@@ -119,6 +119,13 @@ ClassicPlayerCtr& TableFixture::Player(int seat) const
     return *seated;
 }
 
+void TableFixture::Press(const QString& name)
+{
+    TableButton& button = Button(name);
+    clock.Advance(button.SettleTimeLeft());
+    button.Press();
+}
+
 TableButton& TableFixture::Button(const QString& name) const
 {
     for (const ButtonGroup* group : {&Table().workerButtons, &Table().buttons, &Table().refereeButtons}) {

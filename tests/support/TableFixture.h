@@ -43,7 +43,8 @@ protected:
     ClassicSeatCtr& Seat(int seat) const { return Player(seat).Seat(); }
     /// From whichever group has it.
     TableButton& Button(const QString& name) const;
-    void Press(const QString& name) const { Button(name).Press(); }
+    /// A tap as soon as the button takes one.
+    void Press(const QString& name);
     /// The names of the turn's buttons that are shown.
     QStringList ShownWorkerButtons() const;
 

@@ -298,6 +298,9 @@ TEST_F(LastMoves, TheFinalShotKeepsItsOwnerUntilHeHasFired)
     clock.Advance(2s);
     Picker("finalShot").Press(PickerButton::kConfirm);
     EXPECT_THAT(Actions(), ElementsAre(u"PlayerChoseFinalShotTarget(2)"_s));
+    clock.Advance(500ms);
+    EXPECT_FALSE(Table().cross.IsShown() || Table().cross.Target()) << "the closed picker takes it away at once";
+    EXPECT_EQ(Table().cross.TravelMs(), 0);
     Event("SelectedFinalShotTarget", Tag(2));
     EXPECT_EQ(BoardText(), u"هدف شما تایید شد"_s);
     EXPECT_NE(Player(5).GunState(), ClassicPlayerCtr::Gun::Holstered);

@@ -248,7 +248,10 @@ TEST_F(Day, TheExitVoteKeepsOrRemovesTheDefender)
     SitAt(5);
     Seat(2).SetDefence(true);
     Event("SecondVotingInDay", Tag(2), Turn(8s));
-    clock.Advance(2s);
+    clock.Advance(500ms);
+    EXPECT_EQ(Table().board.Title().Text(), u"میریم برای رأی خروج"_s);
+    EXPECT_LT(Table().board.TitleTyped(), Table().board.Title().Length()) << "typed in over two seconds";
+    clock.Advance(1500ms);
     Press(kVote);
     clock.Advance(6s);
     EXPECT_EQ(Actions(), QStringList{u"SecondVotingToPlayerInDay(P2)"_s});

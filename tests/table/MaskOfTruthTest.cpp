@@ -89,6 +89,7 @@ TEST_F(MaskOfTruth, HasNoDeathReportAndKeepsTheRefereeOfAFriendlyGame)
     game.lobbyType = int(Enums::LobbyType::Friendly);
     Officiate();
     EXPECT_FALSE(Button(ButtonName::kExit).IsUsable());
+    EXPECT_TRUE(Button(ButtonName::kMenu).IsShown()) << "the settings' support is his way out";
 }
 
 TEST_F(MaskOfTruth, TheDayOpensTheGameAndADefenceCallsTheNext)

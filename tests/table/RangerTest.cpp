@@ -148,6 +148,15 @@ TEST_F(Ranger, DecodesEachPayloadOnce)
     }
 }
 
+TEST_F(Ranger, TheRefereeOfAFriendlyGameKeepsOnlyTheMenusWayOut)
+{
+    game.lobbyType = int(Enums::LobbyType::Friendly);
+    Officiate();
+    EXPECT_FALSE(Button(ButtonName::kExit).IsUsable());
+    EXPECT_TRUE(Button(ButtonName::kMenu).IsShown());
+    EXPECT_TRUE(Button(ButtonName::kRoles).IsShown());
+}
+
 TEST_F(Ranger, AGunHolderAsksToShootThenAimsForAllAndFires)
 {
     SitAt(4);
@@ -171,6 +180,39 @@ TEST_F(Ranger, AGunHolderAsksToShootThenAimsForAllAndFires)
     Event("DayShooterWorkDone", true, "Real", Tag(4), Tag(7));
     clock.Advance(7s);
     EXPECT_EQ(BoardText(), "شلیک به شماره 7 / گلوله جنگی بود");
+}
+
+TEST_F(Ranger, EveryShotButAPracticeBulletDrawsBloodAndTheCrosshairThenGoesBack)
+{
+    struct Shot
+    {
+        const char* name;
+        std::function<void()> fire;
+        bool bleeds;
+    };
+    const Shot shots[] = {
+        {"real day shot", [this] { Event("DayShooterWorkDone", true, "Real", Tag(3), Tag(7)); }, true},
+        {"practice day shot", [this] { Event("DayShooterWorkDone", true, "Practice", Tag(3), Tag(7)); }, false},
+        {"mafia's night shot",
+         [this] {
+             Event("MafiaSelectShootTarget", Tags({1, 3}), Tag(3), Tag(7));
+         },
+         true},
+        {"ranger's night shot", [this] { Event("RangerManWorkDone", Tag(7)); }, true},
+    };
+    SitAt(3);
+    const Crosshair& cross = Table().cross;
+    for (const Shot& shot : shots) {
+        Event("DayShooterAimed", Tag(5), Tag(7));
+        shot.fire();
+        clock.Advance(1500ms);
+        EXPECT_EQ(cross.IsHit(), shot.bleeds) << shot.name;
+        EXPECT_TRUE(cross.IsShown()) << shot.name;
+        // Back in the middle and hidden within seconds, not at the end of the day.
+        clock.Advance(shot.bleeds ? 5s : 2s);
+        EXPECT_FALSE(cross.IsShown()) << shot.name;
+        EXPECT_FALSE(cross.Target()) << shot.name;
+    }
 }
 
 TEST_F(Ranger, TheTestatorSpeaksStandingAndDiesOfTheShot)
@@ -487,7 +529,7 @@ TEST_F(RangerGame, EachRoleIsPlayedToTheRewardsWithTheMicrophoneOpenOnlyOnTheFlo
     // Seeds whose games take a hostage, retry a chaos without agreement and execute a player for his records.
     const std::pair<const char*, quint32> games[] = {
         {"GodFather", 1},  {"Nato", 1},       {"HostageTaker", 16}, {"Guard", 10},         {"CitizenDoctor", 13},
-        {"Detective", 16}, {"RangerMan", 19}, {"RifleMan", 22},     {"SimpleCitizen", 25},
+        {"Detective", 35}, {"RangerMan", 19}, {"RifleMan", 22},     {"SimpleCitizen", 25},
     };
     QStringList reached;
     int index = 0;
@@ -606,6 +648,12 @@ TEST_F(RangerGame, AGunHolderWhoAsksDuringABotsTalkShootsBeforeTheVote)
         return armed() && gun && gun->IsUsable();
     };
     PlayUntil(u"a bot's talk with a gun"_s, usable);
+    // He heard of his gun the night he was given it, and of nobody else's.
+    const QList<QStringList> given = guest.Events(u"RifleManWorkDone"_s);
+    ASSERT_FALSE(given.isEmpty());
+    EXPECT_EQ(Json::Read<QStringList>(given.last()[1]), QStringList{self});
+    // The gun's button has just come up, and takes a tap once it has settled.
+    Play(500ms);
     const qsizetype pressed = guest.events.size();
     // Whether the guest was told of it since he pressed the gun button; the first item is compared if given.
     const auto told = [&](const QString& event, const QString& first = {}) {

@@ -117,6 +117,37 @@ TEST_F(SeatsTest, AShotFiresOnceAndClearsItselfAway)
     EXPECT_FALSE(cross.IsShown() || cross.IsHit());
 }
 
+TEST_F(SeatsTest, TheCrosshairTremblesWhenItOpensAndLandsAndOtherwiseHoldsStill)
+{
+    using Shake = Crosshair::Shake;
+    SitAt(1);
+    Crosshair& cross = Table().cross;
+    int shakes = 0;
+    QObject::connect(&cross, &Crosshair::shaken, [&shakes] { ++shakes; });
+
+    cross.Show();
+    EXPECT_EQ(cross.CurrentShake(), Crosshair::kOpening);
+    EXPECT_EQ(cross.CurrentShake(), (Shake{20s, 5}));
+    cross.AimAt(Player(7), 2s);
+    EXPECT_EQ(cross.CurrentShake(), Shake()) << "a flight stops the tremble";
+    clock.Advance(2s);
+    EXPECT_EQ(cross.CurrentShake(), (Shake{15s, 10}));
+    clock.Advance(15s);
+    EXPECT_EQ(cross.CurrentShake(), Shake()) << "it fades out and is gone";
+    EXPECT_EQ(shakes, 3);
+
+    // The same shake again starts anew; the flight of a shot lands still, and no shake ends twice.
+    cross.AimAt(Player(8), 2s);
+    clock.Advance(2s);
+    cross.AimAt(Player(8), 1s, Crosshair::Landing::Still);
+    clock.Advance(1s);
+    EXPECT_EQ(cross.CurrentShake(), Shake());
+    EXPECT_EQ(shakes, 5);
+    cross.Clear();
+    clock.Advance(2s);
+    EXPECT_EQ(shakes, 5);
+}
+
 TEST_F(SeatsTest, EffectsLiveTheirOwnTime)
 {
     SitAt(1);

@@ -107,6 +107,25 @@ TEST_F(TalkControlsTest, SkippingClosesTheMicrophoneAndSendsOnce)
     EXPECT_THAT(Actions(), ElementsAre("SkipMyTalkTurn"));
 }
 
+TEST_F(TalkControlsTest, ATurnsButtonTakesNoTapMeantForWhatStoodThereBefore)
+{
+    SitAt(4);
+    GiveFloor(4);
+    TableButton& skip = Button(kSkip);
+    // A tap aimed at a seat of the picker that has just closed, landing on the new button.
+    skip.Press();
+    clock.Advance(399ms);
+    skip.Press();
+    EXPECT_THAT(Actions(), IsEmpty());
+    EXPECT_TRUE(voice.IsMicOpen());
+
+    // Shown again while it stands, it takes a tap at once.
+    clock.Advance(1ms);
+    skip.Show();
+    skip.Press();
+    EXPECT_THAT(Actions(), ElementsAre("SkipMyTalkTurn"));
+}
+
 TEST_F(TalkControlsTest, SkipNoticesEndTheTurnAndSayWhy)
 {
     struct Case

@@ -125,7 +125,10 @@ void TableSetup::Report(JoinKind kind)
 
     const bool mayLeave = kind == JoinKind::Spectator || m_table.profile.refereeMayLeaveFriendlyGame ||
                           m_table.game.lobbyType == Enums::LobbyType::Ranked;
-    ShowTableButtons(m_table, {ButtonName::kRoles}, mayLeave);
+    // One who may not walk out still has the settings, whose support question lets him go.
+    ShowTableButtons(m_table,
+                     mayLeave ? QStringList{ButtonName::kRoles} : QStringList{ButtonName::kMenu, ButtonName::kRoles},
+                     mayLeave);
     m_table.Send(u"GetCurrentGameState"_s);
     m_table.services.sceneLoading.Close();
 }

@@ -6,8 +6,9 @@ namespace {
 Q_LOGGING_CATEGORY(lcButtons, "vuskhold.table.buttons")
 }
 
-ButtonGroup::ButtonGroup(Clock& clock)
+ButtonGroup::ButtonGroup(Clock& clock, std::chrono::milliseconds settleTime)
     : m_clock(clock)
+    , m_settleTime(settleTime)
 {
 }
 
@@ -15,6 +16,7 @@ TableButton& ButtonGroup::Add(const QString& name, const QUrl& icon, const QStri
 {
     Q_ASSERT(!Find(name));
     auto* button = new TableButton(name, m_clock, this);
+    button->SetSettleTime(m_settleTime);
     button->SetIcon(icon);
     button->SetCaption(caption);
     m_buttons.append(button);

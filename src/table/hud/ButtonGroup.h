@@ -41,7 +41,8 @@ class ButtonGroup : public QObject
     Q_PROPERTY(QQmlListProperty<TableButton> all READ List NOTIFY added)
 
 public:
-    explicit ButtonGroup(Clock& clock);
+    /// Its buttons take no tap for `settleTime` after they appear.
+    explicit ButtonGroup(Clock& clock, std::chrono::milliseconds settleTime = {});
 
     /// A new button is hidden.
     TableButton& Add(const QString& name, const QUrl& icon, const QString& caption);
@@ -61,6 +62,7 @@ private:
     QQmlListProperty<TableButton> List() { return {this, &m_buttons}; }
 
     Clock& m_clock;
+    const std::chrono::milliseconds m_settleTime;
     QList<TableButton*> m_buttons;
     mutable TableButton* m_stray = nullptr;
 };

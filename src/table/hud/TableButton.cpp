@@ -40,6 +40,11 @@ void TableButton::SetAction(Action action)
 
 void TableButton::Show(bool isEnabled)
 {
+    if (!m_isShown && m_settleTime > 0ms) {
+        m_shownAt = m_clock.Elapsed();
+        m_settling.Clear();
+        m_clock.After(m_settling, m_settleTime, [this] { emit stateChanged(); });
+    }
     m_isShown = true;
     m_isDone = false;
     SetEnabled(isEnabled);
@@ -68,8 +73,15 @@ void TableButton::CoolDown(std::chrono::milliseconds time)
     m_cooling.Restart(RunCoolDown(time));
 }
 
+std::chrono::milliseconds TableButton::SettleTimeLeft() const
+{
+    return m_isShown ? std::max(m_shownAt + m_settleTime - m_clock.Elapsed(), 0ms) : 0ms;
+}
+
 void TableButton::Press()
 {
+    if (!IsSettled())
+        return;
     // A copy, since an action may replace itself.
     if (const Action action = m_action; action && IsUsable())
         action();

@@ -28,6 +28,8 @@ class TableButton : public QObject
     Q_PROPERTY(bool usable READ IsUsable NOTIFY stateChanged)
     /// Pressed once for good, and left in view to say so.
     Q_PROPERTY(bool done READ IsDone NOTIFY stateChanged)
+    /// Past the moment after it appears in which it takes no tap.
+    Q_PROPERTY(bool settled READ IsSettled NOTIFY stateChanged)
     /// The dimming mask, from 1 down to 0.
     Q_PROPERTY(double coolDown READ CoolDownLeft NOTIFY stateChanged)
 
@@ -51,6 +53,10 @@ public:
 
     /// What a press does, until it is set again.
     void SetAction(Action action);
+    /// A press this soon after the button appears is taken for one meant for what stood there before.
+    void SetSettleTime(std::chrono::milliseconds time) { m_settleTime = time; }
+    std::chrono::milliseconds SettleTimeLeft() const;
+    bool IsSettled() const { return SettleTimeLeft() <= std::chrono::milliseconds(0); }
     /// Also takes back a done mark.
     void Show(bool isEnabled = true);
     void MarkDone();
@@ -58,7 +64,7 @@ public:
     void SetEnabled(bool isEnabled);
     void CoolDown(std::chrono::milliseconds time);
 
-    /// Does nothing unless the button is usable.
+    /// Does nothing unless the button is usable and has settled.
     Q_INVOKABLE void Press();
 
 signals:
@@ -78,5 +84,8 @@ private:
     bool m_isEnabled = true;
     bool m_isDone = false;
     double m_coolDown = 0;
+    std::chrono::milliseconds m_settleTime{};
+    std::chrono::milliseconds m_shownAt{};
     Scope m_cooling;
+    Scope m_settling;
 };

@@ -73,7 +73,7 @@ struct PickerAim
     std::chrono::milliseconds travel = 2s;
     /// Sent with the seat at each pick, so that others can watch.
     QString liveAction = {};
-    /// The crosshair goes when the picker has closed.
+    /// The crosshair goes at once when the picker has closed.
     bool clearsOnClose = false;
 };
 

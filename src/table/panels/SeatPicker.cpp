@@ -260,7 +260,7 @@ void SeatPicker::OnClosed()
 {
     SendAnswer();
     if (Aims() && m_description.aim->clearsOnClose)
-        m_table.cross.Clear();
+        m_table.cross.Drop();
 }
 
 Task<> SeatPicker::Unlock(QString buttonName, std::chrono::milliseconds left)

@@ -31,8 +31,7 @@ Task<> ExitVote::SecondVotingInDay(Payload::VoteFor vote, CancelToken token)
     const VoteTurn turn{.action = u"SecondVotingToPlayerInDay"_s, .target = vote.target, .time = vote.time};
 
     if (ClassicPlayerCtr* defender = m_table.seating.Find(turn.target)) {
-        // The vote's time is running, so the line gets no longer than its clip.
-        m_table.board.WritingOnBoard(u"میریم برای رأی خروج"_s, {}, 500ms);
+        m_table.board.WritingOnBoard(u"میریم برای رأی خروج"_s, {}, 2s);
         co_await m_table.announcer.PlayAsync(u"Announcer/Vote/Going"_s);
         co_await CallVoteFor(m_table, *defender);
         defender->SetPose(Pose::Standing);

@@ -33,6 +33,6 @@ void MafiaShot::GodFatherSelectedTarget(const Payload::Aim& shot)
 
     if (const QString note = kStandIns.value(shooter->PlayerData().Role); !note.isEmpty())
         m_table.toasts.AddToast(ToastController::Type::Successful, note);
-    m_table.cross.AimAt(*target, 1s);
+    m_table.cross.AimAt(*target, 1s, Crosshair::Landing::Still);
     Shoot(m_table, *shooter, *target);
 }

@@ -21,14 +21,17 @@ void Crosshair::Show()
     m_isSettled = true;
     m_isHit = false;
     emit changed();
+    Tremble(kOpening);
 }
 
-void Crosshair::AimAt(const ClassicPlayerCtr& player, std::chrono::milliseconds travel)
+void Crosshair::AimAt(const ClassicPlayerCtr& player, std::chrono::milliseconds travel, Landing landing)
 {
     m_isShown = true;
-    FlyTo(&player.Seat(), travel, [this] {
+    FlyTo(&player.Seat(), travel, [this, landing] {
         m_isSettled = true;
         emit changed();
+        if (landing == Landing::Shaking)
+            Tremble(kLanding);
         emit arrived();
     });
 }
@@ -51,6 +54,13 @@ void Crosshair::Clear()
     });
 }
 
+void Crosshair::Drop()
+{
+    FlyTo(nullptr, 0ms, {});
+    m_isShown = false;
+    emit changed();
+}
+
 void Crosshair::FlyTo(ClassicSeatCtr* target, std::chrono::milliseconds travel, std::function<void()> then)
 {
     m_target = target;
@@ -58,7 +68,21 @@ void Crosshair::FlyTo(ClassicSeatCtr* target, std::chrono::milliseconds travel, 
     m_isSettled = false;
     m_isHit = false;
     emit changed();
+    Tremble({});
 
     m_timer.Clear();
-    m_clock.After(m_timer, travel, std::move(then));
+    if (then)
+        m_clock.After(m_timer, travel, std::move(then));
+}
+
+void Crosshair::Tremble(Shake shake)
+{
+    // A flight stops a tremble where it stands, and one that has faded out is no longer there to stop.
+    m_trembling.Clear();
+    if (shake == Shake() && m_shake == Shake())
+        return;
+    m_shake = shake;
+    emit shaken();
+    if (shake.time > 0ms)
+        m_clock.After(m_trembling, shake.time, [this] { m_shake = {}; });
 }

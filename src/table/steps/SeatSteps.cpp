@@ -24,12 +24,14 @@ void ClearSilenceBadges(TableContext& table)
         seat->SetSilence(false);
 }
 
-void Shoot(TableContext& table, ClassicPlayerCtr& shooter, const ClassicPlayerCtr& target, Blood blood)
+void Shoot(TableContext& table, ClassicPlayerCtr& shooter, const ClassicPlayerCtr& target, Bullet bullet)
 {
-    shooter.Shooting(target, [&table, blood] {
+    shooter.Shooting(target, [&table, bullet] {
         table.sounds.PlaySound(DataSound::PistolShot);
-        if (blood == Blood::Shown)
+        if (bullet == Bullet::Real)
             table.cross.Hit();
+        else
+            table.cross.Clear();
     });
 }
 

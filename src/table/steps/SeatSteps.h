@@ -21,10 +21,13 @@ void PlaySeatEffect(TableContext& table, const QString& tag, const QString& effe
 void ClearDefenceBadges(TableContext& table);
 void ClearSilenceBadges(TableContext& table);
 
-enum class Blood { Hidden, Shown };
+/// A practice bullet draws no blood.
+enum class Bullet { Practice, Real };
 
-/// The shooter draws, aims, fires and holsters; the shot sounds, and the crosshair shows the hit.
-void Shoot(TableContext& table, ClassicPlayerCtr& shooter, const ClassicPlayerCtr& target, Blood blood = Blood::Shown);
+/// The shooter draws, aims, fires and holsters; the shot sounds, and the crosshair shows the hit, or goes back
+/// after a practice bullet.
+void Shoot(TableContext& table, ClassicPlayerCtr& shooter, const ClassicPlayerCtr& target,
+           Bullet bullet = Bullet::Real);
 
 /// Takes the crosshair away when a turn ends without a shot. A shot under way clears it by itself.
 void LowerCrosshair(TableContext& table);

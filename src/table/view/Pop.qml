@@ -7,6 +7,8 @@ Item {
 
     property bool shown
     property int duration: Theme.slow
+    // How long it waits before springing in; it goes at once.
+    property int delay
 
     visible: shown || scale > 0
     enabled: shown
@@ -16,9 +18,12 @@ Item {
     Behavior on scale {
         id: spring
 
-        NumberAnimation {
-            duration: root.duration
-            easing.type: spring.targetValue > 0 ? Easing.OutBack : Easing.InBack
+        SequentialAnimation {
+            PauseAnimation { duration: spring.targetValue > 0 ? root.delay : 0 }
+            NumberAnimation {
+                duration: root.duration
+                easing.type: spring.targetValue > 0 ? Easing.OutBack : Easing.InBack
+            }
         }
     }
 }

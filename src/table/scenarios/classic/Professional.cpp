@@ -37,7 +37,7 @@ void Professional::ProfessionalWorkDone(const Classic::RoleWork& work)
     ClassicPlayerCtr* self = m_table.seating.Self();
     const ClassicPlayerCtr* target = m_table.seating.Find(work.target);
     if (self && target) {
-        m_table.cross.AimAt(*target, 1s);
+        m_table.cross.AimAt(*target, 1s, Crosshair::Landing::Still);
         Shoot(m_table, *self, *target);
         self->Seat().SetupLight(false);
     }

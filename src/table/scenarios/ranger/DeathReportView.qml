@@ -32,19 +32,12 @@ Popup {
 
             Icon { Layout.alignment: Qt.AlignHCenter; name: side.icon; size: 96; color: side.accent }
 
+            // Nobody of a side gone leaves its line empty.
             RichLabel {
                 Layout.fillWidth: true
-                visible: !side.count.empty
                 markup: side.count
                 size: Theme.fontLarge
                 centered: true
-            }
-            Label {
-                Layout.fillWidth: true
-                visible: side.count.empty
-                text: "کسی خارج نشده"
-                centered: true
-                color: Theme.textMuted
             }
         }
     }

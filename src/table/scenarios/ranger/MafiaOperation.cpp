@@ -170,8 +170,8 @@ void MafiaOperation::MafiaSelectShootTarget(const Ranger::MafiaAim& aim)
         return;
     if (const auto toast = kShooters.find(shooter->PlayerData().Role); toast != kShooters.end())
         m_table.toasts.AddToast(Successful, *toast);
-    m_table.cross.AimAt(*target, 1s);
-    Shoot(m_table, *shooter, *target, Blood::Hidden);
+    m_table.cross.AimAt(*target, 1s, Crosshair::Landing::Still);
+    Shoot(m_table, *shooter, *target);
 }
 
 Task<> MafiaOperation::MafiaButcheryDone(Ranger::Butchery butchery)

@@ -286,8 +286,8 @@ void NightRoles::RangerManWorkDone(const Payload::Player& shot)
     if (!self || !target)
         return;
     m_rangerMan.Close();
-    m_table.cross.AimAt(*target, 1s);
-    Shoot(m_table, *self, *target, Blood::Hidden);
+    m_table.cross.AimAt(*target, 1s, Crosshair::Landing::Still);
+    Shoot(m_table, *self, *target);
     SetSeatLight(m_table, self->Tag(), false);
 }
 

@@ -159,8 +159,8 @@ Task<> RangerDay::DayShooterWorkDone(Ranger::DayShot shot)
         m_table.cross.Clear();
         co_return;
     }
-    m_table.cross.AimAt(*target, 1s);
-    Shoot(m_table, *shooter, *target, shot.isReal ? Blood::Shown : Blood::Hidden);
+    m_table.cross.AimAt(*target, 1s, Crosshair::Landing::Still);
+    Shoot(m_table, *shooter, *target, shot.isReal ? Bullet::Real : Bullet::Practice);
     const Markup title = TableText::WithNumber(u"شلیک به شماره "_s, target->Position());
     m_table.board.WritingOnBoard(title, {}, 2s);
     co_await m_table.clock.Wait(6s);

@@ -20,6 +20,7 @@ TableProfile RangerProfile()
     profile.hubMethod = u"RangerDecWorks"_s;
     profile.seatLayouts = {10};
     profile.tableButtons = {ButtonName::kMenu, ButtonName::kRoles, ButtonName::kDeathReport};
+    profile.refereeMayLeaveFriendlyGame = false;
     profile.panelOfButton.insert(ButtonName::kDeathReport, PanelName::kDeathReport);
     profile.stateIcons = {{0, Day},      {1, Supervisor}, {4, Day},  {5, Night}, {8, Day},      {14, Talk},
                           {19, Defence}, {24, Night},     {26, Day}, {30, Talk}, {INT_MAX, Day}};

@@ -10,6 +10,7 @@ Item {
     required property GameMapsCtr model
     readonly property TableButton ownRole: model.buttons.Find("ownRoleButton")
     readonly property TableButton exit: model.buttons.Find("exitGameButton")
+    readonly property var dealtInTurn: ["menuButton", "rolesButton", "deathReportButton"]
     // Where the own role card rests.
     readonly property point roleCardHome: Qt.point(roleButton.x + roleButton.width - 56, roleButton.y + roleButton.height / 2)
 
@@ -62,12 +63,13 @@ Item {
             model: root.model.buttons.all
 
             TableButtonView {
-                required property int index
                 required property TableButton modelData
 
                 button: modelData
                 shown: button.shown && button !== root.ownRole && button !== root.exit
-                duration: Theme.paced(600 + 200 * index)
+                // The keys that the role card leaves behind grow in one after another.
+                duration: Theme.paced(1000)
+                delay: Theme.paced(200 * Math.max(0, root.dealtInTurn.indexOf(button.name)))
             }
         }
     }

@@ -14,18 +14,35 @@ Item {
                              Qt.size(width, height))
         : RoomLayout.RestingAim(Qt.size(width, height))
     readonly property bool hit: model.hit
-    property real sway
+    // How far the tremble has gone, from 0 to 1, where it has faded out.
+    property real shakeAge: 1
+    readonly property real shakeSeconds: shakeAge * model.shakeMs / 1000
+    readonly property real shakeReach: model.shakeStrength * (1 - shakeAge)
     // How far the blood has spread, from 0 to 1.
     property real splash
 
     onHitChanged: if (hit) bleeding.restart()
 
-    NumberAnimation on sway {
-        running: root.model.settled
+    Connections {
+        target: root.model
+
+        function onShaken() {
+            shaking.stop()
+            root.shakeAge = 1
+            if (root.model.shakeMs > 0)
+                shaking.restart()
+        }
+    }
+
+    // About one swing a second, in no set direction, dying away.
+    NumberAnimation {
+        id: shaking
+
+        target: root
+        property: "shakeAge"
         from: 0
-        to: 2 * Math.PI
-        duration: 5000
-        loops: Animation.Infinite
+        to: 1
+        duration: Theme.paced(root.model.shakeMs)
     }
 
     // It spreads from the wound, so that the muzzle's flash is seen first. A trace stays until the model ends the hit.
@@ -86,13 +103,15 @@ Item {
 
         Behavior on x { NumberAnimation { duration: Theme.paced(root.model.travelMs); easing.type: Easing.OutQuad } }
         Behavior on y { NumberAnimation { duration: Theme.paced(root.model.travelMs); easing.type: Easing.OutQuad } }
-        Behavior on opacity { NumberAnimation { duration: root.model.shown ? Theme.fast : Theme.paced(2000) } }
+        Behavior on opacity {
+            NumberAnimation { duration: root.model.shown ? Theme.fast : root.model.travelMs > 0 ? Theme.paced(2000) : 0 }
+        }
 
         RoundRect {
             id: ring
 
-            x: 9 * Math.sin(2 * root.sway) - width / 2
-            y: 7 * Math.sin(3 * root.sway) - height / 2
+            x: root.shakeReach * (0.6 * Math.sin(3.1 * root.shakeSeconds) + 0.4 * Math.sin(5.3 * root.shakeSeconds + 1)) - width / 2
+            y: root.shakeReach * (0.6 * Math.sin(3.7 * root.shakeSeconds + 2) + 0.4 * Math.sin(4.4 * root.shakeSeconds)) - height / 2
             width: 136
             height: width
             radius: width / 2

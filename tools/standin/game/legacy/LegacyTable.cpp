@@ -3,6 +3,8 @@
 #include "standin/game/Game.h"
 #include "wire/Json.h"
 #include "wire/records/DayEvents.h"
+#include "wire/records/Roles.h"
+#include "wire/records/Table.h"
 
 #include <QHash>
 
@@ -272,7 +274,14 @@ const QHash<QString, Rewrite>& Rewrites()
          [](const Game&, const Audience&, const Items& items) {
              return QList<Event>{Event(u"SelectYourLastCard"_s, items.value(0), items.value(1))};
          }},
-        {u"PlayerSelectedLastCard"_s, Same("PlayerSelectedLastCard")},
+        {u"PlayerSelectedLastCard"_s,
+         [](const Game&, const Audience&, const Items& items) {
+             // That table reads the card as its deck lists it.
+             const auto drawn = Json::Read<Classes::ClassicActiveLastCard>(items.value(2));
+             const Classes::LastCards card{
+                 .NameEn = drawn.CardNameEn, .NameFa = drawn.CardNameFa, .GemColor = drawn.CardGemColor};
+             return QList<Event>{Event(u"PlayerSelectedLastCard"_s, items.value(0), items.value(1), card)};
+         }},
         {u"PlayerNotSelectCard"_s, Same("PlayerNotSelectCard")},
         {u"LastCardWorkInDay"_s,
          [](const Game&, const Audience&, const Items& items) {

@@ -14,6 +14,8 @@ constexpr auto kFirstVoteTime = 8s;
 /// With nobody but bots to vote, there is less to wait for.
 constexpr auto kBotsFirstVoteTime = 5s;
 constexpr auto kExitVoteTime = 12s;
+/// The call "we go to the exit vote" comes before the candidate's number.
+constexpr auto kExitCallTime = 1s;
 constexpr auto kCountTime = 2s;
 constexpr double kVoteWeight = 0.15;
 /// Above pace 1 the hands already up raise a bot's own distrust, by this share once all the others have voted, so
@@ -32,13 +34,19 @@ bool IsMajority(const Game& game, qsizetype votes)
     return votes >= game.Alive().size() / 2;
 }
 
+Clock::Duration VoteTurnTime(const Game& game, const Ballot& ballot, Clock::Duration length)
+{
+    return ballot.naming + VoteTime(game, length);
+}
+
 Task<Players> Collect(Game& game, Turn& turn, Ballot ballot)
 {
-    // The bots vote one by one through the turn as the player sees it, from a moment after the vote is offered to
+    // The bots vote one by one through the turn as the player sees it, from a moment after the candidate is named to
     // shortly before it closes, so that each hand is seen going up; an early vote may still sway the later ones.
     const Clock::Duration length(qRound(turn.Time().Duration * 1000));
-    const Clock::Duration earliest = std::min(ballot.delay + 1s, length / 2);
-    const Clock::Duration latest = std::max(earliest, length * 9 / 10);
+    const Clock::Duration voting = std::max<Clock::Duration>(length - ballot.naming, 0ms);
+    const Clock::Duration earliest = ballot.naming + std::min<Clock::Duration>(1s, voting / 2);
+    const Clock::Duration latest = std::max(earliest, ballot.naming + voting * 9 / 10);
     Players voted;
     const auto lean = [&] {
         return game.pace > 1 ? kBandwagon * double(voted.size()) / double(ballot.voters.size() - 1) : 0;
@@ -69,8 +77,8 @@ Task<int> FirstVote(Game& game, Player& accused)
 {
     const Players voters = Without(game.Alive(), {&accused});
     const auto length = std::ranges::all_of(voters, &Player::isBot) ? kBotsFirstVoteTime : kFirstVoteTime;
-    const Ballot ballot{u"FirstVotingToPlayer"_s, &accused, voters, 1s};
-    Turn turn(game, VoteTime(game, game.Paced(length)));
+    const Ballot ballot{u"FirstVotingToPlayer"_s, &accused, voters};
+    Turn turn(game, VoteTurnTime(game, ballot, game.Paced(length)));
     turn.Show(Event(u"FirstVotingFor"_s, accused.Tag, turn.Time()));
     const Players voted = co_await Collect(game, turn, ballot);
     co_return int(voted.size());
@@ -78,8 +86,9 @@ Task<int> FirstVote(Game& game, Player& accused)
 
 Task<int> OpenExitVote(Game& game, Player& defender)
 {
-    const Ballot ballot{u"SecondVotingToPlayerInDay"_s, &defender, Without(game.Alive(), {&defender}), 2s};
-    Turn turn(game, VoteTime(game, game.Paced(kExitVoteTime)));
+    const Ballot ballot{u"SecondVotingToPlayerInDay"_s, &defender, Without(game.Alive(), {&defender}),
+                        kExitCallTime + Ballot::kNamingTime};
+    Turn turn(game, VoteTurnTime(game, ballot, game.Paced(kExitVoteTime)));
     turn.Show(Event(u"SecondVotingInDay"_s, defender.Tag, turn.Time()));
     const Players voted = co_await Collect(game, turn, ballot);
     co_return int(voted.size());
@@ -152,8 +161,11 @@ Task<Tally> VoteAsleep(Game& game, Players defenders)
     Tally tally;
     Players voters = game.Alive();
     for (Player* defender : defenders) {
-        const Ballot ballot{u"SecondVotingToPlayerInNight"_s, defender, Without(voters, {defender}), 1s, false};
-        Turn turn(game, VoteTime(game, game.Paced(kExitVoteTime)));
+        const Ballot ballot{.action = u"SecondVotingToPlayerInNight"_s,
+                            .target = defender,
+                            .voters = Without(voters, {defender}),
+                            .showsHands = false};
+        Turn turn(game, VoteTurnTime(game, ballot, game.Paced(kExitVoteTime)));
         // The list would tell who has voted already, so each is sent only their own part of it.
         for (const Player* voter : Where(ballot.voters, [](const Player& player) { return !player.isBot; })) {
             turn.Show(Audience::Only(voter->Tag),

@@ -13,11 +13,16 @@ struct Ballot
     QString action;
     Player* target = nullptr;
     Players voters;
-    /// How long the clients take to offer the vote.
-    Clock::Duration delay{};
+    /// How long the clients take to name the candidate, which the turn's time covers. Its board types his number in
+    /// over two seconds, after the call of an exit vote by day.
+    Clock::Duration naming = kNamingTime;
     bool showsHands = true;
+
+    static constexpr Clock::Duration kNamingTime = std::chrono::seconds(2);
 };
 
+/// The length of a vote's turn: the naming, and then the whole of `length` to vote in.
+Clock::Duration VoteTurnTime(const Game& game, const Ballot& ballot, Clock::Duration length);
 /// Takes the votes of the turn, and has the bots that distrust the target vote. Gives those who voted.
 Task<Players> Collect(Game& game, Turn& turn, Ballot ballot);
 /// Whether so many votes carry a vote.

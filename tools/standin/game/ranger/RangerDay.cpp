@@ -194,10 +194,9 @@ Task<> AskForStatus(Game& game)
 /// The votes for one defender. Gives how many voted against him.
 Task<int> ExitVote(Game& game, Player& defender)
 {
-    const Players voters = Without(game.Alive(), {&defender});
-    Turn turn(game, kExitVoteTime);
-    turn.Show(Event(u"SecondVotingFor"_s, defender.Tag, Tags(voters), turn.Time()));
-    const Ballot ballot{u"SecondVotingToPlayer"_s, &defender, voters, 2s};
+    const Ballot ballot{u"SecondVotingToPlayer"_s, &defender, Without(game.Alive(), {&defender})};
+    Turn turn(game, VoteTurnTime(game, ballot, kExitVoteTime));
+    turn.Show(Event(u"SecondVotingFor"_s, defender.Tag, Tags(ballot.voters), turn.Time()));
     const Players voted = co_await Collect(game, turn, ballot);
     co_return int(voted.size());
 }

@@ -488,6 +488,10 @@ Task<> RifleManTurn(Game& game, RangerState& state, Players hostages)
         AddToNightReport(game, gun.isReal ? u"اسلحه جنگی"_s : u"اسلحه مشقی"_s, gun.holder);
     }
     state.guns += guns;
+    // Each holder hears of his own gun alone, so that his seat shows it too.
+    for (qsizetype i = 0; i < holders.size(); ++i)
+        game.Tell(Audience::Only(holders[i]->Tag),
+                  Event(u"RifleManWorkDone"_s, QStringList{holders[i]->Tag}, QStringList{kinds[i]}));
     co_await game.Wait(Answer(game, *rifleman, Event(u"RifleManWorkDone"_s, Tags(holders), kinds)));
 }
 
