@@ -1,3 +1,5 @@
+#include "audio/Audio.h"
+#include "audio/DataSound.h"
 #include "core/Dates.h"
 #include "menu/statusbar/StatusBar.h"
 #include "menu/treasures/PanelTreasure.h"
@@ -59,7 +61,10 @@ protected:
         catalogues.Treasures = {{.NameEn = u"WoodenTreasure"_s, .NameFa = u"صندوق چوبی"_s, .RequiredTime = 1},
                                 {.NameEn = u"GoldenTreasure"_s, .NameFa = u"صندوق طلایی"_s, .RequiredTime = 8}};
         Enter();
+        QObject::connect(&services.audio.mixer, &Mixer::started, &Panel(),
+                         [this](auto, const QString& name) { sounds << name; });
     }
+    QStringList sounds;
 
     static Classes::TreasuresSpace Space(int number, const QString& treasure)
     {
@@ -128,6 +133,31 @@ TEST_F(Treasures, EachSpaceShowsWhatItsRecordAndTheClockSay)
     EXPECT_EQ(SlotOf(1).value(u"state"_s), u"ready"_s);
     EXPECT_EQ(ButtonOf(1).value(u"text"_s), u"دریافت جوایز"_s);
     EXPECT_EQ(ButtonOf(0).value(u"text"_s), u"باز کردن صندوق"_s) << "its button comes back on its own";
+}
+
+TEST_F(Treasures, ABreakingLockRestsThenTakesThreeBlowsThatAreSeenAndHeardTogether)
+{
+    Open();
+    StartOpening(1, 2h);
+    // Second by second over two cycles: the hammer going down, and the blows struck.
+    QString swings, blows;
+    for (int second = 0; second < 2 * PanelTreasure::kHammerCycleSeconds; ++second) {
+        const qsizetype heard = sounds.count(DataSound::TreasureLockBreaking);
+        const int struck = Panel().Strikes();
+        clock.Advance(1s);
+        swings += Panel().IsHammerDown() ? u'v' : u'.';
+        blows += QString::number(Panel().Strikes() - struck);
+        EXPECT_EQ(sounds.count(DataSound::TreasureLockBreaking) - heard, Panel().Strikes() - struck);
+    }
+    EXPECT_EQ(swings, u".v.v.v..v.v.v."_s);
+    EXPECT_EQ(blows, u"00101010010101"_s);
+
+    // An opened chest leaves the hammer up and silent.
+    clock.Advance(2h);
+    const qsizetype heard = sounds.count(DataSound::TreasureLockBreaking);
+    clock.Advance(8s);
+    EXPECT_FALSE(Panel().IsHammerDown());
+    EXPECT_EQ(sounds.count(DataSound::TreasureLockBreaking), heard);
 }
 
 TEST_F(Treasures, WithoutAKeyTheGemsPayAndTooFewOfferTheShop)

@@ -3,15 +3,17 @@ import QtQuick.Particles
 import Vuskhold.Assets
 import Vuskhold.Ui
 
-// A burst of golden stars, once for each step of `count`.
+// A burst of golden stars, once for each step up of `count`.
 Item {
     id: root
 
     property int count: 0
+    // Off, it costs nothing between bursts.
+    property bool live: true
 
-    onCountChanged: emitter.burst(60)
+    onCountChanged: if (count > 0) emitter.burst(60)
 
-    ParticleSystem { id: system }
+    ParticleSystem { id: system; running: root.live }
 
     ImageParticle {
         system: system

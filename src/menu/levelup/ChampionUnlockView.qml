@@ -118,9 +118,18 @@ Panel {
                 }
             }
 
+            // Drawn out from the start of the line once the name is written.
             Divider {
+                id: line
+
                 Layout.fillWidth: true
                 opacity: root.step >= PanelChampionUnlock.SideLine ? 1 : 0
+                transform: Scale {
+                    origin.x: line.width
+                    xScale: root.step >= PanelChampionUnlock.SideLine ? 1 : 0
+
+                    Behavior on xScale { NumberAnimation { duration: Theme.paced(1000) } }
+                }
             }
             Typewriter {
                 Layout.fillWidth: true
@@ -172,11 +181,16 @@ Panel {
 
                                 Behavior on value { NumberAnimation { duration: Theme.paced(1000) } }
                             }
+                            // Counts up beside its bar.
                             Label {
+                                property real count: bar.filled ? bar.modelData.maximum : 0
+
                                 Layout.preferredWidth: 110
-                                text: bar.filled ? bar.modelData.text : ""
+                                text: bar.filled ? root.model.CountText(bar.index, Math.round(count)) : ""
                                 bold: true
                                 centered: true
+
+                                Behavior on count { NumberAnimation { duration: Theme.paced(1000) } }
                             }
                         }
                     }

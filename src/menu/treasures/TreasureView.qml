@@ -90,6 +90,8 @@ Panel {
                     visible: card.modelData.chest !== ""
                     kind: card.modelData.chest
                     animation: card.modelData.animation
+                    hammerDown: root.model.hammerDown
+                    strikes: root.model.strikes
                 }
                 Icon {
                     anchors.centerIn: parent
