@@ -132,7 +132,7 @@ Panel {
                             id: padlock
 
                             // Runs from 0 to 1 while the padlock shakes, dying away.
-                            property real shaking: 0
+                            property real shaking
 
                             anchors { top: parent.top; right: parent.right; margins: Theme.gap }
                             visible: card.locked
