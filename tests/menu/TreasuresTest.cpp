@@ -3,6 +3,7 @@
 #include "core/Dates.h"
 #include "menu/statusbar/StatusBar.h"
 #include "menu/treasures/PanelTreasure.h"
+#include "menu/treasures/PanelTreasureUnlock.h"
 #include "support/MenuFixture.h"
 #include "ui/feedback/ErrorPopup.h"
 #include "ui/rewards/ClaimableRewards.h"
@@ -301,4 +302,43 @@ TEST_F(Treasures, ACollectedChestOpensOnItsSpaceAndThenShowsWhatItHeld)
     EXPECT_EQ(Get<ClaimableRewards>().Rewards().value(0).Value, u"80"_s);
     EXPECT_EQ(SlotOf(0).value(u"state"_s), u"empty"_s);
     EXPECT_FALSE(Panel().IsBusy());
+}
+
+TEST_F(Treasures, ChestsWonAtOnceOpenInTurnAndTheLastConfirmationClosesThePanelThenRunsTheAction)
+{
+    PanelTreasureUnlock& unlock = Get<PanelTreasureUnlock>();
+    ClaimableRewards& popup = Get<ClaimableRewards>();
+    const auto chest = [](const QString& name) {
+        return Classes::TreasuresAndRewards{name, {{.RewardName = u"Coin"_s, .Value = u"5"_s}}};
+    };
+    // What the panel shows, with the tenth of a second it began, until `until` holds.
+    const auto watch = [&](const std::function<bool()>& until) {
+        QStringList seen;
+        for (int tenth = 1; tenth <= 100 && !until(); ++tenth) {
+            const QString before = unlock.Animation();
+            clock.Advance(100ms);
+            if (unlock.Animation() != before)
+                seen << unlock.Animation() + u'@' + QString::number(tenth);
+        }
+        return seen;
+    };
+    int opened = 0, confirmed = 0;
+    unlock.SetupTreasures({chest(u"SilverTreasure"_s), chest(u"GoldenTreasure"_s)}, [&] { ++confirmed; },
+                          [&] { ++opened; });
+    EXPECT_EQ(opened, 1) << "as the panel opens";
+    EXPECT_EQ(unlock.Animation(), u"popping"_s);
+    EXPECT_THAT(watch([&] { return popup.IsOpen(); }), ElementsAre(u"opening@5"_s, u"open@15"_s));
+    EXPECT_EQ(unlock.Left(), 1);
+
+    clock.Advance(1s); // the tiles come in
+    popup.Collect();
+    EXPECT_THAT(watch([&] { return unlock.Chest() == u"GoldenTreasure" && popup.IsOpen(); }),
+                ElementsAre(u"leaving@20"_s, u"popping@25"_s, u"opening@30"_s, u"open@40"_s));
+
+    clock.Advance(1s);
+    popup.Collect();
+    EXPECT_THAT(watch([&] { return !unlock.IsShown(); }), ElementsAre(u"hidden@20"_s));
+    EXPECT_EQ(confirmed, 1);
+    clock.Advance(5s);
+    EXPECT_EQ(confirmed, 1);
 }

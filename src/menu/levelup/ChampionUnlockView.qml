@@ -18,10 +18,20 @@ Panel {
     closable: false
 
     component Reveal: Item {
-        required property int from
+        id: reveal
 
-        opacity: root.step >= from ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: Theme.paced(root.step >= from ? 1000 : 500) } }
+        required property int from
+        // How long after `from` it starts to come in.
+        property int delay: 0
+        readonly property bool shown: root.step >= from
+
+        opacity: shown ? 1 : 0
+        Behavior on opacity {
+            SequentialAnimation {
+                PauseAnimation { duration: reveal.shown ? Theme.paced(reveal.delay) : 0 }
+                NumberAnimation { duration: Theme.paced(reveal.shown ? 1000 : 500) }
+            }
+        }
     }
 
     RowLayout {
@@ -144,8 +154,10 @@ Panel {
                 markup: root.step >= PanelChampionUnlock.MaxLevel ? root.model.maxLevelText : Kit.Plain("")
             }
 
+            // In once the greatest level is written, before the first bar fills.
             Reveal {
-                from: PanelChampionUnlock.Filling
+                from: PanelChampionUnlock.MaxLevel
+                delay: 1000
                 Layout.fillWidth: true
                 Layout.preferredHeight: bars.implicitHeight
 
