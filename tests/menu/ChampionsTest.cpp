@@ -314,6 +314,27 @@ TEST_F(Champions, EveryAnswerToBuyingActivatingAndUpgradingGivesTheScreenBack)
     }
 }
 
+TEST_F(Champions, ABoughtChampionsCardBarTakesItsFirstStepWhateverItsCards)
+{
+    Show(u"Rival"_s);
+    Sale().Button()->Click();
+    Classes::ChampionDetails& rival = Mine(u"Rival"_s);
+    rival.Status = Words::Ownership::Collected;
+    rival.Level = 1;
+    rival.Cards = 4;
+    account.Gem = 5;
+    Answer("ResultBuyChampion", u"Successful"_s);
+    EXPECT_EQ(Sale().CardsText(), u"4/10"_s);
+    EXPECT_EQ(Sale().CardsBar(), 1);
+    EXPECT_EQ(Sale().Bursts(), 1);
+
+    // Shown again, the bar holds the cards.
+    Sale().ClosePanel(true);
+    clock.Advance(1s);
+    Show(u"Rival"_s);
+    EXPECT_EQ(Sale().CardsBar(), 4);
+}
+
 TEST_F(Champions, AnUpgradeMovesTheBarsAndCountsTheCurrencyOfTheStepPaid)
 {
     Show(u"Kaveh"_s);

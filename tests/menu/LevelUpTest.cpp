@@ -111,6 +111,40 @@ TEST_F(LevelUps, AnUnchangedEnergyLimitSaysNothing)
     EXPECT_TRUE(Sent("CheckUserSchedules").isEmpty());
 }
 
+TEST_F(LevelUps, AnUnlockedChampionIsToldInItsOwnTimeAndTheNextFollowsTheLeave)
+{
+    using S = PanelChampionUnlock::Step;
+    const auto stepsOver = [this](std::chrono::milliseconds span) {
+        // Each step with the moment it was reached, in tenths of a second.
+        QList<std::pair<int, int>> reached;
+        for (int tenth = 1; tenth <= span / 100ms; ++tenth) {
+            const int before = Unlock().CurrentStep();
+            clock.Advance(100ms);
+            if (Unlock().CurrentStep() != before)
+                reached.append({Unlock().CurrentStep(), tenth});
+        }
+        return reached;
+    };
+    int done = 0;
+    Unlock().SetupChampions({u"Sohrab"_s, u"Tahmineh"_s}, [&done] { ++done; });
+    EXPECT_THAT(stepsOver(18s),
+                ElementsAre(std::pair{S::Caption, 5}, std::pair{S::Side, 25}, std::pair{S::Naming, 40},
+                            std::pair{S::SideLine, 60}, std::pair{S::Rank, 70}, std::pair{S::MaxLevel, 80},
+                            std::pair{S::Filling, 100}, std::pair{S::Filling + 1, 115}, std::pair{S::Filling + 2, 130},
+                            std::pair{S::Filling + 3, 145}, std::pair{S::Filling + 4, 160}, std::pair{S::Back, 170}));
+    EXPECT_TRUE(Unlock().IsBackUsable());
+    EXPECT_EQ(Unlock().CountText(3, 0), u"0"_s);
+    EXPECT_EQ(Unlock().CountText(1, 2), u"2"_s);
+
+    // The leave: two seconds, the fade, and the next one's own half second.
+    Unlock().Continue();
+    EXPECT_FALSE(Unlock().IsBackUsable());
+    Unlock().Continue();
+    EXPECT_THAT(stepsOver(3s), ElementsAre(std::pair{S::Hidden, 20}, std::pair{S::Caption, 30}));
+    EXPECT_EQ(Unlock().Champion(), u"Tahmineh"_s);
+    EXPECT_EQ(done, 0);
+}
+
 TEST_F(LevelUps, UnlockedChampionsFollowOneByOneAndTheRewardsFlyAfterTheLast)
 {
     const int coins = Menu().Status().Coin()->Value();

@@ -1,6 +1,9 @@
+#include "audio/Audio.h"
+#include "audio/DataSound.h"
 #include "core/Dates.h"
 #include "menu/statusbar/StatusBar.h"
 #include "menu/treasures/PanelTreasure.h"
+#include "menu/treasures/PanelTreasureUnlock.h"
 #include "support/MenuFixture.h"
 #include "ui/feedback/ErrorPopup.h"
 #include "ui/rewards/ClaimableRewards.h"
@@ -59,7 +62,10 @@ protected:
         catalogues.Treasures = {{.NameEn = u"WoodenTreasure"_s, .NameFa = u"صندوق چوبی"_s, .RequiredTime = 1},
                                 {.NameEn = u"GoldenTreasure"_s, .NameFa = u"صندوق طلایی"_s, .RequiredTime = 8}};
         Enter();
+        QObject::connect(&services.audio.mixer, &Mixer::started, &Panel(),
+                         [this](auto, const QString& name) { sounds << name; });
     }
+    QStringList sounds;
 
     static Classes::TreasuresSpace Space(int number, const QString& treasure)
     {
@@ -128,6 +134,31 @@ TEST_F(Treasures, EachSpaceShowsWhatItsRecordAndTheClockSay)
     EXPECT_EQ(SlotOf(1).value(u"state"_s), u"ready"_s);
     EXPECT_EQ(ButtonOf(1).value(u"text"_s), u"دریافت جوایز"_s);
     EXPECT_EQ(ButtonOf(0).value(u"text"_s), u"باز کردن صندوق"_s) << "its button comes back on its own";
+}
+
+TEST_F(Treasures, ABreakingLockRestsThenTakesThreeBlowsThatAreSeenAndHeardTogether)
+{
+    Open();
+    StartOpening(1, 2h);
+    // Second by second over two cycles: the hammer going down, and the blows struck.
+    QString swings, blows;
+    for (int second = 0; second < 2 * PanelTreasure::kHammerCycleSeconds; ++second) {
+        const qsizetype heard = sounds.count(DataSound::TreasureLockBreaking);
+        const int struck = Panel().Strikes();
+        clock.Advance(1s);
+        swings += Panel().IsHammerDown() ? u'v' : u'.';
+        blows += QString::number(Panel().Strikes() - struck);
+        EXPECT_EQ(sounds.count(DataSound::TreasureLockBreaking) - heard, Panel().Strikes() - struck);
+    }
+    EXPECT_EQ(swings, u".v.v.v..v.v.v."_s);
+    EXPECT_EQ(blows, u"00101010010101"_s);
+
+    // An opened chest leaves the hammer up and silent.
+    clock.Advance(2h);
+    const qsizetype heard = sounds.count(DataSound::TreasureLockBreaking);
+    clock.Advance(8s);
+    EXPECT_FALSE(Panel().IsHammerDown());
+    EXPECT_EQ(sounds.count(DataSound::TreasureLockBreaking), heard);
 }
 
 TEST_F(Treasures, WithoutAKeyTheGemsPayAndTooFewOfferTheShop)
@@ -271,4 +302,43 @@ TEST_F(Treasures, ACollectedChestOpensOnItsSpaceAndThenShowsWhatItHeld)
     EXPECT_EQ(Get<ClaimableRewards>().Rewards().value(0).Value, u"80"_s);
     EXPECT_EQ(SlotOf(0).value(u"state"_s), u"empty"_s);
     EXPECT_FALSE(Panel().IsBusy());
+}
+
+TEST_F(Treasures, ChestsWonAtOnceOpenInTurnAndTheLastConfirmationClosesThePanelThenRunsTheAction)
+{
+    PanelTreasureUnlock& unlock = Get<PanelTreasureUnlock>();
+    ClaimableRewards& popup = Get<ClaimableRewards>();
+    const auto chest = [](const QString& name) {
+        return Classes::TreasuresAndRewards{name, {{.RewardName = u"Coin"_s, .Value = u"5"_s}}};
+    };
+    // What the panel shows, with the tenth of a second it began, until `until` holds.
+    const auto watch = [&](const std::function<bool()>& until) {
+        QStringList seen;
+        for (int tenth = 1; tenth <= 100 && !until(); ++tenth) {
+            const QString before = unlock.Animation();
+            clock.Advance(100ms);
+            if (unlock.Animation() != before)
+                seen << unlock.Animation() + u'@' + QString::number(tenth);
+        }
+        return seen;
+    };
+    int opened = 0, confirmed = 0;
+    unlock.SetupTreasures({chest(u"SilverTreasure"_s), chest(u"GoldenTreasure"_s)}, [&] { ++confirmed; },
+                          [&] { ++opened; });
+    EXPECT_EQ(opened, 1) << "as the panel opens";
+    EXPECT_EQ(unlock.Animation(), u"popping"_s);
+    EXPECT_THAT(watch([&] { return popup.IsOpen(); }), ElementsAre(u"opening@5"_s, u"open@15"_s));
+    EXPECT_EQ(unlock.Left(), 1);
+
+    clock.Advance(1s); // the tiles come in
+    popup.Collect();
+    EXPECT_THAT(watch([&] { return unlock.Chest() == u"GoldenTreasure" && popup.IsOpen(); }),
+                ElementsAre(u"leaving@20"_s, u"popping@25"_s, u"opening@30"_s, u"open@40"_s));
+
+    clock.Advance(1s);
+    popup.Collect();
+    EXPECT_THAT(watch([&] { return !unlock.IsShown(); }), ElementsAre(u"hidden@20"_s));
+    EXPECT_EQ(confirmed, 1);
+    clock.Advance(5s);
+    EXPECT_EQ(confirmed, 1);
 }

@@ -55,6 +55,8 @@ Panel {
                     required property var modelData
                     readonly property bool breaking: root.model.breaking === modelData.nameEn
                     readonly property bool locked: modelData.card !== "open" || breaking
+                    // The lock has given way, and the card clears.
+                    readonly property bool broken: breaking && root.model.breakStep === 2
 
                     objectName: "champions.card." + modelData.nameEn
                     width: 300
@@ -73,7 +75,9 @@ Panel {
                                 Layout.fillWidth: true
                                 Layout.fillHeight: true
                                 source: card.modelData.picture
-                                opacity: card.locked ? 0.4 : 1
+                                opacity: card.locked && !card.broken ? 0.4 : 1
+
+                                Behavior on opacity { NumberAnimation { duration: Theme.paced(1000) } }
                             }
                             Label {
                                 Layout.fillWidth: true
@@ -103,27 +107,60 @@ Panel {
                                 iconName: card.locked ? "lock" : ""
                                 tone: card.modelData.active ? Theme.success : card.locked ? Theme.grey : Theme.gold
                             }
+                            // What breaking the lock costs.
+                            Row {
+                                objectName: card.objectName + ".unlockCost"
+                                Layout.alignment: Qt.AlignHCenter
+                                visible: card.locked && !card.broken && card.modelData.unlockCost > 0
+                                spacing: 4
+
+                                CurrencyIcon {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    currency: "Gem"
+                                    size: 32
+                                }
+                                Label {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: "\u2066" + card.modelData.unlockCost + "\u2069"
+                                    size: Theme.fontSmall
+                                    bold: true
+                                }
+                            }
                         }
 
                         Icon {
                             id: padlock
+
+                            // Runs from 0 to 1 while the padlock shakes, dying away.
+                            property real shaking
 
                             anchors { top: parent.top; right: parent.right; margins: Theme.gap }
                             visible: card.locked
                             name: "lock"
                             size: 64
                             color: Theme.gold
-                            opacity: card.breaking && root.model.breakStep === 2 ? 0 : 1
+                            opacity: card.broken ? 0 : 1
+                            transform: Translate {
+                                readonly property real reach: 20 * (1 - padlock.shaking)
+
+                                x: reach * Math.sin(padlock.shaking * 30 * 2 * Math.PI)
+                                y: reach * 0.6 * Math.sin(padlock.shaking * 23 * 2 * Math.PI + 1.3)
+                            }
 
                             Behavior on opacity { NumberAnimation { duration: Theme.paced(1000) } }
 
-                            SequentialAnimation on anchors.rightMargin {
+                            NumberAnimation on shaking {
                                 running: card.breaking && root.model.breakStep === 1
-                                loops: Animation.Infinite
-                                NumberAnimation { to: Theme.gap + 14; duration: Theme.paced(35) }
-                                NumberAnimation { to: Theme.gap - 14; duration: Theme.paced(70) }
-                                NumberAnimation { to: Theme.gap; duration: Theme.paced(35) }
+                                from: 0
+                                to: 1
+                                duration: Theme.paced(2000)
                             }
+                        }
+
+                        StarBurst {
+                            anchors.centerIn: padlock
+                            live: card.breaking
+                            count: card.broken ? 1 : 0
                         }
                     }
                 }

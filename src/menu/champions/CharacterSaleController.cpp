@@ -167,6 +167,7 @@ bool CharacterSaleController::ShowCharacterView(const QString& champion)
 void CharacterSaleController::OpenPanel()
 {
     m_locked = true;
+    m_justBought = false;
     m_packageShown = false;
     m_stage.SetZoneOn(true);
     m_level = Owned()->Level;
@@ -286,6 +287,7 @@ void CharacterSaleController::BuyChampionResult(const QString& result)
         // Bought, it starts at the level the account now gives it, and its cards count from there.
         if (const Classes::ChampionDetails* owned = Owned())
             m_level = owned->Level;
+        m_justBought = true;
         m_services.sounds.PlaySound(DataSound::ChampionUpgrade);
         Celebrate(true);
         m_purchase.CountPaid(Words::Currency::Gem, 2s);
@@ -304,6 +306,7 @@ void CharacterSaleController::OnChampionUpgrade(const QString& result)
     const Classes::ChampionDetails* owned = Owned();
     if (answer == Answer::Done && entry && owned) {
         m_locked = true;
+        m_justBought = false;
         if (IsShown())
             WhileShown().Start(ShowingPackage(true));
         const int paidLevel = owned->Level - 1;

@@ -35,6 +35,8 @@ class CharacterSaleController : public PanelManager
     Q_PROPERTY(QString cardsText READ CardsText NOTIFY changed)
     Q_PROPERTY(int cards READ Cards NOTIFY changed)
     Q_PROPERTY(int cardsNeeded READ CardsNeeded NOTIFY changed)
+    /// What the card bar fills to: the cards, or a first step just after the champion was bought.
+    Q_PROPERTY(int cardsBar READ CardsBar NOTIFY changed)
     /// Enough cards for the next level: the marker and the XP label show.
     Q_PROPERTY(bool upgradeReady READ IsUpgradeReady NOTIFY changed)
     Q_PROPERTY(QString rewardXp READ RewardXp NOTIFY changed)
@@ -85,6 +87,7 @@ public:
     QString CardsText() const;
     int Cards() const;
     int CardsNeeded() const;
+    int CardsBar() const { return m_justBought ? 1 : Cards(); }
     bool IsUpgradeReady() const;
     QString RewardXp() const;
     QVariantList Bars() const;
@@ -131,6 +134,7 @@ private:
     QString m_champion;
     int m_level = 0;
     bool m_locked = false;
+    bool m_justBought = false;
     bool m_packageShown = false;
     bool m_packageBusy = false;
     int m_glows = 0;

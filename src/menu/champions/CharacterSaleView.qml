@@ -107,7 +107,7 @@ Panel {
                     ProgressBar {
                         objectName: "champion.cards"
                         Layout.fillWidth: true
-                        value: root.model.cardsText === "" ? 1 : root.model.cards
+                        value: root.model.cardsText === "" ? 1 : root.model.cardsBar
                         maximum: root.model.cardsText === "" ? 1 : root.model.cardsNeeded
                         text: root.model.cardsText
                         tone: root.rankTone
@@ -192,8 +192,14 @@ Panel {
             spacing: Theme.gap
             opacity: root.model.packageShown ? 1 : 0
             enabled: root.model.packageShown && !root.model.packageBusy && !root.model.busy
+            // Slides in from beyond the line's end, on the left.
+            transform: Translate {
+                x: root.model.packageShown ? 0 : -250
 
-            Behavior on opacity { NumberAnimation { duration: Theme.paced(1000); easing.type: Easing.InOutBack } }
+                Behavior on x { NumberAnimation { duration: Theme.paced(1000); easing.type: Easing.InOutBack } }
+            }
+
+            Behavior on opacity { NumberAnimation { duration: Theme.paced(1000) } }
 
             Item { Layout.fillHeight: true }
             IconButton {

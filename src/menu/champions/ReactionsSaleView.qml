@@ -64,7 +64,6 @@ Panel {
 
                         Card {
                             anchors.fill: parent
-                            highlighted: card.modelData.nameEn === root.model.selected
 
                             ColumnLayout {
                                 anchors { fill: parent; margins: Theme.gapSmall }
@@ -101,6 +100,17 @@ Panel {
                                 size: 48
                                 color: Theme.gold
                             }
+                        }
+
+                        // The selection's gilding fades from card to card.
+                        Card {
+                            anchors.fill: parent
+                            highlighted: true
+                            color: "transparent"
+                            gradient: null
+                            opacity: card.modelData.nameEn === root.model.selected ? 1 : 0
+
+                            Behavior on opacity { NumberAnimation { duration: Theme.paced(500) } }
                         }
                     }
                 }

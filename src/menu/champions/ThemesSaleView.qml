@@ -1,6 +1,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Particles
+import Vuskhold.Assets
 import Vuskhold.Menu
 import Vuskhold.Ui
 
@@ -93,6 +95,15 @@ Panel {
                                 highlighted: card.showing
                                 tone: card.modelData.worn ? Theme.felt : Theme.raised
 
+                                // The light at the card's foot, dimmed while it is locked.
+                                Glow {
+                                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+                                    width: parent.width * 1.2
+                                    height: parent.height * 0.22
+                                    color: Theme.purple
+                                    opacity: (card.modelData.locked ? 0.274 : 1) * 0.7
+                                }
+
                                 ColumnLayout {
                                     anchors { fill: parent; margins: Theme.gapSmall }
                                     spacing: Theme.gapSmall
@@ -132,6 +143,48 @@ Panel {
                                     name: "lock"
                                     size: 56
                                     color: Theme.gold
+                                }
+                            }
+
+                            // Sparks rise along both sides of the card on show, and die away when it leaves.
+                            Timer { id: linger; interval: Theme.paced(500) }
+                            ParticleSystem {
+                                id: sparks
+
+                                running: card.showing || linger.running
+                                onRunningChanged: if (!running) reset()
+                            }
+                            Connections {
+                                target: card
+                                function onShowingChanged() { if (!card.showing) linger.restart() }
+                            }
+                            ImageParticle {
+                                anchors.fill: parent
+                                system: sparks
+                                source: Art.Icon("star", Theme.gold)
+                                color: Theme.gold
+                                colorVariation: 0.2
+                                rotationVariation: 180
+                            }
+                            Repeater {
+                                model: 2
+
+                                Emitter {
+                                    required property int index
+
+                                    x: index === 0 ? -width / 2 : card.width - width / 2
+                                    y: card.height * 0.1
+                                    width: 24
+                                    height: card.height * 0.8
+                                    system: sparks
+                                    // As many in the air at any pace.
+                                    emitRate: card.showing ? 20 * Kit.pace : 0
+                                    lifeSpan: Theme.paced(900)
+                                    lifeSpanVariation: Theme.paced(300)
+                                    size: 22
+                                    sizeVariation: 10
+                                    endSize: 2
+                                    velocity: PointDirection { y: -70; yVariation: 40; xVariation: 20 }
                                 }
                             }
                         }

@@ -18,10 +18,20 @@ Panel {
     closable: false
 
     component Reveal: Item {
-        required property int from
+        id: reveal
 
-        opacity: root.step >= from ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: Theme.paced(root.step >= from ? 1000 : 500) } }
+        required property int from
+        // How long after `from` it starts to come in.
+        property int delay: 0
+        readonly property bool shown: root.step >= from
+
+        opacity: shown ? 1 : 0
+        Behavior on opacity {
+            SequentialAnimation {
+                PauseAnimation { duration: reveal.shown ? Theme.paced(reveal.delay) : 0 }
+                NumberAnimation { duration: Theme.paced(reveal.shown ? 1000 : 500) }
+            }
+        }
     }
 
     RowLayout {
@@ -118,9 +128,18 @@ Panel {
                 }
             }
 
+            // Drawn out from the start of the line once the name is written.
             Divider {
+                id: line
+
                 Layout.fillWidth: true
                 opacity: root.step >= PanelChampionUnlock.SideLine ? 1 : 0
+                transform: Scale {
+                    origin.x: line.width
+                    xScale: root.step >= PanelChampionUnlock.SideLine ? 1 : 0
+
+                    Behavior on xScale { NumberAnimation { duration: Theme.paced(1000) } }
+                }
             }
             Typewriter {
                 Layout.fillWidth: true
@@ -135,8 +154,10 @@ Panel {
                 markup: root.step >= PanelChampionUnlock.MaxLevel ? root.model.maxLevelText : Kit.Plain("")
             }
 
+            // In once the greatest level is written, before the first bar fills.
             Reveal {
-                from: PanelChampionUnlock.Filling
+                from: PanelChampionUnlock.MaxLevel
+                delay: 1000
                 Layout.fillWidth: true
                 Layout.preferredHeight: bars.implicitHeight
 
@@ -172,11 +193,16 @@ Panel {
 
                                 Behavior on value { NumberAnimation { duration: Theme.paced(1000) } }
                             }
+                            // Counts up beside its bar.
                             Label {
+                                property real count: bar.filled ? bar.modelData.maximum : 0
+
                                 Layout.preferredWidth: 110
-                                text: bar.filled ? bar.modelData.text : ""
+                                text: bar.filled ? root.model.CountText(bar.index, Math.round(count)) : ""
                                 bold: true
                                 centered: true
+
+                                Behavior on count { NumberAnimation { duration: Theme.paced(1000) } }
                             }
                         }
                     }

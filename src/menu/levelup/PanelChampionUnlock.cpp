@@ -6,6 +6,8 @@
 #include "menu/shell/UIController.h"
 #include "session/PlayerInfo.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 int Sum(const QList<Classes::ChampionsSkillReceivable>& skills)
@@ -108,11 +110,17 @@ Task<> PanelChampionUnlock::Show(QString name, QString theme)
     co_await clock.Wait(1s);
     Reach(MaxLevel, DataSound::Typing2);
     co_await clock.Wait(1s);
-    for (int bar = 0; bar < 5; ++bar) {
-        co_await clock.Wait(bar == 0 ? 1s : 1500ms);
-        Reach(Filling + bar, DataSound::Beep);
+    {
+        // Each bar beeps softly while it fills; a flow cut short does not leave it beeping.
+        const auto quiet = qScopeGuard([this] { m_services.sounds.DisableLoopClearMode(); });
+        for (int bar = 0; bar < 5; ++bar) {
+            co_await clock.Wait(bar == 0 ? 1s : 500ms);
+            Reach(Filling + bar);
+            m_services.sounds.PlayLoopSound(DataSound::Beep, true);
+            co_await clock.Wait(kBarFill);
+            m_services.sounds.DisableLoopClearMode();
+        }
     }
-    co_await clock.Wait(1s);
     m_backUsable = true;
     Reach(Back);
 }
@@ -138,7 +146,7 @@ Task<> PanelChampionUnlock::Next()
     co_await m_services.clock.Wait(2s);
     Reach(Hidden);
     m_stage.Release();
-    co_await m_services.clock.Wait(1s);
+    co_await m_services.clock.Wait(500ms);
     m_flow.Restart(Show(m_names.first(), kTheme));
 }
 
@@ -161,18 +169,20 @@ Markup PanelChampionUnlock::MaxLevelText() const
 
 QVariantList PanelChampionUnlock::Bars() const
 {
-    const int treasure = Sum(m_record.TreasureSpeed);
-    const int energy = Sum(m_record.EnergyRecovery);
-    const auto bar = [](int maximum, const QString& title, const QString& text) {
-        return QVariantMap{{u"maximum"_s, maximum}, {u"title"_s, title}, {u"text"_s, text}};
-    };
-    const int themes = int(m_record.Themes.size());
-    const int reactions = int(m_record.ReActions.size());
-    const int challenges = Sum(m_record.Challenges);
-    return {
-        bar(themes, u"تم"_s, QString::number(themes)), bar(reactions, u"ری‌اکشن"_s, QString::number(reactions)),
-        bar(challenges, u"چالش"_s, QString::number(challenges)),
-        bar(treasure, u"سرعت باز شدن صندوق"_s, Signed(treasure)), bar(energy, u"سرعت شارژ انرژی"_s, Signed(energy))};
+    const int maxima[] = {int(m_record.Themes.size()), int(m_record.ReActions.size()), Sum(m_record.Challenges),
+                          Sum(m_record.TreasureSpeed), Sum(m_record.EnergyRecovery)};
+    const QString titles[] = {u"تم"_s, u"ری‌اکشن"_s, u"چالش"_s, u"سرعت باز شدن صندوق"_s, u"سرعت شارژ انرژی"_s};
+    QVariantList bars;
+    for (int index = 0; index < 5; ++index)
+        bars.append(QVariantMap{
+            {u"maximum"_s, maxima[index]}, {u"title"_s, titles[index]}, {u"text"_s, CountText(index, maxima[index])}});
+    return bars;
+}
+
+QString PanelChampionUnlock::CountText(int bar, int value) const
+{
+    // The two speeds are signed percentages.
+    return bar >= 3 ? Signed(value) : QString::number(value);
 }
 
 QString PanelChampionUnlock::BackText() const

@@ -38,6 +38,8 @@ public:
     enum Step { Hidden, Caption, Side, Naming, SideLine, Rank, MaxLevel, Filling, Back = Filling + 5 };
     Q_ENUM(Step)
     static inline const QString kTheme = QStringLiteral("Scifi");
+    /// How long a bar takes to fill, and its counter to count up.
+    static constexpr std::chrono::milliseconds kBarFill{1000};
 
     PanelChampionUnlock(UIController& hub, ChampionCache& cache);
     ~PanelChampionUnlock() override;
@@ -59,6 +61,8 @@ public:
     QString RankText() const;
     Markup MaxLevelText() const;
     QVariantList Bars() const;
+    /// A bar's counter at `value`, as it counts up.
+    Q_INVOKABLE QString CountText(int bar, int value) const;
     int CurrentStep() const { return m_step; }
     bool IsBackUsable() const { return m_backUsable; }
     QString BackText() const;

@@ -206,6 +206,8 @@ void PanelTreasure::OpenPanel()
 {
     if (IsOpen())
         return;
+    m_hammerSecond = -1;
+    m_hammerDown = false;
     Open();
     m_services.platform.LogEvent(u"treasure_panel"_s, {{u"type"_s, u"open"_s}});
     WhileShown().Start(Tick());
@@ -215,11 +217,21 @@ void PanelTreasure::OpenPanel()
 Task<> PanelTreasure::Tick()
 {
     // Timers and prices are read off the clock, so a redraw a second keeps them true.
-    for (int second = 0;; ++second) {
+    for (;;) {
         co_await m_services.clock.Wait(1s);
         const QDateTime now = m_services.clock.Now();
-        if (second % 2 == 1 && TreasureSlots::AnyOpening(m_services.player.u().TreasuresSpace, now))
-            m_services.sounds.PlaySound(DataSound::TreasureLockBreaking);
+        if (TreasureSlots::AnyOpening(m_services.player.u().TreasuresSpace, now)) {
+            m_hammerSecond = (m_hammerSecond + 1) % kHammerCycleSeconds;
+            m_hammerDown = m_hammerSecond % 2 == 1;
+            // The blow lands as the swing ends.
+            if (m_hammerSecond > 0 && m_hammerSecond % 2 == 0) {
+                ++m_strikes;
+                m_services.sounds.PlaySound(DataSound::TreasureLockBreaking);
+            }
+        } else {
+            m_hammerSecond = -1;
+            m_hammerDown = false;
+        }
         emit changed();
     }
 }

@@ -28,11 +28,17 @@ class PanelTreasure : public PanelManager
     Q_PROPERTY(int bronzeKeys READ BronzeKeys NOTIFY changed)
     Q_PROPERTY(bool busy READ IsBusy NOTIFY changed)
     Q_PROPERTY(StatusBar* status READ Status CONSTANT)
+    /// The hammer over a breaking lock: on its way down, and the blows struck so far.
+    Q_PROPERTY(bool hammerDown READ IsHammerDown NOTIFY changed)
+    Q_PROPERTY(int strikes READ Strikes NOTIFY changed)
 
 public:
     /// The request's action words, in the order of the answers' kinds.
     enum class Work { TimerStart, QuickOpen, RewardsCollect, SpaceUnlock };
     static constexpr auto kOpening = std::chrono::milliseconds(1500);
+    /// A breaking lock rests a second, then takes three blows, each swung down over a second and lifted over
+    /// the next.
+    static constexpr int kHammerCycleSeconds = 7;
 
     PanelTreasure(UIController& hub, Purchase& purchase, ClaimableRewards& rewards);
     ~PanelTreasure() override;
@@ -47,6 +53,8 @@ public:
     int SilverKeys() const;
     int BronzeKeys() const;
     bool IsBusy() const { return m_request.IsPending() || m_collecting.has_value(); }
+    bool IsHammerDown() const { return m_hammerDown; }
+    int Strikes() const { return m_strikes; }
 
 signals:
     void changed();
@@ -68,5 +76,9 @@ private:
     /// The chest being opened on screen, as it was before the server emptied its space.
     std::optional<Classes::TreasuresSpace> m_collecting;
     bool m_opened = false;
+    /// Seconds into the hammer's cycle; -1 while no lock breaks.
+    int m_hammerSecond = -1;
+    bool m_hammerDown = false;
+    int m_strikes = 0;
     Scope m_flows;
 };

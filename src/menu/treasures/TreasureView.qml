@@ -90,6 +90,8 @@ Panel {
                     visible: card.modelData.chest !== ""
                     kind: card.modelData.chest
                     animation: card.modelData.animation
+                    hammerDown: root.model.hammerDown
+                    strikes: root.model.strikes
                 }
                 Icon {
                     anchors.centerIn: parent
@@ -157,6 +159,9 @@ Panel {
                 text: card.button.text ?? ""
                 price: card.button.price ?? ""
                 currency: card.button.currency ?? ""
+                // Each key in the colour of its metal.
+                priceColor: ({ Gem: Theme.moon, GoldenKey: Theme.gold, SilverKey: "#dfe4ea", WoodenKey: "#e0a86e" })[currency]
+                            ?? Theme.text
                 look: card.button.look ?? PriceButton.Normal
                 enabled: !root.model.busy || card.button.look === PriceButton.Disabled
                 onClicked: root.model.Tap(card.modelData.space)

@@ -17,6 +17,8 @@ ButtonBase {
     // A glyph where a price would stand, for what is not paid in a currency.
     property string iconName
     property color tone: Theme.amber
+    // The price's colour while it can be paid.
+    property color priceColor: Theme.text
     readonly property bool greyed: look === PriceButton.Disabled || !enabled
 
     implicitWidth: Math.max(260, row.implicitWidth + 44)
@@ -81,7 +83,7 @@ ButtonBase {
                     height: 46
                     text: root.price
                     bold: true
-                    color: root.look === PriceButton.LowCurrency ? Theme.danger : Theme.text
+                    color: root.look === PriceButton.LowCurrency ? Theme.danger : root.priceColor
                 }
 
                 CurrencyIcon { currency: root.currency; size: 46 }

@@ -3,7 +3,7 @@ import QtQuick.Particles
 import Vuskhold.Assets
 import Vuskhold.Ui
 
-// A burst of stars, once for each step of `count` or for each `play()`.
+// A burst of stars, once for each step up of `count` or for each `play()`.
 Item {
     id: root
 
@@ -11,14 +11,16 @@ Item {
     property color tint: Theme.gold
     property int amount: 60
     property real reach: 420
+    // Off, it costs nothing between bursts.
+    property bool live: true
 
     function play() {
         emitter.burst(amount)
     }
 
-    onCountChanged: play()
+    onCountChanged: if (count > 0) play()
 
-    ParticleSystem { id: system }
+    ParticleSystem { id: system; running: root.live }
 
     ImageParticle {
         system: system

@@ -78,8 +78,8 @@ Item {
                 running: root.full && root.visible
                 loops: Animation.Infinite
 
-                NumberAnimation { to: 0.7; duration: 1000; easing.type: Easing.InOutQuad }
-                NumberAnimation { to: 1; duration: 1000; easing.type: Easing.InOutQuad }
+                NumberAnimation { to: 0; duration: Theme.paced(1000); easing.type: Easing.InOutQuad }
+                NumberAnimation { to: 1; duration: Theme.paced(1000); easing.type: Easing.InOutQuad }
             }
         }
 
