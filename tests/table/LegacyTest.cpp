@@ -440,6 +440,28 @@ TEST_F(LegacyTest, ARoleChoosesOnceItsCallIsHeardAndItsBarIsTheClientsOwn)
     }
 }
 
+TEST_F(LegacyTest, TheMorningSaysWhatTheDieHardAskedAndWhatHeFound)
+{
+    SitAt(4);
+    const QList<Classes::Roles> out{game.roles[2], game.roles[3]};
+    const struct
+    {
+        PlainEvent event;
+        QString board;
+        bool showsReport;
+    } cases[] = {{PlainEvent("ANE.DieHardWork", "False"), u"جان سخت استعلام نگرفت"_s, false},
+                 {PlainEvent("ANE.DieHardWork", "True", 0, QList<Classes::Roles>{}), u"کسی خارج نشده"_s, false},
+                 {PlainEvent("ANE.DieHardWork", "True", 2, out), u"جان سخت استعلام گرفت"_s, true}};
+    for (const auto& [event, board, showsReport] : cases) {
+        Event(event);
+        clock.Advance(2s);
+        EXPECT_EQ(BoardText(), board);
+        EXPECT_EQ(Table().panels.Find(PanelName::kDeathReport)->IsOpen(), showsReport) << board.toStdString();
+    }
+    Event("GoingNextDay", 2, false);
+    EXPECT_FALSE(Table().panels.Find(PanelName::kDeathReport)->IsOpen()) << "the next turn cuts the reading short";
+}
+
 TEST_F(LegacyTest, TheProfessionalsShotEndsHisTurnAndStillHitsWhereHeAimed)
 {
     SitAt(6);
