@@ -30,4 +30,7 @@ struct TablePhrases
     std::optional<Line> dieHardPassed = {};
     std::optional<Line> nobodyOut = {};
     std::chrono::milliseconds afterReportCall{};
+    /// What the detective is told of the one he asked about, after his seat number.
+    QString positiveAnswer = QStringLiteral(" مثبته");
+    QString negativeAnswer = QStringLiteral(" منفیه");
 };

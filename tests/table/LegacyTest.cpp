@@ -462,6 +462,23 @@ TEST_F(LegacyTest, TheMorningSaysWhatTheDieHardAskedAndWhatHeFound)
     EXPECT_FALSE(Table().panels.Find(PanelName::kDeathReport)->IsOpen()) << "the next turn cuts the reading short";
 }
 
+TEST_F(LegacyTest, TheDetectiveHearsHisAnswerInWholeWords)
+{
+    SitAt(5);
+    const struct
+    {
+        const char* answer;
+        QString toast;
+        ToastController::Type type;
+    } cases[] = {{"Positive", u"استعلام بازیکن شماره 1 مثبت است"_s, ToastController::Type::Successful},
+                 {"Negative", u"استعلام بازیکن شماره 1 منفی است"_s, ToastController::Type::LowLevelError}};
+    for (const auto& [answer, toast, type] : cases) {
+        Event("DetectiveWorkDone", "True", Tag(5), 1, answer);
+        EXPECT_EQ(services.toasts.LastMessage().Text(), toast);
+        EXPECT_EQ(services.toasts.LastType(), type);
+    }
+}
+
 TEST_F(LegacyTest, TheProfessionalsShotEndsHisTurnAndStillHitsWhereHeAimed)
 {
     SitAt(6);

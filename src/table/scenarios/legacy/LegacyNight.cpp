@@ -462,14 +462,8 @@ void LegacyNight::DetectiveWorkDone(const Legacy::DetectiveWorkDone& done)
     m_steps.HeadTimerReset();
     Thank(m_steps);
     SwitchSeatLightsOff(m_table);
-    if (!done.hasAnswer || !m_table.IsSelf(done.detective))
-        return;
-    const bool isPositive = done.answer == Answers::TableSign::Positive;
-    m_table.toasts.AddToast(
-        isPositive ? Successful : LowLevelError,
-        TableText::WithNumber(u"استعلام بازیکن شماره "_s, done.position, isPositive ? u" مثبت است"_s : u" منفی است"_s),
-        5);
-    m_table.serverReAct.ShowServerReAction(done.answer, 4s);
+    if (done.hasAnswer && m_table.IsSelf(done.detective))
+        ShowInquiryAnswer(m_table, done.position, done.answer);
 }
 
 void LegacyNight::DieHardWorkDone()
