@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <chrono>
+#include <optional>
 
 /// What a table says where the shared phases let it say it otherwise, and the breaths it takes after the calls that
 /// they await. The shared phases read it as they read the pace; every table keeps the defaults but the all-in-one.
@@ -24,4 +25,12 @@ struct TablePhrases
     /// After the call that closes the eyes for the half-day sleep, and after the one that ends it.
     std::chrono::milliseconds afterHalfDayCall{};
     std::chrono::milliseconds afterDayCall{};
+    /// The morning's word of the die-hard: that he asked nothing, and that nobody is out, where a table says so;
+    /// and the breath after each call of his report.
+    std::optional<Line> dieHardPassed = {};
+    std::optional<Line> nobodyOut = {};
+    std::chrono::milliseconds afterReportCall{};
+    /// What the detective is told of the one he asked about, after his seat number.
+    QString positiveAnswer = QStringLiteral(" مثبته");
+    QString negativeAnswer = QStringLiteral(" منفیه");
 };

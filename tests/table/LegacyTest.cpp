@@ -440,6 +440,45 @@ TEST_F(LegacyTest, ARoleChoosesOnceItsCallIsHeardAndItsBarIsTheClientsOwn)
     }
 }
 
+TEST_F(LegacyTest, TheMorningSaysWhatTheDieHardAskedAndWhatHeFound)
+{
+    SitAt(4);
+    const QList<Classes::Roles> out{game.roles[2], game.roles[3]};
+    const struct
+    {
+        PlainEvent event;
+        QString board;
+        bool showsReport;
+    } cases[] = {{PlainEvent("ANE.DieHardWork", "False"), u"جان سخت استعلام نگرفت"_s, false},
+                 {PlainEvent("ANE.DieHardWork", "True", 0, QList<Classes::Roles>{}), u"کسی خارج نشده"_s, false},
+                 {PlainEvent("ANE.DieHardWork", "True", 2, out), u"جان سخت استعلام گرفت"_s, true}};
+    for (const auto& [event, board, showsReport] : cases) {
+        Event(event);
+        clock.Advance(2s);
+        EXPECT_EQ(BoardText(), board);
+        EXPECT_EQ(Table().panels.Find(PanelName::kDeathReport)->IsOpen(), showsReport) << board.toStdString();
+    }
+    Event("GoingNextDay", 2, false);
+    EXPECT_FALSE(Table().panels.Find(PanelName::kDeathReport)->IsOpen()) << "the next turn cuts the reading short";
+}
+
+TEST_F(LegacyTest, TheDetectiveHearsHisAnswerInWholeWords)
+{
+    SitAt(5);
+    const struct
+    {
+        const char* answer;
+        QString toast;
+        ToastController::Type type;
+    } cases[] = {{"Positive", u"استعلام بازیکن شماره 1 مثبت است"_s, ToastController::Type::Successful},
+                 {"Negative", u"استعلام بازیکن شماره 1 منفی است"_s, ToastController::Type::LowLevelError}};
+    for (const auto& [answer, toast, type] : cases) {
+        Event("DetectiveWorkDone", "True", Tag(5), 1, answer);
+        EXPECT_EQ(services.toasts.LastMessage().Text(), toast);
+        EXPECT_EQ(services.toasts.LastType(), type);
+    }
+}
+
 TEST_F(LegacyTest, TheProfessionalsShotEndsHisTurnAndStillHitsWhereHeAimed)
 {
     SitAt(6);

@@ -4,7 +4,10 @@
 #include "table/TableContext.h"
 #include "table/panels/SeatPicker.h"
 #include "table/scenarios/classic/DieHardReportPanel.h"
+#include "table/steps/Narration.h"
 #include "table/steps/RoleTurn.h"
+
+#include <QScopeGuard>
 
 DieHard::DieHard(TableContext& table)
     : m_table(table)
@@ -35,28 +38,42 @@ void DieHard::DieHardWorkDone()
     FinishRoleWork(m_table, m_picker);
 }
 
-Task<> DieHard::AnnounceDieHardWork(Classic::DieHardInquiry inquiry)
+Task<> ReadDieHardReport(TableContext& table, TablePanel* report, bool isInquired, CancelToken token)
 {
-    Announcer& announcer = m_table.announcer;
-    announcer.Stop();
-    if (!inquiry.isInquired)
+    const TablePhrases& phrases = table.profile.phrases;
+    if (!isInquired) {
+        if (phrases.dieHardPassed) {
+            WriteOnBoard(table, *phrases.dieHardPassed);
+            co_await Announce(table, u"Announcer/DieHard/Inquired/Not"_s, token, phrases.afterReportCall);
+        }
         co_return;
-    if (inquiry.rolesOut)
-        m_table.game.deathReport = QVariant::fromValue(*inquiry.rolesOut);
+    }
+    table.board.WritingOnBoard(u"جان سخت"_s, u"استعلام گرفت"_s);
+    co_await Announce(table, u"Announcer/DieHard/Inquired"_s, token, phrases.afterReportCall);
 
-    m_table.board.WritingOnBoard(u"جان سخت"_s, u"استعلام گرفت"_s);
-    co_await announcer.PlayAsync(u"Announcer/DieHard/Inquired"_s);
-
-    const auto report = m_table.game.deathReport.value<QList<Classes::Roles>>();
-    if (report.isEmpty()) {
-        announcer.Play(u"Announcer/NoOne/Left"_s);
+    const auto roles = table.game.deathReport.value<QList<Classes::Roles>>();
+    if (roles.isEmpty()) {
+        if (phrases.nobodyOut)
+            WriteOnBoard(table, *phrases.nobodyOut);
+        co_await Announce(table, u"Announcer/NoOne/Left"_s, token, phrases.afterReportCall);
         co_return;
     }
 
-    const QStringList clips = ReportClips(report);
-    if (!m_table.game.AreControlsCleared())
-        m_report.Open();
+    const auto close = qScopeGuard([report] {
+        if (report)
+            report->Close();
+    });
+    if (report && !table.game.AreControlsCleared())
+        report->Open();
+    const QStringList clips = ReportClips(roles);
     for (const QString& clip : clips)
-        co_await announcer.PlayAsync(clip);
-    m_report.Close();
+        co_await Announce(table, clip, token, phrases.afterReportCall);
+}
+
+Task<> DieHard::AnnounceDieHardWork(Classic::DieHardInquiry inquiry)
+{
+    m_table.announcer.Stop();
+    if (inquiry.isInquired && inquiry.rolesOut)
+        m_table.game.deathReport = QVariant::fromValue(*inquiry.rolesOut);
+    co_await ReadDieHardReport(m_table, &m_report, inquiry.isInquired);
 }

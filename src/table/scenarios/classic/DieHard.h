@@ -7,6 +7,11 @@
 class DieHardReportPanel;
 class SeatPicker;
 class TableContext;
+class TablePanel;
+
+/// The morning tells what the die-hard asked: the roles out of the game, each with its count, while `report` shows
+/// them, which the game's state holds already.
+Task<> ReadDieHardReport(TableContext& table, TablePanel* report, bool isInquired, CancelToken token = {});
 
 /// The die-hard may ask which roles have left the game; the morning tells everybody.
 class DieHard

@@ -28,10 +28,16 @@ TableProfile LegacyProfile(Enums::GameScenarioEnum scenario)
                     .voteDelay = 500ms,
                     .skipDelay = 600ms,
                     .choiceAfterWakeUp = 100ms};
-    // It says the night's fall a little slower, and takes a breath after the calls of the half-day sleep.
+    // It says the night's fall a little slower, tells what the die-hard did not find, answers the detective in
+    // whole words, and takes a breath after the calls of the half-day sleep and of the die-hard's report.
     profile.phrases.nightFalls.detailTime = 1500ms;
     profile.phrases.afterHalfDayCall = 100ms;
     profile.phrases.afterDayCall = 200ms;
+    profile.phrases.dieHardPassed = TablePhrases::Line{u"جان سخت استعلام نگرفت"_s, {}, 2s};
+    profile.phrases.nobodyOut = TablePhrases::Line{u"کسی خارج نشده"_s, {}, 2s};
+    profile.phrases.afterReportCall = 100ms;
+    profile.phrases.positiveAnswer = u" مثبت است"_s;
+    profile.phrases.negativeAnswer = u" منفی است"_s;
     profile.turnButtons.hidesBarredChallenge = true;
     profile.turnButtons.challengeRefusal = ToastController::Type::LowLevelError;
     profile.turnButtons.reactionRefusal = ToastController::Type::LowLevelError;

@@ -8,6 +8,7 @@
 #include "table/TableText.h"
 #include "table/panels/SeatPicker.h"
 #include "table/phases/NightFrame.h"
+#include "table/scenarios/classic/DieHard.h"
 #include "table/scenarios/classic/DieHardReportPanel.h"
 #include "table/scenarios/legacy/LegacySetup.h"
 #include "table/scenarios/legacy/LegacySteps.h"
@@ -461,14 +462,8 @@ void LegacyNight::DetectiveWorkDone(const Legacy::DetectiveWorkDone& done)
     m_steps.HeadTimerReset();
     Thank(m_steps);
     SwitchSeatLightsOff(m_table);
-    if (!done.hasAnswer || !m_table.IsSelf(done.detective))
-        return;
-    const bool isPositive = done.answer == Answers::TableSign::Positive;
-    m_table.toasts.AddToast(
-        isPositive ? Successful : LowLevelError,
-        TableText::WithNumber(u"استعلام بازیکن شماره "_s, done.position, isPositive ? u" مثبت است"_s : u" منفی است"_s),
-        5);
-    m_table.serverReAct.ShowServerReAction(done.answer, 4s);
+    if (done.hasAnswer && m_table.IsSelf(done.detective))
+        ShowInquiryAnswer(m_table, done.position, done.answer);
 }
 
 void LegacyNight::DieHardWorkDone()
@@ -534,31 +529,8 @@ void LegacyNight::AneDieHardWork(const Classic::DieHardInquiry& announcement)
 {
     if (announcement.rolesOut)
         m_table.game.deathReport = QVariant::fromValue(*announcement.rolesOut);
-    m_table.events.StartTurn([this, used = announcement.isInquired](CancelToken token) -> Task<> {
-        if (!used) {
-            m_steps.Type(u"جان سخت استعلام نگرفت"_s, 2s);
-            co_await Announce(m_table, u"Announcer/DieHard/Inquired/Not"_s, token, 100ms);
-            co_return;
-        }
-        m_steps.Type(u"جان سخت استعلام گرفت"_s, 2s);
-        co_await Announce(m_table, u"Announcer/DieHard/Inquired"_s, token, 100ms);
-        const auto report = m_table.game.deathReport.value<QList<Classes::Roles>>();
-        if (report.isEmpty()) {
-            m_steps.Type(u"کسی خارج نشده"_s, 2s);
-            co_await Announce(m_table, u"Announcer/NoOne/Left"_s, token, 100ms);
-            co_return;
-        }
-
-        TablePanel* panel = m_table.panels.Find(PanelName::kDeathReport);
-        const auto end = qScopeGuard([panel] {
-            if (panel)
-                panel->Close();
-        });
-        if (panel)
-            panel->Open();
-        const QStringList clips = ReportClips(report);
-        for (const QString& clip : clips)
-            co_await Announce(m_table, clip, token, 100ms);
+    m_table.events.StartTurn([this, isInquired = announcement.isInquired](CancelToken token) {
+        return ReadDieHardReport(m_table, m_table.panels.Find(PanelName::kDeathReport), isInquired, std::move(token));
     });
 }
 
