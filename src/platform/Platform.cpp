@@ -22,6 +22,8 @@ QString Platform::Lacks(Service service) const
         return u"پرداخت با تومان روی این دستگاه ممکن نیست"_s;
     case Service::RewardedVideos:
         return u"پخش ویدئوی جایزه روی این دستگاه ممکن نیست"_s;
+    case Service::Sharing:
+        return u"اشتراک گذاری روی این دستگاه ممکن نیست، متن کپی شد"_s;
     }
     return {};
 }

@@ -92,8 +92,8 @@ public:
     /// Records a failure that the game survived.
     virtual void ReportException(const QString& description) = 0;
 
-    /// What a tap may ask of the device beyond the game itself.
-    enum class Service { Payments, RewardedVideos };
+    /// What a tap may ask of the device beyond the game itself. Without a share sheet, ShareText() copies.
+    enum class Service { Payments, RewardedVideos, Sharing };
     /// Our sentence telling the player that this device cannot do `service`; empty where it can. A platform
     /// without a store or adverts has neither.
     virtual QString Lacks(Service service) const;
