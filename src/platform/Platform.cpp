@@ -29,6 +29,8 @@ QString Platform::SentenceFor(Service service)
         return u"پخش ویدئوی جایزه روی این دستگاه ممکن نیست"_s;
     case Service::WebPages:
         return u"این دستگاه مرورگری برای باز کردن صفحه پشتیبانی ندارد"_s;
+    case Service::Sharing:
+        return u"اشتراک گذاری روی این دستگاه ممکن نیست، متن کپی شد"_s;
     }
     return {};
 }

@@ -92,8 +92,8 @@ public:
     /// Records a failure that the game survived.
     virtual void ReportException(const QString& description) = 0;
 
-    /// What a tap may ask of the device beyond the game itself.
-    enum class Service { Payments, RewardedVideos, WebPages };
+    /// What a tap may ask of the device beyond the game itself. Without a share sheet, ShareText() copies.
+    enum class Service { Payments, RewardedVideos, WebPages, Sharing };
     /// Our sentence telling the player that this device cannot do `service`; empty where it can. A platform
     /// without a store or adverts has neither; one that says nothing else has a browser.
     virtual QString Lacks(Service service) const;

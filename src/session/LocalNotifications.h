@@ -22,10 +22,12 @@ public:
     void ScheduleNotification(int id, std::chrono::seconds delay, const QString& title, const QString& text,
                               bool foreground = false);
 
+    /// Whether the player wants reminders: the settings' switch.
+    bool IsEnabled() const;
+
     static constexpr int kEnergyFullId = 20;
 
 private:
-    bool IsEnabled() const;
     void PlanComeBack();
     void PlanOffers();
     void PlanChests();

@@ -33,6 +33,8 @@ TEST_F(CommonPanelsJourney, APlayerBrowsesTheRolesThenBefriendsBlocksAndReports)
     gamer.WaitForText(u"پروفایل شما"_s);
     EXPECT_FALSE(gamer.IsShown(u"profile.friend"_s));
     gamer.Shot(u"panel-own-profile"_s);
+    // The back key is not heeded while a popup opens.
+    gamer.Pass(500ms);
     gamer.Press(Qt::Key_Escape);
     gamer.WaitUntilGone(u"profile"_s);
     gamer.Pass(1s);

@@ -3,6 +3,7 @@
 #include "menu/prompts/RatingController.h"
 #include "menu/shell/UIController.h"
 #include "menu/statusbar/StatusBar.h"
+#include "standin/Peer.h"
 #include "support/Journey.h"
 #include "support/Reward.h"
 #include "ui/rewards/ButtonController.h"
@@ -68,11 +69,12 @@ TEST_F(Journey, RewardsAreCollectedIntoTheCounters)
     rewards[3].Burst = false;
     rewards[4].ImageType = Words::ImageType::Url;
 
-    // As a claim's answer does: the account holds the coins, here and at the server, before they fly in.
-    PeerOf(gamer).User().Coin += 250;
-    Classes::User account = gamer.services.player.u();
-    account.Coin += 250;
-    gamer.services.player.UpdateData(account);
+    // As the answer that brings them would, the account holds them already.
+    Standin::Peer& peer = PeerOf(gamer);
+    peer.User().Coin += 250;
+    peer.User().Gem += 12;
+    peer.Send(u"UpdateUserData"_s, {peer.Personal(peer.User())});
+    gamer.WaitUntil(u"the account"_s, [&] { return gamer.services.player.u().Coin == coins + 250; });
     menu.Find<ClaimableRewards>()->ShowRewards(rewards, u"جوایز قابل دریافت"_s);
     gamer.Pass(2s);
     gamer.Shot("rewards");
@@ -101,6 +103,9 @@ TEST_F(Journey, WhatIsNewAndTheRatingPrompt)
     gamer.WaitUntilGone("newChanges");
 
     menu.Find<RatingController>()->OpenPanel();
+    gamer.Pass(2800ms);
+    gamer.Shot("rating-greeting");
+    gamer.Pass(1200ms);
     gamer.Tap("rating.star3");
     gamer.Pass(1s);
     gamer.Shot("rating");

@@ -84,6 +84,8 @@ TEST_F(SignInJourney, ACodeLoginIsRememberedAcrossARestart)
 
     gamer.Tap(u"startup.login"_s);
     gamer.WaitFor(u"login.acceptRules"_s);
+    // Once it has opened: the back key is not heeded before.
+    gamer.Pass(500ms);
     gamer.Press(Qt::Key_Escape);
     gamer.WaitUntilGone(u"login"_s);
     gamer.Resize(usual);

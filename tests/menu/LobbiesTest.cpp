@@ -171,6 +171,8 @@ TEST_F(LobbyBrowser, AgeLevelAndEnergyAreCheckedBeforeAJoinIsSent)
     Open(lobbies);
     EXPECT_TRUE(Card(0).minLevel.IsEmpty() && Card(1).ageRange.IsEmpty());
     EXPECT_EQ(Card(1).minLevel.Text(), u"حداقل سطح : 4"_s);
+    EXPECT_TRUE(Card(1).minLevel.Html().contains(u"#973504"_s, Qt::CaseInsensitive)) << "above the player";
+    EXPECT_TRUE(Card(2).minLevel.Html().contains(u"#7cff00"_s, Qt::CaseInsensitive)) << "within his reach";
 
     Panel().Join(u"adults"_s);
     EXPECT_EQ(ToastText(), u"رده سنی شما مناسب این لابی نیست"_s);

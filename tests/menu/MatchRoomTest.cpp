@@ -345,8 +345,13 @@ TEST_F(Matchmaking, TheCountdownLocksTheRoomUntilSomeoneLeaves)
     EXPECT_EQ(voice.channel, u"room-1"_s);
 
     Room().LeaveRoom();
-    clock.Advance(8900ms);
-    EXPECT_EQ(Room().Countdown().Number(), 0);
+    const RoomCountdown& countdown = Room().Countdown();
+    clock.Advance(1200ms);
+    EXPECT_FALSE(countdown.IsNumberShown()) << "the 5 is gone before the 4";
+    clock.Advance(300ms);
+    EXPECT_TRUE(countdown.IsNumberShown() && countdown.Number() == 4);
+    clock.Advance(7400ms);
+    EXPECT_EQ(countdown.Number(), 0);
     EXPECT_FALSE(services.sceneLoading.IsActive());
     clock.Advance(100ms);
     EXPECT_TRUE(services.sceneLoading.IsActive());
@@ -486,8 +491,9 @@ TEST_F(FriendlyLobbyRoom, OpensWithItsMembersMarkedAndVoiceOn)
 
     auto& lobby = Get<FriendlyRoom>();
     EXPECT_EQ(lobby.StartCaption(), u"اعلام آمادگی"_s);
-    for (const QString& part : {u"شناسه لابی : <b>AB12"_s, u"12-17 سال"_s, u"صحبت کردن : 45 ثانیه"_s})
-        EXPECT_TRUE(lobby.Info().Text().contains(part)) << part.toStdString();
+    for (const QString& part : {u"شناسه لابی : <b>AB12"_s, u"رده سنی :  12-17 سال"_s, u"صحبت کردن : 45 ثانیه"_s})
+        EXPECT_TRUE(lobby.Info().Text().contains(part)) << lobby.Info().Text().toStdString();
+    EXPECT_TRUE(lobby.Info().Html().contains(u"font-size:24px;\">\u206812-17"_s)) << "small, as the years are";
 
     voice.Enter(u"A"_s);
     voice.Speak(u"A"_s, true);
@@ -594,6 +600,8 @@ TEST_F(FriendlyLobbyRoom, TheCreatorIsOfferedWhatFitsTheMember)
     };
     EXPECT_EQ(offeredFor(u"ME"_s), u"23"_s);
     EXPECT_EQ(offeredFor(u"A"_s), u"01234"_s);
+    const QString title = popup.Title().Html();
+    EXPECT_TRUE(title.contains(u"font-weight:500;font-size:24px;\">\u2068A"_s)) << "the name is plain and small";
     EXPECT_EQ(offeredFor(u"R"_s), u"0134"_s);
 
     popup.Select(2);

@@ -48,6 +48,7 @@ TEST_F(ProfilePage, AnotherPlayersPageOpensOnTheAnswerToItsOwnRequestOnly)
     ASSERT_EQ(Sent("GetOtherPlayerInfo").size(), 1);
     EXPECT_EQ(Sent("GetOtherPlayerInfo")[0].Personal(0), u"P2");
     EXPECT_TRUE(IsWaiting());
+    EXPECT_EQ(services.waiting.Details(), u"چند لحظه صبر کنید..."_s);
 
     AnswerProfile(Other());
     EXPECT_TRUE(Page().IsOpen());

@@ -5,6 +5,7 @@
 #include "support/ClientFixture.h"
 #include "ui/feedback/ErrorPopup.h"
 #include "ui/layers/LayerStack.h"
+#include "ui/settings/SystemSettings.h"
 #include "wire/CPrefs.h"
 
 using testing::ElementsAre;
@@ -88,6 +89,16 @@ TEST_F(Prompts, StartUpAsksForNotificationsThenShowsWhatIsNewOnce)
     clock.Advance(1s);
     changes.ShowIfUnseen();
     EXPECT_FALSE(changes.IsShown());
+}
+
+TEST_F(Prompts, NotificationsSwitchedOffInTheSettingsAreNotAskedFor)
+{
+    platform.missingPermissions = {Permission::Notifications};
+    SystemSettings(services).SetNotifications(false);
+    Enter();
+    clock.Advance(2s);
+    EXPECT_FALSE(services.errorPopup.IsShown());
+    EXPECT_THAT(platform.requestedPermissions, testing::IsEmpty());
 }
 
 TEST_F(Prompts, ALossAmongTheLastTwoGamesBringsNoRatingPrompt)

@@ -36,7 +36,8 @@ TEST_F(ReferralTest, StartUpOffersItOnceAndEveryCloseIsRemembered)
     Enter();
     clock.Advance(5s);
     ASSERT_TRUE(Panel().IsOpen());
-    EXPECT_TRUE(Panel().Details().Text().contains(u"سطح7 برسی"_s));
+    const QString details = Panel().Details().Text();
+    EXPECT_TRUE(details.contains(u"حساب کاربری برو"_s) && details.contains(u"سطح 7 برسی"_s)) << details.toStdString();
     Panel().OnBackPress();
     clock.Advance(1s);
     EXPECT_EQ(services.preferences.GetInt(u"Referral"_s), 1);
@@ -114,7 +115,9 @@ TEST_F(ReferralTest, AnAcceptedCodeHidesTheWayToEnterOneAndTheShareDropsAMissing
     EXPECT_TRUE(own.ReceivedCount().Text().endsWith(u"1"_s));
     EXPECT_TRUE(own.ReferralCode().Text().contains(u"OWN123"_s));
     EXPECT_EQ(own.ShareText().count(u'\n'), 3);
-    EXPECT_TRUE(own.ShareText().contains(u"بزنOWN123 تا"_s));
+    EXPECT_TRUE(own.ShareText().contains(u"بزن OWN123 تا"_s));
+    own.ShareReferral();
+    EXPECT_EQ(ToastText(), platform.Lacks(Platform::Service::Sharing)) << "a desktop copies what it cannot share";
 
     ASSERT_TRUE(own.CanEnterCode());
     own.EnterCode();

@@ -69,6 +69,19 @@ TEST_F(Layers, APopupClosedWhileOpeningClosesAfterwardsAndRunsEachActionOnce)
     EXPECT_THAT(steps, ElementsAre(u"opened"_s, u"closed"_s));
 }
 
+TEST_F(Layers, APlayersCloseIsIgnoredWhileThePopupOpens)
+{
+    popup.Open();
+    clock.Advance(400ms);
+    EXPECT_FALSE(popup.TakesBackPress());
+    stack.Back();
+    clock.Advance(1s);
+    EXPECT_TRUE(popup.IsOpen()) << "the press is not kept for later";
+
+    stack.Back();
+    EXPECT_FALSE(popup.IsOpen());
+}
+
 TEST_F(Layers, TheBackKeyRestsBetweenPressesEvenWhenALayerRefuses)
 {
     struct Stubborn : PopupManager

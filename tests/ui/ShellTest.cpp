@@ -132,6 +132,7 @@ TEST_F(ShellPieces, AQuestionIsAlwaysAnswered)
         second = co_await popup.Ask(std::move(request));
     });
     EXPECT_EQ(second, false) << "the popup was taken";
+    clock.Advance(500ms);
     client.GetShell()->Back();
     EXPECT_EQ(answer, false);
 

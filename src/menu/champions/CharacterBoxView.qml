@@ -42,8 +42,15 @@ Panel {
         Grid {
             id: grid
 
+            // As many across as fit at the smallest card, in rows of even length so that none is left alone
+            // below; the cards grow to fill the width, up to their full size.
+            readonly property int count: root.model.cards.length
+            readonly property int widest: Math.max(1, Math.floor((parent.width + Theme.gap) / (240 + Theme.gap)))
+            readonly property int rows: Math.max(1, Math.ceil(count / widest))
+            readonly property real cardWidth: Math.min(300, Math.floor((parent.width - (columns - 1) * Theme.gap) / columns))
+
             anchors.horizontalCenter: parent.horizontalCenter
-            columns: Math.max(1, Math.floor((parent.width + Theme.gap) / (300 + Theme.gap)))
+            columns: Math.max(1, Math.ceil(count / rows))
             spacing: Theme.gap
 
             Repeater {
@@ -59,8 +66,8 @@ Panel {
                     readonly property bool broken: breaking && root.model.breakStep === 2
 
                     objectName: "champions.card." + modelData.nameEn
-                    width: 300
-                    height: 420
+                    width: grid.cardWidth
+                    height: grid.cardWidth * 1.4
                     onClicked: root.model.Tap(modelData.nameEn)
 
                     Card {
@@ -103,6 +110,7 @@ Panel {
                             }
                             Chip {
                                 Layout.alignment: Qt.AlignHCenter
+                                Layout.maximumWidth: parent.width
                                 text: card.modelData.chip
                                 iconName: card.locked ? "lock" : ""
                                 tone: card.modelData.active ? Theme.success : card.locked ? Theme.grey : Theme.gold

@@ -64,7 +64,8 @@ Task<> HomeFlows::StartUp()
     RequestChat();
     co_await WaitForQuiet();
 
-    if (preferences.GetInt(u"notification"_s, 1) == 1)
+    // The settings' switch is the one way to stop the prompt coming back.
+    if (m_services.notifications.IsEnabled())
         SetUpNotifications();
     co_await WaitForQuiet();
 

@@ -11,7 +11,7 @@ Markup LevelLabel(int own, int required)
 {
     if (required <= 1)
         return {};
-    const QString color = own < required ? u"red"_s : u"#7CFF00"_s;
+    const QString color = own < required ? u"#973504"_s : u"#7CFF00"_s;
     return Markup::FromTags(u"حداقل سطح : "_s) +
            Markup::StringFont(required, Markup::Fonts::AlataOutline, color, u"20"_s);
 }

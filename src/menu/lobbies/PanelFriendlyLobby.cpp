@@ -94,7 +94,7 @@ void PanelFriendlyLobby::Leave(bool isSilence)
     if (!IsOpen())
         return;
     m_entry.PasswordBox().Close(true);
-    CloseFullScreen(isSilence);
+    CloseFullScreenWithOutScale(isSilence);
     m_services.platform.LogEvent(kEvent, {{u"type"_s, u"close"_s}});
 }
 

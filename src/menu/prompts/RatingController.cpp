@@ -47,20 +47,26 @@ void RatingController::OpenPanel()
 {
     // The greeting leaves the stars unlit, so an earlier choice must not count unseen.
     m_stars = 0;
-    SetGreeting(false);
+    SetGreeting(Greeting::None);
     Open();
     m_greetingFlow.Restart(Greet());
 }
 
 Task<> RatingController::Greet()
 {
-    co_await m_services.clock.Wait(500ms);
-    SetGreeting(true);
-    co_await m_services.clock.Wait(2800ms);
-    SetGreeting(false);
+    Clock& clock = m_services.clock;
+    co_await clock.Wait(500ms);
+    // Each star grows for a second, the next 0.2 s behind it.
+    SetGreeting(Greeting::Growing);
+    co_await clock.Wait(200ms * (kStarCount - 1) + 1s);
+    SetGreeting(Greeting::Widening);
+    co_await clock.Wait(1s);
+    SetGreeting(Greeting::Fading);
+    co_await clock.Wait(1s);
+    SetGreeting(Greeting::None);
 }
 
-void RatingController::SetGreeting(bool greeting)
+void RatingController::SetGreeting(Greeting greeting)
 {
     m_greeting = greeting;
     emit starsChanged();
@@ -71,7 +77,7 @@ void RatingController::SelectStar(int index)
     m_services.sounds.PlaySound(DataSound::ButtonClick);
     m_greetingFlow.Clear();
     m_stars = std::clamp(index + 1, 1, kStarCount);
-    SetGreeting(false);
+    SetGreeting(Greeting::None);
 }
 
 void RatingController::SubmitRating()

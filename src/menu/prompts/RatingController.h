@@ -12,10 +12,14 @@ class RatingController : public PopupManager
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the menu")
     Q_PROPERTY(int stars READ Stars NOTIFY starsChanged)
-    /// The stars light up once by themselves, to show what they are for.
-    Q_PROPERTY(bool greeting READ IsGreeting NOTIFY starsChanged)
+    /// The stars light up once by themselves, to show what they are for: they grow, the row breathes out and
+    /// in, and they fade.
+    Q_PROPERTY(Greeting greeting READ CurrentGreeting NOTIFY starsChanged)
 
 public:
+    enum class Greeting { None, Growing, Widening, Fading };
+    Q_ENUM(Greeting)
+
     explicit RatingController(UIController& hub);
 
     /// Opens after two wins in a row, unless the player has rated or his "later" has not yet run out.
@@ -27,18 +31,18 @@ public:
     Q_INVOKABLE void RememberLater();
 
     int Stars() const { return m_stars; }
-    bool IsGreeting() const { return m_greeting; }
+    Greeting CurrentGreeting() const { return m_greeting; }
 
 signals:
     void starsChanged();
 
 private:
     Task<> Greet();
-    void SetGreeting(bool greeting);
+    void SetGreeting(Greeting greeting);
     void StoreAnswer(const QString& answer, const QDateTime& time);
 
     Services& m_services;
     int m_stars = 0;
-    bool m_greeting = false;
+    Greeting m_greeting = Greeting::None;
     Scope m_greetingFlow;
 };

@@ -32,8 +32,20 @@ Popup {
     }
 
     Row {
+        id: stars
+
+        readonly property int greeting: root.model.greeting
+
         Layout.alignment: Qt.AlignHCenter
-        spacing: Theme.gap
+        // Breathes out and in once while the stars greet.
+        spacing: greeting === RatingController.Widening ? Theme.gap * 1.25 : Theme.gap
+
+        Behavior on spacing {
+            NumberAnimation {
+                duration: Theme.paced(stars.greeting === RatingController.Widening ? 1000 : 800)
+                easing.type: stars.greeting === RatingController.Widening ? Easing.OutBack : Easing.InBack
+            }
+        }
 
         Repeater {
             model: 5
@@ -42,7 +54,9 @@ Popup {
                 id: star
 
                 required property int index
-                readonly property bool lit: root.model.greeting || index < root.model.stars
+                readonly property bool greeted: stars.greeting === RatingController.Growing
+                                                || stars.greeting === RatingController.Widening
+                readonly property bool lit: index < root.model.stars
 
                 objectName: "rating.star" + index
                 width: 124
@@ -55,12 +69,19 @@ Popup {
                     name: "star"
                     size: star.width
                     color: Theme.amber
-                    scale: star.lit ? 1 : 0
+                    scale: star.greeted ? 1.2 : star.lit ? 1 : 0
 
                     Behavior on scale {
                         SequentialAnimation {
-                            PauseAnimation { duration: Theme.paced(100 * (star.lit ? star.index : 4 - star.index)) }
-                            NumberAnimation { duration: Theme.slow; easing.type: star.lit ? Easing.OutBack : Easing.InBack }
+                            PauseAnimation {
+                                duration: Theme.paced(stars.greeting === RatingController.Growing ? 200 * star.index
+                                                      : stars.greeting !== RatingController.None ? 0
+                                                      : 100 * (star.lit ? star.index : 4 - star.index))
+                            }
+                            NumberAnimation {
+                                duration: stars.greeting !== RatingController.None ? Theme.paced(1000) : Theme.slow
+                                easing.type: star.greeted || star.lit ? Easing.OutBack : Easing.InBack
+                            }
                         }
                     }
 

@@ -48,7 +48,7 @@ void ReferralPanel::SetCode(const QString& code)
 Markup ReferralPanel::Details() const
 {
     return Markup::FromTags(
-               u"برای دریافت جایزه <color=#FFE326>معرف</color> ، بعد از اینکه کد دعوتت رو وارد کردی، از <color=#FFE326>منوی تنظیمات بازی</color> به قسمت <color=#FFE326>حساب کاربری</color>برو و با ثبت شماره، ثبت نامت رو کامل کن. حالا هر وقت به سطح"_s) +
+               u"برای دریافت جایزه <color=#FFE326>معرف</color> ، بعد از اینکه کد دعوتت رو وارد کردی، از <color=#FFE326>منوی تنظیمات بازی</color> به قسمت <color=#FFE326>حساب کاربری</color> برو و با ثبت شماره، ثبت نامت رو کامل کن. حالا هر وقت به سطح "_s) +
            Markup::Plain(QString::number(m_services.player.ServerReferralData().PrizeLevel)) +
            Markup::FromTags(u" برسی، جایزه خفنی می گیری."_s);
 }

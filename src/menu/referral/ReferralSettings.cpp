@@ -114,7 +114,7 @@ QString ReferralSettings::ShareText() const
         u"ببین چی پیدا کردم..."_s,
         u"مافیا اینجوری دیده بودی...؟"_s,
         u"هم مکالماتش صوتیه، هم 3 بعدیه و هم کلی هیرو با قابلیت شخصی سازی داره"_s,
-        u"خلاصه که خیلی باحاله. بدو نصبش کن، من تو بازی منتظرتم. فقط این کد منم بزن"_s +
+        u"خلاصه که خیلی باحاله. بدو نصبش کن، من تو بازی منتظرتم. فقط این کد منم بزن "_s +
             m_services.player.UserReferralData().InvitationCode + u" تا دوتامون جایزه بگیریم"_s,
     };
     if (const QUrl portal = m_services.settings.portalPage; !portal.isEmpty())
@@ -125,6 +125,8 @@ QString ReferralSettings::ShareText() const
 void ReferralSettings::ShareReferral()
 {
     m_services.platform.ShareText(ShareText());
+    if (const QString copied = m_services.platform.Lacks(Platform::Service::Sharing); !copied.isEmpty())
+        m_services.toasts.AddToast(ToastController::Type::Successful, copied);
 }
 
 void ReferralSettings::CopyReferral()

@@ -41,7 +41,7 @@ void LobbyMinimizer::HideRoom()
 {
     m_switching.Clear();
     SetMinimized(false);
-    m_room->CloseFullScreen(true);
+    m_room->CloseFullScreenWithOutScale(true);
 }
 
 void LobbyMinimizer::SetMinimized(bool minimized)

@@ -75,7 +75,7 @@ void PopupLobbyLeader::ConfirmAction()
 Markup PopupLobbyLeader::Title() const
 {
     return Markup::FromTags(u"تغییر وضعیت بازیکن<br>"_s) +
-           Markup::StringFont(m_targetName, Markup::Fonts::AlataOutline, u"#F4D487"_s);
+           Markup::StringFont(m_targetName, Markup::Fonts::AlataRegular, {}, u"22"_s);
 }
 
 QVariantList PopupLobbyLeader::Entries() const

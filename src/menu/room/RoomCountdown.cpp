@@ -9,6 +9,8 @@ namespace {
 
 constexpr int kFirstNumber = 5;
 constexpr auto kBeat = 1500ms;
+/// It grows for half a second and then fades as long.
+constexpr auto kShown = 500ms;
 
 } // namespace
 
@@ -29,6 +31,7 @@ void RoomCountdown::Stop()
     if (!std::exchange(m_isCounting, false))
         return;
     m_scope.Clear();
+    m_numberShown = false;
     m_services.sceneLoading.Close();
     emit changed();
 }
@@ -37,9 +40,13 @@ Task<> RoomCountdown::Count()
 {
     for (int number = kFirstNumber; number >= 0; --number) {
         m_number = number;
+        m_numberShown = true;
         m_services.sounds.PlaySound(DataSound::CountDown);
         emit changed();
-        co_await m_services.clock.Wait(kBeat);
+        co_await m_services.clock.Wait(kShown);
+        m_numberShown = false;
+        emit changed();
+        co_await m_services.clock.Wait(kBeat - kShown);
     }
     m_services.sceneLoading.Open(u"در حال آماده سازی بازیکنان..."_s);
 }

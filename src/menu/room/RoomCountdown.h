@@ -14,6 +14,8 @@ class RoomCountdown : public QObject
     QML_UNCREATABLE("Owned by the room")
     Q_PROPERTY(bool counting READ IsCounting NOTIFY changed)
     Q_PROPERTY(int number READ Number NOTIFY changed)
+    /// Each number grows for half a second while this holds, then fades, and is gone before the next.
+    Q_PROPERTY(bool numberShown READ IsNumberShown NOTIFY changed)
 
 public:
     RoomCountdown(Services& services, QObject* parent);
@@ -25,6 +27,7 @@ public:
     /// From the start until Stop, the time behind the cover included.
     bool IsCounting() const { return m_isCounting; }
     int Number() const { return m_number; }
+    bool IsNumberShown() const { return m_numberShown; }
 
 signals:
     void changed();
@@ -35,5 +38,6 @@ private:
     Services& m_services;
     bool m_isCounting = false;
     int m_number = 0;
+    bool m_numberShown = false;
     Scope m_scope;
 };

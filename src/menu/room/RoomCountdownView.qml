@@ -23,11 +23,22 @@ Item {
     Title {
         id: number
 
+        readonly property bool shown: root.model.numberShown
+
         anchors.centerIn: parent
         anchors.verticalCenterOffset: 18
+        opacity: 0
         text: root.model.number
         size: 210
-        onTextChanged: beat.restart()
+        onShownChanged: {
+            if (shown) {
+                fading.stop()
+                opacity = 1
+                growing.restart()
+            } else {
+                fading.restart()
+            }
+        }
     }
 
     Ribbon {
@@ -35,14 +46,25 @@ Item {
         text: "بازی آغاز می‌شود"
     }
 
+    // Each number grows to twice its size, then fades away before the next.
     NumberAnimation {
-        id: beat
+        id: growing
 
         target: number
         property: "scale"
-        from: 0.5
-        to: 1
+        from: 1
+        to: 2
         duration: Theme.slow
         easing.type: Easing.InOutBack
+    }
+
+    NumberAnimation {
+        id: fading
+
+        target: number
+        property: "opacity"
+        to: 0
+        duration: Theme.slow
+        easing.type: Easing.InQuad
     }
 }

@@ -13,7 +13,7 @@ Markup RoomTexts::ScenarioTitle(const Classes::ScenariosData& scenario)
 {
     if (scenario.SubName.isEmpty())
         return scenario.NameFa;
-    return scenario.NameFa + Markup::FromTags(u" <size=26>"_s) + scenario.SubName + Markup::FromTags(u"</size>"_s);
+    return scenario.NameFa + Markup::FromTags(u" <size=17>"_s) + scenario.SubName + Markup::FromTags(u"</size>"_s);
 }
 
 Markup RoomTexts::LobbyInfo(const Classes::FriendlyLobbiesData& lobbyData)
@@ -22,7 +22,9 @@ Markup RoomTexts::LobbyInfo(const Classes::FriendlyLobbiesData& lobbyData)
         return Markup::FromTags(label) + Markup::StringFont(value, Markup::Fonts::AlataRegular);
     };
     const Classes::LobbyDisplayInformation& lobby = lobbyData.Information;
-    const Markup ages = Admission::AgeRange(lobby.AgeFilter);
+    // The teens' range starts with a blank where the others have a word.
+    const Markup ages = (lobby.AgeFilter == Enums::AgeGroup::Under18 ? Markup::FromTags(u" "_s) : Markup()) +
+                        Admission::AgeRange(lobby.AgeFilter, u"20"_s);
     return line(u"شناسه لابی : "_s, lobby.LobbyTag) + Markup::FromTags(u"<br>رده سنی : "_s) +
            (ages.IsEmpty() ? Markup::FromTags(u"-"_s) : ages) +
            line(u"<br>حداقل سطح مورد نیاز : "_s, lobby.MinLevelRequired) +

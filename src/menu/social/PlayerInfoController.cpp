@@ -59,7 +59,7 @@ void PlayerInfoController::OpenPanel(const QString& userTag)
             return;
         }
         m_askedTag = userTag;
-        m_request.Begin(u"در حال دریافت اطلاعات"_s);
+        m_request.Begin(u"چند لحظه صبر کنید..."_s);
         m_services.connection.Send("GetOtherPlayerInfo", {m_services.connection.Personal(userTag)});
         return;
     }

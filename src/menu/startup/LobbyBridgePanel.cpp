@@ -70,7 +70,7 @@ void LobbyBridgePanel::OpenSupport()
 
 QString LobbyBridgePanel::VersionText() const
 {
-    return u"Version : "_s + m_services.settings.appVersion;
+    return u"Version: ["_s + m_services.settings.appVersion + u"]"_s;
 }
 
 void LobbyBridgePanel::FollowConnection()

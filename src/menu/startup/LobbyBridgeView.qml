@@ -21,10 +21,11 @@ Item {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 110 }
         opacity: root.model.splashShown ? 0 : 1
 
+        // Fades in as the backdrop begins to settle.
         Behavior on opacity {
             SequentialAnimation {
-                PauseAnimation { duration: Theme.normal }
-                NumberAnimation { duration: Theme.paced(1000) }
+                PauseAnimation { duration: Theme.paced(600) }
+                NumberAnimation { duration: Theme.slow; easing.type: Easing.OutCubic }
             }
         }
     }

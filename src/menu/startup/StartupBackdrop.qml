@@ -23,7 +23,13 @@ Item {
         anchors.fill: parent
         scale: root.revealed ? 1 : 1.05
 
-        Behavior on scale { NumberAnimation { duration: Theme.paced(1500) } }
+        // Settles from the slight zoom a moment after the splash.
+        Behavior on scale {
+            SequentialAnimation {
+                PauseAnimation { duration: Theme.normal }
+                NumberAnimation { duration: Theme.paced(1500) }
+            }
+        }
 
         Picture {
             anchors.fill: parent

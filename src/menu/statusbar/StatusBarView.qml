@@ -84,8 +84,14 @@ Item {
             iconName: "stopwatch"
             size: 54
             glowing: false
-            // Rocks by ten degrees either way.
-            rotation: timer.visible ? 10 * Math.sin(2 * Math.PI * (Kit.ambience?.time ?? 0) / 1.4) : 0
+            // A small wobble of five degrees at most that dies away over five seconds, then plays backwards.
+            rotation: {
+                if (!timer.visible)
+                    return 0
+                const t = (Kit.ambience?.time ?? 0) % 10
+                const age = t < 5 ? t / 5 : (10 - t) / 5
+                return 5 * (1 - age) * Math.sin(2 * Math.PI * 5 * age)
+            }
         }
     }
 
@@ -102,14 +108,25 @@ Item {
 
         Behavior on scale { NumberAnimation { duration: Theme.slow; easing.type: Easing.OutBack } }
 
-        RichLabel {
+        // The gold figures sit a tenth of their size below the words.
+        Row {
             id: info
 
+            readonly property int size: Theme.fontSmall + 2
+
             anchors.centerIn: parent
-            size: Theme.fontSmall + 2
-            wrapMode: Text.NoWrap
-            markup: Kit.Tags("<font=PlayGold>\u2066+1\u2069</font> انرژی پس از : <font=PlayGold>"
-                             + Kit.TimeText(root.model.rechargeSeconds, true) + "</font>")
+            spacing: info.size / 4
+
+            Label { y: info.size / 10; text: "\u2066+1\u2069"; size: info.size; bold: true; color: Theme.gold }
+            Label { text: "انرژی پس از :"; size: info.size }
+
+            Label {
+                y: info.size / 10
+                text: Kit.TimeText(root.model.rechargeSeconds, true)
+                size: info.size
+                bold: true
+                color: Theme.gold
+            }
         }
     }
 }

@@ -6,8 +6,12 @@ import Vuskhold.Ui
 T.AbstractButton {
     id: root
 
+    // How it comes back from the dip.
+    enum Release { Smooth, Elastic, Back }
+
     // Silent unless set, since most models play their own sound.
     property string sound
+    property int release: ButtonBase.Elastic
 
     implicitWidth: Math.max(implicitBackgroundWidth, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight, implicitContentHeight + topPadding + bottomPadding)
@@ -34,7 +38,12 @@ T.AbstractButton {
         Transition {
             from: "down"
 
-            NumberAnimation { property: "scale"; duration: 400; easing.type: Easing.OutElastic }
+            NumberAnimation {
+                property: "scale"
+                duration: root.release === ButtonBase.Elastic ? 400 : 250
+                easing.type: root.release === ButtonBase.Elastic ? Easing.OutElastic
+                           : root.release === ButtonBase.Back ? Easing.OutBack : Easing.OutCubic
+            }
         }
     ]
 }

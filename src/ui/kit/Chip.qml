@@ -20,6 +20,8 @@ RoundRect {
 
         anchors.centerIn: parent
         spacing: 8
+        // Held narrower than its words, it shrinks them rather than spill over its ends.
+        scale: Math.min(1, (root.width - 24) / Math.max(1, implicitWidth))
 
         Icon {
             anchors.verticalCenter: parent.verticalCenter

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Vuskhold.Ui
@@ -29,6 +30,49 @@ T.TextField {
     inputMethodHints: filter === InputFilter.Digits ? Qt.ImhDigitsOnly : Qt.ImhNone
     validator: InputFilter { id: cleaner }
 
+    // The placeholder's width, as its label draws it.
+    TextMetrics {
+        id: hint
+
+        font { family: Theme.family; pixelSize: Theme.fontBody; weight: Font.Medium }
+        text: root.placeholderText
+    }
+
+    // An empty centred field shows its caret at the start of the placeholder rather than across it.
+    cursorDelegate: Item {
+        id: caret
+
+        readonly property bool aside: root.length === 0 && root.preeditText === ""
+                                      && root.horizontalAlignment === TextInput.AlignHCenter
+                                      && root.placeholderText !== ""
+        property bool lit: true
+
+        width: 3
+        height: root.cursorRectangle.height
+        visible: root.cursorVisible
+
+        onVisibleChanged: lit = true
+        Connections {
+            target: root
+            function onCursorPositionChanged() { caret.lit = true }
+        }
+
+        Rectangle {
+            x: caret.aside ? hint.advanceWidth / 2 + Theme.gapSmall : 0
+            width: parent.width
+            height: parent.height
+            color: Theme.gold
+            visible: caret.lit
+        }
+
+        Timer {
+            interval: 500
+            repeat: true
+            running: caret.visible
+            onTriggered: caret.lit = !caret.lit
+        }
+    }
+
     background: Card {
         sunken: true
         border.color: root.invalid ? Theme.danger : root.activeFocus ? Theme.gold : Theme.line
@@ -42,7 +86,9 @@ T.TextField {
 
         Label {
             x: root.leftPadding
+            // Clear of the caret, which stands at the start of an empty field.
             width: root.width - root.leftPadding - root.rightPadding
+                   - (root.horizontalAlignment === TextInput.AlignLeft ? Theme.gapSmall : 0)
             y: root.topPadding
             height: parent.height - y
             visible: root.length === 0 && root.preeditText === ""

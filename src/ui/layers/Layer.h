@@ -20,6 +20,8 @@ class Layer : public Screen
     Q_PROPERTY(bool open READ IsOpen NOTIFY stateChanged)
     Q_PROPERTY(bool shown READ IsShown NOTIFY stateChanged)
     Q_PROPERTY(int transitionMs READ TransitionMs NOTIFY stateChanged)
+    /// Whether the back key, the close button and the dim are heeded now.
+    Q_PROPERTY(bool dismissable READ TakesBackPress NOTIFY stateChanged)
 
 public:
     enum class State { Closed, Opening, Open, Closing };
@@ -45,6 +47,7 @@ public:
 
     /// The back key, the close button and a tap on the dim. Closes unless overridden.
     Q_INVOKABLE virtual void OnBackPress();
+    virtual bool TakesBackPress() const { return true; }
     /// The screen's part in "close everything". Closes silently unless overridden.
     virtual void AutoClose();
     virtual bool SurvivesCloseAll() const { return false; }

@@ -31,6 +31,8 @@ void LayerStack::Back()
 
     // Timed from the press, so that a layer which refuses to close cannot keep the lock.
     Layer* top = m_open.last();
+    if (!top->TakesBackPress())
+        return;
     m_lockBackPress = true;
     m_clock.After(m_scope, top->nextBackPressDelay + 500ms, [this] { m_lockBackPress = false; });
     top->OnBackPress();

@@ -11,6 +11,9 @@ Item {
     property bool closable: true
     // Runs from 0 to 1 as the layer opens, overshooting a little.
     property real entrance: raised ? 1 : 0
+    // The scale of the page's contents or the popup's box: it grows from half with a little overshoot, and while
+    // it fades out it shrinks at the pace of a second-long fall back to half.
+    property real boxScale: 1
     // A view that is made for an already open layer still has to come in.
     property bool completed: false
     readonly property bool raised: open && completed
@@ -18,6 +21,8 @@ Item {
     signal dismissed
 
     function dismiss() {
+        if (manager && !manager.dismissable)
+            return
         if (manager)
             manager.OnBackPress()
         dismissed()
@@ -27,14 +32,44 @@ Item {
     visible: open || opacity > 0
     opacity: raised ? 1 : 0
     Component.onCompleted: completed = true
+    onRaisedChanged: {
+        if (raised) {
+            shrinking.stop()
+            growing.restart()
+        } else {
+            growing.stop()
+            shrinking.to = boxScale - (boxScale - 0.5) * Theme.normal / Theme.paced(1000)
+            shrinking.restart()
+        }
+    }
+
+    NumberAnimation {
+        id: growing
+
+        target: root
+        property: "boxScale"
+        from: 0.5
+        to: 1
+        duration: Theme.slow
+        easing.type: Easing.OutBack
+    }
+
+    NumberAnimation {
+        id: shrinking
+
+        target: root
+        property: "boxScale"
+        duration: Theme.normal
+    }
 
     Behavior on opacity { NumberAnimation { duration: Theme.normal } }
     Behavior on entrance { NumberAnimation { duration: Theme.slow; easing.type: Easing.OutBack } }
 
     InputShield {}
 
+    // Nothing in it takes a tap while it closes, nor while a popup is still opening: its close would be lost.
     InputShield {
         z: 1
-        visible: !root.open
+        visible: !root.open || (root.manager !== null && !root.manager.dismissable)
     }
 }

@@ -11,10 +11,57 @@ LayerView {
     property string iconName
     property alias tint: backdrop.tint
 
-    onRaisedChanged: Kit.panelsUp += raised ? 1 : -1
+    onRaisedChanged: {
+        Kit.panelsUp += raised ? 1 : -1
+        if (raised) {
+            backdropOut.stop()
+            backdropIn.restart()
+        } else {
+            backdropIn.stop()
+            // A page left for another screen grows away at the pace of a second-long zoom to twice its size;
+            // one closed for good steps back at once.
+            const page = manager as PanelManager
+            if (page && page.backdropGrows) {
+                backdropOut.to = backdrop.scale + (2 - backdrop.scale) * Theme.normal / Theme.paced(1000)
+                backdropOut.restart()
+            } else {
+                backdrop.scale = 1.5
+            }
+        }
+    }
     Component.onDestruction: if (raised) Kit.panelsUp -= 1
 
     Backdrop { id: backdrop }
+
+    // The room comes in from twice its size as the page's contents grow.
+    ParallelAnimation {
+        id: backdropIn
+
+        NumberAnimation {
+            target: backdrop
+            property: "scale"
+            from: 2
+            to: 1
+            duration: Theme.slow
+            easing.type: Easing.OutCubic
+        }
+
+        NumberAnimation {
+            target: backdrop
+            property: "opacity"
+            from: 0
+            to: 1
+            duration: Theme.slow
+        }
+    }
+
+    NumberAnimation {
+        id: backdropOut
+
+        target: backdrop
+        property: "scale"
+        duration: Theme.normal
+    }
 
     Rectangle {
         id: bar
@@ -63,6 +110,6 @@ LayerView {
         id: body
 
         anchors { fill: parent; margins: Theme.margin; topMargin: bar.height + 32; bottomMargin: 32 }
-        scale: 0.5 + 0.5 * root.entrance
+        scale: root.boxScale
     }
 }

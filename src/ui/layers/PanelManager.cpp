@@ -18,8 +18,19 @@ void PanelManager::Open(bool silence)
 
 void PanelManager::CloseFullScreen(bool silence)
 {
+    Close(silence, false);
+}
+
+void PanelManager::CloseFullScreenWithOutScale(bool silence)
+{
+    Close(silence, true);
+}
+
+void PanelManager::Close(bool silence, bool backdropGrows)
+{
     if (!IsOpen())
         return;
+    m_backdropGrows = backdropGrows;
     OpenAction = {};
     BeginClose(silence, 300ms);
     emit Layers().panelClosed();

@@ -8,6 +8,8 @@ class PanelManager : public Layer
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made in C++")
+    /// The last close lets the backdrop grow away rather than step back.
+    Q_PROPERTY(bool backdropGrows READ BackdropGrows NOTIFY stateChanged)
 
 public:
     explicit PanelManager(LayerStack& layers, QUrl view = {}, QObject* parent = nullptr);
@@ -16,7 +18,16 @@ public:
     void Open(bool silence = false);
     /// Closes in 0.3 s, starting at once even while the panel is opening.
     void CloseFullScreen(bool silence = false);
+    /// The same, with the backdrop growing away as the contents shrink.
+    void CloseFullScreenWithOutScale(bool silence = false);
+
+    bool BackdropGrows() const { return m_backdropGrows; }
 
 protected:
     void Dismiss(bool silence) override { CloseFullScreen(silence); }
+
+private:
+    void Close(bool silence, bool backdropGrows);
+
+    bool m_backdropGrows = false;
 };

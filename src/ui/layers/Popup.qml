@@ -42,7 +42,7 @@ LayerView {
         anchors.verticalCenterOffset: root.title ? 18 : 0
         width: root.boxWidth
         height: Math.min(root.boxHeight, root.height - 110)
-        scale: 0.5 + 0.5 * root.entrance
+        scale: root.boxScale
 
         InputShield {}
 

@@ -15,8 +15,11 @@ public:
 
     /// Opens in 0.5 s. Ignored while the popup is opening or closing, except that it takes back a queued close.
     void Open(bool silence = false);
-    /// Closes in 0.3 s. While the popup is opening, the close waits for the end of that.
+    /// Closes in 0.3 s. While the popup is opening, the close waits for the end of that: an answer that comes
+    /// quickly must not leave it up.
     void Close(bool silence = false);
+    /// A player's close is ignored while the popup opens.
+    bool TakesBackPress() const override { return CurrentState() != State::Opening; }
 
     void OpenChatRoom() { Open(false); }
     /// The drawer's close: 0.2 s, or a gentler 0.5 s when silent.

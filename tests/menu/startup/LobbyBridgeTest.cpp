@@ -31,6 +31,7 @@ TEST_F(LobbyBridgeTest, AnAutomaticLoginFollowsTheSplashAndLeadsToTheBundles)
     gameSettings.ScenariosData.resize(2);
     gameSettings.ScenariosData[0].Position = 7;
     client.Start();
+    EXPECT_EQ(Bridge().VersionText(), u"Version: ["_s + settings.appVersion + u"]"_s);
     hub.Accept();
     ReceiveVerdict(Reply(u"AutoLoginWithPp"_s));
     clock.Advance(3400ms);
