@@ -32,7 +32,7 @@ Popup {
 
             Icon { Layout.alignment: Qt.AlignHCenter; name: side.icon; size: 96; color: side.accent }
 
-            // Nobody of a side gone leaves its line empty.
+            // Empty while nobody of the side has gone.
             RichLabel {
                 Layout.fillWidth: true
                 markup: side.count

@@ -30,6 +30,8 @@ Item {
         anchors { top: parent.top; left: parent.left; margins: Theme.gap }
         spacing: Theme.gapSmall
         visible: opacity > 0
+        // It takes taps once it has faded in.
+        enabled: opacity === 1
         opacity: root.model.game.topRightPanel ? 1 : 0
 
         Behavior on opacity { NumberAnimation { duration: Theme.paced(1000) } }
