@@ -107,6 +107,28 @@ TEST_F(ChampionsJourney, ANewcomerUpgradesHisChampionBuysAndWearsAThemeChargesAR
     gamer.Shot(u"champion-too-dear"_s);
     gamer.Tap(u"champion.close"_s);
     gamer.WaitUntilGone(u"champion"_s);
+
+    // The server breaks a lock by itself: the padlock shakes and bursts, and the card opens.
+    gamer.Tap(u"champions.card.Sohrab"_s);
+    gamer.WaitForText(u"هنوز به سطح مورد نیاز نرسیدی!"_s);
+    Standin::Peer& peer = PeerOf(gamer);
+    QList<Classes::ChampionDetails>& held = peer.User().Champions;
+    const auto sohrab = std::ranges::find(held, u"Sohrab"_s, &Classes::ChampionDetails::NameEN);
+    ASSERT_NE(sohrab, held.end());
+    sohrab->Status = Words::Ownership::UnLocked;
+    peer.Send(u"ResultUnlockChampion"_s,
+              {peer.Personal(u"successful"_s), peer.Personal(peer.User()), peer.Personal(u"Sohrab"_s)});
+    gamer.Pass(1500ms);
+    gamer.Shot(u"champions-unlocking"_s);
+    gamer.Pass(3500ms);
+    gamer.Shot(u"champions-unlocked"_s);
+    gamer.Tap(u"champions.card.Sohrab"_s);
+    gamer.WaitFor(u"champion"_s);
+    gamer.Pass(2s);
+    EXPECT_EQ(gamer.Find(u"champion.buy"_s)->property("text").toString(), u"خرید"_s);
+    gamer.Tap(u"champion.close"_s);
+    gamer.WaitUntilGone(u"champion"_s);
+
     gamer.Tap(u"champions.close"_s);
     gamer.WaitUntilGone(u"champions"_s);
 }

@@ -217,11 +217,14 @@ TEST_F(Champions, TheUnlockAnswerBreaksTheLockOnlyForItsExactWord)
     Receive("ResultUnlockChampion", {Personal("successful"), Personal(account), Personal("Prize")});
     EXPECT_EQ(player.u().Gem, 5);
     EXPECT_EQ(Box().Breaking(), u"Prize"_s);
+    const auto chip = [this] { return Box().Cards()[2].toMap().value(u"chip"_s).toString(); };
+    EXPECT_EQ(chip(), u"دریافت در رویداد ها"_s) << "until the lock has broken";
     clock.Advance(CharacterBox::kShakeDelay + CharacterBox::kShake);
     EXPECT_EQ(Box().BreakStep(), 2);
     clock.Advance(CharacterBox::kBreak);
     EXPECT_TRUE(Box().Breaking().isEmpty());
     EXPECT_EQ(Box().Cards()[2].toMap().value(u"card"_s), u"open"_s);
+    EXPECT_EQ(chip(), u"قابل خرید"_s);
 }
 
 TEST_F(Champions, ThePriceButtonFollowsTheChampionsState)

@@ -323,8 +323,8 @@ TEST_F(Treasures, ChestsWonAtOnceOpenInTurnAndTheLastConfirmationClosesThePanelT
         return seen;
     };
     int opened = 0, confirmed = 0;
-    unlock.SetupTreasures({chest(u"SilverTreasure"_s), chest(u"GoldenTreasure"_s)}, [&] { ++confirmed; },
-                          [&] { ++opened; });
+    unlock.SetupTreasures(
+        {chest(u"SilverTreasure"_s), chest(u"GoldenTreasure"_s)}, [&] { ++confirmed; }, [&] { ++opened; });
     EXPECT_EQ(opened, 1) << "as the panel opens";
     EXPECT_EQ(unlock.Animation(), u"popping"_s);
     EXPECT_THAT(watch([&] { return popup.IsOpen(); }), ElementsAre(u"opening@5"_s, u"open@15"_s));

@@ -114,6 +114,11 @@ QVariantList CharacterBox::Cards() const
         const auto found = std::ranges::find(u.Champions, champion.NameEN, &Classes::ChampionDetails::NameEN);
         const Classes::ChampionDetails* owned = found == u.Champions.end() ? nullptr : &*found;
         const ChampionRules::Card card = ChampionRules::CardOf(champion, owned, u.Level.Level);
+        // A lock still breaking says what it said while it held.
+        const bool breaking = champion.NameEN == m_breaking;
+        const QString chip = breaking
+                                 ? ChipOf(champion, nullptr, ChampionRules::CardOf(champion, nullptr, u.Level.Level))
+                                 : ChipOf(champion, owned, card);
         cards.append(QVariantMap{{u"nameEn"_s, champion.NameEN},
                                  {u"nameFa"_s, champion.NameFA},
                                  {u"picture"_s, Art::ChampionCard(champion.NameEN)},
@@ -121,7 +126,7 @@ QVariantList CharacterBox::Cards() const
                                  {u"citizen"_s, champion.Side == Words::Side::Citizen},
                                  {u"card"_s, CardWord(card)},
                                  {u"unlockCost"_s, champion.UnlockCost},
-                                 {u"chip"_s, ChipOf(champion, owned, card)},
+                                 {u"chip"_s, chip},
                                  {u"active"_s, owned && owned->State == Words::InUse::Active}});
     }
     return cards;

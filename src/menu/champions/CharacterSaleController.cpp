@@ -315,6 +315,7 @@ void CharacterSaleController::OnChampionUpgrade(const QString& result)
         Celebrate(true);
         m_purchase.CountPaid(paid ? ChampionRules::UpgradeCurrency(*paid) : Words::Currency::Gem, 2s);
         m_flows.Start(StateSliderMove());
+        emit refilled();
         BtnStatus();
         return;
     }

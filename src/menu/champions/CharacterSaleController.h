@@ -101,6 +101,8 @@ signals:
     void changed();
     void glowed();
     void burst();
+    /// An upgrade: the card bar starts again from empty for the new level's cards.
+    void refilled();
     /// The package was built again: the reactions screen selects its first reaction.
     void packageBuilt();
     /// The package is built for `champion` in `activeTheme`: its themes' screen follows.

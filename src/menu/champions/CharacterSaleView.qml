@@ -105,14 +105,29 @@ Panel {
 
                     Label { text: "سطح   " + root.model.level; bold: true }
                     ProgressBar {
+                        id: cardBar
+
+                        readonly property real filled: root.model.cardsText === "" ? 1 : root.model.cardsBar
+
                         objectName: "champion.cards"
                         Layout.fillWidth: true
-                        value: root.model.cardsText === "" ? 1 : root.model.cardsBar
+                        value: filled
                         maximum: root.model.cardsText === "" ? 1 : root.model.cardsNeeded
                         text: root.model.cardsText
                         tone: root.rankTone
 
-                        Behavior on value { NumberAnimation { duration: Theme.paced(1000) } }
+                        Behavior on value { id: fill; NumberAnimation { duration: Theme.paced(1000) } }
+
+                        // A new level's cards fill the bar from empty.
+                        Connections {
+                            target: root.model
+                            function onRefilled() {
+                                fill.enabled = false
+                                cardBar.value = 0
+                                fill.enabled = true
+                                cardBar.value = Qt.binding(() => cardBar.filled)
+                            }
+                        }
                     }
                     Icon {
                         visible: root.model.upgradeReady

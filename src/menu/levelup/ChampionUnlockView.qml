@@ -111,11 +111,18 @@ Panel {
 
                         Behavior on share { NumberAnimation { duration: Theme.paced(1000) } }
                     }
-                    Icon {
-                        anchors.centerIn: parent
-                        name: root.model.mafia ? "fedora" : "person"
-                        size: 90
-                        color: root.model.mafia ? Theme.danger : Theme.green
+                    // The side comes in half a second after its ring starts.
+                    Reveal {
+                        anchors.fill: parent
+                        from: PanelChampionUnlock.Side
+                        delay: 500
+
+                        Icon {
+                            anchors.centerIn: parent
+                            name: root.model.mafia ? "fedora" : "person"
+                            size: 90
+                            color: root.model.mafia ? Theme.danger : Theme.green
+                        }
                     }
                 }
                 Typewriter {
