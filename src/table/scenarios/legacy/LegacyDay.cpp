@@ -9,6 +9,7 @@
 #include "table/panels/cards/ActiveLastCardPanel.h"
 #include "table/panels/cards/LastCardPanel.h"
 #include "table/phases/ExitVote.h"
+#include "table/phases/Morning.h"
 #include "table/scenarios/classic/Mayor.h"
 #include "table/scenarios/legacy/LegacySteps.h"
 #include "table/steps/Narration.h"
@@ -121,21 +122,13 @@ Task<> LegacyDay::GoingNextDay(Legacy::GoingNextDay day, CancelToken token)
     m_steps.HeadTimerReset();
     SwitchSeatLightsOff(m_table);
     m_table.cross.Clear();
-    m_table.game.DayNumber = day.dayNumber;
-    const QString status = LightController::DayStatus(day.dayNumber);
-    if (!day.isAnnounced) {
-        ClearSilenceBadges(m_table);
-        m_table.lights.SetStatus(status);
+    if (day.isAnnounced) {
+        co_await BreakDay(m_table, day.dayNumber, token);
         co_return;
     }
-    const QString clip = m_table.announcer.Variant(u"Announcer/ItsDay/Listen"_s);
-    m_steps.Type(u"سه ، دو ، یک ، روز میشه و..."_s, 3s);
-    m_table.announcer.Play(clip);
-    co_await m_table.clock.Wait(3s, token);
-    if (token.IsCancelled())
-        co_return;
-    m_table.lights.GoingDay(status);
-    m_steps.Type(u"شنونده وقایع شب گذشته هستیم..."_s, 3s);
+    m_table.game.DayNumber = day.dayNumber;
+    ClearSilenceBadges(m_table);
+    m_table.lights.SetStatus(LightController::DayStatus(day.dayNumber));
 }
 
 void LegacyDay::TurnOpening()
