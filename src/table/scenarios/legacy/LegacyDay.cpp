@@ -9,6 +9,7 @@
 #include "table/panels/cards/ActiveLastCardPanel.h"
 #include "table/panels/cards/LastCardPanel.h"
 #include "table/phases/ExitVote.h"
+#include "table/phases/FirstVote.h"
 #include "table/phases/Morning.h"
 #include "table/scenarios/classic/Mayor.h"
 #include "table/scenarios/legacy/LegacySteps.h"
@@ -80,7 +81,10 @@ LegacyDay::LegacyDay(LegacySteps& steps)
               [this](const TableEvent& skip) { Skipped(ReadSkip(skip), true); });
     turn(u"NobodyInDefense"_s, &LegacyDay::NobodyInDefense);
 
-    turn(u"GoingFirstVoting"_s, &LegacyDay::GoingFirstVoting);
+    events.On(u"GoingFirstVoting"_s, Dispatch::Turn, [this] {
+        m_steps.HeadTimerReset();
+        CallFirstVote(m_table);
+    });
     turn(u"FirstVotingFor"_s, &LegacyDay::FirstVotingFor);
     events.On(u"FirstVotingPlayerVoted"_s, Dispatch::Beside, this, &LegacyDay::PlayerVoted);
     turn(u"CountingFirstVote"_s, &LegacyDay::CountingFirstVote);
@@ -272,13 +276,6 @@ Task<> LegacyDay::Vote(QString candidate, QString action, bool mayVote, std::chr
         turn.onCast = [this] { m_secondVoted = true; };
     co_await RunVoteTurn(m_table, turn, token);
     m_table.HideWorkerButtons();
-}
-
-void LegacyDay::GoingFirstVoting()
-{
-    m_steps.HeadTimerReset();
-    m_table.announcer.Play(u"Announcer/Vote/Going"_s);
-    m_steps.Type(u"میریم برای رأی گیری"_s, 2s);
 }
 
 Task<> LegacyDay::FirstVotingFor(Legacy::FirstVotingFor vote, CancelToken token)
