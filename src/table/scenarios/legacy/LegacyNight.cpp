@@ -561,15 +561,8 @@ void LegacyNight::AneDeads(const Payload::Deaths& deaths)
         for (const QString& tag : deaths.tags)
             victims.append(m_steps.Find(tag));
         victims.removeAll(nullptr);
-        // The dead are out of the game from the first word, whatever cuts the reading short.
-        for (ClassicPlayerCtr* victim : std::as_const(victims))
-            victim->BeginDying();
-        const auto end = qScopeGuard([this, victims] {
-            for (ClassicPlayerCtr* victim : victims) {
-                if (victim->IsDying())
-                    MarkDead(m_table, *victim);
-            }
-        });
+        // The dead are out of the game from the first word.
+        const auto end = m_steps.Doom(victims);
 
         m_steps.Type(Markup::Plain(Utility::PosNumberConverter(deaths.count) + u" کشته در شب گذشته داشتیم"_s), 3s);
         co_await Announce(m_table, u"Announcer/Death/%1"_s.arg(deaths.count), token, 100ms);
