@@ -20,6 +20,9 @@ struct TablePhrases
         std::chrono::milliseconds detailTime = 1s;
     };
 
+    /// Day breaks, and the night's news are to come.
+    Line dayBreaks = {QStringLiteral("سه ، دو ، یک"), QStringLiteral("روز میشه"), 1500ms, 1500ms};
+    Line nightReported = {QStringLiteral("اعلام وقایع شب"), {}, 1500ms};
     /// The eyes close for the night.
     Line nightFalls = {QStringLiteral("همه چشم هارو ببندید!"), QStringLiteral("شب میشه"), 1500ms};
     /// After the call that closes the eyes for the half-day sleep, and after the one that ends it.

@@ -309,6 +309,18 @@ TEST_F(LegacyTest, ANewGamesCountStartsAtTheFirstDaySoItsFirstNightIsTheFirst)
     }
 }
 
+TEST_F(LegacyTest, TheDayBreaksInTheTablesOwnWordsAndThreeSecondsLaterTheLightsComeUp)
+{
+    SitAt(4);
+    Event("GoingNextDay", 2, true);
+    EXPECT_EQ(BoardText(), u"سه ، دو ، یک ، روز میشه و..."_s);
+    clock.Advance(2900ms);
+    EXPECT_NE(Table().lights.Status(), u"روز دوم"_s);
+    clock.Advance(100ms);
+    EXPECT_EQ(Table().lights.Status(), u"روز دوم"_s);
+    EXPECT_EQ(BoardText(), u"شنونده وقایع شب گذشته هستیم..."_s);
+}
+
 TEST_F(LegacyTest, TheMayorsBarStopsAtHisThanks)
 {
     SitAt(7);

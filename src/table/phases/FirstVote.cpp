@@ -13,18 +13,18 @@ FirstVote::FirstVote(TableContext& table)
     : m_table(table)
 {
     EventTable& events = table.events;
-    events.On(u"GoingFirstVoting"_s, Dispatch::AfterTurn, this, &FirstVote::GoingFirstVoting);
+    events.On(u"GoingFirstVoting"_s, Dispatch::AfterTurn, [&table] { CallFirstVote(table); });
     events.On(u"FirstVotingFor"_s, Dispatch::Turn, this, &FirstVote::VotingFor);
     events.On(u"AnnouncementPlayerVoted"_s, Dispatch::Beside, this, &FirstVote::AnnouncementPlayerVoted);
     events.On(u"CountingFirstVote"_s, Dispatch::Turn, this, &FirstVote::CountingFirstVote);
     events.On(u"AnnouncementDayCard"_s, Dispatch::Beside, this, &FirstVote::AnnouncementDayCard);
 }
 
-void FirstVote::GoingFirstVoting()
+void CallFirstVote(TableContext& table)
 {
-    m_table.HideWorkerButtons();
-    m_table.announcer.Play(u"Announcer/Vote/Going"_s);
-    m_table.board.WritingOnBoard(u"میریم برای رأی گیری"_s, {}, 2s);
+    table.HideWorkerButtons();
+    table.announcer.Play(u"Announcer/Vote/Going"_s);
+    table.board.WritingOnBoard(u"میریم برای رأی گیری"_s, {}, 2s);
 }
 
 Task<> FirstVote::VotingFor(Payload::VoteFor vote, CancelToken token)

@@ -6,6 +6,9 @@
 
 class TableContext;
 
+/// The table goes to the first vote.
+void CallFirstVote(TableContext& table);
+
 /// The vote that sends a player to the defence, and the day cards that decide it without a vote.
 class FirstVote
 {
@@ -13,7 +16,6 @@ public:
     explicit FirstVote(TableContext& table);
 
 private:
-    void GoingFirstVoting();
     Task<> VotingFor(Payload::VoteFor vote, CancelToken token);
     void AnnouncementPlayerVoted(const Payload::Player& voted);
     Task<> CountingFirstVote(Payload::FirstVoteCount counted);

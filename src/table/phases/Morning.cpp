@@ -25,21 +25,24 @@ Markup SeatList(const QList<int>& seats)
 Morning::Morning(TableContext& table)
     : m_table(table)
 {
-    table.events.On(u"GoingNextDay"_s, Dispatch::AfterTurn, this, &Morning::GoingNextDay);
+    table.events.On(u"GoingNextDay"_s, Dispatch::AfterTurn,
+                    [&table](const Payload::DayNumber& next) { return BreakDay(table, next.day); });
     table.events.On(u"AnnounceDeads"_s, Dispatch::Beside, this, &Morning::AnnounceDeads);
 }
 
-Task<> Morning::GoingNextDay(Payload::DayNumber next)
+Task<> BreakDay(TableContext& table, int day, CancelToken token)
 {
-    const int day = next.day;
-    m_table.game.DayNumber = day;
-    m_table.board.WritingOnBoard(u"سه ، دو ، یک"_s, u"روز میشه"_s, 1500ms, 1500ms);
-    m_table.announcer.Play(m_table.announcer.Variant(u"Announcer/ItsDay/Listen"_s));
-    co_await m_table.clock.Wait(3s);
+    const TablePhrases& phrases = table.profile.phrases;
+    table.game.DayNumber = day;
+    WriteOnBoard(table, phrases.dayBreaks);
+    table.announcer.Play(table.announcer.Variant(u"Announcer/ItsDay/Listen"_s));
+    const bool isOn = co_await table.clock.Wait(3s, token);
+    if (!isOn)
+        co_return;
 
-    m_table.lights.GoingDay(LightController::DayStatus(day));
-    m_table.icons.SetTimerState(PhaseIcon::Day);
-    m_table.board.WritingOnBoard(u"اعلام وقایع شب"_s, {}, 1500ms);
+    table.lights.GoingDay(LightController::DayStatus(day));
+    table.icons.SetTimerState(PhaseIcon::Day);
+    WriteOnBoard(table, phrases.nightReported);
 }
 
 Task<> Morning::AnnounceDeads(Payload::Deaths deaths)

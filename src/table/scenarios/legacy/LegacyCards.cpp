@@ -133,12 +133,7 @@ Task<> LegacyCards::Penalty(QString tag, QString own, QString others, std::chron
     ClassicPlayerCtr* owner = m_table.seating.Find(tag);
     if (!owner)
         co_return;
-    // Out of the game from here, whatever cuts the scene short.
-    owner->BeginDying();
-    const auto end = qScopeGuard([this, owner] {
-        if (owner->IsDying())
-            MarkDead(m_table, *owner);
-    });
+    const auto end = m_steps.Doom({owner});
     m_steps.Type(m_steps.OwnOr(*owner, own, u"شماره "_s, others));
     co_await m_table.clock.Wait(2s, token);
     m_table.flows.Start(m_cardTable.CallBackNotSelectedCard());
@@ -272,11 +267,7 @@ Task<> LegacyCards::ShortDeath(QString tag, bool isPenalty, CancelToken token)
     if (isPenalty && victim->IsSelf())
         m_steps.Type(u"شما از کارت حرکت آخر استفاده نکردی و جریمه شدی !"_s);
     victim->SetPose(Pose::Standing);
-    victim->BeginDying();
-    const auto end = qScopeGuard([this, victim] {
-        if (victim->IsDying())
-            MarkDead(m_table, *victim);
-    });
+    const auto end = m_steps.Doom({victim});
     co_await m_table.clock.Wait(2500ms, token);
     co_await m_steps.Die(victim, LegacySteps::Farewell::Silent, token);
 }

@@ -9,6 +9,8 @@
 #include "table/panels/cards/ActiveLastCardPanel.h"
 #include "table/panels/cards/LastCardPanel.h"
 #include "table/phases/ExitVote.h"
+#include "table/phases/FirstVote.h"
+#include "table/phases/Morning.h"
 #include "table/scenarios/classic/Mayor.h"
 #include "table/scenarios/legacy/LegacySteps.h"
 #include "table/steps/Narration.h"
@@ -79,7 +81,10 @@ LegacyDay::LegacyDay(LegacySteps& steps)
               [this](const TableEvent& skip) { Skipped(ReadSkip(skip), true); });
     turn(u"NobodyInDefense"_s, &LegacyDay::NobodyInDefense);
 
-    turn(u"GoingFirstVoting"_s, &LegacyDay::GoingFirstVoting);
+    events.On(u"GoingFirstVoting"_s, Dispatch::Turn, [this] {
+        m_steps.HeadTimerReset();
+        CallFirstVote(m_table);
+    });
     turn(u"FirstVotingFor"_s, &LegacyDay::FirstVotingFor);
     events.On(u"FirstVotingPlayerVoted"_s, Dispatch::Beside, this, &LegacyDay::PlayerVoted);
     turn(u"CountingFirstVote"_s, &LegacyDay::CountingFirstVote);
@@ -121,21 +126,13 @@ Task<> LegacyDay::GoingNextDay(Legacy::GoingNextDay day, CancelToken token)
     m_steps.HeadTimerReset();
     SwitchSeatLightsOff(m_table);
     m_table.cross.Clear();
-    m_table.game.DayNumber = day.dayNumber;
-    const QString status = LightController::DayStatus(day.dayNumber);
-    if (!day.isAnnounced) {
-        ClearSilenceBadges(m_table);
-        m_table.lights.SetStatus(status);
+    if (day.isAnnounced) {
+        co_await BreakDay(m_table, day.dayNumber, token);
         co_return;
     }
-    const QString clip = m_table.announcer.Variant(u"Announcer/ItsDay/Listen"_s);
-    m_steps.Type(u"سه ، دو ، یک ، روز میشه و..."_s, 3s);
-    m_table.announcer.Play(clip);
-    co_await m_table.clock.Wait(3s, token);
-    if (token.IsCancelled())
-        co_return;
-    m_table.lights.GoingDay(status);
-    m_steps.Type(u"شنونده وقایع شب گذشته هستیم..."_s, 3s);
+    m_table.game.DayNumber = day.dayNumber;
+    ClearSilenceBadges(m_table);
+    m_table.lights.SetStatus(LightController::DayStatus(day.dayNumber));
 }
 
 void LegacyDay::TurnOpening()
@@ -279,13 +276,6 @@ Task<> LegacyDay::Vote(QString candidate, QString action, bool mayVote, std::chr
         turn.onCast = [this] { m_secondVoted = true; };
     co_await RunVoteTurn(m_table, turn, token);
     m_table.HideWorkerButtons();
-}
-
-void LegacyDay::GoingFirstVoting()
-{
-    m_steps.HeadTimerReset();
-    m_table.announcer.Play(u"Announcer/Vote/Going"_s);
-    m_steps.Type(u"میریم برای رأی گیری"_s, 2s);
 }
 
 Task<> LegacyDay::FirstVotingFor(Legacy::FirstVotingFor vote, CancelToken token)

@@ -39,7 +39,6 @@ private:
     bool TellSilenced(const QString& tag, bool isSilenced);
 
     // The votes.
-    void GoingFirstVoting();
     Task<> FirstVotingFor(Legacy::FirstVotingFor vote, CancelToken token);
     void PlayerVoted(const Payload::Player& voter);
     Task<> CountingFirstVote(VoteCount count, CancelToken token);

@@ -28,8 +28,11 @@ TableProfile LegacyProfile(Enums::GameScenarioEnum scenario)
                     .voteDelay = 500ms,
                     .skipDelay = 600ms,
                     .choiceAfterWakeUp = 100ms};
-    // It says the night's fall a little slower, tells what the die-hard did not find, answers the detective in
-    // whole words, and takes a breath after the calls of the half-day sleep and of the die-hard's report.
+    // It says the day's break and the night's fall in its own words and pace, tells what the die-hard did not find,
+    // answers the detective in whole words, and takes a breath after the calls of the half-day sleep and of the
+    // die-hard's report.
+    profile.phrases.dayBreaks = {u"سه ، دو ، یک ، روز میشه و..."_s, {}, 3s};
+    profile.phrases.nightReported = {u"شنونده وقایع شب گذشته هستیم..."_s, {}, 3s};
     profile.phrases.nightFalls.detailTime = 1500ms;
     profile.phrases.afterHalfDayCall = 100ms;
     profile.phrases.afterDayCall = 200ms;

@@ -204,11 +204,12 @@ LegacyNight::LegacyNight(LegacySteps& steps, const LegacySetup& setup)
     events.On(u"GFatherWorkDone"_s, Dispatch::Beside, this, &LegacyNight::GFatherWorkDone);
     events.On(u"DrLecterWorkDone"_s, Dispatch::Beside, this, &LegacyNight::DrLecterWorkDone);
     events.On(u"CDrWorkDone"_s, Dispatch::Beside, this, &LegacyNight::CDrWorkDone);
-    events.On(u"DetectiveWorkDone"_s, Dispatch::Beside, this, &LegacyNight::DetectiveWorkDone);
-    events.On(u"DieHardWorkDone"_s, Dispatch::Beside, this, &LegacyNight::DieHardWorkDone);
+    // These answers end the role's turn, which closes its picker.
+    events.On(u"DetectiveWorkDone"_s, Dispatch::AfterTurn, this, &LegacyNight::DetectiveWorkDone);
+    events.On(u"DieHardWorkDone"_s, Dispatch::AfterTurn, this, &LegacyNight::RoleDone);
     events.On(u"ProfessionalWorkDone"_s, Dispatch::Beside, this, &LegacyNight::ProfessionalWorkDone);
     events.On(u"ProfessionalDoNothing"_s, Dispatch::Beside, this, &LegacyNight::ProfessionalDoNothing);
-    events.On(u"PsychiatristWorkDone"_s, Dispatch::Beside, this, &LegacyNight::PsychiatristWorkDone);
+    events.On(u"PsychiatristWorkDone"_s, Dispatch::AfterTurn, this, &LegacyNight::PsychiatristWorkDone);
     events.On(u"ANE.DieHardWork"_s, Dispatch::Beside, this, &LegacyNight::AneDieHardWork);
     events.On(u"ANE.PsychiatristWork"_s, Dispatch::Beside, this, &LegacyNight::AnePsychiatristWork);
     events.On(u"ANE.Deads"_s, Dispatch::Beside, this, &LegacyNight::AneDeads);
@@ -455,22 +456,18 @@ Task<> LegacyNight::CDrWorkDone(DoctorWorkDone done)
         PlaySeatEffect(m_table, done.saved, SeatEffect::kCitizenDoctor, DataSound::DoctorSpell);
 }
 
-void LegacyNight::DetectiveWorkDone(const Legacy::DetectiveWorkDone& done)
+void LegacyNight::RoleDone()
 {
-    // Stopping the turn closes its picker.
-    m_steps.Stop();
     m_steps.HeadTimerReset();
     Thank(m_steps);
     SwitchSeatLightsOff(m_table);
-    if (done.hasAnswer && m_table.IsSelf(done.detective))
-        ShowInquiryAnswer(m_table, done.position, done.answer);
 }
 
-void LegacyNight::DieHardWorkDone()
+void LegacyNight::DetectiveWorkDone(const Legacy::DetectiveWorkDone& done)
 {
-    m_steps.Stop();
-    m_steps.HeadTimerReset();
-    Thank(m_steps);
+    RoleDone();
+    if (done.hasAnswer && m_table.IsSelf(done.detective))
+        ShowInquiryAnswer(m_table, done.position, done.answer);
 }
 
 void LegacyNight::ProfessionalWorkDone(const SeatOf& shot)
@@ -515,10 +512,7 @@ void LegacyNight::ProfessionalDoNothing(const Flag& wait)
 
 void LegacyNight::PsychiatristWorkDone(const Legacy::PsychiatristWorkDone& done)
 {
-    m_steps.Stop();
-    m_steps.HeadTimerReset();
-    Thank(m_steps);
-    SwitchSeatLightsOff(m_table);
+    RoleDone();
     if (done.isSilenced && m_table.IsSelf(done.psychiatrist))
         PlaySeatEffect(m_table, done.silenced, SeatEffect::kPsychiatrist, DataSound::LecterSpell);
 }
@@ -567,15 +561,8 @@ void LegacyNight::AneDeads(const Payload::Deaths& deaths)
         for (const QString& tag : deaths.tags)
             victims.append(m_steps.Find(tag));
         victims.removeAll(nullptr);
-        // The dead are out of the game from the first word, whatever cuts the reading short.
-        for (ClassicPlayerCtr* victim : std::as_const(victims))
-            victim->BeginDying();
-        const auto end = qScopeGuard([this, victims] {
-            for (ClassicPlayerCtr* victim : victims) {
-                if (victim->IsDying())
-                    MarkDead(m_table, *victim);
-            }
-        });
+        // The dead are out of the game from the first word.
+        const auto end = m_steps.Doom(victims);
 
         m_steps.Type(Markup::Plain(Utility::PosNumberConverter(deaths.count) + u" کشته در شب گذشته داشتیم"_s), 3s);
         co_await Announce(m_table, u"Announcer/Death/%1"_s.arg(deaths.count), token, 100ms);

@@ -39,7 +39,8 @@ private:
     Task<> DrLecterWorkDone();
     Task<> CDrWorkDone(DoctorWorkDone done);
     void DetectiveWorkDone(const Legacy::DetectiveWorkDone& done);
-    void DieHardWorkDone();
+    /// The board and the announcer thank the role, and the lights go out.
+    void RoleDone();
     void ProfessionalWorkDone(const SeatOf& shot);
     void ProfessionalDoNothing(const Flag& wait);
     void PsychiatristWorkDone(const Legacy::PsychiatristWorkDone& done);

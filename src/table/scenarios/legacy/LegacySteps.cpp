@@ -102,17 +102,26 @@ void LegacySteps::SpeakerCleanUp()
         seat->SetSpeaker(false);
 }
 
+void LegacySteps::BeginDying(const QList<ClassicPlayerCtr*>& victims)
+{
+    for (ClassicPlayerCtr* victim : victims)
+        victim->BeginDying();
+}
+
+void LegacySteps::EndDying(const QList<ClassicPlayerCtr*>& victims)
+{
+    for (ClassicPlayerCtr* victim : victims) {
+        if (victim->IsDying())
+            MarkDead(table, *victim);
+    }
+}
+
 Task<> LegacySteps::Die(ClassicPlayerCtr* victim, Farewell farewell, CancelToken token,
                         std::chrono::milliseconds readingTime)
 {
     if (!victim)
         co_return;
-    victim->BeginDying();
-    // Whatever cuts the scene short, the dead leave the table and the local player gets his view.
-    const auto end = qScopeGuard([this, victim] {
-        if (victim->IsDying())
-            MarkDead(table, *victim);
-    });
+    const auto end = Doom({victim});
     victim->Seat().SetSilence(false);
 
     if (farewell == Farewell::Announced)
@@ -129,15 +138,8 @@ Task<> LegacySteps::Die(ClassicPlayerCtr* victim, Farewell farewell, CancelToken
 Task<> LegacySteps::DieTogether(QList<ClassicPlayerCtr*> victims, CancelToken token)
 {
     victims.removeAll(nullptr);
-    const auto end = qScopeGuard([this, victims] {
-        for (ClassicPlayerCtr* victim : victims) {
-            if (victim->IsDying())
-                MarkDead(table, *victim);
-        }
-    });
-
+    const auto end = Doom(victims);
     for (ClassicPlayerCtr* victim : std::as_const(victims)) {
-        victim->BeginDying();
         co_await Announce(table, NumberClip(victim->Position()), token, 500ms);
         victim->Seat().SetSilence(false);
         victim->SetPose(Pose::Falling);

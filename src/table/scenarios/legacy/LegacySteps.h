@@ -5,6 +5,8 @@
 #include "table/steps/Countdown.h"
 #include "wire/records/Table.h"
 
+#include <QScopeGuard>
+
 class ClassicPlayerCtr;
 class TableContext;
 
@@ -46,6 +48,15 @@ public:
 
     void SpeakerCleanUp();
 
+    /// Takes `victims` out of the game from here: whatever cuts the scene short, they leave the table dead and the
+    /// local player gets his view, when the guard goes.
+    [[nodiscard]] auto Doom(QList<ClassicPlayerCtr*> victims)
+    {
+        victims.removeAll(nullptr);
+        BeginDying(victims);
+        return qScopeGuard([this, victims] { EndDying(victims); });
+    }
+
     enum class Farewell { Announced, Silent };
     /// The death at the table: the fall, the board, the spell, the dead mark and, for the local player, the
     /// death view. A stop cuts the scene short but never leaves the dead alive or seated. The board's line stands
@@ -59,6 +70,11 @@ public:
     /// and the bar stays empty until the next turn.
     Task<> DrawLots(QList<Classes::DeathLottery> entries, std::chrono::milliseconds drain,
                     std::chrono::milliseconds pulseAfter, CancelToken token);
+
+private:
+    static void BeginDying(const QList<ClassicPlayerCtr*>& victims);
+    /// Marks those still dying dead.
+    void EndDying(const QList<ClassicPlayerCtr*>& victims);
 };
 
 } // namespace Legacy
