@@ -204,12 +204,15 @@ Task<std::optional<TransportPolicy::Origin>> TransportPolicy::Vet(Origin origin,
 
     const QList<QHostAddress> own = ownAddresses ? ownAddresses() : QNetworkInterface::allAddresses();
     const QList<Reach> to = ReachesOf(addresses, own);
-    // An origin found nowhere reaches only the internet, and one found at several addresses only what each may.
+    // An origin found nowhere reaches only the internet, and one found at several addresses only what each may;
+    // naming itself, it reaches where any of them does, but no further than where it was found.
     QList<Reach> from = ReachesOf(origin.addresses, own);
     if (from.isEmpty())
         from.append(Reach{});
+    const bool itself = HostOf(origin.url) == HostOf(next);
     const bool allowed = std::ranges::all_of(to, [&](const Reach& target) {
-        return std::ranges::all_of(from, [&](const Reach& source) { return MayReach(source, target); });
+        const auto reaches = [&](const Reach& source) { return MayReach(source, target); };
+        return itself ? std::ranges::any_of(from, reaches) : std::ranges::all_of(from, reaches);
     });
     co_return allowed ? std::optional(Origin{next, addresses}) : std::nullopt;
 }

@@ -10,6 +10,25 @@
 
 namespace Voice {
 
+namespace {
+
+/// The voice server's address as it was vetted, IPv4 first, since the link speaks nothing else.
+Task<std::optional<QString>> Vetted(TransportPolicy policy, QUrl hub, QUrl server)
+{
+    const TransportPolicy::Origin origin = co_await policy.Known(hub);
+    const std::optional<TransportPolicy::Origin> vetted = co_await policy.Vet(origin, server);
+    if (!vetted || vetted->addresses.isEmpty())
+        co_return std::nullopt;
+    for (const QHostAddress& address : vetted->addresses) {
+        bool isIpv4 = false;
+        if (const quint32 ipv4 = address.toIPv4Address(&isIpv4); isIpv4)
+            co_return QHostAddress(ipv4).toString();
+    }
+    co_return vetted->addresses.first().toString();
+}
+
+} // namespace
+
 BackendFactory NetworkBackends(AudioDevice& device, TransportPolicy policy)
 {
     // One link for both, so that only one thread ever touches the device.
@@ -26,7 +45,7 @@ BackendFactory NetworkBackends(std::shared_ptr<VoiceLink> link, TransportPolicy 
             address.setScheme(u"https"_s);
             address.setHost(host, QUrl::StrictMode);
             address.setPort(port);
-            return policy.Admits(hub.HubAddress(), address);
+            return Vetted(policy, hub.HubAddress(), address);
         };
         return Backends{
             .own = std::make_shared<ZunVoiceCtr>(context, link, isAllowed),

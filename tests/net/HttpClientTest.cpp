@@ -105,6 +105,7 @@ TransportPolicy PolicyWithNames(bool allowInsecure = false)
                     {u"metadata.example"_s, {QHostAddress(u"169.254.169.254"_s)}},
                     {u"split.example"_s, {QHostAddress(u"203.0.113.9"_s), QHostAddress(u"10.0.0.1"_s)}},
                     {u"router.example"_s, {QHostAddress(u"192.168.1.1"_s)}},
+                    {u"lan.example"_s, {QHostAddress(u"192.168.1.30"_s), QHostAddress(u"fd12::30"_s)}},
                 };
                 co_return names.value(name);
             },
@@ -176,6 +177,9 @@ TEST(TransportPolicy, ANamedAddressReachesNoFurtherThanTheServerThatNamedIt)
         {"http://127.0.0.1", "https://255.255.255.255/", false},
         {"http://127.0.0.1", "https://[ff02::fb]/", false},
         {"http://127.0.0.1", "https://[64:ff9b::e000:fb]/", false},
+        // A server on the player's network under two ranges may name itself at either.
+        {"https://lan.example", "https://lan.example/picture.png", true},
+        {"https://lan.example", "https://192.168.1.30/", false},
         // From a private origin, only its own range.
         {"https://router.example", "https://192.168.1.7/", true},
         {"https://192.168.1.1", "https://cdn.example/", true},

@@ -109,7 +109,8 @@ protected:
     std::unique_ptr<QWebSocket> socket;
 
     HttpClient http{clock};
-    HubClient hub{http, clock, {}, {.maxRecordBytes = 1000, .maxQueuedRecords = 20, .maxQueuedBytes = 2000}};
+    const TransportPolicy policy;
+    HubClient hub{http, clock, policy, {.maxRecordBytes = 1000, .maxQueuedRecords = 20, .maxQueuedBytes = 2000}};
     HubRecorder seen{hub};
 };
 
@@ -124,6 +125,15 @@ TEST_F(HubClientTest, KeepsTheAddressAndEscapesTheConnectionToken)
     EXPECT_EQ(requests[0].url.toEncoded(), "/hub/k+/y=/negotiate?room=a%2Bb&negotiateVersion=1");
     EXPECT_EQ(requests[1].url.toEncoded(), "/hub/k+/y=?room=a%2Bb&id=a%2Bb%2Fc%3D%3D");
     EXPECT_FALSE(requests[1].headers.contains("authorization"));
+}
+
+TEST_F(HubClientTest, TheHubIsKnownFromThenOnByTheAddressThatItsSocketReached)
+{
+    EXPECT_TRUE(policy.found->isEmpty());
+    Connect();
+    // So that what it names is held to where it is, whatever its name comes to resolve to.
+    const QList<QHostAddress> known = policy.found->value(web.Address().host());
+    EXPECT_TRUE(known.contains(socket->localAddress())) << known.size();
 }
 
 TEST_F(HubClientTest, UsesTheConnectionIdWithAnOlderServer)

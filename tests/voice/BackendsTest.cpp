@@ -36,7 +36,8 @@ TEST_F(OwnVoice, ConnectsWithTheTokenThatAnswersItsOwnRequest)
     const Outcome refused = Start(manager.Login(30s));
     GrantToken();
     ASSERT_EQ(link.openings.size(), 1);
-    EXPECT_THAT(link.openings[0], testing::FieldsAre("own.test", 9000, "granted", kSecret));
+    // At the address that the name stood for when it was vetted, not at the name, which may come to stand for another.
+    EXPECT_THAT(link.openings[0], testing::FieldsAre("203.0.113.5", 9000, "granted", kSecret));
     link.Authenticate(AuthResponseMessage::kRefused);
     EXPECT_EQ(*refused, false);
     EXPECT_FALSE(link.isOpen);
@@ -149,7 +150,7 @@ TEST_F(HostedVoice, SignsItsOwnTokenAndTriesAgainUntilAccepted)
     EXPECT_EQ(*login, true);
 
     const auto [host, port, token, secret] = link.openings.last();
-    EXPECT_EQ(host, "hosted.test");
+    EXPECT_EQ(host, "203.0.113.5") << "where hosted.test stood when it was vetted";
     EXPECT_EQ(port, 9100);
     EXPECT_EQ(secret, "key");
     EXPECT_EQ((TokenIssuer{u"issuer"_s, u"domain"_s, "key"}.Verify(token, clock.Now())), u"ME"_s);
@@ -205,9 +206,9 @@ TEST_F(HostedVoice, AChannelClosedByTheServiceIsReported)
 
 namespace {
 
-Task<bool> AllowAll(QString, quint16)
+Task<std::optional<QString>> AllowAll(QString host, quint16)
 {
-    co_return true;
+    co_return host;
 }
 
 /// A service that needs a number of attempts to start.

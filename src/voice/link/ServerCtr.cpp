@@ -30,8 +30,8 @@ Task<bool> ServerCtr::StartClient(QString uri, quint16 port, QString loginToken,
         qCCritical(lcVoice) << "Connection failed: no secret for the voice link";
         co_return false;
     }
-    const bool allowed = co_await m_isAllowed(uri, port);
-    if (!allowed) {
+    const std::optional<QString> address = co_await m_isAllowed(uri, port);
+    if (!address) {
         qCCritical(lcVoice) << "Connection failed: the voice server's address is refused";
         co_return false;
     }
@@ -55,7 +55,7 @@ Task<bool> ServerCtr::StartClient(QString uri, quint16 port, QString loginToken,
             StopClient();
     });
     m_state = NetworkState::Connecting;
-    m_link->Open(uri, port, loginToken, secret);
+    m_link->Open(*address, port, loginToken, secret);
     const std::optional<bool> accepted = co_await attempt.Wait(cancel);
     co_return accepted.value_or(false);
 }

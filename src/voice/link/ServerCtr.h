@@ -7,13 +7,15 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Clock;
 
 namespace Voice {
 
-/// Whether a voice server may be reached at this host and port.
-using AddressCheck = std::function<Task<bool>(QString host, quint16 port)>;
+/// Where to open the link to the server at `host`: an address that the name stood for when it was vetted, so that a
+/// later answer of the resolver leads nowhere else. Nothing for a server that may not be reached.
+using AddressCheck = std::function<Task<std::optional<QString>>(QString host, quint16 port)>;
 
 /// The client's side of the channel protocol: authenticates a link, matches answers to requests, and
 /// keeps track of the one channel the client is in.
@@ -26,7 +28,7 @@ public:
     enum class RequestStatus { Success, Failed };
 
     /// The link may be shared; it is this controller's from `StartClient` until it is disconnected. Only a server
-    /// that passes `isAllowed` is tried.
+    /// that passes `isAllowed` is tried, at the address that it gives.
     ServerCtr(Clock& clock, std::shared_ptr<VoiceLink> link, AddressCheck isAllowed);
     ~ServerCtr() override;
 
