@@ -142,6 +142,8 @@ TEST_F(ChatJourney, TwoPlayersTalkInThePublicRoomAndInTheirAlliancesByTaps)
         gamer->Tap(u"home.chat"_s);
         gamer->WaitFor(u"chat.switch"_s);
     }
+    // Until the drawer has zoomed in, its input is not yet where it will stand.
+    first.Pass(1s);
 
     Say(first, u"سلام رفیق، بازی کنیم؟"_s);
     second.WaitForText(u"سلام رفیق، بازی کنیم؟"_s);
