@@ -181,7 +181,8 @@ LegacyNight::LegacyNight(LegacySteps& steps, const LegacySetup& setup)
               [this] { HandUp(kGodFather, u"Announcer/GodFather/HandUp"_s); });
     events.On(u"IntroductionNight/DrLecterHandUp"_s, Dispatch::Beside,
               [this] { HandUp(u"MafiaDoctor"_s, u"Announcer/MafiaDoctor/HandUp"_s); });
-    events.On(u"IntroductionNightEnd"_s, Dispatch::Beside, this, &LegacyNight::IntroductionNightEnd);
+    events.On(u"IntroductionNightEnd"_s, Dispatch::Turn,
+              [this](CancelToken token) { return EndIntroductionNight(m_table, std::move(token)); });
     events.On(u"GoingNight"_s, Dispatch::Turn, [this](CancelToken token) {
         m_steps.OutputMute(true);
         return FallNight(m_table, std::move(token));
@@ -260,16 +261,6 @@ void LegacyNight::HandUp(const QString& role, const QString& clip)
         co_await m_table.clock.Wait(player ? 4500ms : 3000ms, token);
         if (!token.IsCancelled())
             SayThankYou(m_table);
-    });
-}
-
-void LegacyNight::IntroductionNightEnd()
-{
-    m_table.events.StartTurn([this](CancelToken token) -> Task<> {
-        co_await Announce(m_table, u"Announcer/ItsDay"_s, token, 200ms);
-        m_table.board.Clear();
-        SwitchSeatLightsOff(m_table);
-        m_table.lights.GoingDay(u"روز اول"_s);
     });
 }
 
