@@ -20,12 +20,14 @@ struct TablePhrases
         std::chrono::milliseconds detailTime = 1s;
     };
 
+    /// The introduction night ends: the board while the day is called, or none to empty it after the call.
+    std::optional<Line> introductionEnds = Line{QStringLiteral("پایان شب معارفه"), {}, 0ms};
     /// Day breaks, and the night's news are to come.
     Line dayBreaks = {QStringLiteral("سه ، دو ، یک"), QStringLiteral("روز میشه"), 1500ms, 1500ms};
     Line nightReported = {QStringLiteral("اعلام وقایع شب"), {}, 1500ms};
     /// The eyes close for the night.
     Line nightFalls = {QStringLiteral("همه چشم هارو ببندید!"), QStringLiteral("شب میشه"), 1500ms};
-    /// After the call that closes the eyes for the half-day sleep, and after the one that ends it.
+    /// After the call that closes the eyes for the half-day sleep, and after the one that wakes the table.
     std::chrono::milliseconds afterHalfDayCall{};
     std::chrono::milliseconds afterDayCall{};
     /// The morning's word of the die-hard: that he asked nothing, and that nobody is out, where a table says so;

@@ -75,10 +75,14 @@ Task<> BeginIntroductionNight(TableContext& table, Classes::TurnTimeData time)
     }
 }
 
-Task<> EndIntroductionNight(TableContext& table)
+Task<> EndIntroductionNight(TableContext& table, CancelToken token)
 {
-    table.board.WritingOnBoard(u"پایان شب معارفه"_s, {}, 0s);
-    co_await table.announcer.PlayAsync(u"Announcer/ItsDay"_s);
+    const TablePhrases& phrases = table.profile.phrases;
+    if (phrases.introductionEnds)
+        WriteOnBoard(table, *phrases.introductionEnds);
+    co_await Announce(table, u"Announcer/ItsDay"_s, token, phrases.afterDayCall);
+    if (!phrases.introductionEnds)
+        table.board.Clear();
 
     SwitchSeatLightsOff(table);
     table.icons.SetTimerState(PhaseIcon::Day);

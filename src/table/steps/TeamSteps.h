@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Cancel.h"
 #include "core/Task.h"
 #include "wire/records/Table.h"
 
@@ -38,4 +39,4 @@ struct HandUp
 Task<> RaiseHand(TableContext& table, HandUp handUp);
 
 /// The first day breaks; the mafia's lights go out and their red names stay.
-Task<> EndIntroductionNight(TableContext& table);
+Task<> EndIntroductionNight(TableContext& table, CancelToken token = {});

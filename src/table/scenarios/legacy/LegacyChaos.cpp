@@ -28,7 +28,7 @@ QList<Classes::PlayerInChaos> RowsOf(const LegacySteps& steps, const QStringList
 {
     QList<Classes::PlayerInChaos> rows;
     for (const QString& tag : tags) {
-        if (const ClassicPlayerCtr* player = steps.Find(tag))
+        if (const ClassicPlayerCtr* player = steps.table.seating.Find(tag))
             rows.append({.Tag = tag, .Position = player->Position()});
     }
     return rows;
@@ -69,7 +69,7 @@ Task<> LegacyChaos::Talk(QStringList tags, bool isRetry, CancelToken token)
     const auto end = qScopeGuard([this, &tags] {
         m_table.HideWorkerButtons();
         for (const QString& tag : tags) {
-            if (const ClassicPlayerCtr* talker = m_steps.Find(tag))
+            if (const ClassicPlayerCtr* talker = m_table.seating.Find(tag))
                 talker->Seat().SetSpeaker(false);
         }
     });
@@ -83,7 +83,7 @@ Task<> LegacyChaos::Talk(QStringList tags, bool isRetry, CancelToken token)
                 u"بازیکنان باقی‌مانده با هم صحبت می‌کنند و هر کس با یک نفر دست می‌دهد."_s));
     }
     for (const QString& tag : std::as_const(tags)) {
-        ClassicPlayerCtr* talker = m_steps.Find(tag);
+        ClassicPlayerCtr* talker = m_table.seating.Find(tag);
         if (!talker)
             continue;
         talker->Seat().SetSpeaker(true);
@@ -117,7 +117,7 @@ Task<> LegacyChaos::RequestedEndChaos(EndChaosVote vote)
     m_lamps.ReceiveAcceptRequest();
     if (!vote.isEnded)
         co_return;
-    m_steps.Stop();
+    m_table.events.AbandonTurn();
     m_table.HideWorkerButtons();
     m_steps.HeadTimerReset();
     m_steps.Type(u"به درخواست اکثریت، فرصت صحبت به پایان رسید"_s);
@@ -129,7 +129,7 @@ Task<> LegacyChaos::RequestedEndChaos(EndChaosVote vote)
 
 Task<> LegacyChaos::ChaosSelect(Legacy::ChaosSelect select)
 {
-    m_steps.Stop();
+    m_table.events.AbandonTurn();
     m_table.HideWorkerButtons();
     m_steps.HeadTimerReset();
     co_await m_table.clock.Wait(500ms);
@@ -154,11 +154,11 @@ Task<> LegacyChaos::ChaosSelect(Legacy::ChaosSelect select)
 
 Task<> LegacyChaos::FinalSelectChaos(Legacy::FinalSelectChaos select)
 {
-    m_steps.Stop();
+    m_table.events.AbandonTurn();
     m_steps.HeadTimerReset();
     m_table.HideWorkerButtons();
     m_picker.Close();
-    const ClassicPlayerCtr* selector = m_steps.Find(select.selector);
+    const ClassicPlayerCtr* selector = m_table.seating.Find(select.selector);
     if (!selector)
         co_return;
     QList<int> seats = select.seats;
@@ -168,7 +168,7 @@ Task<> LegacyChaos::FinalSelectChaos(Legacy::FinalSelectChaos select)
 
     m_table.events.StartTurn([this, seats, tag = select.selector](CancelToken token) -> Task<> {
         const auto end = qScopeGuard([this] { m_picker.Close(); });
-        const ClassicPlayerCtr* selector = m_steps.Find(tag);
+        const ClassicPlayerCtr* selector = m_table.seating.Find(tag);
         m_steps.Type(TableText::WithNumber(u"انتخاب نهایی توسط بازیکن شماره "_s, selector->Position()), 2s);
         if (selector->IsSelf()) {
             m_picker.Show(PartnerPicker(seats, true));

@@ -83,7 +83,7 @@ void LegacyEnd::ExitGameLikeLoser()
     table.flows.Start([this]() -> Task<> {
         TableContext& table = m_steps.table;
         co_await table.clock.Wait(500ms);
-        m_steps.Stop();
+        table.events.AbandonTurn();
         table.ClearControls();
         table.SendAction(table.profile.quitAction);
         table.voice.EndVoiceService();

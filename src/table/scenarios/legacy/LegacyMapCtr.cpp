@@ -34,6 +34,7 @@ TableProfile LegacyProfile(Enums::GameScenarioEnum scenario)
     profile.phrases.dayBreaks = {u"سه ، دو ، یک ، روز میشه و..."_s, {}, 3s};
     profile.phrases.nightReported = {u"شنونده وقایع شب گذشته هستیم..."_s, {}, 3s};
     profile.phrases.nightFalls.detailTime = 1500ms;
+    profile.phrases.introductionEnds = std::nullopt;
     profile.phrases.afterHalfDayCall = 100ms;
     profile.phrases.afterDayCall = 200ms;
     profile.phrases.dieHardPassed = TablePhrases::Line{u"جان سخت استعلام نگرفت"_s, {}, 2s};

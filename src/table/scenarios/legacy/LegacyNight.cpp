@@ -181,7 +181,8 @@ LegacyNight::LegacyNight(LegacySteps& steps, const LegacySetup& setup)
               [this] { HandUp(kGodFather, u"Announcer/GodFather/HandUp"_s); });
     events.On(u"IntroductionNight/DrLecterHandUp"_s, Dispatch::Beside,
               [this] { HandUp(u"MafiaDoctor"_s, u"Announcer/MafiaDoctor/HandUp"_s); });
-    events.On(u"IntroductionNightEnd"_s, Dispatch::Beside, this, &LegacyNight::IntroductionNightEnd);
+    events.On(u"IntroductionNightEnd"_s, Dispatch::Turn,
+              [this](CancelToken token) { return EndIntroductionNight(m_table, std::move(token)); });
     events.On(u"GoingNight"_s, Dispatch::Turn, [this](CancelToken token) {
         m_steps.OutputMute(true);
         return FallNight(m_table, std::move(token));
@@ -240,7 +241,7 @@ void LegacyNight::IntroductionNight()
         if (!KnowsMafia() || !m_table.seating.Self() || m_table.seating.Self()->Side() != Words::Side::Mafia)
             co_return;
         for (const Classes::GamePlayerData& member : m_setup.MafiaPlayers()) {
-            if (ClassicPlayerCtr* player = m_steps.Find(member.Tag)) {
+            if (ClassicPlayerCtr* player = m_table.seating.Find(member.Tag)) {
                 player->MarkTeammate();
                 player->Seat().SetupLight(true);
             }
@@ -254,22 +255,12 @@ void LegacyNight::HandUp(const QString& role, const QString& clip)
         co_await Announce(m_table, clip, token, 200ms);
         const auto& team = m_setup.MafiaPlayers();
         const auto member = std::ranges::find(team, role, &Classes::GamePlayerData::Role);
-        ClassicPlayerCtr* player = member == team.end() ? nullptr : m_steps.Find(member->Tag);
+        ClassicPlayerCtr* player = member == team.end() ? nullptr : m_table.seating.Find(member->Tag);
         if (player)
             player->AsyncPlayReAction(kRaisedHand);
         co_await m_table.clock.Wait(player ? 4500ms : 3000ms, token);
         if (!token.IsCancelled())
             SayThankYou(m_table);
-    });
-}
-
-void LegacyNight::IntroductionNightEnd()
-{
-    m_table.events.StartTurn([this](CancelToken token) -> Task<> {
-        co_await Announce(m_table, u"Announcer/ItsDay"_s, token, 200ms);
-        m_table.board.Clear();
-        SwitchSeatLightsOff(m_table);
-        m_table.lights.GoingDay(u"روز اول"_s);
     });
 }
 
@@ -303,7 +294,7 @@ Task<> LegacyNight::WakeUpGodFather(Flag shot)
 Task<> LegacyNight::GodFatherTurn(Legacy::GodFatherTurn turn)
 {
     m_steps.OutputMute(false);
-    m_steps.Stop();
+    m_table.events.AbandonTurn();
     m_steps.HeadTimerReset();
     co_await m_table.clock.Wait(kHold);
 
@@ -325,8 +316,8 @@ Task<> LegacyNight::GodFatherTurn(Legacy::GodFatherTurn turn)
         } else {
             // This table switches no voice itself: the team's seats light and a living member gets his talk button.
             OpenTeamVoice(m_table, turn.team);
-            const ClassicPlayerCtr* shooter = m_steps.Find(turn.shooter);
-            if (turn.mayShoot && m_steps.SelfAlive() && turn.team.contains(m_table.SelfTag())) {
+            const ClassicPlayerCtr* shooter = m_table.seating.Find(turn.shooter);
+            if (turn.mayShoot && m_table.seating.SelfAlive() && turn.team.contains(m_table.SelfTag())) {
                 if (m_table.IsSelf(turn.shooter) && shooter && shooter->IsAlive()) {
                     PickerDescription picker = GunPicker(kGodFather, turn.seats, u"GodFatherSelectShotTarget"_s);
                     picker.aim->liveAction = u"GodFatherAiming"_s;
@@ -360,7 +351,7 @@ void LegacyNight::GodFatherSelectedTarget(const Legacy::GodFatherSelectedTarget&
                                                     {u"SimpleMafia"_s, u"شلیک به دست مافیا ساده"_s},
                                                     {u"AutoShoot"_s, u"شلیک خودکار"_s}};
         m_steps.Type(u"هدف تایید شد"_s);
-        ClassicPlayerCtr* shooter = m_steps.Find(shot.shooter);
+        ClassicPlayerCtr* shooter = m_table.seating.Find(shot.shooter);
         const ClassicPlayerCtr* target = m_table.seating.AtPosition(shot.position);
         if (const auto kind = kKinds.find(shot.shooterKind); kind != kKinds.end() && target) {
             m_table.toasts.AddToast(Warning, kind.value());
@@ -420,7 +411,7 @@ Task<> LegacyNight::GFatherWorkDone()
     LowerCrosshair(m_table);
     if (KnowsMafia())
         co_return;
-    m_steps.Stop();
+    m_table.events.AbandonTurn();
     m_steps.HeadTimerReset();
     co_await m_table.clock.Wait(kHold);
     m_table.events.StartTurn([this](CancelToken token) -> Task<> {
@@ -452,7 +443,7 @@ Task<> LegacyNight::CDrWorkDone(DoctorWorkDone done)
     Thank(m_steps);
     ClosePicker(u"CitizenDoctor"_s);
     SwitchSeatLightsOff(m_table);
-    if (m_table.IsSelf(done.doctor) && m_steps.SelfAlive())
+    if (m_table.IsSelf(done.doctor) && m_table.seating.SelfAlive())
         PlaySeatEffect(m_table, done.saved, SeatEffect::kCitizenDoctor, DataSound::DoctorSpell);
 }
 
@@ -474,7 +465,7 @@ void LegacyNight::ProfessionalWorkDone(const SeatOf& shot)
 {
     ClosePicker(u"Professional"_s);
     // The shot is under way before the turn ends, so that its crosshair stays for the hit.
-    ClassicPlayerCtr* professional = m_steps.Find(shot.tag);
+    ClassicPlayerCtr* professional = m_table.seating.Find(shot.tag);
     const ClassicPlayerCtr* target = m_table.seating.AtPosition(shot.position);
     if (m_table.IsSelf(shot.tag) && professional && target)
         Shoot(m_table, *professional, *target);
@@ -533,7 +524,7 @@ void LegacyNight::AnePsychiatristWork(const Classic::RoleWork& announcement)
     if (m_table.lights.IsNight())
         m_table.lights.GoingDay(LightController::DayStatus(m_table.game.DayNumber));
     m_table.events.StartTurn([this, announcement](CancelToken token) -> Task<> {
-        const ClassicPlayerCtr* silenced = m_steps.Find(announcement.target);
+        const ClassicPlayerCtr* silenced = m_table.seating.Find(announcement.target);
         if (!announcement.hasActed || !silenced) {
             m_steps.Type(u"شب گذشته، روانپزشک کسی رو ساکت نکرد"_s, 3s);
             co_await Announce(m_table, u"Announcer/Psychiatrist/Decided/None"_s, token, 100ms);
@@ -559,7 +550,7 @@ void LegacyNight::AneDeads(const Payload::Deaths& deaths)
         }
         QList<ClassicPlayerCtr*> victims;
         for (const QString& tag : deaths.tags)
-            victims.append(m_steps.Find(tag));
+            victims.append(m_table.seating.Find(tag));
         victims.removeAll(nullptr);
         // The dead are out of the game from the first word.
         const auto end = m_steps.Doom(victims);

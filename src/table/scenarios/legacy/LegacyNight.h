@@ -27,7 +27,6 @@ public:
 private:
     void IntroductionNight();
     void HandUp(const QString& role, const QString& clip);
-    void IntroductionNightEnd();
     Task<> WakeUpGodFather(Flag shot);
     Task<> GodFatherTurn(Legacy::GodFatherTurn turn);
     void GodFatherAimed(const SeatOf& aim);

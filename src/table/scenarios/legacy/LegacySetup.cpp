@@ -155,7 +155,7 @@ void LegacySetup::ShowMenuButtons()
     // There is no inquiry to report at five seats.
     if (IsFiveSeats(m_steps.table))
         names.removeOne(ButtonName::kDeathReport);
-    ShowTableButtons(m_steps.table, names, !m_steps.SelfAlive());
+    ShowTableButtons(m_steps.table, names, !m_steps.table.seating.SelfAlive());
 }
 
 void LegacySetup::InitMafiaPlayers(const Payload::MafiaTeam& team)
@@ -197,7 +197,7 @@ void LegacySetup::ReconnectDataCompletion(const Legacy::ReconnectDataCompletion&
 
 void LegacySetup::SetConnected(const QString& tag, bool isConnected)
 {
-    ClassicPlayerCtr* player = m_steps.Find(tag);
+    ClassicPlayerCtr* player = m_steps.table.seating.Find(tag);
     if (!player) {
         qCInfo(lcTable) << "No player to mark connected or not";
         return;
@@ -212,7 +212,7 @@ void LegacySetup::SetConnected(const QString& tag, bool isConnected)
 void LegacySetup::LeaversKickedOut(const Legacy::Tags& leavers)
 {
     for (const QString& tag : leavers.tags) {
-        if (ClassicPlayerCtr* player = m_steps.Find(tag))
+        if (ClassicPlayerCtr* player = m_steps.table.seating.Find(tag))
             player->SetDead(true);
     }
 }

@@ -39,11 +39,6 @@ LegacySteps::LegacySteps(TableContext& table)
 {
 }
 
-void LegacySteps::Stop()
-{
-    table.events.AbandonTurn();
-}
-
 void LegacySteps::Type(const Markup& text, std::chrono::milliseconds time)
 {
     table.board.WritingOnBoard(text, {}, time);
@@ -73,19 +68,9 @@ void LegacySteps::OutputMute(bool isMuted)
     table.voice.ChangeSelfSpeakerState(isMuted);
 }
 
-bool LegacySteps::SelfAlive() const
-{
-    return table.seating.SelfAlive();
-}
-
 bool IsFiveSeats(const TableContext& table)
 {
     return table.seating.AllPlayers().size() == 5;
-}
-
-ClassicPlayerCtr* LegacySteps::Find(const QString& tag) const
-{
-    return table.seating.Find(tag);
 }
 
 Markup LegacySteps::OwnOr(const ClassicPlayerCtr& player, const QString& own, const QString& before,
@@ -155,7 +140,7 @@ Task<> LegacySteps::DrawLots(QList<Classes::DeathLottery> entries, std::chrono::
 {
     QList<int> seats;
     for (const Classes::DeathLottery& entry : std::as_const(entries)) {
-        if (const ClassicPlayerCtr* player = Find(entry.PlayerTag))
+        if (const ClassicPlayerCtr* player = table.seating.Find(entry.PlayerTag))
             seats.append(player->Position());
     }
     Type(Markup::FromTags(u"قرعه مرگ بین بازیکن های شماره <font=Alata-Outline>"_s) + Markup::Plain(SeatList(seats)) +

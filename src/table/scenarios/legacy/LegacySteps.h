@@ -25,9 +25,6 @@ public:
 
     TableContext& table;
 
-    /// Abandons the running routine, whose end steps still run, and starts nothing.
-    void Stop();
-
     /// The board's line, typed in afresh and evenly over `time`.
     void Type(const Markup& text, std::chrono::milliseconds time = 1s);
 
@@ -41,8 +38,6 @@ public:
     /// The hosted service's output, which this table switches itself.
     void OutputMute(bool isMuted);
 
-    bool SelfAlive() const;
-    ClassicPlayerCtr* Find(const QString& tag) const;
     /// `own` for the local player, else the number of `player` inside `before` and `after`.
     Markup OwnOr(const ClassicPlayerCtr& player, const QString& own, const QString& before, const QString& after) const;
 
