@@ -117,7 +117,7 @@ Item {
             anchors.centerIn: parent
             spacing: info.size / 4
 
-            Label { y: info.size / 10; text: "\u2066+1\u2069"; size: info.size; bold: true; color: Theme.gold }
+            Label { y: info.size / 10; text: "\u200e+1"; size: info.size; bold: true; color: Theme.gold }
             Label { text: "انرژی پس از :"; size: info.size }
 
             Label {
