@@ -57,6 +57,8 @@ TEST_P(ShellJourney, HomeHasRoomForEveryButtonAndAsksBeforeLeaving)
     gamer.Press(Qt::Key_Escape);
     gamer.WaitFor(u"exit"_s);
     Shot(u"exit-popup"_s);
+    // Staying closes the popup, which it does not while opening.
+    gamer.Pass(500ms);
     gamer.Tap(u"exit.stay"_s);
     gamer.Pass(1s);
     EXPECT_FALSE(gamer.IsShown(u"exit"_s));

@@ -117,7 +117,14 @@ Item {
             anchors.centerIn: parent
             spacing: info.size / 4
 
-            Label { y: info.size / 10; text: "\u2066+1\u2069"; size: info.size; bold: true; color: Theme.gold }
+            // Laid out left to right by hand: alone, the sign would take the line's direction and trail the digit.
+            Row {
+                y: info.size / 10
+                LayoutMirroring.enabled: false
+
+                Label { text: "+"; size: info.size; bold: true; color: Theme.gold }
+                Label { text: "1"; size: info.size; bold: true; color: Theme.gold }
+            }
             Label { text: "انرژی پس از :"; size: info.size }
 
             Label {

@@ -51,7 +51,9 @@ LayerView {
     readonly property point boxGoal: boxPlacement()
     readonly property var hand: handPlacement()
 
-    // On the line from the centre to the hole, on the centre's side and clear of the hole.
+    // On the line from the centre to the hole, on the centre's side and clear of the hole. Beside a target at a side
+    // of the screen it also keeps out of the target's column, and above or below one it keeps out of its row, where
+    // the target's neighbours lie.
     function boxPlacement(): point {
         const cx = width / 2, cy = height / 2
         if (!spotted || model.fadingOut)
@@ -67,17 +69,30 @@ LayerView {
         }
         const reach = distance - Math.max(holeGoal.width, holeGoal.height) * 0.5 - Math.sqrt(boxSize.width * boxSize.width + boxSize.height * boxSize.height) * 0.5
         const halfW = (width - boxSize.width) / 2 - Theme.gap, halfH = (height - boxSize.height) / 2 - Theme.gap
-        return Qt.point(cx + Math.max(-halfW, Math.min(halfW, reach * dx)), cy + Math.max(-halfH, Math.min(halfH, reach * dy)))
+        let x = cx + Math.max(-halfW, Math.min(halfW, reach * dx)), y = cy + Math.max(-halfH, Math.min(halfH, reach * dy))
+        const clearX = goalSize.width / 2 + boxSize.width / 2 + Theme.gap
+        const clearY = goalSize.height / 2 + boxSize.height / 2 + Theme.gap
+        if (goal.x < width * 0.3)
+            x = Math.max(x, goal.x + clearX)
+        else if (goal.x > width * 0.7)
+            x = Math.min(x, goal.x - clearX)
+        else if (goal.y < height * 0.3)
+            y = Math.max(y, goal.y + clearY)
+        else if (goal.y > height * 0.7)
+            y = Math.min(y, goal.y - clearY)
+        return Qt.point(Math.max(cx - halfW, Math.min(cx + halfW, x)), Math.max(cy - halfH, Math.min(cy + halfH, y)))
     }
 
-    // Beside the target, towards the centre, pointing at it. A target on a centre line counts as right of it or below.
+    // Off the target's corner that faces the centre, pointing at it: all but outside the target's column and row,
+    // so that it covers neither the target nor the neighbours beside it. A target on a centre line counts as right of it or
+    // below.
     function handPlacement(): var {
         const x = goal.x - width / 2, y = goal.y - height / 2
-        const length = Math.SQRT2
-        const dx = (x < 0 ? 1 : -1) / length, dy = (y >= 0 ? -1 : 1) / length
-        const d = Math.sqrt(x * x + y * y) * model.handOffset + Math.min(goalSize.width, goalSize.height) * 0.45
+        const dx = x < 0 ? 1 : -1, dy = y >= 0 ? -1 : 1
+        const d = handIcon.size * 0.4 + Math.sqrt(x * x + y * y) * model.handOffset * 0.25
         const halfW = width / 2 - handIcon.size / 2, halfH = height / 2 - handIcon.size / 2
-        const hx = Math.max(-halfW, Math.min(halfW, x + d * dx)), hy = Math.max(-halfH, Math.min(halfH, y + d * dy))
+        const hx = Math.max(-halfW, Math.min(halfW, x + dx * (goalSize.width / 2 + d)))
+        const hy = Math.max(-halfH, Math.min(halfH, y + dy * (goalSize.height / 2 + d)))
         const angle = Math.atan2(y - hy, x - hx) * 180 / Math.PI
         return { x: hx + width / 2, y: hy + height / 2, angle: angle, flipped: angle < -90 || angle >= 90 }
     }

@@ -52,6 +52,8 @@ LayerView {
             anchors { horizontalCenter: parent.left; verticalCenter: parent.verticalCenter }
             objectName: root.objectName + ".close"
             visible: root.closable
+            // A close is not heeded while the layer opens.
+            enabled: !root.manager || root.manager.dismissable
             iconName: "close"
             tone: Theme.red
             onClicked: root.dismiss()

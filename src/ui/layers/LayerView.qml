@@ -67,9 +67,8 @@ Item {
 
     InputShield {}
 
-    // Nothing in it takes a tap while it closes, nor while a popup is still opening: its close would be lost.
     InputShield {
         z: 1
-        visible: !root.open || (root.manager !== null && !root.manager.dismissable)
+        visible: !root.open
     }
 }

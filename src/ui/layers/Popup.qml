@@ -67,6 +67,8 @@ LayerView {
             anchors { right: parent.right; top: parent.top; margins: -26 }
             objectName: root.objectName + ".close"
             visible: root.closable
+            // A close is not heeded while the layer opens.
+            enabled: !root.manager || root.manager.dismissable
             iconName: "close"
             tone: Theme.red
             size: 84
