@@ -141,6 +141,8 @@ TEST_F(ChatJourney, TwoPlayersTalkInThePublicRoomAndInTheirAlliancesByTaps)
     for (Gamer* gamer : {&first, &second}) {
         gamer->Tap(u"home.chat"_s);
         gamer->WaitFor(u"chat.switch"_s);
+        // The drawer takes no tap while it slides in.
+        gamer->Pass(1s);
     }
 
     Say(first, u"سلام رفیق، بازی کنیم؟"_s);
