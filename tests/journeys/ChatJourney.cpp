@@ -141,6 +141,8 @@ TEST_F(ChatJourney, TwoPlayersTalkInThePublicRoomAndInTheirAlliancesByTaps)
     for (Gamer* gamer : {&first, &second}) {
         gamer->Tap(u"home.chat"_s);
         gamer->WaitFor(u"chat.switch"_s);
+        // The drawer takes no tap while it slides in.
+        gamer->Pass(1s);
     }
     // Until the drawer has zoomed in, its input is not yet where it will stand.
     first.Pass(1s);

@@ -30,6 +30,7 @@ protected:
     void OpenAndFill()
     {
         Menu().Open(MenuScreen::Social);
+        clock.Advance(SocialPanel::kAskAfter);
         ASSERT_FALSE(Sent("GetMySocialData").isEmpty());
         QList<Classes::OtherUserInfo> friends{User(u"F1"_s), User(u"F2"_s, Dates::Format(clock.Now().addDays(-2)))};
         friends[0].Gender = u"Male"_s;
@@ -56,8 +57,11 @@ TEST_F(Social, ItFillsOnTheAnswerOfItsOwnShowingAndCountsWhoIsOnline)
 {
     Menu().Open(MenuScreen::Social);
     EXPECT_TRUE(Panel().IsLoading());
+    clock.Advance(SocialPanel::kAskAfter - 1ms);
+    EXPECT_TRUE(Sent("GetMySocialData").isEmpty()) << "the lists are asked for once the panel has settled";
     Panel().OnBackPress();
     clock.Advance(1s);
+    EXPECT_TRUE(Sent("GetMySocialData").isEmpty()) << "a panel closed before it settled asks nothing";
     Receive("ResultSocialData", {Personal(QList{User(u"F1"_s)}), Personal(u"[]"_s), Personal(u"[]"_s)});
     EXPECT_TRUE(Panel().Rows()->Rows().isEmpty()) << "a late answer builds no rows into a closed panel";
 

@@ -16,7 +16,7 @@ Panel {
 
         Layout.fillWidth: true
 
-        Label { Layout.preferredWidth: 220; text: parent.key; color: Theme.textMuted }
+        Label { Layout.preferredWidth: 170; text: parent.key; color: Theme.textMuted }
         Label { Layout.fillWidth: true; text: parent.value; elide: Text.ElideRight }
     }
 
@@ -109,25 +109,40 @@ Panel {
             Layout.fillHeight: true
             Layout.preferredWidth: 760
             objectName: "allianceList.details"
-            visible: root.model.hasSelection
+            visible: opacity > 0
+            opacity: root.model.hasSelection ? 1 : 0
+
+            Behavior on opacity { NumberAnimation { duration: Theme.paced(500) } }
 
             ColumnLayout {
                 anchors { fill: parent; margins: Theme.gap }
                 spacing: Theme.gapSmall
 
-                AllianceBadge { Layout.alignment: Qt.AlignHCenter; size: 200; address: root.model.selected.badge }
-
-                Title {
+                // The badge beside the name and the facts two abreast leave the notice room to be read.
+                RowLayout {
                     Layout.fillWidth: true
-                    text: root.model.selected.tag + " " + root.model.selected.name
+                    spacing: Theme.gap
+
+                    AllianceBadge { size: 150; address: root.model.selected.badge }
+                    Title {
+                        Layout.fillWidth: true
+                        text: root.model.selected.tag + " " + root.model.selected.name
+                    }
                 }
 
-                Fact { key: "رهبر"; value: root.model.selected.leader }
-                Fact { key: "سطح"; value: root.model.selected.level }
-                Fact { key: "کاپ‌ها"; value: root.model.selected.trophy }
-                Fact { key: "اعضا"; value: root.model.selected.members + "/" + root.model.selected.capacity }
-                Fact { key: "نوع عضویت"; value: root.model.selected.joinType }
-                Fact { key: "کاپ لازم"; value: root.model.selected.requiredTrophy }
+                GridLayout {
+                    Layout.fillWidth: true
+                    columns: 2
+                    columnSpacing: Theme.gap
+                    rowSpacing: Theme.gapSmall
+
+                    Fact { Layout.columnSpan: 2; key: "رهبر"; value: root.model.selected.leader }
+                    Fact { key: "سطح"; value: root.model.selected.level }
+                    Fact { key: "کاپ‌ها"; value: root.model.selected.trophy }
+                    Fact { key: "اعضا"; value: root.model.selected.members + "/" + root.model.selected.capacity }
+                    Fact { key: "کاپ لازم"; value: root.model.selected.requiredTrophy }
+                    Fact { Layout.columnSpan: 2; key: "نوع عضویت"; value: root.model.selected.joinType }
+                }
 
                 Card {
                     Layout.fillWidth: true
@@ -138,6 +153,7 @@ Panel {
                         anchors { fill: parent; margins: Theme.gapSmall }
                         text: root.model.selected.notice
                         size: Theme.fontSmall
+                        verticalAlignment: Text.AlignTop
                         wrapMode: Text.Wrap
                         elide: Text.ElideRight
                         color: Theme.textMuted

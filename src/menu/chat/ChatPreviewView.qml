@@ -22,14 +22,35 @@ Item {
         border { width: 2; color: Theme.blue }
         transformOrigin: Item.BottomLeft
         visible: opacity > 0
-        opacity: root.model.room.previewShown ? 1 : 0
-        scale: root.model.room.previewShown ? 1 : 0
+        opacity: 0
+        scale: 0
+        Component.onCompleted: if (root.model.room.previewShown) grow.start()
 
-        Behavior on opacity { NumberAnimation { duration: Theme.paced(300) } }
-        Behavior on scale {
-            NumberAnimation {
-                duration: Theme.paced(300)
-                easing.type: root.model.room.previewShown ? Easing.OutBack : Easing.InBack
+        // Each preview grows from nothing, even over one still showing.
+        ParallelAnimation {
+            id: grow
+
+            NumberAnimation { target: bubble; property: "scale"; from: 0; to: 1; duration: Theme.paced(300); easing.type: Easing.OutBack }
+            NumberAnimation { target: bubble; property: "opacity"; from: 0; to: 1; duration: Theme.paced(300) }
+        }
+        ParallelAnimation {
+            id: shrink
+
+            NumberAnimation { target: bubble; property: "scale"; to: 0; duration: Theme.paced(300); easing.type: Easing.InBack }
+            NumberAnimation { target: bubble; property: "opacity"; to: 0; duration: Theme.paced(300) }
+        }
+        Connections {
+            target: root.model.room
+
+            function onPreviewStarted() {
+                shrink.stop()
+                grow.restart()
+            }
+            function onPreviewChanged() {
+                if (!root.model.room.previewShown && bubble.visible) {
+                    grow.stop()
+                    shrink.restart()
+                }
             }
         }
 

@@ -310,6 +310,7 @@ Task<> ChatRoom::ShowPreview(ChatPacket packet)
     }
     m_previewShown = true;
     emit previewChanged();
+    emit previewStarted();
     co_await m_services.clock.Wait(kPreviewShown);
     m_previewShown = false;
     emit previewChanged();

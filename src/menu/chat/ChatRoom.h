@@ -114,6 +114,8 @@ public:
 signals:
     void changed();
     void previewChanged();
+    /// A new preview replaces the one showing: the bubble starts again from nothing.
+    void previewStarted();
     void typedChanged();
     void boxChanged();
     /// One's own message came back into its room: the list shows it, however far back it was scrolled.

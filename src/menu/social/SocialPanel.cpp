@@ -157,7 +157,13 @@ void SocialPanel::OpenPanel()
     m_loading = true;
     Fill();
     Open();
+    WhileShown().Start(AskForLists());
     m_services.platform.LogEvent(kEvent, {{u"type"_s, u"open"_s}});
+}
+
+Task<> SocialPanel::AskForLists()
+{
+    co_await m_services.clock.Wait(kAskAfter);
     m_services.connection.Send("GetMySocialData");
 }
 

@@ -30,6 +30,8 @@ public:
     enum Tab { Friends, Requests, Blocks };
     Q_ENUM(Tab)
     static constexpr int kCapacity = 20;
+    /// The panel settles in before it asks for the lists.
+    static constexpr std::chrono::milliseconds kAskAfter{500};
 
     explicit SocialPanel(UIController& hub);
     ~SocialPanel() override;
@@ -56,6 +58,7 @@ private:
     const Classes::OtherUserInfo* Find(Tab tab, const QString& tag);
     void Fill();
     void Drop(Tab tab, const QString& tag);
+    Task<> AskForLists();
     Task<> Nudge(Classes::OtherUserInfo friendInfo);
     Task<> Reject(Classes::OtherUserInfo requester);
     void Send(const char* method, const QString& tag);

@@ -17,6 +17,11 @@ Item {
         if (shown && index < staggered)
             entrance.restart()
     }
+    // Cards made already shown, as when a list's answer comes, come in the same way; not those scrolled back to.
+    Component.onCompleted: {
+        if (shown && index < staggered && !(GridView.view as GridView).moving)
+            entrance.restart()
+    }
 
     Card {
         id: plate
