@@ -33,7 +33,13 @@ ButtonBase {
         visible: scale > 0
         scale: !root.card.shown ? 0 : root.raised ? root.raisedScale : root.hovered && root.pickable ? 1.05 : 1
 
-        Behavior on scale { NumberAnimation { duration: root.raised ? Theme.paced(2000) : Theme.slow; easing.type: Easing.InOutQuad } }
+        // The drawn card grows evenly while it trembles; the others leave slowly and come back quicker.
+        Behavior on scale {
+            NumberAnimation {
+                duration: root.raised ? Theme.paced(2000) : root.card.shown ? Theme.slow : Theme.paced(1000)
+                easing.type: root.raised ? Easing.Linear : Easing.InOutQuint
+            }
+        }
 
         Rays {
             anchors.centerIn: parent
