@@ -72,6 +72,7 @@ ButtonBase {
             card: root.card.face
             gem: root.card.gem
             faceUp: root.card.face !== ""
+            duration: root.card.laidOpen ? 0 : Theme.paced(1000)
         }
 
         SequentialAnimation on rotation {
