@@ -35,8 +35,10 @@ ButtonBase {
 
         // The drawn card grows evenly while it trembles; the others leave slowly and come back quicker.
         Behavior on scale {
+            id: scaling
+
             NumberAnimation {
-                duration: root.raised ? Theme.paced(2000) : root.card.shown ? Theme.slow : Theme.paced(1000)
+                duration: root.raised ? Theme.paced(2000) : scaling.targetValue === 0 ? Theme.paced(1000) : Theme.slow
                 easing.type: root.raised ? Easing.Linear : Easing.InOutQuint
             }
         }
