@@ -348,6 +348,7 @@ TEST_F(DeathCards, WhicheverCardADrawerPicksIsHisOwnAndTheOthersWaitForIt)
     EXPECT_EQ(Laid(), u"?:3 ?:7 RedCross:شما"_s);
     clock.Advance(200ms);
     EXPECT_EQ(Laid(), u"GreenTick:3 GreenTick:7 RedCross:شما"_s);
+    EXPECT_FALSE(std::ranges::any_of(Cards().AllCards(), &DealtCard::IsLaidOpen)) << "each face was turned";
     EXPECT_THAT(Actions(), IsEmpty());
 
     Event("GoingFirstVoting");
@@ -365,6 +366,9 @@ TEST_F(DeathCards, ATimeOutThatOvertakesTheDealGivesTheDrawerACard)
     EXPECT_THAT(Laid().split(u' '), UnorderedElementsAre(u"RedCross:3"_s, u"GreenTick:شما"_s));
     EXPECT_NE(Cards().AllCards()[0]->Place(), Cards().AllCards()[1]->Place());
     EXPECT_FALSE(Cards().IsPickable());
+    // Only the given card turns; the other lies open from the start.
+    for (const DealtCard* card : Cards().AllCards())
+        EXPECT_NE(card->IsOwn(), card->IsLaidOpen());
 }
 
 TEST_F(DeathCards, CountsWithoutALayoutDealNothing)

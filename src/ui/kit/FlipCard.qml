@@ -7,6 +7,7 @@ Item {
 
     property bool faceUp
     property int duration: Theme.paced(1000)
+    property int easing: Easing.InOutQuad
     property alias back: backSide.data
     property alias face: faceSide.data
     property real angle: faceUp ? 180 : 0
@@ -19,7 +20,7 @@ Item {
         angle: root.angle > 90 ? root.angle - 180 : root.angle
     }
 
-    Behavior on angle { NumberAnimation { duration: root.duration; easing.type: Easing.InOutQuad } }
+    Behavior on angle { NumberAnimation { duration: root.duration; easing.type: root.easing } }
 
     Item {
         id: backSide

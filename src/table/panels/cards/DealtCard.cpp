@@ -26,6 +26,14 @@ void DealtCard::TurnUp(const QString& face, const QString& gem)
     emit changed();
 }
 
+void DealtCard::LayOpen(const QString& face, const QString& gem)
+{
+    // Told apart from the face, so that the view has stopped turning before the face arrives.
+    m_isLaidOpen = true;
+    emit changed();
+    TurnUp(face, gem);
+}
+
 void DealtCard::SetLabel(const Markup& label)
 {
     m_label = label;

@@ -22,6 +22,8 @@ class DealtCard : public QObject
     Q_PROPERTY(Markup label READ Label NOTIFY changed)
     /// This client has picked it.
     Q_PROPERTY(bool own READ IsOwn NOTIFY changed)
+    /// Its face was laid up without a turn.
+    Q_PROPERTY(bool laidOpen READ IsLaidOpen NOTIFY changed)
 
 public:
     /// Raised is the drawn card, trembling and growing in the middle.
@@ -37,10 +39,13 @@ public:
     const QString& Gem() const { return m_gem; }
     const Markup& Label() const { return m_label; }
     bool IsOwn() const { return m_isOwn; }
+    bool IsLaidOpen() const { return m_isLaidOpen; }
 
     void MoveTo(Spot spot, QPoint place = {});
     void SetShown(bool isShown);
     void TurnUp(const QString& face, const QString& gem);
+    /// Shows the face at once.
+    void LayOpen(const QString& face, const QString& gem);
     void SetLabel(const Markup& label);
     void MarkOwn();
 
@@ -55,4 +60,5 @@ private:
     QString m_gem;
     Markup m_label;
     bool m_isOwn = false;
+    bool m_isLaidOpen = false;
 };

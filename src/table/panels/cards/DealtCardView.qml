@@ -33,7 +33,15 @@ ButtonBase {
         visible: scale > 0
         scale: !root.card.shown ? 0 : root.raised ? root.raisedScale : root.hovered && root.pickable ? 1.05 : 1
 
-        Behavior on scale { NumberAnimation { duration: root.raised ? Theme.paced(2000) : Theme.slow; easing.type: Easing.InOutQuad } }
+        // The drawn card grows evenly while it trembles; the others leave slowly and come back quicker.
+        Behavior on scale {
+            id: scaling
+
+            NumberAnimation {
+                duration: root.raised ? Theme.paced(2000) : scaling.targetValue === 0 ? Theme.paced(1000) : Theme.slow
+                easing.type: root.raised ? Easing.Linear : Easing.InOutQuint
+            }
+        }
 
         Rays {
             anchors.centerIn: parent
@@ -66,6 +74,7 @@ ButtonBase {
             card: root.card.face
             gem: root.card.gem
             faceUp: root.card.face !== ""
+            duration: root.card.laidOpen ? 0 : Theme.paced(1000)
         }
 
         SequentialAnimation on rotation {

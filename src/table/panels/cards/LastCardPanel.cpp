@@ -214,8 +214,9 @@ Task<> LastCardPanel::SelfRotateDeathCard(int index)
     co_await m_table.clock.Wait(kFlip + kSettle);
     m_cards[index]->SetLabel(u"کارت شما"_s);
     for (qsizetype other = 0; other < m_cards.size(); ++other) {
-        if (m_entries[other].IsSelected)
-            TurnUp(other);
+        // A face that is known already is laid down open, not turned.
+        if (m_entries[other].IsSelected && other != index)
+            TurnUp(other, true);
         m_cards[other]->SetShown(true);
     }
 
@@ -238,12 +239,15 @@ Task<> LastCardPanel::TurnOthersOver()
         TurnUp(index);
 }
 
-void LastCardPanel::TurnUp(qsizetype index)
+void LastCardPanel::TurnUp(qsizetype index, bool atOnce)
 {
-    if (m_entries[index].IsAlive)
-        m_cards[index]->TurnUp(u"GreenTick"_s, u"green"_s);
+    const bool isAlive = m_entries[index].IsAlive;
+    const QString face = isAlive ? u"GreenTick"_s : u"RedCross"_s;
+    const QString gem = isAlive ? u"green"_s : u"red"_s;
+    if (atOnce)
+        m_cards[index]->LayOpen(face, gem);
     else
-        m_cards[index]->TurnUp(u"RedCross"_s, u"red"_s);
+        m_cards[index]->TurnUp(face, gem);
 }
 
 void LastCardPanel::LabelWithSeat(qsizetype index)

@@ -78,7 +78,7 @@ private:
     void SettleDeal();
     Task<> SelfRotateDeathCard(int index);
     Task<> TurnOthersOver();
-    void TurnUp(qsizetype index);
+    void TurnUp(qsizetype index, bool atOnce = false);
     void LabelWithSeat(qsizetype index);
     qsizetype OwnEntry() const;
 

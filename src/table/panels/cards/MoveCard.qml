@@ -17,6 +17,9 @@ FlipCard {
     readonly property var gemTones: ({ "yellow": Theme.warning, "green": Theme.success, "red": Theme.danger })
     readonly property color tone: gemTones[gem] ?? Theme.gold
 
+    // Turned at an even pace, so that the face changes in the middle of the turn, as the card stands edge-on.
+    easing: Easing.Linear
+
     back: Picture {
         anchors.fill: parent
         address: "GameCard/LastMove"

@@ -36,15 +36,19 @@ Item {
                 model: root.model.lampCount
 
                 Emblem {
+                    id: lamp
+
                     required property int index
+                    readonly property bool swelling: root.model.lighting && index === root.model.lit
 
                     size: 84
                     glowing: index < root.model.lit
                     tone: glowing ? Theme.success : Theme.grey
                     iconName: glowing ? "check" : ""
-                    scale: root.model.lighting && index === root.model.lit ? 1.3 : 1
+                    scale: swelling ? 1.3 : 1
 
-                    Behavior on scale { NumberAnimation { duration: Theme.slow; easing.type: Easing.OutBack } }
+                    // It draws back before it swells, and lights as it springs back.
+                    Behavior on scale { NumberAnimation { duration: Theme.slow; easing.type: lamp.swelling ? Easing.InOutBack : Easing.OutBack } }
                 }
             }
         }

@@ -140,7 +140,8 @@ Item {
             opacity: enabled ? 1 : 0
             onClicked: root.model.BackToMenu()
 
-            Behavior on opacity { NumberAnimation { duration: Theme.slow } }
+            // Under a row of rewards it comes in more slowly.
+            Behavior on opacity { NumberAnimation { duration: root.model.rewardTitleShown && !root.model.leaver ? Theme.paced(1000) : Theme.slow } }
         }
     }
 }

@@ -27,7 +27,8 @@ Item {
         highlighted: root.stage >= EndGamePanel.Borders
 
         Behavior on x { NumberAnimation { duration: Theme.slow; easing.type: Easing.OutBack } }
-        Behavior on scale { NumberAnimation { duration: Theme.paced(1000); easing.type: Easing.OutBack } }
+        // It swells in slowly and settles back quicker, as its border comes.
+        Behavior on scale { NumberAnimation { duration: Theme.paced(root.stage >= EndGamePanel.Borders ? 500 : 1000); easing.type: Easing.OutBack } }
 
         CurrencyIcon {
             id: icon

@@ -53,10 +53,16 @@ LayerView {
         visible: root.hasCards
         width: 585
         height: 858
-        scale: (0.8 + 0.2 * angle / 180) * (0.5 + 0.5 * root.entrance)
+        // It comes nearer in the first half of its turn, and steps back in the first half of the turn away.
+        property real nearness: faceUp ? 1 : 0.8
+
+        scale: nearness * (0.5 + 0.5 * root.entrance)
+        easing: Easing.Linear
         side: root.model.side
         role: root.model.role
         faceUp: root.model.faceUp
+
+        Behavior on nearness { NumberAnimation { duration: Theme.slow } }
 
         Picture {
             anchors { bottom: parent.bottom; right: parent.right; margins: -30 }
