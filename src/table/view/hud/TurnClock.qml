@@ -7,9 +7,7 @@ Pop {
     id: root
 
     required property HeadTimer model
-    // The warning red of every table's turn clock, deeper than the kit's error tone.
-    readonly property color pulseRed: "#ec0307"
-    property color tone: model.pulsing ? pulseRed : Theme.text
+    property color tone: model.pulsing ? Theme.timeRunningOut : Theme.text
 
     objectName: "turnClock"
     shown: model.running
@@ -36,7 +34,7 @@ Pop {
     Arc {
         anchors { fill: parent; margins: 9 }
         textureSize: Kit.Pixels(Qt.size(width, height), Kit.pixelRatio)
-        color: root.model.pulsing ? root.pulseRed : Theme.amber
+        color: root.model.pulsing ? Theme.timeRunningOut : Theme.amber
         lineWidth: 12
         startAngle: -90
         // In whole degrees: finer steps cannot be seen, and each one redraws the screen.
