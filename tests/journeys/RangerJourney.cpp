@@ -79,6 +79,9 @@ TEST_F(RangerJourney, ADayWithAGunATestamentAndTheStatusQuery)
     Event("TestamentTurn", Tag(2), Turn(30s), false);
     gamer.WaitForText(u"وصیت"_s);
     Shot(u"testament"_s);
+    // The last fifth of the turn: the digits turn red and swell.
+    gamer.Pass(17s);
+    Shot(u"clock-pulse"_s);
     Event("TestatorDead", 2, Tag(2), "Mafia");
     gamer.Pass(12s);
 

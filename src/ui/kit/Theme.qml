@@ -33,6 +33,8 @@ QtObject {
     readonly property color danger: "#ff6470"
     readonly property color warning: "#ffc257"
     readonly property color ownSeat: "#fedf19"
+    // The last fifth of a turn on the turn clock.
+    readonly property color timeRunningOut: "#ec0307"
 
     readonly property string family: "Vazirmatn"
     readonly property int fontTiny: 22

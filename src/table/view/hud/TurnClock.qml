@@ -7,7 +7,7 @@ Pop {
     id: root
 
     required property HeadTimer model
-    property color tone: model.pulsing ? Theme.danger : Theme.text
+    property color tone: model.pulsing ? Theme.timeRunningOut : Theme.text
 
     objectName: "turnClock"
     shown: model.running
@@ -34,7 +34,7 @@ Pop {
     Arc {
         anchors { fill: parent; margins: 9 }
         textureSize: Kit.Pixels(Qt.size(width, height), Kit.pixelRatio)
-        color: root.model.pulsing ? Theme.danger : Theme.amber
+        color: root.model.pulsing ? Theme.timeRunningOut : Theme.amber
         lineWidth: 12
         startAngle: -90
         // In whole degrees: finer steps cannot be seen, and each one redraws the screen.
@@ -42,6 +42,8 @@ Pop {
     }
 
     Label {
+        id: seconds
+
         objectName: "turnClock.seconds"
         anchors { centerIn: parent; verticalCenterOffset: 5 }
         text: root.model.seconds
@@ -49,13 +51,15 @@ Pop {
         font.weight: Font.Black
         color: root.tone
 
+        // One sine swell of 2.09 s between 1 and 1.2, from its middle and growing first; a reset puts it back at once.
         SequentialAnimation on scale {
             running: root.model.pulsing
-            alwaysRunToEnd: true
             loops: Animation.Infinite
+            onStopped: seconds.scale = 1
 
-            NumberAnimation { to: 1.2; duration: 1045; easing.type: Easing.InOutSine }
-            NumberAnimation { to: 1; duration: 1045; easing.type: Easing.InOutSine }
+            NumberAnimation { from: 1.1; to: 1.2; duration: Theme.paced(523); easing.type: Easing.OutSine }
+            NumberAnimation { to: 1; duration: Theme.paced(1047); easing.type: Easing.InOutSine }
+            NumberAnimation { to: 1.1; duration: Theme.paced(523); easing.type: Easing.InSine }
         }
     }
 }
