@@ -218,6 +218,10 @@ TEST_F(RangerGameJourney, AGodFatherQueuesAndButchersByNight)
 {
     Gamer& gamer = QueueAs(u"GodFather"_s, 1);
 
+    // The team lit and named in red while each of its roles raises a hand.
+    gamer.WaitForText(u"معرفی پدرخوانده"_s);
+    gamer.Pass(2s);
+    gamer.Shot(u"ranger-game-introduction"_s);
     gamer.SkipUntil(u"the operation"_s, [&] { return gamer.IsShown(u"mafiaOperation"_s); });
     gamer.Tap(u"mafiaOperation.option1"_s);
     gamer.Tap(u"mafiaOperation.confirm"_s);
