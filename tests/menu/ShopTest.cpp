@@ -735,7 +735,9 @@ TEST_F(Shop, OnlyATimedBannerThatIsStillOnNamesItsPriceAndSells)
     Classes::SupplyBanners free = Banner(u"free"_s, Words::Currency::Free, true, clock.Now().addSecs(3600));
     Classes::SupplyBanners bought = Banner(u"bought"_s, Words::Currency::Gem, true, clock.Now().addSecs(3600));
     bought.Purchased = true;
-    data.FixedBanners.append({free, bought});
+    // Too little time is left to buy it in.
+    Classes::SupplyBanners ending = Banner(u"ending"_s, Words::Currency::Gem, true, clock.Now().addSecs(1));
+    data.FixedBanners.append({free, bought, ending});
     player.SetShopData(data);
     Open();
 
@@ -743,11 +745,8 @@ TEST_F(Shop, OnlyATimedBannerThatIsStillOnNamesItsPriceAndSells)
     {
         QString id;
         bool priced, buyable;
-    } cases[] = {{u"timed"_s, true, true},
-                 {u"forever"_s, false, false},
-                 {u"money"_s, false, false},
-                 {u"free"_s, false, false},
-                 {u"bought"_s, true, false}};
+    } cases[] = {{u"timed"_s, true, true},  {u"forever"_s, false, false}, {u"money"_s, false, false},
+                 {u"free"_s, false, false}, {u"bought"_s, true, false},   {u"ending"_s, false, false}};
     for (const auto& each : cases) {
         SCOPED_TRACE(each.id.toStdString());
         const QVariantMap banner = ItemOf(Panel().Banners(), each.id);

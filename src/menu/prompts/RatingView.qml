@@ -38,7 +38,7 @@ Popup {
 
         Layout.alignment: Qt.AlignHCenter
         // Breathes out and in once while the stars greet.
-        spacing: greeting === RatingController.Widening ? Theme.gap * 1.25 : Theme.gap
+        spacing: greeting === RatingController.Widening ? 25 : 20
 
         Behavior on spacing {
             NumberAnimation {

@@ -235,7 +235,8 @@ Markup PanelShop::BannerExpiry() const
 
 bool PanelShop::HasEnded(const Classes::SupplyBanners& banner) const
 {
-    return banner.Expiry && !banner.Purchased && m_services.clock.Now() >= Dates::Parse(banner.ExpireDate);
+    // Under two seconds left is too little to buy in.
+    return banner.Expiry && !banner.Purchased && m_services.clock.Now().addSecs(2) > Dates::Parse(banner.ExpireDate);
 }
 
 QVariantList PanelShop::BannerRewards(const Classes::SupplyBanners& banner)

@@ -355,7 +355,7 @@ void LegacyNight::GodFatherSelectedTarget(const Legacy::GodFatherSelectedTarget&
         const ClassicPlayerCtr* target = m_table.seating.AtPosition(shot.position);
         if (const auto kind = kKinds.find(shot.shooterKind); kind != kKinds.end() && target) {
             m_table.toasts.AddToast(Warning, kind.value());
-            m_table.cross.AimAt(*target, 1s);
+            m_table.cross.AimAt(*target, 1s, Crosshair::Landing::Still);
         }
         if (shooter && target)
             Shoot(m_table, *shooter, *target);
