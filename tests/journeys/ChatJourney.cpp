@@ -204,6 +204,8 @@ TEST_F(ChatJourney, TwoPlayersTalkInThePublicRoomAndInTheirAlliancesByTaps)
     const QString greeting = IdOf(second, ChatRoomMode::Public, u"#3"_s);
     second.Tap(u"chat.bubble."_s + greeting);
     second.WaitFor(u"chat.report."_s + greeting);
+    for (const QString& key : {u"chat.input"_s, u"chat.emojiBox"_s, u"chat.send"_s, u"chat.switch"_s})
+        second.ExpectInside(key, u"chat.report.dim"_s);
     second.Tap(u"chat.report.dim"_s, {0.5, 0.05});
     second.Pass(500ms);
     EXPECT_FALSE(second.IsShown(u"chat.report."_s + greeting)) << "a tap beside the button puts it away";

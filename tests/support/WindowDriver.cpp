@@ -135,7 +135,9 @@ void WindowDriver::ExpectClear(const QString& name, const QStringList& others)
 
 void WindowDriver::ExpectInside(const QString& name, const QString& container)
 {
-    EXPECT_TRUE(SceneRect(container).contains(SceneRect(name)))
+    // Edges that meet may differ by a rounding of the scene's scale.
+    constexpr qreal hair = 0.01;
+    EXPECT_TRUE(SceneRect(container).adjusted(-hair, -hair, hair, hair).contains(SceneRect(name)))
         << name.toStdString() << " sticks out of " << container.toStdString();
 }
 

@@ -136,7 +136,8 @@ Drawer {
         tone: Theme.red
     }
 
-    // One report button at a time, over the bubble it reports; a tap beside it, a scroll or a ban puts it away.
+    // One report button at a time, over the bubble it reports; a tap beside it, a scroll or a ban puts it away. Its dim
+    // takes the whole sheet, so the input and its keys wait until the report is put away.
     MouseArea {
         id: report
 
@@ -150,7 +151,7 @@ Drawer {
 
         objectName: "chat.report.dim"
         visible: messageId !== ""
-        anchors.fill: messages
+        anchors.fill: parent
         onClicked: root.model.DismissReport()
         onWheel: wheel => root.model.DismissReport(true)
         onVisibleChanged: if (visible) offered.start()
