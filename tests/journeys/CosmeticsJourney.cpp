@@ -6,6 +6,8 @@
 #include "standin/chat/LobbyChat.h"
 #include "support/Journey.h"
 
+#include <QQuickItem>
+
 namespace {
 
 class CosmeticsJourney : public Journey
@@ -100,6 +102,8 @@ TEST_F(CosmeticsJourney, APlayerSwapsAStickerBuysAFrameAndWearsAFreeOne)
     gamer.Tap(u"guide.avatarFrames.Silver"_s);
     gamer.WaitForText(u"7 روز"_s);
     gamer.Pass(1s);
+    EXPECT_NEAR(gamer.WaitFor(u"guide.avatarFrames.stage"_s)->property("scale").toDouble(), 1.1, 1e-6)
+        << "the avatar settles larger";
     gamer.Shot(u"frames-avatar-sale"_s);
     gamer.Tap(u"guide.avatarFrames.buy"_s);
     gamer.WaitForText(u"نقره‌ای فعال شد"_s);
@@ -119,6 +123,8 @@ TEST_F(CosmeticsJourney, APlayerSwapsAStickerBuysAFrameAndWearsAFreeOne)
     gamer.Tap(u"guide.chatFrames.Chat_Golden"_s);
     gamer.WaitForText(u"30 روز"_s);
     gamer.Pass(1s);
+    EXPECT_NEAR(gamer.WaitFor(u"guide.chatFrames.stage"_s)->property("scale").toDouble(), 1.0, 1e-6)
+        << "the bubble at its own size";
     gamer.Shot(u"frames-chat"_s);
     gamer.Tap(u"guide.tabs.3"_s);
     gamer.Pass(1s);

@@ -53,7 +53,7 @@ Item {
     SequentialAnimation {
         id: arrival
 
-        PropertyAction { target: preview; property: "scale"; value: 1 }
+        PropertyAction { target: preview; property: "scale"; value: preview.rest }
         PropertyAction { target: preview; property: "opacity"; value: 1 }
         PropertyAction { target: lift; property: "y"; value: root.collection.chat ? 200 : 326 }
         NumberAnimation {
@@ -141,7 +141,12 @@ Item {
                 Item {
                     id: preview
 
+                    // The avatar stands a little larger than its tile; the bubble at its own size.
+                    readonly property real rest: root.collection.chat ? 1 : 1.1
+
+                    objectName: root.prefix + ".stage"
                     anchors.fill: parent
+                    scale: rest
                     transform: Translate { id: lift }
 
                     Avatar {
