@@ -120,6 +120,8 @@ TEST_F(RangerJourney, TheMafiaChooseTheirOperation)
     Event("MafiaTurn", "Butchery", team, briefing, Turn(60s), true);
     gamer.WaitFor(u"nato"_s);
     gamer.Tap(u"nato.option1"_s);
+    // A tall tray leaves the team's microphone inside it, off the seats' plates.
+    gamer.ExpectInside(u"nato.microphone"_s, u"nato.tray"_s);
     Pick(u"nato"_s, {5}, u"MafiaSelectButcheryTarget"_s, {u"5"_s, u"CitizenDoctor"_s});
     Event("MafiaEndWork", Turn(20s), team);
 

@@ -27,6 +27,7 @@ Item {
     Frame {
         id: tray
 
+        objectName: root.name + ".tray"
         // The frame's lower edge stays below the screen's.
         readonly property real hidden: 60
 
@@ -68,6 +69,16 @@ Item {
 
                     Title { width: parent.width; text: root.model.heading; size: Theme.fontLarge; centered: false }
                     RichLabel { width: parent.width; markup: root.model.title; size: Theme.fontSmall + 2 }
+                }
+
+                // The team's microphone, inside the tray: above it, a tall tray would hide a seat's plate.
+                IconButton {
+                    objectName: root.name + ".microphone"
+                    visible: root.model.talkButton.shown
+                    iconName: root.model.game.micMuted || root.model.game.micMissing ? "mic-off" : "mic"
+                    iconColor: Theme.text
+                    tone: root.model.game.micMissing ? Theme.grey : root.model.game.micMuted ? Theme.red : Theme.green
+                    onClicked: root.model.talkButton.Press()
                 }
 
                 Repeater {
@@ -178,16 +189,6 @@ Item {
                     }
                 }
             }
-        }
-
-        IconButton {
-            objectName: root.name + ".microphone"
-            anchors { right: parent.right; rightMargin: root.padding; bottom: parent.top; bottomMargin: Theme.gapSmall }
-            visible: root.model.talkButton.shown
-            iconName: root.model.game.micMuted || root.model.game.micMissing ? "mic-off" : "mic"
-            iconColor: Theme.text
-            tone: root.model.game.micMissing ? Theme.grey : root.model.game.micMuted ? Theme.red : Theme.green
-            onClicked: root.model.talkButton.Press()
         }
     }
 
