@@ -71,8 +71,8 @@ ButtonBase {
             loops: Animation.Infinite
             alwaysRunToEnd: true
 
-            NumberAnimation { from: 1; to: root.pulse; duration: 200; easing.type: Easing.InOutQuad }
-            NumberAnimation { to: 1; duration: 200; easing.type: Easing.InOutQuad }
+            NumberAnimation { from: 1; to: root.pulse; duration: 100; easing.type: Easing.InOutQuad }
+            NumberAnimation { to: 1; duration: 100; easing.type: Easing.InOutQuad }
         }
     }
 }
