@@ -47,6 +47,31 @@ TEST_F(Layers, ADestroyedLayerLeavesNothingBehind)
     EXPECT_FALSE(stack.IsCovered());
 }
 
+TEST_F(Layers, APageThatGrowsAwayDoesSoOnlyWhenThePlayerLeavesIt)
+{
+    struct Growing : PanelManager
+    {
+        using PanelManager::PanelManager;
+        void Grow() { DismissGrowing(); }
+    } page{stack, QUrl(u"qrc:/Page.qml"_s)};
+    page.Grow();
+    const auto leave = [&](auto close) {
+        page.Open();
+        clock.Advance(500ms);
+        close();
+        clock.Advance(300ms);
+        return page.BackdropGrows();
+    };
+    EXPECT_TRUE(leave([&] { page.OnBackPress(); }));
+    EXPECT_FALSE(leave([&] { page.CloseFullScreen(true); })) << "a close of its own picks its way";
+    EXPECT_TRUE(leave([&] { page.AutoClose(); }));
+
+    panel.Open();
+    clock.Advance(500ms);
+    panel.OnBackPress();
+    EXPECT_FALSE(panel.BackdropGrows()) << "a page steps back unless it asks to grow";
+}
+
 TEST_F(Layers, APopupClosedWhileOpeningClosesAfterwardsAndRunsEachActionOnce)
 {
     QStringList steps;

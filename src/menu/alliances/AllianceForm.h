@@ -69,6 +69,13 @@ public:
 signals:
     void changed();
 
+protected:
+    // A new alliance's form is left with the room growing away behind it.
+    void Dismiss(bool silence) override
+    {
+        m_creating ? CloseFullScreenWithOutScale(silence) : CloseFullScreen(silence);
+    }
+
 private:
     void Reset();
     void FollowBadge();

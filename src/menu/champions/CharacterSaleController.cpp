@@ -368,7 +368,7 @@ void CharacterSaleController::ClosePanel(bool isSilence)
     WhileShown().Start([](CharacterSaleController* self, bool silence) -> Task<> {
         co_await self->m_stage.SweepBack();
         self->m_stage.SetZoneOn(false);
-        self->CloseFullScreen(silence);
+        self->CloseFullScreenWithOutScale(silence);
     }(this, isSilence));
 }
 

@@ -137,7 +137,7 @@ void ReactionsSaleController::ClosePanel(bool isSilence)
     if (!IsOpen() || m_locked)
         return;
     m_locked = true;
-    CloseFullScreen(isSilence);
+    CloseFullScreenWithOutScale(isSilence);
 }
 
 void ReactionsSaleController::SelectReaction(const QString& nameEn)

@@ -290,7 +290,7 @@ void ThemesSaleController::ClosePanel(bool isSilence)
             emit self->changed();
             co_await self->Stage()->LoadNewTheme(self->m_activeTheme);
         }
-        self->CloseFullScreen(true);
+        self->CloseFullScreenWithOutScale(true);
     }(this));
 }
 

@@ -200,7 +200,7 @@ void GuidePanel::ClosePanel(bool isSilence)
     m_avatarFrames.Hide();
     m_chatFrames.Hide();
     m_tabLoading = false;
-    CloseFullScreen(isSilence);
+    CloseFullScreenWithOutScale(isSilence);
     // Written to the account as it is sent, so that the chat offers the new set at once and the next edit starts
     // from it: the server does not answer.
     if (!m_loading && m_active != m_services.player.u().Stickers.ActiveStickers) {

@@ -126,7 +126,7 @@ void LevelUp::Continue()
         CloseAction = [&unlock = m_unlock, names = m_unlocked, finish] { unlock.SetupChampions(names, finish); };
     else
         CloseAction = finish;
-    CloseFullScreen(true);
+    CloseFullScreenWithOutScale(true);
 }
 
 Task<> LevelUp::Finish(QList<Classes::OverallRewards> rewards)

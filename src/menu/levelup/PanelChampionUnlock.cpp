@@ -137,7 +137,7 @@ void PanelChampionUnlock::Continue()
         return;
     }
     CloseAction = std::exchange(m_action, {});
-    CloseFullScreen(true);
+    CloseFullScreenWithOutScale(true);
 }
 
 Task<> PanelChampionUnlock::Next()

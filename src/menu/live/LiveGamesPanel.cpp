@@ -28,6 +28,7 @@ LiveGamesPanel::LiveGamesPanel(UIController& hub)
     , m_services(hub.services)
     , m_request(hub.services)
 {
+    DismissGrowing();
     hub.Register(MenuScreen::LiveGames, std::bind_front(&LiveGamesPanel::OpenPanel, this), this);
     connect(this, &Layer::closed, this, &LiveGamesPanel::Refresh);
 

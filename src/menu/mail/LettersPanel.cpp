@@ -48,6 +48,7 @@ LettersPanel::LettersPanel(UIController& hub, ClaimableRewards& claimable)
     , m_claimable(claimable)
     , m_collect(hub.services, {u"CollectLetterRewards"_s}, this)
 {
+    DismissGrowing();
     hub.Register(MenuScreen::Letters, std::bind_front(&LettersPanel::OpenPanel, this), this);
     m_services.router.On("CollectLetterRewards", *this, std::bind_front(&LettersPanel::OnCollected, this));
     connect(&m_collect, &PendingRequest::pendingChanged, this, &LettersPanel::changed);

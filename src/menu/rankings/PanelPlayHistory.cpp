@@ -54,6 +54,7 @@ PanelPlayHistory::PanelPlayHistory(UIController& hub)
     , m_hub(hub)
     , m_services(hub.services)
 {
+    DismissGrowing();
     hub.Register(
         MenuScreen::History, [this] { OpenPanel(); }, this);
     connect(this, &Layer::stateChanged, this, [this] {

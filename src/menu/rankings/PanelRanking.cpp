@@ -21,6 +21,7 @@ PanelRanking::PanelRanking(UIController& hub)
     , m_hub(hub)
     , m_services(hub.services)
 {
+    DismissGrowing();
     hub.Register(
         MenuScreen::Ranking, [this] { OpenPanel(); }, this);
     m_tabs.veto = [this](int) { return m_loading || IsEntering(); };

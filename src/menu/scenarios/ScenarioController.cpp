@@ -51,7 +51,7 @@ void ScenarioController::ClosePanel(bool silence)
     if (!IsOpen())
         return;
     m_services.clock.After(m_cleaner, kPageKeptFor, [this] { CleanPage(); });
-    CloseFullScreen(silence);
+    CloseFullScreenWithOutScale(silence);
     m_services.platform.LogEvent(kEvent, {{u"type"_s, u"close"_s}});
 }
 

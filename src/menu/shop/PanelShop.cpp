@@ -138,6 +138,7 @@ PanelShop::PanelShop(UIController& hub, Purchase& purchase, MenuRewards& rewards
     , m_week(hub.services, m_request)
     , m_gift(hub.services)
 {
+    DismissGrowing();
     hub.RegisterWith(
         MenuScreen::Shop, [this](const QVariant& tab) { OpenPanel(tab.toInt()); }, this);
     m_tabs.veto = [this](int) { return m_loading; };

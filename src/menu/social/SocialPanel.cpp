@@ -97,6 +97,7 @@ SocialPanel::SocialPanel(UIController& hub)
     , m_hub(hub)
     , m_services(hub.services)
 {
+    DismissGrowing();
     hub.Register(
         MenuScreen::Social, [this] { OpenPanel(); }, this);
     connect(&m_tabs, &TabState::picked, this, [this](int tab) {

@@ -183,6 +183,7 @@ PanelTreasure::PanelTreasure(UIController& hub, Purchase& purchase, ClaimableRew
     , m_rewards(rewards)
     , m_request(hub.services, {u"TreasureWork"_s})
 {
+    DismissGrowing();
     hub.Register(
         MenuScreen::Treasures, [this] { OpenPanel(); }, this);
     connect(&m_request, &PendingRequest::pendingChanged, this, &PanelTreasure::changed);

@@ -83,7 +83,7 @@ Task<> PanelTreasureUnlock::Present()
             continue;
         }
         co_await clock.Wait(2s);
-        CloseFullScreen(true);
+        CloseFullScreenWithOutScale(true);
         Show({}, u"hidden"_s);
         if (confirm)
             confirm();

@@ -14,7 +14,7 @@ Rectangle {
         objectName: root.owner.objectName + ".dim"
         anchors.fill: parent
         // Not while fading in, or a double tap would close what it has just opened.
-        enabled: root.owner.closable && root.owner.opacity === 1
+        enabled: root.owner.closable && root.opacity === 1 && root.owner.opacity === 1
         onClicked: root.owner.dismiss()
     }
 }

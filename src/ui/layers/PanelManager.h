@@ -24,10 +24,13 @@ public:
     bool BackdropGrows() const { return m_backdropGrows; }
 
 protected:
-    void Dismiss(bool silence) override { CloseFullScreen(silence); }
+    /// For a page that the player leaves with the backdrop growing away.
+    void DismissGrowing() { m_dismissGrows = true; }
+    void Dismiss(bool silence) override { Close(silence, m_dismissGrows); }
 
 private:
     void Close(bool silence, bool backdropGrows);
 
     bool m_backdropGrows = false;
+    bool m_dismissGrows = false;
 };

@@ -33,7 +33,18 @@ LayerView {
         Kit.SetPopupAreas(root, Qt.rect(0, 0, 0, 0), Qt.rect(0, 0, 0, 0))
     }
 
-    Dim { owner: root }
+    // The dim and the box fade on their own, so the dim takes longer to darken than the box to appear.
+    opacity: 1
+    visible: open || dim.opacity > 0 || box.opacity > 0
+
+    Dim {
+        id: dim
+
+        owner: root
+        opacity: root.raised ? 1 : 0
+
+        Behavior on opacity { NumberAnimation { duration: root.raised ? Theme.slow : Theme.normal } }
+    }
 
     Frame {
         id: box
@@ -43,6 +54,9 @@ LayerView {
         width: root.boxWidth
         height: Math.min(root.boxHeight, root.height - 110)
         scale: root.boxScale
+        opacity: root.raised ? 1 : 0
+
+        Behavior on opacity { NumberAnimation { duration: Theme.normal } }
 
         InputShield {}
 
