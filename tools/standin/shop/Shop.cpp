@@ -91,6 +91,10 @@ Classes::UserShopData Seed(const QDateTime& now)
     starter.ExpireDate = Dates::Format(now.addSecs(30 * 3600));
     starter.RewardsList = {Reward(Currency::Coin, 600), Reward(Currency::Life, 3)};
     starter.Config = kStarterOffer;
+    // The server's own colours for the starter's frame, shadow and glow.
+    starter.FrontFrameColor = u"6FD3FF"_s;
+    starter.ShadowColor = u"2A7FFF"_s;
+    starter.EffectColor = u"6FD3FF80"_s;
     Classes::SupplyBanners gold = Banner(u"b2"_s, u"Gold"_s, u"بسته طلایی"_s, u"Toman"_s, 89000);
     gold.RewardsList = {Reward(Currency::Coin, 5000), Reward(Currency::Gem, 120)};
     gold.BadgeText = u"پرفروش"_s;
@@ -113,6 +117,9 @@ Classes::UserShopData Seed(const QDateTime& now)
     silver.SupplyNameEn = u"SilverTreasure"_s;
     Classes::SupplyProducts golden = Supply(u"s2"_s, u"صندوق طلایی"_s, u"Big"_s, u"Gem"_s, 0, 1);
     golden.SupplyNameEn = u"GoldenTreasure"_s;
+    golden.BdColor = u"4A3312"_s;
+    golden.TopGlowColor = u"F4D487"_s;
+    golden.BotGlowColor = u"C8892A"_s;
     shop.SupplyProducts = {Supply(u"s0"_s, u"هدیه رایگان"_s, u"Small"_s, u"Free"_s, 0, 3), silver, golden, frame};
     shop.GemProducts = {Pack(u"g1"_s, u"Gem"_s, 10, u"Coin"_s, 400), Pack(u"g2"_s, u"Gem"_s, 50, u"Toman"_s, 49000),
                         Pack(u"g3"_s, u"Gem"_s, 120, u"Toman"_s, 99000, u"پرفروش"_s)};
