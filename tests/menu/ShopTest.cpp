@@ -374,28 +374,29 @@ TEST_F(Shop, AWeeklyDayIsClaimableADayAfterTheLastClaimAndTheNextOneSaysSo)
             days.append({day, day <= claimed ? Dates::Format(today.addSecs(-hoursAgo * 3600)) : QString()});
         return days;
     };
+    using enum WeeklyDays::DayState;
     const struct
     {
         int claimed;
         qint64 hoursAgo;
-        QStringList states;
+        QList<WeeklyDays::DayState> states;
     } cases[] = {
-        {0, 0, {u"today"_s, u"later"_s, u"later"_s, u"later"_s, u"later"_s, u"later"_s, u"later"_s}},
-        {3, 5, {u"received"_s, u"received"_s, u"received"_s, u"tomorrow"_s, u"later"_s, u"later"_s, u"later"_s}},
-        {3, 24, {u"received"_s, u"received"_s, u"received"_s, u"today"_s, u"later"_s, u"later"_s, u"later"_s}},
-        {3, -2, {u"received"_s, u"received"_s, u"received"_s, u"tomorrow"_s, u"later"_s, u"later"_s, u"later"_s}},
-        {6, 30, {u"received"_s, u"received"_s, u"received"_s, u"received"_s, u"received"_s, u"received"_s, u"today"_s}},
-        {7, 30, QStringList(7, u"received"_s)},
+        {0, 0, {Today, Later, Later, Later, Later, Later, Later}},
+        {3, 5, {Received, Received, Received, Tomorrow, Later, Later, Later}},
+        {3, 24, {Received, Received, Received, Today, Later, Later, Later}},
+        {3, -2, {Received, Received, Received, Tomorrow, Later, Later, Later}},
+        {6, 30, {Received, Received, Received, Received, Received, Received, Today}},
+        {7, 30, QList<WeeklyDays::DayState>(7, Received)},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(u"%1 claimed %2 h ago"_s.arg(each.claimed).arg(each.hoursAgo).toStdString());
         const QList<Classes::URewardWeek> days = week(each.claimed, each.hoursAgo);
-        QStringList states;
+        QList<WeeklyDays::DayState> states;
         for (int day = 1; day <= 7; ++day)
-            states.append(WeeklyDays::DayState(day, days, today));
+            states.append(WeeklyDays::StateOf(day, days, today));
         EXPECT_EQ(states, each.states);
     }
-    EXPECT_EQ(WeeklyDays::DayState(4, week(3, 5).mid(0, 3), today), u"unlisted"_s);
+    EXPECT_EQ(WeeklyDays::StateOf(4, week(3, 5).mid(0, 3), today), Unlisted);
 
     // The tile of the next day can only be looked at.
     account.URewardWeek = week(3, 5);
@@ -607,7 +608,7 @@ TEST_F(Shop, TheFreeGiftIsClaimedAfterAWholeVideoAndThenWaitsThreeHours)
 TEST_F(Shop, TheWeeklyDayIsClaimedAndItsRefusalsNameTheDay)
 {
     Open();
-    EXPECT_EQ(Panel().Week()->Days().first().toMap().value(u"state"_s), u"today"_s);
+    EXPECT_EQ(Panel().Week()->Days().first().toMap().value(u"state"_s).toInt(), int(WeeklyDays::DayState::Today));
     Panel().Week()->Claim(1);
     clock.Advance(100ms);
     ASSERT_EQ(Sent("CollectRewardWeek").size(), 1);
@@ -622,8 +623,8 @@ TEST_F(Shop, TheWeeklyDayIsClaimedAndItsRefusalsNameTheDay)
     EXPECT_FALSE(IsWaiting());
     EXPECT_TRUE(Get<ClaimableRewards>().IsOpen());
     const QVariantList days = Panel().Week()->Days();
-    EXPECT_EQ(days[0].toMap().value(u"state"_s), u"received"_s);
-    EXPECT_EQ(days[1].toMap().value(u"state"_s), u"tomorrow"_s);
+    EXPECT_EQ(days[0].toMap().value(u"state"_s).toInt(), int(WeeklyDays::DayState::Received));
+    EXPECT_EQ(days[1].toMap().value(u"state"_s).toInt(), int(WeeklyDays::DayState::Tomorrow));
     Get<ClaimableRewards>().Collect();
     clock.Advance(1s);
 

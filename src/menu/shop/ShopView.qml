@@ -428,14 +428,14 @@ Panel {
                             id: day
 
                             required property var modelData
-                            readonly property string state: modelData.state
+                            readonly property int dayState: modelData.state
 
                             objectName: "shop.day." + modelData.day
                             width: modelData.day >= 7 ? 300 : 200
                             height: 220
                             // The seventh day is big enough without the light.
-                            highlighted: state === "today" && modelData.day < 7
-                            sunken: state === "received"
+                            highlighted: dayState === WeeklyDays.Today && modelData.day < 7
+                            sunken: dayState === WeeklyDays.Received
                             z: tag.visible ? 1 : 0
 
                             ColumnLayout {
@@ -451,8 +451,8 @@ Panel {
                                 Row {
                                     Layout.alignment: Qt.AlignHCenter
                                     spacing: Theme.gapSmall
-                                    visible: day.state !== "unlisted"
-                                    opacity: day.state === "received" ? 0.43 : 1
+                                    visible: day.dayState !== WeeklyDays.Unlisted
+                                    opacity: day.dayState === WeeklyDays.Received ? 0.43 : 1
 
                                     CurrencyIcon {
                                         currency: day.modelData.record.RewardType
@@ -470,23 +470,23 @@ Panel {
                                     fontSizeMode: Text.HorizontalFit
                                     minimumPixelSize: Theme.fontTiny
                                     // Claimed: faded on the big seventh day, dimmed into the tile on the others.
-                                    color: day.state !== "received" ? Theme.text
+                                    color: day.dayState !== WeeklyDays.Received ? Theme.text
                                            : day.modelData.day >= 7 ? Theme.alpha(Theme.text, 0.43) : "#243950"
                                 }
                                 Spinner {
                                     Layout.alignment: Qt.AlignHCenter
-                                    visible: day.state === "unlisted"
+                                    visible: day.dayState === WeeklyDays.Unlisted
                                 }
                                 Item { Layout.fillHeight: true }
                                 Chip {
                                     Layout.alignment: Qt.AlignHCenter
-                                    visible: day.state === "today"
+                                    visible: day.dayState === WeeklyDays.Today
                                     text: "دریافت"
                                     tone: Theme.green
                                 }
                                 Label {
                                     Layout.fillWidth: true
-                                    visible: day.state === "received"
+                                    visible: day.dayState === WeeklyDays.Received
                                     text: "دریافت شد"
                                     color: Theme.textMuted
                                     centered: true
@@ -497,7 +497,7 @@ Panel {
                             ButtonBase {
                                 objectName: "shop.claim." + day.modelData.day
                                 anchors.fill: parent
-                                visible: day.state === "today"
+                                visible: day.dayState === WeeklyDays.Today
                                 enabled: !day.modelData.busy
                                 onClicked: root.model.week.Claim(day.modelData.day)
                             }
@@ -512,7 +512,7 @@ Panel {
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 visible: day.modelData.tag !== ""
                                 text: day.modelData.tag
-                                tone: day.state === "today" ? Theme.green : Theme.gold
+                                tone: day.dayState === WeeklyDays.Today ? Theme.green : Theme.gold
                                 y: rest
 
                                 SequentialAnimation on y {

@@ -25,22 +25,22 @@ WeeklyDays::WeeklyDays(Services& services, PendingRequest& request, QObject* par
     connect(&request, &PendingRequest::pendingChanged, this, &WeeklyDays::changed);
 }
 
-QString WeeklyDays::DayState(int day, const QList<Classes::URewardWeek>& week, const QDateTime& today)
+WeeklyDays::DayState WeeklyDays::StateOf(int day, const QList<Classes::URewardWeek>& week, const QDateTime& today)
 {
     const auto claimed = [](const Classes::URewardWeek& each) { return !each.ReceivedData.isEmpty(); };
     const auto own = std::ranges::find(week, day, &Classes::URewardWeek::DayNumber);
     if (own == week.end())
-        return u"unlisted"_s;
+        return DayState::Unlisted;
     if (claimed(*own))
-        return u"received"_s;
+        return DayState::Received;
     const auto first = std::ranges::find_if_not(week, claimed);
     // The badges follow the same rule, so that neither calls a day due that its tile keeps for tomorrow.
     if (first->DayNumber == day && Notices::IsWeeklyRewardDue(week, today))
-        return u"today"_s;
+        return DayState::Today;
     const auto last = std::ranges::find_if(week.rbegin(), week.rend(), claimed);
     if (last != week.rend() && day <= 7 && day == last->DayNumber + 1)
-        return u"tomorrow"_s;
-    return u"later"_s;
+        return DayState::Tomorrow;
+    return DayState::Later;
 }
 
 QDateTime WeeklyDays::Today() const
@@ -59,15 +59,15 @@ QVariantList WeeklyDays::Days() const
     const QDateTime today = Today();
     QVariantList list;
     for (const Classes::RofwClass& day : m_services.player.RofwItems()) {
-        const QString state = DayState(day.DayNumber, u.URewardWeek, today);
-        const QString tag = state == u"today"      ? u"جایزه امروز"_s
-                            : state == u"tomorrow" ? u"جایزه روز بعد"_s
-                                                   : QString();
+        const DayState state = StateOf(day.DayNumber, u.URewardWeek, today);
+        const QString tag = state == DayState::Today      ? u"جایزه امروز"_s
+                            : state == DayState::Tomorrow ? u"جایزه روز بعد"_s
+                                                          : QString();
         list.append(QVariantMap{{u"day"_s, day.DayNumber},
                                 {u"title"_s, u"روز "_s + Utility::NumberConverter(day.DayNumber)},
                                 {u"label"_s, day.Label},
                                 {u"record"_s, QVariant::fromValue(day)},
-                                {u"state"_s, state},
+                                {u"state"_s, int(state)},
                                 {u"tag"_s, tag},
                                 // The days 4 to 6 hang their tags below.
                                 {u"tagBelow"_s, day.DayNumber >= 4 && day.DayNumber <= 6},
@@ -78,7 +78,7 @@ QVariantList WeeklyDays::Days() const
 
 void WeeklyDays::Claim(int day)
 {
-    if (m_request.IsPending() || DayState(day, m_services.player.u().URewardWeek, Today()) != u"today")
+    if (m_request.IsPending() || StateOf(day, m_services.player.u().URewardWeek, Today()) != DayState::Today)
         return;
     m_services.sounds.PlaySound(DataSound::ButtonClick);
     m_request.Begin(u"لطفا منتظر بمانید"_s);

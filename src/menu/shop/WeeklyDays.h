@@ -16,16 +16,19 @@ class WeeklyDays : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the shop")
-    /// Each {day, title, label, record, state: see DayState(), tag: the caption of its bouncing tag or empty,
+    /// Each {day, title, label, record, state: a DayState, tag: the caption of its bouncing tag or empty,
     /// tagBelow, busy}.
     Q_PROPERTY(QVariantList days READ Days NOTIFY changed)
     /// Today's tile is still to be claimed.
     Q_PROPERTY(bool due READ IsDue NOTIFY changed)
 
 public:
-    /// A day's state: "received", "today" (claimable), "tomorrow" (the day after the last claim), "later",
-    /// or "unlisted" when the account has no entry for the day.
-    static QString DayState(int day, const QList<Classes::URewardWeek>& week, const QDateTime& today);
+    /// A day's state: claimable `Today`, `Tomorrow` the day after the last claim, `Unlisted` when the account has no
+    /// entry for it.
+    enum class DayState { Unlisted, Received, Today, Tomorrow, Later };
+    Q_ENUM(DayState)
+
+    static DayState StateOf(int day, const QList<Classes::URewardWeek>& week, const QDateTime& today);
 
     /// `request` is the shop's, which the answer ends.
     WeeklyDays(Services& services, PendingRequest& request, QObject* parent = nullptr);
