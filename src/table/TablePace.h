@@ -2,8 +2,31 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
+
+/// A bar whose times the client fixes rather than the server: it drains from full, or from where it stands,
+/// to empty over `drain`, pulses from `pulseAfter`, and the wait ends at `end`, to which its seconds count.
+struct TimerBar
+{
+    std::chrono::milliseconds drain{};
+    std::chrono::milliseconds pulseAfter{};
+    std::chrono::milliseconds end{};
+    bool fromCurrentFill = false;
+    /// Leaves the bar empty and pulsing at the end, until the head timer is reset.
+    bool staysAtEnd = false;
+};
+
+/// The same bar for the three waits that most turns give: the fill, until the pulse, and until the end.
+constexpr TimerBar FixedBar(std::chrono::milliseconds drain, std::chrono::milliseconds pulseAfter,
+                            std::chrono::milliseconds end)
+{
+    using std::chrono::milliseconds;
+    return {.drain = std::max(drain, milliseconds::zero()),
+            .pulseAfter = std::max(pulseAfter, milliseconds::zero()),
+            .end = std::max(end, milliseconds::zero())};
+}
 
 /// How a table keeps its pace. The scheduler, the shared steps, the board and the announcements read it; every table
 /// keeps the defaults but the all-in-one.

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "core/Literals.h"
+#include "table/TablePace.h"
 
 #include <QString>
 
 #include <chrono>
 #include <optional>
 
-/// What a table says where the shared phases let it say it otherwise, and the breaths it takes after the calls that
-/// they await. The shared phases read it as they read the pace; every table keeps the defaults but the all-in-one.
+/// What a table says where the shared phases let it say it otherwise, the breaths it takes after the calls that they
+/// await, and the bars of the turns that it times itself. The shared phases read it as they read the pace; every
+/// table keeps the defaults but the all-in-one.
 struct TablePhrases
 {
     /// A board's title and detail, each typed over its time.
@@ -18,6 +20,13 @@ struct TablePhrases
         QString detail = {};
         std::chrono::milliseconds titleTime = 1s;
         std::chrono::milliseconds detailTime = 1s;
+    };
+    /// A line with a seat's number in it, between `before` and `after`, typed over `time`.
+    struct SeatLine
+    {
+        QString before;
+        QString after = {};
+        std::chrono::milliseconds time = 1s;
     };
 
     /// The introduction night ends: the board while the day is called, or none to empty it after the call.
@@ -38,4 +47,25 @@ struct TablePhrases
     /// What the detective is told of the one he asked about, after his seat number.
     QString positiveAnswer = QStringLiteral(" مثبته");
     QString negativeAnswer = QStringLiteral(" منفیه");
+
+    /// The day: the talk, the votes and the Mayor.
+    struct Day
+    {
+    } day;
+    /// The night: the mafia, the roles and their answers, and the morning's news.
+    struct Night
+    {
+    } night;
+    /// The last-move cards and the death lottery.
+    struct Cards
+    {
+    } cards;
+    /// The chaos stage.
+    struct Chaos
+    {
+    } chaos;
+    /// The set-up, the deaths and the end of the game.
+    struct Frame
+    {
+    } frame;
 };

@@ -113,6 +113,22 @@ public:
         Replace(name, mode, Bind(owner, method), std::move(hooks));
     }
 
+    /// The same for a table whose event carries the items of a shared record otherwise: `read` decodes them into
+    /// that record, right before the handler runs, and the handler takes the shared record as every table's does.
+    template <typename Payload, typename Owner, typename Result, typename... Arguments>
+    void On(const QString& name, Dispatch mode, Payload (*read)(const TableEvent&), Owner* owner,
+            Result (Owner::*method)(Arguments...), EventHooks hooks = {})
+    {
+        On(name, mode, Decoded(read, Bind(owner, method)), std::move(hooks));
+    }
+
+    template <typename Payload, typename Owner, typename Result, typename... Arguments>
+    void Replace(const QString& name, Dispatch mode, Payload (*read)(const TableEvent&), Owner* owner,
+                 Result (Owner::*method)(Arguments...), EventHooks hooks = {})
+    {
+        Replace(name, mode, Decoded(read, Bind(owner, method)), std::move(hooks));
+    }
+
     /// Decorates the row `name`, which another module has added: it keeps its mode and hooks, and
     /// `decorator(event, token, inner)` runs in place of its handler, which it may await as `inner(event, token)`.
     /// Throws std::logic_error when there is no such row.
@@ -188,6 +204,25 @@ private:
         } else {
             return [handler](TableEvent event, CancelToken) {
                 Payload payload = Payload::Read(event);
+                return handler(std::move(payload));
+            };
+        }
+    }
+
+    /// A handler of `Payload` that `read` feeds, as `Decoding` feeds one with `Payload::Read`.
+    template <typename Payload, typename Handler>
+    static auto Decoded(Payload (*read)(const TableEvent&), Handler handler)
+    {
+        if constexpr (std::is_invocable_v<Handler&, Payload, CancelToken>) {
+            return [read, handler](TableEvent event, CancelToken token) {
+                Payload payload = read(event);
+                return handler(std::move(payload), std::move(token));
+            };
+        } else if constexpr (std::is_void_v<std::invoke_result_t<Handler&, Payload>>) {
+            return [read, handler](const TableEvent& event) { handler(read(event)); };
+        } else {
+            return [read, handler](TableEvent event) {
+                Payload payload = read(event);
                 return handler(std::move(payload));
             };
         }

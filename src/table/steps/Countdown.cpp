@@ -52,11 +52,6 @@ void SetupTimer(TableContext& table, const Classes::TurnTimeData& time)
     });
 }
 
-TimerBar FixedBar(std::chrono::milliseconds drain, std::chrono::milliseconds pulseAfter, std::chrono::milliseconds end)
-{
-    return {.drain = std::max(drain, 0ms), .pulseAfter = std::max(pulseAfter, 0ms), .end = std::max(end, 0ms)};
-}
-
 Task<TurnEnd> RunBar(TableContext& table, TimerBar bar, CancelToken token)
 {
     table.looseCountdown.Clear();

@@ -2,6 +2,7 @@
 
 #include "core/Cancel.h"
 #include "core/Task.h"
+#include "table/TablePace.h"
 #include "wire/records/Table.h"
 
 #include <functional>
@@ -24,21 +25,6 @@ Task<TurnEnd> Countdown(TableContext& table, Classes::TurnTimeData time, CancelT
 /// A countdown without pulse that runs on across turns, until it runs out, another one starts or
 /// the head timer is reset.
 void SetupTimer(TableContext& table, const Classes::TurnTimeData& time);
-
-/// A bar whose times the client fixes rather than the server: it drains from full, or from where it stands,
-/// to empty over `drain`, pulses from `pulseAfter`, and the wait ends at `end`, to which its seconds count.
-struct TimerBar
-{
-    std::chrono::milliseconds drain{};
-    std::chrono::milliseconds pulseAfter{};
-    std::chrono::milliseconds end{};
-    bool fromCurrentFill = false;
-    /// Leaves the bar empty and pulsing at the end, until the head timer is reset.
-    bool staysAtEnd = false;
-};
-
-/// The same bar for the three waits that most turns give: the fill, until the pulse, and until the end.
-TimerBar FixedBar(std::chrono::milliseconds drain, std::chrono::milliseconds pulseAfter, std::chrono::milliseconds end);
 
 /// Runs the bar; however it ends, the bar is hidden unless `staysAtEnd` and it ran out. The board is left alone.
 Task<TurnEnd> RunBar(TableContext& table, TimerBar bar, CancelToken token);

@@ -3,6 +3,7 @@
 #include "audio/Announcer.h"
 #include "core/Clock.h"
 #include "table/TableContext.h"
+#include "table/TableText.h"
 
 Task<> Announce(TableContext& table, QString key, CancelToken token, std::chrono::milliseconds breath)
 {
@@ -27,6 +28,11 @@ void SayThankYou(TableContext& table, bool isNextComing)
 void WriteOnBoard(TableContext& table, const TablePhrases::Line& line)
 {
     table.board.WritingOnBoard(line.title, line.detail, line.titleTime, line.detailTime);
+}
+
+void WriteOnBoard(TableContext& table, const TablePhrases::SeatLine& line, int seat)
+{
+    table.board.WritingOnBoard(TableText::WithNumber(line.before, seat, line.after), {}, line.time);
 }
 
 void WriteHalfDayBoard(TableContext& table)

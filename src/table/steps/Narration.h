@@ -23,6 +23,7 @@ void SayThankYou(TableContext& table, bool isNextComing = false);
 
 /// Writes a line of the table's phrasebook on the board.
 void WriteOnBoard(TableContext& table, const TablePhrases::Line& line);
+void WriteOnBoard(TableContext& table, const TablePhrases::SeatLine& line, int seat);
 
 /// The board that sends everybody to the half-day sleep.
 void WriteHalfDayBoard(TableContext& table);

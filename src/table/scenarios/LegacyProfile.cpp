@@ -1,0 +1,84 @@
+#include "table/scenarios/LegacyProfile.h"
+
+#include "table/hud/ButtonGroup.h"
+#include "table/hud/PanelRegistry.h"
+
+namespace {
+
+// What the all-in-one table says and times otherwise than the shared phases, part by part.
+
+TablePhrases::Day DayPhrases()
+{
+    return {};
+}
+
+TablePhrases::Night NightPhrases()
+{
+    return {};
+}
+
+TablePhrases::Cards CardPhrases()
+{
+    return {};
+}
+
+TablePhrases::Chaos ChaosPhrases()
+{
+    return {};
+}
+
+TablePhrases::Frame FramePhrases()
+{
+    return {};
+}
+
+} // namespace
+
+TableProfile LegacyProfile(Enums::GameScenarioEnum scenario)
+{
+    TableProfile profile;
+    profile.hubMethod =
+        scenario == Enums::GameScenarioEnum::MaskOfTruth ? u"MaskOfTruthDecWorks"_s : u"ClassicDecWorks"_s;
+    // The table's own actions have a method of their own; its panels send on the scenario's.
+    profile.actionMethod = u"VAZEvava"_s;
+    profile.quitAction = u"LeaveGameAfterDead"_s;
+    profile.seatLayouts = {5, 9, 12};
+    profile.seatOrder = SeatOrder::SelfFirst;
+    profile.voice = VoicePolicy::ByController;
+    // Its events are handled one at a time, its flows keep their pace through the announcements that cut each
+    // other, the board speaks in single sentences, each typed in afresh, a turn ends once its buttons have faded,
+    // a vote goes out half a second after the tap whatever the turn does meanwhile, and a night role chooses once
+    // its call is heard.
+    profile.pace = {.handsOverInArrivalOrder = true,
+                    .waitsWholeClips = true,
+                    .hasOneLineBoard = true,
+                    .buttonFade = 500ms,
+                    .voteDelay = 500ms,
+                    .skipDelay = 600ms,
+                    .choiceAfterWakeUp = 100ms};
+    // It says the day's break and the night's fall in its own words and pace, tells what the die-hard did not find,
+    // answers the detective in whole words, and takes a breath after the calls of the half-day sleep and of the
+    // die-hard's report.
+    profile.phrases.dayBreaks = {u"سه ، دو ، یک ، روز میشه و..."_s, {}, 3s};
+    profile.phrases.nightReported = {u"شنونده وقایع شب گذشته هستیم..."_s, {}, 3s};
+    profile.phrases.nightFalls.detailTime = 1500ms;
+    profile.phrases.introductionEnds = std::nullopt;
+    profile.phrases.afterHalfDayCall = 100ms;
+    profile.phrases.afterDayCall = 200ms;
+    profile.phrases.dieHardPassed = TablePhrases::Line{u"جان سخت استعلام نگرفت"_s, {}, 2s};
+    profile.phrases.nobodyOut = TablePhrases::Line{u"کسی خارج نشده"_s, {}, 2s};
+    profile.phrases.afterReportCall = 100ms;
+    profile.phrases.positiveAnswer = u" مثبت است"_s;
+    profile.phrases.negativeAnswer = u" منفی است"_s;
+    profile.phrases.day = DayPhrases();
+    profile.phrases.night = NightPhrases();
+    profile.phrases.cards = CardPhrases();
+    profile.phrases.chaos = ChaosPhrases();
+    profile.phrases.frame = FramePhrases();
+    profile.turnButtons.hidesBarredChallenge = true;
+    profile.turnButtons.challengeRefusal = ToastController::Type::LowLevelError;
+    profile.turnButtons.reactionRefusal = ToastController::Type::LowLevelError;
+    profile.tableButtons = {ButtonName::kMenu, ButtonName::kRoles, ButtonName::kDeathReport};
+    profile.panelOfButton.insert(ButtonName::kDeathReport, PanelName::kDeathReport);
+    return profile;
+}
