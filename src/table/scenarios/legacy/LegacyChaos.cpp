@@ -126,22 +126,7 @@ Task<> LegacyChaos::ChaosSelect(Payload::ChaosSelect select)
     m_lamps.GoingClose();
     m_steps.SpeakerCleanUp();
 
-    m_table.events.StartTurn([this, select](CancelToken token) -> Task<> {
-        const auto end = qScopeGuard([this] { m_picker.Close(); });
-        m_steps.Type(u"مرحله انتخاب شهروند"_s, 2s);
-        const QList<Classes::PlayerInChaos>& rows = select.chaos.PlayerInChaos;
-        m_targets.ShowCtPanel(rows);
-        if (!std::ranges::count(rows, m_table.SelfTag(), &Classes::PlayerInChaos::Tag)) {
-            co_await m_steps.Bar(19s, 14s, 5s, token);
-            co_return;
-        }
-        QList<int> seats;
-        for (const Classes::PlayerInChaos& row : rows)
-            seats.append(row.Position);
-        seats.removeOne(m_table.seating.SelfPosition());
-        m_picker.Show(PartnerPicker(seats, false));
-        co_await m_steps.Bar(14s, 9s, 5s, token);
-    });
+    m_table.events.StartTurn([this, select](CancelToken token) { return m_stage.ChaosSelectTurn(select, token); });
 }
 
 Task<> LegacyChaos::FinalSelectChaos(Payload::FinalChaosSelect select)
@@ -150,26 +135,17 @@ Task<> LegacyChaos::FinalSelectChaos(Payload::FinalChaosSelect select)
     m_steps.HeadTimerReset();
     m_table.HideWorkerButtons();
     m_picker.Close();
-    const ClassicPlayerCtr* selector = m_table.seating.Find(select.selector);
-    if (!selector)
+    if (!m_table.seating.Find(select.selector))
         co_return;
-    QList<int> seats;
-    for (const Classes::PlayerInChaos& row : std::as_const(select.chaos.PlayerInChaos))
-        seats.append(row.Position);
-    seats.removeOne(selector->Position());
     m_targets.Close();
     co_await m_table.clock.Wait(600ms);
 
-    m_table.events.StartTurn([this, seats, tag = select.selector](CancelToken token) -> Task<> {
-        const auto end = qScopeGuard([this] { m_picker.Close(); });
-        const ClassicPlayerCtr* selector = m_table.seating.Find(tag);
+    m_table.events.StartTurn([this, select](CancelToken token) -> Task<> {
+        const ClassicPlayerCtr* selector = m_table.seating.Find(select.selector);
         m_steps.Type(TableText::WithNumber(u"انتخاب نهایی توسط بازیکن شماره "_s, selector->Position()), 2s);
-        if (selector->IsSelf()) {
-            m_picker.Show(PartnerPicker(seats, true));
-            co_await m_steps.Bar(14s, 9s, 5s, token);
-        } else {
-            co_await m_steps.Bar(19s, 14s, 5s, token);
-        }
+        if (selector->IsSelf())
+            m_stage.AskForPartner(select.chaos, true);
+        co_await m_stage.Pick({}, selector->IsSelf(), token);
     });
 }
 
