@@ -30,11 +30,6 @@ LegacyChaos::LegacyChaos(LegacySteps& steps)
     : m_steps(steps)
     , m_table(steps.table)
     , m_stage(steps.table, SilenceInChaos::Kept)
-    , m_lamps(m_stage.Lamps())
-    , m_targets(m_stage.Targets())
-    , m_info(m_stage.Info())
-    , m_picker(m_stage.Picker())
-    , m_cardTable(LastCardPanel::Of(steps.table))
 {
     // The handshakes come as at the other tables; the talk and the picks are this table's own.
     EventTable& events = steps.table.events;
@@ -53,7 +48,7 @@ LegacyChaos::LegacyChaos(LegacySteps& steps)
 Task<> LegacyChaos::Talk(QStringList tags, bool isRetry, CancelToken token)
 {
     if (isRetry)
-        m_targets.Close();
+        m_stage.Targets().Close();
     m_steps.HeadTimerReset();
     m_table.HideWorkerButtons();
     const auto end = qScopeGuard([this, &tags] {
@@ -67,7 +62,7 @@ Task<> LegacyChaos::Talk(QStringList tags, bool isRetry, CancelToken token)
         m_steps.Type(u"توافقی حاصل نشد و نیازست که مجددا صحبت کنید"_s, 2s);
     } else {
         m_steps.Type(kChaosTitle, 2s);
-        m_info.ShowCiPanel(
+        m_stage.Info().ShowCiPanel(
             kChaosTitle,
             Markup::Plain(
                 u"بازیکنان باقی‌مانده با هم صحبت می‌کنند و هر کس با یک نفر دست می‌دهد."_s));
@@ -86,7 +81,7 @@ Task<> LegacyChaos::Talk(QStringList tags, bool isRetry, CancelToken token)
             skip.Show();
         }
     }
-    m_lamps.ShowBoard();
+    m_stage.Lamps().ShowBoard();
     const std::chrono::milliseconds drain = isRetry ? 59s : 119s;
     const TurnEnd ending = co_await m_steps.Bar(drain, drain - 19s, 19s, token);
     // The talkers' speakers go once the buttons have faded.
@@ -104,7 +99,7 @@ void LegacyChaos::SkipChaosTurn()
 
 Task<> LegacyChaos::RequestedEndChaos(Payload::EndChaosRequest request)
 {
-    m_lamps.ReceiveAcceptRequest();
+    m_stage.Lamps().ReceiveAcceptRequest();
     if (!request.isEnded)
         co_return;
     m_table.events.AbandonTurn();
@@ -113,7 +108,7 @@ Task<> LegacyChaos::RequestedEndChaos(Payload::EndChaosRequest request)
     m_steps.Type(u"به درخواست اکثریت، فرصت صحبت به پایان رسید"_s);
     SayThankYou(m_table);
     co_await m_table.clock.Wait(600ms);
-    m_lamps.GoingClose();
+    m_stage.Lamps().GoingClose();
     m_steps.SpeakerCleanUp();
 }
 
@@ -123,7 +118,7 @@ Task<> LegacyChaos::ChaosSelect(Payload::ChaosSelect select)
     m_table.HideWorkerButtons();
     m_steps.HeadTimerReset();
     co_await m_table.clock.Wait(500ms);
-    m_lamps.GoingClose();
+    m_stage.Lamps().GoingClose();
     m_steps.SpeakerCleanUp();
 
     m_table.events.StartTurn([this, select](CancelToken token) { return m_stage.ChaosSelectTurn(select, token); });
@@ -134,10 +129,10 @@ Task<> LegacyChaos::FinalSelectChaos(Payload::FinalChaosSelect select)
     m_table.events.AbandonTurn();
     m_steps.HeadTimerReset();
     m_table.HideWorkerButtons();
-    m_picker.Close();
+    m_stage.Picker().Close();
     if (!m_table.seating.Find(select.selector))
         co_return;
-    m_targets.Close();
+    m_stage.Targets().Close();
     co_await m_table.clock.Wait(600ms);
 
     m_table.events.StartTurn([this, select](CancelToken token) -> Task<> {
@@ -153,15 +148,15 @@ Task<> LegacyChaos::ChaosDeathLottery(Payload::DeathLottery lottery, CancelToken
 {
     m_steps.HeadTimerReset();
     m_table.HideWorkerButtons();
-    m_lamps.GoingClose();
+    m_stage.Lamps().GoingClose();
     m_steps.SpeakerCleanUp();
-    m_targets.Close();
-    m_picker.Close();
+    m_stage.Targets().Close();
+    m_stage.Picker().Close();
     m_steps.Type(u"دوباره توافقی حاصل نشد"_s);
     co_await m_table.clock.Wait(2s, token);
     m_steps.Type(u"پس میریم سراغ قرعه مرگ"_s);
     co_await m_table.clock.Wait(1s, token);
-    m_info.ShowCiPanel(
+    m_stage.Info().ShowCiPanel(
         u"قرعه مرگ در کِی آس"_s,
         Markup::FromTags(
             u"پس از چند بار تکرار مرحله کِی آس و بی نتیجه بودن توافق حاصل شده ، ناچار به استفاده از کارت های قرعه "
@@ -178,7 +173,7 @@ Task<> LegacyChaos::ChaosDeathLottery(Payload::DeathLottery lottery, CancelToken
 void LegacyChaos::EndTimeOfChaosDeathCard()
 {
     m_steps.HeadTimerReset();
-    m_cardTable.DeathCardEndTime();
+    LastCardPanel::Of(m_table).DeathCardEndTime();
 }
 
 } // namespace Legacy

@@ -8,11 +8,6 @@
 
 #include <QObject>
 
-class ChaosTargetsPanel;
-class EndTalkingChaosBoard;
-class LastCardPanel;
-class PanelChaosInfo;
-class SeatPicker;
 class TableContext;
 
 namespace Legacy {
@@ -37,11 +32,6 @@ private:
     LegacySteps& m_steps;
     TableContext& m_table;
     ChaosStage m_stage;
-    EndTalkingChaosBoard& m_lamps;
-    ChaosTargetsPanel& m_targets;
-    PanelChaosInfo& m_info;
-    SeatPicker& m_picker;
-    LastCardPanel& m_cardTable;
 };
 
 } // namespace Legacy
