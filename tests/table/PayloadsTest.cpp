@@ -2,7 +2,10 @@
 
 #include "support/TableEvents.h"
 #include "support/Testing.h"
+#include "table/GameState.h"
 #include "table/events/TableEvent.h"
+#include "table/frame/TableSnapshot.h"
+#include "table/scenarios/LegacyProfile.h"
 #include "table/scenarios/legacy/Payloads.h"
 #include "wire/Json.h"
 #include "wire/WireError.h"
@@ -147,21 +150,35 @@ TEST_F(PayloadsTest, EachEventOfTheAllInOneTableDecodesToItsFields)
     players[0].Side = u"Mafia"_s;
     const auto nineSeats = [](const TableEvent& event) { return GodFatherTurn::Read(event, false); };
     const auto fiveSeats = [](const TableEvent& event) { return GodFatherTurn::Read(event, true); };
-    // Only a mafia player reads who his team are.
-    const auto rejoinAs = [](const QString& tag) {
-        return [tag](const TableEvent& event) { return ReconnectingData::Read(event, tag); };
+    // The set-ups read through the table's profile; a rejoin brings the die-hard's report too.
+    const TableProfile profile = LegacyProfile(Enums::GameScenarioEnum::Classic);
+    const auto joining = [&profile](JoinKind kind) {
+        return [&profile, kind](const TableEvent& event) {
+            const JoinLayout& layout = profile.Layout(kind);
+            const TableSnapshot snapshot = ReadSnapshot(event, kind, layout);
+            GameState game;
+            if (layout.readExtras)
+                layout.readExtras(event, game);
+            return std::tuple(snapshot.players, snapshot.roles, snapshot.gameId,
+                              game.deathReport.value<QList<Classes::Roles>>());
+        };
     };
+    const auto standing = [](const TableEvent& event) {
+        const TableSnapshot snapshot = ReadStanding(event);
+        return std::pair(snapshot.dayNumber, snapshot.phase && snapshot.phase->isDay);
+    };
+    using Own = std::optional<Payload::OwnPlayer>;
 
     const Case cases[] = {
-        Row(PlainEvent("InitAllPlayers", team, roles, "G7"), InitAllPlayers{team, roles, u"G7"_s}),
-        Row(PlainEvent("InitSelfPlayer", team[1]), InitSelfPlayer{team[1]}),
+        Row(PlainEvent("InitAllPlayers", team, roles, "G7"), std::tuple(team, roles, u"G7"_s, QList<Classes::Roles>{}),
+            joining(JoinKind::Player)),
+        Row(PlainEvent("InitSelfPlayer", team[1]), Own{{team[1]}}, &ReadOwnPlayer),
         // The server may leave its own record out.
-        Row(PlainEvent("InitSelfPlayer", "null"), InitSelfPlayer{}),
+        Row(PlainEvent("InitSelfPlayer", "null"), Own{}, &ReadOwnPlayer),
         Row(PlainEvent("ReconnectingData", "G7", roles, roles, players, team),
-            ReconnectingData{u"G7"_s, roles, roles, players, team}, rejoinAs(u"P1"_s)),
-        Row(PlainEvent("ReconnectingData", "G7", roles, roles, players, team),
-            ReconnectingData{u"G7"_s, roles, roles, players, {}}, rejoinAs(u"P2"_s)),
-        Row(PlainEvent("ReconnectDataCompletion", "", "Day", "3"), ReconnectDataCompletion{true, 3}),
+            std::tuple(players, roles, u"G7"_s, roles), joining(JoinKind::Rejoin)),
+        Row(PlainEvent("ReconnectDataCompletion", "", "Day", "3"), std::pair(3, true), standing),
+        Row(PlainEvent("ReconnectDataCompletion", "", "Night", "2"), std::pair(2, false), standing),
         Row(PlainEvent("TalkingTurn", "P4", "False", challengers, "Silenced", "40"),
             TalkingTurn{u"P4"_s, false, challengers, true, 40}),
         // Any word but "False" says that nobody follows.

@@ -34,11 +34,15 @@ LegacySetup::LegacySetup(LegacySteps& steps)
 {
     TableContext& table = steps.table;
     EventTable& events = table.events;
-    events.On(u"InitAllPlayers"_s, Dispatch::Beside, this, &LegacySetup::InitAllPlayers);
-    events.On(u"InitSelfPlayer"_s, Dispatch::Beside, this, &LegacySetup::InitSelfPlayer);
-    events.On(u"InitMafiaPlayers"_s, Dispatch::Beside, this, &LegacySetup::InitMafiaPlayers);
-    events.On(u"ReconnectingData"_s, Dispatch::Beside, this, &LegacySetup::ReconnectingData);
-    events.On(u"ReconnectDataCompletion"_s, Dispatch::Beside, this, &LegacySetup::ReconnectDataCompletion);
+    events.On(u"InitAllPlayers"_s, Dispatch::Beside,
+              [this](const TableEvent& event) { Join(JoinKind::Player, event); });
+    events.On(u"ReconnectingData"_s, Dispatch::Beside,
+              [this](const TableEvent& event) { Join(JoinKind::Rejoin, event); });
+    events.On(u"InitSelfPlayer"_s, Dispatch::Beside, &ReadOwnPlayer, this, &LegacySetup::InitSelfPlayer);
+    events.On(u"InitMafiaPlayers"_s, Dispatch::Beside,
+              [this](const Payload::MafiaTeam& team) { m_mafia = team.players; });
+    events.On(u"ReconnectDataCompletion"_s, Dispatch::Beside, &ReadStanding, this,
+              &LegacySetup::ReconnectDataCompletion);
     events.On(u"RefreshData"_s, Dispatch::Beside,
               [&table](const Payload::Refresh& refresh) { Refresh(table, refresh); });
     events.On(u"PlayerDisconnected"_s, Dispatch::Beside,
@@ -81,24 +85,33 @@ void LegacySetup::OnSuspended(bool isSuspended)
         Markup::Plain(u"نیاز به اتصال مجدد، لطفا در محیط بازی از مینیمایز کردن بازی خودداری کنید."_s));
 }
 
-void LegacySetup::InitAllPlayers(const Legacy::InitAllPlayers& data)
+void LegacySetup::Join(JoinKind kind, const TableEvent& event)
 {
     TableContext& table = m_steps.table;
-    table.game.Roles = data.roles;
-    table.game.GameId = data.gameId;
-    table.services.player.SetGameId(data.gameId);
-    Seat(data.players, false);
-    table.SendAction(u"SceneSetupFinish"_s);
-    m_steps.OutputMute(false);
-}
+    const JoinLayout& layout = table.profile.Layout(kind);
+    const TableSnapshot snapshot = ReadSnapshot(event, kind, layout);
+    const bool isRejoin = kind == JoinKind::Rejoin;
+    const auto self = std::ranges::find(snapshot.players, table.SelfTag(), &Classes::GamePlayerData::Tag);
+    const bool isOwnRecord = isRejoin && self != snapshot.players.end();
+    // Only a mafia player is told his team again.
+    if (isOwnRecord && Words::Of<Words::Side>(self->Side) == Words::Side::Mafia)
+        m_mafia = event.Read<QList<Classes::GamePlayerData>>(5);
+    if (layout.readExtras)
+        layout.readExtras(event, table.game);
 
-void LegacySetup::Seat(const QList<Classes::GamePlayerData>& players, bool isRejoin)
-{
-    TableContext& table = m_steps.table;
-    table.seating.SeatPlayers(table.profile.SeatCount(players.size()), players, table.SelfTag(), SeatOrder::SelfFirst);
+    table.game.GameId = snapshot.gameId;
+    table.game.Roles = snapshot.roles;
+    table.services.player.SetGameId(snapshot.gameId);
+    if (isOwnRecord)
+        table.workerButtons[ButtonName::kChallenge].SetCount(self->Champion.UsageChallenge);
+    table.seating.SeatPlayers(table.profile.SeatCount(snapshot.players.size()), snapshot.players, table.SelfTag(),
+                              table.profile.seatOrder);
     table.services.player.SetPlayerState(Enums::PlayerState::InGame);
-    if (!isRejoin)
+    if (!isRejoin) {
+        table.SendAction(u"SceneSetupFinish"_s);
+        m_steps.OutputMute(false);
         return;
+    }
 
     m_steps.Type(u"لطفا منتظر بمانید"_s);
     for (ClassicPlayerCtr* player : table.seating.AllPlayers()) {
@@ -109,14 +122,15 @@ void LegacySetup::Seat(const QList<Classes::GamePlayerData>& players, bool isRej
     table.SendAction(u"ReconnectSetupFinish"_s);
 }
 
-void LegacySetup::InitSelfPlayer(const Legacy::InitSelfPlayer& data)
+void LegacySetup::InitSelfPlayer(const std::optional<Payload::OwnPlayer>& own)
 {
     TableContext& table = m_steps.table;
     ClassicPlayerCtr* self = table.seating.Self();
-    if (data.self && self) {
-        self->SetRole(data.self->Side, data.self->Role);
-        table.workerButtons[ButtonName::kChallenge].SetCount(data.self->Champion.UsageChallenge);
-        self->Edit([&data](Classes::GamePlayerData& record) { record.Champion = data.self->Champion; });
+    if (own && self) {
+        const Classes::GamePlayerData& record = own->player;
+        self->SetRole(record.Side, record.Role);
+        table.workerButtons[ButtonName::kChallenge].SetCount(record.Champion.UsageChallenge);
+        self->Edit([&record](Classes::GamePlayerData& seated) { seated.Champion = record.Champion; });
     }
     table.services.sceneLoading.Close();
     m_steps.Type(u"تقسیم کردن کارت نقش"_s);
@@ -158,39 +172,18 @@ void LegacySetup::ShowMenuButtons()
     ShowTableButtons(m_steps.table, names, !m_steps.table.seating.SelfAlive());
 }
 
-void LegacySetup::InitMafiaPlayers(const Payload::MafiaTeam& team)
-{
-    m_mafia = team.players;
-}
-
-void LegacySetup::ReconnectingData(const TableEvent& event)
-{
-    TableContext& table = m_steps.table;
-    const auto data = Legacy::ReconnectingData::Read(event, table.SelfTag());
-    table.game.GameId = data.gameId;
-    table.services.player.SetGameId(data.gameId);
-    table.game.Roles = data.roles;
-    table.game.deathReport = QVariant::fromValue(data.dieHardReport);
-    const auto self = std::ranges::find(data.players, table.SelfTag(), &Classes::GamePlayerData::Tag);
-    if (self != data.players.end()) {
-        table.workerButtons[ButtonName::kChallenge].SetCount(self->Champion.UsageChallenge);
-        if (Words::Of<Words::Side>(self->Side) == Words::Side::Mafia)
-            m_mafia = data.mafia;
-    }
-    Seat(data.players, true);
-}
-
-void LegacySetup::ReconnectDataCompletion(const Legacy::ReconnectDataCompletion& data)
+void LegacySetup::ReconnectDataCompletion(const TableSnapshot& standing)
 {
     TableContext& table = m_steps.table;
     ShowRoleButton(true);
     ShowMenuButtons();
-    table.game.DayNumber = data.dayNumber;
-    if (data.isDay) {
-        table.lights.GoingDay(LightController::DayStatus(data.dayNumber));
+    const int day = standing.dayNumber;
+    table.game.DayNumber = day;
+    if (standing.phase->isDay) {
+        table.lights.GoingDay(LightController::DayStatus(day));
         m_steps.OutputMute(false);
     } else {
-        table.lights.GoingNight(LightController::NightStatus(data.dayNumber));
+        table.lights.GoingNight(LightController::NightStatus(day));
     }
     table.services.sceneLoading.Close();
 }

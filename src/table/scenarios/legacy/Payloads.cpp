@@ -24,37 +24,18 @@ Flag Flag::Read(const TableEvent& event)
     return {.isSet = event.Flag(1)};
 }
 
-InitAllPlayers InitAllPlayers::Read(const TableEvent& event)
-{
-    return {.players = event.Read<QList<Classes::GamePlayerData>>(1),
-            .roles = event.Read<QList<Classes::Roles>>(2),
-            .gameId = event.Text(3)};
-}
-
-InitSelfPlayer InitSelfPlayer::Read(const TableEvent& event)
+std::optional<Payload::OwnPlayer> ReadOwnPlayer(const TableEvent& event)
 {
     if (event.Envelope().Count() < 2 || event.Envelope().Raw(1).isEmpty())
-        return {};
+        return std::nullopt;
     if (const QString text = event.Text(1); text.isEmpty() || text == u"null")
-        return {};
-    return {.self = event.Read<Classes::GamePlayerData>(1)};
+        return std::nullopt;
+    return Payload::OwnPlayer::Read(event);
 }
 
-ReconnectingData ReconnectingData::Read(const TableEvent& event, const QString& selfTag)
+TableSnapshot ReadStanding(const TableEvent& event)
 {
-    ReconnectingData data{.gameId = event.Text(1),
-                          .roles = event.Read<QList<Classes::Roles>>(2),
-                          .dieHardReport = event.Read<QList<Classes::Roles>>(3),
-                          .players = event.Read<QList<Classes::GamePlayerData>>(4)};
-    const auto self = std::ranges::find(data.players, selfTag, &Classes::GamePlayerData::Tag);
-    if (self != data.players.end() && Words::Of<Words::Side>(self->Side) == Words::Side::Mafia)
-        data.mafia = event.Read<QList<Classes::GamePlayerData>>(5);
-    return data;
-}
-
-ReconnectDataCompletion ReconnectDataCompletion::Read(const TableEvent& event)
-{
-    return {.isDay = IsWord(event, 2, u"Day"), .dayNumber = event.Number(3)};
+    return {.dayNumber = event.Number(3), .phase = TableSnapshot::Phase{.isDay = IsWord(event, 2, u"Day")}};
 }
 
 TalkingTurn TalkingTurn::Read(const TableEvent& event)
@@ -255,7 +236,7 @@ FinalSelectChaos FinalSelectChaos::Read(const TableEvent& event)
     return {.selector = event.Text(1), .seats = event.Read<QList<int>>(2)};
 }
 
-PersonalRewards PersonalRewards::Read(const TableEvent& event)
+Payload::Rewards ReadPersonalRewards(const TableEvent& event)
 {
     return {.results = event.Envelope().Personal<QList<Classes::CcGameRewards>>(1)};
 }

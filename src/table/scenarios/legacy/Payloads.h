@@ -2,6 +2,7 @@
 
 #include "core/Literals.h"
 #include "table/events/Payloads.h"
+#include "table/frame/TableSnapshot.h"
 #include "table/scenarios/classic/Payloads.h"
 #include "wire/records/Account.h"
 #include "wire/records/DayEvents.h"
@@ -33,46 +34,11 @@ struct Flag
     bool operator==(const Flag&) const = default;
 };
 
-struct InitAllPlayers
-{
-    QList<Classes::GamePlayerData> players;
-    QList<Classes::Roles> roles;
-    QString gameId;
+/// "InitSelfPlayer": nothing when the server left the player's own record out.
+std::optional<Payload::OwnPlayer> ReadOwnPlayer(const TableEvent& event);
 
-    static InitAllPlayers Read(const TableEvent& event);
-    bool operator==(const InitAllPlayers&) const = default;
-};
-
-struct InitSelfPlayer
-{
-    /// Nothing when the server left item 1 empty.
-    std::optional<Classes::GamePlayerData> self;
-
-    static InitSelfPlayer Read(const TableEvent& event);
-    bool operator==(const InitSelfPlayer&) const = default;
-};
-
-struct ReconnectingData
-{
-    QString gameId;
-    QList<Classes::Roles> roles;
-    QList<Classes::Roles> dieHardReport;
-    QList<Classes::GamePlayerData> players;
-    /// Item 5, read only for a mafia player.
-    QList<Classes::GamePlayerData> mafia;
-
-    static ReconnectingData Read(const TableEvent& event, const QString& selfTag);
-    bool operator==(const ReconnectingData&) const = default;
-};
-
-struct ReconnectDataCompletion
-{
-    bool isDay = false; ///< Item 2.
-    int dayNumber = 1;  ///< Item 3.
-
-    static ReconnectDataCompletion Read(const TableEvent& event);
-    bool operator==(const ReconnectDataCompletion&) const = default;
-};
+/// "ReconnectDataCompletion": the day's number, and whether it is day. Item 1 is not used.
+TableSnapshot ReadStanding(const TableEvent& event);
 
 struct TalkingTurn
 {
@@ -331,12 +297,6 @@ struct FinalSelectChaos
 };
 
 /// "SoloRewardAndFinish": the lone result of a leaver, under the Personal key set.
-struct PersonalRewards
-{
-    QList<Classes::CcGameRewards> results;
-
-    static PersonalRewards Read(const TableEvent& event);
-    bool operator==(const PersonalRewards&) const = default;
-};
+Payload::Rewards ReadPersonalRewards(const TableEvent& event);
 
 } // namespace Legacy
