@@ -294,6 +294,7 @@ TEST_F(LegacyTest, ARejoinRestoresTheDieHardsReportAndOnlyAMafiaPlayerReadsHisTe
     Event("ReconnectingData", game.gameId, game.roles, game.dieHardReport, game.players, "not a list");
     EXPECT_THAT(OwnActions(), ElementsAre("ReconnectSetupFinish")) << "a citizen leaves the team's item alone";
     EXPECT_EQ(Table().game.deathReport.value<QList<Classes::Roles>>(), game.dieHardReport);
+    EXPECT_EQ(voice.joins, 0) << "nor does it join the voice channel, which this table leaves alone";
 
     SitAt(2);
     const QList<Classes::GamePlayerData> team{game.Seat(2), game.Seat(3)};

@@ -4,7 +4,6 @@
 #include "core/Clock.h"
 #include "platform/Platform.h"
 #include "session/Authorization.h"
-#include "session/PlayerInfo.h"
 #include "table/TableContext.h"
 #include "table/TableLog.h"
 #include "table/frame/OwnRole.h"
@@ -35,9 +34,9 @@ LegacySetup::LegacySetup(LegacySteps& steps)
     TableContext& table = steps.table;
     EventTable& events = table.events;
     events.On(u"InitAllPlayers"_s, Dispatch::Beside,
-              [this](const TableEvent& event) { Join(JoinKind::Player, event); });
+              [this](TableEvent event) { return SetUp(JoinKind::Player, std::move(event)); });
     events.On(u"ReconnectingData"_s, Dispatch::Beside,
-              [this](const TableEvent& event) { Join(JoinKind::Rejoin, event); });
+              [this](TableEvent event) { return SetUp(JoinKind::Rejoin, std::move(event)); });
     events.On(u"InitSelfPlayer"_s, Dispatch::Beside, &ReadOwnPlayer, this, &LegacySetup::InitSelfPlayer);
     events.On(u"InitMafiaPlayers"_s, Dispatch::Beside,
               [this](const Payload::MafiaTeam& team) { m_mafia = team.players; });
@@ -55,8 +54,6 @@ LegacySetup::LegacySetup(LegacySteps& steps)
     events.On(u"ReportPlayerResult"_s, Dispatch::Beside,
               [&table](const Payload::Word& result) { AnswerReport(table.toasts, result); });
 
-    // A new game's count starts at its first day, so that the night after it is the first night.
-    table.game.DayNumber = 1;
     // It only says whose turn it is, since this table never opens the microphone; a missing one shows as elsewhere.
     table.game.SetSoundDevices(table.services.platform.Sound());
     table.workerButtons[ButtonName::kTalk].SetCaption(table.game.IsMicMissing() ? kNoMicrophone : u"نوبت شما"_s);
@@ -85,41 +82,34 @@ void LegacySetup::OnSuspended(bool isSuspended)
         Markup::Plain(u"نیاز به اتصال مجدد، لطفا در محیط بازی از مینیمایز کردن بازی خودداری کنید."_s));
 }
 
-void LegacySetup::Join(JoinKind kind, const TableEvent& event)
+Task<> LegacySetup::SetUp(JoinKind kind, TableEvent event)
 {
     TableContext& table = m_steps.table;
     const JoinLayout& layout = table.profile.Layout(kind);
     const TableSnapshot snapshot = ReadSnapshot(event, kind, layout);
-    const bool isRejoin = kind == JoinKind::Rejoin;
     const auto self = std::ranges::find(snapshot.players, table.SelfTag(), &Classes::GamePlayerData::Tag);
-    const bool isOwnRecord = isRejoin && self != snapshot.players.end();
+    const bool isOwnRecord = kind == JoinKind::Rejoin && self != snapshot.players.end();
     // Only a mafia player is told his team again.
     if (isOwnRecord && Words::Of<Words::Side>(self->Side) == Words::Side::Mafia)
         m_mafia = event.Read<QList<Classes::GamePlayerData>>(5);
     if (layout.readExtras)
         layout.readExtras(event, table.game);
-
-    table.game.GameId = snapshot.gameId;
-    table.game.Roles = snapshot.roles;
-    table.services.player.SetGameId(snapshot.gameId);
     if (isOwnRecord)
         table.workerButtons[ButtonName::kChallenge].SetCount(self->Champion.UsageChallenge);
-    table.seating.SeatPlayers(table.profile.SeatCount(snapshot.players.size()), snapshot.players, table.SelfTag(),
-                              table.profile.seatOrder);
-    table.services.player.SetPlayerState(Enums::PlayerState::InGame);
-    if (!isRejoin) {
-        table.SendAction(u"SceneSetupFinish"_s);
-        m_steps.OutputMute(false);
-        return;
-    }
 
+    co_await Join(table, kind, snapshot);
+    if (kind == JoinKind::Player) {
+        // A new game's count starts at its first day, so that the night after it is the first night.
+        table.game.DayNumber = 1;
+        m_steps.OutputMute(false);
+        co_return;
+    }
     m_steps.Type(u"لطفا منتظر بمانید"_s);
     for (ClassicPlayerCtr* player : table.seating.AllPlayers()) {
         if (!player->IsAlive())
             player->SetDead(true);
     }
     TintTeam(table, m_mafia);
-    table.SendAction(u"ReconnectSetupFinish"_s);
 }
 
 void LegacySetup::InitSelfPlayer(const std::optional<Payload::OwnPlayer>& own)

@@ -26,8 +26,8 @@ public:
     const QList<Classes::GamePlayerData>& MafiaPlayers() const { return m_mafia; }
 
 private:
-    /// The first set-up, or the rejoin's, read through the profile's layout.
-    void Join(JoinKind kind, const TableEvent& event);
+    /// The shared join, read through the profile's layout, with what the rejoin restores here.
+    Task<> SetUp(JoinKind kind, TableEvent event);
     void InitSelfPlayer(const std::optional<Payload::OwnPlayer>& own);
     void ReconnectDataCompletion(const TableSnapshot& standing);
     void SetConnected(const QString& tag, bool isConnected);
