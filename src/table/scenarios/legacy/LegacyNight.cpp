@@ -38,14 +38,14 @@ struct NightRole
     /// The detective's call comes to every ear.
     bool unmutes = false;
     /// Reads the holder, the seats and what is left of the ability; at five seats the detective's count comes too.
-    RoleWake (*read)(const TableEvent&) = &RoleWake::ReadSeats;
-    RoleWake (*readAtFiveSeats)(const TableEvent&) = nullptr;
+    Classic::RoleTurn (*read)(const TableEvent&) = &ReadWake;
+    Classic::RoleTurn (*readAtFiveSeats)(const TableEvent&) = nullptr;
     QString wakeText;
     QString wakeClip;
     QString holderText;
     QString othersText;
     /// What the living holder may choose tonight, or the notice that he has nothing to choose.
-    void (*choose)(const TableContext&, const RoleWake&, ::RoleTurn&);
+    void (*choose)(const TableContext&, const Classic::RoleTurn&, ::RoleTurn&);
     /// The holder's seat stays dark, and the team's lights and speakers go out at the end.
     bool isUnmarked = false;
     TimerBar holderBar = FixedBar(19s, 12s, 19s);
@@ -75,7 +75,7 @@ const NightRole kRoles[] = {
      .holderText = u"در انتظار طبابت شما..."_s,
      .othersText = u"در انتظار طبابت دکتر لکتر..."_s,
      .choose =
-         [](const TableContext& table, const RoleWake& wake, ::RoleTurn& turn) {
+         [](const TableContext& table, const Classic::RoleTurn& wake, ::RoleTurn& turn) {
              if (wake.seats.isEmpty()) {
                  turn.isBlocked = true;
                  turn.blockedNotice = u"دیگه کسی نمونده که نجاتش بدی"_s;
@@ -94,20 +94,20 @@ const NightRole kRoles[] = {
      .holderText = u"در انتظار طبابت شما..."_s,
      .othersText = u"در انتظار طبابت دکتر..."_s,
      .choose =
-         [](const TableContext&, const RoleWake& wake, ::RoleTurn& turn) {
+         [](const TableContext&, const Classic::RoleTurn& wake, ::RoleTurn& turn) {
              turn.warning = u"خودت رو یکبار و دیگران رو هر چندبار می تونی نجات بدی"_s;
              turn.choice = SavePicker(u"CitizenDoctor"_s, wake.seats, u"EventCitizenDrTreat"_s);
          }},
     {.name = u"Detective"_s,
      .wakeEvent = u"WakeUpDetective"_s,
      .unmutes = true,
-     .readAtFiveSeats = &RoleWake::ReadSeatsAndUses,
+     .readAtFiveSeats = &ReadWakeWithUses,
      .wakeText = u"کارآگاه بیدار بشه و استعلام یک نفر رو بگیره"_s,
      .wakeClip = u"Announcer/Detective/WakeUp"_s,
      .holderText = u"در انتظار استعلام گرفتن شما..."_s,
      .othersText = u"در انتظار تحقیقات کارآگاه..."_s,
      .choose =
-         [](const TableContext& table, const RoleWake& wake, ::RoleTurn& turn) {
+         [](const TableContext& table, const Classic::RoleTurn& wake, ::RoleTurn& turn) {
              Markup title = Markup::Plain(u"(استعلام مثبت نشانه مافیاست)"_s) + Markup::FromTags(u"<br>"_s) +
                             Markup::Plain(u"شماره بازیکنی که استعلامش رو میخوای انتخاب کن و کلید تایید رو بزن"_s);
              if (IsFiveSeats(table)) {
@@ -124,13 +124,13 @@ const NightRole kRoles[] = {
     // The die-hard's turn has one length for all, and its waiting line comes at once.
     {.name = u"DieHard"_s,
      .wakeEvent = u"WakeUpDieHard"_s,
-     .read = &RoleWake::ReadUses,
+     .read = &ReadDieHardWake,
      .wakeText = u"جان سخت، آیا استعلام وضعیت شهر رو میگیره؟"_s,
      .wakeClip = u"Announcer/DieHard/WakeUp"_s,
      .holderText = u"در انتظار تصمیم شما..."_s,
      .othersText = u"در انتظار تصمیم جان سخت..."_s,
      .choose =
-         [](const TableContext&, const RoleWake& wake, ::RoleTurn& turn) {
+         [](const TableContext&, const Classic::RoleTurn& wake, ::RoleTurn& turn) {
              turn.warning = UsesLeftWarning(wake.usesLeft);
              turn.choice = InquiryPicker(wake.usesLeft);
          },
@@ -144,19 +144,19 @@ const NightRole kRoles[] = {
      .holderText = u"در انتظار تصمیم شما..."_s,
      .othersText = u"حرفه ای در حال انجام عملیات..."_s,
      .choose =
-         [](const TableContext&, const RoleWake& wake, ::RoleTurn& turn) {
+         [](const TableContext&, const Classic::RoleTurn& wake, ::RoleTurn& turn) {
              turn.warning = u"اگر مافیا رو بزنی، اون کشته میشه اما اگر شهروند بزنی، خودت از بازی خارج میشی"_s;
              turn.choice = ProfessionalPicker(wake.seats, 5s);
          }},
     {.name = u"Psychiatrist"_s,
      .wakeEvent = u"WakeUpPsychiatrist"_s,
-     .read = &RoleWake::ReadSeatsAndUses,
+     .read = &ReadWakeWithUses,
      .wakeText = u"روان پزشک بیدار بشه، آیا به کسی سکوت میده ؟"_s,
      .wakeClip = u"Announcer/Psychiatrist/WakeUp"_s,
      .holderText = u"در انتظار تجویز شما..."_s,
      .othersText = u"در انتظار تجویز روانپزشک..."_s,
      .choose =
-         [](const TableContext&, const RoleWake& wake, ::RoleTurn& turn) {
+         [](const TableContext&, const Classic::RoleTurn& wake, ::RoleTurn& turn) {
              turn.warning = UsesLeftWarning(wake.usesLeft);
              turn.choice = SilencePicker(wake.seats);
          }},
@@ -204,13 +204,13 @@ LegacyNight::LegacyNight(LegacySteps& steps, const LegacySetup& setup)
 
     events.On(u"GFatherWorkDone"_s, Dispatch::Beside, this, &LegacyNight::GFatherWorkDone);
     events.On(u"DrLecterWorkDone"_s, Dispatch::Beside, this, &LegacyNight::DrLecterWorkDone);
-    events.On(u"CDrWorkDone"_s, Dispatch::Beside, this, &LegacyNight::CDrWorkDone);
+    events.On(u"CDrWorkDone"_s, Dispatch::Beside, &ReadSave, this, &LegacyNight::CDrWorkDone);
     // These answers end the role's turn, which closes its picker.
     events.On(u"DetectiveWorkDone"_s, Dispatch::AfterTurn, this, &LegacyNight::DetectiveWorkDone);
     events.On(u"DieHardWorkDone"_s, Dispatch::AfterTurn, this, &LegacyNight::RoleDone);
     events.On(u"ProfessionalWorkDone"_s, Dispatch::Beside, this, &LegacyNight::ProfessionalWorkDone);
     events.On(u"ProfessionalDoNothing"_s, Dispatch::Beside, this, &LegacyNight::ProfessionalDoNothing);
-    events.On(u"PsychiatristWorkDone"_s, Dispatch::AfterTurn, this, &LegacyNight::PsychiatristWorkDone);
+    events.On(u"PsychiatristWorkDone"_s, Dispatch::AfterTurn, &ReadSilence, this, &LegacyNight::PsychiatristWorkDone);
     events.On(u"ANE.DieHardWork"_s, Dispatch::Beside, this, &LegacyNight::AneDieHardWork);
     events.On(u"ANE.PsychiatristWork"_s, Dispatch::Beside, this, &LegacyNight::AnePsychiatristWork);
     events.On(u"ANE.Deads"_s, Dispatch::Beside, this, &LegacyNight::AneDeads);
@@ -365,7 +365,7 @@ void LegacyNight::GodFatherSelectedTarget(const Legacy::GodFatherSelectedTarget&
 
 // The roles.
 
-Task<> LegacyNight::WakeUp(const NightRole& role, RoleWake wake)
+Task<> LegacyNight::WakeUp(const NightRole& role, Classic::RoleTurn wake)
 {
     if (role.opensTheNight && !m_table.lights.IsNight())
         m_table.lights.GoingNight(LightController::NightStatus(m_table.game.DayNumber));
@@ -380,7 +380,7 @@ Task<> LegacyNight::WakeUp(const NightRole& role, RoleWake wake)
     m_table.events.StartTurn([this, &role, wake](CancelToken token) { return PlayRole(role, wake, token); });
 }
 
-Task<> LegacyNight::PlayRole(const NightRole& role, RoleWake wake, CancelToken token)
+Task<> LegacyNight::PlayRole(const NightRole& role, Classic::RoleTurn wake, CancelToken token)
 {
     const auto end = qScopeGuard([this, &role] {
         if (role.isUnmarked) {
@@ -436,15 +436,15 @@ Task<> LegacyNight::DrLecterWorkDone()
     m_steps.OutputMute(false);
 }
 
-Task<> LegacyNight::CDrWorkDone(DoctorWorkDone done)
+Task<> LegacyNight::CDrWorkDone(Classic::RoleWork done)
 {
     m_steps.HeadTimerReset();
     co_await m_table.clock.Wait(kHold);
     Thank(m_steps);
     ClosePicker(u"CitizenDoctor"_s);
     SwitchSeatLightsOff(m_table);
-    if (m_table.IsSelf(done.doctor) && m_table.seating.SelfAlive())
-        PlaySeatEffect(m_table, done.saved, SeatEffect::kCitizenDoctor, DataSound::DoctorSpell);
+    if (m_table.IsSelf(done.holder) && m_table.seating.SelfAlive())
+        PlaySeatEffect(m_table, done.target, SeatEffect::kCitizenDoctor, DataSound::DoctorSpell);
 }
 
 void LegacyNight::RoleDone()
@@ -501,11 +501,11 @@ void LegacyNight::ProfessionalDoNothing(const Flag& wait)
     });
 }
 
-void LegacyNight::PsychiatristWorkDone(const Legacy::PsychiatristWorkDone& done)
+void LegacyNight::PsychiatristWorkDone(const Classic::RoleWork& done)
 {
     RoleDone();
-    if (done.isSilenced && m_table.IsSelf(done.psychiatrist))
-        PlaySeatEffect(m_table, done.silenced, SeatEffect::kPsychiatrist, DataSound::LecterSpell);
+    if (done.hasActed && m_table.IsSelf(done.holder))
+        PlaySeatEffect(m_table, done.target, SeatEffect::kPsychiatrist, DataSound::LecterSpell);
 }
 
 // The morning.

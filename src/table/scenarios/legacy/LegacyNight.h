@@ -31,18 +31,18 @@ private:
     Task<> GodFatherTurn(Legacy::GodFatherTurn turn);
     void GodFatherAimed(const SeatOf& aim);
     void GodFatherSelectedTarget(const Legacy::GodFatherSelectedTarget& shot);
-    Task<> WakeUp(const NightRole& role, RoleWake wake);
-    Task<> PlayRole(const NightRole& role, RoleWake wake, CancelToken token);
+    Task<> WakeUp(const NightRole& role, Classic::RoleTurn wake);
+    Task<> PlayRole(const NightRole& role, Classic::RoleTurn wake, CancelToken token);
 
     Task<> GFatherWorkDone();
     Task<> DrLecterWorkDone();
-    Task<> CDrWorkDone(DoctorWorkDone done);
+    Task<> CDrWorkDone(Classic::RoleWork done);
     void DetectiveWorkDone(const Legacy::DetectiveWorkDone& done);
     /// The board and the announcer thank the role, and the lights go out.
     void RoleDone();
     void ProfessionalWorkDone(const SeatOf& shot);
     void ProfessionalDoNothing(const Flag& wait);
-    void PsychiatristWorkDone(const Legacy::PsychiatristWorkDone& done);
+    void PsychiatristWorkDone(const Classic::RoleWork& done);
     void AneDieHardWork(const Classic::DieHardInquiry& announcement);
     void AnePsychiatristWork(const Classic::RoleWork& announcement);
     void AneDeads(const Payload::Deaths& deaths);
