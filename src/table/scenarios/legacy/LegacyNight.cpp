@@ -10,6 +10,7 @@
 #include "table/phases/NightFrame.h"
 #include "table/scenarios/classic/DieHard.h"
 #include "table/scenarios/classic/DieHardReportPanel.h"
+#include "table/scenarios/classic/Psychiatrist.h"
 #include "table/scenarios/legacy/LegacySetup.h"
 #include "table/scenarios/legacy/LegacySteps.h"
 #include "table/scenarios/mot/LoneShooter.h"
@@ -176,11 +177,11 @@ LegacyNight::LegacyNight(LegacySteps& steps, const LegacySetup& setup)
                                            m_table.services.layers);
 
     EventTable& events = m_table.events;
-    events.On(u"IntroductionNight"_s, Dispatch::Beside, this, &LegacyNight::IntroductionNight);
-    events.On(u"IntroductionNight/GodFatherHandUp"_s, Dispatch::Beside,
-              [this] { HandUp(kGodFather, u"Announcer/GodFather/HandUp"_s); });
-    events.On(u"IntroductionNight/DrLecterHandUp"_s, Dispatch::Beside,
-              [this] { HandUp(u"MafiaDoctor"_s, u"Announcer/MafiaDoctor/HandUp"_s); });
+    events.On(u"IntroductionNight"_s, Dispatch::Turn, this, &LegacyNight::IntroductionNight);
+    events.On(u"IntroductionNight/GodFatherHandUp"_s, Dispatch::Turn,
+              [this](CancelToken token) { return HandUp(kGodFather, std::move(token)); });
+    events.On(u"IntroductionNight/DrLecterHandUp"_s, Dispatch::Turn,
+              [this](CancelToken token) { return HandUp(u"MafiaDoctor"_s, std::move(token)); });
     events.On(u"IntroductionNightEnd"_s, Dispatch::Turn,
               [this](CancelToken token) { return EndIntroductionNight(m_table, std::move(token)); });
     events.On(u"GoingNight"_s, Dispatch::Turn, [this](CancelToken token) {
@@ -211,9 +212,11 @@ LegacyNight::LegacyNight(LegacySteps& steps, const LegacySetup& setup)
     events.On(u"ProfessionalWorkDone"_s, Dispatch::Beside, this, &LegacyNight::ProfessionalWorkDone);
     events.On(u"ProfessionalDoNothing"_s, Dispatch::Beside, this, &LegacyNight::ProfessionalDoNothing);
     events.On(u"PsychiatristWorkDone"_s, Dispatch::AfterTurn, &ReadSilence, this, &LegacyNight::PsychiatristWorkDone);
-    events.On(u"ANE.DieHardWork"_s, Dispatch::Beside, this, &LegacyNight::AneDieHardWork);
-    events.On(u"ANE.PsychiatristWork"_s, Dispatch::Beside, this, &LegacyNight::AnePsychiatristWork);
-    events.On(u"ANE.Deads"_s, Dispatch::Beside, this, &LegacyNight::AneDeads);
+    events.On(u"ANE.DieHardWork"_s, Dispatch::Turn, this, &LegacyNight::AneDieHardWork);
+    events.On(u"ANE.PsychiatristWork"_s, Dispatch::Turn, [this](Classic::RoleWork work, CancelToken token) {
+        return AnnounceSilence(m_table, std::move(work), std::move(token));
+    });
+    events.On(u"ANE.Deads"_s, Dispatch::Turn, this, &LegacyNight::AneDeads);
 }
 
 bool LegacyNight::KnowsMafia() const
@@ -229,39 +232,35 @@ void LegacyNight::ClosePicker(const QString& role)
 
 // The introduction night.
 
-void LegacyNight::IntroductionNight()
+Task<> LegacyNight::IntroductionNight(CancelToken token)
 {
-    m_table.events.StartTurn([this](CancelToken token) -> Task<> {
-        m_steps.Type(u"میریم برای شب معارفه"_s, 4s);
-        co_await Announce(m_table, u"Announcer/EyeClose/Introduction"_s, token, 100ms);
-        m_table.lights.GoingNight(u"شب معارفه"_s);
-        co_await m_table.clock.Wait(2s, token);
-        co_await Announce(m_table, u"Announcer/Mafia/WakeUp"_s, token, 100ms);
-        m_steps.Type(u"شب معارفه"_s);
-        if (!KnowsMafia() || !m_table.seating.Self() || m_table.seating.Self()->Side() != Words::Side::Mafia)
-            co_return;
-        for (const Classes::GamePlayerData& member : m_setup.MafiaPlayers()) {
-            if (ClassicPlayerCtr* player = m_table.seating.Find(member.Tag)) {
-                player->MarkTeammate();
-                player->Seat().SetupLight(true);
-            }
+    m_steps.Type(u"میریم برای شب معارفه"_s, 4s);
+    co_await Announce(m_table, u"Announcer/EyeClose/Introduction"_s, token, 100ms);
+    m_table.lights.GoingNight(u"شب معارفه"_s);
+    co_await m_table.clock.Wait(2s, token);
+    co_await Announce(m_table, u"Announcer/Mafia/WakeUp"_s, token, 100ms);
+    m_steps.Type(u"شب معارفه"_s);
+    if (!KnowsMafia() || !m_table.seating.Self() || m_table.seating.Self()->Side() != Words::Side::Mafia)
+        co_return;
+    for (const Classes::GamePlayerData& member : m_setup.MafiaPlayers()) {
+        if (ClassicPlayerCtr* player = m_table.seating.Find(member.Tag)) {
+            player->MarkTeammate();
+            player->Seat().SetupLight(true);
         }
-    });
+    }
 }
 
-void LegacyNight::HandUp(const QString& role, const QString& clip)
+Task<> LegacyNight::HandUp(QString role, CancelToken token)
 {
-    m_table.events.StartTurn([this, role, clip](CancelToken token) -> Task<> {
-        co_await Announce(m_table, clip, token, 200ms);
-        const auto& team = m_setup.MafiaPlayers();
-        const auto member = std::ranges::find(team, role, &Classes::GamePlayerData::Role);
-        ClassicPlayerCtr* player = member == team.end() ? nullptr : m_table.seating.Find(member->Tag);
-        if (player)
-            player->AsyncPlayReAction(kRaisedHand);
-        co_await m_table.clock.Wait(player ? 4500ms : 3000ms, token);
-        if (!token.IsCancelled())
-            SayThankYou(m_table);
-    });
+    co_await Announce(m_table, u"Announcer/%1/HandUp"_s.arg(role), token, 200ms);
+    const auto& team = m_setup.MafiaPlayers();
+    const auto member = std::ranges::find(team, role, &Classes::GamePlayerData::Role);
+    ClassicPlayerCtr* player = member == team.end() ? nullptr : m_table.seating.Find(member->Tag);
+    if (player)
+        player->AsyncPlayReAction(kRaisedHand);
+    co_await m_table.clock.Wait(player ? 4500ms : 3000ms, token);
+    if (!token.IsCancelled())
+        SayThankYou(m_table);
 }
 
 // The mafia.
@@ -510,61 +509,37 @@ void LegacyNight::PsychiatristWorkDone(const Classic::RoleWork& done)
 
 // The morning.
 
-void LegacyNight::AneDieHardWork(const Classic::DieHardInquiry& announcement)
+Task<> LegacyNight::AneDieHardWork(Classic::DieHardInquiry announcement, CancelToken token)
 {
     if (announcement.rolesOut)
         m_table.game.deathReport = QVariant::fromValue(*announcement.rolesOut);
-    m_table.events.StartTurn([this, isInquired = announcement.isInquired](CancelToken token) {
-        return ReadDieHardReport(m_table, m_table.panels.Find(PanelName::kDeathReport), isInquired, std::move(token));
-    });
+    co_await ReadDieHardReport(m_table, m_table.panels.Find(PanelName::kDeathReport), announcement.isInquired,
+                               std::move(token));
 }
 
-void LegacyNight::AnePsychiatristWork(const Classic::RoleWork& announcement)
+Task<> LegacyNight::AneDeads(Payload::Deaths deaths, CancelToken token)
 {
-    if (m_table.lights.IsNight())
-        m_table.lights.GoingDay(LightController::DayStatus(m_table.game.DayNumber));
-    m_table.events.StartTurn([this, announcement](CancelToken token) -> Task<> {
-        const ClassicPlayerCtr* silenced = m_table.seating.Find(announcement.target);
-        if (!announcement.hasActed || !silenced) {
-            m_steps.Type(u"شب گذشته، روانپزشک کسی رو ساکت نکرد"_s, 3s);
-            co_await Announce(m_table, u"Announcer/Psychiatrist/Decided/None"_s, token, 100ms);
-            co_return;
-        }
-        m_steps.Type(
-            TableText::WithNumber(u"روانپزشک تصمیم گرفت شماره "_s, silenced->Position(), u" امروز کاملا ساکت باشه"_s),
-            4s);
-        co_await Announce(m_table, u"Announcer/Psychiatrist/Decided"_s, token);
-        co_await Announce(m_table, NumberClip(silenced->Position()), token);
-        co_await Announce(m_table, u"Announcer/Today/BeQuiet"_s, token);
-        silenced->Seat().SetSilence(true);
-    });
-}
+    if (deaths.count < 1) {
+        m_steps.Type(u"شب گذشته هیچ کشته ای نداشتیم!"_s, 3s);
+        co_await Announce(m_table, u"Announcer/NoOne/"_s + deaths.noOneClip, token, 100ms);
+        co_return;
+    }
+    QList<ClassicPlayerCtr*> victims;
+    for (const QString& tag : deaths.tags)
+        victims.append(m_table.seating.Find(tag));
+    victims.removeAll(nullptr);
+    // The dead are out of the game from the first word.
+    const auto end = m_steps.Doom(victims);
 
-void LegacyNight::AneDeads(const Payload::Deaths& deaths)
-{
-    m_table.events.StartTurn([this, deaths](CancelToken token) -> Task<> {
-        if (deaths.count < 1) {
-            m_steps.Type(u"شب گذشته هیچ کشته ای نداشتیم!"_s, 3s);
-            co_await Announce(m_table, u"Announcer/NoOne/"_s + deaths.noOneClip, token, 100ms);
-            co_return;
-        }
-        QList<ClassicPlayerCtr*> victims;
-        for (const QString& tag : deaths.tags)
-            victims.append(m_table.seating.Find(tag));
-        victims.removeAll(nullptr);
-        // The dead are out of the game from the first word.
-        const auto end = m_steps.Doom(victims);
-
-        m_steps.Type(Markup::Plain(Utility::PosNumberConverter(deaths.count) + u" کشته در شب گذشته داشتیم"_s), 3s);
-        co_await Announce(m_table, u"Announcer/Death/%1"_s.arg(deaths.count), token, 100ms);
-        Markup names = Markup::Plain(u"خداحافظی می کنیم با بازیکن شماره "_s);
-        for (qsizetype index = 0; index < victims.size(); ++index)
-            names = names + TableText::WithNumber({}, victims[index]->Position(),
-                                                  index + 1 < victims.size() ? u" و "_s : QString());
-        m_steps.Type(names, std::chrono::seconds(deaths.count * 2 + 2));
-        co_await Announce(m_table, u"Announcer/Death/Bye"_s, token, 100ms);
-        co_await m_steps.DieTogether(victims, token);
-    });
+    m_steps.Type(Markup::Plain(Utility::PosNumberConverter(deaths.count) + u" کشته در شب گذشته داشتیم"_s), 3s);
+    co_await Announce(m_table, u"Announcer/Death/%1"_s.arg(deaths.count), token, 100ms);
+    Markup names = Markup::Plain(u"خداحافظی می کنیم با بازیکن شماره "_s);
+    for (qsizetype index = 0; index < victims.size(); ++index)
+        names = names + TableText::WithNumber({}, victims[index]->Position(),
+                                              index + 1 < victims.size() ? u" و "_s : QString());
+    m_steps.Type(names, std::chrono::seconds(deaths.count * 2 + 2));
+    co_await Announce(m_table, u"Announcer/Death/Bye"_s, token, 100ms);
+    co_await m_steps.DieTogether(victims, token);
 }
 
 } // namespace Legacy

@@ -25,8 +25,8 @@ public:
     LegacyNight(LegacySteps& steps, const LegacySetup& setup);
 
 private:
-    void IntroductionNight();
-    void HandUp(const QString& role, const QString& clip);
+    Task<> IntroductionNight(CancelToken token);
+    Task<> HandUp(QString role, CancelToken token);
     Task<> WakeUpGodFather(Flag shot);
     Task<> GodFatherTurn(Legacy::GodFatherTurn turn);
     void GodFatherAimed(const SeatOf& aim);
@@ -43,9 +43,8 @@ private:
     void ProfessionalWorkDone(const SeatOf& shot);
     void ProfessionalDoNothing(const Flag& wait);
     void PsychiatristWorkDone(const Classic::RoleWork& done);
-    void AneDieHardWork(const Classic::DieHardInquiry& announcement);
-    void AnePsychiatristWork(const Classic::RoleWork& announcement);
-    void AneDeads(const Payload::Deaths& deaths);
+    Task<> AneDieHardWork(Classic::DieHardInquiry announcement, CancelToken token);
+    Task<> AneDeads(Payload::Deaths deaths, CancelToken token);
 
     void ClosePicker(const QString& role);
     /// Whether this client knows the mafia, who then get their own timer.
