@@ -193,7 +193,7 @@ LegacyNight::LegacyNight(LegacySteps& steps, const LegacySetup& setup)
         return GodFatherTurn(Legacy::GodFatherTurn::Read(event, IsFiveSeats(m_table)));
     });
     events.On(u"GodFatherAimed"_s, Dispatch::Beside, this, &LegacyNight::GodFatherAimed);
-    events.On(u"GodFatherSelectedTarget"_s, Dispatch::Beside, this, &LegacyNight::GodFatherSelectedTarget);
+    events.On(u"GodFatherSelectedTarget"_s, Dispatch::Turn, this, &LegacyNight::GodFatherSelectedTarget);
     events.On(u"DrLecterSelectedTarget"_s, Dispatch::Beside, [this](const Payload::Player& doctor) {
         PlaySeatEffect(m_table, doctor.tag, SeatEffect::kMafiaDoctor, DataSound::LecterSpell);
     });
@@ -210,9 +210,12 @@ LegacyNight::LegacyNight(LegacySteps& steps, const LegacySetup& setup)
     events.On(u"DetectiveWorkDone"_s, Dispatch::AfterTurn, this, &LegacyNight::DetectiveWorkDone);
     events.On(u"DieHardWorkDone"_s, Dispatch::AfterTurn, this, &LegacyNight::RoleDone);
     events.On(u"ProfessionalWorkDone"_s, Dispatch::Beside, this, &LegacyNight::ProfessionalWorkDone);
-    events.On(u"ProfessionalDoNothing"_s, Dispatch::Beside, this, &LegacyNight::ProfessionalDoNothing);
+    events.On(u"ProfessionalDoNothing"_s, Dispatch::Turn, this, &LegacyNight::ProfessionalDoNothing);
     events.On(u"PsychiatristWorkDone"_s, Dispatch::AfterTurn, &ReadSilence, this, &LegacyNight::PsychiatristWorkDone);
-    events.On(u"ANE.DieHardWork"_s, Dispatch::Turn, this, &LegacyNight::AneDieHardWork);
+    events.On(u"ANE.DieHardWork"_s, Dispatch::Turn, [this](Classic::DieHardInquiry inquiry, CancelToken token) {
+        return ReadDieHardReport(m_table, m_table.panels.Find(PanelName::kDeathReport), std::move(inquiry),
+                                 std::move(token));
+    });
     events.On(u"ANE.PsychiatristWork"_s, Dispatch::Turn, [this](Classic::RoleWork work, CancelToken token) {
         return AnnounceSilence(m_table, std::move(work), std::move(token));
     });
@@ -341,25 +344,23 @@ void LegacyNight::GodFatherAimed(const SeatOf& aim)
         m_table.cross.AimAt(*target, 2s);
 }
 
-void LegacyNight::GodFatherSelectedTarget(const Legacy::GodFatherSelectedTarget& shot)
+Task<> LegacyNight::GodFatherSelectedTarget(Legacy::GodFatherSelectedTarget shot, CancelToken token)
 {
+    static const QHash<QString, QString> kKinds{{u"MafiaDoctor"_s, u"شلیک به دست دکتر لکتر"_s},
+                                                {u"SimpleMafia"_s, u"شلیک به دست مافیا ساده"_s},
+                                                {u"AutoShoot"_s, u"شلیک خودکار"_s}};
     m_steps.HeadTimerReset();
     ClosePicker(kGodFather);
-    m_table.events.StartTurn([this, shot](CancelToken token) -> Task<> {
-        static const QHash<QString, QString> kKinds{{u"MafiaDoctor"_s, u"شلیک به دست دکتر لکتر"_s},
-                                                    {u"SimpleMafia"_s, u"شلیک به دست مافیا ساده"_s},
-                                                    {u"AutoShoot"_s, u"شلیک خودکار"_s}};
-        m_steps.Type(u"هدف تایید شد"_s);
-        ClassicPlayerCtr* shooter = m_table.seating.Find(shot.shooter);
-        const ClassicPlayerCtr* target = m_table.seating.AtPosition(shot.position);
-        if (const auto kind = kKinds.find(shot.shooterKind); kind != kKinds.end() && target) {
-            m_table.toasts.AddToast(Warning, kind.value());
-            m_table.cross.AimAt(*target, 1s, Crosshair::Landing::Still);
-        }
-        if (shooter && target)
-            Shoot(m_table, *shooter, *target);
-        co_await m_steps.Bar(8s, 8s, 0s, token);
-    });
+    m_steps.Type(u"هدف تایید شد"_s);
+    ClassicPlayerCtr* shooter = m_table.seating.Find(shot.shooter);
+    const ClassicPlayerCtr* target = m_table.seating.AtPosition(shot.position);
+    if (const auto kind = kKinds.find(shot.shooterKind); kind != kKinds.end() && target) {
+        m_table.toasts.AddToast(Warning, kind.value());
+        m_table.cross.AimAt(*target, 1s, Crosshair::Landing::Still);
+    }
+    if (shooter && target)
+        Shoot(m_table, *shooter, *target);
+    co_await m_steps.Bar(8s, 8s, 0s, token);
 }
 
 // The roles.
@@ -486,18 +487,15 @@ void LegacyNight::ProfessionalWorkDone(const SeatOf& shot)
     });
 }
 
-void LegacyNight::ProfessionalDoNothing(const Flag& wait)
+Task<> LegacyNight::ProfessionalDoNothing(Flag wait, CancelToken token)
 {
-    const bool needWait = wait.isSet;
     SwitchSeatLightsOff(m_table);
     ClosePicker(u"Professional"_s);
     LowerCrosshair(m_table);
-    m_table.events.StartTurn([this, needWait](CancelToken token) -> Task<> {
-        if (needWait)
-            co_await m_table.clock.Wait(3s, token);
-        if (!token.IsCancelled())
-            Thank(m_steps);
-    });
+    if (wait.isSet)
+        co_await m_table.clock.Wait(3s, token);
+    if (!token.IsCancelled())
+        Thank(m_steps);
 }
 
 void LegacyNight::PsychiatristWorkDone(const Classic::RoleWork& done)
@@ -508,14 +506,6 @@ void LegacyNight::PsychiatristWorkDone(const Classic::RoleWork& done)
 }
 
 // The morning.
-
-Task<> LegacyNight::AneDieHardWork(Classic::DieHardInquiry announcement, CancelToken token)
-{
-    if (announcement.rolesOut)
-        m_table.game.deathReport = QVariant::fromValue(*announcement.rolesOut);
-    co_await ReadDieHardReport(m_table, m_table.panels.Find(PanelName::kDeathReport), announcement.isInquired,
-                               std::move(token));
-}
 
 Task<> LegacyNight::AneDeads(Payload::Deaths deaths, CancelToken token)
 {

@@ -30,7 +30,7 @@ private:
     Task<> WakeUpGodFather(Flag shot);
     Task<> GodFatherTurn(Legacy::GodFatherTurn turn);
     void GodFatherAimed(const SeatOf& aim);
-    void GodFatherSelectedTarget(const Legacy::GodFatherSelectedTarget& shot);
+    Task<> GodFatherSelectedTarget(Legacy::GodFatherSelectedTarget shot, CancelToken token);
     Task<> WakeUp(const NightRole& role, Classic::RoleTurn wake);
     Task<> PlayRole(const NightRole& role, Classic::RoleTurn wake, CancelToken token);
 
@@ -41,9 +41,8 @@ private:
     /// The board and the announcer thank the role, and the lights go out.
     void RoleDone();
     void ProfessionalWorkDone(const SeatOf& shot);
-    void ProfessionalDoNothing(const Flag& wait);
+    Task<> ProfessionalDoNothing(Flag wait, CancelToken token);
     void PsychiatristWorkDone(const Classic::RoleWork& done);
-    Task<> AneDieHardWork(Classic::DieHardInquiry announcement, CancelToken token);
     Task<> AneDeads(Payload::Deaths deaths, CancelToken token);
 
     void ClosePicker(const QString& role);
