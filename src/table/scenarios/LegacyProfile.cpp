@@ -17,7 +17,12 @@ TablePhrases::Day DayPhrases()
 
 TablePhrases::Night NightPhrases()
 {
-    return {};
+    // The psychiatrist's news take one line each, and the silence waits for the last call.
+    return {.nobodySilenced = {u"شب گذشته، روانپزشک کسی رو ساکت نکرد"_s, {}, 3s},
+            .afterNobodySilencedCall = 100ms,
+            .silencedTitle = {},
+            .silenced = {u"روانپزشک تصمیم گرفت شماره "_s, u" امروز کاملا ساکت باشه"_s, 4s},
+            .silencesOnceHeard = true};
 }
 
 TablePhrases::Cards CardPhrases()

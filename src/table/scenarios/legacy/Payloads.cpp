@@ -137,24 +137,24 @@ GodFatherSelectedTarget GodFatherSelectedTarget::Read(const TableEvent& event)
     return target;
 }
 
-RoleWake RoleWake::ReadSeats(const TableEvent& event)
+Classic::RoleTurn ReadWake(const TableEvent& event)
 {
     return {.holder = event.Text(1), .seats = event.Read<QList<int>>(2)};
 }
 
-RoleWake RoleWake::ReadSeatsAndUses(const TableEvent& event)
+Classic::RoleTurn ReadWakeWithUses(const TableEvent& event)
 {
     return {.holder = event.Text(1), .seats = event.Read<QList<int>>(2), .usesLeft = event.Text(3)};
 }
 
-RoleWake RoleWake::ReadUses(const TableEvent& event)
+Classic::RoleTurn ReadDieHardWake(const TableEvent& event)
 {
     return {.holder = event.Text(1), .usesLeft = event.Text(2)};
 }
 
-DoctorWorkDone DoctorWorkDone::Read(const TableEvent& event)
+Classic::RoleWork ReadSave(const TableEvent& event)
 {
-    return {.doctor = event.Text(1), .saved = event.Text(2)};
+    return {.hasActed = true, .target = event.Text(2), .holder = event.Text(1)};
 }
 
 DetectiveWorkDone DetectiveWorkDone::Read(const TableEvent& event)
@@ -167,11 +167,11 @@ DetectiveWorkDone DetectiveWorkDone::Read(const TableEvent& event)
             .answer = Words::Of<Answers::TableSign>(event.Text(4))};
 }
 
-PsychiatristWorkDone PsychiatristWorkDone::Read(const TableEvent& event)
+Classic::RoleWork ReadSilence(const TableEvent& event)
 {
     if (!event.Flag(1))
-        return {.psychiatrist = event.Text(2)};
-    return {.isSilenced = true, .psychiatrist = event.Text(2), .silenced = event.Text(3)};
+        return {.holder = event.Text(2)};
+    return {.hasActed = true, .target = event.Text(3), .holder = event.Text(2)};
 }
 
 SelectYourLastCard SelectYourLastCard::Read(const TableEvent& event)

@@ -181,30 +181,6 @@ struct GodFatherSelectedTarget
     bool operator==(const GodFatherSelectedTarget&) const = default;
 };
 
-/// A role wakes: its holder, the seats it may pick and, for some, what is left of its ability.
-struct RoleWake
-{
-    QString holder;
-    QList<int> seats;
-    QString usesLeft;
-
-    static RoleWake ReadSeats(const TableEvent& event);
-    /// The seats, then what is left in item 3: the detective at five seats, the psychiatrist.
-    static RoleWake ReadSeatsAndUses(const TableEvent& event);
-    /// The die-hard: what is left in item 2, and no seats.
-    static RoleWake ReadUses(const TableEvent& event);
-    bool operator==(const RoleWake&) const = default;
-};
-
-struct DoctorWorkDone
-{
-    QString doctor;
-    QString saved;
-
-    static DoctorWorkDone Read(const TableEvent& event);
-    bool operator==(const DoctorWorkDone&) const = default;
-};
-
 struct DetectiveWorkDone
 {
     bool hasAnswer = false;
@@ -216,15 +192,16 @@ struct DetectiveWorkDone
     bool operator==(const DetectiveWorkDone&) const = default;
 };
 
-struct PsychiatristWorkDone
-{
-    bool isSilenced = false;
-    QString psychiatrist;
-    QString silenced;
-
-    static PsychiatristWorkDone Read(const TableEvent& event);
-    bool operator==(const PsychiatristWorkDone&) const = default;
-};
+/// A role wakes: its holder and the seats it may pick, on no time of the server's.
+Classic::RoleTurn ReadWake(const TableEvent& event);
+/// The seats, then what is left in item 3: the detective at five seats, the psychiatrist.
+Classic::RoleTurn ReadWakeWithUses(const TableEvent& event);
+/// The die-hard: what is left in item 2, and no seats.
+Classic::RoleTurn ReadDieHardWake(const TableEvent& event);
+/// "CDrWorkDone": the doctor, and whom he saved.
+Classic::RoleWork ReadSave(const TableEvent& event);
+/// "PsychiatristWorkDone": whether he acted, the psychiatrist, and whom he silenced.
+Classic::RoleWork ReadSilence(const TableEvent& event);
 
 struct SelectYourLastCard
 {
