@@ -542,6 +542,27 @@ TEST_F(LegacyTest, OutsideTextStaysTextAndChaosRowsComeFromTheEvent)
     EXPECT_EQ(targets->Targets().value(0), 6) << "the picked player's seat, not 0";
 }
 
+TEST_F(LegacyTest, AChaosPickRunsOnTheTablesBarWhichTheOnlookersWatchLonger)
+{
+    for (const int seat : {4, 2}) {
+        game = SampleGame(9);
+        SitAt(seat);
+        Event("ChaosSelect", QList<int>{1, 4, 6}, QStringList{Tag(1), Tag(4), Tag(6)});
+        clock.Advance(500ms);
+        SeatPicker* picker = Picker(u"chaos"_s);
+        ASSERT_TRUE(picker);
+        EXPECT_EQ(picker->IsOpen(), seat == 4);
+        EXPECT_EQ(BoardText(), u"مرحله انتخاب شهروند"_s);
+        clock.Advance(13900ms);
+        EXPECT_TRUE(Table().timer.IsRunning()) << seat;
+        clock.Advance(200ms);
+        EXPECT_FALSE(picker->IsOpen());
+        EXPECT_EQ(Table().timer.IsRunning(), seat == 2) << "the one who picks has 14 seconds, the others 19";
+        clock.Advance(5s);
+        EXPECT_FALSE(Table().timer.IsRunning());
+    }
+}
+
 /// One whole game, with the local player at `seat`, that names every one of the table's events.
 class LegacyGameTest : public LegacyTest, public testing::WithParamInterface<int>
 {

@@ -5,6 +5,7 @@
 #include "table/GameState.h"
 #include "table/events/TableEvent.h"
 #include "table/frame/TableSnapshot.h"
+#include "table/phases/LastMove.h"
 #include "table/scenarios/LegacyProfile.h"
 #include "table/scenarios/legacy/Payloads.h"
 #include "wire/Json.h"
@@ -226,26 +227,32 @@ TEST_F(PayloadsTest, EachEventOfTheAllInOneTableDecodesToItsFields)
         Row(PlainEvent("PsychiatristWorkDone", "False", "P8"), Classic::RoleWork{false, {}, u"P8"_s}, &ReadSilence),
         Row(PlainEvent("ANE.Deads", "0", "Quiet"), Payload::Deaths{.count = 0, .noOneClip = u"Quiet"_s}),
         Row(PlainEvent("ANE.Deads", "1", QStringList{u"P6"_s}), Payload::Deaths{.count = 1, .tags = {u"P6"_s}}),
-        Row(PlainEvent("SelectYourLastCard", "P3", "5"), SelectYourLastCard{u"P3"_s, 5}),
+        Row(PlainEvent("SelectYourLastCard", "P3", "5"), Payload::LastCardDraw{u"P3"_s, 5}, &ReadDraw),
         Row(PlainEvent("PlayerSelectedLastCard", "P3", "0", card),
             Payload::LastCardChosen{u"P3"_s, 0, {.CardNameEn = u"GreenPath"_s}}, &ReadChosenCard),
         // A card's work is a list whose entries are each enciphered once more; what follows the owner is the card's.
         Row(PlainEvent("LastCardWorkInDay", Nested({u"BeautifulMind"_s, u"P3"_s, Json::Write(roles), u"[1,2]"_s})),
-            LastCardWork{.type = u"BeautifulMind"_s, .owner = u"P3"_s, .roles = roles, .seats = {1, 2}},
-            &LastCardWork::ReadDay),
+            CardWork{.card = u"BeautifulMind"_s, .owner = u"P3"_s, .data = {Json::Write(roles), u"[1,2]"_s}},
+            &CardWork::Untimed),
         Row(PlainEvent("LastCardWorkInDay", Nested({u"Lie13"_s, u"P3"_s, u"[\"a\",\"b\"]"_s})),
-            LastCardWork{.type = u"Lie13"_s, .owner = u"P3"_s, .lies = {u"a"_s, u"b"_s}}, &LastCardWork::ReadDay),
+            CardWork{.card = u"Lie13"_s, .owner = u"P3"_s, .data = {u"[\"a\",\"b\"]"_s}}, &CardWork::Untimed),
         Row(PlainEvent("LastCardWorkInDay", Nested({u"Insomnia"_s, u"P3"_s})),
-            LastCardWork{.type = u"Insomnia"_s, .owner = u"P3"_s}, &LastCardWork::ReadDay),
+            CardWork{.card = u"Insomnia"_s, .owner = u"P3"_s}, &CardWork::Untimed),
         Row(PlainEvent("LastCardWorkInNight", Nested({u"FinalShot"_s, u"P3"_s, u"[4]"_s})),
-            LastCardWork{.type = u"FinalShot"_s, .owner = u"P3"_s, .seats = {4}}, &LastCardWork::ReadNight),
-        Row(PlainEvent("DeathLottery", lottery), Lottery{lottery}),
+            CardWork{.card = u"FinalShot"_s, .owner = u"P3"_s, .data = {u"[4]"_s}}, &CardWork::Untimed),
+        Row(PlainEvent("DeathLottery", lottery), Payload::DeathLottery{lottery}, &ReadLottery),
         // Unlike the other tables', an ended talk names nobody.
-        Row(PlainEvent("RequestedEndChaos", "True"), EndChaosVote{true}),
+        Row(PlainEvent("RequestedEndChaos", "True"), Payload::EndChaosRequest{true}, &ReadEndChaos),
         Row(PlainEvent("ChaosTalking", QStringList{u"P1"_s, u"P4"_s}), Tags{{u"P1"_s, u"P4"_s}}),
+        // The seats and the tags come side by side.
         Row(PlainEvent("ChaosSelect", QList{1, 4}, QStringList{u"P1"_s, u"P4"_s}),
-            ChaosSelect{{1, 4}, {u"P1"_s, u"P4"_s}}),
-        Row(PlainEvent("FinalSelectChaos", "P4", QList{1, 4}), FinalSelectChaos{u"P4"_s, {1, 4}}),
+            Payload::ChaosSelect{
+                .chaos = {.PlayerInChaos = {{.Tag = u"P1"_s, .Position = 1}, {.Tag = u"P4"_s, .Position = 4}}}},
+            &ReadChaosSelect),
+        Row(PlainEvent("FinalSelectChaos", "P4", QList{1, 4}),
+            Payload::FinalChaosSelect{.selector = u"P4"_s,
+                                      .chaos = {.PlayerInChaos = {{.Position = 1}, {.Position = 4}}}},
+            &ReadFinalSelect),
         Row(PlainEvent("EndGameAndShowRoles", "MafiaWinner", team),
             Payload::Winner{true, QList<Classes::GamePlayerDataDto>{{.Tag = u"P1"_s, .Role = u"GodFather"_s},
                                                                     {.Tag = u"P2"_s, .Role = u"Nato"_s}}}),

@@ -32,7 +32,7 @@ TablePhrases::Cards CardPhrases()
 
 TablePhrases::Chaos ChaosPhrases()
 {
-    return {};
+    return {.pickerBar = FixedBar(14s, 9s, 14s), .onlookerBar = FixedBar(19s, 14s, 19s)};
 }
 
 TablePhrases::Frame FramePhrases()

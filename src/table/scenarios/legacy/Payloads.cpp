@@ -174,9 +174,14 @@ Classic::RoleWork ReadSilence(const TableEvent& event)
     return {.hasActed = true, .target = event.Text(3), .holder = event.Text(2)};
 }
 
-SelectYourLastCard SelectYourLastCard::Read(const TableEvent& event)
+Payload::LastCardDraw ReadDraw(const TableEvent& event)
 {
-    return {.chooser = event.Text(1), .cards = event.Number(2)};
+    return {.selector = event.Text(1), .cardCount = event.Number(2)};
+}
+
+Payload::DeathLottery ReadLottery(const TableEvent& event)
+{
+    return {.entries = event.Read<QList<Classes::DeathLottery>>(1)};
 }
 
 Payload::LastCardChosen ReadChosenCard(const TableEvent& event)
@@ -187,36 +192,7 @@ Payload::LastCardChosen ReadChosenCard(const TableEvent& event)
             .card = {.CardNameEn = card.NameEn, .CardNameFa = card.NameFa, .CardGemColor = card.GemColor}};
 }
 
-LastCardWork LastCardWork::ReadDay(const TableEvent& event)
-{
-    const Message inner = event.Nested(1);
-    LastCardWork work{.type = inner.GameRoom(0), .owner = inner.GameRoom(1)};
-    if (work.type == u"BeautifulMind") {
-        work.roles = inner.GameRoom<QList<Classes::Roles>>(2);
-        work.seats = inner.GameRoom<QList<int>>(3);
-    } else if (work.type == u"GreenPath" || work.type == u"RedCarpet") {
-        work.seats = inner.GameRoom<QList<int>>(2);
-    } else if (work.type == u"Lie13") {
-        work.lies = inner.GameRoom<QStringList>(2);
-    }
-    return work;
-}
-
-LastCardWork LastCardWork::ReadNight(const TableEvent& event)
-{
-    const Message inner = event.Nested(1);
-    LastCardWork work{.type = inner.GameRoom(0), .owner = inner.GameRoom(1)};
-    if (work.type == u"FinalShot")
-        work.seats = inner.GameRoom<QList<int>>(2);
-    return work;
-}
-
-Lottery Lottery::Read(const TableEvent& event)
-{
-    return {.entries = event.Read<QList<Classes::DeathLottery>>(1)};
-}
-
-EndChaosVote EndChaosVote::Read(const TableEvent& event)
+Payload::EndChaosRequest ReadEndChaos(const TableEvent& event)
 {
     return {.isEnded = event.Flag(1)};
 }
@@ -226,14 +202,22 @@ Tags Tags::Read(const TableEvent& event)
     return {.tags = event.Read<QStringList>(1)};
 }
 
-ChaosSelect ChaosSelect::Read(const TableEvent& event)
+Payload::ChaosSelect ReadChaosSelect(const TableEvent& event)
 {
-    return {.seats = event.Read<QList<int>>(1), .tags = event.Read<QStringList>(2)};
+    const auto seats = event.Read<QList<int>>(1);
+    const auto tags = event.Read<QStringList>(2);
+    Payload::ChaosSelect select;
+    for (qsizetype row = 0; row < std::min(seats.size(), tags.size()); ++row)
+        select.chaos.PlayerInChaos.append(Classes::PlayerInChaos{.Tag = tags[row], .Position = seats[row]});
+    return select;
 }
 
-FinalSelectChaos FinalSelectChaos::Read(const TableEvent& event)
+Payload::FinalChaosSelect ReadFinalSelect(const TableEvent& event)
 {
-    return {.selector = event.Text(1), .seats = event.Read<QList<int>>(2)};
+    Payload::FinalChaosSelect select{.selector = event.Text(1)};
+    for (const int seat : event.Read<QList<int>>(2))
+        select.chaos.PlayerInChaos.append(Classes::PlayerInChaos{.Position = seat});
+    return select;
 }
 
 Payload::Rewards ReadPersonalRewards(const TableEvent& event)

@@ -203,48 +203,15 @@ Classic::RoleWork ReadSave(const TableEvent& event);
 /// "PsychiatristWorkDone": whether he acted, the psychiatrist, and whom he silenced.
 Classic::RoleWork ReadSilence(const TableEvent& event);
 
-struct SelectYourLastCard
-{
-    QString chooser;
-    int cards = 0;
-
-    static SelectYourLastCard Read(const TableEvent& event);
-    bool operator==(const SelectYourLastCard&) const = default;
-};
+/// "SelectYourLastCard" and both death lotteries, which leave the time to the table.
+Payload::LastCardDraw ReadDraw(const TableEvent& event);
+Payload::DeathLottery ReadLottery(const TableEvent& event);
 
 /// "PlayerSelectedLastCard", whose card comes as the deck holds it.
 Payload::LastCardChosen ReadChosenCard(const TableEvent& event);
 
-/// "LastCardWorkInDay" and "LastCardWorkInNight": a list whose entries are each enciphered once more.
-struct LastCardWork
-{
-    QString type;
-    QString owner;
-    QList<Classes::Roles> roles;
-    QList<int> seats;
-    QStringList lies;
-
-    static LastCardWork ReadDay(const TableEvent& event);
-    static LastCardWork ReadNight(const TableEvent& event);
-    bool operator==(const LastCardWork&) const = default;
-};
-
-struct Lottery
-{
-    QList<Classes::DeathLottery> entries;
-
-    static Lottery Read(const TableEvent& event);
-    bool operator==(const Lottery&) const = default;
-};
-
 /// "RequestedEndChaos": whether the last request ended the talk. It names no talkers.
-struct EndChaosVote
-{
-    bool isEnded = false;
-
-    static EndChaosVote Read(const TableEvent& event);
-    bool operator==(const EndChaosVote&) const = default;
-};
+Payload::EndChaosRequest ReadEndChaos(const TableEvent& event);
 
 /// "ChaosTalking" and "RetryChaosTalking": the talkers; "LeaversKickedOut": those who have left for good.
 struct Tags
@@ -255,23 +222,10 @@ struct Tags
     bool operator==(const Tags&) const = default;
 };
 
-struct ChaosSelect
-{
-    QList<int> seats;
-    QStringList tags;
-
-    static ChaosSelect Read(const TableEvent& event);
-    bool operator==(const ChaosSelect&) const = default;
-};
-
-struct FinalSelectChaos
-{
-    QString selector;
-    QList<int> seats;
-
-    static FinalSelectChaos Read(const TableEvent& event);
-    bool operator==(const FinalSelectChaos&) const = default;
-};
+/// "ChaosSelect": the seats of those in chaos, and their tags in the same order.
+Payload::ChaosSelect ReadChaosSelect(const TableEvent& event);
+/// "FinalSelectChaos": the final selector, and the seats of those in chaos.
+Payload::FinalChaosSelect ReadFinalSelect(const TableEvent& event);
 
 /// "SoloRewardAndFinish": the lone result of a leaver, under the Personal key set.
 Payload::Rewards ReadPersonalRewards(const TableEvent& event);
