@@ -65,11 +65,12 @@ ReconnectDataCompletion ReconnectDataCompletion::Read(const TableEvent& event)
 
 Payload::TalkTurn ReadTalkTurn(const TableEvent& event)
 {
-    Payload::TalkTurn turn{.talker = event.Text(1), .time = Seconds(event.Number(5)), .isLast = IsLast(event.Text(2))};
-    turn.talkers = {{.UserTag = turn.talker, .IsSilence = IsWord(event, 4, u"Silenced")}};
-    for (const Classes::AllowedChallenges& allowed : event.Read<QList<Classes::AllowedChallenges>>(3))
-        turn.challenges.append({.UserTag = allowed.UserTag, .AvailableChallenges = allowed.AvailableChallenges});
-    return turn;
+    const QString talker = event.Text(1);
+    return {.talker = talker,
+            .talkers = {{.UserTag = talker, .IsSilence = IsWord(event, 4, u"Silenced")}},
+            .challenges = event.Read<QList<Classes::ClassicAllowedChallenges>>(3),
+            .time = Seconds(event.Number(5)),
+            .isLast = IsLast(event.Text(2))};
 }
 
 Payload::ChallengeTurn ReadChallengeTurn(const TableEvent& event)
