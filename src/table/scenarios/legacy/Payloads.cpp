@@ -12,12 +12,18 @@ bool IsWord(const TableEvent& event, int item, QStringView word)
     return event.Text(item) == word;
 }
 
-} // namespace
-
+/// "False" alone says that somebody speaks after this one.
 bool IsLast(const QString& text)
 {
     return text != u"False";
 }
+
+Classes::TurnTimeData Seconds(int seconds)
+{
+    return {.Duration = float(seconds)};
+}
+
+} // namespace
 
 Flag Flag::Read(const TableEvent& event)
 {
@@ -38,26 +44,27 @@ TableSnapshot ReadStanding(const TableEvent& event)
     return {.dayNumber = event.Number(3), .phase = TableSnapshot::Phase{.isDay = IsWord(event, 2, u"Day")}};
 }
 
-TalkingTurn TalkingTurn::Read(const TableEvent& event)
+Payload::TalkTurn ReadTalkTurn(const TableEvent& event)
 {
-    return {.talker = event.Text(1),
-            .isLast = IsLast(event.Text(2)),
-            .challengers = event.Read<QList<Classes::AllowedChallenges>>(3),
-            .isSilenced = IsWord(event, 4, u"Silenced"),
-            .talkTime = event.Number(5)};
+    const QString talker = event.Text(1);
+    return {.talker = talker,
+            .talkers = {{.UserTag = talker, .IsSilence = IsWord(event, 4, u"Silenced")}},
+            .challenges = event.Read<QList<Classes::ClassicAllowedChallenges>>(3),
+            .time = Seconds(event.Number(5)),
+            .isLast = IsLast(event.Text(2))};
 }
 
-ChallengeTurn ChallengeTurn::Read(const TableEvent& event)
+Payload::ChallengeTurn ReadChallengeTurn(const TableEvent& event)
 {
-    return {.talker = event.Text(1), .isLast = IsLast(event.Text(2)), .talkTime = event.Number(3)};
+    return {.talker = event.Text(1), .time = Seconds(event.Number(3)), .isLast = IsLast(event.Text(2))};
 }
 
-DefenseTurn DefenseTurn::Read(const TableEvent& event)
+Payload::DefenceTurn ReadDefenceTurn(const TableEvent& event)
 {
     return {.defender = event.Text(1),
+            .time = Seconds(event.Number(4)),
             .isLast = IsLast(event.Text(2)),
-            .isSilenced = IsWord(event, 3, u"Silenced"),
-            .talkTime = event.Number(4)};
+            .isSilenced = IsWord(event, 3, u"Silenced")};
 }
 
 Payload::SkippedDefence ReadSkip(const TableEvent& event)
@@ -83,12 +90,20 @@ FirstVotingFor FirstVotingFor::Read(const TableEvent& event)
     return {.candidate = event.Text(1), .isGreenPath = event.Flag(2), .isRedCarpet = event.Flag(3)};
 }
 
-VoteCount VoteCount::Read(const TableEvent& event)
+Payload::FirstVoteCount ReadFirstVoteCount(const TableEvent& event)
 {
-    VoteCount count{
-        .result = Words::Of<Answers::LegacyVote>(event.Text(1)), .votes = event.Number(2), .candidate = event.Text(3)};
-    if (count.result == Answers::LegacyVote::SelectLastCard)
-        count.cardsToDeal = event.Number(4);
+    return {.votes = event.Number(2), .mustDefend = !IsWord(event, 1, u"NoNeedDefend"), .accused = event.Text(3)};
+}
+
+Payload::ExitVoteCount ReadExitVoteCount(const TableEvent& event)
+{
+    const QString word = event.Text(1);
+    Payload::ExitVoteCount count{.votes = event.Number(2),
+                                 .result = word == u"Disconnected" ? Answers::ExitVote::Dc
+                                                                   : Words::Of<Answers::ExitVote>(word),
+                                 .defender = event.Text(3)};
+    if (count.result == Answers::ExitVote::SelectLastCard)
+        count.cardCount = event.Number(4);
     return count;
 }
 
@@ -97,9 +112,9 @@ WakingUpMayor WakingUpMayor::Read(const TableEvent& event)
     return {.mayor = event.Text(1), .isFree = IsWord(event, 2, u"False"), .defenders = event.Read<QList<int>>(3)};
 }
 
-SecondVotingInNight SecondVotingInNight::Read(const TableEvent& event)
+Payload::NightVote ReadNightVote(const TableEvent& event)
 {
-    return {.candidate = event.Text(1), .voters = event.Read<QStringList>(2)};
+    return {.target = event.Text(1), .voters = event.Read<QStringList>(2)};
 }
 
 MayorExpels MayorExpels::Read(const TableEvent& event)

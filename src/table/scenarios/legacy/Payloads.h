@@ -22,9 +22,6 @@ class TableEvent;
 /// where the order is not that of the fields.
 namespace Legacy {
 
-/// "False" alone says that somebody speaks after this one.
-bool IsLast(const QString& text);
-
 /// One flag: "WakeUpGodFather", whether the mafia may shoot; "ProfessionalDoNothing", whether the thanks wait.
 struct Flag
 {
@@ -40,39 +37,11 @@ std::optional<Payload::OwnPlayer> ReadOwnPlayer(const TableEvent& event);
 /// "ReconnectDataCompletion": the day's number, and whether it is day. Item 1 is not used.
 TableSnapshot ReadStanding(const TableEvent& event);
 
-struct TalkingTurn
-{
-    QString talker;
-    bool isLast = true;
-    QList<Classes::AllowedChallenges> challengers;
-    bool isSilenced = false;
-    int talkTime = 0;
-
-    static TalkingTurn Read(const TableEvent& event);
-    bool operator==(const TalkingTurn&) const = default;
-};
-
-struct ChallengeTurn
-{
-    QString talker;
-    bool isLast = true;
-    int talkTime = 0;
-
-    static ChallengeTurn Read(const TableEvent& event);
-    bool operator==(const ChallengeTurn&) const = default;
-};
-
-struct DefenseTurn
-{
-    QString defender;
-    bool isLast = true;
-    bool isSilenced = false;
-    int talkTime = 0;
-
-    static DefenseTurn Read(const TableEvent& event);
-    bool operator==(const DefenseTurn&) const = default;
-};
-
+/// The day's turns, read into the shared records: the turn time holds the seconds that the server gives, and a
+/// silenced talker is the one talker listed, as silent.
+Payload::TalkTurn ReadTalkTurn(const TableEvent& event);
+Payload::ChallengeTurn ReadChallengeTurn(const TableEvent& event);
+Payload::DefenceTurn ReadDefenceTurn(const TableEvent& event);
 /// "SkippedTalkingTurn" and "SkippedDefenseTurn" alike: the tag, whether nobody follows, and whether the server
 /// skipped the turn of one who had dropped.
 Payload::SkippedDefence ReadSkip(const TableEvent& event);
@@ -105,17 +74,10 @@ struct FirstVotingFor
     bool operator==(const FirstVotingFor&) const = default;
 };
 
-/// The two counts of a day's vote: "CountingFirstVote" and "CountingSecondVoteInDay".
-struct VoteCount
-{
-    Answers::LegacyVote result = Answers::LegacyVote::Unknown;
-    int votes = 0;
-    QString candidate;   ///< Item 3.
-    int cardsToDeal = 0; ///< Item 4, read only for `SelectLastCard`.
-
-    static VoteCount Read(const TableEvent& event);
-    bool operator==(const VoteCount&) const = default;
-};
+/// The two counts of a day's vote, whose result comes first: "NoNeedDefend" alone spares the defence, and a defender
+/// who dropped is "Disconnected".
+Payload::FirstVoteCount ReadFirstVoteCount(const TableEvent& event);
+Payload::ExitVoteCount ReadExitVoteCount(const TableEvent& event);
 
 struct WakingUpMayor
 {
@@ -127,14 +89,8 @@ struct WakingUpMayor
     bool operator==(const WakingUpMayor&) const = default;
 };
 
-struct SecondVotingInNight
-{
-    QString candidate;
-    QStringList voters;
-
-    static SecondVotingInNight Read(const TableEvent& event);
-    bool operator==(const SecondVotingInNight&) const = default;
-};
+/// "SecondVotingInNight": the candidate and those who may vote, on the table's own bar.
+Payload::NightVote ReadNightVote(const TableEvent& event);
 
 /// "MayorSelectedExitVote": the seat that the Mayor sends out.
 struct MayorExpels
