@@ -55,6 +55,14 @@ struct TablePhrases
     /// The night: the mafia, the roles and their answers, and the morning's news.
     struct Night
     {
+        /// The morning's word that the psychiatrist silenced nobody, and the breath after its call.
+        Line nobodySilenced = {QStringLiteral("روانپزشک"), QStringLiteral("کسی رو ساکت نکرد"), 1500ms, 1500ms};
+        std::chrono::milliseconds afterNobodySilencedCall{};
+        /// Whom he silenced, under the title where there is one; the seat's badge comes with the last call, or
+        /// once it has been heard.
+        QString silencedTitle = QStringLiteral("روان پزشک تصمیم گرفت");
+        SeatLine silenced = {QStringLiteral("امروز شماره "), QStringLiteral(" ساکت باشه"), 2s};
+        bool silencesOnceHeard = false;
     } night;
     /// The last-move cards and the death lottery.
     struct Cards

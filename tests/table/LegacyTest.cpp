@@ -287,6 +287,23 @@ TEST_F(LegacyTest, ARejoinNamesTheDayOrNightItLandsIn)
     }
 }
 
+TEST_F(LegacyTest, ARejoinRestoresTheDieHardsReportAndOnlyAMafiaPlayerReadsHisTeam)
+{
+    SitAt(4);
+    game.dieHardReport = {game.roles[2]};
+    Event("ReconnectingData", game.gameId, game.roles, game.dieHardReport, game.players, "not a list");
+    EXPECT_THAT(OwnActions(), ElementsAre("ReconnectSetupFinish")) << "a citizen leaves the team's item alone";
+    EXPECT_EQ(Table().game.deathReport.value<QList<Classes::Roles>>(), game.dieHardReport);
+    EXPECT_EQ(voice.joins, 0) << "nor does it join the voice channel, which this table leaves alone";
+
+    SitAt(2);
+    const QList<Classes::GamePlayerData> team{game.Seat(2), game.Seat(3)};
+    Event("ReconnectingData", game.gameId, game.roles, game.dieHardReport, game.players, team);
+    EXPECT_THAT(OwnActions(), ElementsAre("ReconnectSetupFinish"));
+    EXPECT_TRUE(Player(3).IsTeammate());
+    EXPECT_FALSE(Player(1).IsTeammate()) << "the rejoin's team stands in for the one told before";
+}
+
 TEST_F(LegacyTest, ANewGamesCountStartsAtTheFirstDaySoItsFirstNightIsTheFirst)
 {
     SitAt(4);

@@ -38,10 +38,12 @@ void DieHard::DieHardWorkDone()
     FinishRoleWork(m_table, m_picker);
 }
 
-Task<> ReadDieHardReport(TableContext& table, TablePanel* report, bool isInquired, CancelToken token)
+Task<> ReadDieHardReport(TableContext& table, TablePanel* report, Classic::DieHardInquiry inquiry, CancelToken token)
 {
     const TablePhrases& phrases = table.profile.phrases;
-    if (!isInquired) {
+    if (inquiry.rolesOut)
+        table.game.deathReport = QVariant::fromValue(*inquiry.rolesOut);
+    if (!inquiry.isInquired) {
         if (phrases.dieHardPassed) {
             WriteOnBoard(table, *phrases.dieHardPassed);
             co_await Announce(table, u"Announcer/DieHard/Inquired/Not"_s, token, phrases.afterReportCall);
@@ -73,7 +75,5 @@ Task<> ReadDieHardReport(TableContext& table, TablePanel* report, bool isInquire
 Task<> DieHard::AnnounceDieHardWork(Classic::DieHardInquiry inquiry)
 {
     m_table.announcer.Stop();
-    if (inquiry.isInquired && inquiry.rolesOut)
-        m_table.game.deathReport = QVariant::fromValue(*inquiry.rolesOut);
-    co_await ReadDieHardReport(m_table, &m_report, inquiry.isInquired);
+    co_await ReadDieHardReport(m_table, &m_report, std::move(inquiry));
 }

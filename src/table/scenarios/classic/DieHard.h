@@ -10,8 +10,9 @@ class TableContext;
 class TablePanel;
 
 /// The morning tells what the die-hard asked: the roles out of the game, each with its count, while `report` shows
-/// them, which the game's state holds already.
-Task<> ReadDieHardReport(TableContext& table, TablePanel* report, bool isInquired, CancelToken token = {});
+/// them, which the game's state holds from here.
+Task<> ReadDieHardReport(TableContext& table, TablePanel* report, Classic::DieHardInquiry inquiry,
+                         CancelToken token = {});
 
 /// The die-hard may ask which roles have left the game; the morning tells everybody.
 class DieHard

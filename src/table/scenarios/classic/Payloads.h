@@ -34,6 +34,7 @@ struct RoleTurn
 
     static RoleTurn Read(const TableEvent& event);
     static RoleTurn ReadWithUses(const TableEvent& event);
+    bool operator==(const RoleTurn&) const = default;
 };
 
 /// "DieHardTurn".
@@ -61,8 +62,11 @@ struct RoleWork
     bool hasActed = false;
     /// When it acted.
     QString target;
+    /// Who holds the role, where the event names him.
+    QString holder = {};
 
     static RoleWork Read(const TableEvent& event);
+    bool operator==(const RoleWork&) const = default;
 };
 
 /// "FinalShotDone".

@@ -44,23 +44,33 @@ void Psychiatrist::PsychiatristWorkDone(const Classic::RoleWork& work)
 Task<> Psychiatrist::AnnouncePsychiatristWork(Classic::RoleWork work)
 {
     m_table.announcer.Stop();
-    if (m_table.lights.IsNight())
-        m_table.lights.GoingDay(LightController::DayStatus(m_table.game.DayNumber));
+    co_await AnnounceSilence(m_table, std::move(work));
+}
 
-    if (!work.hasActed) {
-        m_table.board.WritingOnBoard(u"روانپزشک"_s, u"کسی رو ساکت نکرد"_s, 1500ms, 1500ms);
-        m_table.announcer.Play(u"Announcer/Psychiatrist/Decided/None"_s);
+Task<> AnnounceSilence(TableContext& table, Classic::RoleWork work, CancelToken token)
+{
+    const TablePhrases::Night& phrases = table.profile.phrases.night;
+    if (table.lights.IsNight())
+        table.lights.GoingDay(LightController::DayStatus(table.game.DayNumber));
+
+    const ClassicPlayerCtr* silenced = work.hasActed ? table.seating.Find(work.target) : nullptr;
+    if (!silenced) {
+        WriteOnBoard(table, phrases.nobodySilenced);
+        co_await Announce(table, u"Announcer/Psychiatrist/Decided/None"_s, token, phrases.afterNobodySilencedCall);
         co_return;
     }
-
-    const ClassicPlayerCtr* silenced = m_table.seating.Find(work.target);
-    if (!silenced)
-        co_return;
-    m_table.board.WritingOnBoard(u"روان پزشک تصمیم گرفت"_s,
-                                 TableText::WithNumber(u"امروز شماره "_s, silenced->Position(), u" ساکت باشه"_s), 2s,
-                                 2s);
-    co_await m_table.announcer.PlayAsync(u"Announcer/Psychiatrist/Decided"_s);
-    co_await m_table.announcer.PlayAsync(NumberClip(silenced->Position()));
-    m_table.announcer.Play(u"Announcer/Today/BeQuiet"_s);
+    const int seat = silenced->Position();
+    if (phrases.silencedTitle.isEmpty())
+        WriteOnBoard(table, phrases.silenced, seat);
+    else
+        table.board.WritingOnBoard(phrases.silencedTitle,
+                                   TableText::WithNumber(phrases.silenced.before, seat, phrases.silenced.after), 2s,
+                                   phrases.silenced.time);
+    co_await Announce(table, u"Announcer/Psychiatrist/Decided"_s, token);
+    co_await Announce(table, NumberClip(seat), token);
+    if (phrases.silencesOnceHeard)
+        co_await Announce(table, u"Announcer/Today/BeQuiet"_s, token);
+    else
+        table.announcer.Play(u"Announcer/Today/BeQuiet"_s);
     silenced->Seat().SetSilence(true);
 }

@@ -7,6 +7,9 @@
 class SeatPicker;
 class TableContext;
 
+/// The morning tells whom the psychiatrist silenced for the day, if anybody, in the table's words; day breaks for it.
+Task<> AnnounceSilence(TableContext& table, Classic::RoleWork work, CancelToken token = {});
+
 /// The psychiatrist may silence a player for the coming day; the morning tells whom.
 class Psychiatrist
 {

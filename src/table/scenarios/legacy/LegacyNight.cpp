@@ -10,6 +10,7 @@
 #include "table/phases/NightFrame.h"
 #include "table/scenarios/classic/DieHard.h"
 #include "table/scenarios/classic/DieHardReportPanel.h"
+#include "table/scenarios/classic/Psychiatrist.h"
 #include "table/scenarios/legacy/LegacySetup.h"
 #include "table/scenarios/legacy/LegacySteps.h"
 #include "table/scenarios/mot/LoneShooter.h"
@@ -38,14 +39,14 @@ struct NightRole
     /// The detective's call comes to every ear.
     bool unmutes = false;
     /// Reads the holder, the seats and what is left of the ability; at five seats the detective's count comes too.
-    RoleWake (*read)(const TableEvent&) = &RoleWake::ReadSeats;
-    RoleWake (*readAtFiveSeats)(const TableEvent&) = nullptr;
+    Classic::RoleTurn (*read)(const TableEvent&) = &ReadWake;
+    Classic::RoleTurn (*readAtFiveSeats)(const TableEvent&) = nullptr;
     QString wakeText;
     QString wakeClip;
     QString holderText;
     QString othersText;
     /// What the living holder may choose tonight, or the notice that he has nothing to choose.
-    void (*choose)(const TableContext&, const RoleWake&, ::RoleTurn&);
+    void (*choose)(const TableContext&, const Classic::RoleTurn&, ::RoleTurn&);
     /// The holder's seat stays dark, and the team's lights and speakers go out at the end.
     bool isUnmarked = false;
     TimerBar holderBar = FixedBar(19s, 12s, 19s);
@@ -75,7 +76,7 @@ const NightRole kRoles[] = {
      .holderText = u"در انتظار طبابت شما..."_s,
      .othersText = u"در انتظار طبابت دکتر لکتر..."_s,
      .choose =
-         [](const TableContext& table, const RoleWake& wake, ::RoleTurn& turn) {
+         [](const TableContext& table, const Classic::RoleTurn& wake, ::RoleTurn& turn) {
              if (wake.seats.isEmpty()) {
                  turn.isBlocked = true;
                  turn.blockedNotice = u"دیگه کسی نمونده که نجاتش بدی"_s;
@@ -94,20 +95,20 @@ const NightRole kRoles[] = {
      .holderText = u"در انتظار طبابت شما..."_s,
      .othersText = u"در انتظار طبابت دکتر..."_s,
      .choose =
-         [](const TableContext&, const RoleWake& wake, ::RoleTurn& turn) {
+         [](const TableContext&, const Classic::RoleTurn& wake, ::RoleTurn& turn) {
              turn.warning = u"خودت رو یکبار و دیگران رو هر چندبار می تونی نجات بدی"_s;
              turn.choice = SavePicker(u"CitizenDoctor"_s, wake.seats, u"EventCitizenDrTreat"_s);
          }},
     {.name = u"Detective"_s,
      .wakeEvent = u"WakeUpDetective"_s,
      .unmutes = true,
-     .readAtFiveSeats = &RoleWake::ReadSeatsAndUses,
+     .readAtFiveSeats = &ReadWakeWithUses,
      .wakeText = u"کارآگاه بیدار بشه و استعلام یک نفر رو بگیره"_s,
      .wakeClip = u"Announcer/Detective/WakeUp"_s,
      .holderText = u"در انتظار استعلام گرفتن شما..."_s,
      .othersText = u"در انتظار تحقیقات کارآگاه..."_s,
      .choose =
-         [](const TableContext& table, const RoleWake& wake, ::RoleTurn& turn) {
+         [](const TableContext& table, const Classic::RoleTurn& wake, ::RoleTurn& turn) {
              Markup title = Markup::Plain(u"(استعلام مثبت نشانه مافیاست)"_s) + Markup::FromTags(u"<br>"_s) +
                             Markup::Plain(u"شماره بازیکنی که استعلامش رو میخوای انتخاب کن و کلید تایید رو بزن"_s);
              if (IsFiveSeats(table)) {
@@ -124,13 +125,13 @@ const NightRole kRoles[] = {
     // The die-hard's turn has one length for all, and its waiting line comes at once.
     {.name = u"DieHard"_s,
      .wakeEvent = u"WakeUpDieHard"_s,
-     .read = &RoleWake::ReadUses,
+     .read = &ReadDieHardWake,
      .wakeText = u"جان سخت، آیا استعلام وضعیت شهر رو میگیره؟"_s,
      .wakeClip = u"Announcer/DieHard/WakeUp"_s,
      .holderText = u"در انتظار تصمیم شما..."_s,
      .othersText = u"در انتظار تصمیم جان سخت..."_s,
      .choose =
-         [](const TableContext&, const RoleWake& wake, ::RoleTurn& turn) {
+         [](const TableContext&, const Classic::RoleTurn& wake, ::RoleTurn& turn) {
              turn.warning = UsesLeftWarning(wake.usesLeft);
              turn.choice = InquiryPicker(wake.usesLeft);
          },
@@ -144,19 +145,19 @@ const NightRole kRoles[] = {
      .holderText = u"در انتظار تصمیم شما..."_s,
      .othersText = u"حرفه ای در حال انجام عملیات..."_s,
      .choose =
-         [](const TableContext&, const RoleWake& wake, ::RoleTurn& turn) {
+         [](const TableContext&, const Classic::RoleTurn& wake, ::RoleTurn& turn) {
              turn.warning = u"اگر مافیا رو بزنی، اون کشته میشه اما اگر شهروند بزنی، خودت از بازی خارج میشی"_s;
              turn.choice = ProfessionalPicker(wake.seats, 5s);
          }},
     {.name = u"Psychiatrist"_s,
      .wakeEvent = u"WakeUpPsychiatrist"_s,
-     .read = &RoleWake::ReadSeatsAndUses,
+     .read = &ReadWakeWithUses,
      .wakeText = u"روان پزشک بیدار بشه، آیا به کسی سکوت میده ؟"_s,
      .wakeClip = u"Announcer/Psychiatrist/WakeUp"_s,
      .holderText = u"در انتظار تجویز شما..."_s,
      .othersText = u"در انتظار تجویز روانپزشک..."_s,
      .choose =
-         [](const TableContext&, const RoleWake& wake, ::RoleTurn& turn) {
+         [](const TableContext&, const Classic::RoleTurn& wake, ::RoleTurn& turn) {
              turn.warning = UsesLeftWarning(wake.usesLeft);
              turn.choice = SilencePicker(wake.seats);
          }},
@@ -176,11 +177,11 @@ LegacyNight::LegacyNight(LegacySteps& steps, const LegacySetup& setup)
                                            m_table.services.layers);
 
     EventTable& events = m_table.events;
-    events.On(u"IntroductionNight"_s, Dispatch::Beside, this, &LegacyNight::IntroductionNight);
-    events.On(u"IntroductionNight/GodFatherHandUp"_s, Dispatch::Beside,
-              [this] { HandUp(kGodFather, u"Announcer/GodFather/HandUp"_s); });
-    events.On(u"IntroductionNight/DrLecterHandUp"_s, Dispatch::Beside,
-              [this] { HandUp(u"MafiaDoctor"_s, u"Announcer/MafiaDoctor/HandUp"_s); });
+    events.On(u"IntroductionNight"_s, Dispatch::Turn, this, &LegacyNight::IntroductionNight);
+    events.On(u"IntroductionNight/GodFatherHandUp"_s, Dispatch::Turn,
+              [this](CancelToken token) { return HandUp(kGodFather, std::move(token)); });
+    events.On(u"IntroductionNight/DrLecterHandUp"_s, Dispatch::Turn,
+              [this](CancelToken token) { return HandUp(u"MafiaDoctor"_s, std::move(token)); });
     events.On(u"IntroductionNightEnd"_s, Dispatch::Turn,
               [this](CancelToken token) { return EndIntroductionNight(m_table, std::move(token)); });
     events.On(u"GoingNight"_s, Dispatch::Turn, [this](CancelToken token) {
@@ -192,7 +193,7 @@ LegacyNight::LegacyNight(LegacySteps& steps, const LegacySetup& setup)
         return GodFatherTurn(Legacy::GodFatherTurn::Read(event, IsFiveSeats(m_table)));
     });
     events.On(u"GodFatherAimed"_s, Dispatch::Beside, this, &LegacyNight::GodFatherAimed);
-    events.On(u"GodFatherSelectedTarget"_s, Dispatch::Beside, this, &LegacyNight::GodFatherSelectedTarget);
+    events.On(u"GodFatherSelectedTarget"_s, Dispatch::Turn, this, &LegacyNight::GodFatherSelectedTarget);
     events.On(u"DrLecterSelectedTarget"_s, Dispatch::Beside, [this](const Payload::Player& doctor) {
         PlaySeatEffect(m_table, doctor.tag, SeatEffect::kMafiaDoctor, DataSound::LecterSpell);
     });
@@ -204,16 +205,21 @@ LegacyNight::LegacyNight(LegacySteps& steps, const LegacySetup& setup)
 
     events.On(u"GFatherWorkDone"_s, Dispatch::Beside, this, &LegacyNight::GFatherWorkDone);
     events.On(u"DrLecterWorkDone"_s, Dispatch::Beside, this, &LegacyNight::DrLecterWorkDone);
-    events.On(u"CDrWorkDone"_s, Dispatch::Beside, this, &LegacyNight::CDrWorkDone);
+    events.On(u"CDrWorkDone"_s, Dispatch::Beside, &ReadSave, this, &LegacyNight::CDrWorkDone);
     // These answers end the role's turn, which closes its picker.
     events.On(u"DetectiveWorkDone"_s, Dispatch::AfterTurn, this, &LegacyNight::DetectiveWorkDone);
     events.On(u"DieHardWorkDone"_s, Dispatch::AfterTurn, this, &LegacyNight::RoleDone);
     events.On(u"ProfessionalWorkDone"_s, Dispatch::Beside, this, &LegacyNight::ProfessionalWorkDone);
-    events.On(u"ProfessionalDoNothing"_s, Dispatch::Beside, this, &LegacyNight::ProfessionalDoNothing);
-    events.On(u"PsychiatristWorkDone"_s, Dispatch::AfterTurn, this, &LegacyNight::PsychiatristWorkDone);
-    events.On(u"ANE.DieHardWork"_s, Dispatch::Beside, this, &LegacyNight::AneDieHardWork);
-    events.On(u"ANE.PsychiatristWork"_s, Dispatch::Beside, this, &LegacyNight::AnePsychiatristWork);
-    events.On(u"ANE.Deads"_s, Dispatch::Beside, this, &LegacyNight::AneDeads);
+    events.On(u"ProfessionalDoNothing"_s, Dispatch::Turn, this, &LegacyNight::ProfessionalDoNothing);
+    events.On(u"PsychiatristWorkDone"_s, Dispatch::AfterTurn, &ReadSilence, this, &LegacyNight::PsychiatristWorkDone);
+    events.On(u"ANE.DieHardWork"_s, Dispatch::Turn, [this](Classic::DieHardInquiry inquiry, CancelToken token) {
+        return ReadDieHardReport(m_table, m_table.panels.Find(PanelName::kDeathReport), std::move(inquiry),
+                                 std::move(token));
+    });
+    events.On(u"ANE.PsychiatristWork"_s, Dispatch::Turn, [this](Classic::RoleWork work, CancelToken token) {
+        return AnnounceSilence(m_table, std::move(work), std::move(token));
+    });
+    events.On(u"ANE.Deads"_s, Dispatch::Turn, this, &LegacyNight::AneDeads);
 }
 
 bool LegacyNight::KnowsMafia() const
@@ -229,39 +235,35 @@ void LegacyNight::ClosePicker(const QString& role)
 
 // The introduction night.
 
-void LegacyNight::IntroductionNight()
+Task<> LegacyNight::IntroductionNight(CancelToken token)
 {
-    m_table.events.StartTurn([this](CancelToken token) -> Task<> {
-        m_steps.Type(u"میریم برای شب معارفه"_s, 4s);
-        co_await Announce(m_table, u"Announcer/EyeClose/Introduction"_s, token, 100ms);
-        m_table.lights.GoingNight(u"شب معارفه"_s);
-        co_await m_table.clock.Wait(2s, token);
-        co_await Announce(m_table, u"Announcer/Mafia/WakeUp"_s, token, 100ms);
-        m_steps.Type(u"شب معارفه"_s);
-        if (!KnowsMafia() || !m_table.seating.Self() || m_table.seating.Self()->Side() != Words::Side::Mafia)
-            co_return;
-        for (const Classes::GamePlayerData& member : m_setup.MafiaPlayers()) {
-            if (ClassicPlayerCtr* player = m_table.seating.Find(member.Tag)) {
-                player->MarkTeammate();
-                player->Seat().SetupLight(true);
-            }
+    m_steps.Type(u"میریم برای شب معارفه"_s, 4s);
+    co_await Announce(m_table, u"Announcer/EyeClose/Introduction"_s, token, 100ms);
+    m_table.lights.GoingNight(u"شب معارفه"_s);
+    co_await m_table.clock.Wait(2s, token);
+    co_await Announce(m_table, u"Announcer/Mafia/WakeUp"_s, token, 100ms);
+    m_steps.Type(u"شب معارفه"_s);
+    if (!KnowsMafia() || !m_table.seating.Self() || m_table.seating.Self()->Side() != Words::Side::Mafia)
+        co_return;
+    for (const Classes::GamePlayerData& member : m_setup.MafiaPlayers()) {
+        if (ClassicPlayerCtr* player = m_table.seating.Find(member.Tag)) {
+            player->MarkTeammate();
+            player->Seat().SetupLight(true);
         }
-    });
+    }
 }
 
-void LegacyNight::HandUp(const QString& role, const QString& clip)
+Task<> LegacyNight::HandUp(QString role, CancelToken token)
 {
-    m_table.events.StartTurn([this, role, clip](CancelToken token) -> Task<> {
-        co_await Announce(m_table, clip, token, 200ms);
-        const auto& team = m_setup.MafiaPlayers();
-        const auto member = std::ranges::find(team, role, &Classes::GamePlayerData::Role);
-        ClassicPlayerCtr* player = member == team.end() ? nullptr : m_table.seating.Find(member->Tag);
-        if (player)
-            player->AsyncPlayReAction(kRaisedHand);
-        co_await m_table.clock.Wait(player ? 4500ms : 3000ms, token);
-        if (!token.IsCancelled())
-            SayThankYou(m_table);
-    });
+    co_await Announce(m_table, u"Announcer/%1/HandUp"_s.arg(role), token, 200ms);
+    const auto& team = m_setup.MafiaPlayers();
+    const auto member = std::ranges::find(team, role, &Classes::GamePlayerData::Role);
+    ClassicPlayerCtr* player = member == team.end() ? nullptr : m_table.seating.Find(member->Tag);
+    if (player)
+        player->AsyncPlayReAction(kRaisedHand);
+    co_await m_table.clock.Wait(player ? 4500ms : 3000ms, token);
+    if (!token.IsCancelled())
+        SayThankYou(m_table);
 }
 
 // The mafia.
@@ -342,30 +344,28 @@ void LegacyNight::GodFatherAimed(const SeatOf& aim)
         m_table.cross.AimAt(*target, 2s);
 }
 
-void LegacyNight::GodFatherSelectedTarget(const Legacy::GodFatherSelectedTarget& shot)
+Task<> LegacyNight::GodFatherSelectedTarget(Legacy::GodFatherSelectedTarget shot, CancelToken token)
 {
+    static const QHash<QString, QString> kKinds{{u"MafiaDoctor"_s, u"شلیک به دست دکتر لکتر"_s},
+                                                {u"SimpleMafia"_s, u"شلیک به دست مافیا ساده"_s},
+                                                {u"AutoShoot"_s, u"شلیک خودکار"_s}};
     m_steps.HeadTimerReset();
     ClosePicker(kGodFather);
-    m_table.events.StartTurn([this, shot](CancelToken token) -> Task<> {
-        static const QHash<QString, QString> kKinds{{u"MafiaDoctor"_s, u"شلیک به دست دکتر لکتر"_s},
-                                                    {u"SimpleMafia"_s, u"شلیک به دست مافیا ساده"_s},
-                                                    {u"AutoShoot"_s, u"شلیک خودکار"_s}};
-        m_steps.Type(u"هدف تایید شد"_s);
-        ClassicPlayerCtr* shooter = m_table.seating.Find(shot.shooter);
-        const ClassicPlayerCtr* target = m_table.seating.AtPosition(shot.position);
-        if (const auto kind = kKinds.find(shot.shooterKind); kind != kKinds.end() && target) {
-            m_table.toasts.AddToast(Warning, kind.value());
-            m_table.cross.AimAt(*target, 1s, Crosshair::Landing::Still);
-        }
-        if (shooter && target)
-            Shoot(m_table, *shooter, *target);
-        co_await m_steps.Bar(8s, 8s, 0s, token);
-    });
+    m_steps.Type(u"هدف تایید شد"_s);
+    ClassicPlayerCtr* shooter = m_table.seating.Find(shot.shooter);
+    const ClassicPlayerCtr* target = m_table.seating.AtPosition(shot.position);
+    if (const auto kind = kKinds.find(shot.shooterKind); kind != kKinds.end() && target) {
+        m_table.toasts.AddToast(Warning, kind.value());
+        m_table.cross.AimAt(*target, 1s, Crosshair::Landing::Still);
+    }
+    if (shooter && target)
+        Shoot(m_table, *shooter, *target);
+    co_await m_steps.Bar(8s, 8s, 0s, token);
 }
 
 // The roles.
 
-Task<> LegacyNight::WakeUp(const NightRole& role, RoleWake wake)
+Task<> LegacyNight::WakeUp(const NightRole& role, Classic::RoleTurn wake)
 {
     if (role.opensTheNight && !m_table.lights.IsNight())
         m_table.lights.GoingNight(LightController::NightStatus(m_table.game.DayNumber));
@@ -380,7 +380,7 @@ Task<> LegacyNight::WakeUp(const NightRole& role, RoleWake wake)
     m_table.events.StartTurn([this, &role, wake](CancelToken token) { return PlayRole(role, wake, token); });
 }
 
-Task<> LegacyNight::PlayRole(const NightRole& role, RoleWake wake, CancelToken token)
+Task<> LegacyNight::PlayRole(const NightRole& role, Classic::RoleTurn wake, CancelToken token)
 {
     const auto end = qScopeGuard([this, &role] {
         if (role.isUnmarked) {
@@ -436,15 +436,15 @@ Task<> LegacyNight::DrLecterWorkDone()
     m_steps.OutputMute(false);
 }
 
-Task<> LegacyNight::CDrWorkDone(DoctorWorkDone done)
+Task<> LegacyNight::CDrWorkDone(Classic::RoleWork done)
 {
     m_steps.HeadTimerReset();
     co_await m_table.clock.Wait(kHold);
     Thank(m_steps);
     ClosePicker(u"CitizenDoctor"_s);
     SwitchSeatLightsOff(m_table);
-    if (m_table.IsSelf(done.doctor) && m_table.seating.SelfAlive())
-        PlaySeatEffect(m_table, done.saved, SeatEffect::kCitizenDoctor, DataSound::DoctorSpell);
+    if (m_table.IsSelf(done.holder) && m_table.seating.SelfAlive())
+        PlaySeatEffect(m_table, done.target, SeatEffect::kCitizenDoctor, DataSound::DoctorSpell);
 }
 
 void LegacyNight::RoleDone()
@@ -487,84 +487,49 @@ void LegacyNight::ProfessionalWorkDone(const SeatOf& shot)
     });
 }
 
-void LegacyNight::ProfessionalDoNothing(const Flag& wait)
+Task<> LegacyNight::ProfessionalDoNothing(Flag wait, CancelToken token)
 {
-    const bool needWait = wait.isSet;
     SwitchSeatLightsOff(m_table);
     ClosePicker(u"Professional"_s);
     LowerCrosshair(m_table);
-    m_table.events.StartTurn([this, needWait](CancelToken token) -> Task<> {
-        if (needWait)
-            co_await m_table.clock.Wait(3s, token);
-        if (!token.IsCancelled())
-            Thank(m_steps);
-    });
+    if (wait.isSet)
+        co_await m_table.clock.Wait(3s, token);
+    if (!token.IsCancelled())
+        Thank(m_steps);
 }
 
-void LegacyNight::PsychiatristWorkDone(const Legacy::PsychiatristWorkDone& done)
+void LegacyNight::PsychiatristWorkDone(const Classic::RoleWork& done)
 {
     RoleDone();
-    if (done.isSilenced && m_table.IsSelf(done.psychiatrist))
-        PlaySeatEffect(m_table, done.silenced, SeatEffect::kPsychiatrist, DataSound::LecterSpell);
+    if (done.hasActed && m_table.IsSelf(done.holder))
+        PlaySeatEffect(m_table, done.target, SeatEffect::kPsychiatrist, DataSound::LecterSpell);
 }
 
 // The morning.
 
-void LegacyNight::AneDieHardWork(const Classic::DieHardInquiry& announcement)
+Task<> LegacyNight::AneDeads(Payload::Deaths deaths, CancelToken token)
 {
-    if (announcement.rolesOut)
-        m_table.game.deathReport = QVariant::fromValue(*announcement.rolesOut);
-    m_table.events.StartTurn([this, isInquired = announcement.isInquired](CancelToken token) {
-        return ReadDieHardReport(m_table, m_table.panels.Find(PanelName::kDeathReport), isInquired, std::move(token));
-    });
-}
+    if (deaths.count < 1) {
+        m_steps.Type(u"شب گذشته هیچ کشته ای نداشتیم!"_s, 3s);
+        co_await Announce(m_table, u"Announcer/NoOne/"_s + deaths.noOneClip, token, 100ms);
+        co_return;
+    }
+    QList<ClassicPlayerCtr*> victims;
+    for (const QString& tag : deaths.tags)
+        victims.append(m_table.seating.Find(tag));
+    victims.removeAll(nullptr);
+    // The dead are out of the game from the first word.
+    const auto end = m_steps.Doom(victims);
 
-void LegacyNight::AnePsychiatristWork(const Classic::RoleWork& announcement)
-{
-    if (m_table.lights.IsNight())
-        m_table.lights.GoingDay(LightController::DayStatus(m_table.game.DayNumber));
-    m_table.events.StartTurn([this, announcement](CancelToken token) -> Task<> {
-        const ClassicPlayerCtr* silenced = m_table.seating.Find(announcement.target);
-        if (!announcement.hasActed || !silenced) {
-            m_steps.Type(u"شب گذشته، روانپزشک کسی رو ساکت نکرد"_s, 3s);
-            co_await Announce(m_table, u"Announcer/Psychiatrist/Decided/None"_s, token, 100ms);
-            co_return;
-        }
-        m_steps.Type(
-            TableText::WithNumber(u"روانپزشک تصمیم گرفت شماره "_s, silenced->Position(), u" امروز کاملا ساکت باشه"_s),
-            4s);
-        co_await Announce(m_table, u"Announcer/Psychiatrist/Decided"_s, token);
-        co_await Announce(m_table, NumberClip(silenced->Position()), token);
-        co_await Announce(m_table, u"Announcer/Today/BeQuiet"_s, token);
-        silenced->Seat().SetSilence(true);
-    });
-}
-
-void LegacyNight::AneDeads(const Payload::Deaths& deaths)
-{
-    m_table.events.StartTurn([this, deaths](CancelToken token) -> Task<> {
-        if (deaths.count < 1) {
-            m_steps.Type(u"شب گذشته هیچ کشته ای نداشتیم!"_s, 3s);
-            co_await Announce(m_table, u"Announcer/NoOne/"_s + deaths.noOneClip, token, 100ms);
-            co_return;
-        }
-        QList<ClassicPlayerCtr*> victims;
-        for (const QString& tag : deaths.tags)
-            victims.append(m_table.seating.Find(tag));
-        victims.removeAll(nullptr);
-        // The dead are out of the game from the first word.
-        const auto end = m_steps.Doom(victims);
-
-        m_steps.Type(Markup::Plain(Utility::PosNumberConverter(deaths.count) + u" کشته در شب گذشته داشتیم"_s), 3s);
-        co_await Announce(m_table, u"Announcer/Death/%1"_s.arg(deaths.count), token, 100ms);
-        Markup names = Markup::Plain(u"خداحافظی می کنیم با بازیکن شماره "_s);
-        for (qsizetype index = 0; index < victims.size(); ++index)
-            names = names + TableText::WithNumber({}, victims[index]->Position(),
-                                                  index + 1 < victims.size() ? u" و "_s : QString());
-        m_steps.Type(names, std::chrono::seconds(deaths.count * 2 + 2));
-        co_await Announce(m_table, u"Announcer/Death/Bye"_s, token, 100ms);
-        co_await m_steps.DieTogether(victims, token);
-    });
+    m_steps.Type(Markup::Plain(Utility::PosNumberConverter(deaths.count) + u" کشته در شب گذشته داشتیم"_s), 3s);
+    co_await Announce(m_table, u"Announcer/Death/%1"_s.arg(deaths.count), token, 100ms);
+    Markup names = Markup::Plain(u"خداحافظی می کنیم با بازیکن شماره "_s);
+    for (qsizetype index = 0; index < victims.size(); ++index)
+        names = names + TableText::WithNumber({}, victims[index]->Position(),
+                                              index + 1 < victims.size() ? u" و "_s : QString());
+    m_steps.Type(names, std::chrono::seconds(deaths.count * 2 + 2));
+    co_await Announce(m_table, u"Announcer/Death/Bye"_s, token, 100ms);
+    co_await m_steps.DieTogether(victims, token);
 }
 
 } // namespace Legacy

@@ -25,27 +25,25 @@ public:
     LegacyNight(LegacySteps& steps, const LegacySetup& setup);
 
 private:
-    void IntroductionNight();
-    void HandUp(const QString& role, const QString& clip);
+    Task<> IntroductionNight(CancelToken token);
+    Task<> HandUp(QString role, CancelToken token);
     Task<> WakeUpGodFather(Flag shot);
     Task<> GodFatherTurn(Legacy::GodFatherTurn turn);
     void GodFatherAimed(const SeatOf& aim);
-    void GodFatherSelectedTarget(const Legacy::GodFatherSelectedTarget& shot);
-    Task<> WakeUp(const NightRole& role, RoleWake wake);
-    Task<> PlayRole(const NightRole& role, RoleWake wake, CancelToken token);
+    Task<> GodFatherSelectedTarget(Legacy::GodFatherSelectedTarget shot, CancelToken token);
+    Task<> WakeUp(const NightRole& role, Classic::RoleTurn wake);
+    Task<> PlayRole(const NightRole& role, Classic::RoleTurn wake, CancelToken token);
 
     Task<> GFatherWorkDone();
     Task<> DrLecterWorkDone();
-    Task<> CDrWorkDone(DoctorWorkDone done);
+    Task<> CDrWorkDone(Classic::RoleWork done);
     void DetectiveWorkDone(const Legacy::DetectiveWorkDone& done);
     /// The board and the announcer thank the role, and the lights go out.
     void RoleDone();
     void ProfessionalWorkDone(const SeatOf& shot);
-    void ProfessionalDoNothing(const Flag& wait);
-    void PsychiatristWorkDone(const Legacy::PsychiatristWorkDone& done);
-    void AneDieHardWork(const Classic::DieHardInquiry& announcement);
-    void AnePsychiatristWork(const Classic::RoleWork& announcement);
-    void AneDeads(const Payload::Deaths& deaths);
+    Task<> ProfessionalDoNothing(Flag wait, CancelToken token);
+    void PsychiatristWorkDone(const Classic::RoleWork& done);
+    Task<> AneDeads(Payload::Deaths deaths, CancelToken token);
 
     void ClosePicker(const QString& role);
     /// Whether this client knows the mafia, who then get their own timer.

@@ -12,71 +12,59 @@ bool IsWord(const TableEvent& event, int item, QStringView word)
     return event.Text(item) == word;
 }
 
-} // namespace
-
+/// "False" alone says that somebody speaks after this one.
 bool IsLast(const QString& text)
 {
     return text != u"False";
 }
+
+Classes::TurnTimeData Seconds(int seconds)
+{
+    return {.Duration = float(seconds)};
+}
+
+} // namespace
 
 Flag Flag::Read(const TableEvent& event)
 {
     return {.isSet = event.Flag(1)};
 }
 
-InitAllPlayers InitAllPlayers::Read(const TableEvent& event)
-{
-    return {.players = event.Read<QList<Classes::GamePlayerData>>(1),
-            .roles = event.Read<QList<Classes::Roles>>(2),
-            .gameId = event.Text(3)};
-}
-
-InitSelfPlayer InitSelfPlayer::Read(const TableEvent& event)
+std::optional<Payload::OwnPlayer> ReadOwnPlayer(const TableEvent& event)
 {
     if (event.Envelope().Count() < 2 || event.Envelope().Raw(1).isEmpty())
-        return {};
+        return std::nullopt;
     if (const QString text = event.Text(1); text.isEmpty() || text == u"null")
-        return {};
-    return {.self = event.Read<Classes::GamePlayerData>(1)};
+        return std::nullopt;
+    return Payload::OwnPlayer::Read(event);
 }
 
-ReconnectingData ReconnectingData::Read(const TableEvent& event, const QString& selfTag)
+TableSnapshot ReadStanding(const TableEvent& event)
 {
-    ReconnectingData data{.gameId = event.Text(1),
-                          .roles = event.Read<QList<Classes::Roles>>(2),
-                          .dieHardReport = event.Read<QList<Classes::Roles>>(3),
-                          .players = event.Read<QList<Classes::GamePlayerData>>(4)};
-    const auto self = std::ranges::find(data.players, selfTag, &Classes::GamePlayerData::Tag);
-    if (self != data.players.end() && Words::Of<Words::Side>(self->Side) == Words::Side::Mafia)
-        data.mafia = event.Read<QList<Classes::GamePlayerData>>(5);
-    return data;
+    return {.dayNumber = event.Number(3), .phase = TableSnapshot::Phase{.isDay = IsWord(event, 2, u"Day")}};
 }
 
-ReconnectDataCompletion ReconnectDataCompletion::Read(const TableEvent& event)
+Payload::TalkTurn ReadTalkTurn(const TableEvent& event)
 {
-    return {.isDay = IsWord(event, 2, u"Day"), .dayNumber = event.Number(3)};
+    const QString talker = event.Text(1);
+    return {.talker = talker,
+            .talkers = {{.UserTag = talker, .IsSilence = IsWord(event, 4, u"Silenced")}},
+            .challenges = event.Read<QList<Classes::ClassicAllowedChallenges>>(3),
+            .time = Seconds(event.Number(5)),
+            .isLast = IsLast(event.Text(2))};
 }
 
-TalkingTurn TalkingTurn::Read(const TableEvent& event)
+Payload::ChallengeTurn ReadChallengeTurn(const TableEvent& event)
 {
-    return {.talker = event.Text(1),
-            .isLast = IsLast(event.Text(2)),
-            .challengers = event.Read<QList<Classes::AllowedChallenges>>(3),
-            .isSilenced = IsWord(event, 4, u"Silenced"),
-            .talkTime = event.Number(5)};
+    return {.talker = event.Text(1), .time = Seconds(event.Number(3)), .isLast = IsLast(event.Text(2))};
 }
 
-ChallengeTurn ChallengeTurn::Read(const TableEvent& event)
-{
-    return {.talker = event.Text(1), .isLast = IsLast(event.Text(2)), .talkTime = event.Number(3)};
-}
-
-DefenseTurn DefenseTurn::Read(const TableEvent& event)
+Payload::DefenceTurn ReadDefenceTurn(const TableEvent& event)
 {
     return {.defender = event.Text(1),
+            .time = Seconds(event.Number(4)),
             .isLast = IsLast(event.Text(2)),
-            .isSilenced = IsWord(event, 3, u"Silenced"),
-            .talkTime = event.Number(4)};
+            .isSilenced = IsWord(event, 3, u"Silenced")};
 }
 
 Payload::SkippedDefence ReadSkip(const TableEvent& event)
@@ -102,12 +90,20 @@ FirstVotingFor FirstVotingFor::Read(const TableEvent& event)
     return {.candidate = event.Text(1), .isGreenPath = event.Flag(2), .isRedCarpet = event.Flag(3)};
 }
 
-VoteCount VoteCount::Read(const TableEvent& event)
+Payload::FirstVoteCount ReadFirstVoteCount(const TableEvent& event)
 {
-    VoteCount count{
-        .result = Words::Of<Answers::LegacyVote>(event.Text(1)), .votes = event.Number(2), .candidate = event.Text(3)};
-    if (count.result == Answers::LegacyVote::SelectLastCard)
-        count.cardsToDeal = event.Number(4);
+    return {.votes = event.Number(2), .mustDefend = !IsWord(event, 1, u"NoNeedDefend"), .accused = event.Text(3)};
+}
+
+Payload::ExitVoteCount ReadExitVoteCount(const TableEvent& event)
+{
+    const QString word = event.Text(1);
+    Payload::ExitVoteCount count{.votes = event.Number(2),
+                                 .result = word == u"Disconnected" ? Answers::ExitVote::Dc
+                                                                   : Words::Of<Answers::ExitVote>(word),
+                                 .defender = event.Text(3)};
+    if (count.result == Answers::ExitVote::SelectLastCard)
+        count.cardCount = event.Number(4);
     return count;
 }
 
@@ -116,9 +112,9 @@ WakingUpMayor WakingUpMayor::Read(const TableEvent& event)
     return {.mayor = event.Text(1), .isFree = IsWord(event, 2, u"False"), .defenders = event.Read<QList<int>>(3)};
 }
 
-SecondVotingInNight SecondVotingInNight::Read(const TableEvent& event)
+Payload::NightVote ReadNightVote(const TableEvent& event)
 {
-    return {.candidate = event.Text(1), .voters = event.Read<QStringList>(2)};
+    return {.target = event.Text(1), .voters = event.Read<QStringList>(2)};
 }
 
 MayorExpels MayorExpels::Read(const TableEvent& event)
@@ -156,24 +152,24 @@ GodFatherSelectedTarget GodFatherSelectedTarget::Read(const TableEvent& event)
     return target;
 }
 
-RoleWake RoleWake::ReadSeats(const TableEvent& event)
+Classic::RoleTurn ReadWake(const TableEvent& event)
 {
     return {.holder = event.Text(1), .seats = event.Read<QList<int>>(2)};
 }
 
-RoleWake RoleWake::ReadSeatsAndUses(const TableEvent& event)
+Classic::RoleTurn ReadWakeWithUses(const TableEvent& event)
 {
     return {.holder = event.Text(1), .seats = event.Read<QList<int>>(2), .usesLeft = event.Text(3)};
 }
 
-RoleWake RoleWake::ReadUses(const TableEvent& event)
+Classic::RoleTurn ReadDieHardWake(const TableEvent& event)
 {
     return {.holder = event.Text(1), .usesLeft = event.Text(2)};
 }
 
-DoctorWorkDone DoctorWorkDone::Read(const TableEvent& event)
+Classic::RoleWork ReadSave(const TableEvent& event)
 {
-    return {.doctor = event.Text(1), .saved = event.Text(2)};
+    return {.hasActed = true, .target = event.Text(2), .holder = event.Text(1)};
 }
 
 DetectiveWorkDone DetectiveWorkDone::Read(const TableEvent& event)
@@ -186,11 +182,11 @@ DetectiveWorkDone DetectiveWorkDone::Read(const TableEvent& event)
             .answer = Words::Of<Answers::TableSign>(event.Text(4))};
 }
 
-PsychiatristWorkDone PsychiatristWorkDone::Read(const TableEvent& event)
+Classic::RoleWork ReadSilence(const TableEvent& event)
 {
     if (!event.Flag(1))
-        return {.psychiatrist = event.Text(2)};
-    return {.isSilenced = true, .psychiatrist = event.Text(2), .silenced = event.Text(3)};
+        return {.holder = event.Text(2)};
+    return {.hasActed = true, .target = event.Text(3), .holder = event.Text(2)};
 }
 
 Payload::LastCardDraw ReadDraw(const TableEvent& event)
@@ -239,7 +235,7 @@ Payload::FinalChaosSelect ReadFinalSelect(const TableEvent& event)
     return select;
 }
 
-PersonalRewards PersonalRewards::Read(const TableEvent& event)
+Payload::Rewards ReadPersonalRewards(const TableEvent& event)
 {
     return {.results = event.Envelope().Personal<QList<Classes::CcGameRewards>>(1)};
 }
