@@ -18,6 +18,7 @@ bool IsLast(const QString& text)
     return text != u"False";
 }
 
+/// A turn's time as this table gives it: its length alone, which the table's own bar counts down.
 Classes::TurnTimeData Seconds(int seconds)
 {
     return {.Duration = float(seconds)};
