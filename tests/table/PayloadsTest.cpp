@@ -145,8 +145,6 @@ TEST_F(PayloadsTest, EachEventOfTheAllInOneTableDecodesToItsFields)
     card.NameEn = u"GreenPath"_s;
     QList<Classes::GamePlayerData> players = team;
     players[0].Side = u"Mafia"_s;
-    const auto nineSeats = [](const TableEvent& event) { return GodFatherTurn::Read(event, false); };
-    const auto fiveSeats = [](const TableEvent& event) { return GodFatherTurn::Read(event, true); };
     // Only a mafia player reads who his team are.
     const auto rejoinAs = [](const QString& tag) {
         return [tag](const TableEvent& event) { return ReconnectingData::Read(event, tag); };
@@ -186,10 +184,12 @@ TEST_F(PayloadsTest, EachEventOfTheAllInOneTableDecodesToItsFields)
         // The team's turn is a list whose entries are each enciphered once more; five seats add the shooter's
         // abilities after it.
         Row(PlainEvent("GodFatherTurn", Nested({u"True"_s, u"P1"_s, u"[\"P1\",\"P2\"]"_s, u"[4,5]"_s})),
-            GodFatherTurn{.mayShoot = true, .shooter = u"P1"_s, .team = {u"P1"_s, u"P2"_s}, .seats = {4, 5}},
-            nineSeats),
+            Classic::MafiaTurn{.hasShot = true, .shooter = u"P1"_s, .team = {u"P1"_s, u"P2"_s}, .targets = {4, 5}},
+            &ReadMafiaTurn),
         Row(PlainEvent("GodFatherTurn", Nested({u"False"_s, u"P1"_s, u"[\"P1\"]"_s, u"[2,3]"_s}), "0", "1", roles),
-            GodFatherTurn{false, u"P1"_s, {u"P1"_s}, {2, 3}, 0, 1, roles}, fiveSeats),
+            Classic::MafiaTurn{.shooter = u"P1"_s, .team = {u"P1"_s}, .targets = {2, 3}}, &ReadMafiaTurn),
+        Row(PlainEvent("GodFatherTurn", Nested({u"False"_s, u"P1"_s, u"[\"P1\"]"_s, u"[2,3]"_s}), "0", "1", roles),
+            GodFatherData{0, 1, roles}, &ReadShooterLeft),
         Row(PlainEvent("WakeUpGodFather", true), Flag{true}),
         Row(PlainEvent("GodFatherAimed", "P2", "5"), SeatOf{u"P2"_s, 5}),
         Row(PlainEvent("GodFatherSelectedTarget", "P1", "5", "False", "AutoShoot"),

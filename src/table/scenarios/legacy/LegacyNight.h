@@ -28,8 +28,7 @@ private:
     Task<> IntroductionNight(CancelToken token);
     Task<> HandUp(QString role, CancelToken token);
     Task<> WakeUpGodFather(Flag shot);
-    Task<> GodFatherTurn(Legacy::GodFatherTurn turn);
-    void GodFatherAimed(const SeatOf& aim);
+    Task<> GodFatherTurn(Classic::MafiaTurn turn, GodFatherData left);
     Task<> GodFatherSelectedTarget(Legacy::GodFatherSelectedTarget shot, CancelToken token);
     Task<> WakeUp(const NightRole& role, Classic::RoleTurn wake);
     Task<> PlayRole(const NightRole& role, Classic::RoleTurn wake, CancelToken token);
@@ -40,12 +39,14 @@ private:
     void DetectiveWorkDone(const Legacy::DetectiveWorkDone& done);
     /// The board and the announcer thank the role, and the lights go out.
     void RoleDone();
-    void ProfessionalWorkDone(const SeatOf& shot);
+    void ProfessionalWorkDone(const Payload::Aim& shot);
     Task<> ProfessionalDoNothing(Flag wait, CancelToken token);
     void PsychiatristWorkDone(const Classic::RoleWork& done);
     Task<> AneDeads(Payload::Deaths deaths, CancelToken token);
 
     void ClosePicker(const QString& role);
+    /// A player and a seat, read as a shot at whoever sits there.
+    Payload::Aim AimOf(const TableEvent& event) const;
     /// Whether this client knows the mafia, who then get their own timer.
     bool KnowsMafia() const;
 

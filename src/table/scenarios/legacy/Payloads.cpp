@@ -126,21 +126,19 @@ MayorExpels MayorExpels::Read(const TableEvent& event)
     return {.position = event.Number(1)};
 }
 
-GodFatherTurn GodFatherTurn::Read(const TableEvent& event, bool isFiveSeats)
+Classic::MafiaTurn ReadMafiaTurn(const TableEvent& event)
 {
     // The nested list's entries count from 0.
-    const Message inner = event.Nested(1);
-    GodFatherTurn turn;
-    turn.mayShoot = inner.GameRoom(0) == u"True";
-    turn.shooter = inner.GameRoom(1);
-    turn.team = inner.GameRoom<QStringList>(2);
-    turn.seats = inner.GameRoom<QList<int>>(3);
-    if (isFiveSeats) {
-        turn.shotsLeft = event.Number(2);
-        turn.butcheriesLeft = event.Number(3);
-        turn.butcheryRoles = event.Read<QList<Classes::Roles>>(4);
-    }
-    return turn;
+    const Message items = event.Nested(1);
+    return {.hasShot = items.GameRoom(0) == u"True",
+            .shooter = items.GameRoom(1),
+            .team = items.GameRoom<QStringList>(2),
+            .targets = items.GameRoom<QList<int>>(3)};
+}
+
+GodFatherData ReadShooterLeft(const TableEvent& event)
+{
+    return {event.Number(2), event.Number(3), event.Read<QList<Classes::Roles>>(4)};
 }
 
 SeatOf SeatOf::Read(const TableEvent& event)

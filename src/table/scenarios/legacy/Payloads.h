@@ -3,6 +3,7 @@
 #include "core/Literals.h"
 #include "table/events/Payloads.h"
 #include "table/scenarios/classic/Payloads.h"
+#include "table/scenarios/mot/Payloads.h"
 #include "wire/records/Account.h"
 #include "wire/records/DayEvents.h"
 #include "wire/records/Rewards.h"
@@ -179,20 +180,10 @@ struct MayorExpels
     bool operator==(const MayorExpels&) const = default;
 };
 
-struct GodFatherTurn
-{
-    bool mayShoot = false;
-    QString shooter;
-    QStringList team;
-    QList<int> seats;
-    /// At five seats only.
-    int shotsLeft = 0;
-    int butcheriesLeft = 0;
-    QList<Classes::Roles> butcheryRoles;
-
-    static GodFatherTurn Read(const TableEvent& event, bool isFiveSeats);
-    bool operator==(const GodFatherTurn&) const = default;
-};
+/// "GodFatherTurn": whether the mafia may shoot, the shooter, the team and the seats, with neither the doctor nor a
+/// time; at five seats, what the godfather has left follows.
+Classic::MafiaTurn ReadMafiaTurn(const TableEvent& event);
+GodFatherData ReadShooterLeft(const TableEvent& event);
 
 /// "GodFatherAimed", "ProfessionalWorkDone", "SelectedFinalShotTarget": a player and a seat.
 struct SeatOf
