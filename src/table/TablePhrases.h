@@ -71,6 +71,10 @@ struct TablePhrases
     /// The chaos stage.
     struct Chaos
     {
+        /// The bars of a pick of whose hand to shake, for the one who picks and for those who watch; none counts
+        /// down to the server's time.
+        std::optional<TimerBar> pickerBar;
+        std::optional<TimerBar> onlookerBar;
     } chaos;
     /// The set-up, the deaths and the end of the game.
     struct Frame

@@ -472,18 +472,6 @@ Q_ENUM_NS(TreasureSpaceUnlock)
 enum class FirstVote { Unknown, NeedDefend };
 Q_ENUM_NS(FirstVote)
 
-/// The all-in-one table's two counts of a day's vote.
-enum class LegacyVote {
-    Unknown,
-    /// The first count's; any other word there sends the candidate to his defence.
-    NoNeedDefend,
-    /// The exit vote's: the defender stays, leaves at once, or may play a last-move card.
-    ReadyToGoingNight,
-    Disconnected,
-    SelectLastCard
-};
-Q_ENUM_NS(LegacyVote)
-
 /// "EndGameAndShowRoles": the mafia won, and any other word says that the citizens did.
 enum class Winner { Unknown, MafiaWinner };
 Q_ENUM_NS(Winner)

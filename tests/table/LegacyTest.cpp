@@ -287,6 +287,23 @@ TEST_F(LegacyTest, ARejoinNamesTheDayOrNightItLandsIn)
     }
 }
 
+TEST_F(LegacyTest, ARejoinRestoresTheDieHardsReportAndOnlyAMafiaPlayerReadsHisTeam)
+{
+    SitAt(4);
+    game.dieHardReport = {game.roles[2]};
+    Event("ReconnectingData", game.gameId, game.roles, game.dieHardReport, game.players, "not a list");
+    EXPECT_THAT(OwnActions(), ElementsAre("ReconnectSetupFinish")) << "a citizen leaves the team's item alone";
+    EXPECT_EQ(Table().game.deathReport.value<QList<Classes::Roles>>(), game.dieHardReport);
+    EXPECT_EQ(voice.joins, 0) << "nor does it join the voice channel, which this table leaves alone";
+
+    SitAt(2);
+    const QList<Classes::GamePlayerData> team{game.Seat(2), game.Seat(3)};
+    Event("ReconnectingData", game.gameId, game.roles, game.dieHardReport, game.players, team);
+    EXPECT_THAT(OwnActions(), ElementsAre("ReconnectSetupFinish"));
+    EXPECT_TRUE(Player(3).IsTeammate());
+    EXPECT_FALSE(Player(1).IsTeammate()) << "the rejoin's team stands in for the one told before";
+}
+
 TEST_F(LegacyTest, ANewGamesCountStartsAtTheFirstDaySoItsFirstNightIsTheFirst)
 {
     SitAt(4);
@@ -523,6 +540,27 @@ TEST_F(LegacyTest, OutsideTextStaysTextAndChaosRowsComeFromTheEvent)
     Event("SelectedChaosTarget", Tag(1), Tag(6));
     clock.Advance(2s);
     EXPECT_EQ(targets->Targets().value(0), 6) << "the picked player's seat, not 0";
+}
+
+TEST_F(LegacyTest, AChaosPickRunsOnTheTablesBarWhichTheOnlookersWatchLonger)
+{
+    for (const int seat : {4, 2}) {
+        game = SampleGame(9);
+        SitAt(seat);
+        Event("ChaosSelect", QList<int>{1, 4, 6}, QStringList{Tag(1), Tag(4), Tag(6)});
+        clock.Advance(500ms);
+        SeatPicker* picker = Picker(u"chaos"_s);
+        ASSERT_TRUE(picker);
+        EXPECT_EQ(picker->IsOpen(), seat == 4);
+        EXPECT_EQ(BoardText(), u"مرحله انتخاب شهروند"_s);
+        clock.Advance(13900ms);
+        EXPECT_TRUE(Table().timer.IsRunning()) << seat;
+        clock.Advance(200ms);
+        EXPECT_FALSE(picker->IsOpen());
+        EXPECT_EQ(Table().timer.IsRunning(), seat == 2) << "the one who picks has 14 seconds, the others 19";
+        clock.Advance(5s);
+        EXPECT_FALSE(Table().timer.IsRunning());
+    }
 }
 
 /// One whole game, with the local player at `seat`, that names every one of the table's events.

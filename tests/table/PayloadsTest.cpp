@@ -2,7 +2,11 @@
 
 #include "support/TableEvents.h"
 #include "support/Testing.h"
+#include "table/GameState.h"
 #include "table/events/TableEvent.h"
+#include "table/frame/TableSnapshot.h"
+#include "table/phases/LastMove.h"
+#include "table/scenarios/LegacyProfile.h"
 #include "table/scenarios/legacy/Payloads.h"
 #include "wire/Json.h"
 #include "wire/WireError.h"
@@ -145,41 +149,64 @@ TEST_F(PayloadsTest, EachEventOfTheAllInOneTableDecodesToItsFields)
     card.NameEn = u"GreenPath"_s;
     QList<Classes::GamePlayerData> players = team;
     players[0].Side = u"Mafia"_s;
-    // Only a mafia player reads who his team are.
-    const auto rejoinAs = [](const QString& tag) {
-        return [tag](const TableEvent& event) { return ReconnectingData::Read(event, tag); };
+    // The set-ups read through the table's profile; a rejoin brings the die-hard's report too.
+    const TableProfile profile = LegacyProfile(Enums::GameScenarioEnum::Classic);
+    const auto joining = [&profile](JoinKind kind) {
+        return [&profile, kind](const TableEvent& event) {
+            const JoinLayout& layout = profile.Layout(kind);
+            const TableSnapshot snapshot = ReadSnapshot(event, kind, layout);
+            GameState game;
+            if (layout.readExtras)
+                layout.readExtras(event, game);
+            return std::tuple(snapshot.players, snapshot.roles, snapshot.gameId,
+                              game.deathReport.value<QList<Classes::Roles>>());
+        };
     };
+    const auto standing = [](const TableEvent& event) {
+        const TableSnapshot snapshot = ReadStanding(event);
+        return std::pair(snapshot.dayNumber, snapshot.phase && snapshot.phase->isDay);
+    };
+    using Own = std::optional<Payload::OwnPlayer>;
 
     const Case cases[] = {
-        Row(PlainEvent("InitAllPlayers", team, roles, "G7"), InitAllPlayers{team, roles, u"G7"_s}),
-        Row(PlainEvent("InitSelfPlayer", team[1]), InitSelfPlayer{team[1]}),
+        Row(PlainEvent("InitAllPlayers", team, roles, "G7"), std::tuple(team, roles, u"G7"_s, QList<Classes::Roles>{}),
+            joining(JoinKind::Player)),
+        Row(PlainEvent("InitSelfPlayer", team[1]), Own{{team[1]}}, &ReadOwnPlayer),
         // The server may leave its own record out.
-        Row(PlainEvent("InitSelfPlayer", "null"), InitSelfPlayer{}),
+        Row(PlainEvent("InitSelfPlayer", "null"), Own{}, &ReadOwnPlayer),
         Row(PlainEvent("ReconnectingData", "G7", roles, roles, players, team),
-            ReconnectingData{u"G7"_s, roles, roles, players, team}, rejoinAs(u"P1"_s)),
-        Row(PlainEvent("ReconnectingData", "G7", roles, roles, players, team),
-            ReconnectingData{u"G7"_s, roles, roles, players, {}}, rejoinAs(u"P2"_s)),
-        Row(PlainEvent("ReconnectDataCompletion", "", "Day", "3"), ReconnectDataCompletion{true, 3}),
+            std::tuple(players, roles, u"G7"_s, roles), joining(JoinKind::Rejoin)),
+        Row(PlainEvent("ReconnectDataCompletion", "", "Day", "3"), std::pair(3, true), standing),
+        Row(PlainEvent("ReconnectDataCompletion", "", "Night", "2"), std::pair(2, false), standing),
         Row(PlainEvent("TalkingTurn", "P4", "False", challengers, "Silenced", "40"),
-            TalkingTurn{u"P4"_s, false, challengers, true, 40}),
+            Payload::TalkTurn{.talker = u"P4"_s,
+                              .talkers = {{.UserTag = u"P4"_s, .IsSilence = true}},
+                              .challenges = {{.UserTag = u"P3"_s, .AvailableChallenges = 2}},
+                              .time = {.Duration = 40},
+                              .isLast = false},
+            &ReadTalkTurn),
         // Any word but "False" says that nobody follows.
-        Row(PlainEvent("ChallengeTurn", "P4", "x", "20"), ChallengeTurn{u"P4"_s, true, 20}),
-        Row(PlainEvent("DefenseTurn", "P6", "False", "", "30"), DefenseTurn{u"P6"_s, false, false, 30}),
+        Row(PlainEvent("ChallengeTurn", "P4", "x", "20"), Payload::ChallengeTurn{u"P4"_s, {.Duration = 20}, true},
+            &ReadChallengeTurn),
+        Row(PlainEvent("DefenseTurn", "P6", "False", "", "30"),
+            Payload::DefenceTurn{.defender = u"P6"_s, .time = {.Duration = 30}, .isLast = false}, &ReadDefenceTurn),
         Row(PlainEvent("SkippedTalkingTurn", "P1", "False", true), Payload::SkippedDefence{u"P1"_s, true, false},
             &ReadSkip),
         Row(PlainEvent("IntroductionGoingDay", QList{1, 9}), IntroductionGoingDay{1, 9}),
         Row(PlainEvent("GoingNextDay", "2", true), GoingNextDay{2, true}),
         Row(PlainEvent("FirstVotingFor", "P5", false, true), FirstVotingFor{u"P5"_s, false, true}),
-        Row(PlainEvent("CountingFirstVote", "NoNeedDefend", "3", "P4"),
-            VoteCount{Answers::LegacyVote::NoNeedDefend, 3, u"P4"_s, 0}),
-        Row(PlainEvent("CountingFirstVote", "Defend", "3", "P4"), VoteCount{Answers::LegacyVote::Unknown, 3, u"P4"_s}),
+        Row(PlainEvent("CountingFirstVote", "NoNeedDefend", "3", "P4"), Payload::FirstVoteCount{3, false, u"P4"_s},
+            &ReadFirstVoteCount),
+        Row(PlainEvent("CountingFirstVote", "Defend", "3", "P4"), Payload::FirstVoteCount{3, true, u"P4"_s},
+            &ReadFirstVoteCount),
         // Only a last card's deal reads how many are dealt.
         Row(PlainEvent("CountingSecondVoteInDay", "SelectLastCard", "5", "P3", "4"),
-            VoteCount{Answers::LegacyVote::SelectLastCard, 5, u"P3"_s, 4}),
+            Payload::ExitVoteCount{5, Answers::ExitVote::SelectLastCard, u"P3"_s, 4}, &ReadExitVoteCount),
         Row(PlainEvent("CountingSecondVoteInDay", "Disconnected", "5", "P3", "4"),
-            VoteCount{Answers::LegacyVote::Disconnected, 5, u"P3"_s}),
+            Payload::ExitVoteCount{5, Answers::ExitVote::Dc, u"P3"_s}, &ReadExitVoteCount),
         Row(PlainEvent("WakingUpMayor", "P7", "False", QList{4}), WakingUpMayor{u"P7"_s, true, {4}}),
-        Row(PlainEvent("SecondVotingInNight", "P4", QStringList{u"P1"_s}), SecondVotingInNight{u"P4"_s, {u"P1"_s}}),
+        Row(PlainEvent("SecondVotingInNight", "P4", QStringList{u"P1"_s}), Payload::NightVote{u"P4"_s, {u"P1"_s}},
+            &ReadNightVote),
         Row(PlainEvent("MayorSelectedExitVote", "6"), MayorExpels{6}),
         // The team's turn is a list whose entries are each enciphered once more; five seats add the shooter's
         // abilities after it.
@@ -209,26 +236,32 @@ TEST_F(PayloadsTest, EachEventOfTheAllInOneTableDecodesToItsFields)
         Row(PlainEvent("PsychiatristWorkDone", "False", "P8"), Classic::RoleWork{false, {}, u"P8"_s}, &ReadSilence),
         Row(PlainEvent("ANE.Deads", "0", "Quiet"), Payload::Deaths{.count = 0, .noOneClip = u"Quiet"_s}),
         Row(PlainEvent("ANE.Deads", "1", QStringList{u"P6"_s}), Payload::Deaths{.count = 1, .tags = {u"P6"_s}}),
-        Row(PlainEvent("SelectYourLastCard", "P3", "5"), SelectYourLastCard{u"P3"_s, 5}),
+        Row(PlainEvent("SelectYourLastCard", "P3", "5"), Payload::LastCardDraw{u"P3"_s, 5}, &ReadDraw),
         Row(PlainEvent("PlayerSelectedLastCard", "P3", "0", card),
             Payload::LastCardChosen{u"P3"_s, 0, {.CardNameEn = u"GreenPath"_s}}, &ReadChosenCard),
         // A card's work is a list whose entries are each enciphered once more; what follows the owner is the card's.
         Row(PlainEvent("LastCardWorkInDay", Nested({u"BeautifulMind"_s, u"P3"_s, Json::Write(roles), u"[1,2]"_s})),
-            LastCardWork{.type = u"BeautifulMind"_s, .owner = u"P3"_s, .roles = roles, .seats = {1, 2}},
-            &LastCardWork::ReadDay),
+            CardWork{.card = u"BeautifulMind"_s, .owner = u"P3"_s, .data = {Json::Write(roles), u"[1,2]"_s}},
+            &CardWork::Untimed),
         Row(PlainEvent("LastCardWorkInDay", Nested({u"Lie13"_s, u"P3"_s, u"[\"a\",\"b\"]"_s})),
-            LastCardWork{.type = u"Lie13"_s, .owner = u"P3"_s, .lies = {u"a"_s, u"b"_s}}, &LastCardWork::ReadDay),
+            CardWork{.card = u"Lie13"_s, .owner = u"P3"_s, .data = {u"[\"a\",\"b\"]"_s}}, &CardWork::Untimed),
         Row(PlainEvent("LastCardWorkInDay", Nested({u"Insomnia"_s, u"P3"_s})),
-            LastCardWork{.type = u"Insomnia"_s, .owner = u"P3"_s}, &LastCardWork::ReadDay),
+            CardWork{.card = u"Insomnia"_s, .owner = u"P3"_s}, &CardWork::Untimed),
         Row(PlainEvent("LastCardWorkInNight", Nested({u"FinalShot"_s, u"P3"_s, u"[4]"_s})),
-            LastCardWork{.type = u"FinalShot"_s, .owner = u"P3"_s, .seats = {4}}, &LastCardWork::ReadNight),
-        Row(PlainEvent("DeathLottery", lottery), Lottery{lottery}),
+            CardWork{.card = u"FinalShot"_s, .owner = u"P3"_s, .data = {u"[4]"_s}}, &CardWork::Untimed),
+        Row(PlainEvent("DeathLottery", lottery), Payload::DeathLottery{lottery}, &ReadLottery),
         // Unlike the other tables', an ended talk names nobody.
-        Row(PlainEvent("RequestedEndChaos", "True"), EndChaosVote{true}),
+        Row(PlainEvent("RequestedEndChaos", "True"), Payload::EndChaosRequest{true}, &ReadEndChaos),
         Row(PlainEvent("ChaosTalking", QStringList{u"P1"_s, u"P4"_s}), Tags{{u"P1"_s, u"P4"_s}}),
+        // The seats and the tags come side by side.
         Row(PlainEvent("ChaosSelect", QList{1, 4}, QStringList{u"P1"_s, u"P4"_s}),
-            ChaosSelect{{1, 4}, {u"P1"_s, u"P4"_s}}),
-        Row(PlainEvent("FinalSelectChaos", "P4", QList{1, 4}), FinalSelectChaos{u"P4"_s, {1, 4}}),
+            Payload::ChaosSelect{
+                .chaos = {.PlayerInChaos = {{.Tag = u"P1"_s, .Position = 1}, {.Tag = u"P4"_s, .Position = 4}}}},
+            &ReadChaosSelect),
+        Row(PlainEvent("FinalSelectChaos", "P4", QList{1, 4}),
+            Payload::FinalChaosSelect{.selector = u"P4"_s,
+                                      .chaos = {.PlayerInChaos = {{.Position = 1}, {.Position = 4}}}},
+            &ReadFinalSelect),
         Row(PlainEvent("EndGameAndShowRoles", "MafiaWinner", team),
             Payload::Winner{true, QList<Classes::GamePlayerDataDto>{{.Tag = u"P1"_s, .Role = u"GodFather"_s},
                                                                     {.Tag = u"P2"_s, .Role = u"Nato"_s}}}),

@@ -165,6 +165,8 @@ struct DefenceTurn
     bool isLast = false;
     /// The defender stands already: no call-up.
     bool isStanding = false;
+    /// He may not speak, so that his turn is not given.
+    bool isSilenced = false;
 
     static DefenceTurn Read(const TableEvent& event);
     bool operator==(const DefenceTurn&) const = default;

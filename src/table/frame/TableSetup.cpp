@@ -14,6 +14,63 @@ namespace {
 
 constexpr int kIntroductionNightState = 5;
 
+void SeatEverybody(TableContext& table, JoinKind kind, const TableSnapshot& snapshot)
+{
+    Seating& seating = table.seating;
+    seating.SeatPlayers(table.profile.SeatCount(snapshot.players.size()), snapshot.players, table.SelfTag(),
+                        table.profile.seatOrder);
+
+    const bool marksAbsentReferees = kind == JoinKind::Rejoin || kind == JoinKind::Referee;
+    for (const Classes::RefereePlayerData& referee : snapshot.referees) {
+        if (RefereeSeatCtr* place = seating.SeatReferee(referee))
+            place->SetDisconnect(marksAbsentReferees && !referee.IsConnect && !table.IsSelf(referee.UserTag));
+    }
+}
+
+void RestorePhase(TableContext& table, JoinKind kind, TableSnapshot::Phase phase)
+{
+    table.board.WritingOnBoard(u"لطفا منتظر بمانید"_s);
+
+    const int day = table.game.DayNumber;
+    if (phase.isDay)
+        table.lights.GoingDay(LightController::DayStatus(day));
+    else if (table.profile.Layout(kind).halfDayStates.contains(phase.state))
+        table.lights.GoingNight(LightController::HalfDayStatus(), true);
+    else
+        table.lights.GoingNight(LightController::NightStatus(phase.state == kIntroductionNightState ? 0 : day), true);
+
+    if (const std::optional<PhaseIcon> icon = table.profile.IconOf(phase.state))
+        table.icons.SetTimerState(*icon);
+}
+
+bool NeedsVoiceChannel(const TableContext& table, JoinKind kind)
+{
+    // A controller that keeps the voice to itself never has the set-up join the channel.
+    if (table.profile.voice == VoicePolicy::ByController)
+        return false;
+    // Players come in the channel of their room, and so does the referee of a friendly lobby.
+    if (kind == JoinKind::Referee && table.game.lobbyType == Enums::LobbyType::Friendly)
+        return table.voice.ActiveChannels() <= 0;
+    return kind != JoinKind::Player;
+}
+
+void Report(TableContext& table, JoinKind kind)
+{
+    if (kind == JoinKind::Player || kind == JoinKind::Rejoin) {
+        table.SendAction(kind == JoinKind::Player ? u"SceneSetupFinish"_s : u"ReconnectSetupFinish"_s);
+        return;
+    }
+
+    const bool mayLeave = kind == JoinKind::Spectator || table.profile.refereeMayLeaveFriendlyGame ||
+                          table.game.lobbyType == Enums::LobbyType::Ranked;
+    // One who may not walk out still has the settings, whose support question lets him go.
+    ShowTableButtons(table,
+                     mayLeave ? QStringList{ButtonName::kRoles} : QStringList{ButtonName::kMenu, ButtonName::kRoles},
+                     mayLeave);
+    table.Send(u"GetCurrentGameState"_s);
+    table.services.sceneLoading.Close();
+}
+
 } // namespace
 
 TableSetup::TableSetup(TableContext& table)
@@ -43,17 +100,17 @@ void TableSetup::OnJoinEvent(const QString& name, JoinKind kind)
             const TableSnapshot snapshot = ReadSnapshot(event, kind, layout);
             if (layout.readExtras)
                 layout.readExtras(event, m_table.game);
-            co_await Join(kind, snapshot);
+            co_await Join(m_table, kind, snapshot);
         } catch (const std::exception& error) {
             FailSetup(m_table, error);
         }
     });
 }
 
-Task<> TableSetup::Join(JoinKind kind, TableSnapshot snapshot)
+Task<> Join(TableContext& table, JoinKind kind, TableSnapshot snapshot)
 {
     // The table is built before the wait for voice, so that events which arrive meanwhile find it.
-    GameState& game = m_table.game;
+    GameState& game = table.game;
     game.GameId = snapshot.gameId;
     game.DayNumber = snapshot.dayNumber;
     game.Roles = snapshot.roles;
@@ -63,74 +120,20 @@ Task<> TableSetup::Join(JoinKind kind, TableSnapshot snapshot)
     if (snapshot.spectators)
         game.SetSpectator(*snapshot.spectators);
     if (snapshot.phase)
-        RestorePhase(kind, *snapshot.phase);
-    SeatEverybody(kind, snapshot);
+        RestorePhase(table, kind, *snapshot.phase);
+    SeatEverybody(table, kind, snapshot);
 
-    if (NeedsVoiceChannel(kind)) {
-        const bool hasVoice = co_await m_table.voice.JoinGameChannel();
+    if (NeedsVoiceChannel(table, kind)) {
+        const bool hasVoice = co_await table.voice.JoinGameChannel();
         if (!hasVoice)
             qCWarning(lcTable) << "The voice channel could not be joined; the game goes on without it";
     }
-    m_table.MuteEveryone();
+    table.MuteEveryone();
 
-    m_table.services.player.SetGameId(snapshot.gameId);
-    m_table.services.player.SetPlayerState(Enums::PlayerState::InGame);
-    Report(kind);
+    table.services.player.SetGameId(snapshot.gameId);
+    table.services.player.SetPlayerState(Enums::PlayerState::InGame);
+    Report(table, kind);
     emit game.joined(kind);
-}
-
-void TableSetup::SeatEverybody(JoinKind kind, const TableSnapshot& snapshot)
-{
-    Seating& seating = m_table.seating;
-    seating.SeatPlayers(m_table.profile.SeatCount(snapshot.players.size()), snapshot.players, m_table.SelfTag(),
-                        m_table.profile.seatOrder);
-
-    const bool marksAbsentReferees = kind == JoinKind::Rejoin || kind == JoinKind::Referee;
-    for (const Classes::RefereePlayerData& referee : snapshot.referees) {
-        if (RefereeSeatCtr* place = seating.SeatReferee(referee))
-            place->SetDisconnect(marksAbsentReferees && !referee.IsConnect && !m_table.IsSelf(referee.UserTag));
-    }
-}
-
-void TableSetup::RestorePhase(JoinKind kind, TableSnapshot::Phase phase)
-{
-    m_table.board.WritingOnBoard(u"لطفا منتظر بمانید"_s);
-
-    const int day = m_table.game.DayNumber;
-    if (phase.isDay)
-        m_table.lights.GoingDay(LightController::DayStatus(day));
-    else if (m_table.profile.Layout(kind).halfDayStates.contains(phase.state))
-        m_table.lights.GoingNight(LightController::HalfDayStatus(), true);
-    else
-        m_table.lights.GoingNight(LightController::NightStatus(phase.state == kIntroductionNightState ? 0 : day), true);
-
-    if (const std::optional<PhaseIcon> icon = m_table.profile.IconOf(phase.state))
-        m_table.icons.SetTimerState(*icon);
-}
-
-bool TableSetup::NeedsVoiceChannel(JoinKind kind) const
-{
-    // Players come in the channel of their room, and so does the referee of a friendly lobby.
-    if (kind == JoinKind::Referee && m_table.game.lobbyType == Enums::LobbyType::Friendly)
-        return m_table.voice.ActiveChannels() <= 0;
-    return kind != JoinKind::Player;
-}
-
-void TableSetup::Report(JoinKind kind)
-{
-    if (kind == JoinKind::Player || kind == JoinKind::Rejoin) {
-        m_table.SendAction(kind == JoinKind::Player ? u"SceneSetupFinish"_s : u"ReconnectSetupFinish"_s);
-        return;
-    }
-
-    const bool mayLeave = kind == JoinKind::Spectator || m_table.profile.refereeMayLeaveFriendlyGame ||
-                          m_table.game.lobbyType == Enums::LobbyType::Ranked;
-    // One who may not walk out still has the settings, whose support question lets him go.
-    ShowTableButtons(m_table,
-                     mayLeave ? QStringList{ButtonName::kRoles} : QStringList{ButtonName::kMenu, ButtonName::kRoles},
-                     mayLeave);
-    m_table.Send(u"GetCurrentGameState"_s);
-    m_table.services.sceneLoading.Close();
 }
 
 void TintTeam(TableContext& table, const QList<Classes::GamePlayerData>& team)

@@ -12,18 +12,14 @@ class TableSetup
 public:
     explicit TableSetup(TableContext& table);
 
-    /// The one set-up for players, rejoining players, spectators and referees.
-    Task<> Join(JoinKind kind, TableSnapshot snapshot);
-
 private:
     void OnJoinEvent(const QString& name, JoinKind kind);
-    void SeatEverybody(JoinKind kind, const TableSnapshot& snapshot);
-    void RestorePhase(JoinKind kind, TableSnapshot::Phase phase);
-    bool NeedsVoiceChannel(JoinKind kind) const;
-    void Report(JoinKind kind);
 
     TableContext& m_table;
 };
+
+/// The one set-up for players, rejoining players, spectators and referees.
+Task<> Join(TableContext& table, JoinKind kind, TableSnapshot snapshot);
 
 /// Shows the local player his team: each member's role on his seat, marked as a teammate.
 void TintTeam(TableContext& table, const QList<Classes::GamePlayerData>& team);

@@ -123,11 +123,21 @@ Task<> ChaosStage::ChaosSelectTurn(Payload::ChaosSelect select, CancelToken toke
 
     m_table.board.WritingOnBoard(u"مرحله انتخاب شهروند"_s, {}, 2s);
     m_targets.ShowCtPanel(chaos.PlayerInChaos);
-    if (m_table.seating.Self() &&
-        std::ranges::count(chaos.PlayerInChaos, m_table.SelfTag(), &Classes::PlayerInChaos::Tag))
+    const bool isPicking = m_table.seating.Self() &&
+                           std::ranges::count(chaos.PlayerInChaos, m_table.SelfTag(), &Classes::PlayerInChaos::Tag);
+    if (isPicking)
         AskForPartner(chaos, false);
+    co_await Pick(time, isPicking, token);
+}
 
-    co_await Countdown(m_table, time, token);
+Task<> ChaosStage::Pick(TurnTimeData time, bool isPicking, CancelToken token)
+{
+    const TablePhrases::Chaos& phrases = m_table.profile.phrases.chaos;
+    const std::optional<TimerBar>& bar = isPicking ? phrases.pickerBar : phrases.onlookerBar;
+    if (bar)
+        co_await RunBar(m_table, *bar, token);
+    else
+        co_await Countdown(m_table, time, token);
     m_picker.Close();
 }
 
@@ -145,9 +155,7 @@ Task<> ChaosStage::FinalSelectChaos(Payload::FinalChaosSelect select, CancelToke
         if (selector->IsSelf())
             AskForPartner(chaos, true);
     }
-
-    co_await Countdown(m_table, time, token);
-    m_picker.Close();
+    co_await Pick(time, selector && selector->IsSelf(), token);
 }
 
 PickerDescription PartnerPicker(const QList<int>& seats, bool isFinal)

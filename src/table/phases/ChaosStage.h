@@ -28,7 +28,14 @@ public:
     /// Clears the boards and the picker away for another way to decide, which the info card explains.
     void GiveWay(const QString& title, const Markup& details);
 
-    /// For a table that plays the talk and the picks its own way, and takes the handshakes as they come.
+    /// The pick of whose hand to shake, for a table that starts it itself.
+    Task<> ChaosSelectTurn(Payload::ChaosSelect select, CancelToken token);
+    /// Opens the picker of whose hand to shake, among those in `chaos` but the local player.
+    void AskForPartner(const Classes::Chaos& chaos, bool isFinal);
+    /// Waits out a pick, on the table's bar or else the server's time, and closes the picker.
+    Task<> Pick(Classes::TurnTimeData time, bool isPicking, CancelToken token);
+
+    /// For a table that plays the talk and the final pick its own way, and takes the handshakes as they come.
     EndTalkingChaosBoard& Lamps() const { return m_lamps; }
     ChaosTargetsPanel& Targets() const { return m_targets; }
     SeatPicker& Picker() const { return m_picker; }
@@ -40,9 +47,7 @@ private:
     void EndChaosTurn(const QStringList& talkers);
     void RequestedEndChaos(const Payload::EndChaosRequest& request);
 
-    Task<> ChaosSelectTurn(Payload::ChaosSelect select, CancelToken token);
     Task<> FinalSelectChaos(Payload::FinalChaosSelect select, CancelToken token);
-    void AskForPartner(const Classes::Chaos& chaos, bool isFinal);
     void SelectedChaosTarget(const Payload::ChaosChoice& choice);
     void SelectedFinalChaosTarget(const Payload::ChaosChoice& choice);
 

@@ -5,6 +5,7 @@
 #include "table/TableText.h"
 #include "table/steps/Death.h"
 #include "table/steps/Narration.h"
+#include "table/steps/SpeakingTurn.h"
 #include "table/steps/TeamSteps.h"
 #include "table/steps/VoteTurn.h"
 #include "wire/Answers.h"
@@ -72,12 +73,7 @@ Task<> CloseEyesForHalfDay(TableContext& table, CancelToken token)
     table.ResetHeadTimer();
     table.HideWorkerButtons();
     table.MuteEveryone();
-    for (ClassicPlayerCtr* player : table.seating.AllPlayers()) {
-        player->Seat().RequestChallenge(false);
-        player->SetPose(Pose::Sitting);
-        player->SetTalking(false);
-        player->Seat().SetSpeaker(false);
-    }
+    SeatEveryone(table);
 
     WriteHalfDayBoard(table);
     co_await Announce(table, table.announcer.Variant(u"Announcer/EyeClose/HalfDay"_s), token,

@@ -34,14 +34,28 @@ QString CardClip(const QString& name)
 
 } // namespace
 
-CardWork CardWork::From(const TableEvent& event)
+CardWork CardWork::Untimed(const TableEvent& event)
 {
     // Each entry of the list is enciphered once more.
     const Message inner = event.Nested(1);
     QStringList items;
     for (int entry = 0; entry < inner.Count(); ++entry)
         items.append(inner.GameRoom(entry));
-    return {items.value(0), items.value(1), items.mid(2), event.Read<Classes::TurnTimeData>(2)};
+    return {items.value(0), items.value(1), items.mid(2)};
+}
+
+CardWork CardWork::From(const TableEvent& event)
+{
+    CardWork work = Untimed(event);
+    work.time = event.Read<Classes::TurnTimeData>(2);
+    return work;
+}
+
+const QList<Gift>& Gifts()
+{
+    static const QList<Gift> gifts{{u"GreenPath"_s, u"مسیر سبز"_s, u" تحت هر اتهامی به رأی گیری نخواهد رفت"_s},
+                                   {u"RedCarpet"_s, u"فرش قرمز"_s, u" مستقیما به دفاعیه خواهد رفت"_s}};
+    return gifts;
 }
 
 PickerDescription LastCardPicker(const QString& card, const Markup& title, const QString& action,
@@ -53,33 +67,42 @@ PickerDescription LastCardPicker(const QString& card, const Markup& title, const
             .buttons = {{.action = action, .sends = sends}}};
 }
 
-PickerDescription GuessPicker(const QString& card, const QList<Classes::Roles>& roles, const QList<int>& seats)
+PickerDescription GuessPicker(const CardWork& work)
 {
     PickerDescription picker = LastCardPicker(
-        card,
+        work.card,
         u"یک بازیکن و نقشی که براش حدس می‌زنی رو انتخاب کن و کلید تایید رو بزن"_s,
         u"PlayerChoseBeautifulMindTarget"_s, PickerButton::Sends::SeatAndOption);
-    picker.options = PickerOption::FromRoles(roles);
-    picker.seats = seats;
+    picker.options = PickerOption::FromRoles(Json::Read<QList<Classes::Roles>>(work.data.value(0)));
+    picker.seats = Json::Read<QList<int>>(work.data.value(1));
     return picker;
 }
 
-PickerDescription LiePicker(const QString& card, const QStringList& lies)
+PickerDescription LiePicker(const CardWork& work)
 {
     PickerDescription picker = LastCardPicker(
-        card,
+        work.card,
         u"دروغی که می‌خوای به شهر بگی رو انتخاب کن و کلید تایید رو بزن"_s,
         u"PlayerChoseLieInLie13"_s, PickerButton::Sends::Option);
-    picker.options = PickerOption::FromTexts(lies);
+    picker.options = PickerOption::FromTexts(Json::Read<QStringList>(work.data.value(0)));
     return picker;
 }
 
-PickerDescription FinalShotPicker(const QList<int>& seats)
+PickerDescription GiftPicker(const Gift& gift, const CardWork& work)
+{
+    PickerDescription picker = LastCardPicker(
+        gift.card, u"شماره بازیکنی که میخوای کارت %1 رو بهش بدی، انتخاب کن و کلید تایید رو بزن"_s.arg(gift.name),
+        u"PlayerChose%1Target"_s.arg(gift.card));
+    picker.seats = Json::Read<QList<int>>(work.data.value(0));
+    return picker;
+}
+
+PickerDescription FinalShotPicker(const CardWork& work)
 {
     PickerDescription picker =
         LastCardPicker(u"FinalShot"_s, u"به جای مافیا شلیک کن: شماره هدفت رو انتخاب کن و کلید تایید رو بزن"_s,
                        u"PlayerChoseFinalShotTarget"_s);
-    picker.seats = seats;
+    picker.seats = Json::Read<QList<int>>(work.data.value(0));
     picker.aim = PickerAim{.clearsOnClose = true};
     return picker;
 }
@@ -106,10 +129,9 @@ LastMove::LastMove(TableContext& table)
     events.On(u"SelectedLie13"_s, Dispatch::AfterTurn, this, &LastMove::SelectedLie13);
     events.On(u"PlayerNotChoseCardTarget"_s, Dispatch::AfterTurn, this, &LastMove::PlayerNotChoseCardTarget);
 
-    AddGift({u"GreenPath"_s, u"مسیر سبز"_s, u" تحت هر اتهامی به رأی گیری نخواهد رفت"_s}, u"greenPath"_s);
-    AddGift({u"RedCarpet"_s, u"فرش قرمز"_s, u" مستقیما به دفاعیه خواهد رفت"_s}, u"redCarpet"_s);
-    AddDayCard(u"Lie13"_s, u"دروغ سیزده"_s, u"lie13"_s,
-               [](const CardWork& work) { return LiePicker(work.card, Json::Read<QStringList>(work.data.value(0))); });
+    AddGift(Gifts().at(0), u"greenPath"_s);
+    AddGift(Gifts().at(1), u"redCarpet"_s);
+    AddDayCard(u"Lie13"_s, u"دروغ سیزده"_s, u"lie13"_s, &LiePicker);
 }
 
 ExitVote::DrawLastCard LastMove::Drawer()
@@ -124,13 +146,7 @@ void LastMove::AddDayCard(const QString& card, const QString& title, const QStri
 
 void LastMove::AddGift(const Gift& gift, const QString& pickerName)
 {
-    AddDayCard(gift.card, gift.name, pickerName, [gift](const CardWork& work) {
-        PickerDescription picker = LastCardPicker(
-            gift.card, u"شماره بازیکنی که میخوای کارت %1 رو بهش بدی، انتخاب کن و کلید تایید رو بزن"_s.arg(gift.name),
-            u"PlayerChose%1Target"_s.arg(gift.card));
-        picker.seats = Json::Read<QList<int>>(work.data.value(0));
-        return picker;
-    });
+    AddDayCard(gift.card, gift.name, pickerName, [gift](const CardWork& work) { return GiftPicker(gift, work); });
     m_table.events.On(u"Selected%1Target"_s.arg(gift.card), Dispatch::AfterTurn,
                       [this, gift](const Payload::CardGiven& given) { SelectedGiftTarget(gift, given); });
 }

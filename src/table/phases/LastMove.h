@@ -20,17 +20,33 @@ struct CardWork
     Classes::TurnTimeData time;
 
     static CardWork From(const TableEvent& event);
+    /// The card and its items alone, for a table that times the work itself.
+    static CardWork Untimed(const TableEvent& event);
+    bool operator==(const CardWork&) const = default;
 };
+
+/// A card that its owner lays before another player, for a later day: what it is called and what it does.
+struct Gift
+{
+    QString card;
+    QString name;
+    QString effect;
+};
+/// "GreenPath" and "RedCarpet".
+const QList<Gift>& Gifts();
 
 /// The plain picker of a last-move card: its name and face, `title`, and a confirm button that sends `action`.
 PickerDescription LastCardPicker(const QString& card, const Markup& title, const QString& action,
                                  PickerButton::Sends sends = PickerButton::Sends::Seats);
-/// The beautiful mind's: a seat, and the role that its owner guesses for it.
-PickerDescription GuessPicker(const QString& card, const QList<Classes::Roles>& roles, const QList<int>& seats);
+/// What each card asks of its owner, out of its items. The beautiful mind's: a seat, and the role that he guesses
+/// for it.
+PickerDescription GuessPicker(const CardWork& work);
 /// The lie to tell the town, from those that the server offers.
-PickerDescription LiePicker(const QString& card, const QStringList& lies);
+PickerDescription LiePicker(const CardWork& work);
+/// Whom to lay a gift before.
+PickerDescription GiftPicker(const Gift& gift, const CardWork& work);
 /// The final shot, in the mafia's place.
-PickerDescription FinalShotPicker(const QList<int>& seats);
+PickerDescription FinalShotPicker(const CardWork& work);
 
 /// The board for an owner who has let his card's time run out.
 void WriteUnusedCardPenalty(TableContext& table, const ClassicPlayerCtr& owner);
@@ -56,14 +72,6 @@ private:
         QString title;
         SeatPicker* picker = nullptr;
         Choice choice;
-    };
-
-    /// A card that its owner lays before another player, for a later day.
-    struct Gift
-    {
-        QString card;
-        QString name;
-        QString effect;
     };
 
     void AddGift(const Gift& gift, const QString& pickerName);

@@ -1,7 +1,10 @@
 #include "table/scenarios/LegacyProfile.h"
 
+#include "table/GameState.h"
+#include "table/events/TableEvent.h"
 #include "table/hud/ButtonGroup.h"
 #include "table/hud/PanelRegistry.h"
+#include "wire/records/Roles.h"
 
 namespace {
 
@@ -29,7 +32,7 @@ TablePhrases::Cards CardPhrases()
 
 TablePhrases::Chaos ChaosPhrases()
 {
-    return {};
+    return {.pickerBar = FixedBar(14s, 9s, 14s), .onlookerBar = FixedBar(19s, 14s, 19s)};
 }
 
 TablePhrases::Frame FramePhrases()
@@ -49,6 +52,12 @@ TableProfile LegacyProfile(Enums::GameScenarioEnum scenario)
     profile.quitAction = u"LeaveGameAfterDead"_s;
     profile.seatLayouts = {5, 9, 12};
     profile.seatOrder = SeatOrder::SelfFirst;
+    // A set-up names the players, the roles and the game; a rejoin adds the report of the die-hard's inquiries.
+    profile.firstSetup = {.players = {1}, .roles = {2}, .gameId = {3}};
+    profile.rejoin = {
+        .players = {4}, .roles = {2}, .gameId = {1}, .readExtras = [](const TableEvent& event, GameState& game) {
+            game.deathReport = QVariant::fromValue(event.Read<QList<Classes::Roles>>(3));
+        }};
     profile.voice = VoicePolicy::ByController;
     // Its events are handled one at a time, its flows keep their pace through the announcements that cut each
     // other, the board speaks in single sentences, each typed in afresh, a turn ends once its buttons have faded,

@@ -90,6 +90,16 @@ void EndTalkTurn(TableContext& table, const SpeakingTurn& turn)
         WithdrawChallenges(table, turn.keepsAcceptedChallenge);
 }
 
+void SeatEveryone(TableContext& table)
+{
+    for (ClassicPlayerCtr* player : table.seating.AllPlayers()) {
+        player->Seat().RequestChallenge(false);
+        player->SetPose(ClassicPlayerCtr::Pose::Sitting);
+        player->SetTalking(false);
+        player->Seat().SetSpeaker(false);
+    }
+}
+
 void WithdrawChallenges(TableContext& table, bool keepsAccepted)
 {
     const QList<ClassicSeatCtr*>& seats = table.seating.Seats();

@@ -49,6 +49,8 @@ Task<> CallUpDefender(TableContext& table, const SpeakingTurn& defence, ClassicP
 
 /// Seats the talker, closes the voices and clears buttons, timer and challenge badges, as the turn says.
 void EndTalkTurn(TableContext& table, const SpeakingTurn& turn);
+/// Everybody sits, silent, with no speaker badge and no challenge asked for.
+void SeatEveryone(TableContext& table);
 /// Takes back the challenges that listeners asked for, but for the one that the talker accepted when
 /// `keepsAccepted`.
 void WithdrawChallenges(TableContext& table, bool keepsAccepted);

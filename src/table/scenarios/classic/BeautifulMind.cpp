@@ -6,7 +6,6 @@
 #include "table/phases/LastMove.h"
 #include "table/steps/Death.h"
 #include "ui/feedback/ToastController.h"
-#include "wire/Json.h"
 
 using Pose = ClassicPlayerCtr::Pose;
 using TableText::WithNumber;
@@ -14,10 +13,7 @@ using TableText::WithNumber;
 BeautifulMind::BeautifulMind(TableContext& table, LastMove& lastMove)
     : m_table(table)
 {
-    lastMove.AddDayCard(u"BeautifulMind"_s, u"ذهن زیبا"_s, u"beautifulMind"_s, [](const CardWork& work) {
-        return GuessPicker(work.card, Json::Read<QList<Classes::Roles>>(work.data.value(0)),
-                           Json::Read<QList<int>>(work.data.value(1)));
-    });
+    lastMove.AddDayCard(u"BeautifulMind"_s, u"ذهن زیبا"_s, u"beautifulMind"_s, &GuessPicker);
     table.events.On(u"BeautifulMindGuessed"_s, Dispatch::Turn, this, &BeautifulMind::BeautifulMindGuessed);
 }
 

@@ -10,7 +10,6 @@
 #include "table/steps/Countdown.h"
 #include "table/steps/Death.h"
 #include "table/steps/SeatSteps.h"
-#include "wire/Json.h"
 
 namespace {
 
@@ -39,7 +38,7 @@ Task<> FinalShot::LastCardWorkInNight(TableEvent event, CancelToken token)
 
     if (owner->IsSelf()) {
         m_table.board.WritingOnBoard(u"شلیک نهایی"_s, u"در انتظار تصمیم شما"_s);
-        m_picker.Show(FinalShotPicker(Json::Read<QList<int>>(work.data.value(0))));
+        m_picker.Show(FinalShotPicker(work));
     } else {
         work.time.Duration += float(kShotTime.count());
         work.time.EndTime = work.time.EndTime.addSecs(kShotTime.count());

@@ -8,7 +8,6 @@
 #include "table/panels/SeatPicker.h"
 #include "table/panels/cards/ActiveLastCardPanel.h"
 #include "table/panels/cards/LastCardPanel.h"
-#include "table/phases/LastMove.h"
 #include "table/scenarios/legacy/LegacySteps.h"
 #include "table/scenarios/legacy/Payloads.h"
 #include "table/steps/Narration.h"
@@ -26,24 +25,6 @@ namespace {
 
 const QString kFinalShot = u"FinalShot"_s;
 
-PickerDescription CardPicker(const LastCardWork& work)
-{
-    if (work.type == u"BeautifulMind")
-        return GuessPicker(work.type, work.roles, work.seats);
-    if (work.type == u"Lie13")
-        return LiePicker(work.type, work.lies);
-    if (work.type == kFinalShot)
-        return FinalShotPicker(work.seats);
-    const bool isGreenPath = work.type == u"GreenPath";
-    PickerDescription picker = LastCardPicker(
-        work.type,
-        isGreenPath ? u"شماره بازیکنی که میخوای کارت مسیر سبز رو بهش بدی، انتخاب کن و کلید تایید رو بزن"_s
-                    : u"شماره بازیکنی که میخوای کارت فرش قرمز رو بهش بدی، انتخاب کن و کلید تایید رو بزن"_s,
-        isGreenPath ? u"PlayerChoseGreenPathTarget"_s : u"PlayerChoseRedCarpetTarget"_s);
-    picker.seats = work.seats;
-    return picker;
-}
-
 } // namespace
 
 LegacyCards::LegacyCards(LegacySteps& steps)
@@ -52,23 +33,28 @@ LegacyCards::LegacyCards(LegacySteps& steps)
     , m_cardTable(LastCardPanel::Of(steps.table))
     , m_activeCard(ActiveLastCardPanel::Of(steps.table))
 {
-    for (const QString& card : {u"BeautifulMind"_s, u"GreenPath"_s, u"RedCarpet"_s, u"Lie13"_s, kFinalShot})
-        m_pickers.insert(card, &SeatPicker::Named(m_table, u"legacy"_s + card, PanelGroup::LastCard));
+    const auto add = [this](const QString& card, LastMove::Choice ask) {
+        m_cards.insert(card, {&SeatPicker::Named(m_table, u"legacy"_s + card, PanelGroup::LastCard), std::move(ask)});
+    };
+    add(u"BeautifulMind"_s, &GuessPicker);
+    add(u"Lie13"_s, &LiePicker);
+    add(kFinalShot, &FinalShotPicker);
 
     EventTable& events = m_table.events;
-    events.On(u"SelectYourLastCard"_s, Dispatch::Turn, this, &LegacyCards::SelectYourLastCard);
-    events.On(u"PlayerSelectedLastCard"_s, Dispatch::Turn,
-              [this](const TableEvent& event) { PlayerSelectedLastCard(ReadChosenCard(event)); });
+    for (const Gift& gift : Gifts()) {
+        add(gift.card, [gift](const CardWork& work) { return GiftPicker(gift, work); });
+        events.On(
+            u"Selected%1Target"_s.arg(gift.card), Dispatch::Turn,
+            [this, gift](Payload::CardGiven given, CancelToken token) { return SelectedGift(given, gift, token); });
+    }
+    events.On(u"SelectYourLastCard"_s, Dispatch::Turn, &ReadDraw, this, &LegacyCards::SelectYourLastCard);
+    events.On(u"PlayerSelectedLastCard"_s, Dispatch::Turn, &ReadChosenCard, this, &LegacyCards::PlayerSelectedLastCard);
     events.On(u"PlayerNotSelectCard"_s, Dispatch::Turn, [this](Payload::Player owner, CancelToken token) {
         return Penalty(owner.tag, u"شما هیچ کارتی انتخاب نکردی و جریمه شدی !"_s,
                        u" هیچ کارتی انتخاب نکرد و جریمه شد !"_s, 2500ms, token);
     });
-    events.On(u"LastCardWorkInDay"_s, Dispatch::Turn, [this](const TableEvent& event, CancelToken token) {
-        return LastCardWorkInDay(LastCardWork::ReadDay(event), token);
-    });
-    events.On(u"LastCardWorkInNight"_s, Dispatch::Turn, [this](const TableEvent& event, CancelToken token) {
-        return LastCardWorkInNight(LastCardWork::ReadNight(event), token);
-    });
+    events.On(u"LastCardWorkInDay"_s, Dispatch::Turn, &CardWork::Untimed, this, &LegacyCards::LastCardWorkInDay);
+    events.On(u"LastCardWorkInNight"_s, Dispatch::Turn, &CardWork::Untimed, this, &LegacyCards::LastCardWorkInNight);
     events.On(u"PlayerNotChoseCardTarget"_s, Dispatch::Turn, [this](Payload::Player owner, CancelToken token) {
         CloseCardPickers();
         return Penalty(owner.tag, u"شما از کارت حرکت آخر استفاده نکردی و جریمه شدی !"_s,
@@ -76,34 +62,33 @@ LegacyCards::LegacyCards(LegacySteps& steps)
     });
     events.On(u"BeautifulMindGuessed"_s, Dispatch::Turn, this, &LegacyCards::BeautifulMindGuessed);
     events.On(u"SelectedLie13"_s, Dispatch::Turn, this, &LegacyCards::SelectedLie13);
-    events.On(u"SelectedGreenPathTarget"_s, Dispatch::Turn,
-              [this](Payload::CardGiven gift, CancelToken token) { return SelectedGift(gift, true, token); });
-    events.On(u"SelectedRedCarpetTarget"_s, Dispatch::Turn,
-              [this](Payload::CardGiven gift, CancelToken token) { return SelectedGift(gift, false, token); });
-    events.On(u"SelectedFinalShotTarget"_s, Dispatch::Turn, this, &LegacyCards::SelectedFinalShotTarget);
+    // The shooter, and the seat he shot at.
+    events.On(u"SelectedFinalShotTarget"_s, Dispatch::Turn, [this](const TableEvent& shot, CancelToken token) {
+        return SelectedFinalShotTarget(shot.Text(1), shot.Number(2), token);
+    });
     events.On(u"PlayerNotChoseFinalShotTarget"_s, Dispatch::Turn, [this](Payload::Player owner, CancelToken token) {
         m_activeCard.FinishCardWork();
         return ShortDeath(owner.tag, true, token);
     });
     events.On(u"FinalShotPlayerDead"_s, Dispatch::Turn,
               [this](Payload::Player owner, CancelToken token) { return ShortDeath(owner.tag, false, token); });
-    events.On(u"DeathLottery"_s, Dispatch::Turn, this, &LegacyCards::DeathLottery);
+    events.On(u"DeathLottery"_s, Dispatch::Turn, &ReadLottery, this, &LegacyCards::DeathLottery);
     events.On(u"EndTimeOfDeathCard"_s, Dispatch::AfterTurn, this, &LegacyCards::EndTimeOfDeathCard);
 }
 
 void LegacyCards::CloseCardPickers()
 {
-    for (SeatPicker* picker : std::as_const(m_pickers))
-        picker->Close();
+    for (const Choice& card : std::as_const(m_cards))
+        card.picker->Close();
 }
 
-Task<> LegacyCards::SelectYourLastCard(Legacy::SelectYourLastCard choice, CancelToken token)
+Task<> LegacyCards::SelectYourLastCard(Payload::LastCardDraw draw, CancelToken token)
 {
     m_steps.HeadTimerReset();
     m_table.HideWorkerButtons();
     m_cardTable.Close();
     ClearDefenceBadges(m_table);
-    ClassicPlayerCtr* chooser = m_table.seating.Find(choice.chooser);
+    ClassicPlayerCtr* chooser = m_table.seating.Find(draw.selector);
     if (!chooser)
         co_return;
     chooser->SetPose(Pose::Standing);
@@ -114,7 +99,7 @@ Task<> LegacyCards::SelectYourLastCard(Legacy::SelectYourLastCard choice, Cancel
     co_await Announce(m_table, u"Announcer/LastCard/Select"_s, token);
     if (token.IsCancelled())
         co_return;
-    m_cardTable.ShowLastCards(chooser->IsSelf(), choice.cards);
+    m_cardTable.ShowLastCards(chooser->IsSelf(), draw.cardCount);
     co_await RunBar(m_table, FixedBar(9s, 5s, 9s), token);
 }
 
@@ -141,22 +126,22 @@ Task<> LegacyCards::Penalty(QString tag, QString own, QString others, std::chron
     co_await m_steps.Die(owner, LegacySteps::Farewell::Announced, token);
 }
 
-Task<> LegacyCards::LastCardWorkInDay(LastCardWork work, CancelToken token)
+Task<> LegacyCards::LastCardWorkInDay(CardWork work, CancelToken token)
 {
     m_steps.HeadTimerReset();
     m_cardTable.Close();
     ClassicPlayerCtr* owner = m_table.seating.Find(work.owner);
     if (!owner)
         co_return;
-    if (work.type == u"Insomnia") {
+    const Choice card = m_cards.value(work.card);
+    if (work.card == u"Insomnia") {
         owner->SetPose(Pose::Standing);
         co_await m_steps.Die(owner, LegacySteps::Farewell::Announced, token);
-    } else if (m_pickers.contains(work.type) && work.type != kFinalShot) {
-        SeatPicker* picker = m_pickers.value(work.type);
-        const auto end = qScopeGuard([picker] { picker->Close(); });
+    } else if (card.picker && work.card != kFinalShot) {
+        const auto end = qScopeGuard([&card] { card.picker->Close(); });
         m_steps.Type(TableText::WithNumber(u"شماره "_s, owner->Position(), u" در حال تصمیم گیری است..."_s));
         if (owner->IsSelf())
-            picker->Show(CardPicker(work));
+            card.picker->Show(card.ask(work));
         co_await RunBar(m_table, FixedBar(15s, 10s, 15s), token);
     }
 }
@@ -201,48 +186,44 @@ Task<> LegacyCards::SelectedLie13(Payload::Said lie, CancelToken token)
     co_await m_steps.Die(owner, LegacySteps::Farewell::Announced, token);
 }
 
-Task<> LegacyCards::SelectedGift(Payload::CardGiven gift, bool isGreenPath, CancelToken token)
+Task<> LegacyCards::SelectedGift(Payload::CardGiven given, Gift gift, CancelToken token)
 {
     m_steps.HeadTimerReset();
-    ClassicPlayerCtr* giver = m_table.seating.Find(gift.owner);
-    const ClassicPlayerCtr* receiver = m_table.seating.Find(gift.target);
+    ClassicPlayerCtr* giver = m_table.seating.Find(given.owner);
+    const ClassicPlayerCtr* receiver = m_table.seating.Find(given.target);
     if (!giver || !receiver)
         co_return;
     giver->SetPose(Pose::Standing);
-    const Markup details = Markup::Plain(u"در روز %1 "_s.arg(Utility::NumberConverter(gift.day))) +
-                           TableText::WithNumber(u"بازیکن شماره "_s, receiver->Position(),
-                                                 isGreenPath ? u" تحت هر اتهامی به رأی گیری نخواهد رفت"_s
-                                                             : u" مستقیما به دفاعیه خواهد رفت"_s);
-    m_activeCard.Arm(isGreenPath ? u"GreenPath"_s : u"RedCarpet"_s, details);
+    m_activeCard.Arm(gift.card, Markup::Plain(u"در روز %1 "_s.arg(Utility::NumberConverter(given.day))) +
+                                    TableText::WithNumber(u"بازیکن شماره "_s, receiver->Position(), gift.effect));
     m_table.toasts.AddToast(Warning, TableText::WithNumber(u"شماره "_s, giver->Position(),
-                                                           isGreenPath ? u" کارت مسیر سبز رو داد به بازیکن شماره "_s
-                                                                       : u" کارت فرش قرمز رو داد به بازیکن شماره "_s) +
+                                                           u" کارت %1 رو داد به بازیکن شماره "_s.arg(gift.name)) +
                                          TableText::Number(receiver->Position()));
     co_await m_steps.Die(giver, LegacySteps::Farewell::Announced, token);
 }
 
-Task<> LegacyCards::LastCardWorkInNight(LastCardWork work, CancelToken token)
+Task<> LegacyCards::LastCardWorkInNight(CardWork work, CancelToken token)
 {
     m_steps.HeadTimerReset();
     m_cardTable.Close();
     const ClassicPlayerCtr* owner = m_table.seating.Find(work.owner);
-    if (work.type != kFinalShot || !owner)
+    if (work.card != kFinalShot || !owner)
         co_return;
-    SeatPicker* picker = m_pickers.value(kFinalShot);
+    SeatPicker* picker = m_cards.value(kFinalShot).picker;
     const auto end = qScopeGuard([picker] { picker->Close(); });
     m_steps.Type(TableText::WithNumber(u"شماره "_s, owner->Position(), u" در حال انتخاب هدف..."_s));
     if (owner->IsSelf()) {
-        picker->Show(CardPicker(work));
+        picker->Show(FinalShotPicker(work));
         co_await RunBar(m_table, FixedBar(19s, 12s, 19s), token);
     } else {
         co_await RunBar(m_table, FixedBar(28s, 20s, 28s), token);
     }
 }
 
-Task<> LegacyCards::SelectedFinalShotTarget(SeatOf shot, CancelToken token)
+Task<> LegacyCards::SelectedFinalShotTarget(QString tag, int seat, CancelToken token)
 {
-    m_pickers.value(kFinalShot)->Close();
-    ClassicPlayerCtr* shooter = m_table.seating.Find(shot.tag);
+    m_cards.value(kFinalShot).picker->Close();
+    ClassicPlayerCtr* shooter = m_table.seating.Find(tag);
     if (shooter)
         shooter->Edit([](Classes::GamePlayerData& record) { record.IsAlive = false; });
     m_activeCard.FinishCardWork();
@@ -250,7 +231,7 @@ Task<> LegacyCards::SelectedFinalShotTarget(SeatOf shot, CancelToken token)
     bar.fromCurrentFill = true;
     if (shooter && shooter->IsSelf()) {
         m_steps.Type(u"هدف شما تایید شد"_s);
-        if (const ClassicPlayerCtr* target = m_table.seating.AtPosition(shot.position))
+        if (const ClassicPlayerCtr* target = m_table.seating.AtPosition(seat))
             Shoot(m_table, *shooter, *target);
         bar.drain = bar.end = 500ms;
     }
@@ -260,7 +241,7 @@ Task<> LegacyCards::SelectedFinalShotTarget(SeatOf shot, CancelToken token)
 Task<> LegacyCards::ShortDeath(QString tag, bool isPenalty, CancelToken token)
 {
     m_steps.HeadTimerReset();
-    m_pickers.value(kFinalShot)->Close();
+    m_cards.value(kFinalShot).picker->Close();
     ClassicPlayerCtr* victim = m_table.seating.Find(tag);
     if (!victim)
         co_return;
@@ -272,7 +253,7 @@ Task<> LegacyCards::ShortDeath(QString tag, bool isPenalty, CancelToken token)
     co_await m_steps.Die(victim, LegacySteps::Farewell::Silent, token);
 }
 
-Task<> LegacyCards::DeathLottery(Lottery lottery, CancelToken token)
+Task<> LegacyCards::DeathLottery(Payload::DeathLottery lottery, CancelToken token)
 {
     m_steps.HeadTimerReset();
     m_table.HideWorkerButtons();

@@ -2,6 +2,7 @@
 
 #include "core/Cancel.h"
 #include "core/Task.h"
+#include "table/phases/LastMove.h"
 #include "table/scenarios/legacy/Payloads.h"
 
 #include <QHash>
@@ -24,15 +25,22 @@ public:
     explicit LegacyCards(LegacySteps& steps);
 
 private:
-    Task<> SelectYourLastCard(Legacy::SelectYourLastCard choice, CancelToken token);
+    /// A card's own picker, and what it asks of its owner.
+    struct Choice
+    {
+        SeatPicker* picker = nullptr;
+        LastMove::Choice ask;
+    };
+
+    Task<> SelectYourLastCard(Payload::LastCardDraw draw, CancelToken token);
     void PlayerSelectedLastCard(const Payload::LastCardChosen& chosen);
-    Task<> LastCardWorkInDay(LastCardWork work, CancelToken token);
-    Task<> LastCardWorkInNight(LastCardWork work, CancelToken token);
+    Task<> LastCardWorkInDay(CardWork work, CancelToken token);
+    Task<> LastCardWorkInNight(CardWork work, CancelToken token);
     Task<> BeautifulMindGuessed(Classic::Guess guess, CancelToken token);
     Task<> SelectedLie13(Payload::Said lie, CancelToken token);
-    Task<> SelectedGift(Payload::CardGiven gift, bool isGreenPath, CancelToken token);
-    Task<> SelectedFinalShotTarget(SeatOf shot, CancelToken token);
-    Task<> DeathLottery(Lottery lottery, CancelToken token);
+    Task<> SelectedGift(Payload::CardGiven given, Gift gift, CancelToken token);
+    Task<> SelectedFinalShotTarget(QString tag, int seat, CancelToken token);
+    Task<> DeathLottery(Payload::DeathLottery lottery, CancelToken token);
     void EndTimeOfDeathCard();
 
     /// An owner who let his card go unused is punished with his death.
@@ -46,7 +54,7 @@ private:
     TableContext& m_table;
     LastCardPanel& m_cardTable;
     ActiveLastCardPanel& m_activeCard;
-    QHash<QString, SeatPicker*> m_pickers;
+    QHash<QString, Choice> m_cards;
 };
 
 } // namespace Legacy

@@ -24,16 +24,6 @@ namespace {
 
 const QString kChaosTitle = u"مرحله کِی آس"_s;
 
-QList<Classes::PlayerInChaos> RowsOf(const LegacySteps& steps, const QStringList& tags)
-{
-    QList<Classes::PlayerInChaos> rows;
-    for (const QString& tag : tags) {
-        if (const ClassicPlayerCtr* player = steps.table.seating.Find(tag))
-            rows.append({.Tag = tag, .Position = player->Position()});
-    }
-    return rows;
-}
-
 } // namespace
 
 LegacyChaos::LegacyChaos(LegacySteps& steps)
@@ -52,11 +42,11 @@ LegacyChaos::LegacyChaos(LegacySteps& steps)
                    [this](Tags talkers, CancelToken token) { return Talk(talkers.tags, false, token); });
     events.Replace(u"RetryChaosTalking"_s, Dispatch::Turn,
                    [this](Tags talkers, CancelToken token) { return Talk(talkers.tags, true, token); });
-    events.Replace(u"RequestedEndChaos"_s, Dispatch::Beside, this, &LegacyChaos::RequestedEndChaos);
+    events.Replace(u"RequestedEndChaos"_s, Dispatch::Beside, &ReadEndChaos, this, &LegacyChaos::RequestedEndChaos);
     events.Omit(u"ChaosSelectTurn"_s);
-    events.On(u"ChaosSelect"_s, Dispatch::Beside, this, &LegacyChaos::ChaosSelect);
-    events.Replace(u"FinalSelectChaos"_s, Dispatch::Beside, this, &LegacyChaos::FinalSelectChaos);
-    events.On(u"ChaosDeathLottery"_s, Dispatch::Turn, this, &LegacyChaos::ChaosDeathLottery);
+    events.On(u"ChaosSelect"_s, Dispatch::Beside, &ReadChaosSelect, this, &LegacyChaos::ChaosSelect);
+    events.Replace(u"FinalSelectChaos"_s, Dispatch::Beside, &ReadFinalSelect, this, &LegacyChaos::FinalSelectChaos);
+    events.On(u"ChaosDeathLottery"_s, Dispatch::Turn, &ReadLottery, this, &LegacyChaos::ChaosDeathLottery);
     events.On(u"EndTimeOfChaosDeathCard"_s, Dispatch::AfterTurn, this, &LegacyChaos::EndTimeOfChaosDeathCard);
 }
 
@@ -112,10 +102,10 @@ void LegacyChaos::SkipChaosTurn()
     m_table.SendAction(u"SkipChaosTalk"_s);
 }
 
-Task<> LegacyChaos::RequestedEndChaos(EndChaosVote vote)
+Task<> LegacyChaos::RequestedEndChaos(Payload::EndChaosRequest request)
 {
     m_lamps.ReceiveAcceptRequest();
-    if (!vote.isEnded)
+    if (!request.isEnded)
         co_return;
     m_table.events.AbandonTurn();
     m_table.HideWorkerButtons();
@@ -127,7 +117,7 @@ Task<> LegacyChaos::RequestedEndChaos(EndChaosVote vote)
     m_steps.SpeakerCleanUp();
 }
 
-Task<> LegacyChaos::ChaosSelect(Legacy::ChaosSelect select)
+Task<> LegacyChaos::ChaosSelect(Payload::ChaosSelect select)
 {
     m_table.events.AbandonTurn();
     m_table.HideWorkerButtons();
@@ -136,50 +126,30 @@ Task<> LegacyChaos::ChaosSelect(Legacy::ChaosSelect select)
     m_lamps.GoingClose();
     m_steps.SpeakerCleanUp();
 
-    m_table.events.StartTurn([this, select](CancelToken token) -> Task<> {
-        const auto end = qScopeGuard([this] { m_picker.Close(); });
-        m_steps.Type(u"مرحله انتخاب شهروند"_s, 2s);
-        // Built from the event's own lists, so that each row has its player and his seat.
-        m_targets.ShowCtPanel(RowsOf(m_steps, select.tags));
-        if (!select.tags.contains(m_table.SelfTag())) {
-            co_await m_steps.Bar(19s, 14s, 5s, token);
-            co_return;
-        }
-        QList<int> seats = select.seats;
-        seats.removeOne(m_table.seating.SelfPosition());
-        m_picker.Show(PartnerPicker(seats, false));
-        co_await m_steps.Bar(14s, 9s, 5s, token);
-    });
+    m_table.events.StartTurn([this, select](CancelToken token) { return m_stage.ChaosSelectTurn(select, token); });
 }
 
-Task<> LegacyChaos::FinalSelectChaos(Legacy::FinalSelectChaos select)
+Task<> LegacyChaos::FinalSelectChaos(Payload::FinalChaosSelect select)
 {
     m_table.events.AbandonTurn();
     m_steps.HeadTimerReset();
     m_table.HideWorkerButtons();
     m_picker.Close();
-    const ClassicPlayerCtr* selector = m_table.seating.Find(select.selector);
-    if (!selector)
+    if (!m_table.seating.Find(select.selector))
         co_return;
-    QList<int> seats = select.seats;
-    seats.removeOne(selector->Position());
     m_targets.Close();
     co_await m_table.clock.Wait(600ms);
 
-    m_table.events.StartTurn([this, seats, tag = select.selector](CancelToken token) -> Task<> {
-        const auto end = qScopeGuard([this] { m_picker.Close(); });
-        const ClassicPlayerCtr* selector = m_table.seating.Find(tag);
+    m_table.events.StartTurn([this, select](CancelToken token) -> Task<> {
+        const ClassicPlayerCtr* selector = m_table.seating.Find(select.selector);
         m_steps.Type(TableText::WithNumber(u"انتخاب نهایی توسط بازیکن شماره "_s, selector->Position()), 2s);
-        if (selector->IsSelf()) {
-            m_picker.Show(PartnerPicker(seats, true));
-            co_await m_steps.Bar(14s, 9s, 5s, token);
-        } else {
-            co_await m_steps.Bar(19s, 14s, 5s, token);
-        }
+        if (selector->IsSelf())
+            m_stage.AskForPartner(select.chaos, true);
+        co_await m_stage.Pick({}, selector->IsSelf(), token);
     });
 }
 
-Task<> LegacyChaos::ChaosDeathLottery(Lottery lottery, CancelToken token)
+Task<> LegacyChaos::ChaosDeathLottery(Payload::DeathLottery lottery, CancelToken token)
 {
     m_steps.HeadTimerReset();
     m_table.HideWorkerButtons();

@@ -27,10 +27,10 @@ public:
 
 private:
     Task<> Talk(QStringList tags, bool isRetry, CancelToken token);
-    Task<> RequestedEndChaos(EndChaosVote vote);
-    Task<> ChaosSelect(Legacy::ChaosSelect select);
-    Task<> FinalSelectChaos(Legacy::FinalSelectChaos select);
-    Task<> ChaosDeathLottery(Lottery lottery, CancelToken token);
+    Task<> RequestedEndChaos(Payload::EndChaosRequest request);
+    Task<> ChaosSelect(Payload::ChaosSelect select);
+    Task<> FinalSelectChaos(Payload::FinalChaosSelect select);
+    Task<> ChaosDeathLottery(Payload::DeathLottery lottery, CancelToken token);
     void EndTimeOfChaosDeathCard();
     void SkipChaosTurn();
 

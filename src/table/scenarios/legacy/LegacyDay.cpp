@@ -34,9 +34,9 @@ namespace {
 
 /// The server's list alone says who may challenge: this table's talk carries no listener's silence.
 std::optional<ChallengeOffer> ChallengeOfferOf(const TableContext& table,
-                                               const QList<Classes::AllowedChallenges>& challengers)
+                                               const QList<Classes::ClassicAllowedChallenges>& challengers)
 {
-    const auto own = std::ranges::find(challengers, table.SelfTag(), &Classes::AllowedChallenges::UserTag);
+    const auto own = std::ranges::find(challengers, table.SelfTag(), &Classes::ClassicAllowedChallenges::UserTag);
     if (own == challengers.end())
         return std::nullopt;
     const ClassicPlayerCtr* self = table.seating.Self();
@@ -45,10 +45,16 @@ std::optional<ChallengeOffer> ChallengeOfferOf(const TableContext& table,
                               self ? std::optional(self->PlayerData().Champion.UsageChallenge) : std::nullopt};
 }
 
-/// A talk of the server's length, less what its call-up takes, on a bar that pulses in its last fifth.
-TimerBar TalkBar(int seconds, std::chrono::seconds callUp)
+/// The server's time of a turn, which it gives here in whole seconds.
+std::chrono::milliseconds LengthOf(const Classes::TurnTimeData& time)
 {
-    const std::chrono::milliseconds length = std::chrono::seconds(seconds) - callUp;
+    return std::chrono::seconds(qRound(time.Duration));
+}
+
+/// A talk of the server's length, less what its call-up takes, on a bar that pulses in its last fifth.
+TimerBar TalkBar(const Classes::TurnTimeData& time, std::chrono::seconds callUp)
+{
+    const std::chrono::milliseconds length = LengthOf(time) - callUp;
     return FixedBar(length, length * 4 / 5, length);
 }
 
@@ -67,16 +73,16 @@ LegacyDay::LegacyDay(LegacySteps& steps)
     };
     turn(u"IntroductionGoingDay"_s, &LegacyDay::IntroductionGoingDay);
     turn(u"GoingNextDay"_s, &LegacyDay::GoingNextDay);
-    turn(u"TalkingTurn"_s, &LegacyDay::TalkingTurn);
+    events.On(u"TalkingTurn"_s, Dispatch::Turn, &ReadTalkTurn, this, &LegacyDay::TalkingTurn);
     events.On(u"SkippedTalkingTurn"_s, Dispatch::Turn,
               [this](const TableEvent& skip) { Skipped(ReadSkip(skip), false); });
-    turn(u"ChallengeTurn"_s, &LegacyDay::ChallengeTurn);
+    events.On(u"ChallengeTurn"_s, Dispatch::Turn, &ReadChallengeTurn, this, &LegacyDay::ChallengeTurn);
     events.On(u"RequestChallenge"_s, Dispatch::Beside,
               [this](const Payload::Player& requester) { ShowChallengeRequest(m_table, requester.tag); });
     events.On(u"AcceptedChallenge"_s, Dispatch::Beside, [this](const Payload::Player& challenger) {
         AcceptChallenge(m_table, challenger.tag, u"به بازیکن شماره "_s, u" چالش داده شد"_s);
     });
-    turn(u"DefenseTurn"_s, &LegacyDay::DefenseTurn);
+    events.On(u"DefenseTurn"_s, Dispatch::Turn, &ReadDefenceTurn, this, &LegacyDay::DefenseTurn);
     events.On(u"SkippedDefenseTurn"_s, Dispatch::Turn,
               [this](const TableEvent& skip) { Skipped(ReadSkip(skip), true); });
     turn(u"NobodyInDefense"_s, &LegacyDay::NobodyInDefense);
@@ -87,10 +93,11 @@ LegacyDay::LegacyDay(LegacySteps& steps)
     });
     turn(u"FirstVotingFor"_s, &LegacyDay::FirstVotingFor);
     events.On(u"FirstVotingPlayerVoted"_s, Dispatch::Beside, this, &LegacyDay::PlayerVoted);
-    turn(u"CountingFirstVote"_s, &LegacyDay::CountingFirstVote);
+    events.On(u"CountingFirstVote"_s, Dispatch::Turn, &ReadFirstVoteCount, this, &LegacyDay::CountingFirstVote);
     turn(u"SecondVotingInDay"_s, &LegacyDay::SecondVotingInDay);
     events.On(u"SecondVotingPlayerVoted"_s, Dispatch::Beside, this, &LegacyDay::PlayerVoted);
-    turn(u"CountingSecondVoteInDay"_s, &LegacyDay::CountingSecondVoteInDay);
+    events.On(u"CountingSecondVoteInDay"_s, Dispatch::Turn, &ReadExitVoteCount, this,
+              &LegacyDay::CountingSecondVoteInDay);
     turn(u"WakingUpMayor"_s, &LegacyDay::WakingUpMayor);
     // His thanks end his turn, so that its bar stops with them.
     events.On(u"MayorWorkDone"_s, Dispatch::AfterTurn, [this] {
@@ -101,7 +108,7 @@ LegacyDay::LegacyDay(LegacySteps& steps)
     turn(u"MayorSelectedExitVote"_s, &LegacyDay::MayorSelectedExitVote);
     events.On(u"GoingHalfDaySleep"_s, Dispatch::Turn,
               [this](CancelToken token) { return CloseEyesForHalfDay(m_table, std::move(token)); });
-    turn(u"SecondVotingInNight"_s, &LegacyDay::SecondVotingInNight);
+    events.On(u"SecondVotingInNight"_s, Dispatch::Turn, &ReadNightVote, this, &LegacyDay::SecondVotingInNight);
     events.On(u"EndHalfDaySleep"_s, Dispatch::Turn,
               [this](CancelToken token) { return EndHalfDay(m_table, std::move(token)); });
     turn(u"CountingSecondVoteInNight"_s, &LegacyDay::CountingSecondVoteInNight);
@@ -146,18 +153,8 @@ void LegacyDay::OpenTalk(bool endsChallenge)
     TurnOpening();
     if (endsChallenge)
         m_table.game.nextTalkIsChallenge = false;
-    TalkReset();
+    SeatEveryone(m_table);
     m_table.voice.ChangeSelfSpeakerState(false);
-}
-
-void LegacyDay::TalkReset()
-{
-    for (ClassicPlayerCtr* player : m_table.seating.AllPlayers()) {
-        player->Seat().RequestChallenge(false);
-        player->SetPose(Pose::Sitting);
-        player->SetTalking(false);
-    }
-    m_steps.SpeakerCleanUp();
 }
 
 bool LegacyDay::TellSilenced(const QString& tag, bool isSilenced)
@@ -172,28 +169,28 @@ bool LegacyDay::TellSilenced(const QString& tag, bool isSilenced)
     return true;
 }
 
-Task<> LegacyDay::TalkingTurn(Legacy::TalkingTurn turn, CancelToken token)
+Task<> LegacyDay::TalkingTurn(Payload::TalkTurn turn, CancelToken token)
 {
     OpenTalk(true);
-    if (TellSilenced(turn.talker, turn.isSilenced))
+    if (TellSilenced(turn.talker, turn.talkers.value(0).IsSilence))
         co_return;
     const SpeakingTurn talk{.talker = turn.talker,
                             .skipAction = u"SkipMyTalkTurn"_s,
                             .ownTitle = u"نوبت صحبت کردن شماست"_s,
                             .othersTitle = u"صحبت های بازیکن شماره "_s,
                             .othersAfter = u" رو می شنویم"_s,
-                            .challenge = ChallengeOfferOf(m_table, turn.challengers),
+                            .challenge = ChallengeOfferOf(m_table, turn.challenges),
                             .keepsAcceptedChallenge = true,
-                            .bar = TalkBar(turn.talkTime, 4s)};
+                            .bar = TalkBar(turn.time, 4s)};
     const TurnEnd ending = co_await RunSpeakingTurn(m_table, talk, token);
     if (ending == TurnEnd::RanOut)
         ThankTalker(m_table, turn.isLast);
 }
 
-Task<> LegacyDay::ChallengeTurn(Legacy::ChallengeTurn turn, CancelToken token)
+Task<> LegacyDay::ChallengeTurn(Payload::ChallengeTurn turn, CancelToken token)
 {
     OpenTalk(true);
-    const std::chrono::milliseconds time = std::chrono::seconds(turn.talkTime);
+    const std::chrono::milliseconds time = LengthOf(turn.time);
     const SpeakingTurn challenge{.talker = turn.talker,
                                  .skipAction = u"SkipMyTalkTurn"_s,
                                  .ownTitle = u"نوبت صحبت کردن (چالش) شماست"_s,
@@ -205,7 +202,7 @@ Task<> LegacyDay::ChallengeTurn(Legacy::ChallengeTurn turn, CancelToken token)
         SayThankYou(m_table, !turn.isLast);
 }
 
-Task<> LegacyDay::DefenseTurn(Legacy::DefenseTurn turn, CancelToken token)
+Task<> LegacyDay::DefenseTurn(Payload::DefenceTurn turn, CancelToken token)
 {
     OpenTalk(false);
     const ClassicPlayerCtr* defender = m_table.seating.Find(turn.defender);
@@ -220,7 +217,7 @@ Task<> LegacyDay::DefenseTurn(Legacy::DefenseTurn turn, CancelToken token)
     const SpeakingTurn defence{.talker = turn.defender,
                                .skipAction = u"SkipDefenseTurn"_s,
                                .listenerButtons = false,
-                               .bar = TalkBar(turn.talkTime, 8s)};
+                               .bar = TalkBar(turn.time, 8s)};
     const TurnEnd ending = co_await RunSpeakingTurn(m_table, defence, token);
     if (ending == TurnEnd::RanOut)
         ThankTalker(m_table, turn.isLast);
@@ -230,7 +227,7 @@ void LegacyDay::Skipped(const Payload::SkippedDefence& turn, bool isDefence)
 {
     TurnOpening();
     if (!isDefence)
-        TalkReset();
+        SeatEveryone(m_table);
     const ClassicPlayerCtr* player = m_table.seating.Find(turn.tag);
     if (!player)
         return;
@@ -255,7 +252,7 @@ void LegacyDay::Skipped(const Payload::SkippedDefence& turn, bool isDefence)
 Task<> LegacyDay::NobodyInDefense(CancelToken token)
 {
     m_steps.HeadTimerReset();
-    TalkReset();
+    SeatEveryone(m_table);
     const QString clip = m_table.announcer.Variant(u"Announcer/NoOne/Defend"_s);
     m_steps.Type(u"هیچکس به دفاعیه نرفت"_s);
     co_await Announce(m_table, clip, token, 100ms);
@@ -313,16 +310,16 @@ void LegacyDay::PlayerVoted(const Payload::Player& voter)
         player->AsyncPlayReAction(kRaisedHand);
 }
 
-Task<> LegacyDay::CountingFirstVote(VoteCount count, CancelToken token)
+Task<> LegacyDay::CountingFirstVote(Payload::FirstVoteCount count, CancelToken token)
 {
     m_steps.HeadTimerReset();
-    ClassicPlayerCtr* candidate = m_table.seating.Find(count.candidate);
+    ClassicPlayerCtr* candidate = m_table.seating.Find(count.accused);
     if (!candidate)
         co_return;
     m_steps.Type(VotesText(count.votes));
     co_await Announce(m_table, VotesClip(count.votes), token);
     candidate->SetPose(Pose::Sitting);
-    if (count.result == Answers::LegacyVote::NoNeedDefend) {
+    if (!count.mustDefend) {
         m_steps.Type(TableText::WithNumber(u"شماره "_s, candidate->Position(), u" به دفاعیه نرفت"_s), 2s);
         SayThankYou(m_table);
         co_return;
@@ -336,7 +333,7 @@ Task<> LegacyDay::SecondVotingInDay(Payload::Player vote, CancelToken token)
 {
     m_steps.HeadTimerReset();
     m_table.HideWorkerButtons();
-    TalkReset();
+    SeatEveryone(m_table);
     ClassicPlayerCtr* candidate = m_table.seating.Find(vote.tag);
     if (!candidate)
         co_return;
@@ -352,10 +349,10 @@ Task<> LegacyDay::SecondVotingInDay(Payload::Player vote, CancelToken token)
     co_await Vote(vote.tag, u"SecondVotingToPlayerInDay"_s, true, 8s, 4s, token);
 }
 
-Task<> LegacyDay::CountingSecondVoteInDay(VoteCount count, CancelToken token)
+Task<> LegacyDay::CountingSecondVoteInDay(Payload::ExitVoteCount count, CancelToken token)
 {
     m_steps.HeadTimerReset();
-    ClassicPlayerCtr* candidate = m_table.seating.Find(count.candidate);
+    ClassicPlayerCtr* candidate = m_table.seating.Find(count.defender);
     if (!candidate)
         co_return;
     candidate->Seat().SetDefence(false);
@@ -363,28 +360,27 @@ Task<> LegacyDay::CountingSecondVoteInDay(VoteCount count, CancelToken token)
     co_await Announce(m_table, VotesClip(count.votes), token);
 
     switch (count.result) {
-    case Answers::LegacyVote::ReadyToGoingNight:
+    case Answers::ExitVote::ReadyToGoingNight:
         m_steps.Type(TableText::WithNumber(u"شماره "_s, candidate->Position(), u" از بازی خارج نمیشه"_s), 2s);
         candidate->SetPose(Pose::Sitting);
         SayThankYou(m_table);
         break;
-    case Answers::LegacyVote::Disconnected:
+    case Answers::ExitVote::Dc:
         // The town's own verdict is read out a second quicker than a card's penalty.
         co_await m_steps.Die(candidate, LegacySteps::Farewell::Announced, token, 2500ms);
         break;
-    case Answers::LegacyVote::SelectLastCard: {
+    case Answers::ExitVote::SelectLastCard: {
         m_steps.Type(
             TableText::WithNumber(u"شماره "_s, candidate->Position(), u" لطفا کارت حرکت آخر خودتون رو انتخاب کنید"_s),
             2s);
         co_await Announce(m_table, u"Announcer/LastCard/Select"_s, token);
         LastCardPanel& cards = LastCardPanel::Of(m_table);
         const auto lock = qScopeGuard([&cards] { cards.Lock(); });
-        cards.ShowLastCards(candidate->IsSelf(), count.cardsToDeal);
+        cards.ShowLastCards(candidate->IsSelf(), count.cardCount);
         co_await RunBar(m_table, FixedBar(8s, 4s, 8s), token);
         break;
     }
-    case Answers::LegacyVote::NoNeedDefend:
-    case Answers::LegacyVote::Unknown:
+    case Answers::ExitVote::Unknown:
         break;
     }
 }
@@ -433,13 +429,13 @@ Task<> LegacyDay::MayorSelectedExitVote(MayorExpels choice, CancelToken token)
     co_await Announce(m_table, NumberClip(choice.position), token);
 }
 
-Task<> LegacyDay::SecondVotingInNight(Legacy::SecondVotingInNight vote, CancelToken token)
+Task<> LegacyDay::SecondVotingInNight(Payload::NightVote vote, CancelToken token)
 {
     m_steps.HeadTimerReset();
     m_table.HideWorkerButtons();
     m_mayorPicker.Close();
     SwitchSeatLightsOff(m_table);
-    ClassicPlayerCtr* candidate = m_table.seating.Find(vote.candidate);
+    ClassicPlayerCtr* candidate = m_table.seating.Find(vote.target);
     if (!candidate)
         co_return;
     const auto end = qScopeGuard([candidate] { candidate->Seat().SetupLight(false); });
@@ -454,7 +450,7 @@ Task<> LegacyDay::SecondVotingInNight(Legacy::SecondVotingInNight vote, CancelTo
     if (!mayVote && m_table.seating.SelfAlive())
         m_table.toasts.AddToast(Warning, m_secondVoted ? u"شما قبلا رأی دادی و دیگه نمی تونی رأی بدی"_s
                                                        : u"شما خودت توی دفاع هستی و نمی تونی رأی بدی"_s);
-    co_await Vote(vote.candidate, u"SecondVotingToPlayerInNight"_s, mayVote, 10s, 5s, token);
+    co_await Vote(vote.target, u"SecondVotingToPlayerInNight"_s, mayVote, 10s, 5s, token);
 }
 
 Task<> LegacyDay::CountingSecondVoteInNight(Payload::NightVoteCounts reading, CancelToken token)

@@ -25,29 +25,27 @@ private:
     // The talk.
     Task<> IntroductionGoingDay(Legacy::IntroductionGoingDay turns, CancelToken token);
     Task<> GoingNextDay(Legacy::GoingNextDay day, CancelToken token);
-    Task<> TalkingTurn(Legacy::TalkingTurn turn, CancelToken token);
-    Task<> ChallengeTurn(Legacy::ChallengeTurn turn, CancelToken token);
-    Task<> DefenseTurn(Legacy::DefenseTurn turn, CancelToken token);
+    Task<> TalkingTurn(Payload::TalkTurn turn, CancelToken token);
+    Task<> ChallengeTurn(Payload::ChallengeTurn turn, CancelToken token);
+    Task<> DefenseTurn(Payload::DefenceTurn turn, CancelToken token);
     void Skipped(const Payload::SkippedDefence& turn, bool isDefence);
     Task<> NobodyInDefense(CancelToken token);
 
     void TurnOpening();
     /// A talk, challenge or defence begins: everybody sits, and all may hear.
     void OpenTalk(bool endsChallenge);
-    /// Everybody sits, no challenge is pending, no speaker shows but the dead's, and nobody talks.
-    void TalkReset();
     bool TellSilenced(const QString& tag, bool isSilenced);
 
     // The votes.
     Task<> FirstVotingFor(Legacy::FirstVotingFor vote, CancelToken token);
     void PlayerVoted(const Payload::Player& voter);
-    Task<> CountingFirstVote(VoteCount count, CancelToken token);
+    Task<> CountingFirstVote(Payload::FirstVoteCount count, CancelToken token);
     Task<> SecondVotingInDay(Payload::Player vote, CancelToken token);
-    Task<> CountingSecondVoteInDay(VoteCount count, CancelToken token);
+    Task<> CountingSecondVoteInDay(Payload::ExitVoteCount count, CancelToken token);
     Task<> WakingUpMayor(Legacy::WakingUpMayor wake, CancelToken token);
     Task<> MayorCanceledVoting(CancelToken token);
     Task<> MayorSelectedExitVote(MayorExpels choice, CancelToken token);
-    Task<> SecondVotingInNight(Legacy::SecondVotingInNight vote, CancelToken token);
+    Task<> SecondVotingInNight(Payload::NightVote vote, CancelToken token);
     Task<> CountingSecondVoteInNight(Payload::NightVoteCounts reading, CancelToken token);
 
     /// Offers the vote button for `candidate` to a living player other than him when `mayVote`, and counts the

@@ -23,7 +23,7 @@ LegacyEnd::LegacyEnd(LegacySteps& steps)
     EventTable& events = table.events;
     events.On(u"EndGameAndShowRoles"_s, Dispatch::Turn, this, &LegacyEnd::EndGameAndShowRoles);
     events.On(u"GameFinishRewards"_s, Dispatch::Beside, this, &LegacyEnd::GameFinishRewards);
-    events.On(u"SoloRewardAndFinish"_s, Dispatch::Beside, this, &LegacyEnd::SoloRewardAndFinish);
+    events.On(u"SoloRewardAndFinish"_s, Dispatch::Beside, &ReadPersonalRewards, this, &LegacyEnd::SoloRewardAndFinish);
 
     table.buttons[ButtonName::kExit].SetAction([this] { ExitGameLikeLoser(); });
     connect(&table.deathView, &DeathView::exitRequested, this, &LegacyEnd::ExitGameLikeLoser);
@@ -59,7 +59,7 @@ void LegacyEnd::GameFinishRewards(const Payload::Rewards& rewards)
     });
 }
 
-Task<> LegacyEnd::SoloRewardAndFinish(Legacy::PersonalRewards rewards)
+Task<> LegacyEnd::SoloRewardAndFinish(Payload::Rewards rewards)
 {
     TableContext& table = m_steps.table;
     m_endScreen.Open();

@@ -23,7 +23,7 @@ public:
 private:
     Task<> EndGameAndShowRoles(Payload::Winner end, CancelToken token);
     void GameFinishRewards(const Payload::Rewards& rewards);
-    Task<> SoloRewardAndFinish(Legacy::PersonalRewards rewards);
+    Task<> SoloRewardAndFinish(Payload::Rewards rewards);
     void ExitGameLikeLoser();
 
     LegacySteps& m_steps;

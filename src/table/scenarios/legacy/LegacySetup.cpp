@@ -4,7 +4,6 @@
 #include "core/Clock.h"
 #include "platform/Platform.h"
 #include "session/Authorization.h"
-#include "session/PlayerInfo.h"
 #include "table/TableContext.h"
 #include "table/TableLog.h"
 #include "table/frame/OwnRole.h"
@@ -34,11 +33,15 @@ LegacySetup::LegacySetup(LegacySteps& steps)
 {
     TableContext& table = steps.table;
     EventTable& events = table.events;
-    events.On(u"InitAllPlayers"_s, Dispatch::Beside, this, &LegacySetup::InitAllPlayers);
-    events.On(u"InitSelfPlayer"_s, Dispatch::Beside, this, &LegacySetup::InitSelfPlayer);
-    events.On(u"InitMafiaPlayers"_s, Dispatch::Beside, this, &LegacySetup::InitMafiaPlayers);
-    events.On(u"ReconnectingData"_s, Dispatch::Beside, this, &LegacySetup::ReconnectingData);
-    events.On(u"ReconnectDataCompletion"_s, Dispatch::Beside, this, &LegacySetup::ReconnectDataCompletion);
+    events.On(u"InitAllPlayers"_s, Dispatch::Beside,
+              [this](TableEvent event) { return SetUp(JoinKind::Player, std::move(event)); });
+    events.On(u"ReconnectingData"_s, Dispatch::Beside,
+              [this](TableEvent event) { return SetUp(JoinKind::Rejoin, std::move(event)); });
+    events.On(u"InitSelfPlayer"_s, Dispatch::Beside, &ReadOwnPlayer, this, &LegacySetup::InitSelfPlayer);
+    events.On(u"InitMafiaPlayers"_s, Dispatch::Beside,
+              [this](const Payload::MafiaTeam& team) { m_mafia = team.players; });
+    events.On(u"ReconnectDataCompletion"_s, Dispatch::Beside, &ReadStanding, this,
+              &LegacySetup::ReconnectDataCompletion);
     events.On(u"RefreshData"_s, Dispatch::Beside,
               [&table](const Payload::Refresh& refresh) { Refresh(table, refresh); });
     events.On(u"PlayerDisconnected"_s, Dispatch::Beside,
@@ -51,8 +54,6 @@ LegacySetup::LegacySetup(LegacySteps& steps)
     events.On(u"ReportPlayerResult"_s, Dispatch::Beside,
               [&table](const Payload::Word& result) { AnswerReport(table.toasts, result); });
 
-    // A new game's count starts at its first day, so that the night after it is the first night.
-    table.game.DayNumber = 1;
     // It only says whose turn it is, since this table never opens the microphone; a missing one shows as elsewhere.
     table.game.SetSoundDevices(table.services.platform.Sound());
     table.workerButtons[ButtonName::kTalk].SetCaption(table.game.IsMicMissing() ? kNoMicrophone : u"نوبت شما"_s);
@@ -81,42 +82,45 @@ void LegacySetup::OnSuspended(bool isSuspended)
         Markup::Plain(u"نیاز به اتصال مجدد، لطفا در محیط بازی از مینیمایز کردن بازی خودداری کنید."_s));
 }
 
-void LegacySetup::InitAllPlayers(const Legacy::InitAllPlayers& data)
+Task<> LegacySetup::SetUp(JoinKind kind, TableEvent event)
 {
     TableContext& table = m_steps.table;
-    table.game.Roles = data.roles;
-    table.game.GameId = data.gameId;
-    table.services.player.SetGameId(data.gameId);
-    Seat(data.players, false);
-    table.SendAction(u"SceneSetupFinish"_s);
-    m_steps.OutputMute(false);
-}
+    const JoinLayout& layout = table.profile.Layout(kind);
+    const TableSnapshot snapshot = ReadSnapshot(event, kind, layout);
+    const auto self = std::ranges::find(snapshot.players, table.SelfTag(), &Classes::GamePlayerData::Tag);
+    const bool isOwnRecord = kind == JoinKind::Rejoin && self != snapshot.players.end();
+    // Only a mafia player is told his team again.
+    if (isOwnRecord && Words::Of<Words::Side>(self->Side) == Words::Side::Mafia)
+        m_mafia = event.Read<QList<Classes::GamePlayerData>>(5);
+    if (layout.readExtras)
+        layout.readExtras(event, table.game);
+    if (isOwnRecord)
+        table.workerButtons[ButtonName::kChallenge].SetCount(self->Champion.UsageChallenge);
 
-void LegacySetup::Seat(const QList<Classes::GamePlayerData>& players, bool isRejoin)
-{
-    TableContext& table = m_steps.table;
-    table.seating.SeatPlayers(table.profile.SeatCount(players.size()), players, table.SelfTag(), SeatOrder::SelfFirst);
-    table.services.player.SetPlayerState(Enums::PlayerState::InGame);
-    if (!isRejoin)
-        return;
-
+    co_await Join(table, kind, snapshot);
+    if (kind == JoinKind::Player) {
+        // A new game's count starts at its first day, so that the night after it is the first night.
+        table.game.DayNumber = 1;
+        m_steps.OutputMute(false);
+        co_return;
+    }
     m_steps.Type(u"لطفا منتظر بمانید"_s);
     for (ClassicPlayerCtr* player : table.seating.AllPlayers()) {
         if (!player->IsAlive())
             player->SetDead(true);
     }
     TintTeam(table, m_mafia);
-    table.SendAction(u"ReconnectSetupFinish"_s);
 }
 
-void LegacySetup::InitSelfPlayer(const Legacy::InitSelfPlayer& data)
+void LegacySetup::InitSelfPlayer(const std::optional<Payload::OwnPlayer>& own)
 {
     TableContext& table = m_steps.table;
     ClassicPlayerCtr* self = table.seating.Self();
-    if (data.self && self) {
-        self->SetRole(data.self->Side, data.self->Role);
-        table.workerButtons[ButtonName::kChallenge].SetCount(data.self->Champion.UsageChallenge);
-        self->Edit([&data](Classes::GamePlayerData& record) { record.Champion = data.self->Champion; });
+    if (own && self) {
+        const Classes::GamePlayerData& record = own->player;
+        self->SetRole(record.Side, record.Role);
+        table.workerButtons[ButtonName::kChallenge].SetCount(record.Champion.UsageChallenge);
+        self->Edit([&record](Classes::GamePlayerData& seated) { seated.Champion = record.Champion; });
     }
     table.services.sceneLoading.Close();
     m_steps.Type(u"تقسیم کردن کارت نقش"_s);
@@ -158,39 +162,18 @@ void LegacySetup::ShowMenuButtons()
     ShowTableButtons(m_steps.table, names, !m_steps.table.seating.SelfAlive());
 }
 
-void LegacySetup::InitMafiaPlayers(const Payload::MafiaTeam& team)
-{
-    m_mafia = team.players;
-}
-
-void LegacySetup::ReconnectingData(const TableEvent& event)
-{
-    TableContext& table = m_steps.table;
-    const auto data = Legacy::ReconnectingData::Read(event, table.SelfTag());
-    table.game.GameId = data.gameId;
-    table.services.player.SetGameId(data.gameId);
-    table.game.Roles = data.roles;
-    table.game.deathReport = QVariant::fromValue(data.dieHardReport);
-    const auto self = std::ranges::find(data.players, table.SelfTag(), &Classes::GamePlayerData::Tag);
-    if (self != data.players.end()) {
-        table.workerButtons[ButtonName::kChallenge].SetCount(self->Champion.UsageChallenge);
-        if (Words::Of<Words::Side>(self->Side) == Words::Side::Mafia)
-            m_mafia = data.mafia;
-    }
-    Seat(data.players, true);
-}
-
-void LegacySetup::ReconnectDataCompletion(const Legacy::ReconnectDataCompletion& data)
+void LegacySetup::ReconnectDataCompletion(const TableSnapshot& standing)
 {
     TableContext& table = m_steps.table;
     ShowRoleButton(true);
     ShowMenuButtons();
-    table.game.DayNumber = data.dayNumber;
-    if (data.isDay) {
-        table.lights.GoingDay(LightController::DayStatus(data.dayNumber));
+    const int day = standing.dayNumber;
+    table.game.DayNumber = day;
+    if (standing.phase->isDay) {
+        table.lights.GoingDay(LightController::DayStatus(day));
         m_steps.OutputMute(false);
     } else {
-        table.lights.GoingNight(LightController::NightStatus(data.dayNumber));
+        table.lights.GoingNight(LightController::NightStatus(day));
     }
     table.services.sceneLoading.Close();
 }

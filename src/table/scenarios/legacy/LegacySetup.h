@@ -26,17 +26,15 @@ public:
     const QList<Classes::GamePlayerData>& MafiaPlayers() const { return m_mafia; }
 
 private:
-    void InitAllPlayers(const Legacy::InitAllPlayers& data);
-    void InitSelfPlayer(const Legacy::InitSelfPlayer& data);
-    void InitMafiaPlayers(const Payload::MafiaTeam& team);
-    void ReconnectingData(const TableEvent& event);
-    void ReconnectDataCompletion(const Legacy::ReconnectDataCompletion& data);
+    /// The shared join, read through the profile's layout, with what the rejoin restores here.
+    Task<> SetUp(JoinKind kind, TableEvent event);
+    void InitSelfPlayer(const std::optional<Payload::OwnPlayer>& own);
+    void ReconnectDataCompletion(const TableSnapshot& standing);
     void SetConnected(const QString& tag, bool isConnected);
     void LeaversKickedOut(const Legacy::Tags& leavers);
 
     /// A table left in the background for three seconds or more has lost its turns: the player reconnects.
     void OnSuspended(bool isSuspended);
-    void Seat(const QList<Classes::GamePlayerData>& players, bool isRejoin);
     /// The deal, or a replay of it on a tap of the role button.
     Task<> RotateOwnRoleCard(bool isReplay);
     void ShowRoleButton(bool isEnabled);

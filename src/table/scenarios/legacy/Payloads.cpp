@@ -12,71 +12,59 @@ bool IsWord(const TableEvent& event, int item, QStringView word)
     return event.Text(item) == word;
 }
 
-} // namespace
-
+/// "False" alone says that somebody speaks after this one.
 bool IsLast(const QString& text)
 {
     return text != u"False";
 }
+
+Classes::TurnTimeData Seconds(int seconds)
+{
+    return {.Duration = float(seconds)};
+}
+
+} // namespace
 
 Flag Flag::Read(const TableEvent& event)
 {
     return {.isSet = event.Flag(1)};
 }
 
-InitAllPlayers InitAllPlayers::Read(const TableEvent& event)
-{
-    return {.players = event.Read<QList<Classes::GamePlayerData>>(1),
-            .roles = event.Read<QList<Classes::Roles>>(2),
-            .gameId = event.Text(3)};
-}
-
-InitSelfPlayer InitSelfPlayer::Read(const TableEvent& event)
+std::optional<Payload::OwnPlayer> ReadOwnPlayer(const TableEvent& event)
 {
     if (event.Envelope().Count() < 2 || event.Envelope().Raw(1).isEmpty())
-        return {};
+        return std::nullopt;
     if (const QString text = event.Text(1); text.isEmpty() || text == u"null")
-        return {};
-    return {.self = event.Read<Classes::GamePlayerData>(1)};
+        return std::nullopt;
+    return Payload::OwnPlayer::Read(event);
 }
 
-ReconnectingData ReconnectingData::Read(const TableEvent& event, const QString& selfTag)
+TableSnapshot ReadStanding(const TableEvent& event)
 {
-    ReconnectingData data{.gameId = event.Text(1),
-                          .roles = event.Read<QList<Classes::Roles>>(2),
-                          .dieHardReport = event.Read<QList<Classes::Roles>>(3),
-                          .players = event.Read<QList<Classes::GamePlayerData>>(4)};
-    const auto self = std::ranges::find(data.players, selfTag, &Classes::GamePlayerData::Tag);
-    if (self != data.players.end() && Words::Of<Words::Side>(self->Side) == Words::Side::Mafia)
-        data.mafia = event.Read<QList<Classes::GamePlayerData>>(5);
-    return data;
+    return {.dayNumber = event.Number(3), .phase = TableSnapshot::Phase{.isDay = IsWord(event, 2, u"Day")}};
 }
 
-ReconnectDataCompletion ReconnectDataCompletion::Read(const TableEvent& event)
+Payload::TalkTurn ReadTalkTurn(const TableEvent& event)
 {
-    return {.isDay = IsWord(event, 2, u"Day"), .dayNumber = event.Number(3)};
+    const QString talker = event.Text(1);
+    return {.talker = talker,
+            .talkers = {{.UserTag = talker, .IsSilence = IsWord(event, 4, u"Silenced")}},
+            .challenges = event.Read<QList<Classes::ClassicAllowedChallenges>>(3),
+            .time = Seconds(event.Number(5)),
+            .isLast = IsLast(event.Text(2))};
 }
 
-TalkingTurn TalkingTurn::Read(const TableEvent& event)
+Payload::ChallengeTurn ReadChallengeTurn(const TableEvent& event)
 {
-    return {.talker = event.Text(1),
-            .isLast = IsLast(event.Text(2)),
-            .challengers = event.Read<QList<Classes::AllowedChallenges>>(3),
-            .isSilenced = IsWord(event, 4, u"Silenced"),
-            .talkTime = event.Number(5)};
+    return {.talker = event.Text(1), .time = Seconds(event.Number(3)), .isLast = IsLast(event.Text(2))};
 }
 
-ChallengeTurn ChallengeTurn::Read(const TableEvent& event)
-{
-    return {.talker = event.Text(1), .isLast = IsLast(event.Text(2)), .talkTime = event.Number(3)};
-}
-
-DefenseTurn DefenseTurn::Read(const TableEvent& event)
+Payload::DefenceTurn ReadDefenceTurn(const TableEvent& event)
 {
     return {.defender = event.Text(1),
+            .time = Seconds(event.Number(4)),
             .isLast = IsLast(event.Text(2)),
-            .isSilenced = IsWord(event, 3, u"Silenced"),
-            .talkTime = event.Number(4)};
+            .isSilenced = IsWord(event, 3, u"Silenced")};
 }
 
 Payload::SkippedDefence ReadSkip(const TableEvent& event)
@@ -102,12 +90,20 @@ FirstVotingFor FirstVotingFor::Read(const TableEvent& event)
     return {.candidate = event.Text(1), .isGreenPath = event.Flag(2), .isRedCarpet = event.Flag(3)};
 }
 
-VoteCount VoteCount::Read(const TableEvent& event)
+Payload::FirstVoteCount ReadFirstVoteCount(const TableEvent& event)
 {
-    VoteCount count{
-        .result = Words::Of<Answers::LegacyVote>(event.Text(1)), .votes = event.Number(2), .candidate = event.Text(3)};
-    if (count.result == Answers::LegacyVote::SelectLastCard)
-        count.cardsToDeal = event.Number(4);
+    return {.votes = event.Number(2), .mustDefend = !IsWord(event, 1, u"NoNeedDefend"), .accused = event.Text(3)};
+}
+
+Payload::ExitVoteCount ReadExitVoteCount(const TableEvent& event)
+{
+    const QString word = event.Text(1);
+    Payload::ExitVoteCount count{.votes = event.Number(2),
+                                 .result = word == u"Disconnected" ? Answers::ExitVote::Dc
+                                                                   : Words::Of<Answers::ExitVote>(word),
+                                 .defender = event.Text(3)};
+    if (count.result == Answers::ExitVote::SelectLastCard)
+        count.cardCount = event.Number(4);
     return count;
 }
 
@@ -116,9 +112,9 @@ WakingUpMayor WakingUpMayor::Read(const TableEvent& event)
     return {.mayor = event.Text(1), .isFree = IsWord(event, 2, u"False"), .defenders = event.Read<QList<int>>(3)};
 }
 
-SecondVotingInNight SecondVotingInNight::Read(const TableEvent& event)
+Payload::NightVote ReadNightVote(const TableEvent& event)
 {
-    return {.candidate = event.Text(1), .voters = event.Read<QStringList>(2)};
+    return {.target = event.Text(1), .voters = event.Read<QStringList>(2)};
 }
 
 MayorExpels MayorExpels::Read(const TableEvent& event)
@@ -191,9 +187,14 @@ Classic::RoleWork ReadSilence(const TableEvent& event)
     return {.hasActed = true, .target = event.Text(3), .holder = event.Text(2)};
 }
 
-SelectYourLastCard SelectYourLastCard::Read(const TableEvent& event)
+Payload::LastCardDraw ReadDraw(const TableEvent& event)
 {
-    return {.chooser = event.Text(1), .cards = event.Number(2)};
+    return {.selector = event.Text(1), .cardCount = event.Number(2)};
+}
+
+Payload::DeathLottery ReadLottery(const TableEvent& event)
+{
+    return {.entries = event.Read<QList<Classes::DeathLottery>>(1)};
 }
 
 Payload::LastCardChosen ReadChosenCard(const TableEvent& event)
@@ -204,36 +205,7 @@ Payload::LastCardChosen ReadChosenCard(const TableEvent& event)
             .card = {.CardNameEn = card.NameEn, .CardNameFa = card.NameFa, .CardGemColor = card.GemColor}};
 }
 
-LastCardWork LastCardWork::ReadDay(const TableEvent& event)
-{
-    const Message inner = event.Nested(1);
-    LastCardWork work{.type = inner.GameRoom(0), .owner = inner.GameRoom(1)};
-    if (work.type == u"BeautifulMind") {
-        work.roles = inner.GameRoom<QList<Classes::Roles>>(2);
-        work.seats = inner.GameRoom<QList<int>>(3);
-    } else if (work.type == u"GreenPath" || work.type == u"RedCarpet") {
-        work.seats = inner.GameRoom<QList<int>>(2);
-    } else if (work.type == u"Lie13") {
-        work.lies = inner.GameRoom<QStringList>(2);
-    }
-    return work;
-}
-
-LastCardWork LastCardWork::ReadNight(const TableEvent& event)
-{
-    const Message inner = event.Nested(1);
-    LastCardWork work{.type = inner.GameRoom(0), .owner = inner.GameRoom(1)};
-    if (work.type == u"FinalShot")
-        work.seats = inner.GameRoom<QList<int>>(2);
-    return work;
-}
-
-Lottery Lottery::Read(const TableEvent& event)
-{
-    return {.entries = event.Read<QList<Classes::DeathLottery>>(1)};
-}
-
-EndChaosVote EndChaosVote::Read(const TableEvent& event)
+Payload::EndChaosRequest ReadEndChaos(const TableEvent& event)
 {
     return {.isEnded = event.Flag(1)};
 }
@@ -243,17 +215,25 @@ Tags Tags::Read(const TableEvent& event)
     return {.tags = event.Read<QStringList>(1)};
 }
 
-ChaosSelect ChaosSelect::Read(const TableEvent& event)
+Payload::ChaosSelect ReadChaosSelect(const TableEvent& event)
 {
-    return {.seats = event.Read<QList<int>>(1), .tags = event.Read<QStringList>(2)};
+    const auto seats = event.Read<QList<int>>(1);
+    const auto tags = event.Read<QStringList>(2);
+    Payload::ChaosSelect select;
+    for (qsizetype row = 0; row < std::min(seats.size(), tags.size()); ++row)
+        select.chaos.PlayerInChaos.append(Classes::PlayerInChaos{.Tag = tags[row], .Position = seats[row]});
+    return select;
 }
 
-FinalSelectChaos FinalSelectChaos::Read(const TableEvent& event)
+Payload::FinalChaosSelect ReadFinalSelect(const TableEvent& event)
 {
-    return {.selector = event.Text(1), .seats = event.Read<QList<int>>(2)};
+    Payload::FinalChaosSelect select{.selector = event.Text(1)};
+    for (const int seat : event.Read<QList<int>>(2))
+        select.chaos.PlayerInChaos.append(Classes::PlayerInChaos{.Position = seat});
+    return select;
 }
 
-PersonalRewards PersonalRewards::Read(const TableEvent& event)
+Payload::Rewards ReadPersonalRewards(const TableEvent& event)
 {
     return {.results = event.Envelope().Personal<QList<Classes::CcGameRewards>>(1)};
 }

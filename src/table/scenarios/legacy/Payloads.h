@@ -2,6 +2,7 @@
 
 #include "core/Literals.h"
 #include "table/events/Payloads.h"
+#include "table/frame/TableSnapshot.h"
 #include "table/scenarios/classic/Payloads.h"
 #include "table/scenarios/mot/Payloads.h"
 #include "wire/records/Account.h"
@@ -22,9 +23,6 @@ class TableEvent;
 /// where the order is not that of the fields.
 namespace Legacy {
 
-/// "False" alone says that somebody speaks after this one.
-bool IsLast(const QString& text);
-
 /// One flag: "WakeUpGodFather", whether the mafia may shoot; "ProfessionalDoNothing", whether the thanks wait.
 struct Flag
 {
@@ -34,80 +32,17 @@ struct Flag
     bool operator==(const Flag&) const = default;
 };
 
-struct InitAllPlayers
-{
-    QList<Classes::GamePlayerData> players;
-    QList<Classes::Roles> roles;
-    QString gameId;
+/// "InitSelfPlayer": nothing when the server left the player's own record out.
+std::optional<Payload::OwnPlayer> ReadOwnPlayer(const TableEvent& event);
 
-    static InitAllPlayers Read(const TableEvent& event);
-    bool operator==(const InitAllPlayers&) const = default;
-};
+/// "ReconnectDataCompletion": the day's number, and whether it is day. Item 1 is not used.
+TableSnapshot ReadStanding(const TableEvent& event);
 
-struct InitSelfPlayer
-{
-    /// Nothing when the server left item 1 empty.
-    std::optional<Classes::GamePlayerData> self;
-
-    static InitSelfPlayer Read(const TableEvent& event);
-    bool operator==(const InitSelfPlayer&) const = default;
-};
-
-struct ReconnectingData
-{
-    QString gameId;
-    QList<Classes::Roles> roles;
-    QList<Classes::Roles> dieHardReport;
-    QList<Classes::GamePlayerData> players;
-    /// Item 5, read only for a mafia player.
-    QList<Classes::GamePlayerData> mafia;
-
-    static ReconnectingData Read(const TableEvent& event, const QString& selfTag);
-    bool operator==(const ReconnectingData&) const = default;
-};
-
-struct ReconnectDataCompletion
-{
-    bool isDay = false; ///< Item 2.
-    int dayNumber = 1;  ///< Item 3.
-
-    static ReconnectDataCompletion Read(const TableEvent& event);
-    bool operator==(const ReconnectDataCompletion&) const = default;
-};
-
-struct TalkingTurn
-{
-    QString talker;
-    bool isLast = true;
-    QList<Classes::AllowedChallenges> challengers;
-    bool isSilenced = false;
-    int talkTime = 0;
-
-    static TalkingTurn Read(const TableEvent& event);
-    bool operator==(const TalkingTurn&) const = default;
-};
-
-struct ChallengeTurn
-{
-    QString talker;
-    bool isLast = true;
-    int talkTime = 0;
-
-    static ChallengeTurn Read(const TableEvent& event);
-    bool operator==(const ChallengeTurn&) const = default;
-};
-
-struct DefenseTurn
-{
-    QString defender;
-    bool isLast = true;
-    bool isSilenced = false;
-    int talkTime = 0;
-
-    static DefenseTurn Read(const TableEvent& event);
-    bool operator==(const DefenseTurn&) const = default;
-};
-
+/// The day's turns, read into the shared records: the turn time holds the seconds that the server gives, and a
+/// silenced talker is the one talker listed, as silent.
+Payload::TalkTurn ReadTalkTurn(const TableEvent& event);
+Payload::ChallengeTurn ReadChallengeTurn(const TableEvent& event);
+Payload::DefenceTurn ReadDefenceTurn(const TableEvent& event);
 /// "SkippedTalkingTurn" and "SkippedDefenseTurn" alike: the tag, whether nobody follows, and whether the server
 /// skipped the turn of one who had dropped.
 Payload::SkippedDefence ReadSkip(const TableEvent& event);
@@ -140,17 +75,10 @@ struct FirstVotingFor
     bool operator==(const FirstVotingFor&) const = default;
 };
 
-/// The two counts of a day's vote: "CountingFirstVote" and "CountingSecondVoteInDay".
-struct VoteCount
-{
-    Answers::LegacyVote result = Answers::LegacyVote::Unknown;
-    int votes = 0;
-    QString candidate;   ///< Item 3.
-    int cardsToDeal = 0; ///< Item 4, read only for `SelectLastCard`.
-
-    static VoteCount Read(const TableEvent& event);
-    bool operator==(const VoteCount&) const = default;
-};
+/// The two counts of a day's vote, whose result comes first: "NoNeedDefend" alone spares the defence, and a defender
+/// who dropped is "Disconnected".
+Payload::FirstVoteCount ReadFirstVoteCount(const TableEvent& event);
+Payload::ExitVoteCount ReadExitVoteCount(const TableEvent& event);
 
 struct WakingUpMayor
 {
@@ -162,14 +90,8 @@ struct WakingUpMayor
     bool operator==(const WakingUpMayor&) const = default;
 };
 
-struct SecondVotingInNight
-{
-    QString candidate;
-    QStringList voters;
-
-    static SecondVotingInNight Read(const TableEvent& event);
-    bool operator==(const SecondVotingInNight&) const = default;
-};
+/// "SecondVotingInNight": the candidate and those who may vote, on the table's own bar.
+Payload::NightVote ReadNightVote(const TableEvent& event);
 
 /// "MayorSelectedExitVote": the seat that the Mayor sends out.
 struct MayorExpels
@@ -228,48 +150,15 @@ Classic::RoleWork ReadSave(const TableEvent& event);
 /// "PsychiatristWorkDone": whether he acted, the psychiatrist, and whom he silenced.
 Classic::RoleWork ReadSilence(const TableEvent& event);
 
-struct SelectYourLastCard
-{
-    QString chooser;
-    int cards = 0;
-
-    static SelectYourLastCard Read(const TableEvent& event);
-    bool operator==(const SelectYourLastCard&) const = default;
-};
+/// "SelectYourLastCard" and both death lotteries, which leave the time to the table.
+Payload::LastCardDraw ReadDraw(const TableEvent& event);
+Payload::DeathLottery ReadLottery(const TableEvent& event);
 
 /// "PlayerSelectedLastCard", whose card comes as the deck holds it.
 Payload::LastCardChosen ReadChosenCard(const TableEvent& event);
 
-/// "LastCardWorkInDay" and "LastCardWorkInNight": a list whose entries are each enciphered once more.
-struct LastCardWork
-{
-    QString type;
-    QString owner;
-    QList<Classes::Roles> roles;
-    QList<int> seats;
-    QStringList lies;
-
-    static LastCardWork ReadDay(const TableEvent& event);
-    static LastCardWork ReadNight(const TableEvent& event);
-    bool operator==(const LastCardWork&) const = default;
-};
-
-struct Lottery
-{
-    QList<Classes::DeathLottery> entries;
-
-    static Lottery Read(const TableEvent& event);
-    bool operator==(const Lottery&) const = default;
-};
-
 /// "RequestedEndChaos": whether the last request ended the talk. It names no talkers.
-struct EndChaosVote
-{
-    bool isEnded = false;
-
-    static EndChaosVote Read(const TableEvent& event);
-    bool operator==(const EndChaosVote&) const = default;
-};
+Payload::EndChaosRequest ReadEndChaos(const TableEvent& event);
 
 /// "ChaosTalking" and "RetryChaosTalking": the talkers; "LeaversKickedOut": those who have left for good.
 struct Tags
@@ -280,31 +169,12 @@ struct Tags
     bool operator==(const Tags&) const = default;
 };
 
-struct ChaosSelect
-{
-    QList<int> seats;
-    QStringList tags;
-
-    static ChaosSelect Read(const TableEvent& event);
-    bool operator==(const ChaosSelect&) const = default;
-};
-
-struct FinalSelectChaos
-{
-    QString selector;
-    QList<int> seats;
-
-    static FinalSelectChaos Read(const TableEvent& event);
-    bool operator==(const FinalSelectChaos&) const = default;
-};
+/// "ChaosSelect": the seats of those in chaos, and their tags in the same order.
+Payload::ChaosSelect ReadChaosSelect(const TableEvent& event);
+/// "FinalSelectChaos": the final selector, and the seats of those in chaos.
+Payload::FinalChaosSelect ReadFinalSelect(const TableEvent& event);
 
 /// "SoloRewardAndFinish": the lone result of a leaver, under the Personal key set.
-struct PersonalRewards
-{
-    QList<Classes::CcGameRewards> results;
-
-    static PersonalRewards Read(const TableEvent& event);
-    bool operator==(const PersonalRewards&) const = default;
-};
+Payload::Rewards ReadPersonalRewards(const TableEvent& event);
 
 } // namespace Legacy
