@@ -147,6 +147,7 @@ TEST_F(LegacyTest, TheMafiasAimGoesWithTheirTurnAndNeverStaysIntoTheDay)
     Event("GodFatherAimed", Tag(2), 5);
     clock.Advance(3s);
     ASSERT_TRUE(cross.IsShown());
+    EXPECT_EQ(cross.Target(), &Seat(5)) << "the aim reads the shooter and the seat he aims at";
     Event("GFatherWorkDone");
     clock.Advance(2s);
     EXPECT_FALSE(cross.IsShown());

@@ -218,7 +218,6 @@ TEST_F(PayloadsTest, EachEventOfTheAllInOneTableDecodesToItsFields)
         Row(PlainEvent("GodFatherTurn", Nested({u"False"_s, u"P1"_s, u"[\"P1\"]"_s, u"[2,3]"_s}), "0", "1", roles),
             GodFatherData{0, 1, roles}, &ReadShooterLeft),
         Row(PlainEvent("WakeUpGodFather", true), Flag{true}),
-        Row(PlainEvent("GodFatherAimed", "P2", "5"), SeatOf{u"P2"_s, 5}),
         Row(PlainEvent("GodFatherSelectedTarget", "P1", "5", "False", "AutoShoot"),
             GodFatherSelectedTarget{u"P1"_s, 5, u"AutoShoot"_s}),
         Row(PlainEvent("GodFatherSelectedTarget", "P1", "5", "True", "AutoShoot"),

@@ -137,11 +137,6 @@ GodFatherData ReadShooterLeft(const TableEvent& event)
     return {event.Number(2), event.Number(3), event.Read<QList<Classes::Roles>>(4)};
 }
 
-SeatOf SeatOf::Read(const TableEvent& event)
-{
-    return {.tag = event.Text(1), .position = event.Number(2)};
-}
-
 GodFatherSelectedTarget GodFatherSelectedTarget::Read(const TableEvent& event)
 {
     GodFatherSelectedTarget target{.shooter = event.Text(1), .position = event.Number(2)};

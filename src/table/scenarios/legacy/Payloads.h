@@ -107,16 +107,6 @@ struct MayorExpels
 Classic::MafiaTurn ReadMafiaTurn(const TableEvent& event);
 GodFatherData ReadShooterLeft(const TableEvent& event);
 
-/// "GodFatherAimed", "ProfessionalWorkDone", "SelectedFinalShotTarget": a player and a seat.
-struct SeatOf
-{
-    QString tag;
-    int position = 0;
-
-    static SeatOf Read(const TableEvent& event);
-    bool operator==(const SeatOf&) const = default;
-};
-
 struct GodFatherSelectedTarget
 {
     QString shooter;
