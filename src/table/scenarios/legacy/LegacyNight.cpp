@@ -182,7 +182,9 @@ LegacyNight::LegacyNight(LegacySteps& steps, const LegacySetup& setup)
     });
     events.On(u"GodFatherAimed"_s, Dispatch::Beside,
               [this](const TableEvent& event) { MafiaShot::ShowAim(m_table, AimOf(event)); });
-    events.On(u"GodFatherSelectedTarget"_s, Dispatch::Turn, this, &LegacyNight::GodFatherSelectedTarget);
+    events.On(u"GodFatherSelectedTarget"_s, Dispatch::Turn, [this](TableEvent event, CancelToken token) {
+        return GodFatherSelectedTarget(AimOf(event), ReadStandInShooter(event), std::move(token));
+    });
     events.On(u"DrLecterSelectedTarget"_s, Dispatch::Beside, [this](const Payload::Player& doctor) {
         PlaySeatEffect(m_table, doctor.tag, SeatEffect::kMafiaDoctor, DataSound::LecterSpell);
     });
@@ -331,7 +333,7 @@ Task<> LegacyNight::GodFatherTurn(Classic::MafiaTurn turn, GodFatherData left)
     });
 }
 
-Task<> LegacyNight::GodFatherSelectedTarget(Legacy::GodFatherSelectedTarget shot, CancelToken token)
+Task<> LegacyNight::GodFatherSelectedTarget(Payload::Aim shot, QString standIn, CancelToken token)
 {
     static const QHash<QString, QString> kKinds{{u"MafiaDoctor"_s, u"شلیک به دست دکتر لکتر"_s},
                                                 {u"SimpleMafia"_s, u"شلیک به دست مافیا ساده"_s},
@@ -340,8 +342,8 @@ Task<> LegacyNight::GodFatherSelectedTarget(Legacy::GodFatherSelectedTarget shot
     ClosePicker(kGodFather);
     m_steps.Type(u"هدف تایید شد"_s);
     ClassicPlayerCtr* shooter = m_table.seating.Find(shot.shooter);
-    const ClassicPlayerCtr* target = m_table.seating.AtPosition(shot.position);
-    if (const auto kind = kKinds.find(shot.shooterKind); kind != kKinds.end() && target) {
+    const ClassicPlayerCtr* target = m_table.seating.Find(shot.target);
+    if (const auto kind = kKinds.find(standIn); kind != kKinds.end() && target) {
         m_table.toasts.AddToast(Warning, kind.value());
         m_table.cross.AimAt(*target, 1s, Crosshair::Landing::Still);
     }

@@ -29,7 +29,7 @@ private:
     Task<> HandUp(QString role, CancelToken token);
     Task<> WakeUpGodFather(Flag shot);
     Task<> GodFatherTurn(Classic::MafiaTurn turn, GodFatherData left);
-    Task<> GodFatherSelectedTarget(Legacy::GodFatherSelectedTarget shot, CancelToken token);
+    Task<> GodFatherSelectedTarget(Payload::Aim shot, QString standIn, CancelToken token);
     Task<> WakeUp(const NightRole& role, Classic::RoleTurn wake);
     Task<> PlayRole(const NightRole& role, Classic::RoleTurn wake, CancelToken token);
 

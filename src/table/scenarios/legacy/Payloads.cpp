@@ -137,12 +137,9 @@ GodFatherData ReadShooterLeft(const TableEvent& event)
     return {event.Number(2), event.Number(3), event.Read<QList<Classes::Roles>>(4)};
 }
 
-GodFatherSelectedTarget GodFatherSelectedTarget::Read(const TableEvent& event)
+QString ReadStandInShooter(const TableEvent& event)
 {
-    GodFatherSelectedTarget target{.shooter = event.Text(1), .position = event.Number(2)};
-    if (IsWord(event, 3, u"False"))
-        target.shooterKind = event.Text(4);
-    return target;
+    return IsWord(event, 3, u"False") ? event.Text(4) : QString();
 }
 
 Classic::RoleTurn ReadWake(const TableEvent& event)

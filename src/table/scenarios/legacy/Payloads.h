@@ -107,16 +107,9 @@ struct MayorExpels
 Classic::MafiaTurn ReadMafiaTurn(const TableEvent& event);
 GodFatherData ReadShooterLeft(const TableEvent& event);
 
-struct GodFatherSelectedTarget
-{
-    QString shooter;
-    int position = 0;
-    /// Empty unless item 3 is "False": "MafiaDoctor", "SimpleMafia" or "AutoShoot".
-    QString shooterKind;
-
-    static GodFatherSelectedTarget Read(const TableEvent& event);
-    bool operator==(const GodFatherSelectedTarget&) const = default;
-};
+/// "GodFatherSelectedTarget", after the shooter and the seat: who fired in the godfather's place, unless item 3 is
+/// "True": "MafiaDoctor", "SimpleMafia" or "AutoShoot".
+QString ReadStandInShooter(const TableEvent& event);
 
 struct DetectiveWorkDone
 {
