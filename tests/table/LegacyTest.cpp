@@ -502,6 +502,8 @@ TEST_F(LegacyTest, TheDetectiveHearsHisAnswerInWholeWords)
         ToastController::Type type;
     } cases[] = {{"Positive", u"استعلام بازیکن شماره 1 مثبت است"_s, ToastController::Type::Successful},
                  {"Negative", u"استعلام بازیکن شماره 1 منفی است"_s, ToastController::Type::LowLevelError}};
+    Event("DetectiveWorkDone", "False");
+    EXPECT_FALSE(services.toasts.IsShowing()) << "an inquiry that was not made has no answer";
     for (const auto& [answer, toast, type] : cases) {
         Event("DetectiveWorkDone", "True", Tag(5), 1, answer);
         EXPECT_EQ(services.toasts.LastMessage().Text(), toast);

@@ -198,7 +198,12 @@ LegacyNight::LegacyNight(LegacySteps& steps, const LegacySetup& setup)
     events.On(u"DrLecterWorkDone"_s, Dispatch::Beside, this, &LegacyNight::DrLecterWorkDone);
     events.On(u"CDrWorkDone"_s, Dispatch::Beside, &ReadSave, this, &LegacyNight::CDrWorkDone);
     // These answers end the role's turn, which closes its picker.
-    events.On(u"DetectiveWorkDone"_s, Dispatch::AfterTurn, this, &LegacyNight::DetectiveWorkDone);
+    events.On(u"DetectiveWorkDone"_s, Dispatch::AfterTurn, [this](const TableEvent& event) {
+        DetectiveWorkDone(event.Flag(1) ? Payload::Inquiry{.target = TagAt(event.Number(3)),
+                                                           .answer = Words::Of<Answers::TableSign>(event.Text(4)),
+                                                           .holder = event.Text(2)}
+                                        : Payload::Inquiry{});
+    });
     events.On(u"DieHardWorkDone"_s, Dispatch::AfterTurn, this, &LegacyNight::RoleDone);
     events.On(u"ProfessionalWorkDone"_s, Dispatch::Beside,
               [this](const TableEvent& event) { ProfessionalWorkDone(AimOf(event)); });
@@ -214,10 +219,15 @@ LegacyNight::LegacyNight(LegacySteps& steps, const LegacySetup& setup)
     events.On(u"ANE.Deads"_s, Dispatch::Turn, this, &LegacyNight::AneDeads);
 }
 
+QString LegacyNight::TagAt(int position) const
+{
+    const ClassicPlayerCtr* player = m_table.seating.AtPosition(position);
+    return player ? player->Tag() : QString();
+}
+
 Payload::Aim LegacyNight::AimOf(const TableEvent& event) const
 {
-    const ClassicPlayerCtr* target = m_table.seating.AtPosition(event.Number(2));
-    return {.shooter = event.Text(1), .target = target ? target->Tag() : QString()};
+    return {.shooter = event.Text(1), .target = TagAt(event.Number(2))};
 }
 
 bool LegacyNight::KnowsMafia() const
@@ -443,11 +453,11 @@ void LegacyNight::RoleDone()
     SwitchSeatLightsOff(m_table);
 }
 
-void LegacyNight::DetectiveWorkDone(const Legacy::DetectiveWorkDone& done)
+void LegacyNight::DetectiveWorkDone(const Payload::Inquiry& inquiry)
 {
     RoleDone();
-    if (done.hasAnswer && m_table.IsSelf(done.detective))
-        ShowInquiryAnswer(m_table, done.position, done.answer);
+    if (!inquiry.holder.isEmpty() && m_table.IsSelf(inquiry.holder))
+        ShowInquiryAnswer(m_table, inquiry.target, inquiry.answer);
 }
 
 void LegacyNight::ProfessionalWorkDone(const Payload::Aim& shot)

@@ -36,7 +36,7 @@ private:
     Task<> GFatherWorkDone();
     Task<> DrLecterWorkDone();
     Task<> CDrWorkDone(Classic::RoleWork done);
-    void DetectiveWorkDone(const Legacy::DetectiveWorkDone& done);
+    void DetectiveWorkDone(const Payload::Inquiry& inquiry);
     /// The board and the announcer thank the role, and the lights go out.
     void RoleDone();
     void ProfessionalWorkDone(const Payload::Aim& shot);
@@ -45,6 +45,8 @@ private:
     Task<> AneDeads(Payload::Deaths deaths, CancelToken token);
 
     void ClosePicker(const QString& role);
+    /// Who sits at `position`, if anybody.
+    QString TagAt(int position) const;
     /// A player and a seat, read as a shot at whoever sits there.
     Payload::Aim AimOf(const TableEvent& event) const;
     /// Whether this client knows the mafia, who then get their own timer.

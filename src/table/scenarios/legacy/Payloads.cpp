@@ -162,16 +162,6 @@ Classic::RoleWork ReadSave(const TableEvent& event)
     return {.hasActed = true, .target = event.Text(2), .holder = event.Text(1)};
 }
 
-DetectiveWorkDone DetectiveWorkDone::Read(const TableEvent& event)
-{
-    if (!event.Flag(1))
-        return {};
-    return {.hasAnswer = true,
-            .detective = event.Text(2),
-            .position = event.Number(3),
-            .answer = Words::Of<Answers::TableSign>(event.Text(4))};
-}
-
 Classic::RoleWork ReadSilence(const TableEvent& event)
 {
     if (!event.Flag(1))

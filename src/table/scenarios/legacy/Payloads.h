@@ -111,17 +111,6 @@ GodFatherData ReadShooterLeft(const TableEvent& event);
 /// "True": "MafiaDoctor", "SimpleMafia" or "AutoShoot".
 QString ReadStandInShooter(const TableEvent& event);
 
-struct DetectiveWorkDone
-{
-    bool hasAnswer = false;
-    QString detective;
-    int position = 0;
-    Answers::TableSign answer = Answers::TableSign::Unknown;
-
-    static DetectiveWorkDone Read(const TableEvent& event);
-    bool operator==(const DetectiveWorkDone&) const = default;
-};
-
 /// A role wakes: its holder and the seats it may pick, on no time of the server's.
 Classic::RoleTurn ReadWake(const TableEvent& event);
 /// The seats, then what is left in item 3: the detective at five seats, the psychiatrist.
