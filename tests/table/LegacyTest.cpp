@@ -129,6 +129,17 @@ TEST_F(LegacyTest, SeatsTheLocalPlayerFirstOnTheSmallestLayoutAndNumbersByIndex)
     EXPECT_THAT(OwnActions(), IsEmpty()) << "the set-up's report was sent before SitAt forgot it";
 }
 
+TEST_F(LegacyTest, TheMafiaWakeToShootOrOnlyToTalkAsTheirCallSays)
+{
+    SitAt(4);
+    for (const auto& [mayShoot, line] : {std::pair(true, u"مافیا ها بیدار بشن و هدفشون رو انتخاب کنن"_s),
+                                         std::pair(false, u"مافیا ها بیدار بشن... (فقط مشورت)"_s)}) {
+        Event("WakeUpGodFather", mayShoot);
+        clock.Advance(600ms);
+        EXPECT_EQ(BoardText(), line);
+    }
+}
+
 TEST_F(LegacyTest, ACaseThatWaitsHoldsTheNextEvent)
 {
     SitAt(4);

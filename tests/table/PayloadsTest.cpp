@@ -217,7 +217,6 @@ TEST_F(PayloadsTest, EachEventOfTheAllInOneTableDecodesToItsFields)
             Classic::MafiaTurn{.shooter = u"P1"_s, .team = {u"P1"_s}, .targets = {2, 3}}, &ReadMafiaTurn),
         Row(PlainEvent("GodFatherTurn", Nested({u"False"_s, u"P1"_s, u"[\"P1\"]"_s, u"[2,3]"_s}), "0", "1", roles),
             GodFatherData{0, 1, roles}, &ReadShooterLeft),
-        Row(PlainEvent("WakeUpGodFather", true), Flag{true}),
         Row(PlainEvent("GodFatherSelectedTarget", "P1", "5", "False", "AutoShoot"), u"AutoShoot"_s,
             &ReadStandInShooter),
         Row(PlainEvent("GodFatherSelectedTarget", "P1", "5", "True", "AutoShoot"), QString(), &ReadStandInShooter),

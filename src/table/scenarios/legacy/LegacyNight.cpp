@@ -176,7 +176,8 @@ LegacyNight::LegacyNight(LegacySteps& steps, const LegacySetup& setup)
         m_steps.OutputMute(true);
         return FallNight(m_table, std::move(token));
     });
-    events.On(u"WakeUpGodFather"_s, Dispatch::Beside, this, &LegacyNight::WakeUpGodFather);
+    events.On(u"WakeUpGodFather"_s, Dispatch::Beside,
+              [this](const TableEvent& event) { return WakeUpGodFather(event.Flag(1)); });
     events.On(u"GodFatherTurn"_s, Dispatch::Beside, [this](const TableEvent& event) {
         return GodFatherTurn(ReadMafiaTurn(event), IsFiveSeats(m_table) ? ReadShooterLeft(event) : GodFatherData{});
     });
@@ -207,7 +208,9 @@ LegacyNight::LegacyNight(LegacySteps& steps, const LegacySetup& setup)
     events.On(u"DieHardWorkDone"_s, Dispatch::AfterTurn, this, &LegacyNight::RoleDone);
     events.On(u"ProfessionalWorkDone"_s, Dispatch::Beside,
               [this](const TableEvent& event) { ProfessionalWorkDone(AimOf(event)); });
-    events.On(u"ProfessionalDoNothing"_s, Dispatch::Turn, this, &LegacyNight::ProfessionalDoNothing);
+    events.On(u"ProfessionalDoNothing"_s, Dispatch::Turn, [this](TableEvent event, CancelToken token) {
+        return ProfessionalDoNothing(event.Flag(1), std::move(token));
+    });
     events.On(u"PsychiatristWorkDone"_s, Dispatch::AfterTurn, &ReadSilence, this, &LegacyNight::PsychiatristWorkDone);
     events.On(u"ANE.DieHardWork"_s, Dispatch::Turn, [this](Classic::DieHardInquiry inquiry, CancelToken token) {
         return ReadDieHardReport(m_table, m_table.panels.Find(PanelName::kDeathReport), std::move(inquiry),
@@ -276,9 +279,8 @@ Task<> LegacyNight::HandUp(QString role, CancelToken token)
 
 // The mafia.
 
-Task<> LegacyNight::WakeUpGodFather(Flag shot)
+Task<> LegacyNight::WakeUpGodFather(bool mayShoot)
 {
-    const bool mayShoot = shot.isSet;
     m_steps.HeadTimerReset();
     co_await m_table.clock.Wait(kHold);
     SwitchSeatLightsOff(m_table);
@@ -486,12 +488,12 @@ void LegacyNight::ProfessionalWorkDone(const Payload::Aim& shot)
     });
 }
 
-Task<> LegacyNight::ProfessionalDoNothing(Flag wait, CancelToken token)
+Task<> LegacyNight::ProfessionalDoNothing(bool thanksWait, CancelToken token)
 {
     SwitchSeatLightsOff(m_table);
     ClosePicker(u"Professional"_s);
     LowerCrosshair(m_table);
-    if (wait.isSet)
+    if (thanksWait)
         co_await m_table.clock.Wait(3s, token);
     if (!token.IsCancelled())
         Thank(m_steps);

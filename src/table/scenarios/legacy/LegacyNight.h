@@ -27,7 +27,7 @@ public:
 private:
     Task<> IntroductionNight(CancelToken token);
     Task<> HandUp(QString role, CancelToken token);
-    Task<> WakeUpGodFather(Flag shot);
+    Task<> WakeUpGodFather(bool mayShoot);
     Task<> GodFatherTurn(Classic::MafiaTurn turn, GodFatherData left);
     Task<> GodFatherSelectedTarget(Payload::Aim shot, QString standIn, CancelToken token);
     Task<> WakeUp(const NightRole& role, Classic::RoleTurn wake);
@@ -40,7 +40,7 @@ private:
     /// The board and the announcer thank the role, and the lights go out.
     void RoleDone();
     void ProfessionalWorkDone(const Payload::Aim& shot);
-    Task<> ProfessionalDoNothing(Flag wait, CancelToken token);
+    Task<> ProfessionalDoNothing(bool thanksWait, CancelToken token);
     void PsychiatristWorkDone(const Classic::RoleWork& done);
     Task<> AneDeads(Payload::Deaths deaths, CancelToken token);
 

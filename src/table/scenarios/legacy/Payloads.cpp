@@ -25,11 +25,6 @@ Classes::TurnTimeData Seconds(int seconds)
 
 } // namespace
 
-Flag Flag::Read(const TableEvent& event)
-{
-    return {.isSet = event.Flag(1)};
-}
-
 std::optional<Payload::OwnPlayer> ReadOwnPlayer(const TableEvent& event)
 {
     if (event.Envelope().Count() < 2 || event.Envelope().Raw(1).isEmpty())

@@ -23,15 +23,6 @@ class TableEvent;
 /// where the order is not that of the fields.
 namespace Legacy {
 
-/// One flag: "WakeUpGodFather", whether the mafia may shoot; "ProfessionalDoNothing", whether the thanks wait.
-struct Flag
-{
-    bool isSet = false;
-
-    static Flag Read(const TableEvent& event);
-    bool operator==(const Flag&) const = default;
-};
-
 /// "InitSelfPlayer": nothing when the server left the player's own record out.
 std::optional<Payload::OwnPlayer> ReadOwnPlayer(const TableEvent& event);
 
