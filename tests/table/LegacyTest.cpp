@@ -129,6 +129,17 @@ TEST_F(LegacyTest, SeatsTheLocalPlayerFirstOnTheSmallestLayoutAndNumbersByIndex)
     EXPECT_THAT(OwnActions(), IsEmpty()) << "the set-up's report was sent before SitAt forgot it";
 }
 
+TEST_F(LegacyTest, TheMafiaWakeToShootOrOnlyToTalkAsTheirCallSays)
+{
+    SitAt(4);
+    for (const auto& [mayShoot, line] : {std::pair(true, u"مافیا ها بیدار بشن و هدفشون رو انتخاب کنن"_s),
+                                         std::pair(false, u"مافیا ها بیدار بشن... (فقط مشورت)"_s)}) {
+        Event("WakeUpGodFather", mayShoot);
+        clock.Advance(600ms);
+        EXPECT_EQ(BoardText(), line);
+    }
+}
+
 TEST_F(LegacyTest, ACaseThatWaitsHoldsTheNextEvent)
 {
     SitAt(4);
@@ -147,6 +158,7 @@ TEST_F(LegacyTest, TheMafiasAimGoesWithTheirTurnAndNeverStaysIntoTheDay)
     Event("GodFatherAimed", Tag(2), 5);
     clock.Advance(3s);
     ASSERT_TRUE(cross.IsShown());
+    EXPECT_EQ(cross.Target(), &Seat(5)) << "the aim reads the shooter and the seat he aims at";
     Event("GFatherWorkDone");
     clock.Advance(2s);
     EXPECT_FALSE(cross.IsShown());
@@ -501,6 +513,8 @@ TEST_F(LegacyTest, TheDetectiveHearsHisAnswerInWholeWords)
         ToastController::Type type;
     } cases[] = {{"Positive", u"استعلام بازیکن شماره 1 مثبت است"_s, ToastController::Type::Successful},
                  {"Negative", u"استعلام بازیکن شماره 1 منفی است"_s, ToastController::Type::LowLevelError}};
+    Event("DetectiveWorkDone", "False");
+    EXPECT_FALSE(services.toasts.IsShowing()) << "an inquiry that was not made has no answer";
     for (const auto& [answer, toast, type] : cases) {
         Event("DetectiveWorkDone", "True", Tag(5), 1, answer);
         EXPECT_EQ(services.toasts.LastMessage().Text(), toast);

@@ -149,8 +149,6 @@ TEST_F(PayloadsTest, EachEventOfTheAllInOneTableDecodesToItsFields)
     card.NameEn = u"GreenPath"_s;
     QList<Classes::GamePlayerData> players = team;
     players[0].Side = u"Mafia"_s;
-    const auto nineSeats = [](const TableEvent& event) { return GodFatherTurn::Read(event, false); };
-    const auto fiveSeats = [](const TableEvent& event) { return GodFatherTurn::Read(event, true); };
     // The set-ups read through the table's profile; a rejoin brings the die-hard's report too.
     const TableProfile profile = LegacyProfile(Enums::GameScenarioEnum::Classic);
     const auto joining = [&profile](JoinKind kind) {
@@ -213,24 +211,20 @@ TEST_F(PayloadsTest, EachEventOfTheAllInOneTableDecodesToItsFields)
         // The team's turn is a list whose entries are each enciphered once more; five seats add the shooter's
         // abilities after it.
         Row(PlainEvent("GodFatherTurn", Nested({u"True"_s, u"P1"_s, u"[\"P1\",\"P2\"]"_s, u"[4,5]"_s})),
-            GodFatherTurn{.mayShoot = true, .shooter = u"P1"_s, .team = {u"P1"_s, u"P2"_s}, .seats = {4, 5}},
-            nineSeats),
+            Classic::MafiaTurn{.hasShot = true, .shooter = u"P1"_s, .team = {u"P1"_s, u"P2"_s}, .targets = {4, 5}},
+            &ReadMafiaTurn),
         Row(PlainEvent("GodFatherTurn", Nested({u"False"_s, u"P1"_s, u"[\"P1\"]"_s, u"[2,3]"_s}), "0", "1", roles),
-            GodFatherTurn{false, u"P1"_s, {u"P1"_s}, {2, 3}, 0, 1, roles}, fiveSeats),
-        Row(PlainEvent("WakeUpGodFather", true), Flag{true}),
-        Row(PlainEvent("GodFatherAimed", "P2", "5"), SeatOf{u"P2"_s, 5}),
-        Row(PlainEvent("GodFatherSelectedTarget", "P1", "5", "False", "AutoShoot"),
-            GodFatherSelectedTarget{u"P1"_s, 5, u"AutoShoot"_s}),
-        Row(PlainEvent("GodFatherSelectedTarget", "P1", "5", "True", "AutoShoot"),
-            GodFatherSelectedTarget{u"P1"_s, 5, {}}),
+            Classic::MafiaTurn{.shooter = u"P1"_s, .team = {u"P1"_s}, .targets = {2, 3}}, &ReadMafiaTurn),
+        Row(PlainEvent("GodFatherTurn", Nested({u"False"_s, u"P1"_s, u"[\"P1\"]"_s, u"[2,3]"_s}), "0", "1", roles),
+            GodFatherData{0, 1, roles}, &ReadShooterLeft),
+        Row(PlainEvent("GodFatherSelectedTarget", "P1", "5", "False", "AutoShoot"), u"AutoShoot"_s,
+            &ReadStandInShooter),
+        Row(PlainEvent("GodFatherSelectedTarget", "P1", "5", "True", "AutoShoot"), QString(), &ReadStandInShooter),
         Row(PlainEvent("WakeUpDoctor", "P4", QList{4, 5}), Classic::RoleTurn{u"P4"_s, {4, 5}}, &ReadWake),
         Row(PlainEvent("WakeUpPsychiatrist", "P8", QList{1}, "2"), Classic::RoleTurn{u"P8"_s, {1}, u"2"_s},
             &ReadWakeWithUses),
         Row(PlainEvent("WakeUpDieHard", "P9", "2"), Classic::RoleTurn{u"P9"_s, {}, u"2"_s}, &ReadDieHardWake),
         Row(PlainEvent("CDrWorkDone", "P4", "P5"), Classic::RoleWork{true, u"P5"_s, u"P4"_s}, &ReadSave),
-        Row(PlainEvent("DetectiveWorkDone", "True", "P5", "1", "Positive"),
-            DetectiveWorkDone{true, u"P5"_s, 1, Answers::TableSign::Positive}),
-        Row(PlainEvent("DetectiveWorkDone", "False"), DetectiveWorkDone{}),
         Row(PlainEvent("PsychiatristWorkDone", "True", "P8", "P1"), Classic::RoleWork{true, u"P1"_s, u"P8"_s},
             &ReadSilence),
         Row(PlainEvent("PsychiatristWorkDone", "False", "P8"), Classic::RoleWork{false, {}, u"P8"_s}, &ReadSilence),

@@ -360,6 +360,8 @@ struct Inquiry
 {
     QString target;
     Answers::TableSign answer = Answers::TableSign::Unknown;
+    /// Who asked, where the event names him.
+    QString holder = {};
 
     static Inquiry Read(const TableEvent& event);
     bool operator==(const Inquiry&) const = default;

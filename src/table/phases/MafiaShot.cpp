@@ -19,6 +19,13 @@ PickerDescription MafiaShot::ShotPicker(const QString& role, const QList<int>& s
     return picker;
 }
 
+void MafiaShot::ShowAim(TableContext& table, const Payload::Aim& aim)
+{
+    const ClassicPlayerCtr* target = table.seating.Find(aim.target);
+    if (target && !table.IsSelf(aim.shooter))
+        table.cross.AimAt(*target, 2s);
+}
+
 void MafiaShot::GodFatherSelectedTarget(const Payload::Aim& shot)
 {
     static const QHash<QString, QString> kStandIns{{u"MafiaDoctor"_s, u"شلیک به دست دکتر لکتر"_s},

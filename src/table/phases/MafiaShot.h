@@ -15,6 +15,8 @@ public:
     SeatPicker& Picker() const { return m_picker; }
     /// The shooter's picker under the card of `role`, for a scenario to add to.
     static PickerDescription ShotPicker(const QString& role, const QList<int>& seats);
+    /// Where the shooter aims, for the others: his own picker has moved his crosshair already.
+    static void ShowAim(TableContext& table, const Payload::Aim& aim);
 
 private:
     void GodFatherSelectedTarget(const Payload::Aim& shot);

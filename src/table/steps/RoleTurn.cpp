@@ -66,17 +66,14 @@ void FinishRoleWork(TableContext& table, SeatPicker& picker)
 
 void ShowInquiryAnswer(TableContext& table, const QString& suspectTag, Answers::TableSign answer)
 {
-    if (const ClassicPlayerCtr* suspect = table.seating.Find(suspectTag))
-        ShowInquiryAnswer(table, suspect->Position(), answer);
-}
-
-void ShowInquiryAnswer(TableContext& table, int position, Answers::TableSign answer)
-{
     using enum ToastController::Type;
 
+    const ClassicPlayerCtr* suspect = table.seating.Find(suspectTag);
+    if (!suspect)
+        return;
     const TablePhrases& phrases = table.profile.phrases;
     const bool isPositive = answer == Answers::TableSign::Positive;
-    const Markup text = TableText::WithNumber(u"استعلام بازیکن شماره "_s, position,
+    const Markup text = TableText::WithNumber(u"استعلام بازیکن شماره "_s, suspect->Position(),
                                               isPositive ? phrases.positiveAnswer : phrases.negativeAnswer);
     table.toasts.AddToast(isPositive ? Successful : LowLevelError, text, 5);
     table.serverReAct.ShowServerReAction(answer, 4s);

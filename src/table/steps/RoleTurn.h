@@ -47,10 +47,8 @@ Task<TurnEnd> RunRoleTurn(TableContext& table, SeatPicker& picker, RoleTurn turn
 /// The turn's countdown goes on.
 void FinishRoleWork(TableContext& table, SeatPicker& picker);
 
-/// The detective's answer about `suspectTag`, or the seat `position`: a toast, and the answer's sign over the whole
-/// table.
+/// The detective's answer about `suspectTag`: a toast, and the answer's sign over the whole table.
 void ShowInquiryAnswer(TableContext& table, const QString& suspectTag, Answers::TableSign answer);
-void ShowInquiryAnswer(TableContext& table, int position, Answers::TableSign answer);
 
 /// The board after a role's answer, under another title than the thanks if one is given.
 void WriteAwaitingDawn(TableContext& table, const QString& title = u"متشکرم!"_s);

@@ -26,7 +26,8 @@ MafiaTeam::MafiaTeam(TableContext& table)
     , m_savePicker(SeatPicker::Named(table, u"mafiaDoctor"_s))
 {
     table.events.On(u"MafiaTurn"_s, Dispatch::Turn, this, &MafiaTeam::MafiaTurn);
-    table.events.On(u"GodFatherAimed"_s, Dispatch::Beside, this, &MafiaTeam::GodFatherAimed);
+    table.events.On(u"GodFatherAimed"_s, Dispatch::Beside,
+                    [&table](const Payload::Aim& aim) { MafiaShot::ShowAim(table, aim); });
     table.events.On(u"MafiaDrSelectedTarget"_s, Dispatch::Beside, this, &MafiaTeam::MafiaDrSelectedTarget);
 }
 
@@ -100,14 +101,6 @@ bool MafiaTeam::OfferSave(const Classic::MafiaTurn& night)
                             SaveWarning(m_table, night.patients, u"فقط یک نفر از اعضای سایدت رو می تونی نجات بدی"_s));
     m_savePicker.Show(SavePicker(u"MafiaDoctor"_s, night.patients, u"EventMafiaDrTreat"_s));
     return true;
-}
-
-void MafiaTeam::GodFatherAimed(const Payload::Aim& aim)
-{
-    // The shooter's own picker has moved his crosshair already.
-    const ClassicPlayerCtr* target = m_table.seating.Find(aim.target);
-    if (target && !m_table.IsSelf(aim.shooter))
-        m_table.cross.AimAt(*target, 2s);
 }
 
 void MafiaTeam::MafiaDrSelectedTarget(const Payload::Player& saved)

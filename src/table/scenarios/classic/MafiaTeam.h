@@ -13,7 +13,6 @@ public:
 
 private:
     Task<> MafiaTurn(Classic::MafiaTurn night, CancelToken token);
-    void GodFatherAimed(const Payload::Aim& aim);
     void MafiaDrSelectedTarget(const Payload::Player& saved);
 
     bool IsLivingDoctor(const Classic::MafiaTurn& night) const;

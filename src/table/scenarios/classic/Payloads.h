@@ -114,6 +114,7 @@ struct MafiaTurn
     bool isResent = false;
 
     static MafiaTurn Read(const TableEvent& event);
+    bool operator==(const MafiaTurn&) const = default;
 };
 
 } // namespace Classic

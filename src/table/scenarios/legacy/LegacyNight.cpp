@@ -7,6 +7,7 @@
 #include "table/TableContext.h"
 #include "table/TableText.h"
 #include "table/panels/SeatPicker.h"
+#include "table/phases/MafiaShot.h"
 #include "table/phases/NightFrame.h"
 #include "table/scenarios/classic/DieHard.h"
 #include "table/scenarios/classic/DieHardReportPanel.h"
@@ -27,12 +28,12 @@ using enum ToastController::Type;
 
 namespace Legacy {
 
-/// One night role: its words, its bars and its choice.
+/// One night role: its words, its bars and its choice. "WakeUp" and its name make the event that wakes it, and
+/// its name the announcer's call.
 struct NightRole
 {
     QString name;
-    /// The event that wakes it; some hold the next event half a second.
-    QString wakeEvent;
+    /// Some hold the next event half a second.
     bool holdsTheTurn = false;
     /// The citizens' doctor may be the first to wake, and the lights go down for him then.
     bool opensTheNight = false;
@@ -42,7 +43,6 @@ struct NightRole
     Classic::RoleTurn (*read)(const TableEvent&) = &ReadWake;
     Classic::RoleTurn (*readAtFiveSeats)(const TableEvent&) = nullptr;
     QString wakeText;
-    QString wakeClip;
     QString holderText;
     QString othersText;
     /// What the living holder may choose tonight, or the notice that he has nothing to choose.
@@ -69,10 +69,8 @@ void Thank(LegacySteps& steps)
 
 const NightRole kRoles[] = {
     {.name = u"MafiaDoctor"_s,
-     .wakeEvent = u"WakeUpMafiaDoctor"_s,
      .holdsTheTurn = true,
      .wakeText = u"دکتر لکتر، یک نفر رو نجات بده"_s,
-     .wakeClip = u"Announcer/MafiaDoctor/WakeUp"_s,
      .holderText = u"در انتظار طبابت شما..."_s,
      .othersText = u"در انتظار طبابت دکتر لکتر..."_s,
      .choose =
@@ -87,11 +85,9 @@ const NightRole kRoles[] = {
          },
      .isUnmarked = true},
     {.name = u"CitizenDoctor"_s,
-     .wakeEvent = u"WakeUpCitizenDoctor"_s,
      .holdsTheTurn = true,
      .opensTheNight = true,
      .wakeText = u"دکتر شهروندها بیدار بشه و یک نفر رو نجات بده"_s,
-     .wakeClip = u"Announcer/CitizenDoctor/WakeUp"_s,
      .holderText = u"در انتظار طبابت شما..."_s,
      .othersText = u"در انتظار طبابت دکتر..."_s,
      .choose =
@@ -100,11 +96,9 @@ const NightRole kRoles[] = {
              turn.choice = SavePicker(u"CitizenDoctor"_s, wake.seats, u"EventCitizenDrTreat"_s);
          }},
     {.name = u"Detective"_s,
-     .wakeEvent = u"WakeUpDetective"_s,
      .unmutes = true,
      .readAtFiveSeats = &ReadWakeWithUses,
      .wakeText = u"کارآگاه بیدار بشه و استعلام یک نفر رو بگیره"_s,
-     .wakeClip = u"Announcer/Detective/WakeUp"_s,
      .holderText = u"در انتظار استعلام گرفتن شما..."_s,
      .othersText = u"در انتظار تحقیقات کارآگاه..."_s,
      .choose =
@@ -124,10 +118,8 @@ const NightRole kRoles[] = {
          }},
     // The die-hard's turn has one length for all, and its waiting line comes at once.
     {.name = u"DieHard"_s,
-     .wakeEvent = u"WakeUpDieHard"_s,
      .read = &ReadDieHardWake,
      .wakeText = u"جان سخت، آیا استعلام وضعیت شهر رو میگیره؟"_s,
-     .wakeClip = u"Announcer/DieHard/WakeUp"_s,
      .holderText = u"در انتظار تصمیم شما..."_s,
      .othersText = u"در انتظار تصمیم جان سخت..."_s,
      .choose =
@@ -139,9 +131,7 @@ const NightRole kRoles[] = {
      .othersBar = FixedBar(19s, 14s, 19s),
      .waitingAfter = 0ms},
     {.name = u"Professional"_s,
-     .wakeEvent = u"WakeUpProfessional"_s,
      .wakeText = u"حرفه ای بیدار بشه، آیا شلیک میکنه ؟"_s,
-     .wakeClip = u"Announcer/Professional/WakeUp"_s,
      .holderText = u"در انتظار تصمیم شما..."_s,
      .othersText = u"حرفه ای در حال انجام عملیات..."_s,
      .choose =
@@ -150,10 +140,8 @@ const NightRole kRoles[] = {
              turn.choice = ProfessionalPicker(wake.seats, 5s);
          }},
     {.name = u"Psychiatrist"_s,
-     .wakeEvent = u"WakeUpPsychiatrist"_s,
      .read = &ReadWakeWithUses,
      .wakeText = u"روان پزشک بیدار بشه، آیا به کسی سکوت میده ؟"_s,
-     .wakeClip = u"Announcer/Psychiatrist/WakeUp"_s,
      .holderText = u"در انتظار تجویز شما..."_s,
      .othersText = u"در انتظار تجویز روانپزشک..."_s,
      .choose =
@@ -188,17 +176,21 @@ LegacyNight::LegacyNight(LegacySteps& steps, const LegacySetup& setup)
         m_steps.OutputMute(true);
         return FallNight(m_table, std::move(token));
     });
-    events.On(u"WakeUpGodFather"_s, Dispatch::Beside, this, &LegacyNight::WakeUpGodFather);
-    events.On(u"GodFatherTurn"_s, Dispatch::Beside, [this](TableEvent event) {
-        return GodFatherTurn(Legacy::GodFatherTurn::Read(event, IsFiveSeats(m_table)));
+    events.On(u"WakeUpGodFather"_s, Dispatch::Beside,
+              [this](const TableEvent& event) { return WakeUpGodFather(event.Flag(1)); });
+    events.On(u"GodFatherTurn"_s, Dispatch::Beside, [this](const TableEvent& event) {
+        return GodFatherTurn(ReadMafiaTurn(event), IsFiveSeats(m_table) ? ReadShooterLeft(event) : GodFatherData{});
     });
-    events.On(u"GodFatherAimed"_s, Dispatch::Beside, this, &LegacyNight::GodFatherAimed);
-    events.On(u"GodFatherSelectedTarget"_s, Dispatch::Turn, this, &LegacyNight::GodFatherSelectedTarget);
+    events.On(u"GodFatherAimed"_s, Dispatch::Beside,
+              [this](const TableEvent& event) { MafiaShot::ShowAim(m_table, AimOf(event)); });
+    events.On(u"GodFatherSelectedTarget"_s, Dispatch::Turn, [this](TableEvent event, CancelToken token) {
+        return GodFatherSelectedTarget(AimOf(event), ReadStandInShooter(event), std::move(token));
+    });
     events.On(u"DrLecterSelectedTarget"_s, Dispatch::Beside, [this](const Payload::Player& doctor) {
         PlaySeatEffect(m_table, doctor.tag, SeatEffect::kMafiaDoctor, DataSound::LecterSpell);
     });
     for (const NightRole& role : kRoles)
-        events.On(role.wakeEvent, Dispatch::Beside, [this, &role](const TableEvent& event) {
+        events.On(u"WakeUp"_s + role.name, Dispatch::Beside, [this, &role](const TableEvent& event) {
             return WakeUp(role,
                           (IsFiveSeats(m_table) && role.readAtFiveSeats ? role.readAtFiveSeats : role.read)(event));
         });
@@ -207,10 +199,18 @@ LegacyNight::LegacyNight(LegacySteps& steps, const LegacySetup& setup)
     events.On(u"DrLecterWorkDone"_s, Dispatch::Beside, this, &LegacyNight::DrLecterWorkDone);
     events.On(u"CDrWorkDone"_s, Dispatch::Beside, &ReadSave, this, &LegacyNight::CDrWorkDone);
     // These answers end the role's turn, which closes its picker.
-    events.On(u"DetectiveWorkDone"_s, Dispatch::AfterTurn, this, &LegacyNight::DetectiveWorkDone);
+    events.On(u"DetectiveWorkDone"_s, Dispatch::AfterTurn, [this](const TableEvent& event) {
+        DetectiveWorkDone(event.Flag(1) ? Payload::Inquiry{.target = TagAt(event.Number(3)),
+                                                           .answer = Words::Of<Answers::TableSign>(event.Text(4)),
+                                                           .holder = event.Text(2)}
+                                        : Payload::Inquiry{});
+    });
     events.On(u"DieHardWorkDone"_s, Dispatch::AfterTurn, this, &LegacyNight::RoleDone);
-    events.On(u"ProfessionalWorkDone"_s, Dispatch::Beside, this, &LegacyNight::ProfessionalWorkDone);
-    events.On(u"ProfessionalDoNothing"_s, Dispatch::Turn, this, &LegacyNight::ProfessionalDoNothing);
+    events.On(u"ProfessionalWorkDone"_s, Dispatch::Beside,
+              [this](const TableEvent& event) { ProfessionalWorkDone(AimOf(event)); });
+    events.On(u"ProfessionalDoNothing"_s, Dispatch::Turn, [this](TableEvent event, CancelToken token) {
+        return ProfessionalDoNothing(event.Flag(1), std::move(token));
+    });
     events.On(u"PsychiatristWorkDone"_s, Dispatch::AfterTurn, &ReadSilence, this, &LegacyNight::PsychiatristWorkDone);
     events.On(u"ANE.DieHardWork"_s, Dispatch::Turn, [this](Classic::DieHardInquiry inquiry, CancelToken token) {
         return ReadDieHardReport(m_table, m_table.panels.Find(PanelName::kDeathReport), std::move(inquiry),
@@ -220,6 +220,17 @@ LegacyNight::LegacyNight(LegacySteps& steps, const LegacySetup& setup)
         return AnnounceSilence(m_table, std::move(work), std::move(token));
     });
     events.On(u"ANE.Deads"_s, Dispatch::Turn, this, &LegacyNight::AneDeads);
+}
+
+QString LegacyNight::TagAt(int position) const
+{
+    const ClassicPlayerCtr* player = m_table.seating.AtPosition(position);
+    return player ? player->Tag() : QString();
+}
+
+Payload::Aim LegacyNight::AimOf(const TableEvent& event) const
+{
+    return {.shooter = event.Text(1), .target = TagAt(event.Number(2))};
 }
 
 bool LegacyNight::KnowsMafia() const
@@ -268,9 +279,8 @@ Task<> LegacyNight::HandUp(QString role, CancelToken token)
 
 // The mafia.
 
-Task<> LegacyNight::WakeUpGodFather(Flag shot)
+Task<> LegacyNight::WakeUpGodFather(bool mayShoot)
 {
-    const bool mayShoot = shot.isSet;
     m_steps.HeadTimerReset();
     co_await m_table.clock.Wait(kHold);
     SwitchSeatLightsOff(m_table);
@@ -293,25 +303,24 @@ Task<> LegacyNight::WakeUpGodFather(Flag shot)
     });
 }
 
-Task<> LegacyNight::GodFatherTurn(Legacy::GodFatherTurn turn)
+Task<> LegacyNight::GodFatherTurn(Classic::MafiaTurn turn, GodFatherData left)
 {
     m_steps.OutputMute(false);
     m_table.events.AbandonTurn();
     m_steps.HeadTimerReset();
     co_await m_table.clock.Wait(kHold);
 
-    m_table.events.StartTurn([this, turn](CancelToken token) -> Task<> {
+    m_table.events.StartTurn([this, turn, left](CancelToken token) -> Task<> {
         // The five-seat picker closes wherever the other one does.
         const auto end = qScopeGuard([this] {
             ClosePicker(kGodFather);
             ClosePicker(kFiveSeatShooter);
         });
         if (IsFiveSeats(m_table)) {
-            if (turn.butcheriesLeft > 0 || turn.shotsLeft >= 1) {
+            if (left.AvailableButchery > 0 || left.AvailableShot >= 1) {
                 SetSeatLight(m_table, turn.shooter, true);
                 if (m_table.IsSelf(turn.shooter))
-                    m_pickers[kFiveSeatShooter]->Show(ShotOrButchery(
-                        kGodFather, turn.seats, {turn.shotsLeft, turn.butcheriesLeft, turn.butcheryRoles}));
+                    m_pickers[kFiveSeatShooter]->Show(ShotOrButchery(kGodFather, turn.targets, left));
             } else if (m_table.IsSelf(turn.shooter)) {
                 m_table.toasts.AddToast(Warning, u"طبیعی جلوه بدیم، شهروندها متوجه نشن دیگه ابلیتی نداری :)"_s);
             }
@@ -319,14 +328,14 @@ Task<> LegacyNight::GodFatherTurn(Legacy::GodFatherTurn turn)
             // This table switches no voice itself: the team's seats light and a living member gets his talk button.
             OpenTeamVoice(m_table, turn.team);
             const ClassicPlayerCtr* shooter = m_table.seating.Find(turn.shooter);
-            if (turn.mayShoot && m_table.seating.SelfAlive() && turn.team.contains(m_table.SelfTag())) {
+            if (turn.hasShot && m_table.seating.SelfAlive() && turn.team.contains(m_table.SelfTag())) {
                 if (m_table.IsSelf(turn.shooter) && shooter && shooter->IsAlive()) {
-                    PickerDescription picker = GunPicker(kGodFather, turn.seats, u"GodFatherSelectShotTarget"_s);
+                    PickerDescription picker = GunPicker(kGodFather, turn.targets, u"GodFatherSelectShotTarget"_s);
                     picker.aim->liveAction = u"GodFatherAiming"_s;
                     m_pickers[kGodFather]->Show(picker);
                 } else if (!m_table.IsSelf(turn.shooter)) {
                     m_pickers[kGodFather]->Show(RolePicker(m_table.seating.Self()->PlayerData().Role,
-                                                           u"پیشنهاد شما برای شلیک امشب"_s, turn.seats,
+                                                           u"پیشنهاد شما برای شلیک امشب"_s, turn.targets,
                                                            u"MafiaTeamSelectSuggest"_s));
                 }
             }
@@ -336,15 +345,7 @@ Task<> LegacyNight::GodFatherTurn(Legacy::GodFatherTurn turn)
     });
 }
 
-void LegacyNight::GodFatherAimed(const SeatOf& aim)
-{
-    if (m_table.IsSelf(aim.tag))
-        return;
-    if (const ClassicPlayerCtr* target = m_table.seating.AtPosition(aim.position))
-        m_table.cross.AimAt(*target, 2s);
-}
-
-Task<> LegacyNight::GodFatherSelectedTarget(Legacy::GodFatherSelectedTarget shot, CancelToken token)
+Task<> LegacyNight::GodFatherSelectedTarget(Payload::Aim shot, QString standIn, CancelToken token)
 {
     static const QHash<QString, QString> kKinds{{u"MafiaDoctor"_s, u"شلیک به دست دکتر لکتر"_s},
                                                 {u"SimpleMafia"_s, u"شلیک به دست مافیا ساده"_s},
@@ -353,8 +354,8 @@ Task<> LegacyNight::GodFatherSelectedTarget(Legacy::GodFatherSelectedTarget shot
     ClosePicker(kGodFather);
     m_steps.Type(u"هدف تایید شد"_s);
     ClassicPlayerCtr* shooter = m_table.seating.Find(shot.shooter);
-    const ClassicPlayerCtr* target = m_table.seating.AtPosition(shot.position);
-    if (const auto kind = kKinds.find(shot.shooterKind); kind != kKinds.end() && target) {
+    const ClassicPlayerCtr* target = m_table.seating.Find(shot.target);
+    if (const auto kind = kKinds.find(standIn); kind != kKinds.end() && target) {
         m_table.toasts.AddToast(Warning, kind.value());
         m_table.cross.AimAt(*target, 1s, Crosshair::Landing::Still);
     }
@@ -390,7 +391,7 @@ Task<> LegacyNight::PlayRole(const NightRole& role, Classic::RoleTurn wake, Canc
     });
     const bool isHolder = m_table.IsSelf(wake.holder);
     ::RoleTurn turn{.holder = wake.holder,
-                    .wakeUpClip = role.wakeClip,
+                    .wakeUpClip = u"Announcer/%1/WakeUp"_s.arg(role.name),
                     .deadNotice = kPlaysOnNotice,
                     .lightsHolder = !role.isUnmarked,
                     .bar = isHolder ? role.holderBar : role.othersBar,
@@ -454,23 +455,23 @@ void LegacyNight::RoleDone()
     SwitchSeatLightsOff(m_table);
 }
 
-void LegacyNight::DetectiveWorkDone(const Legacy::DetectiveWorkDone& done)
+void LegacyNight::DetectiveWorkDone(const Payload::Inquiry& inquiry)
 {
     RoleDone();
-    if (done.hasAnswer && m_table.IsSelf(done.detective))
-        ShowInquiryAnswer(m_table, done.position, done.answer);
+    if (!inquiry.holder.isEmpty() && m_table.IsSelf(inquiry.holder))
+        ShowInquiryAnswer(m_table, inquiry.target, inquiry.answer);
 }
 
-void LegacyNight::ProfessionalWorkDone(const SeatOf& shot)
+void LegacyNight::ProfessionalWorkDone(const Payload::Aim& shot)
 {
     ClosePicker(u"Professional"_s);
     // The shot is under way before the turn ends, so that its crosshair stays for the hit.
-    ClassicPlayerCtr* professional = m_table.seating.Find(shot.tag);
-    const ClassicPlayerCtr* target = m_table.seating.AtPosition(shot.position);
-    if (m_table.IsSelf(shot.tag) && professional && target)
+    ClassicPlayerCtr* professional = m_table.seating.Find(shot.shooter);
+    const ClassicPlayerCtr* target = m_table.seating.Find(shot.target);
+    if (m_table.IsSelf(shot.shooter) && professional && target)
         Shoot(m_table, *professional, *target);
     m_table.events.StartTurn([this, shot](CancelToken token) -> Task<> {
-        if (m_table.IsSelf(shot.tag)) {
+        if (m_table.IsSelf(shot.shooter)) {
             m_steps.HeadTimerReset();
             m_steps.Type(u"هدف شما تایید شد"_s);
             co_await m_table.clock.Wait(10s, token);
@@ -487,12 +488,12 @@ void LegacyNight::ProfessionalWorkDone(const SeatOf& shot)
     });
 }
 
-Task<> LegacyNight::ProfessionalDoNothing(Flag wait, CancelToken token)
+Task<> LegacyNight::ProfessionalDoNothing(bool thanksWait, CancelToken token)
 {
     SwitchSeatLightsOff(m_table);
     ClosePicker(u"Professional"_s);
     LowerCrosshair(m_table);
-    if (wait.isSet)
+    if (thanksWait)
         co_await m_table.clock.Wait(3s, token);
     if (!token.IsCancelled())
         Thank(m_steps);

@@ -27,25 +27,28 @@ public:
 private:
     Task<> IntroductionNight(CancelToken token);
     Task<> HandUp(QString role, CancelToken token);
-    Task<> WakeUpGodFather(Flag shot);
-    Task<> GodFatherTurn(Legacy::GodFatherTurn turn);
-    void GodFatherAimed(const SeatOf& aim);
-    Task<> GodFatherSelectedTarget(Legacy::GodFatherSelectedTarget shot, CancelToken token);
+    Task<> WakeUpGodFather(bool mayShoot);
+    Task<> GodFatherTurn(Classic::MafiaTurn turn, GodFatherData left);
+    Task<> GodFatherSelectedTarget(Payload::Aim shot, QString standIn, CancelToken token);
     Task<> WakeUp(const NightRole& role, Classic::RoleTurn wake);
     Task<> PlayRole(const NightRole& role, Classic::RoleTurn wake, CancelToken token);
 
     Task<> GFatherWorkDone();
     Task<> DrLecterWorkDone();
     Task<> CDrWorkDone(Classic::RoleWork done);
-    void DetectiveWorkDone(const Legacy::DetectiveWorkDone& done);
+    void DetectiveWorkDone(const Payload::Inquiry& inquiry);
     /// The board and the announcer thank the role, and the lights go out.
     void RoleDone();
-    void ProfessionalWorkDone(const SeatOf& shot);
-    Task<> ProfessionalDoNothing(Flag wait, CancelToken token);
+    void ProfessionalWorkDone(const Payload::Aim& shot);
+    Task<> ProfessionalDoNothing(bool thanksWait, CancelToken token);
     void PsychiatristWorkDone(const Classic::RoleWork& done);
     Task<> AneDeads(Payload::Deaths deaths, CancelToken token);
 
     void ClosePicker(const QString& role);
+    /// Who sits at `position`, if anybody.
+    QString TagAt(int position) const;
+    /// A player and a seat, read as a shot at whoever sits there.
+    Payload::Aim AimOf(const TableEvent& event) const;
     /// Whether this client knows the mafia, who then get their own timer.
     bool KnowsMafia() const;
 

@@ -26,11 +26,6 @@ Classes::TurnTimeData Seconds(int seconds)
 
 } // namespace
 
-Flag Flag::Read(const TableEvent& event)
-{
-    return {.isSet = event.Flag(1)};
-}
-
 std::optional<Payload::OwnPlayer> ReadOwnPlayer(const TableEvent& event)
 {
     if (event.Envelope().Count() < 2 || event.Envelope().Raw(1).isEmpty())
@@ -123,34 +118,24 @@ MayorExpels MayorExpels::Read(const TableEvent& event)
     return {.position = event.Number(1)};
 }
 
-GodFatherTurn GodFatherTurn::Read(const TableEvent& event, bool isFiveSeats)
+Classic::MafiaTurn ReadMafiaTurn(const TableEvent& event)
 {
     // The nested list's entries count from 0.
-    const Message inner = event.Nested(1);
-    GodFatherTurn turn;
-    turn.mayShoot = inner.GameRoom(0) == u"True";
-    turn.shooter = inner.GameRoom(1);
-    turn.team = inner.GameRoom<QStringList>(2);
-    turn.seats = inner.GameRoom<QList<int>>(3);
-    if (isFiveSeats) {
-        turn.shotsLeft = event.Number(2);
-        turn.butcheriesLeft = event.Number(3);
-        turn.butcheryRoles = event.Read<QList<Classes::Roles>>(4);
-    }
-    return turn;
+    const Message items = event.Nested(1);
+    return {.hasShot = items.GameRoom(0) == u"True",
+            .shooter = items.GameRoom(1),
+            .team = items.GameRoom<QStringList>(2),
+            .targets = items.GameRoom<QList<int>>(3)};
 }
 
-SeatOf SeatOf::Read(const TableEvent& event)
+GodFatherData ReadShooterLeft(const TableEvent& event)
 {
-    return {.tag = event.Text(1), .position = event.Number(2)};
+    return {event.Number(2), event.Number(3), event.Read<QList<Classes::Roles>>(4)};
 }
 
-GodFatherSelectedTarget GodFatherSelectedTarget::Read(const TableEvent& event)
+QString ReadStandInShooter(const TableEvent& event)
 {
-    GodFatherSelectedTarget target{.shooter = event.Text(1), .position = event.Number(2)};
-    if (IsWord(event, 3, u"False"))
-        target.shooterKind = event.Text(4);
-    return target;
+    return IsWord(event, 3, u"False") ? event.Text(4) : QString();
 }
 
 Classic::RoleTurn ReadWake(const TableEvent& event)
@@ -171,16 +156,6 @@ Classic::RoleTurn ReadDieHardWake(const TableEvent& event)
 Classic::RoleWork ReadSave(const TableEvent& event)
 {
     return {.hasActed = true, .target = event.Text(2), .holder = event.Text(1)};
-}
-
-DetectiveWorkDone DetectiveWorkDone::Read(const TableEvent& event)
-{
-    if (!event.Flag(1))
-        return {};
-    return {.hasAnswer = true,
-            .detective = event.Text(2),
-            .position = event.Number(3),
-            .answer = Words::Of<Answers::TableSign>(event.Text(4))};
 }
 
 Classic::RoleWork ReadSilence(const TableEvent& event)

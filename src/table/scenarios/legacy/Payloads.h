@@ -4,6 +4,7 @@
 #include "table/events/Payloads.h"
 #include "table/frame/TableSnapshot.h"
 #include "table/scenarios/classic/Payloads.h"
+#include "table/scenarios/mot/Payloads.h"
 #include "wire/records/Account.h"
 #include "wire/records/DayEvents.h"
 #include "wire/records/Rewards.h"
@@ -21,15 +22,6 @@ class TableEvent;
 /// other table. A field's comment names its item
 /// where the order is not that of the fields.
 namespace Legacy {
-
-/// One flag: "WakeUpGodFather", whether the mafia may shoot; "ProfessionalDoNothing", whether the thanks wait.
-struct Flag
-{
-    bool isSet = false;
-
-    static Flag Read(const TableEvent& event);
-    bool operator==(const Flag&) const = default;
-};
 
 /// "InitSelfPlayer": nothing when the server left the player's own record out.
 std::optional<Payload::OwnPlayer> ReadOwnPlayer(const TableEvent& event);
@@ -101,52 +93,14 @@ struct MayorExpels
     bool operator==(const MayorExpels&) const = default;
 };
 
-struct GodFatherTurn
-{
-    bool mayShoot = false;
-    QString shooter;
-    QStringList team;
-    QList<int> seats;
-    /// At five seats only.
-    int shotsLeft = 0;
-    int butcheriesLeft = 0;
-    QList<Classes::Roles> butcheryRoles;
+/// "GodFatherTurn": whether the mafia may shoot, the shooter, the team and the seats, with neither the doctor nor a
+/// time; at five seats, what the godfather has left follows.
+Classic::MafiaTurn ReadMafiaTurn(const TableEvent& event);
+GodFatherData ReadShooterLeft(const TableEvent& event);
 
-    static GodFatherTurn Read(const TableEvent& event, bool isFiveSeats);
-    bool operator==(const GodFatherTurn&) const = default;
-};
-
-/// "GodFatherAimed", "ProfessionalWorkDone", "SelectedFinalShotTarget": a player and a seat.
-struct SeatOf
-{
-    QString tag;
-    int position = 0;
-
-    static SeatOf Read(const TableEvent& event);
-    bool operator==(const SeatOf&) const = default;
-};
-
-struct GodFatherSelectedTarget
-{
-    QString shooter;
-    int position = 0;
-    /// Empty unless item 3 is "False": "MafiaDoctor", "SimpleMafia" or "AutoShoot".
-    QString shooterKind;
-
-    static GodFatherSelectedTarget Read(const TableEvent& event);
-    bool operator==(const GodFatherSelectedTarget&) const = default;
-};
-
-struct DetectiveWorkDone
-{
-    bool hasAnswer = false;
-    QString detective;
-    int position = 0;
-    Answers::TableSign answer = Answers::TableSign::Unknown;
-
-    static DetectiveWorkDone Read(const TableEvent& event);
-    bool operator==(const DetectiveWorkDone&) const = default;
-};
+/// "GodFatherSelectedTarget", after the shooter and the seat: who fired in the godfather's place, unless item 3 is
+/// "True": "MafiaDoctor", "SimpleMafia" or "AutoShoot".
+QString ReadStandInShooter(const TableEvent& event);
 
 /// A role wakes: its holder and the seats it may pick, on no time of the server's.
 Classic::RoleTurn ReadWake(const TableEvent& event);

@@ -11,6 +11,8 @@ struct GodFatherData
     int AvailableShot = 0;
     int AvailableButchery = 0;
     QList<Classes::Roles> butcheryRoles;
+
+    bool operator==(const GodFatherData&) const = default;
 };
 
 /// What Mask-of-Truth's own events carry, each read once from its items.
