@@ -17,10 +17,10 @@
 
 class TableEvent;
 
-/// What the all-in-one table's events carry where their items are not those of the shared records, each read once
-/// from its items. Many share a name with Classic's events and carry other items, so nothing here is read by any
-/// other table. A field's comment names its item
-/// where the order is not that of the fields.
+/// The all-in-one table's decoder: its events' items, read once, into the shared records where they carry a shared
+/// record's values in another order or form, and into its own records where no shared one holds them. Many share a
+/// name with Classic's events and carry other items, so nothing here is read by any other table. A field's comment
+/// names its item where the order is not that of the fields.
 namespace Legacy {
 
 /// "InitSelfPlayer": nothing when the server left the player's own record out.
