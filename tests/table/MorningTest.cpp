@@ -97,6 +97,12 @@ TEST_F(Dawn, ThePsychiatristsChoiceBringsTheDayAndTheBadge)
     clock.Advance(2s);
     EXPECT_EQ(Spoken(), u"Psychiatrist/Decided/None Psychiatrist/Decided Number/3 Today/BeQuiet"_s);
     EXPECT_EQ(SeatsThat(&ClassicSeatCtr::HasSilence), QList{3});
+
+    // One who is not at the table is not announced, and nobody is said to be spared in his place.
+    Event("AnnouncePsychiatristWork", true, u"Stranger"_s);
+    clock.Advance(2s);
+    EXPECT_EQ(Spoken(), QString());
+    EXPECT_EQ(BoardText(), u"روان پزشک تصمیم گرفت / امروز شماره 3 ساکت باشه"_s);
 }
 
 TEST_F(Dawn, TheInquiryIsReadOutBySideAndKeptForLater)

@@ -53,12 +53,15 @@ Task<> AnnounceSilence(TableContext& table, Classic::RoleWork work, CancelToken 
     if (table.lights.IsNight())
         table.lights.GoingDay(LightController::DayStatus(table.game.DayNumber));
 
-    const ClassicPlayerCtr* silenced = work.hasActed ? table.seating.Find(work.target) : nullptr;
-    if (!silenced) {
+    if (!work.hasActed) {
         WriteOnBoard(table, phrases.nobodySilenced);
         co_await Announce(table, u"Announcer/Psychiatrist/Decided/None"_s, token, phrases.afterNobodySilencedCall);
         co_return;
     }
+    // One who is not at the table is not announced, nor is anybody else in his place.
+    const ClassicPlayerCtr* silenced = table.seating.Find(work.target);
+    if (!silenced)
+        co_return;
     const int seat = silenced->Position();
     if (phrases.silencedTitle.isEmpty())
         WriteOnBoard(table, phrases.silenced, seat);

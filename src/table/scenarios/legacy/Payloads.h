@@ -29,8 +29,8 @@ std::optional<Payload::OwnPlayer> ReadOwnPlayer(const TableEvent& event);
 /// "ReconnectDataCompletion": the day's number, and whether it is day. Item 1 is not used.
 TableSnapshot ReadStanding(const TableEvent& event);
 
-/// The day's turns, read into the shared records: the turn time holds the seconds that the server gives, and a
-/// silenced talker is the one talker listed, as silent.
+/// The day's turns, read into the shared records: the turn time holds the seconds that the server gives, and the
+/// talker is the one talker listed, marked silent when the psychiatrist has silenced him.
 Payload::TalkTurn ReadTalkTurn(const TableEvent& event);
 Payload::ChallengeTurn ReadChallengeTurn(const TableEvent& event);
 Payload::DefenceTurn ReadDefenceTurn(const TableEvent& event);
