@@ -93,6 +93,13 @@ QUrl Art::HalfBody(const QString& champion, const QString& theme)
     return Named(u"HalfBody/"_s, champion, u'_' + theme);
 }
 
+QUrl Art::Tip(const QString& scenario, const QString& image)
+{
+    if (!IsOneStep(scenario))
+        return AssetOrNotFound({}, false);
+    return Named(u"ScenarioTips/"_s + scenario + u'/', image);
+}
+
 QUrl Art::Portrait(const QString& name)
 {
     return Named(u"HalfBody/"_s, name);

@@ -60,6 +60,8 @@ public:
     /// A scenario's poster, dark or lit: "<image>_Dark" or "<image>_Light", where the image is an address of its
     /// own.
     Q_INVOKABLE static QUrl ScenarioPoster(const QString& image, bool lit);
+    /// A picture of a scenario's tip, "ScenarioTips/<scenario>/<image>", both named by its bundle's tip file.
+    Q_INVOKABLE static QUrl Tip(const QString& scenario, const QString& image);
     /// A currency's or a chest's icon, "Rewards/Icon/<name>", and an opened chest's, "Rewards/Icon/<name>/Open".
     Q_INVOKABLE static QUrl RewardIcon(const QString& name, bool open = false);
     /// The frame of a reward of a colour, "Rewards/Frame/<colour>".

@@ -123,11 +123,15 @@ TEST(Art, ANamedPictureStaysInItsFolderOrFallsBack)
         {Art::MoveCard(u".."_s), {}},
         {Art::HalfBody(u"Kaveh"_s, u"../Night"_s), {}},
         {Art::RoleCard(u"a\\b"_s), {}},
+        {Art::Tip(u"Classic"_s, u"Vote"_s), u"image://asset/ScenarioTips/Classic/Vote"_s},
+        {Art::Tip(u".."_s, u"Vote"_s), {}},
+        {Art::Tip(u"Classic"_s, u"../../Avatars/x"_s), {}},
     };
     for (const auto& [made, address] : cases)
         EXPECT_EQ(made, address.isEmpty() ? notFound : QUrl::fromEncoded(address.toUtf8()))
             << made.toString().toStdString();
     EXPECT_TRUE(Art::Sticker({}).isEmpty()) << "no name, no picture";
+    EXPECT_TRUE(Art::Tip(u"Classic"_s, {}).isEmpty());
     EXPECT_TRUE(Art::ChampionModel(u"Kaveh"_s, u"."_s).isEmpty());
 }
 

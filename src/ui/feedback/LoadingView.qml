@@ -35,8 +35,8 @@ Item {
             Picture {
                 Layout.preferredWidth: 440
                 Layout.preferredHeight: 320
-                visible: address !== ""
-                address: root.model.tipImage
+                visible: String(source) !== ""
+                source: root.model.tipImage
             }
 
             RichLabel {

@@ -21,7 +21,7 @@ class PanelSceneLoading : public QObject
     /// One mark for each tip, set for the one shown: a page mark needs nothing from outside its own row.
     Q_PROPERTY(QList<bool> tipMarks READ TipMarks NOTIFY changed)
     Q_PROPERTY(QString tipText READ TipText NOTIFY changed)
-    Q_PROPERTY(QString tipImage READ TipImage NOTIFY changed)
+    Q_PROPERTY(QUrl tipImage READ TipImage NOTIFY changed)
     Q_PROPERTY(QString tipIcon READ TipIcon NOTIFY changed)
 
 public:
@@ -40,7 +40,7 @@ public:
     int SelectedTip() const { return m_selectedTip; }
     QList<bool> TipMarks() const;
     QString TipText() const { return m_tips.value(m_selectedTip).details; }
-    QString TipImage() const { return m_tips.value(m_selectedTip).image; }
+    QUrl TipImage() const { return m_tips.value(m_selectedTip).image; }
     QString TipIcon() const { return m_tips.value(m_selectedTip).icon; }
 
 signals:

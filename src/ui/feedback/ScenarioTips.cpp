@@ -1,5 +1,6 @@
 #include "ui/feedback/ScenarioTips.h"
 
+#include "assets/Art.h"
 #include "assets/Assets.h"
 #include "core/Literals.h"
 #include "wire/Json.h"
@@ -51,8 +52,7 @@ QList<Tip> ReadTips(const QByteArray& file)
     try {
         const auto record = Utility::DeserializeObject<Classes::ScenarioTips>(QString::fromUtf8(file), true);
         for (const Classes::TipList& tip : record.TipLists) {
-            const QString image = u"ScenarioTips/%1/%2"_s.arg(record.TipName, tip.TipImage);
-            tips.append({.details = tip.TipDetails, .image = tip.TipImage.isEmpty() ? QString() : image});
+            tips.append({.details = tip.TipDetails, .image = Art::Tip(record.TipName, tip.TipImage)});
         }
     } catch (const WireError& error) {
         qCWarning(lcTips) << "Unreadable tip file:" << error.what();

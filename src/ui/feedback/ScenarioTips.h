@@ -2,6 +2,8 @@
 
 #include "wire/Record.h"
 
+#include <QUrl>
+
 class Assets;
 
 namespace Classes {
@@ -28,7 +30,7 @@ struct Tip
 {
     QString details;
     QString icon;
-    QString image;
+    QUrl image;
 };
 
 /// The tips of a scenario, or of "Common": a bundle's if it has readable ones, else the built-in ones.
