@@ -7,6 +7,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Voice {
@@ -16,7 +17,6 @@ namespace {
 constexpr qsizetype kIdBytes = kHelloBytes / 2;
 constexpr qsizetype kNumberBytes = 8;
 constexpr qsizetype kTagBytes = kSealBytes - kNumberBytes;
-constexpr qsizetype kNonceBytes = 12;
 constexpr quint64 kWindowSize = 64;
 
 QByteArray Derive(const QByteArray& secret, const QByteArray& purpose)
@@ -91,28 +91,28 @@ LinkSeal::~LinkSeal()
     OPENSSL_cleanse(m_key.data(), m_key.size());
 }
 
-QByteArray LinkSeal::Nonce(bool isOwn, int channel, quint64 number) const
+LinkSeal::NonceBytes LinkSeal::Nonce(bool isOwn, int channel, quint64 number) const
 {
     // Each direction and channel counts on its own, so each has a byte of the nonce.
     const bool isFromClient = isOwn == (m_side == Side::Client);
-    QByteArray nonce(kNonceBytes, '\0');
+    NonceBytes nonce{};
     nonce[0] = isFromClient ? 'c' : 's';
-    nonce[1] = char(channel);
-    qToLittleEndian(number, nonce.data() + kNonceBytes - kNumberBytes);
+    nonce[1] = quint8(channel);
+    qToLittleEndian(number, nonce.end() - kNumberBytes);
     return nonce;
 }
 
 QByteArray LinkSeal::Seal(int channel, const QByteArray& plain)
 {
     const quint64 number = m_sent[channel]++;
-    const QByteArray nonce = Nonce(true, channel, number);
+    const NonceBytes nonce = Nonce(true, channel, number);
     QByteArray sealed(kNumberBytes + plain.size() + kTagBytes, Qt::Uninitialized);
     qToLittleEndian(number, sealed.data());
 
     int written = 0;
     int last = 0;
     uchar* body = Bytes(sealed) + kNumberBytes;
-    if (EVP_EncryptInit_ex(m_sealer.get(), nullptr, nullptr, nullptr, Bytes(nonce)) != 1 ||
+    if (EVP_EncryptInit_ex(m_sealer.get(), nullptr, nullptr, nullptr, nonce.data()) != 1 ||
         EVP_EncryptUpdate(m_sealer.get(), body, &written, Bytes(plain), int(plain.size())) != 1 ||
         EVP_EncryptFinal_ex(m_sealer.get(), body + written, &last) != 1 ||
         EVP_CIPHER_CTX_ctrl(m_sealer.get(), EVP_CTRL_AEAD_GET_TAG, kTagBytes, body + plain.size()) != 1)
@@ -129,13 +129,15 @@ std::optional<QByteArray> LinkSeal::Open(int channel, QByteArrayView sealed)
     if (!window.IsFresh(number))
         return std::nullopt;
 
-    const QByteArray nonce = Nonce(false, channel, number);
+    const NonceBytes nonce = Nonce(false, channel, number);
     const QByteArrayView body = sealed.sliced(kNumberBytes, sealed.size() - kSealBytes);
-    QByteArray tag = sealed.last(kTagBytes).toByteArray();
+    // OpenSSL takes the tag to check as writable.
+    std::array<uchar, kTagBytes> tag{};
+    std::ranges::copy(sealed.last(kTagBytes), tag.begin());
     QByteArray plain(body.size(), Qt::Uninitialized);
     int written = 0;
     int last = 0;
-    if (EVP_DecryptInit_ex(m_opener.get(), nullptr, nullptr, nullptr, Bytes(nonce)) != 1 ||
+    if (EVP_DecryptInit_ex(m_opener.get(), nullptr, nullptr, nullptr, nonce.data()) != 1 ||
         EVP_DecryptUpdate(m_opener.get(), Bytes(plain), &written, Bytes(body), int(body.size())) != 1 ||
         EVP_CIPHER_CTX_ctrl(m_opener.get(), EVP_CTRL_AEAD_SET_TAG, kTagBytes, tag.data()) != 1 ||
         EVP_DecryptFinal_ex(m_opener.get(), Bytes(plain) + written, &last) != 1)

@@ -55,7 +55,9 @@ private:
         void Mark(quint64 number);
     };
 
-    QByteArray Nonce(bool isOwn, int channel, quint64 number) const;
+    /// On the stack, as every packet needs one.
+    using NonceBytes = std::array<quint8, 12>;
+    NonceBytes Nonce(bool isOwn, int channel, quint64 number) const;
 
     const Side m_side;
     std::array<quint8, kSecretBytes> m_key{};

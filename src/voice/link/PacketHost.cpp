@@ -189,8 +189,11 @@ ENetPeer* PacketHost::Peer(PeerId peer) const
 
 void PacketHost::Service()
 {
+    // One pass over the socket, then what it brought: a pass after the last event would only find the socket empty,
+    // and each costs a call into the system. What arrives meanwhile waits for the next turn.
     ENetEvent event;
-    for (int i = 0; i < kMaxEventsPerTurn && enet_host_service(m_host, &event, 0) > 0; ++i) {
+    int found = enet_host_service(m_host, &event, 0);
+    for (int i = 0; i < kMaxEventsPerTurn && found > 0; ++i, found = enet_host_check_events(m_host, &event)) {
         const auto peer = static_cast<PeerId>(event.peer - m_host->peers);
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
             if (m_findSecret)
