@@ -182,9 +182,9 @@ LegacyNight::LegacyNight(LegacySteps& steps, const LegacySetup& setup)
         return GodFatherTurn(ReadMafiaTurn(event), IsFiveSeats(m_table) ? ReadShooterLeft(event) : GodFatherData{});
     });
     events.On(u"GodFatherAimed"_s, Dispatch::Beside,
-              [this](const TableEvent& event) { MafiaShot::ShowAim(m_table, AimOf(event)); });
+              [this](const TableEvent& event) { MafiaShot::ShowAim(m_table, ReadAim(event, m_table.seating)); });
     events.On(u"GodFatherSelectedTarget"_s, Dispatch::Turn, [this](TableEvent event, CancelToken token) {
-        return GodFatherSelectedTarget(AimOf(event), ReadStandInShooter(event), std::move(token));
+        return GodFatherSelectedTarget(ReadAim(event, m_table.seating), ReadStandInShooter(event), std::move(token));
     });
     events.On(u"DrLecterSelectedTarget"_s, Dispatch::Beside, [this](const Payload::Player& doctor) {
         PlaySeatEffect(m_table, doctor.tag, SeatEffect::kMafiaDoctor, DataSound::LecterSpell);
@@ -199,15 +199,11 @@ LegacyNight::LegacyNight(LegacySteps& steps, const LegacySetup& setup)
     events.On(u"DrLecterWorkDone"_s, Dispatch::Beside, this, &LegacyNight::DrLecterWorkDone);
     events.On(u"CDrWorkDone"_s, Dispatch::Beside, &ReadSave, this, &LegacyNight::CDrWorkDone);
     // These answers end the role's turn, which closes its picker.
-    events.On(u"DetectiveWorkDone"_s, Dispatch::AfterTurn, [this](const TableEvent& event) {
-        DetectiveWorkDone(event.Flag(1) ? Payload::Inquiry{.target = TagAt(event.Number(3)),
-                                                           .answer = Words::Of<Answers::TableSign>(event.Text(4)),
-                                                           .holder = event.Text(2)}
-                                        : Payload::Inquiry{});
-    });
+    events.On(u"DetectiveWorkDone"_s, Dispatch::AfterTurn,
+              [this](const TableEvent& event) { DetectiveWorkDone(ReadInquiry(event, m_table.seating)); });
     events.On(u"DieHardWorkDone"_s, Dispatch::AfterTurn, this, &LegacyNight::RoleDone);
     events.On(u"ProfessionalWorkDone"_s, Dispatch::Beside,
-              [this](const TableEvent& event) { ProfessionalWorkDone(AimOf(event)); });
+              [this](const TableEvent& event) { ProfessionalWorkDone(ReadAim(event, m_table.seating)); });
     events.On(u"ProfessionalDoNothing"_s, Dispatch::Turn, [this](TableEvent event, CancelToken token) {
         return ProfessionalDoNothing(event.Flag(1), std::move(token));
     });
@@ -220,17 +216,6 @@ LegacyNight::LegacyNight(LegacySteps& steps, const LegacySetup& setup)
         return AnnounceSilence(m_table, std::move(work), std::move(token));
     });
     events.On(u"ANE.Deads"_s, Dispatch::Turn, this, &LegacyNight::AneDeads);
-}
-
-QString LegacyNight::TagAt(int position) const
-{
-    const ClassicPlayerCtr* player = m_table.seating.AtPosition(position);
-    return player ? player->Tag() : QString();
-}
-
-Payload::Aim LegacyNight::AimOf(const TableEvent& event) const
-{
-    return {.shooter = event.Text(1), .target = TagAt(event.Number(2))};
 }
 
 bool LegacyNight::KnowsMafia() const

@@ -45,10 +45,6 @@ private:
     Task<> AneDeads(Payload::Deaths deaths, CancelToken token);
 
     void ClosePicker(const QString& role);
-    /// Who sits at `position`, if anybody.
-    QString TagAt(int position) const;
-    /// A player and a seat, read as a shot at whoever sits there.
-    Payload::Aim AimOf(const TableEvent& event) const;
     /// Whether this client knows the mafia, who then get their own timer.
     bool KnowsMafia() const;
 

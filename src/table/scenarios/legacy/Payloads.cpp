@@ -1,11 +1,19 @@
 #include "table/scenarios/legacy/Payloads.h"
 
 #include "table/events/TableEvent.h"
+#include "table/seats/ClassicPlayerCtr.h"
+#include "table/seats/Seating.h"
 #include "wire/WireError.h"
 
 namespace Legacy {
 
 namespace {
+
+QString TagAt(const Seating& seating, int position)
+{
+    const ClassicPlayerCtr* player = seating.AtPosition(position);
+    return player ? player->Tag() : QString();
+}
 
 bool IsWord(const TableEvent& event, int item, QStringView word)
 {
@@ -131,6 +139,20 @@ Classic::MafiaTurn ReadMafiaTurn(const TableEvent& event)
 GodFatherData ReadShooterLeft(const TableEvent& event)
 {
     return {event.Number(2), event.Number(3), event.Read<QList<Classes::Roles>>(4)};
+}
+
+Payload::Aim ReadAim(const TableEvent& event, const Seating& seating)
+{
+    return {.shooter = event.Text(1), .target = TagAt(seating, event.Number(2))};
+}
+
+Payload::Inquiry ReadInquiry(const TableEvent& event, const Seating& seating)
+{
+    if (!event.Flag(1))
+        return {};
+    return {.target = TagAt(seating, event.Number(3)),
+            .answer = Words::Of<Answers::TableSign>(event.Text(4)),
+            .holder = event.Text(2)};
 }
 
 QString ReadStandInShooter(const TableEvent& event)

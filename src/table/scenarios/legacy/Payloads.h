@@ -15,6 +15,7 @@
 
 #include <optional>
 
+class Seating;
 class TableEvent;
 
 /// The all-in-one table's decoder: its events' items, read once, into the shared records where they carry a shared
@@ -97,6 +98,12 @@ struct MayorExpels
 /// time; at five seats, what the godfather has left follows.
 Classic::MafiaTurn ReadMafiaTurn(const TableEvent& event);
 GodFatherData ReadShooterLeft(const TableEvent& event);
+
+/// "GodFatherAimed", "GodFatherSelectedTarget", "ProfessionalWorkDone": the shooter, and whoever sits at the seat he
+/// aims at (nobody for an empty seat).
+Payload::Aim ReadAim(const TableEvent& event, const Seating& seating);
+/// "DetectiveWorkDone": whether he asked, the detective, the seat he asked about and the answer.
+Payload::Inquiry ReadInquiry(const TableEvent& event, const Seating& seating);
 
 /// "GodFatherSelectedTarget", after the shooter and the seat: who fired in the godfather's place, unless item 3 is
 /// "True": "MafiaDoctor", "SimpleMafia" or "AutoShoot".
