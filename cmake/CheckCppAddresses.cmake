@@ -7,7 +7,7 @@ cmake_policy(SET CMP0057 NEW)
 
 string(REPLACE "," ";" SOURCES "${SOURCES}")
 # The folders of the pictures that Art serves.
-set(folder "(Frames|ChatFrames|Stickers|Leagues|GameCard|HalfBody|FullBody|Rewards|Shop|ReAction|Avatars|Scenarios|Banners)")
+set(folder "(Frames|ChatFrames|Stickers|Leagues|GameCard|HalfBody|FullBody|Rewards|Shop|ReAction|Avatars|Scenarios|ScenarioTips|Banners|Alliance)")
 set(literal "u?\"${folder}/[^\"]*\"(_s)?")
 set(patterns
     # u"GameCard/Role/%1/Icon"_s.arg(role)

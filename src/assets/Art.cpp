@@ -12,12 +12,6 @@ QByteArray Escape(const QString& name)
 
 const QByteArray kNotFound = "?Rewards/Icon/NotFound";
 
-/// One step of an address: a name from outside that stays where it is put.
-bool IsOneStep(const QString& name)
-{
-    return StaysUnderRoot(name) && !name.contains(u'/');
-}
-
 QUrl AssetOrNotFound(const QString& address, bool valid)
 {
     return QUrl::fromEncoded("image://asset/" + Escape(valid ? address : u"Rewards/Icon/NotFound"_s) + kNotFound);
@@ -98,6 +92,11 @@ QUrl Art::Tip(const QString& scenario, const QString& image)
     if (!IsOneStep(scenario))
         return AssetOrNotFound({}, false);
     return Named(u"ScenarioTips/"_s + scenario + u'/', image);
+}
+
+QUrl Art::AllianceBadge(const QString& name)
+{
+    return Asset(u"Alliance/Badge/"_s + (IsPlainName(name) ? name : u"Default"_s));
 }
 
 QUrl Art::Portrait(const QString& name)

@@ -62,6 +62,8 @@ public:
     Q_INVOKABLE static QUrl ScenarioPoster(const QString& image, bool lit);
     /// A picture of a scenario's tip, "ScenarioTips/<scenario>/<image>", both named by its bundle's tip file.
     Q_INVOKABLE static QUrl Tip(const QString& scenario, const QString& image);
+    /// An alliance's badge, "Alliance/Badge/<name>"; the default badge for a name that is not plain.
+    Q_INVOKABLE static QUrl AllianceBadge(const QString& name);
     /// A currency's or a chest's icon, "Rewards/Icon/<name>", and an opened chest's, "Rewards/Icon/<name>/Open".
     Q_INVOKABLE static QUrl RewardIcon(const QString& name, bool open = false);
     /// The frame of a reward of a colour, "Rewards/Frame/<colour>".

@@ -53,3 +53,8 @@ QByteArray Assets::Data(const QString& address) const
         return ReadFile(file);
     return StaysUnderRoot(address) ? ReadFile(u":/assets/data/"_s + address) : QByteArray();
 }
+
+QByteArray Assets::TipFile(const QString& scenario) const
+{
+    return IsOneStep(scenario) ? Data(u"ScenarioTips/"_s + scenario + u"/Data"_s) : QByteArray();
+}

@@ -25,6 +25,8 @@ public:
     [[nodiscard]] bool HasImage(const QString& address) const;
     /// The bytes of a data asset such as a tip file; empty when nothing has that address.
     [[nodiscard]] QByteArray Data(const QString& address) const;
+    /// A scenario's tip file, "ScenarioTips/<scenario>/Data"; empty for a name that is not one step.
+    [[nodiscard]] QByteArray TipFile(const QString& scenario) const;
 
 private:
     const BundleStore& m_bundles;

@@ -126,6 +126,7 @@ TEST(Art, ANamedPictureStaysInItsFolderOrFallsBack)
         {Art::Tip(u"Classic"_s, u"Vote"_s), u"image://asset/ScenarioTips/Classic/Vote"_s},
         {Art::Tip(u".."_s, u"Vote"_s), {}},
         {Art::Tip(u"Classic"_s, u"../../Avatars/x"_s), {}},
+        {Art::AllianceBadge(u"Ally_Badge_Night_2"_s), u"image://asset/Alliance/Badge/Ally_Badge_Night_2"_s},
     };
     for (const auto& [made, address] : cases)
         EXPECT_EQ(made, address.isEmpty() ? notFound : QUrl::fromEncoded(address.toUtf8()))
@@ -133,6 +134,9 @@ TEST(Art, ANamedPictureStaysInItsFolderOrFallsBack)
     EXPECT_TRUE(Art::Sticker({}).isEmpty()) << "no name, no picture";
     EXPECT_TRUE(Art::Tip(u"Classic"_s, {}).isEmpty());
     EXPECT_TRUE(Art::ChampionModel(u"Kaveh"_s, u"."_s).isEmpty());
+    // A peer's badge that is not a plain name is drawn as the default one, not as a missing picture.
+    for (const QString& name : {u"../../etc/passwd"_s, u"a/b"_s, u""_s, u"x y"_s, u"http://x"_s})
+        EXPECT_EQ(Art::AllianceBadge(name), QUrl(u"image://asset/Alliance/Badge/Default"_s)) << name.toStdString();
 }
 
 TEST_F(Images, ANameFromOutsideCannotLeaveTheImageBase)

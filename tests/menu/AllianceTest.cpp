@@ -78,11 +78,8 @@ TEST(AllianceRules, TheLetterWaitCountsTotalHoursAndAtLeastAMinute)
     EXPECT_EQ(wait(-30), u"1 دقیقه");
 }
 
-TEST(AllianceRules, APeersBadgeNameStaysAnAssetName)
+TEST(AllianceRules, TheJoinTypeTurnsToTheNext)
 {
-    EXPECT_EQ(AllianceRules::BadgeAddress(u"Ally_Badge_Night_2"_s), u"Alliance/Badge/Ally_Badge_Night_2");
-    for (const QString& name : {u"../../etc/passwd"_s, u"a/b"_s, u""_s, u"x y"_s, u"http://x"_s})
-        EXPECT_EQ(AllianceRules::BadgeAddress(name), u"Alliance/Badge/Default") << name.toStdString();
     EXPECT_EQ(AllianceRules::NextJoinType(u"Open"_s), u"ApplyToJoin");
     EXPECT_EQ(AllianceRules::NextJoinType(u"ApplyToJoin"_s), u"Open");
     EXPECT_EQ(AllianceRules::NextJoinType(u"Other"_s), u"ApplyToJoin");

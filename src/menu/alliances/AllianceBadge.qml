@@ -1,12 +1,12 @@
 import QtQuick
 import Vuskhold.Ui
 
-// An alliance's badge on a soft gold glow. `address` comes from the model, which keeps peers' names in the art.
+// An alliance's badge on a soft gold glow. Its `source` comes from Art, which keeps a peer's badge name in its folder.
 // Where it `sparkles`, each badge it comes to fades in and then throws out a burst of stars.
 Item {
     id: root
 
-    property string address
+    property url source
     property real size: 200
     property bool sparkles: false
 
@@ -22,7 +22,7 @@ Item {
     implicitHeight: size
 
     // A screen's view is made each time it opens.
-    onAddressChanged: reveal()
+    onSourceChanged: reveal()
     Component.onCompleted: reveal()
 
     Glow {
@@ -36,7 +36,7 @@ Item {
         id: picture
 
         anchors.fill: parent
-        address: root.address
+        source: root.source
     }
 
     SequentialAnimation {

@@ -1,5 +1,6 @@
 #include "menu/alliances/AllianceForm.h"
 
+#include "assets/Art.h"
 #include "audio/DataSound.h"
 #include "core/Clock.h"
 #include "core/Literals.h"
@@ -220,9 +221,9 @@ QString AllianceForm::JoinTypeLabel() const
     return AllianceRules::JoinTypeLabel(m_joinType);
 }
 
-QString AllianceForm::BadgeAddress() const
+QUrl AllianceForm::Badge() const
 {
-    return AllianceRules::BadgeAddress(m_badge.NameEn);
+    return Art::AllianceBadge(m_badge.NameEn);
 }
 
 int AllianceForm::Price() const

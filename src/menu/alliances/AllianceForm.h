@@ -26,7 +26,7 @@ class AllianceForm : public PanelManager
     Q_PROPERTY(TextEntry* notice READ NoticeEntry CONSTANT)
     Q_PROPERTY(QString joinType READ JoinTypeLabel NOTIFY changed)
     Q_PROPERTY(int requiredTrophy READ RequiredTrophy NOTIFY changed)
-    Q_PROPERTY(QString badge READ BadgeAddress NOTIFY changed)
+    Q_PROPERTY(QUrl badge READ Badge NOTIFY changed)
     /// Gems to found the alliance, or to rename it; 0 while the name stays.
     Q_PROPERTY(int price READ Price NOTIFY changed)
     /// What a new name would cost, told from the settings' opening.
@@ -58,7 +58,7 @@ public:
     QString JoinType() const { return m_joinType; }
     QString JoinTypeLabel() const;
     int RequiredTrophy() const { return m_requiredTrophy; }
-    QString BadgeAddress() const;
+    QUrl Badge() const;
     int Price() const;
     int RenamePrice() const;
     /// Submitting, or still revealing its badge.

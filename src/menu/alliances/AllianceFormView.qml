@@ -82,7 +82,7 @@ Panel {
                     objectName: "allianceForm.preview"
                     Layout.alignment: Qt.AlignHCenter
                     size: 190
-                    address: root.model.badge
+                    source: root.model.badge
                     sparkles: true
                 }
                 Button {

@@ -1,5 +1,6 @@
 #include "menu/alliances/AllianceList.h"
 
+#include "assets/Art.h"
 #include "audio/DataSound.h"
 #include "core/Clock.h"
 #include "core/Literals.h"
@@ -77,7 +78,7 @@ QVariantMap CardOf(const Classes::AllianceListDto& alliance)
             {u"joinType"_s, AllianceRules::JoinTypeLabel(alliance.JoinType)},
             {u"open"_s, Words::Of<Words::JoinType>(alliance.JoinType) == Words::JoinType::Open},
             {u"requiredTrophy"_s, alliance.JoinRequiredTrophy},
-            {u"badge"_s, AllianceRules::BadgeAddress(alliance.Flag.Badge)}};
+            {u"badge"_s, Art::AllianceBadge(alliance.Flag.Badge)}};
 }
 
 } // namespace

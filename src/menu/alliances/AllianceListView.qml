@@ -76,7 +76,7 @@ Panel {
                                 anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
                                 spacing: Theme.gap
 
-                                AllianceBadge { size: 110; address: cell.card.badge }
+                                AllianceBadge { size: 110; source: cell.card.badge }
 
                                 ColumnLayout {
                                     Layout.fillWidth: true
@@ -123,7 +123,7 @@ Panel {
                     Layout.fillWidth: true
                     spacing: Theme.gap
 
-                    AllianceBadge { size: 150; address: root.model.selected.badge }
+                    AllianceBadge { size: 150; source: root.model.selected.badge }
                     Title {
                         Layout.fillWidth: true
                         text: root.model.selected.tag + " " + root.model.selected.name

@@ -1,5 +1,6 @@
 #include "menu/alliances/AlliancePanel.h"
 
+#include "assets/Art.h"
 #include "audio/DataSound.h"
 #include "core/Clock.h"
 #include "core/Dates.h"
@@ -170,9 +171,9 @@ QString AlliancePanel::Notice() const
     return Utility::Bounded(Alliance().Notice, Classes::AllianceBounds::kNotice);
 }
 
-QString AlliancePanel::Badge() const
+QUrl AlliancePanel::Badge() const
 {
-    return AllianceRules::BadgeAddress(Alliance().Flag.Badge);
+    return Art::AllianceBadge(Alliance().Flag.Badge);
 }
 
 int AlliancePanel::Level() const

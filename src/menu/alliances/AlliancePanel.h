@@ -24,7 +24,7 @@ class AlliancePanel : public PanelManager
     Q_PROPERTY(QString name READ Name NOTIFY changed)
     Q_PROPERTY(QString tag READ Tag NOTIFY changed)
     Q_PROPERTY(QString notice READ Notice NOTIFY changed)
-    Q_PROPERTY(QString badge READ Badge NOTIFY changed)
+    Q_PROPERTY(QUrl badge READ Badge NOTIFY changed)
     Q_PROPERTY(int level READ Level NOTIFY changed)
     Q_PROPERTY(QString capacity READ Capacity NOTIFY changed)
     Q_PROPERTY(int totalTrophies READ TotalTrophies NOTIFY changed)
@@ -76,7 +76,7 @@ public:
     QString Name() const;
     QString Tag() const;
     QString Notice() const;
-    QString Badge() const;
+    QUrl Badge() const;
     int Level() const;
     QString Capacity() const;
     int TotalTrophies() const;

@@ -3,8 +3,6 @@
 #include "core/Durations.h"
 #include "core/Literals.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <numeric>
 
@@ -120,12 +118,6 @@ QString NextJoinType(const QString& typeEn)
 QString Bracketed(const QString& tag)
 {
     return u"\u2066["_s + tag + u"]\u2069"_s;
-}
-
-QString BadgeAddress(const QString& badge)
-{
-    static const QRegularExpression plain(u"^[A-Za-z0-9_-]{1,64}$"_s);
-    return u"Alliance/Badge/"_s + (plain.match(badge).hasMatch() ? badge : u"Default"_s);
 }
 
 Markup LetterWait(const QDateTime& until, const QDateTime& now)

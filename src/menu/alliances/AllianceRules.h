@@ -41,9 +41,6 @@ QString NextJoinType(const QString& typeEn);
 /// "[TAG]", isolated so that a Latin tag keeps its place in a Persian line.
 QString Bracketed(const QString& tag);
 
-/// The asset of a badge. A name that is not a plain word becomes the default badge's.
-QString BadgeAddress(const QString& badge);
-
 /// "تا 1 ساعت و 30 دقیقه بعد، امکان ارسال نامه جدید وجود ندارد": total hours and minutes until `until`, at
 /// least a minute.
 Markup LetterWait(const QDateTime& until, const QDateTime& now);

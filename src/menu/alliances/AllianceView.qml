@@ -53,7 +53,7 @@ Panel {
                 objectName: "alliance.badge"
                 Layout.alignment: Qt.AlignHCenter
                 size: 300
-                address: root.model.badge
+                source: root.model.badge
                 sparkles: true
             }
 

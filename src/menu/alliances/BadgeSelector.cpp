@@ -1,8 +1,9 @@
 #include "menu/alliances/BadgeSelector.h"
 
+#include "assets/Addresses.h"
+#include "assets/Art.h"
 #include "audio/DataSound.h"
 #include "core/Literals.h"
-#include "menu/alliances/AllianceRules.h"
 #include "menu/shell/Purchase.h"
 #include "menu/shell/UIController.h"
 #include "session/Authorization.h"
@@ -31,7 +32,7 @@ QList<Classes::AllianceBadges> BadgeSelector::Shown(const QList<Classes::Allianc
     QList<Classes::AllianceBadges> shown;
     for (const Classes::AllianceBadges& badge : catalogue) {
         // A name that would not stay a plain asset name has no picture of its own.
-        if (AllianceRules::BadgeAddress(badge.NameEn).endsWith(badge.NameEn))
+        if (IsPlainName(badge.NameEn))
             shown.append(badge);
     }
     return shown;
@@ -56,7 +57,7 @@ void BadgeSelector::Fill(const QString& first)
         const bool gems = badge.CurrencyType == Words::Currency::Gem;
         const CardList::Row row{
             badge.NameEn, QVariantMap{{u"name"_s, badge.NameEn},
-                                      {u"address"_s, AllianceRules::BadgeAddress(badge.NameEn)},
+                                      {u"picture"_s, Art::AllianceBadge(badge.NameEn)},
                                       {u"price"_s, badge.Currency},
                                       {u"currency"_s, Words::Text(gems ? Words::Currency::Gem : Words::Currency::Coin)},
                                       {u"coins"_s, !gems},

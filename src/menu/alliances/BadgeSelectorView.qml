@@ -46,7 +46,7 @@ Popup {
                 AllianceBadge {
                     anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 16 }
                     size: 150
-                    address: cell.card.address
+                    source: cell.card.picture
                 }
                 Label {
                     anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 16 }

@@ -64,7 +64,7 @@ QList<Tip> ReadTips(const QByteArray& file)
 
 QList<Tip> LoadTips(const Assets& assets, const QString& name)
 {
-    const QByteArray file = assets.Data(u"ScenarioTips/%1/Data"_s.arg(name));
+    const QByteArray file = assets.TipFile(name);
     QList<Tip> tips = file.isEmpty() ? QList<Tip>() : ReadTips(file);
     if (!tips.isEmpty())
         return tips;
