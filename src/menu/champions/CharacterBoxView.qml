@@ -115,11 +115,12 @@ Panel {
                                 iconName: card.locked ? "lock" : ""
                                 tone: card.modelData.active ? Theme.success : card.locked ? Theme.grey : Theme.gold
                             }
-                            // What breaking the lock costs.
+                            // What breaking the lock costs. Its line is kept on every card, so that the portraits
+                            // and names of a row stand level.
                             Row {
                                 objectName: card.objectName + ".unlockCost"
                                 Layout.alignment: Qt.AlignHCenter
-                                visible: card.locked && !card.broken && card.modelData.unlockCost > 0
+                                opacity: card.locked && !card.broken && card.modelData.unlockCost > 0 ? 1 : 0
                                 spacing: 4
 
                                 CurrencyIcon {

@@ -62,47 +62,9 @@ Panel {
                         enabled: !root.model.busy && root.model.acting === ""
                         onClicked: root.model.OnSelectReaction(modelData.nameEn)
 
-                        Card {
-                            anchors.fill: parent
+                        Card { anchors.fill: parent }
 
-                            ColumnLayout {
-                                anchors { fill: parent; margins: Theme.gapSmall }
-                                spacing: 4
-
-                                Picture {
-                                    Layout.alignment: Qt.AlignHCenter
-                                    Layout.preferredWidth: 150
-                                    Layout.preferredHeight: 150
-                                    source: card.modelData.icon
-                                    opacity: card.modelData.locked ? 0.4 : 1
-                                }
-                                Label {
-                                    Layout.fillWidth: true
-                                    text: card.modelData.nameFa
-                                    bold: true
-                                    centered: true
-                                }
-                                // Every card names its level, the free ones too.
-                                Label {
-                                    Layout.fillWidth: true
-                                    objectName: card.objectName + ".level"
-                                    text: "سطح " + card.modelData.requiredLevel
-                                    size: Theme.fontSmall
-                                    color: Theme.textMuted
-                                    centered: true
-                                }
-                            }
-
-                            Icon {
-                                anchors { top: parent.top; right: parent.right; margins: Theme.gapSmall }
-                                visible: card.modelData.locked
-                                name: "lock"
-                                size: 48
-                                color: Theme.gold
-                            }
-                        }
-
-                        // The selection's gilding fades from card to card.
+                        // The selection's gilding fades from card to card, under the card's words.
                         Card {
                             anchors.fill: parent
                             highlighted: true
@@ -111,6 +73,43 @@ Panel {
                             opacity: card.modelData.nameEn === root.model.selected ? 1 : 0
 
                             Behavior on opacity { NumberAnimation { duration: Theme.paced(500) } }
+                        }
+
+                        ColumnLayout {
+                            anchors { fill: parent; margins: Theme.gapSmall }
+                            spacing: 4
+
+                            Picture {
+                                Layout.alignment: Qt.AlignHCenter
+                                Layout.preferredWidth: 150
+                                Layout.preferredHeight: 150
+                                source: card.modelData.icon
+                                opacity: card.modelData.locked ? 0.4 : 1
+                            }
+                            Label {
+                                Layout.fillWidth: true
+                                text: card.modelData.nameFa
+                                bold: true
+                                centered: true
+                            }
+                            // Every card names its level, the free ones too.
+                            Label {
+                                Layout.fillWidth: true
+                                objectName: card.objectName + ".level"
+                                text: "سطح " + card.modelData.requiredLevel
+                                size: Theme.fontSmall
+                                // Muted words would sink into the gilding.
+                                color: card.modelData.nameEn === root.model.selected ? Theme.text : Theme.textMuted
+                                centered: true
+                            }
+                        }
+
+                        Icon {
+                            anchors { top: parent.top; right: parent.right; margins: Theme.gapSmall }
+                            visible: card.modelData.locked
+                            name: "lock"
+                            size: 48
+                            color: Theme.gold
                         }
                     }
                 }

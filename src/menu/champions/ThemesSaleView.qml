@@ -120,20 +120,29 @@ Panel {
                                         bold: true
                                         centered: true
                                     }
-                                    RichLabel {
+                                    // One line for all, so that the portraits and names of the row stand level.
+                                    Item {
                                         Layout.fillWidth: true
-                                        visible: card.modelData.locked
-                                        markup: card.modelData.access
-                                        horizontalAlignment: Text.AlignHCenter
-                                        size: Theme.fontSmall
-                                        color: Theme.textMuted
-                                    }
-                                    Chip {
-                                        Layout.alignment: Qt.AlignHCenter
-                                        visible: card.modelData.worn
-                                        text: "پوشیده"
-                                        iconName: "check"
-                                        tone: Theme.success
+                                        Layout.preferredHeight: worn.implicitHeight
+
+                                        RichLabel {
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            width: parent.width
+                                            visible: card.modelData.locked
+                                            markup: card.modelData.access
+                                            horizontalAlignment: Text.AlignHCenter
+                                            size: Theme.fontSmall
+                                            color: Theme.textMuted
+                                        }
+                                        Chip {
+                                            id: worn
+
+                                            anchors.centerIn: parent
+                                            visible: card.modelData.worn
+                                            text: "پوشیده"
+                                            iconName: "check"
+                                            tone: Theme.success
+                                        }
                                     }
                                 }
 

@@ -36,10 +36,15 @@ Panel {
     }
 
     Flickable {
+        // The row reads from the right: at rest its first pack is in view.
+        function rest() { contentX = Math.max(0, contentWidth - width) }
+
         anchors { fill: parent; bottomMargin: note.visible ? note.height + Theme.gap : 0 }
         contentWidth: row.width
         flickableDirection: Flickable.HorizontalFlick
         clip: true
+        onContentWidthChanged: rest()
+        onWidthChanged: rest()
 
         Row {
             id: row
@@ -63,9 +68,10 @@ Panel {
                         anchors { fill: parent; margins: Theme.gap }
                         spacing: Theme.gapSmall
 
+                        // Its line is kept on every pack, so that the packs' names stand level.
                         Chip {
                             Layout.alignment: Qt.AlignHCenter
-                            visible: pack.modelData.badge !== ""
+                            opacity: pack.modelData.badge !== "" ? 1 : 0
                             text: pack.modelData.badge
                             tone: Theme.red
                         }

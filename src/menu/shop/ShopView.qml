@@ -381,18 +381,26 @@ Panel {
                                         wrapMode: Text.NoWrap
                                         color: Theme.textMuted
                                     }
+                                }
+                                Item { Layout.fillHeight: true }
+                                // The price struck out stands beside the one that replaced it.
+                                RowLayout {
+                                    Layout.alignment: Qt.AlignHCenter
+                                    Layout.maximumWidth: supply.width - 2 * Theme.gapSmall
+                                    spacing: Theme.gapSmall
+
+                                    PriceFor {
+                                        Layout.maximumWidth: supply.width - 2 * Theme.gapSmall - (oldPrice.visible ? oldPrice.width + Theme.gapSmall : 0)
+                                        item: supply.modelData
+                                    }
                                     Label {
+                                        id: oldPrice
+
                                         visible: supply.modelData.oldPrice !== ""
                                         text: supply.modelData.oldPrice
                                         font.strikeout: true
                                         color: Theme.textMuted
                                     }
-                                }
-                                Item { Layout.fillHeight: true }
-                                PriceFor {
-                                    Layout.alignment: Qt.AlignHCenter
-                                    Layout.maximumWidth: supply.width - 2 * Theme.gapSmall
-                                    item: supply.modelData
                                 }
                             }
                         }

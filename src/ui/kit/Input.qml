@@ -98,8 +98,11 @@ T.TextField {
             color: Theme.textFaint
         }
 
+        // At the foot of a field of several lines, clear of the text that starts at its top.
         Label {
-            anchors { right: parent.right; margins: 24; verticalCenter: parent.verticalCenter }
+            readonly property bool wraps: root.wrapMode !== TextInput.NoWrap
+
+            anchors { right: parent.right; margins: 24; verticalCenter: wraps ? undefined : parent.verticalCenter; bottom: wraps ? parent.bottom : undefined }
             visible: root.counted
             text: root.length + "/" + root.maximumLength
             size: Theme.fontSmall
