@@ -188,7 +188,8 @@ Panel {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 loading: root.model.loading
-                emptyText: "همه استیکرهای جمع‌شده‌ات فعال‌اند"
+                // Nothing beside the set: all that was collected is in it, or nothing was.
+                emptyText: root.model.activeStickers.length > 0 ? "همه استیکرهای جمع‌شده‌ات فعال‌اند" : "هنوز استیکری جمع نکرده‌ای"
                 emptyIcon: "star"
                 model: root.model.collectedStickers
                 cellWidth: 170

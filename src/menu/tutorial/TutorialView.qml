@@ -259,7 +259,6 @@ LayerView {
         visible: opacity > 0
         opacity: shown ? 1 : 0
         rotation: root.hand.angle
-        transform: Scale { origin.x: handItem.width / 2; origin.y: handItem.height / 2; yScale: root.hand.flipped ? -1 : 1 }
 
         Behavior on opacity {
             SequentialAnimation {
@@ -268,7 +267,8 @@ LayerView {
             }
         }
 
-        // The icon points up and to the left; turned so that it points along the item's x axis.
+        // The icon points up and to the left; turned so that it points along the item's x axis, and turned over
+        // there, before the item turns it to the target, so that a hand pointing leftwards is not upside down.
         Icon {
             id: handIcon
 
@@ -277,6 +277,7 @@ LayerView {
             size: 120
             color: Theme.text
             rotation: 135
+            transform: Scale { origin.x: handIcon.width / 2; origin.y: handIcon.height / 2; yScale: root.hand.flipped ? -1 : 1 }
         }
     }
 
