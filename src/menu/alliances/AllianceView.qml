@@ -96,6 +96,7 @@ Panel {
                     Layout.fillHeight: true
                     objectName: "alliance.notice"
                     text: root.model.notice
+                    verticalAlignment: Text.AlignTop
                     wrapMode: Text.Wrap
                     elide: Text.ElideRight
                 }
