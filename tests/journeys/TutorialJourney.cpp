@@ -4,6 +4,8 @@
 
 #include <QQuickItem>
 
+#include <cmath>
+
 namespace {
 
 class TutorialJourney : public Journey
@@ -34,8 +36,10 @@ protected:
             if (control.isEmpty())
                 break;
             gamer.Pass(2s);
-            if (step == shotStep)
+            if (step == shotStep) {
                 gamer.Shot(shot);
+                ExpectTheHandPointsAtItsGoal(gamer);
+            }
             const QObject* tapped = Tour(gamer);
             ASSERT_TRUE(tapped) << "the tour went before its step " << step << " was tapped";
             const int shown = tapped->property("step").toInt();
@@ -47,6 +51,21 @@ protected:
             gamer.Pass(1s);
         }
         gamer.WaitUntilGone(u"tutorial"_s);
+    }
+
+    /// The glyph points up and to the left, from its centre towards its top left corner.
+    static void ExpectTheHandPointsAtItsGoal(const Gamer& gamer)
+    {
+        const QQuickItem* hand = gamer.Find(u"tutorial.hand"_s);
+        const QQuickItem* view = gamer.Find(u"tutorial"_s);
+        if (!hand || !view || hand->parentItem()->opacity() < 1)
+            return;
+        const QPointF centre = hand->mapToScene({hand->width() / 2, hand->height() / 2});
+        const QPointF pointing = hand->mapToScene({0, 0}) - centre;
+        const QPointF toGoal = view->mapToScene(view->property("goal").toPointF()) - centre;
+        const double cosine = QPointF::dotProduct(pointing, toGoal) / std::hypot(pointing.x(), pointing.y()) /
+                              std::hypot(toGoal.x(), toGoal.y());
+        EXPECT_GT(cosine, 0.9) << "the hand points away from what it shows";
     }
 
     /// The tour on screen, or null.

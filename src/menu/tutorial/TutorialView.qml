@@ -272,6 +272,7 @@ LayerView {
         Icon {
             id: handIcon
 
+            objectName: "tutorial.hand"
             anchors.centerIn: parent
             name: "pointing"
             size: 120
