@@ -132,6 +132,15 @@ TEST_F(Bundles, FilesThatTheCatalogueDropsAreRemoved)
     EXPECT_THAT(StoredFiles(), ElementsAre(u"catalog.json"_s));
 }
 
+TEST_F(Bundles, ATipFileIsOneStepUnderItsFolder)
+{
+    ASSERT_TRUE(storage.Install(u"ScenarioTips/Classic/Data"_s, "tips"));
+    ASSERT_TRUE(storage.Install(u"ScenarioTips/a/b/Data"_s, "aside"));
+    EXPECT_EQ(assets.TipFile(u"Classic"_s), "tips");
+    for (const QString& name : {u"a/b"_s, u".."_s, u""_s})
+        EXPECT_TRUE(assets.TipFile(name).isEmpty()) << name.toStdString();
+}
+
 TEST_F(Bundles, AnAddressNeverLeavesItsRoot)
 {
     ASSERT_TRUE(QFile::exists(u":/assets/data/../icons.json"_s));

@@ -58,7 +58,9 @@ protected:
     {
         const QQuickItem* hand = gamer.Find(u"tutorial.hand"_s);
         const QQuickItem* view = gamer.Find(u"tutorial"_s);
-        if (!hand || !view || hand->parentItem()->opacity() < 1)
+        ASSERT_TRUE(hand && view);
+        // A step without the hand has nothing to point at.
+        if (hand->parentItem()->opacity() < 1)
             return;
         const QPointF centre = hand->mapToScene({hand->width() / 2, hand->height() / 2});
         const QPointF pointing = hand->mapToScene({0, 0}) - centre;

@@ -4,6 +4,7 @@
 #include "menu/alliances/AllianceList.h"
 #include "menu/alliances/AlliancePanel.h"
 #include "menu/alliances/AllianceRules.h"
+#include "menu/alliances/BadgeSelector.h"
 #include "menu/alliances/MembershipApproval.h"
 #include "support/MenuFixture.h"
 #include "ui/feedback/ErrorPopup.h"
@@ -76,6 +77,20 @@ TEST(AllianceRules, TheLetterWaitCountsTotalHoursAndAtLeastAMinute)
     EXPECT_EQ(wait(600), u"10 دقیقه");
     EXPECT_EQ(wait(26 * 3600), u"26 ساعت ") << "a day and two hours is not two hours";
     EXPECT_EQ(wait(-30), u"1 دقیقه");
+}
+
+TEST(BadgeSelector, OffersOnlyTheBadgesThatHaveAPictureOfTheirOwn)
+{
+    QList<Classes::AllianceBadges> catalogue;
+    for (const QString& name : {u"Ally_1"_s, u""_s, u"../x"_s, u"a b"_s, u"Ally_2"_s}) {
+        Classes::AllianceBadges badge;
+        badge.NameEn = name;
+        catalogue.append(badge);
+    }
+    QStringList shown;
+    for (const Classes::AllianceBadges& badge : BadgeSelector::Shown(catalogue))
+        shown.append(badge.NameEn);
+    EXPECT_THAT(shown, ElementsAre(u"Ally_1"_s, u"Ally_2"_s));
 }
 
 TEST(AllianceRules, TheJoinTypeTurnsToTheNext)

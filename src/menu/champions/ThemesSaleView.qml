@@ -123,9 +123,12 @@ Panel {
                                     // One line for all, so that the portraits and names of the row stand level.
                                     Item {
                                         Layout.fillWidth: true
-                                        Layout.preferredHeight: worn.implicitHeight
+                                        // A long access line that wraps on a narrow card takes the room it needs.
+                                        Layout.preferredHeight: Math.max(worn.implicitHeight, access.visible ? access.implicitHeight : 0)
 
                                         RichLabel {
+                                            id: access
+
                                             anchors.verticalCenter: parent.verticalCenter
                                             width: parent.width
                                             visible: card.modelData.locked

@@ -36,7 +36,9 @@ Panel {
     }
 
     Flickable {
-        // The row reads from the right: at rest its first pack is in view.
+        // The row reads from the right: it opens, on each tab, with its first pack in view.
+        readonly property var shown: root.packs
+
         function rest() { contentX = Math.max(0, contentWidth - width) }
 
         anchors { fill: parent; bottomMargin: note.visible ? note.height + Theme.gap : 0 }
@@ -45,6 +47,7 @@ Panel {
         clip: true
         onContentWidthChanged: rest()
         onWidthChanged: rest()
+        onShownChanged: rest()
 
         Row {
             id: row
