@@ -48,10 +48,6 @@ struct TablePhrases
     QString positiveAnswer = QStringLiteral(" مثبته");
     QString negativeAnswer = QStringLiteral(" منفیه");
 
-    /// The day: the talk, the votes and the Mayor.
-    struct Day
-    {
-    } day;
     /// The night: the mafia, the roles and their answers, and the morning's news.
     struct Night
     {
@@ -64,10 +60,6 @@ struct TablePhrases
         SeatLine silenced = {QStringLiteral("امروز شماره "), QStringLiteral(" ساکت باشه"), 2s};
         bool silencesOnceHeard = false;
     } night;
-    /// The last-move cards and the death lottery.
-    struct Cards
-    {
-    } cards;
     /// The chaos stage.
     struct Chaos
     {
@@ -76,8 +68,4 @@ struct TablePhrases
         std::optional<TimerBar> pickerBar;
         std::optional<TimerBar> onlookerBar;
     } chaos;
-    /// The set-up, the deaths and the end of the game.
-    struct Frame
-    {
-    } frame;
 };

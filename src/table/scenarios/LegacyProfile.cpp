@@ -8,12 +8,7 @@
 
 namespace {
 
-// What the all-in-one table says and times otherwise than the shared phases, part by part.
-
-TablePhrases::Day DayPhrases()
-{
-    return {};
-}
+// What the all-in-one table says and times otherwise than the shared phases, in the parts that have a section.
 
 TablePhrases::Night NightPhrases()
 {
@@ -25,19 +20,9 @@ TablePhrases::Night NightPhrases()
             .silencesOnceHeard = true};
 }
 
-TablePhrases::Cards CardPhrases()
-{
-    return {};
-}
-
 TablePhrases::Chaos ChaosPhrases()
 {
     return {.pickerBar = FixedBar(14s, 9s, 14s), .onlookerBar = FixedBar(19s, 14s, 19s)};
-}
-
-TablePhrases::Frame FramePhrases()
-{
-    return {};
 }
 
 } // namespace
@@ -84,11 +69,8 @@ TableProfile LegacyProfile(Enums::GameScenarioEnum scenario)
     profile.phrases.afterReportCall = 100ms;
     profile.phrases.positiveAnswer = u" مثبت است"_s;
     profile.phrases.negativeAnswer = u" منفی است"_s;
-    profile.phrases.day = DayPhrases();
     profile.phrases.night = NightPhrases();
-    profile.phrases.cards = CardPhrases();
     profile.phrases.chaos = ChaosPhrases();
-    profile.phrases.frame = FramePhrases();
     profile.turnButtons.hidesBarredChallenge = true;
     profile.turnButtons.challengeRefusal = ToastController::Type::LowLevelError;
     profile.turnButtons.reactionRefusal = ToastController::Type::LowLevelError;
