@@ -18,10 +18,15 @@ TableContext::~TableContext()
     panels.Clear();
 }
 
-void TableContext::ResetHeadTimer()
+void TableContext::StopTimer()
 {
     looseCountdown.Clear();
     timer.Reset();
+}
+
+void TableContext::ClearBoardAndTimer()
+{
+    StopTimer();
     board.Clear();
 }
 

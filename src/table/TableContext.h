@@ -28,8 +28,10 @@ public:
     TableLink& Link() { return *this; }
     TableFlows& Flows() { return *this; }
 
-    /// Empties the board and hides the timer, pulse and all.
-    void ResetHeadTimer();
+    /// Ends the head timer's bar and pulse, and the countdown that drives it; the board stays.
+    void StopTimer();
+    /// Empties the board as well.
+    void ClearBoardAndTimer();
 
     /// Takes every button and panel away for good, as leaving and the end of the game do. The phase
     /// board and the panels of the Overlay group stay.

@@ -40,7 +40,7 @@ ChaosStage::ChaosStage(TableContext& table, SilenceInChaos silence)
 
 void ChaosStage::GiveWay(const QString& title, const Markup& details)
 {
-    m_table.ResetHeadTimer();
+    m_table.ClearBoardAndTimer();
     m_lamps.GoingClose();
     m_targets.Close();
     m_picker.Close();
@@ -49,7 +49,7 @@ void ChaosStage::GiveWay(const QString& title, const Markup& details)
 
 Task<> ChaosStage::ChaosTalking(QStringList talkers, TurnTimeData time, bool isRetry, CancelToken token)
 {
-    m_table.ResetHeadTimer();
+    m_table.ClearBoardAndTimer();
     if (isRetry) {
         m_targets.Close();
         m_table.board.WritingOnBoard(u"تکرار کِی آس"_s);
@@ -94,7 +94,7 @@ void ChaosStage::OpenTalk(const QStringList& talkers)
 
 void ChaosStage::EndChaosTurn(const QStringList& talkers)
 {
-    m_table.ResetHeadTimer();
+    m_table.ClearBoardAndTimer();
     m_table.HideWorkerButtons();
     m_table.MuteSelf();
     m_lamps.GoingClose();

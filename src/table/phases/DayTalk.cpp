@@ -53,7 +53,7 @@ Task<> DayTalk::AnnouncementTalkTurns(Payload::TalkOrder order, CancelToken toke
 
 void DayTalk::OpenDay()
 {
-    m_table.ResetHeadTimer();
+    m_table.ClearBoardAndTimer();
     m_table.icons.SetTimerState(PhaseIcon::Day);
     // A game that opens by day has had no daybreak to name it.
     if (m_table.lights.Status().isEmpty())
@@ -105,7 +105,7 @@ Task<> DayTalk::DefenseTurn(Payload::DefenceTurn defence, CancelToken token)
         turn.time.Duration -= kDefenceGapSeconds;
     }
 
-    m_table.ResetHeadTimer();
+    m_table.ClearBoardAndTimer();
     if (ClassicPlayerCtr* defender = m_table.seating.Find(turn.talker); defender && !isStanding)
         co_await CallUpDefender(m_table, turn, *defender);
 

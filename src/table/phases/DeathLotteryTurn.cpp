@@ -65,7 +65,7 @@ Task<> DeathLotteryTurn::EndTimeOfDeathCard(TableEvent, CancelToken token)
     m_cardTable.DeathCardEndTime();
     co_await m_table.clock.Wait(kViewingTime, token);
     m_cardTable.Close();
-    m_table.ResetHeadTimer();
+    m_table.ClearBoardAndTimer();
 }
 
 Task<> DeathLotteryTurn::ChaosDeathLottery(Payload::DeathLottery lottery, CancelToken token)

@@ -70,7 +70,7 @@ Task<> ExitVote::CountingSecondVoteInDay(Payload::ExitVoteCount count, CancelTok
 
 Task<> CloseEyesForHalfDay(TableContext& table, CancelToken token)
 {
-    table.ResetHeadTimer();
+    table.ClearBoardAndTimer();
     table.HideWorkerButtons();
     table.MuteEveryone();
     SeatEveryone(table);
@@ -84,7 +84,7 @@ Task<> CloseEyesForHalfDay(TableContext& table, CancelToken token)
 Task<> EndHalfDay(TableContext& table, CancelToken token)
 {
     table.HideWorkerButtons();
-    table.ResetHeadTimer();
+    table.ClearBoardAndTimer();
     SwitchSeatLightsOff(table);
 
     co_await Announce(table, u"Announcer/ItsDay"_s, token, table.profile.phrases.afterDayCall);

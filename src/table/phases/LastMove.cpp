@@ -160,7 +160,7 @@ Task<> LastMove::Draw(LastCardDraw draw, CancelToken token, bool callsSeat)
 {
     const ClassicPlayerCtr* selector = m_table.seating.Find(draw.selector);
     if (!selector) {
-        m_table.ResetHeadTimer();
+        m_table.ClearBoardAndTimer();
         co_return;
     }
 

@@ -18,7 +18,7 @@ NightFrame::NightFrame(TableContext& table)
 
 Task<> FallNight(TableContext& table, CancelToken token)
 {
-    table.ResetHeadTimer();
+    table.ClearBoardAndTimer();
     ClearDefenceBadges(table);
     ClearSilenceBadges(table);
     table.MuteEveryone();
@@ -46,7 +46,7 @@ Task<> NightFrame::FinishingNightPhase(Payload::Timed finishing, CancelToken tok
 
 void NightFrame::SkipNight(const Payload::DayNumber& next)
 {
-    m_table.ResetHeadTimer();
+    m_table.ClearBoardAndTimer();
     m_table.HideWorkerButtons();
     m_table.icons.SetTimerState(PhaseIcon::Day);
     m_table.game.DayNumber = next.day;

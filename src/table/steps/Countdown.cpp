@@ -37,7 +37,7 @@ Task<TurnEnd> Countdown(TableContext& table, Classes::TurnTimeData time, CancelT
                         TickHook onTick)
 {
     table.looseCountdown.Clear();
-    const auto reset = qScopeGuard([&table] { table.ResetHeadTimer(); });
+    const auto reset = qScopeGuard([&table] { table.ClearBoardAndTimer(); });
     co_return co_await Tick(table, time, token, pulse, onTick);
 }
 
@@ -48,7 +48,7 @@ void SetupTimer(TableContext& table, const Classes::TurnTimeData& time)
         const CancelToken never;
         const TickHook none;
         co_await Tick(table, time, never, Pulse::Off, none);
-        table.ResetHeadTimer();
+        table.ClearBoardAndTimer();
     });
 }
 

@@ -72,12 +72,10 @@ void EndTalkTurn(TableContext& table, const SpeakingTurn& turn)
 {
     table.HideWorkerButtons();
     // A one-line board keeps its sentence until the next one is written.
-    if (table.profile.pace.hasOneLineBoard) {
-        table.looseCountdown.Clear();
-        table.timer.Reset();
-    } else {
-        table.ResetHeadTimer();
-    }
+    if (table.profile.pace.hasOneLineBoard)
+        table.StopTimer();
+    else
+        table.ClearBoardAndTimer();
     if (ClassicPlayerCtr* talker = table.seating.Find(turn.talker)) {
         talker->SetTalking(false);
         talker->Seat().SetSpeaker(false);

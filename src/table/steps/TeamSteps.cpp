@@ -59,7 +59,7 @@ QList<ClassicPlayerCtr*> KnownMafia(const TableContext& table)
 Task<> BeginIntroductionNight(TableContext& table, Classes::TurnTimeData time)
 {
     const QString name = LightController::NightStatus(0);
-    table.ResetHeadTimer();
+    table.ClearBoardAndTimer();
     SetupTimer(table, time);
     co_await table.announcer.PlayAsync(u"Announcer/EyeClose/Introduction"_s);
 

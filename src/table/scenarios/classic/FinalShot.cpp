@@ -62,7 +62,7 @@ void FinalShot::SelectedFinalShotTarget(const Payload::Player& shot)
 
 Task<> FinalShot::FinalShotDone(Classic::FinalShotDone done)
 {
-    m_table.ResetHeadTimer();
+    m_table.ClearBoardAndTimer();
     m_table.panels.Close(PanelGroup::LastCard);
     ClassicPlayerCtr* owner = m_table.seating.Find(done.owner);
     if (!owner)

@@ -99,7 +99,7 @@ Task<> Mayor::MayorWork(Classic::MayorChoice choice)
 
 void ThankTheMayor(TableContext& table)
 {
-    table.ResetHeadTimer();
+    table.ClearBoardAndTimer();
     table.HideWorkerButtons();
     table.board.WritingOnBoard(u"متشکرم"_s);
     SayThankYou(table);

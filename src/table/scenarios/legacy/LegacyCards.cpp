@@ -84,7 +84,7 @@ void LegacyCards::CloseCardPickers()
 
 Task<> LegacyCards::SelectYourLastCard(Payload::LastCardDraw draw, CancelToken token)
 {
-    m_steps.HeadTimerReset();
+    m_table.StopTimer();
     m_table.HideWorkerButtons();
     m_cardTable.Close();
     ClearDefenceBadges(m_table);
@@ -105,7 +105,7 @@ Task<> LegacyCards::SelectYourLastCard(Payload::LastCardDraw draw, CancelToken t
 
 void LegacyCards::PlayerSelectedLastCard(const Payload::LastCardChosen& chosen)
 {
-    m_steps.HeadTimerReset();
+    m_table.StopTimer();
     m_table.flows.Start(m_cardTable.CallBackSelectLastCard(chosen.index, chosen.card));
     if (ClassicPlayerCtr* owner = m_table.seating.Find(chosen.selector); owner && chosen.card.CardNameEn != u"Insomnia")
         owner->SetPose(Pose::Sitting);
@@ -114,7 +114,7 @@ void LegacyCards::PlayerSelectedLastCard(const Payload::LastCardChosen& chosen)
 Task<> LegacyCards::Penalty(QString tag, QString own, QString others, std::chrono::milliseconds afterGathering,
                             CancelToken token)
 {
-    m_steps.HeadTimerReset();
+    m_table.StopTimer();
     ClassicPlayerCtr* owner = m_table.seating.Find(tag);
     if (!owner)
         co_return;
@@ -128,7 +128,7 @@ Task<> LegacyCards::Penalty(QString tag, QString own, QString others, std::chron
 
 Task<> LegacyCards::LastCardWorkInDay(CardWork work, CancelToken token)
 {
-    m_steps.HeadTimerReset();
+    m_table.StopTimer();
     m_cardTable.Close();
     ClassicPlayerCtr* owner = m_table.seating.Find(work.owner);
     if (!owner)
@@ -148,7 +148,7 @@ Task<> LegacyCards::LastCardWorkInDay(CardWork work, CancelToken token)
 
 Task<> LegacyCards::BeautifulMindGuessed(Classic::Guess guess, CancelToken token)
 {
-    m_steps.HeadTimerReset();
+    m_table.StopTimer();
     ClassicPlayerCtr* guesser = m_table.seating.Find(guess.owner);
     const ClassicPlayerCtr* target = m_table.seating.Find(guess.guessed);
     if (!guesser || !target)
@@ -173,7 +173,7 @@ Task<> LegacyCards::BeautifulMindGuessed(Classic::Guess guess, CancelToken token
 
 Task<> LegacyCards::SelectedLie13(Payload::Said lie, CancelToken token)
 {
-    m_steps.HeadTimerReset();
+    m_table.StopTimer();
     ClassicPlayerCtr* owner = m_table.seating.Find(lie.owner);
     if (!owner)
         co_return;
@@ -188,7 +188,7 @@ Task<> LegacyCards::SelectedLie13(Payload::Said lie, CancelToken token)
 
 Task<> LegacyCards::SelectedGift(Payload::CardGiven given, Gift gift, CancelToken token)
 {
-    m_steps.HeadTimerReset();
+    m_table.StopTimer();
     ClassicPlayerCtr* giver = m_table.seating.Find(given.owner);
     const ClassicPlayerCtr* receiver = m_table.seating.Find(given.target);
     if (!giver || !receiver)
@@ -204,7 +204,7 @@ Task<> LegacyCards::SelectedGift(Payload::CardGiven given, Gift gift, CancelToke
 
 Task<> LegacyCards::LastCardWorkInNight(CardWork work, CancelToken token)
 {
-    m_steps.HeadTimerReset();
+    m_table.StopTimer();
     m_cardTable.Close();
     const ClassicPlayerCtr* owner = m_table.seating.Find(work.owner);
     if (work.card != kFinalShot || !owner)
@@ -240,7 +240,7 @@ Task<> LegacyCards::SelectedFinalShotTarget(QString tag, int seat, CancelToken t
 
 Task<> LegacyCards::ShortDeath(QString tag, bool isPenalty, CancelToken token)
 {
-    m_steps.HeadTimerReset();
+    m_table.StopTimer();
     m_cards.value(kFinalShot).picker->Close();
     ClassicPlayerCtr* victim = m_table.seating.Find(tag);
     if (!victim)
@@ -255,7 +255,7 @@ Task<> LegacyCards::ShortDeath(QString tag, bool isPenalty, CancelToken token)
 
 Task<> LegacyCards::DeathLottery(Payload::DeathLottery lottery, CancelToken token)
 {
-    m_steps.HeadTimerReset();
+    m_table.StopTimer();
     m_table.HideWorkerButtons();
     ClearDefenceBadges(m_table);
     m_table.announcer.Play(u"Announcer/TieVote"_s);
@@ -265,7 +265,7 @@ Task<> LegacyCards::DeathLottery(Payload::DeathLottery lottery, CancelToken toke
 void LegacyCards::EndTimeOfDeathCard()
 {
     m_table.announcer.Stop();
-    m_steps.HeadTimerReset();
+    m_table.StopTimer();
     m_cardTable.DeathCardEndTime();
 }
 

@@ -49,7 +49,7 @@ Task<> LegacyChaos::Talk(QStringList tags, bool isRetry, CancelToken token)
 {
     if (isRetry)
         m_stage.Targets().Close();
-    m_steps.HeadTimerReset();
+    m_table.StopTimer();
     m_table.HideWorkerButtons();
     const auto end = qScopeGuard([this, &tags] {
         m_table.HideWorkerButtons();
@@ -104,7 +104,7 @@ Task<> LegacyChaos::RequestedEndChaos(Payload::EndChaosRequest request)
         co_return;
     m_table.events.AbandonTurn();
     m_table.HideWorkerButtons();
-    m_steps.HeadTimerReset();
+    m_table.StopTimer();
     m_steps.Type(u"به درخواست اکثریت، فرصت صحبت به پایان رسید"_s);
     SayThankYou(m_table);
     co_await m_table.clock.Wait(600ms);
@@ -116,7 +116,7 @@ Task<> LegacyChaos::ChaosSelect(Payload::ChaosSelect select)
 {
     m_table.events.AbandonTurn();
     m_table.HideWorkerButtons();
-    m_steps.HeadTimerReset();
+    m_table.StopTimer();
     co_await m_table.clock.Wait(500ms);
     m_stage.Lamps().GoingClose();
     m_steps.SpeakerCleanUp();
@@ -127,7 +127,7 @@ Task<> LegacyChaos::ChaosSelect(Payload::ChaosSelect select)
 Task<> LegacyChaos::FinalSelectChaos(Payload::FinalChaosSelect select)
 {
     m_table.events.AbandonTurn();
-    m_steps.HeadTimerReset();
+    m_table.StopTimer();
     m_table.HideWorkerButtons();
     m_stage.Picker().Close();
     if (!m_table.seating.Find(select.selector))
@@ -146,7 +146,7 @@ Task<> LegacyChaos::FinalSelectChaos(Payload::FinalChaosSelect select)
 
 Task<> LegacyChaos::ChaosDeathLottery(Payload::DeathLottery lottery, CancelToken token)
 {
-    m_steps.HeadTimerReset();
+    m_table.StopTimer();
     m_table.HideWorkerButtons();
     m_stage.Lamps().GoingClose();
     m_steps.SpeakerCleanUp();
@@ -172,7 +172,7 @@ Task<> LegacyChaos::ChaosDeathLottery(Payload::DeathLottery lottery, CancelToken
 
 void LegacyChaos::EndTimeOfChaosDeathCard()
 {
-    m_steps.HeadTimerReset();
+    m_table.StopTimer();
     LastCardPanel::Of(m_table).DeathCardEndTime();
 }
 

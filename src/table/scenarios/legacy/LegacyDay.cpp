@@ -88,7 +88,7 @@ LegacyDay::LegacyDay(LegacySteps& steps)
     turn(u"NobodyInDefense"_s, &LegacyDay::NobodyInDefense);
 
     events.On(u"GoingFirstVoting"_s, Dispatch::Turn, [this] {
-        m_steps.HeadTimerReset();
+        m_table.StopTimer();
         CallFirstVote(m_table);
     });
     turn(u"FirstVotingFor"_s, &LegacyDay::FirstVotingFor);
@@ -130,7 +130,7 @@ Task<> LegacyDay::IntroductionGoingDay(Legacy::IntroductionGoingDay turns, Cance
 Task<> LegacyDay::GoingNextDay(Legacy::GoingNextDay day, CancelToken token)
 {
     m_secondVoted = false;
-    m_steps.HeadTimerReset();
+    m_table.StopTimer();
     SwitchSeatLightsOff(m_table);
     m_table.cross.Clear();
     if (day.isAnnounced) {
@@ -145,7 +145,7 @@ Task<> LegacyDay::GoingNextDay(Legacy::GoingNextDay day, CancelToken token)
 void LegacyDay::TurnOpening()
 {
     m_table.HideWorkerButtons();
-    m_steps.HeadTimerReset();
+    m_table.StopTimer();
 }
 
 void LegacyDay::OpenTalk(bool endsChallenge)
@@ -251,7 +251,7 @@ void LegacyDay::Skipped(const Payload::SkippedDefence& turn, bool isDefence)
 
 Task<> LegacyDay::NobodyInDefense(CancelToken token)
 {
-    m_steps.HeadTimerReset();
+    m_table.StopTimer();
     SeatEveryone(m_table);
     const QString clip = m_table.announcer.Variant(u"Announcer/NoOne/Defend"_s);
     m_steps.Type(u"هیچکس به دفاعیه نرفت"_s);
@@ -312,7 +312,7 @@ void LegacyDay::PlayerVoted(const Payload::Player& voter)
 
 Task<> LegacyDay::CountingFirstVote(Payload::FirstVoteCount count, CancelToken token)
 {
-    m_steps.HeadTimerReset();
+    m_table.StopTimer();
     ClassicPlayerCtr* candidate = m_table.seating.Find(count.accused);
     if (!candidate)
         co_return;
@@ -331,7 +331,7 @@ Task<> LegacyDay::CountingFirstVote(Payload::FirstVoteCount count, CancelToken t
 
 Task<> LegacyDay::SecondVotingInDay(Payload::Player vote, CancelToken token)
 {
-    m_steps.HeadTimerReset();
+    m_table.StopTimer();
     m_table.HideWorkerButtons();
     SeatEveryone(m_table);
     ClassicPlayerCtr* candidate = m_table.seating.Find(vote.tag);
@@ -351,7 +351,7 @@ Task<> LegacyDay::SecondVotingInDay(Payload::Player vote, CancelToken token)
 
 Task<> LegacyDay::CountingSecondVoteInDay(Payload::ExitVoteCount count, CancelToken token)
 {
-    m_steps.HeadTimerReset();
+    m_table.StopTimer();
     ClassicPlayerCtr* candidate = m_table.seating.Find(count.defender);
     if (!candidate)
         co_return;
@@ -391,7 +391,7 @@ Task<> LegacyDay::WakingUpMayor(Legacy::WakingUpMayor wake, CancelToken token)
     // The half-day's line would be typed over at once by the call.
     if (!m_table.lights.IsNight())
         m_table.lights.GoingNight(LightController::HalfDayStatus());
-    m_steps.HeadTimerReset();
+    m_table.StopTimer();
     // The defenders come by seat number, and the picker sends their tags.
     const RoleTurn turn{.holder = wake.mayor,
                         .wakeUpClip = u"Announcer/Mayor/WakeUp"_s,
@@ -409,7 +409,7 @@ Task<> LegacyDay::WakingUpMayor(Legacy::WakingUpMayor wake, CancelToken token)
 
 void LegacyDay::MayorRuled()
 {
-    m_steps.HeadTimerReset();
+    m_table.StopTimer();
     m_table.HideWorkerButtons();
     ClearDefenceBadges(m_table);
 }
@@ -431,7 +431,7 @@ Task<> LegacyDay::MayorSelectedExitVote(MayorExpels choice, CancelToken token)
 
 Task<> LegacyDay::SecondVotingInNight(Payload::NightVote vote, CancelToken token)
 {
-    m_steps.HeadTimerReset();
+    m_table.StopTimer();
     m_table.HideWorkerButtons();
     m_mayorPicker.Close();
     SwitchSeatLightsOff(m_table);
@@ -455,7 +455,7 @@ Task<> LegacyDay::SecondVotingInNight(Payload::NightVote vote, CancelToken token
 
 Task<> LegacyDay::CountingSecondVoteInNight(Payload::NightVoteCounts reading, CancelToken token)
 {
-    m_steps.HeadTimerReset();
+    m_table.StopTimer();
     m_table.HideWorkerButtons();
     SwitchSeatLightsOff(m_table);
     if (m_table.lights.IsNight()) {

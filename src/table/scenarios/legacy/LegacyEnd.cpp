@@ -33,7 +33,7 @@ Task<> LegacyEnd::EndGameAndShowRoles(Payload::Winner end, CancelToken token)
 {
     TableContext& table = m_steps.table;
     table.services.audio.volumes.DropAnnouncerBoost();
-    m_steps.HeadTimerReset();
+    table.StopTimer();
     StopPlay(table);
     m_reveal.emplace();
     // However the showing ends, the result screen may come.
@@ -79,7 +79,7 @@ void LegacyEnd::ExitGameLikeLoser()
     table.sounds.PlaySound(DataSound::ButtonClick);
     table.buttons[ButtonName::kExit].SetEnabled(false);
     table.deathView.Dismiss();
-    m_steps.HeadTimerReset();
+    table.StopTimer();
     table.flows.Start([this]() -> Task<> {
         TableContext& table = m_steps.table;
         co_await table.clock.Wait(500ms);

@@ -266,7 +266,7 @@ Task<> LegacyNight::HandUp(QString role, CancelToken token)
 
 Task<> LegacyNight::WakeUpGodFather(bool mayShoot)
 {
-    m_steps.HeadTimerReset();
+    m_table.StopTimer();
     co_await m_table.clock.Wait(kHold);
     SwitchSeatLightsOff(m_table);
     m_steps.OutputMute(true);
@@ -292,7 +292,7 @@ Task<> LegacyNight::GodFatherTurn(Classic::MafiaTurn turn, GodFatherData left)
 {
     m_steps.OutputMute(false);
     m_table.events.AbandonTurn();
-    m_steps.HeadTimerReset();
+    m_table.StopTimer();
     co_await m_table.clock.Wait(kHold);
 
     m_table.events.StartTurn([this, turn, left](CancelToken token) -> Task<> {
@@ -335,7 +335,7 @@ Task<> LegacyNight::GodFatherSelectedTarget(Payload::Aim shot, QString standIn, 
     static const QHash<QString, QString> kKinds{{u"MafiaDoctor"_s, u"شلیک به دست دکتر لکتر"_s},
                                                 {u"SimpleMafia"_s, u"شلیک به دست مافیا ساده"_s},
                                                 {u"AutoShoot"_s, u"شلیک خودکار"_s}};
-    m_steps.HeadTimerReset();
+    m_table.StopTimer();
     ClosePicker(kGodFather);
     m_steps.Type(u"هدف تایید شد"_s);
     ClassicPlayerCtr* shooter = m_table.seating.Find(shot.shooter);
@@ -359,7 +359,7 @@ Task<> LegacyNight::WakeUp(const NightRole& role, Classic::RoleTurn wake)
         m_steps.OutputMute(false);
         m_steps.SpeakerCleanUp();
     }
-    m_steps.HeadTimerReset();
+    m_table.StopTimer();
     SwitchSeatLightsOff(m_table);
     if (role.holdsTheTurn)
         co_await m_table.clock.Wait(kHold);
@@ -398,7 +398,7 @@ Task<> LegacyNight::GFatherWorkDone()
     if (KnowsMafia())
         co_return;
     m_table.events.AbandonTurn();
-    m_steps.HeadTimerReset();
+    m_table.StopTimer();
     co_await m_table.clock.Wait(kHold);
     m_table.events.StartTurn([this](CancelToken token) -> Task<> {
         m_steps.Type(u"مافیا بازی بی رحمیه ... :)"_s);
@@ -413,7 +413,7 @@ Task<> LegacyNight::DrLecterWorkDone()
 {
     ClosePicker(u"MafiaDoctor"_s);
     m_table.HideWorkerButtons();
-    m_steps.HeadTimerReset();
+    m_table.StopTimer();
     co_await m_table.clock.Wait(kHold);
     Thank(m_steps);
     m_steps.SpeakerCleanUp();
@@ -424,7 +424,7 @@ Task<> LegacyNight::DrLecterWorkDone()
 
 Task<> LegacyNight::CDrWorkDone(Classic::RoleWork done)
 {
-    m_steps.HeadTimerReset();
+    m_table.StopTimer();
     co_await m_table.clock.Wait(kHold);
     Thank(m_steps);
     ClosePicker(u"CitizenDoctor"_s);
@@ -435,7 +435,7 @@ Task<> LegacyNight::CDrWorkDone(Classic::RoleWork done)
 
 void LegacyNight::RoleDone()
 {
-    m_steps.HeadTimerReset();
+    m_table.StopTimer();
     Thank(m_steps);
     SwitchSeatLightsOff(m_table);
 }
@@ -457,7 +457,7 @@ void LegacyNight::ProfessionalWorkDone(const Payload::Aim& shot)
         Shoot(m_table, *professional, *target);
     m_table.events.StartTurn([this, shot](CancelToken token) -> Task<> {
         if (m_table.IsSelf(shot.shooter)) {
-            m_steps.HeadTimerReset();
+            m_table.StopTimer();
             m_steps.Type(u"هدف شما تایید شد"_s);
             co_await m_table.clock.Wait(10s, token);
         } else {

@@ -51,12 +51,6 @@ Task<TurnEnd> LegacySteps::Bar(std::chrono::milliseconds drain, std::chrono::mil
     co_return co_await RunBar(table, bar, token);
 }
 
-void LegacySteps::HeadTimerReset()
-{
-    table.looseCountdown.Clear();
-    table.timer.Reset();
-}
-
 Task<> LegacySteps::DisableAllWorkerButton(CancelToken token)
 {
     table.HideWorkerButtons();

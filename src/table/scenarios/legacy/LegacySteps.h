@@ -31,8 +31,6 @@ public:
     /// The bar of a turn: drains over `drain`, pulses after `pulseAfter`, ends `rest` later.
     Task<TurnEnd> Bar(std::chrono::milliseconds drain, std::chrono::milliseconds pulseAfter,
                       std::chrono::milliseconds rest, CancelToken token);
-    /// Ends the bar and the pulse of the turn before; the board stays.
-    void HeadTimerReset();
     /// Closes the turn's buttons and the reactions, and waits while they fade.
     Task<> DisableAllWorkerButton(CancelToken token);
     /// The hosted service's output, which this table switches itself.

@@ -103,7 +103,7 @@ Task<> MafiaOperation::MafiaSelectOperation(Ranger::OperationChoice choice, Canc
     // Whatever follows opens the team again if it needs them: a turn that ends leaves no microphone open.
     const auto end = qScopeGuard([&] {
         m_operation.Close();
-        m_table.ResetHeadTimer();
+        m_table.ClearBoardAndTimer();
         CloseTeamVoice(m_table, choice.team);
     });
 
@@ -146,7 +146,7 @@ void MafiaOperation::EndMafiaTurn(const QStringList& team)
 {
     m_shot.Close();
     m_butchery.Close();
-    m_table.ResetHeadTimer();
+    m_table.ClearBoardAndTimer();
     CloseTeamVoice(m_table, team);
 }
 

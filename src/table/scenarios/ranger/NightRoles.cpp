@@ -302,7 +302,7 @@ void NightRoles::AnnounceRangerManWork()
 
 Task<> NightRoles::GuardNoDead(Payload::Player kept)
 {
-    m_table.ResetHeadTimer();
+    m_table.ClearBoardAndTimer();
     ClassicPlayerCtr* guard = m_table.seating.Find(kept.tag);
     if (!guard)
         co_return;

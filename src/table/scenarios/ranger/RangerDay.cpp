@@ -183,7 +183,7 @@ Task<> RangerDay::TestamentTurn(Ranger::TestamentTurn testament, CancelToken tok
                             .listenerButtons = false,
                             .staysStanding = true};
 
-    m_table.ResetHeadTimer();
+    m_table.ClearBoardAndTimer();
     if (ClassicPlayerCtr* testator = m_table.seating.Find(turn.talker)) {
         if (!testament.isStanding) {
             co_await m_table.announcer.PlayAsync(NumberClip(testator->Position()));

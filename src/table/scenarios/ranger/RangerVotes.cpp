@@ -34,7 +34,7 @@ RangerVotes::RangerVotes(TableContext& table)
 
 void RangerVotes::GoingVoting(const Ranger::GoingVoting& going)
 {
-    m_table.ResetHeadTimer();
+    m_table.ClearBoardAndTimer();
     m_table.HideWorkerButtons();
     m_table.announcer.Play(u"Announcer/Vote/Going"_s);
     m_table.board.WritingOnBoard(going.isFirst ? u"میریم برای رأی گیری"_s : u"میریم برای رأی خروج"_s, {}, 2s, 1s);
@@ -67,7 +67,7 @@ Task<> RangerVotes::CountingSecondVote(Ranger::SecondVoteCount count)
 
 void RangerVotes::ClearVote()
 {
-    m_table.ResetHeadTimer();
+    m_table.ClearBoardAndTimer();
     m_table.HideWorkerButtons();
     ClearDefenceBadges(m_table);
     ClearSilenceBadges(m_table);
