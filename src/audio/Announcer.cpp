@@ -19,15 +19,14 @@ std::chrono::milliseconds Announcer::Play(const QString& key)
     return clip->Duration();
 }
 
-Task<> Announcer::PlayAsync(QString key)
+Task<> Announcer::PlayAndWait(QString key, ClipWait wait, CancelToken token)
 {
-    const Mixer::Voice voice = Start(m_clips.Announcement(key));
-    co_await m_mixer.Finished(voice);
-}
-
-Task<> Announcer::PlayWhole(QString key, CancelToken token)
-{
-    co_await m_clock.Wait(Play(key), token);
+    if (wait == ClipWait::WholeLength) {
+        co_await m_clock.Wait(Play(key), token);
+    } else {
+        const Mixer::Voice voice = Start(m_clips.Announcement(key));
+        co_await m_mixer.Finished(voice);
+    }
 }
 
 Mixer::Voice Announcer::Start(const ClipPtr& clip)

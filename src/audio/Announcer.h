@@ -8,6 +8,15 @@ class ClipLibrary;
 class Clock;
 class Random;
 
+/// How long a flow that plays a clip waits for it.
+enum class ClipWait {
+    /// Until it has run out or a newer one cut it; the token is not seen.
+    UntilCut,
+    /// Its whole length, even if a newer one cut it, so that a flow keeps its pace however the announcements that
+    /// cross it cut each other; or until the token is cancelled.
+    WholeLength,
+};
+
 /// The table's announcer: one clip at a time, a new one cuts the last.
 class Announcer
 {
@@ -16,11 +25,8 @@ public:
 
     /// Starts the clip and returns its length.
     std::chrono::milliseconds Play(const QString& key);
-    /// Starts the clip and ends when it has run out or was cut.
-    Task<> PlayAsync(QString key);
-    /// The same, but ends only when the clip's whole length has passed, even if a newer one cut it, so that a flow
-    /// keeps its pace however the announcements that cross it cut each other.
-    Task<> PlayWhole(QString key, CancelToken token = {});
+    /// Starts the clip and waits for it as `wait` says. A table's steps wait through `Announce`, which keeps its pace.
+    Task<> PlayAndWait(QString key, ClipWait wait, CancelToken token = {});
     void Stop();
     [[nodiscard]] bool IsPlaying() const;
 

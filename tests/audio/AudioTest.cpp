@@ -146,7 +146,7 @@ TEST_F(AudioTest, AnAnnouncementEndsOnTheClockOrWhenCut)
     int ended = 0;
     const auto announce = [&](const QString& key) {
         scope.Start([&, key]() -> Task<> {
-            co_await audio.announcer.PlayAsync(key);
+            co_await audio.announcer.PlayAndWait(key, ClipWait::UntilCut);
             ++ended;
         });
     };
@@ -172,7 +172,7 @@ TEST_F(AudioTest, AWholeClipWaitOutlastsTheCutAndEndsOnCancel)
     int ended = 0;
     const auto announce = [&](const QString& key, CancelToken token) {
         scope.Start([&, key, token]() -> Task<> {
-            co_await audio.announcer.PlayWhole(key, token);
+            co_await audio.announcer.PlayAndWait(key, ClipWait::WholeLength, token);
             ++ended;
         });
     };

@@ -33,7 +33,7 @@ Task<> ExitVote::SecondVotingInDay(Payload::VoteFor vote, CancelToken token)
 
     if (ClassicPlayerCtr* defender = m_table.seating.Find(turn.target)) {
         m_table.board.WritingOnBoard(u"میریم برای رأی خروج"_s, {}, 2s);
-        co_await m_table.announcer.PlayAsync(u"Announcer/Vote/Going"_s);
+        co_await Announce(m_table, u"Announcer/Vote/Going"_s);
         co_await CallVoteFor(m_table, *defender);
         defender->SetPose(Pose::Standing);
     }
@@ -116,8 +116,8 @@ Task<> ExitVote::CountingSecondVoteInNight(Payload::NightVoteCounts reading, Can
             break;
         m_table.board.WritingOnBoard(Markup::FromTags(u"بازیکن شماره "_s) + regular(line.seat),
                                      regular(line.votes) + Markup::FromTags(u" رأی"_s), 1500ms, 1500ms);
-        co_await m_table.announcer.PlayAsync(NumberClip(line.seat));
-        co_await m_table.announcer.PlayAsync(VotesClip(line.votes));
+        co_await Announce(m_table, NumberClip(line.seat));
+        co_await Announce(m_table, VotesClip(line.votes));
         m_table.board.Clear();
     }
 }

@@ -34,7 +34,7 @@ Task<> FirstVote::VotingFor(Payload::VoteFor vote, CancelToken token)
     ClassicPlayerCtr* accused = m_table.seating.Find(turn.target);
     if (accused) {
         m_table.board.WritingOnBoard(u"رأی گیری برای"_s, TableText::PlayerNumber(accused->Position()));
-        co_await m_table.announcer.PlayAsync(NumberClip(accused->Position()));
+        co_await Announce(m_table, NumberClip(accused->Position()));
         m_table.announcer.Play(u"Announcer/Please/Standup"_s);
         accused->SetPose(Pose::Standing);
     }

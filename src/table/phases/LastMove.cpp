@@ -168,7 +168,7 @@ Task<> LastMove::Draw(LastCardDraw draw, CancelToken token, bool callsSeat)
         selector->IsSelf() ? Markup(u"توسط شما"_s) : WithNumber(u"توسط بازیکن شماره "_s, selector->Position());
     m_table.board.WritingOnBoard(u"انتخاب کارت حرکت آخر"_s, byWhom);
     if (callsSeat)
-        co_await m_table.announcer.PlayAsync(NumberClip(selector->Position()));
+        co_await Announce(m_table, NumberClip(selector->Position()));
     m_table.announcer.Play(CardClip(u"Select"_s));
     m_cardTable.ShowLastCards(selector->IsSelf(), draw.cardCount);
 
@@ -185,7 +185,7 @@ Task<> LastMove::PlayerSelectedLastCard(Payload::LastCardChosen chosen, CancelTo
         const auto readUntil = m_table.clock.Elapsed() + kReadingTime;
         m_table.board.WritingOnBoard(Markup::FromTags(u"انتخاب کارت "_s) + Markup::Plain(card.CardNameFa),
                                      WithNumber(u"توسط بازیکن شماره "_s, selector->Position()));
-        co_await m_table.announcer.PlayAsync(CardClip(card.CardNameEn));
+        co_await Announce(m_table, CardClip(card.CardNameEn));
         if (card.CardNameEn == u"FinalShot")
             co_await AnnounceFinalShot(*selector);
         co_await m_table.clock.WaitUntil(readUntil, token);
@@ -195,8 +195,8 @@ Task<> LastMove::PlayerSelectedLastCard(Payload::LastCardChosen chosen, CancelTo
 
 Task<> LastMove::AnnounceFinalShot(ClassicPlayerCtr& owner)
 {
-    co_await m_table.announcer.PlayAsync(NumberClip(owner.Position()));
-    co_await m_table.announcer.PlayAsync(CardClip(u"FinalShot/Instead"_s));
+    co_await Announce(m_table, NumberClip(owner.Position()));
+    co_await Announce(m_table, CardClip(u"FinalShot/Instead"_s));
 
     const QString night = u"در شب %1 بازیکن شماره "_s.arg(Utility::NumberConverter(m_table.game.DayNumber));
     m_activeCard.Arm(u"FinalShot"_s, WithNumber(night, owner.Position(), u" به جای مافیا ها، شلیک می کنه."_s));
@@ -284,7 +284,7 @@ Task<> LastMove::SelectedLie13(Payload::Said said)
     m_table.toasts.AddToast(ToastController::Type::Warning,
                             WithNumber(u"شماره "_s, owner->Position(), u" میگه : "_s) + Markup::Plain(said.words));
     m_table.board.WritingOnBoard(u"تایید میشه"_s);
-    co_await m_table.announcer.PlayAsync(CardClip(u"Lie13/Confirm"_s));
+    co_await Announce(m_table, CardClip(u"Lie13/Confirm"_s));
     RemovePlayer(m_table, owner->Tag());
 }
 

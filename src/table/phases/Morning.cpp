@@ -61,7 +61,7 @@ Task<> Morning::AnnounceDeads(Payload::Deaths deaths)
                                  1500ms);
     // A short clip ends before the board has typed the count.
     const auto readUntil = m_table.clock.Elapsed() + 4s;
-    co_await m_table.announcer.PlayAsync(u"Announcer/Death/%1"_s.arg(count));
+    co_await Announce(m_table, u"Announcer/Death/%1"_s.arg(count));
     co_await m_table.clock.WaitUntil(readUntil);
 
     QList<int> seats;
@@ -70,9 +70,9 @@ Task<> Morning::AnnounceDeads(Payload::Deaths deaths)
             seats.append(player->Position());
     }
     m_table.board.WritingOnBoard(u"خداحافظی می کنیم با"_s, SeatList(seats), 1s, count * 2s + 2s);
-    co_await m_table.announcer.PlayAsync(u"Announcer/Death/Bye"_s);
+    co_await Announce(m_table, u"Announcer/Death/Bye"_s);
     for (const int seat : std::as_const(seats))
-        co_await m_table.announcer.PlayAsync(NumberClip(seat));
+        co_await Announce(m_table, NumberClip(seat));
 
     m_table.flows.Start(KillPlayer(m_table, tags, true));
     if (tags.contains(m_table.SelfTag()))

@@ -32,7 +32,7 @@ void Fall(const Victims& victims)
 
 Task<> AnnounceExecution(TableContext& table, ClassicPlayerCtr& victim)
 {
-    co_await table.announcer.PlayAsync(u"Announcer/Death/Bye"_s);
+    co_await Announce(table, u"Announcer/Death/Bye"_s);
     Fall({&victim});
     // The end of the game has taken the board and the announcer over.
     if (table.game.AreControlsCleared())
@@ -42,7 +42,7 @@ Task<> AnnounceExecution(TableContext& table, ClassicPlayerCtr& victim)
         table.board.WritingOnBoard(u"اعضای شهر شما را"_s, u"اعدام کردند"_s);
     else
         table.board.WritingOnBoard(TableText::PlayerNumber(victim.Position()), u"اعدام شد"_s);
-    co_await table.announcer.PlayAsync(NumberClip(victim.Position()));
+    co_await Announce(table, NumberClip(victim.Position()));
 }
 
 Task<> Vanish(TableContext& table, Victims victims, std::chrono::milliseconds afterglow)
@@ -95,7 +95,7 @@ Task<> KillShotPlayer(TableContext& table, QString tag, bool wasMafia)
         co_return;
     victim->BeginDying();
 
-    co_await table.announcer.PlayAsync(u"Announcer/Death/Bye"_s);
+    co_await Announce(table, u"Announcer/Death/Bye"_s);
     Fall({victim});
     table.toasts.AddToast(
         ToastController::Type::Warning,
@@ -104,7 +104,7 @@ Task<> KillShotPlayer(TableContext& table, QString tag, bool wasMafia)
         table.board.WritingOnBoard(u"شما با شلیک گلوله"_s, u"کشته شدید"_s);
     else
         table.board.WritingOnBoard(TableText::PlayerNumber(victim->Position()), u"با شلیک گلوله کشته شد"_s);
-    co_await table.announcer.PlayAsync(NumberClip(victim->Position()));
+    co_await Announce(table, NumberClip(victim->Position()));
     co_await table.clock.Wait(2500ms);
     const Victims victims{victim};
     co_await Vanish(table, victims, 1s);

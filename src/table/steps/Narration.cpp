@@ -7,10 +7,8 @@
 
 Task<> Announce(TableContext& table, QString key, CancelToken token, std::chrono::milliseconds breath)
 {
-    if (table.profile.pace.waitsWholeClips)
-        co_await table.announcer.PlayWhole(std::move(key), token);
-    else
-        co_await table.announcer.PlayAsync(std::move(key));
+    const ClipWait wait = table.profile.pace.waitsWholeClips ? ClipWait::WholeLength : ClipWait::UntilCut;
+    co_await table.announcer.PlayAndWait(std::move(key), wait, token);
     if (breath > 0ms)
         co_await table.clock.Wait(breath, token);
 }

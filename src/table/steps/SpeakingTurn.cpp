@@ -14,8 +14,8 @@ namespace {
 Task<> AnnounceTalker(TableContext& table, QString title, QString clip, int position)
 {
     table.board.WritingOnBoard(title, TableText::WithNumber(u"شماره "_s, position), 1500ms, 1500ms);
-    co_await table.announcer.PlayAsync(clip);
-    co_await table.announcer.PlayAsync(NumberClip(position));
+    co_await Announce(table, clip);
+    co_await Announce(table, NumberClip(position));
 }
 
 void GiveFloor(TableContext& table, const SpeakingTurn& turn, ClassicPlayerCtr& talker)
@@ -162,7 +162,7 @@ Task<> AnnounceTalkers(TableContext& table, int first, int last, CancelToken tok
 Task<> CallUpDefender(TableContext& table, const SpeakingTurn& defence, ClassicPlayerCtr& defender)
 {
     WriteSpeakingBoard(table, defence);
-    co_await table.announcer.PlayAsync(NumberClip(defender.Position()));
+    co_await Announce(table, NumberClip(defender.Position()));
     defender.SetPose(ClassicPlayerCtr::Pose::Standing);
-    co_await table.announcer.PlayAsync(u"Announcer/Please/Defend"_s);
+    co_await Announce(table, u"Announcer/Please/Defend"_s);
 }

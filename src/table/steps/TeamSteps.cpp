@@ -61,7 +61,7 @@ Task<> BeginIntroductionNight(TableContext& table, Classes::TurnTimeData time)
     const QString name = LightController::NightStatus(0);
     table.ClearBoardAndTimer();
     SetupTimer(table, time);
-    co_await table.announcer.PlayAsync(u"Announcer/EyeClose/Introduction"_s);
+    co_await Announce(table, u"Announcer/EyeClose/Introduction"_s);
 
     table.lights.GoingNight(name);
     table.icons.SetTimerState(PhaseIcon::Night);
@@ -97,7 +97,7 @@ Task<> RaiseHand(TableContext& table, HandUp handUp)
 
     table.board.WritingOnBoard(LightController::NightStatus(0), handUp.boardLine, 0s, 2s);
     if (!handUp.clip.isEmpty())
-        co_await table.announcer.PlayAsync(handUp.clip);
+        co_await Announce(table, handUp.clip);
     const auto holder =
         std::ranges::find(mafia, handUp.role, [](const ClassicPlayerCtr* member) { return member->PlayerData().Role; });
     if (holder != mafia.end()) {

@@ -76,7 +76,7 @@ void ClearVoteMarks(TableContext& table)
 Task<> AnnounceVotes(TableContext& table, int count)
 {
     table.board.WritingOnBoard(VotesText(count));
-    co_await table.announcer.PlayAsync(VotesClip(count));
+    co_await Announce(table, VotesClip(count));
     ClearVoteMarks(table);
 }
 
@@ -93,6 +93,6 @@ QString VotesClip(int count)
 Task<> CallVoteFor(TableContext& table, const ClassicPlayerCtr& defender)
 {
     table.board.WritingOnBoard(u"رأی خروج برای"_s, TableText::PlayerNumber(defender.Position()));
-    co_await table.announcer.PlayAsync(u"Announcer/Vote/For"_s);
+    co_await Announce(table, u"Announcer/Vote/For"_s);
     table.announcer.Play(NumberClip(defender.Position()));
 }

@@ -5,6 +5,7 @@
 #include "table/TableText.h"
 #include "table/phases/LastMove.h"
 #include "table/steps/Death.h"
+#include "table/steps/Narration.h"
 #include "ui/feedback/ToastController.h"
 
 using Pose = ClassicPlayerCtr::Pose;
@@ -45,6 +46,6 @@ Task<> BeautifulMind::BeautifulMindGuessed(Classic::Guess guess)
     else
         m_table.board.WritingOnBoard(u"حدس اشتباه بود"_s,
                                      WithNumber(u"شماره "_s, owner->Position(), u" از بازی خارج میشه"_s));
-    co_await m_table.announcer.PlayAsync(u"Announcer/LastCard/BeautifulMind/Reject"_s);
+    co_await Announce(m_table, u"Announcer/LastCard/BeautifulMind/Reject"_s);
     RemovePlayer(m_table, owner->Tag());
 }

@@ -52,7 +52,7 @@ Task<> Mayor::WakingUpMayor(Classic::MayorTurn payload, CancelToken token)
         m_table.lights.GoingNight(LightController::HalfDayStatus());
     }
     if (!isAwake)
-        co_await m_table.announcer.PlayAsync(u"Announcer/Mayor/WakeUp"_s);
+        co_await Announce(m_table, u"Announcer/Mayor/WakeUp"_s);
 
     if (m_table.IsSelf(mayor) && !token.IsCancelled())
         OfferChoice(isHandcuffed, defenders);
@@ -92,7 +92,7 @@ Task<> Mayor::MayorWork(Classic::MayorChoice choice)
     } else if (const ClassicPlayerCtr* expelled = m_table.seating.Find(choice.expelled)) {
         m_table.board.WritingOnBoard(u"رأی خروج مستقیم"_s, TableText::WithNumber(u"به شماره "_s, expelled->Position()),
                                      1500ms, 1500ms);
-        co_await m_table.announcer.PlayAsync(u"Announcer/Mayor/Voting/Exit"_s);
+        co_await Announce(m_table, u"Announcer/Mayor/Voting/Exit"_s);
         m_table.announcer.Play(NumberClip(expelled->Position()));
     }
 }

@@ -309,6 +309,6 @@ Task<> NightRoles::GuardNoDead(Payload::Player kept)
     guard->SetPose(ClassicPlayerCtr::Pose::Sitting);
     m_table.board.WritingOnBoard(TableText::PlayerNumber(guard->Position()), u" نگهبانه و از بازی خارج نمیشه"_s, 1s,
                                  2s);
-    co_await m_table.announcer.PlayAsync(NumberClip(guard->Position()));
+    co_await Announce(m_table, NumberClip(guard->Position()));
     m_table.announcer.Play(u"Ranger/Announcer/Guard/NoDead"_s);
 }

@@ -186,9 +186,9 @@ Task<> RangerDay::TestamentTurn(Ranger::TestamentTurn testament, CancelToken tok
     m_table.ClearBoardAndTimer();
     if (ClassicPlayerCtr* testator = m_table.seating.Find(turn.talker)) {
         if (!testament.isStanding) {
-            co_await m_table.announcer.PlayAsync(NumberClip(testator->Position()));
+            co_await Announce(m_table, NumberClip(testator->Position()));
             testator->SetPose(Pose::Standing);
-            co_await m_table.announcer.PlayAsync(u"Ranger/Announcer/Testament"_s);
+            co_await Announce(m_table, u"Ranger/Announcer/Testament"_s);
         }
         testator->SetPose(Pose::Standing);
     }

@@ -151,18 +151,18 @@ Task<> RangerVotes::AnnounceStatusQuery(Ranger::StatusQuery query)
         co_return;
     }
 
-    co_await announcer.PlayAsync(u"Ranger/Announcer/Query/FromGame"_s);
+    co_await Announce(m_table, u"Ranger/Announcer/Query/FromGame"_s);
     m_report.Open();
     const auto persons = [](int count) { return u"Announcer/Person/%1"_s.arg(count); };
     if (report.MafiaDeads >= 1) {
-        co_await announcer.PlayAsync(persons(report.MafiaDeads));
+        co_await Announce(m_table, persons(report.MafiaDeads));
         const QString side = report.CitizenDeads >= 1 ? u"Ranger/Announcer/Query/ExitMafia/And"_s
                                                       : u"Ranger/Announcer/Query/ExitMafia"_s;
-        co_await announcer.PlayAsync(side);
+        co_await Announce(m_table, side);
     }
     if (report.CitizenDeads >= 1) {
-        co_await announcer.PlayAsync(persons(report.CitizenDeads));
-        co_await announcer.PlayAsync(u"Ranger/Announcer/Query/ExitCitizen"_s);
+        co_await Announce(m_table, persons(report.CitizenDeads));
+        co_await Announce(m_table, u"Ranger/Announcer/Query/ExitCitizen"_s);
     }
     m_report.Close();
 }
