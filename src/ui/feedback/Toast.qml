@@ -23,7 +23,7 @@ Card {
     tone: type === ToastController.HighLevelError ? Theme.velvet : Qt.tint(Theme.surface, Theme.alpha(accent, 0.16))
     border { width: 3; color: accent }
 
-    Behavior on opacity { NumberAnimation { duration: Theme.slow; easing.type: Easing.OutCubic } }
+    Behavior on opacity { NumberAnimation { duration: Theme.slow } }
 
     Halo { spread: 44; drop: 10 }
 

@@ -41,7 +41,13 @@ Item {
         visible: scale > 0
         scale: root.model.poorNetwork ? 1 : 0
 
-        Behavior on scale { NumberAnimation { duration: Theme.slow; easing.type: Easing.OutBack } }
+        // It springs out on its way in and draws back before it goes.
+        Behavior on scale {
+            NumberAnimation {
+                duration: Theme.slow
+                easing.type: root.model.poorNetwork ? Easing.OutBack : Easing.InBack
+            }
+        }
 
         Row {
             id: row
@@ -50,16 +56,26 @@ Item {
             spacing: Theme.gap
 
             Icon {
+                id: signal
+
                 name: "aerial-signal"
                 size: 64
 
-                SequentialAnimation on opacity {
-                    running: sign.visible
+                SequentialAnimation {
+                    running: root.model.poorNetwork
                     loops: Animation.Infinite
+                    onRunningChanged: {
+                        if (running)
+                            settle.stop()
+                        else
+                            settle.restart()
+                    }
 
-                    NumberAnimation { to: 0.2; duration: 1000 }
-                    NumberAnimation { to: 1; duration: 1000 }
+                    NumberAnimation { target: signal; property: "opacity"; to: 0.2; duration: Theme.paced(1000) }
+                    NumberAnimation { target: signal; property: "opacity"; to: 1; duration: Theme.paced(1000) }
                 }
+
+                NumberAnimation { id: settle; target: signal; property: "opacity"; to: 1; duration: Theme.paced(200) }
             }
 
             Label { height: 64; text: "اتصال اینترنت ضعیف است"; bold: true }
