@@ -14,7 +14,13 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: Theme.gap
 
-        Label { text: root.model.text; color: Theme.moon; size: Theme.fontBody + 2; bold: true }
+        Label {
+            text: root.model.text
+            // A download's words stand out from the steps before it.
+            color: root.model.bytes !== "" ? Theme.cyan : Theme.moon
+            size: Theme.fontBody + 2
+            bold: true
+        }
         Label {
             anchors.verticalCenter: parent.verticalCenter
             visible: text !== ""

@@ -21,6 +21,7 @@ QtObject {
     readonly property color felt: "#12503a"
     readonly property color blue: "#3274c9"
     readonly property color moon: "#9cc4ff"
+    readonly property color cyan: "#00ffff"
     readonly property color purple: "#7243b8"
     readonly property color plum: "#53305f"
     readonly property color grey: "#574e5e"
