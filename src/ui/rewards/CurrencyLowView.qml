@@ -30,6 +30,8 @@ Popup {
     }
 
     Item {
+        id: pulsing
+
         Layout.alignment: Qt.AlignHCenter
         implicitWidth: confirm.width
         implicitHeight: confirm.height
@@ -37,13 +39,15 @@ Popup {
         SequentialAnimation on scale {
             running: root.model.open && root.model.shopAvailable
             loops: Animation.Infinite
+            // The next showing starts from rest, not from where this one was cut off.
+            onRunningChanged: if (!running) pulsing.scale = 1
 
-            PauseAnimation { duration: 2000 }
+            PauseAnimation { duration: Theme.paced(2000) }
             SequentialAnimation {
                 loops: 3
 
-                NumberAnimation { to: 1.1; duration: 500; easing.type: Easing.OutCubic }
-                NumberAnimation { to: 1; duration: 500; easing.type: Easing.OutCubic }
+                NumberAnimation { to: 1.1; duration: Theme.paced(500); easing.type: Easing.OutCubic }
+                NumberAnimation { to: 1; duration: Theme.paced(500); easing.type: Easing.OutCubic }
             }
         }
 
