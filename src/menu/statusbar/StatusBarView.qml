@@ -102,11 +102,21 @@ Item {
         width: info.implicitWidth + 2 * Theme.gap
         height: 76
         highlighted: true
-        transformOrigin: Item.Top
-        visible: scale > 0
-        scale: root.model.rechargeInfoOpen ? 1 : 0
+        visible: unfold.yScale > 0
 
-        Behavior on scale { NumberAnimation { duration: Theme.slow; easing.type: Easing.OutBack } }
+        // It unrolls downwards with a spring and rolls up with a backswing before it goes.
+        transform: Scale {
+            id: unfold
+
+            yScale: root.model.rechargeInfoOpen ? 1 : 0
+
+            Behavior on yScale {
+                NumberAnimation {
+                    duration: Theme.slow
+                    easing.type: root.model.rechargeInfoOpen ? Easing.OutBack : Easing.InBack
+                }
+            }
+        }
 
         // The gold figures sit a tenth of their size below the words.
         Row {
