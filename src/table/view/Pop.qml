@@ -9,14 +9,26 @@ Item {
     property int duration: Theme.slow
     // How long it waits before springing in; it goes at once.
     property int delay
+    // Fades in as it springs, and goes by fading alone, at its full size.
+    property bool fades: false
+    readonly property bool faded: fades && !shown && opacity === 0
 
-    visible: shown || scale > 0
+    visible: shown || (fades ? opacity > 0 : scale > 0)
     enabled: shown
-    scale: shown ? 1 : 0
+    opacity: !fades || shown ? 1 : 0
+    scale: shown || (fades && !faded) ? 1 : 0
+
+    Behavior on opacity {
+        enabled: root.fades
+
+        NumberAnimation { duration: root.duration }
+    }
 
     // One animation rather than a state and two transitions: a table has a hundred and fifty of these.
     Behavior on scale {
         id: spring
+
+        enabled: !root.faded
 
         SequentialAnimation {
             PauseAnimation { duration: spring.targetValue > 0 ? root.delay : 0 }
