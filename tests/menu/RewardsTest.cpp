@@ -47,6 +47,10 @@ TEST_F(Rewards, TilesAppearInTurnAndAreCollectedOnceIntoTheCounters)
     account.Gem = 15;
     Receive("UpdateUserData", {Personal(account)});
     Popup().ShowRewards({Reward(u"Coin"_s, u"50"_s), staysPut, Reward(u"Gem"_s, u"5"_s)}, {}, confirm);
+    // Each icon that lands knocks its counter's icon.
+    QMap<const Counter*, int> knocks;
+    for (const Counter* counter : {Status().Coin(), Status().Gem(), Status().Life()})
+        QObject::connect(counter, &Counter::touched, menu, [&knocks, counter] { ++knocks[counter]; });
     EXPECT_EQ(Popup().Title(), u"جایزه های شما"_s);
     clock.Advance(599ms);
     EXPECT_EQ(Popup().ShownCount(), 2);
@@ -71,6 +75,9 @@ TEST_F(Rewards, TilesAppearInTurnAndAreCollectedOnceIntoTheCounters)
     EXPECT_EQ(sounds.count(DataSound::BurstReward), 1);
     EXPECT_EQ(sounds.count(DataSound::CollectCoin), 20);
     EXPECT_EQ(sounds.count(DataSound::ButtonClose), 0);
+    EXPECT_EQ(knocks.value(Status().Coin()), 10);
+    EXPECT_EQ(knocks.value(Status().Gem()), 10);
+    EXPECT_EQ(knocks.value(Status().Life()), 0);
 }
 
 TEST_F(Rewards, ACounterThatShowsTheAccountAlreadyIsNotCountedPastIt)

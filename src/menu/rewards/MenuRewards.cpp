@@ -19,6 +19,10 @@ MenuRewards::MenuRewards(UIController& hub)
             status.OnLayers(true);
     });
     connect(&m_bursts, &RewardBursts::reached, &status, &StatusBar::Arrived);
+    connect(&m_bursts, &RewardBursts::touched, this, [&status](const QString& type) {
+        if (Counter* counter = status.CounterOf(type))
+            counter->Touch();
+    });
     connect(&m_bursts, &RewardBursts::landed, this, [&status] { status.OnLayers(false); });
     connect(&status, &StatusBar::energyRecharged, this, &MenuRewards::FlyRechargedEnergy);
 

@@ -24,6 +24,9 @@ public:
     /// Stops at the ends of an int.
     void CountBy(qint64 amount, Clock::Duration duration);
 
+    /// An icon flying to it has arrived: the view pulses its icon.
+    void Touch() { emit touched(); }
+
     int Value() const { return m_value; }
     int Target() const { return m_target; }
     bool IsCounting() const { return m_counting; }
@@ -33,6 +36,7 @@ public:
 signals:
     void changed();
     void positionChanged();
+    void touched();
 
 private:
     Task<> Count(int from, Clock::Duration duration);

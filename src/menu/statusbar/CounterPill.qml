@@ -45,10 +45,42 @@ ButtonBase {
         anchors { left: parent.left; verticalCenter: parent.verticalCenter }
         currency: root.currency
         size: 80
+
+        // Each icon that flies in knocks it up again.
+        SequentialAnimation {
+            id: knock
+
+            PropertyAction { target: icon; property: "scale"; value: 1 }
+            NumberAnimation {
+                target: icon; property: "scale"; to: 1.2; duration: Theme.paced(100); easing.type: Easing.InOutQuad
+            }
+            NumberAnimation {
+                target: icon; property: "scale"; to: 1; duration: Theme.paced(100); easing.type: Easing.InOutQuad
+            }
+        }
+        Connections {
+            target: root.counter
+
+            function onTouched() { knock.restart() }
+        }
     }
 
     Item {
+        id: figure
+
+        readonly property bool counting: root.counter.counting
+
         anchors { left: icon.right; right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+        onCountingChanged: {
+            if (counting) {
+                settle.stop()
+                throb.restart()
+            } else {
+                throb.stop()
+                settle.restart()
+            }
+        }
+        Component.onCompleted: if (counting) throb.start()
 
         Row {
             anchors.centerIn: parent
@@ -66,13 +98,24 @@ ButtonBase {
             }
         }
 
-        SequentialAnimation on scale {
-            running: root.counter.counting
-            loops: Animation.Infinite
-            alwaysRunToEnd: true
+        // The figure throbs for as long as it counts, and settles once it has.
+        SequentialAnimation {
+            id: throb
 
-            NumberAnimation { from: 1; to: root.pulse; duration: 100; easing.type: Easing.InOutQuad }
-            NumberAnimation { to: 1; duration: 100; easing.type: Easing.InOutQuad }
+            loops: Animation.Infinite
+
+            NumberAnimation {
+                target: figure; property: "scale"; from: 1; to: root.pulse
+                duration: Theme.paced(200); easing.type: Easing.InOutQuad
+            }
+            NumberAnimation {
+                target: figure; property: "scale"; to: 1; duration: Theme.paced(200); easing.type: Easing.InOutQuad
+            }
+        }
+        NumberAnimation {
+            id: settle
+
+            target: figure; property: "scale"; to: 1; duration: Theme.paced(100); easing.type: Easing.InOutQuad
         }
     }
 }

@@ -18,8 +18,6 @@ constexpr QRgb kBrown = 0xB8793F;
 constexpr QRgb kRed = 0xFF5560;
 
 constexpr int kMostParticles = 20;
-/// How long an icon pulses on its target.
-constexpr int kPulseMs = 200;
 
 struct Emitter
 {
@@ -148,8 +146,9 @@ void RewardBursts::Launch(QPointF origin, const Classes::OverallRewards& line, i
         m_settledAt = std::max(m_settledAt, clock.Elapsed() + due);
 
         ++m_inAir;
-        clock.After(m_arrivals, due, [this] {
+        clock.After(m_arrivals, due, [this, type] {
             m_layers.Sound().PlaySound(DataSound::CollectCoin);
+            emit touched(type);
             if (--m_inAir == 0)
                 emit landed();
         });
@@ -162,7 +161,7 @@ void RewardBursts::Launch(QPointF origin, const Classes::OverallRewards& line, i
 
 Task<> RewardBursts::Animate()
 {
-    const int end = std::ranges::max(m_particles, {}, &RewardParticle::arrival).arrival + kPulseMs;
+    const int end = std::ranges::max(m_particles, {}, &RewardParticle::arrival).arrival;
     while (Now() < end) {
         emit ticked();
         co_await m_layers.Time().Wait(16ms);

@@ -77,6 +77,8 @@ signals:
     void launched(const QString& type, int value);
     /// The first icon of a line is there: its counter is to rise by `value` over `duration`.
     void reached(const QString& type, int value, std::chrono::milliseconds duration);
+    /// An icon is there, at the place that keeps `type`.
+    void touched(const QString& type);
     /// The last icon in the air is there.
     void landed();
     void particlesChanged();

@@ -16,11 +16,10 @@ Item {
             id: flier
 
             required property rewardParticle modelData
-            // Runs from 0 to 1 while the icon pulses on its target.
-            readonly property real pulse: Math.max(0, (root.model.now - modelData.arrival) / 200)
             readonly property point at: modelData.At(root.model.now)
 
-            visible: root.model.now >= modelData.departure && pulse < 1
+            // Gone as it lands: the place that keeps it pulses.
+            visible: root.model.now >= modelData.departure && root.model.now < modelData.arrival
 
             Repeater {
                 model: 5
@@ -44,7 +43,6 @@ Item {
                 width: 76
                 height: 76
                 source: flier.modelData.picture
-                scale: 1 + 0.2 * Math.sin(Math.PI * flier.pulse)
             }
         }
     }
