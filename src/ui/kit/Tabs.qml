@@ -11,6 +11,9 @@ Card {
     property var titles: []
     property int current: 0
     property var locked: []
+    // How the marker slides to a new tab.
+    property int markerDuration: Theme.normal
+    property int markerEasing: Easing.OutCubic
 
     signal picked(int index)
 
@@ -29,8 +32,8 @@ Card {
         radius: Theme.radius - 5
         tone: Theme.red
 
-        Behavior on x { NumberAnimation { duration: Theme.normal; easing.type: Easing.OutCubic } }
-        Behavior on width { NumberAnimation { duration: Theme.normal; easing.type: Easing.OutCubic } }
+        Behavior on x { NumberAnimation { duration: root.markerDuration; easing.type: root.markerEasing } }
+        Behavior on width { NumberAnimation { duration: root.markerDuration; easing.type: root.markerEasing } }
     }
 
     RowLayout {

@@ -47,6 +47,8 @@ Item {
             width: root.size * 0.62
             height: width
             source: root.picture
+            // Not received for want of room: the icon is greyed, the tile stays as it is.
+            tint: root.full ? "#747474" : "white"
         }
 
         Label {
@@ -59,13 +61,6 @@ Item {
             centered: true
             style: Text.Outline
             styleColor: Theme.night
-        }
-
-        RoundRect {
-            anchors { fill: parent; margins: root.size * 0.005 }
-            visible: root.full
-            radius: root.size * 0.15
-            color: Theme.alpha(Qt.darker(Theme.grey), 0.85)
         }
 
         Chip {
