@@ -1,3 +1,4 @@
+#include "core/Dates.h"
 #include "menu/shell/UIController.h"
 #include "menu/shop/PanelShop.h"
 #include "menu/statusbar/StatusBar.h"
@@ -69,6 +70,21 @@ TEST_F(ShopJourney, ANewcomerClaimsHisDayAndTheGiftAndBuysGems)
     gamer.WaitUntilGone(u"rewards"_s);
     gamer.WaitForText(u"جایزه روز بعد"_s);
     ExpectCountersTrue(gamer, "the weekly day");
+
+    // Three days on, the fourth day's tag hangs below it, clear of its claim and its words, and the days taken
+    // are dimmed, the seventh faded.
+    const QString dayAgo = Dates::Format(clock.Now().addSecs(-25 * 3600));
+    for (Classes::URewardWeek& day : PeerOf(gamer).User().URewardWeek) {
+        if (day.DayNumber <= 3)
+            day.ReceivedData = dayAgo;
+    }
+    gamer.Tap(u"shop.close"_s);
+    gamer.WaitUntilGone(u"shop"_s);
+    gamer.Tap(u"home.shop"_s);
+    gamer.WaitFor(u"shop.dayClaim.4"_s);
+    gamer.Pass(1s);
+    gamer.ExpectClear(u"shop.tag.4"_s, {u"shop.dayClaim.4"_s, u"shop.dayLabel.4"_s, u"shop.dayTitle.4"_s});
+    gamer.Shot(u"shop-weekly-fourth-day"_s);
 
     gamer.Tap(u"shop.buy.s0"_s);
     Collect(gamer);

@@ -1,3 +1,4 @@
+#include "audio/Audio.h"
 #include "core/Dates.h"
 #include "menu/shop/PanelShop.h"
 #include "menu/shop/ShopText.h"
@@ -157,6 +158,15 @@ TEST_F(Shop, OpensOnItsTabWithTheBannersOnShowAndMoneyPricesUnbuyable)
     clock.Advance(PanelShop::kBannerPeriod);
     EXPECT_EQ(Panel().BannerIndex(), 1);
     EXPECT_FALSE(Panel().BannerDeadline()->IsRunning());
+
+    // A second tap on the next button while the banners cross over asks for nothing more.
+    clock.Advance(PanelShop::kBannerFade);
+    Panel().NextBanner();
+    Panel().NextBanner();
+    EXPECT_EQ(Panel().BannerIndex(), 2);
+    clock.Advance(PanelShop::kBannerFade);
+    Panel().NextBanner();
+    EXPECT_EQ(Panel().BannerIndex(), 0);
 }
 
 TEST_F(Shop, GemsAreSpentOnASecondWordCoinsAtOnceAndTooFewAreToldInTheShop)
@@ -699,6 +709,34 @@ TEST_F(Shop, AQuickReturnKeepsTheItemsAndALaterOneBuildsThemAgain)
     EXPECT_TRUE(Panel().IsLoading());
     clock.Advance(1s);
     EXPECT_EQ(Panel().CoinPacks().size(), 1);
+}
+
+TEST_F(Shop, APlayersTabTapClicksAndTheTabsWaitForThePagesToCrossOver)
+{
+    Open();
+    QStringList sounds;
+    QObject::connect(&services.audio.mixer, &Mixer::started, &Panel(),
+                     [&](auto, const QString& name) { sounds << name; });
+    TabState& tabs = *Panel().Tabs();
+    tabs.Pick(PanelShop::Gems);
+    EXPECT_EQ(tabs.Current(), PanelShop::Gems);
+    EXPECT_EQ(sounds.count(DataSound::ButtonClick), 1);
+
+    // While the pages cross over, no tab is taken, the one on show neither.
+    clock.Advance(PanelShop::kTabSwitch - 1ms);
+    tabs.Pick(PanelShop::Coins);
+    tabs.Pick(PanelShop::Gems);
+    EXPECT_EQ(tabs.Current(), PanelShop::Gems);
+    clock.Advance(1ms);
+    tabs.Pick(PanelShop::Coins);
+    EXPECT_EQ(tabs.Current(), PanelShop::Coins);
+    EXPECT_EQ(sounds.count(DataSound::ButtonClick), 2);
+
+    // A switch that the shop makes itself is silent.
+    clock.Advance(1s);
+    Answer(u"GemLow"_s);
+    EXPECT_EQ(tabs.Current(), PanelShop::Gems);
+    EXPECT_EQ(sounds.count(DataSound::ButtonClick), 2);
 }
 
 TEST_F(Shop, PurchasesAndShortBalancesReachTheAnalytics)

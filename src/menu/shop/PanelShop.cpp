@@ -141,7 +141,14 @@ PanelShop::PanelShop(UIController& hub, Purchase& purchase, MenuRewards& rewards
     DismissGrowing();
     hub.RegisterWith(
         MenuScreen::Shop, [this](const QVariant& tab) { OpenPanel(tab.toInt()); }, this);
-    m_tabs.veto = [this](int) { return m_loading; };
+    m_tabs.veto = [this](int) { return m_loading || m_services.clock.Elapsed() < m_switchEnds; };
+    connect(&m_tabs, &TabState::picked, this, [this] { m_services.sounds.PlaySound(DataSound::ButtonClick); });
+    connect(&m_tabs, &TabState::changed, this, [this] {
+        if (m_tabs.Current() == m_shownTab)
+            return;
+        m_shownTab = m_tabs.Current();
+        m_switchEnds = m_services.clock.Elapsed() + kTabSwitch;
+    });
     connect(&m_request, &PendingRequest::pendingChanged, this, &PanelShop::changed);
     connect(&m_request, &PendingRequest::abandoned, this, [this] { Release(true); });
     connect(&m_gift, &VideoGift::changed, this, &PanelShop::changed);
@@ -268,7 +275,7 @@ Task<> PanelShop::Carousel()
 
 void PanelShop::NextBanner()
 {
-    if (m_banners.size() < 2)
+    if (m_banners.size() < 2 || m_services.clock.Elapsed() < m_bannerFadeEnds)
         return;
     m_services.sounds.PlaySound(DataSound::ButtonClick);
     ShowBanner((m_bannerIndex + 1) % int(m_banners.size()));
@@ -293,7 +300,9 @@ void PanelShop::OpenLegacyLists()
 
 void PanelShop::ShowBanner(int index)
 {
-    m_bannerIndex = std::clamp(index, 0, std::max(0, int(m_banners.size()) - 1));
+    const int shown = std::clamp(index, 0, std::max(0, int(m_banners.size()) - 1));
+    if (std::exchange(m_bannerIndex, shown) != shown)
+        m_bannerFadeEnds = m_services.clock.Elapsed() + kBannerFade;
     const Classes::SupplyBanners* banner = m_banners.isEmpty() ? nullptr : &m_banners.at(m_bannerIndex);
     if (banner && banner->Expiry && !banner->Purchased)
         m_bannerDeadline.RunUntil(Dates::Parse(banner->ExpireDate));

@@ -55,6 +55,10 @@ public:
     static constexpr std::chrono::seconds kBannerPeriod{15};
     /// How long the built items outlive a close.
     static constexpr std::chrono::seconds kKeep{10};
+    /// The pages' cross-fade, during which the tabs take no taps.
+    static constexpr std::chrono::milliseconds kTabSwitch{200};
+    /// The banners' cross-fade, during which the next banner is not asked for again.
+    static constexpr std::chrono::milliseconds kBannerFade{500};
 
     /// A banner's reward tiles, each {reward, picture}: its champion and theme first, by name, then its rewards.
     static QVariantList BannerRewards(const Classes::SupplyBanners& banner);
@@ -140,10 +144,13 @@ private:
     MenuRewards& m_rewards;
     PanelTreasureUnlock& m_chests;
     TabState m_tabs{4, this};
+    int m_shownTab = Special;
+    Clock::Duration m_switchEnds{};
     bool m_loading = false;
     Classes::UserShopData m_shop;
     QList<Classes::SupplyBanners> m_banners;
     int m_bannerIndex = 0;
+    Clock::Duration m_bannerFadeEnds{};
     Deadline m_bannerDeadline;
     /// The product of the request in flight.
     std::optional<Classes::PurchasedProductData> m_underPurchase;

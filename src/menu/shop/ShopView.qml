@@ -1,6 +1,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Particles
+import Vuskhold.Assets
 import Vuskhold.Menu
 import Vuskhold.Ui
 
@@ -9,8 +11,6 @@ Panel {
 
     required property PanelShop model
     readonly property bool idle: root.model.busyId === ""
-    readonly property var noItem: ({ id: "", type: "", currency: "", price: "", caption: "", buyable: false,
-                                     soldOut: false, free: false })
 
     objectName: "shop"
     manager: model
@@ -35,6 +35,8 @@ Panel {
             titles: ["ویژه", "الماس", "سکه", "انرژی"]
             current: root.model.tabs.current
             locked: root.model.tabs.locked
+            markerDuration: Theme.paced(200)
+            markerEasing: Easing.InOutCubic
             onPicked: index => root.model.tabs.Pick(index)
         }
         WalletView {
@@ -43,6 +45,71 @@ Panel {
             model: root.model.status
             stage: root
             currencies: ["Life", "Gem", "Coin"]
+        }
+    }
+
+    // The gift floats up, hovers, and drops back, then plays the same backwards, for as long as it can be had.
+    component GiftFloat: SequentialAnimation {
+        id: drift
+
+        required property Translate target
+
+        loops: Animation.Infinite
+        onRunningChanged: if (!running) drift.target.y = 0
+
+        NumberAnimation {
+            target: drift.target; property: "y"; from: 0; to: -15; duration: Theme.paced(2000)
+            easing.type: Easing.OutBack
+        }
+        NumberAnimation { target: drift.target; property: "y"; to: -6; duration: Theme.paced(2000) }
+        NumberAnimation { target: drift.target; property: "y"; to: -15; duration: Theme.paced(2000) }
+        NumberAnimation { target: drift.target; property: "y"; to: -6; duration: Theme.paced(2000) }
+        NumberAnimation { target: drift.target; property: "y"; to: -15; duration: Theme.paced(2000) }
+        NumberAnimation {
+            target: drift.target; property: "y"; to: 0; duration: Theme.paced(1000); easing.type: Easing.OutBack
+        }
+        NumberAnimation {
+            target: drift.target; property: "y"; to: -15; duration: Theme.paced(1000); easing.type: Easing.InBack
+        }
+        NumberAnimation { target: drift.target; property: "y"; to: -6; duration: Theme.paced(2000) }
+        NumberAnimation { target: drift.target; property: "y"; to: -15; duration: Theme.paced(2000) }
+        NumberAnimation { target: drift.target; property: "y"; to: -6; duration: Theme.paced(2000) }
+        NumberAnimation { target: drift.target; property: "y"; to: -15; duration: Theme.paced(2000) }
+        NumberAnimation {
+            target: drift.target; property: "y"; to: 0; duration: Theme.paced(2000); easing.type: Easing.InBack
+        }
+    }
+
+    // Coins that rise and fade while `playing`; those in the air finish their flight once it stops.
+    component CoinShower: Item {
+        id: shower
+
+        property bool playing: false
+        property bool lingering: false
+
+        onPlayingChanged: if (!playing) { lingering = true; linger.restart() }
+
+        Timer { id: linger; interval: Theme.paced(5000); onTriggered: shower.lingering = false }
+
+        ParticleSystem { id: coins; running: shower.visible && (shower.playing || shower.lingering) }
+
+        ImageParticle {
+            system: coins
+            source: Art.RewardIcon("Coin")
+            rotationVariation: 30
+        }
+
+        Emitter {
+            anchors.fill: parent
+            system: coins
+            enabled: shower.playing
+            emitRate: 3
+            lifeSpan: Theme.paced(1600)
+            lifeSpanVariation: Theme.paced(300)
+            size: 26
+            sizeVariation: 8
+            endSize: 10
+            velocity: PointDirection { y: -70; xVariation: 25; yVariation: 20 }
         }
     }
 
@@ -139,8 +206,15 @@ Panel {
     component PackPage: Item {
         id: page
 
+        required property int tab
         required property var packs
         required property string icon
+
+        anchors.fill: parent
+        opacity: pages.entered && pages.current === tab ? 1 : 0
+        visible: opacity > 0
+
+        Behavior on opacity { NumberAnimation { duration: pages.fade } }
 
         RowLayout {
             anchors.centerIn: parent
@@ -167,17 +241,30 @@ Panel {
         visible: root.model.loading
     }
 
-    StackLayout {
+    // The pages cross over as the tabs change; the first comes in more slowly as the shop opens.
+    Item {
+        id: pages
+
+        readonly property int current: root.model.tabs.current
+        readonly property bool entered: root.raised && !root.model.loading
+        property bool switched: false
+        readonly property int fade: Theme.paced(switched || current !== 0 ? 200 : 500)
+
         anchors.fill: parent
         visible: !root.model.loading
-        currentIndex: root.model.tabs.current
+        onCurrentChanged: switched = true
 
         // Banners, supplies and the weekly reward.
         Flickable {
             objectName: "shop.special"
+            anchors.fill: parent
+            opacity: pages.entered && pages.current === 0 ? 1 : 0
+            visible: opacity > 0
             contentHeight: special.implicitHeight
             clip: true
             boundsBehavior: Flickable.StopAtBounds
+
+            Behavior on opacity { NumberAnimation { duration: pages.fade } }
 
             ColumnLayout {
                 id: special
@@ -185,134 +272,214 @@ Panel {
                 width: parent.width
                 spacing: Theme.gap
 
-                Card {
-                    id: banner
+                // The banners cross-fade, one on show at a time, and the dots below say which it is.
+                Item {
+                    id: banners
 
-                    readonly property var item: root.model.banners.length > 0
-                                                ? root.model.banners[Math.min(root.model.bannerIndex,
-                                                                              root.model.banners.length - 1)]
-                                                : null
-
-                    objectName: "shop.banner"
                     Layout.fillWidth: true
                     Layout.preferredHeight: 270
-                    visible: item !== null
-                    highlighted: true
-                    border.color: item && item.colors.frame ? item.colors.frame : Theme.gold
+                    visible: root.model.banners.length > 0
 
-                    // The server's shadow and effect light the banner from behind and below.
-                    Halo {
-                        objectName: "shop.banner.shadow"
-                        visible: banner.item !== null && banner.item.colors.shadow !== ""
-                        color: banner.item ? banner.item.colors.shadow : "transparent"
-                        drop: 12
-                    }
-                    Glow {
-                        objectName: "shop.banner.effect"
-                        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-                        height: parent.height / 2
-                        visible: banner.item !== null && banner.item.colors.effect !== ""
-                        color: banner.item ? banner.item.colors.effect : "transparent"
-                    }
+                    Repeater {
+                        model: root.model.banners
 
-                    RowLayout {
-                        anchors {
-                            fill: parent
-                            leftMargin: Theme.gap
-                            rightMargin: Theme.gap
-                            topMargin: Theme.gapSmall
-                            bottomMargin: Theme.gapSmall
-                        }
-                        spacing: Theme.gapLarge
+                        delegate: Card {
+                            id: banner
 
-                        ColumnLayout {
-                            Layout.preferredWidth: 700
-                            Layout.fillHeight: true
-                            spacing: Theme.gapSmall
+                            required property var modelData
+                            required property int index
+                            readonly property var item: modelData
+                            readonly property bool onShow: index === Math.min(root.model.bannerIndex,
+                                                                              root.model.banners.length - 1)
+
+                            objectName: onShow ? "shop.banner" : "shop.banner.leaving." + index
+                            anchors.fill: parent
+                            opacity: onShow ? 1 : 0
+                            visible: opacity > 0
+                            highlighted: true
+                            border.color: item.colors.frame ? item.colors.frame : Theme.gold
+
+                            Behavior on opacity { NumberAnimation { duration: Theme.paced(500) } }
+
+                            // The server's shadow and effect light the banner from behind and below.
+                            Halo {
+                                objectName: banner.objectName + ".shadow"
+                                visible: banner.item.colors.shadow !== ""
+                                color: banner.item.colors.shadow !== "" ? banner.item.colors.shadow : "transparent"
+                                drop: 12
+                            }
+                            Glow {
+                                objectName: banner.objectName + ".effect"
+                                anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                                height: parent.height / 2
+                                visible: banner.item.colors.effect !== ""
+                                color: banner.item.colors.effect !== "" ? banner.item.colors.effect : "transparent"
+                            }
 
                             RowLayout {
-                                spacing: Theme.gap
-
-                                Title {
-                                    text: banner.item ? banner.item.record.SupplyNameFa : ""
+                                anchors {
+                                    fill: parent
+                                    leftMargin: Theme.gap
+                                    rightMargin: Theme.gap
+                                    topMargin: Theme.gapSmall
+                                    bottomMargin: Theme.gapSmall
                                 }
-                                Chip {
-                                    objectName: "shop.banner.badge"
-                                    visible: text !== ""
-                                    text: banner.item ? banner.item.record.BadgeText : ""
-                                    tone: Theme.red
+                                spacing: Theme.gapLarge
+
+                                ColumnLayout {
+                                    Layout.preferredWidth: 700
+                                    Layout.fillHeight: true
+                                    spacing: Theme.gapSmall
+
+                                    RowLayout {
+                                        spacing: Theme.gap
+
+                                        Title {
+                                            text: banner.item.record.SupplyNameFa
+                                        }
+                                        Chip {
+                                            objectName: banner.objectName + ".badge"
+                                            visible: text !== ""
+                                            text: banner.item.record.BadgeText
+                                            tone: Theme.red
+                                        }
+                                        Item { Layout.fillWidth: true }
+                                    }
+                                    Label {
+                                        Layout.fillWidth: true
+                                        visible: text !== ""
+                                        text: banner.item.record.LabelText
+                                        color: Theme.textMuted
+                                    }
+                                    Item { Layout.fillHeight: true }
+                                    RowLayout {
+                                        spacing: Theme.gap
+
+                                        PriceFor {
+                                            visible: banner.item.priced
+                                            item: banner.item
+                                        }
+                                        Icon {
+                                            visible: expiry.visible
+                                            name: "hourglass"
+                                            size: 44
+                                            color: Theme.gold
+                                        }
+                                        RichLabel {
+                                            id: expiry
+
+                                            objectName: banner.objectName + ".expiry"
+                                            // The time left is the banner's on show.
+                                            visible: banner.onShow && banner.item.timed && !banner.item.soldOut
+                                            markup: root.model.bannerExpiry
+                                            wrapMode: Text.NoWrap
+                                            color: banner.item.ended ? Theme.textMuted : Theme.gold
+                                        }
+                                    }
                                 }
-                                Item { Layout.fillWidth: true }
-                            }
-                            Label {
-                                Layout.fillWidth: true
-                                visible: text !== ""
-                                text: banner.item ? banner.item.record.LabelText : ""
-                                color: Theme.textMuted
-                            }
-                            Item { Layout.fillHeight: true }
-                            RowLayout {
-                                spacing: Theme.gap
 
-                                PriceFor {
-                                    visible: banner.item !== null && banner.item.priced
-                                    item: banner.item ?? root.noItem
-                                }
-                                Icon {
-                                    visible: expiry.visible
-                                    name: "hourglass"
-                                    size: 44
-                                    color: Theme.gold
-                                }
-                                RichLabel {
-                                    id: expiry
-
-                                    objectName: "shop.banner.expiry"
-                                    visible: banner.item !== null && banner.item.timed && !banner.item.soldOut
-                                    markup: root.model.bannerExpiry
-                                    wrapMode: Text.NoWrap
-                                    color: banner.item !== null && banner.item.ended ? Theme.textMuted : Theme.gold
-                                }
-                            }
-                        }
-
-                        Row {
-                            Layout.fillWidth: true
-                            Layout.alignment: Qt.AlignVCenter
-                            spacing: Theme.gap
-
-                            Repeater {
-                                model: banner.item ? banner.item.rewards : []
-                                delegate: Row {
-                                    id: tile
-
-                                    required property var modelData
-                                    required property int index
-
+                                Row {
+                                    Layout.fillWidth: true
+                                    Layout.alignment: Qt.AlignVCenter
                                     spacing: Theme.gap
 
-                                    Label {
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        visible: tile.index > 0
-                                        text: "+"
-                                        size: Theme.fontLarge
-                                        bold: true
-                                        color: Theme.gold
+                                    Repeater {
+                                        model: banner.item.rewards
+                                        delegate: Row {
+                                            id: tile
+
+                                            required property var modelData
+                                            required property int index
+
+                                            spacing: Theme.gap
+
+                                            Label {
+                                                anchors.verticalCenter: parent.verticalCenter
+                                                visible: tile.index > 0
+                                                text: "+"
+                                                size: Theme.fontLarge
+                                                bold: true
+                                                color: Theme.gold
+                                            }
+                                            RewardItem {
+                                                reward: tile.modelData.reward
+                                                picture: tile.modelData.picture
+                                                size: 160
+                                            }
+                                        }
                                     }
-                                    RewardItem {
-                                        reward: tile.modelData.reward
-                                        picture: tile.modelData.picture
-                                        size: 160
-                                    }
+                                }
+
+                                // The room of the button that lies over every banner.
+                                Item {
+                                    Layout.preferredWidth: next.width
+                                    visible: next.visible
+                                }
+                            }
+                        }
+                    }
+
+                    IconButton {
+                        id: next
+
+                        objectName: "shop.nextBanner"
+                        anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
+                        visible: root.model.banners.length > 1
+                        iconName: "forward"
+                        onClicked: root.model.NextBanner()
+                    }
+
+                    RoundRect {
+                        objectName: "shop.bannerDots"
+                        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.bottom }
+                        width: dots.width + 24
+                        height: 34
+                        radius: height / 2
+                        visible: root.model.banners.length > 1
+                        color: Theme.alpha(Theme.night, 0.85)
+
+                        Row {
+                            id: dots
+
+                            anchors.centerIn: parent
+                            spacing: 14
+
+                            Repeater {
+                                id: dotRepeater
+
+                                model: root.model.banners.length
+
+                                RoundRect {
+                                    width: 16
+                                    height: 16
+                                    radius: 8
+                                    color: Theme.alpha(Theme.text, 0.3)
                                 }
                             }
                         }
 
-                        IconButton {
-                            objectName: "shop.nextBanner"
-                            visible: root.model.banners.length > 1
-                            iconName: "forward"
-                            onClicked: root.model.NextBanner()
+                        // Slides to the dot of the banner on show.
+                        RoundRect {
+                            id: marker
+
+                            readonly property int index: root.model.bannerIndex
+                            readonly property Item dot: dotRepeater.count > index ? dotRepeater.itemAt(index) : null
+                            property bool following: false
+
+                            objectName: "shop.bannerMarker"
+                            x: dot ? dots.x + dot.x - 3 : 0
+                            y: dots.y - 3
+                            width: 22
+                            height: 22
+                            radius: 11
+                            visible: dot !== null
+                            color: Theme.gold
+                            onIndexChanged: following = true
+
+                            Behavior on x {
+                                enabled: marker.following
+                                NumberAnimation { duration: Theme.paced(200); easing.type: Easing.InOutCubic }
+                            }
                         }
                     }
                 }
@@ -369,10 +536,30 @@ Panel {
                                     Layout.alignment: Qt.AlignHCenter
                                     spacing: Theme.gapSmall
 
-                                    Emblem {
-                                        iconName: supply.modelData.free ? "present" : "locked-chest"
-                                        tone: supply.modelData.free ? Theme.green : Theme.plum
-                                        size: 64
+                                    Item {
+                                        implicitWidth: 64
+                                        implicitHeight: 64
+
+                                        // Coins rise from the gift while it can still be had.
+                                        CoinShower {
+                                            anchors.centerIn: parent
+                                            width: 120
+                                            height: 40
+                                            visible: supply.modelData.free
+                                            playing: supply.modelData.free && !supply.modelData.soldOut
+                                        }
+                                        Emblem {
+                                            objectName: "shop.picture." + supply.modelData.id
+                                            iconName: supply.modelData.free ? "present" : "locked-chest"
+                                            tone: supply.modelData.free ? Theme.green : Theme.plum
+                                            size: 64
+                                            transform: Translate { id: lift }
+
+                                            GiftFloat {
+                                                target: lift
+                                                running: supply.modelData.free && !supply.modelData.soldOut
+                                            }
+                                        }
                                     }
                                     RichLabel {
                                         objectName: "shop.limit." + supply.modelData.id
@@ -432,35 +619,56 @@ Panel {
 
                     Repeater {
                         model: root.model.week.days
-                        delegate: Card {
+                        delegate: Item {
                             id: day
 
                             required property var modelData
                             readonly property int dayState: modelData.state
+                            readonly property bool received: dayState === WeeklyDays.Received
+                            readonly property bool big: modelData.day >= 7
+                            // Claimed: faded on the big seventh day, dimmed into the tile on the others.
+                            readonly property color ink: !received ? Theme.text
+                                                         : big ? Theme.alpha(Theme.text, 0.43) : "#243950"
 
                             objectName: "shop.day." + modelData.day
-                            width: modelData.day >= 7 ? 300 : 200
+                            width: big ? 300 : 200
                             height: 220
-                            // The seventh day is big enough without the light.
-                            highlighted: dayState === WeeklyDays.Today && modelData.day < 7
-                            sunken: dayState === WeeklyDays.Received
                             z: tag.visible ? 1 : 0
 
+                            Card {
+                                objectName: day.objectName + ".tile"
+                                anchors.fill: parent
+                                opacity: day.received && day.big ? 0.88 : 1
+                                // The seventh day is big enough without the light.
+                                highlighted: day.dayState === WeeklyDays.Today && !day.big
+                                sunken: day.received
+                            }
+
+                            // Clear of the tags, which straddle the top edge on the first days and the seventh,
+                            // and the bottom edge on the days between.
                             ColumnLayout {
-                                anchors { fill: parent; margins: Theme.gapSmall }
+                                anchors {
+                                    fill: parent
+                                    margins: Theme.gapSmall
+                                    topMargin: day.modelData.tagBelow ? Theme.gapSmall : 20
+                                    bottomMargin: day.modelData.tagBelow ? 20 : Theme.gapSmall
+                                }
+                                spacing: 2
 
                                 Label {
+                                    objectName: "shop.dayTitle." + day.modelData.day
                                     Layout.fillWidth: true
                                     text: day.modelData.title
                                     bold: true
                                     centered: true
                                     fontSizeMode: Text.HorizontalFit
+                                    color: day.ink
                                 }
                                 Row {
                                     Layout.alignment: Qt.AlignHCenter
                                     spacing: Theme.gapSmall
                                     visible: day.dayState !== WeeklyDays.Unlisted
-                                    opacity: day.dayState === WeeklyDays.Received ? 0.43 : 1
+                                    opacity: day.received ? 0.43 : 1
 
                                     CurrencyIcon {
                                         currency: day.modelData.record.RewardType
@@ -477,9 +685,7 @@ Panel {
                                     centered: true
                                     fontSizeMode: Text.HorizontalFit
                                     minimumPixelSize: Theme.fontTiny
-                                    // Claimed: faded on the big seventh day, dimmed into the tile on the others.
-                                    color: day.dayState !== WeeklyDays.Received ? Theme.text
-                                           : day.modelData.day >= 7 ? Theme.alpha(Theme.text, 0.43) : "#243950"
+                                    color: day.ink
                                 }
                                 Spinner {
                                     Layout.alignment: Qt.AlignHCenter
@@ -487,15 +693,18 @@ Panel {
                                 }
                                 Item { Layout.fillHeight: true }
                                 Chip {
+                                    objectName: "shop.dayClaim." + day.modelData.day
                                     Layout.alignment: Qt.AlignHCenter
+                                    implicitHeight: 42
                                     visible: day.dayState === WeeklyDays.Today
                                     text: "دریافت"
                                     tone: Theme.green
                                 }
                                 Label {
                                     Layout.fillWidth: true
-                                    visible: day.dayState === WeeklyDays.Received
+                                    visible: day.received
                                     text: "دریافت شد"
+                                    size: Theme.fontSmall
                                     color: Theme.textMuted
                                     centered: true
                                 }
@@ -510,14 +719,16 @@ Panel {
                                 onClicked: root.model.week.Claim(day.modelData.day)
                             }
 
+                            // Hangs over the edge and bounces away from the tile, never over its words.
                             Chip {
                                 id: tag
 
-                                readonly property real rest: day.modelData.tagBelow ? day.height - height / 4
-                                                                                   : -height * 3 / 4
+                                readonly property real rest: day.modelData.tagBelow ? day.height - 12 : 12 - height
+                                readonly property real reach: day.modelData.tagBelow ? 8 : -8
 
                                 objectName: "shop.tag." + day.modelData.day
                                 anchors.horizontalCenter: parent.horizontalCenter
+                                implicitHeight: 42
                                 visible: day.modelData.tag !== ""
                                 text: day.modelData.tag
                                 tone: day.dayState === WeeklyDays.Today ? Theme.green : Theme.gold
@@ -528,14 +739,10 @@ Panel {
                                     loops: Animation.Infinite
 
                                     NumberAnimation {
-                                        from: tag.rest
-                                        to: tag.rest + (day.modelData.tagBelow ? -8 : 8)
-                                        duration: 1000
+                                        from: tag.rest; to: tag.rest + tag.reach; duration: Theme.paced(1000)
                                     }
                                     NumberAnimation {
-                                        from: tag.rest + (day.modelData.tagBelow ? -8 : 8)
-                                        to: tag.rest
-                                        duration: 1000
+                                        from: tag.rest + tag.reach; to: tag.rest; duration: Theme.paced(1000)
                                     }
                                 }
                             }
@@ -545,8 +752,8 @@ Panel {
             }
         }
 
-        PackPage { packs: root.model.gemPacks; icon: "Gem" }
-        PackPage { packs: root.model.coinPacks; icon: "Coin" }
-        PackPage { packs: root.model.lifePacks; icon: "Life" }
+        PackPage { tab: 1; packs: root.model.gemPacks; icon: "Gem" }
+        PackPage { tab: 2; packs: root.model.coinPacks; icon: "Coin" }
+        PackPage { tab: 3; packs: root.model.lifePacks; icon: "Life" }
     }
 }
