@@ -138,13 +138,22 @@ Panel {
                         color: Theme.success
                     }
                     Icon {
+                        id: giftIcon
+
                         objectName: row.objectName + ".gift"
                         visible: row.card.gift
                         name: "present"
                         size: 48
                         color: Theme.gold
-                        // Wobbles by five degrees while its rewards wait.
-                        rotation: visible ? -5 * Math.abs(((Kit.ambience?.time ?? 0) * 2.5) % 2 - 1) : 0
+                        // Wobbles by five degrees, a fifth of a second each way, while its rewards wait.
+                        SequentialAnimation on rotation {
+                            running: root.raised && row.card.gift
+                            loops: Animation.Infinite
+                            onRunningChanged: if (!running) giftIcon.rotation = 0
+
+                            NumberAnimation { from: 0; to: -5; duration: Theme.paced(200) }
+                            NumberAnimation { from: -5; to: 0; duration: Theme.paced(200) }
+                        }
                     }
                 }
                 TapHandler { onTapped: root.model.OpenLetter(row.card.id) }

@@ -45,7 +45,16 @@ Popup {
                 radius: 11
                 color: Theme.success
                 visible: row.modelData.isNew
-                opacity: Kit.ambience ? 0.55 + 0.45 * Math.abs(Math.sin(Kit.ambience.time * Math.PI)) : 1
+
+                // Fades out and back, half a second each way, while the news is open. The rows come together, and
+                // so do their marks.
+                SequentialAnimation on opacity {
+                    running: mark.visible && root.raised
+                    loops: Animation.Infinite
+
+                    NumberAnimation { from: 1; to: 0; duration: Theme.paced(500) }
+                    NumberAnimation { from: 0; to: 1; duration: Theme.paced(500) }
+                }
             }
             RichLabel {
                 id: message
