@@ -97,10 +97,10 @@ TEST_F(PhoneRegistrationTest, ACodeAskedForOnEitherScreenLocksTheNumberForTwoMin
     Enter();
     PhoneRegistration& popup = OpenPhone(100s);
     EXPECT_FALSE(popup.CanConfirm());
-    EXPECT_EQ(popup.ConfirmCaption(), u"ثبت شماره پس از  (20)"_s);
+    EXPECT_EQ(popup.ConfirmCaption().Text(), u"ثبت شماره پس از  (20)"_s);
     clock.Advance(20s);
     EXPECT_TRUE(popup.CanConfirm());
-    EXPECT_EQ(popup.ConfirmCaption(), u"ثبت شماره همراه"_s);
+    EXPECT_EQ(popup.ConfirmCaption().Text(), u"ثبت شماره همراه"_s);
     popup.OnBackPress();
     clock.Advance(1s);
 
@@ -147,7 +147,7 @@ TEST_F(PhoneRegistrationTest, AWrongCodeKeepsTheStepAndTheRightOneLinksThePhone)
     SubmitPhone(popup, u"09121234567"_s);
     Answer(kSent, u"OtpSend"_s);
     ASSERT_EQ(popup.Step(), PhoneRegistration::CodeStep);
-    EXPECT_EQ(popup.ResendCaption(), u"ارسال مجدد کد  (120)"_s);
+    EXPECT_EQ(popup.ResendCaption().Text(), u"ارسال مجدد کد  (120)"_s);
     EXPECT_FALSE(popup.CanResend());
 
     popup.SetCode(u"111111"_s);
@@ -228,7 +228,7 @@ TEST_F(PhoneRegistrationTest, AnEarlyResendOnlyCountsDownToTheEndOfTheLock)
     ClearSent();
     popup.ReSendOtp();
     EXPECT_TRUE(Sent("SendOtpRegisterPhone").isEmpty());
-    EXPECT_EQ(popup.ResendCaption(), u"ارسال مجدد کد  (90)"_s);
+    EXPECT_EQ(popup.ResendCaption().Text(), u"ارسال مجدد کد  (90)"_s);
 
     clock.Advance(90s);
     CodeAskedAgo(59s);

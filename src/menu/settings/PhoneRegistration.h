@@ -23,8 +23,8 @@ class PhoneRegistration : public PopupManager
     Q_PROPERTY(int step READ Step NOTIFY changed)
     Q_PROPERTY(QString phone READ Phone WRITE SetPhone NOTIFY changed)
     Q_PROPERTY(QString code READ Code WRITE SetCode NOTIFY changed)
-    Q_PROPERTY(QString confirmCaption READ ConfirmCaption NOTIFY changed)
-    Q_PROPERTY(QString resendCaption READ ResendCaption NOTIFY changed)
+    Q_PROPERTY(Markup confirmCaption READ ConfirmCaption NOTIFY changed)
+    Q_PROPERTY(Markup resendCaption READ ResendCaption NOTIFY changed)
     Q_PROPERTY(bool canConfirm READ CanConfirm NOTIFY changed)
     Q_PROPERTY(bool canResend READ CanResend NOTIFY changed)
     Q_PROPERTY(bool canSubmit READ CanSubmit NOTIFY changed)
@@ -49,8 +49,9 @@ public:
     void SetPhone(const QString& phone);
     QString Code() const { return m_code; }
     void SetCode(const QString& code);
-    QString ConfirmCaption() const;
-    QString ResendCaption() const;
+    /// With the seconds left of the lock, when it holds.
+    Markup ConfirmCaption() const;
+    Markup ResendCaption() const;
     bool CanConfirm() const;
     bool CanResend() const;
     bool CanSubmit() const;

@@ -20,6 +20,18 @@ Popup {
 
     Component.onCompleted: shownStep = model.step
 
+    // A button's caption with its gold seconds, in the look of the button's own.
+    component CaptionOf: RichLabel {
+        required property Button button
+
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: -3
+        wrapMode: Text.NoWrap
+        size: button.size
+        bold: true
+        color: button.captionColor
+    }
+
     Connections {
         target: root.model
 
@@ -60,9 +72,10 @@ Popup {
             Layout.alignment: Qt.AlignHCenter
             Layout.minimumWidth: 480
             objectName: "phoneRegistration.confirm"
-            text: root.model.confirmCaption
             enabled: root.model.canConfirm
             onClicked: root.model.ActionSubmitPhone()
+
+            CaptionOf { button: parent; markup: root.model.confirmCaption }
         }
     }
 
@@ -90,10 +103,11 @@ Popup {
             Button {
                 Layout.minimumWidth: 360
                 objectName: "phoneRegistration.resend"
-                text: root.model.resendCaption
                 tone: Theme.plum
                 enabled: root.model.canResend
                 onClicked: root.model.ReSendOtp()
+
+                CaptionOf { button: parent; markup: root.model.resendCaption }
             }
             Button {
                 Layout.minimumWidth: 360
