@@ -1,5 +1,6 @@
 #include "audio/Audio.h"
 #include "core/Preferences.h"
+#include "menu/home/HomeScreen.h"
 #include "menu/shell/UIController.h"
 #include "menu/statusbar/StatusBar.h"
 #include "support/ClientFixture.h"
@@ -130,18 +131,23 @@ TEST_F(Rewards, EachTypeFliesInItsOwnWay)
         int icons;
         bool liftsTheBar;
         QRgb trail;
+        // Each icon knocks the treasures' button as it lands there.
+        bool kept;
     } cases[] = {
-        {u"Trophy"_s, u"30"_s, 10, false, 0xFFC94A},
-        {u"Life"_s, u"1"_s, 1, true, 0xC070FF},
-        {u"Life"_s, u"5"_s, 5, true, 0xC070FF},
-        {u"GoldenTreasure"_s, u"4"_s, 2, false, 0xFFC94A},
-        {u"LegendaryTreasure"_s, u"3"_s, 2, false, 0xC070FF},
-        {u"SilverKey"_s, u"4"_s, 4, false, 0x58B8FF},
-        {u"WoodenKey"_s, u"2"_s, 2, false, 0xB8793F},
-        {u"Unlisted"_s, u"2000000000"_s, 20, false, 0xFF5560},
+        {u"Trophy"_s, u"30"_s, 10, false, 0xFFC94A, false},
+        {u"Life"_s, u"1"_s, 1, true, 0xC070FF, false},
+        {u"Life"_s, u"5"_s, 5, true, 0xC070FF, false},
+        {u"GoldenTreasure"_s, u"4"_s, 2, false, 0xFFC94A, true},
+        {u"LegendaryTreasure"_s, u"3"_s, 2, false, 0xC070FF, true},
+        {u"SilverKey"_s, u"4"_s, 4, false, 0x58B8FF, true},
+        {u"WoodenKey"_s, u"2"_s, 2, false, 0xB8793F, true},
+        {u"Unlisted"_s, u"2000000000"_s, 20, false, 0xFF5560, false},
     };
-    for (const auto& [type, value, icons, liftsTheBar, trail] : cases) {
+    int knocks = 0;
+    QObject::connect(&menu->Home(), &HomeScreen::stashTouched, menu, [&knocks] { ++knocks; });
+    for (const auto& [type, value, icons, liftsTheBar, trail, kept] : cases) {
         SCOPED_TRACE(qPrintable(type));
+        knocks = 0;
         Bursts().DoBurst({300, 900}, {Reward(type, value)}, RewardBursts::Occasion::Collected);
         ASSERT_EQ(Bursts().Particles().size(), icons);
         const RewardParticle icon = Bursts().Particles().first();
@@ -150,6 +156,7 @@ TEST_F(Rewards, EachTypeFliesInItsOwnWay)
         EXPECT_EQ(icon.At(icon.arrival), icon.to);
         EXPECT_EQ(Status().IsLifted(), liftsTheBar);
         clock.Advance(4s);
+        EXPECT_EQ(knocks, kept ? icons : 0);
     }
 }
 

@@ -71,6 +71,8 @@ signals:
     void supplyThumbsChanged();
     void playPositionChanged();
     void stashPositionChanged();
+    /// A chest or a key has flown into the treasures' button.
+    void stashTouched();
     /// The bar has played a level-up; the level-up screen presents it.
     void levelUpPlayed(int oldLevel, const QList<Classes::Levels>& levels, const QStringList& unlockedChampions,
                        int oldMaxLife);

@@ -92,6 +92,8 @@ Item {
             ]
 
             HomeButton {
+                id: menuButton
+
                 required property var modelData
 
                 objectName: "home." + modelData.name
@@ -99,6 +101,27 @@ Item {
                 screenId: modelData.screen
                 text: modelData.text
                 iconName: modelData.icon
+                transform: Scale { id: knock; origin.x: menuButton.width / 2; origin.y: menuButton.height / 2 }
+
+                // The chests and keys that fly in knock the treasures' button, each as it lands.
+                Connections {
+                    target: menuButton.modelData.name === "treasures" ? root.home : null
+
+                    function onStashTouched() { knocking.restart() }
+                }
+                SequentialAnimation {
+                    id: knocking
+
+                    PropertyAction { target: knock; properties: "xScale,yScale"; value: 1 }
+                    NumberAnimation {
+                        target: knock; properties: "xScale,yScale"; to: 1.2; duration: Theme.paced(100)
+                        easing.type: Easing.InOutQuad
+                    }
+                    NumberAnimation {
+                        target: knock; properties: "xScale,yScale"; to: 1; duration: Theme.paced(100)
+                        easing.type: Easing.InOutQuad
+                    }
+                }
             }
         }
     }

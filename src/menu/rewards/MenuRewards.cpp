@@ -19,9 +19,11 @@ MenuRewards::MenuRewards(UIController& hub)
             status.OnLayers(true);
     });
     connect(&m_bursts, &RewardBursts::reached, &status, &StatusBar::Arrived);
-    connect(&m_bursts, &RewardBursts::touched, this, [&status](const QString& type) {
+    connect(&m_bursts, &RewardBursts::touched, this, [this, &status](const QString& type) {
         if (Counter* counter = status.CounterOf(type))
             counter->Touch();
+        else if (IsKept(Words::Of<Words::RewardType>(type)))
+            emit m_hub.Home().stashTouched();
     });
     connect(&m_bursts, &RewardBursts::landed, this, [&status] { status.OnLayers(false); });
     connect(&status, &StatusBar::energyRecharged, this, &MenuRewards::FlyRechargedEnergy);
@@ -30,6 +32,30 @@ MenuRewards::MenuRewards(UIController& hub)
     connect(&hub, &UIController::registryChanged, this, followShop);
     followShop();
     connect(&m_currencyLow, &CurrencyLow::shopRequested, this, [&hub](int tab) { hub.OpenShop(tab); });
+}
+
+bool MenuRewards::IsKept(Words::RewardType type)
+{
+    using enum Words::RewardType;
+    switch (type) {
+    case WoodenTreasure:
+    case SilverTreasure:
+    case GoldenTreasure:
+    case LegendaryTreasure:
+    case CoinTreasure:
+    case WoodenKey:
+    case SilverKey:
+    case GoldenKey:
+        return true;
+    case Coin:
+    case Gem:
+    case Life:
+    case Trophy:
+    case Xp:
+    case Unknown:
+        break;
+    }
+    return false;
 }
 
 QPointF MenuRewards::TargetOf(const QString& type) const

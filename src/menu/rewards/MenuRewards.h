@@ -20,6 +20,8 @@ public:
     CurrencyLow& LowBalance() { return m_currencyLow; }
 
 private:
+    /// Chests and keys, which are kept behind the treasures' button.
+    static bool IsKept(Words::RewardType type);
     QPointF TargetOf(const QString& type) const;
     void FlyRechargedEnergy();
 
