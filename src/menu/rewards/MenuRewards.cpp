@@ -37,25 +37,9 @@ MenuRewards::MenuRewards(UIController& hub)
 bool MenuRewards::IsKept(Words::RewardType type)
 {
     using enum Words::RewardType;
-    switch (type) {
-    case WoodenTreasure:
-    case SilverTreasure:
-    case GoldenTreasure:
-    case LegendaryTreasure:
-    case CoinTreasure:
-    case WoodenKey:
-    case SilverKey:
-    case GoldenKey:
-        return true;
-    case Coin:
-    case Gem:
-    case Life:
-    case Trophy:
-    case Xp:
-    case Unknown:
-        break;
-    }
-    return false;
+    static constexpr std::array kKept{WoodenTreasure, SilverTreasure, GoldenTreasure, LegendaryTreasure,
+                                      CoinTreasure,   WoodenKey,      SilverKey,      GoldenKey};
+    return std::ranges::find(kKept, type) != kKept.end();
 }
 
 QPointF MenuRewards::TargetOf(const QString& type) const
