@@ -103,13 +103,14 @@ Panel {
             anchors.fill: parent
             system: coins
             enabled: shower.playing
-            emitRate: 3
+            // On the client's clock, as the lifespan is.
+            emitRate: 3 * Kit.pace
             lifeSpan: Theme.paced(1600)
             lifeSpanVariation: Theme.paced(300)
             size: 26
             sizeVariation: 8
             endSize: 10
-            velocity: PointDirection { y: -70; xVariation: 25; yVariation: 20 }
+            velocity: PointDirection { y: -70 * Kit.pace; xVariation: 25 * Kit.pace; yVariation: 20 * Kit.pace }
         }
     }
 
