@@ -94,7 +94,7 @@ ButtonBase {
                 anchors.baseline: amount.baseline
                 text: root.suffix
                 size: 25
-                color: Theme.textMuted
+                color: "#d9d9d9"
             }
         }
 
