@@ -53,8 +53,9 @@ CardWork CardWork::From(const TableEvent& event)
 
 const QList<Gift>& Gifts()
 {
-    static const QList<Gift> gifts{{u"GreenPath"_s, u"مسیر سبز"_s, u" تحت هر اتهامی به رأی گیری نخواهد رفت"_s},
-                                   {u"RedCarpet"_s, u"فرش قرمز"_s, u" مستقیما به دفاعیه خواهد رفت"_s}};
+    static const QList<Gift> gifts{
+        {u"GreenPath"_s, u"مسیر سبز"_s, u" تحت هر اتهامی به رأی گیری نخواهد رفت"_s, u"SelectedGreenPathTarget"_s},
+        {u"RedCarpet"_s, u"فرش قرمز"_s, u" مستقیما به دفاعیه خواهد رفت"_s, u"SelectedRedCarpetTarget"_s}};
     return gifts;
 }
 
@@ -147,7 +148,7 @@ void LastMove::AddDayCard(const QString& card, const QString& title, const QStri
 void LastMove::AddGift(const Gift& gift, const QString& pickerName)
 {
     AddDayCard(gift.card, gift.name, pickerName, [gift](const CardWork& work) { return GiftPicker(gift, work); });
-    m_table.events.On(u"Selected%1Target"_s.arg(gift.card), Dispatch::AfterTurn,
+    m_table.events.On(gift.targetEvent, Dispatch::AfterTurn,
                       [this, gift](const Payload::CardGiven& given) { SelectedGiftTarget(gift, given); });
 }
 

@@ -31,6 +31,8 @@ struct Gift
     QString card;
     QString name;
     QString effect;
+    /// The event that names whom its owner gave it to.
+    QString targetEvent;
 };
 /// "GreenPath" and "RedCarpet".
 const QList<Gift>& Gifts();

@@ -43,9 +43,9 @@ LegacyCards::LegacyCards(LegacySteps& steps)
     EventTable& events = m_table.events;
     for (const Gift& gift : Gifts()) {
         add(gift.card, [gift](const CardWork& work) { return GiftPicker(gift, work); });
-        events.On(
-            u"Selected%1Target"_s.arg(gift.card), Dispatch::Turn,
-            [this, gift](Payload::CardGiven given, CancelToken token) { return SelectedGift(given, gift, token); });
+        events.On(gift.targetEvent, Dispatch::Turn, [this, gift](Payload::CardGiven given, CancelToken token) {
+            return SelectedGift(given, gift, token);
+        });
     }
     events.On(u"SelectYourLastCard"_s, Dispatch::Turn, &ReadDraw, this, &LegacyCards::SelectYourLastCard);
     events.On(u"PlayerSelectedLastCard"_s, Dispatch::Turn, &ReadChosenCard, this, &LegacyCards::PlayerSelectedLastCard);

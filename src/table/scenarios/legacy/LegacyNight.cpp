@@ -28,11 +28,11 @@ using enum ToastController::Type;
 
 namespace Legacy {
 
-/// One night role: its words, its bars and its choice. "WakeUp" and its name make the event that wakes it, and
-/// its name the announcer's call.
+/// One night role: its words, its bars and its choice. Its name makes the announcer's call.
 struct NightRole
 {
     QString name;
+    QString wakeUpEvent;
     /// Some hold the next event half a second.
     bool holdsTheTurn = false;
     /// The citizens' doctor may be the first to wake, and the lights go down for him then.
@@ -69,6 +69,7 @@ void Thank(LegacySteps& steps)
 
 const NightRole kRoles[] = {
     {.name = u"MafiaDoctor"_s,
+     .wakeUpEvent = u"WakeUpMafiaDoctor"_s,
      .holdsTheTurn = true,
      .wakeText = u"دکتر لکتر، یک نفر رو نجات بده"_s,
      .holderText = u"در انتظار طبابت شما..."_s,
@@ -85,6 +86,7 @@ const NightRole kRoles[] = {
          },
      .isUnmarked = true},
     {.name = u"CitizenDoctor"_s,
+     .wakeUpEvent = u"WakeUpCitizenDoctor"_s,
      .holdsTheTurn = true,
      .opensTheNight = true,
      .wakeText = u"دکتر شهروندها بیدار بشه و یک نفر رو نجات بده"_s,
@@ -96,6 +98,7 @@ const NightRole kRoles[] = {
              turn.choice = SavePicker(u"CitizenDoctor"_s, wake.seats, u"EventCitizenDrTreat"_s);
          }},
     {.name = u"Detective"_s,
+     .wakeUpEvent = u"WakeUpDetective"_s,
      .unmutes = true,
      .readAtFiveSeats = &ReadWakeWithUses,
      .wakeText = u"کارآگاه بیدار بشه و استعلام یک نفر رو بگیره"_s,
@@ -118,6 +121,7 @@ const NightRole kRoles[] = {
          }},
     // The die-hard's turn has one length for all, and its waiting line comes at once.
     {.name = u"DieHard"_s,
+     .wakeUpEvent = u"WakeUpDieHard"_s,
      .read = &ReadDieHardWake,
      .wakeText = u"جان سخت، آیا استعلام وضعیت شهر رو میگیره؟"_s,
      .holderText = u"در انتظار تصمیم شما..."_s,
@@ -131,6 +135,7 @@ const NightRole kRoles[] = {
      .othersBar = FixedBar(19s, 14s, 19s),
      .waitingAfter = 0ms},
     {.name = u"Professional"_s,
+     .wakeUpEvent = u"WakeUpProfessional"_s,
      .wakeText = u"حرفه ای بیدار بشه، آیا شلیک میکنه ؟"_s,
      .holderText = u"در انتظار تصمیم شما..."_s,
      .othersText = u"حرفه ای در حال انجام عملیات..."_s,
@@ -140,6 +145,7 @@ const NightRole kRoles[] = {
              turn.choice = ProfessionalPicker(wake.seats, 5s);
          }},
     {.name = u"Psychiatrist"_s,
+     .wakeUpEvent = u"WakeUpPsychiatrist"_s,
      .read = &ReadWakeWithUses,
      .wakeText = u"روان پزشک بیدار بشه، آیا به کسی سکوت میده ؟"_s,
      .holderText = u"در انتظار تجویز شما..."_s,
@@ -190,7 +196,7 @@ LegacyNight::LegacyNight(LegacySteps& steps, const LegacySetup& setup)
         PlaySeatEffect(m_table, doctor.tag, SeatEffect::kMafiaDoctor, DataSound::LecterSpell);
     });
     for (const NightRole& role : kRoles)
-        events.On(u"WakeUp"_s + role.name, Dispatch::Beside, [this, &role](const TableEvent& event) {
+        events.On(role.wakeUpEvent, Dispatch::Beside, [this, &role](const TableEvent& event) {
             return WakeUp(role,
                           (IsFiveSeats(m_table) && role.readAtFiveSeats ? role.readAtFiveSeats : role.read)(event));
         });
