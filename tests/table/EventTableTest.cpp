@@ -49,7 +49,7 @@ protected:
         events.Handle(TableEvent(Message(u"GameMapsCtr"_s, arguments, m_keys)));
     }
 
-private:
+protected:
     QScopeGuard<std::function<void()>> Begin(const TableEvent& event)
     {
         const QString label = event.Text(1);
@@ -170,12 +170,13 @@ TEST_F(EventTableTest, AWrappedRowKeepsItsModeAndDecidesWhenTheInnerHandlerRuns)
 
 TEST_F(EventTableTest, ATurnThatAHandlerStartsOrAbandonsHandsOverAsARowsWould)
 {
-    events.On(u"Starting"_s, Dispatch::Beside, [this](const TableEvent& event) {
-        events.StartTurn([this, label = event.Text(1)](CancelToken token) -> Task<> {
+    events.On(u"Starting"_s, Dispatch::BesideThenTurn, [this](TableEvent event) -> Task<TurnFlow> {
+        TurnFlow turn = [this, label = event.Text(1)](CancelToken token) -> Task<> {
             log << label + u'+';
             const auto end = qScopeGuard([this, label] { log << label + u'-'; });
             co_await clock.Wait(10s, token);
-        });
+        };
+        co_return turn;
     });
     events.On(u"Ending"_s, Dispatch::Beside, [this](const TableEvent&) { events.AbandonTurn(); });
 
@@ -194,14 +195,15 @@ TEST_F(EventTableTest, ATurnThatAHandlerStartsOrAbandonsHandsOverAsARowsWould)
 TEST_F(EventTableTest, FirstInFirstOutHoldsTheQueueDuringACaseAndAbandonedFlowsStillEnd)
 {
     events.Follow(TablePace{.handsOverInArrivalOrder = true});
-    events.On(u"Holding"_s, Dispatch::Beside, [this](TableEvent event) -> Task<> {
+    events.On(u"Holding"_s, Dispatch::BesideThenTurn, [this](TableEvent event) -> Task<TurnFlow> {
         log << event.Text(1) + u'+';
         co_await clock.Wait(500ms);
-        // Started from inside the case, it becomes the running flow as a Turn row's would.
-        events.StartTurn([this, label = event.Text(1)](CancelToken token) -> Task<> {
+        // Given back by the case, it becomes the running flow as a Turn row's would.
+        TurnFlow turn = [this, label = event.Text(1)](CancelToken token) -> Task<> {
             const auto end = qScopeGuard([this, label] { log << label + u'-'; });
             co_await clock.Wait(10s, token);
-        });
+        };
+        co_return turn;
     });
 
     Feed(u"Prompt:a"_s);
@@ -221,6 +223,82 @@ TEST_F(EventTableTest, FirstInFirstOutHoldsTheQueueDuringACaseAndAbandonedFlowsS
     clock.Advance(5s);
     EXPECT_THAT(log.mid(8), ElementsAre("e-"));
     EXPECT_FALSE(events.IsTurnRunning());
+}
+
+TEST_F(EventTableTest, EachModeSaysWhenItsHandlerRunsAtEitherScheduler)
+{
+    // Holds a second, beside the turn.
+    events.On(u"Waiting"_s, Dispatch::Beside, [this](TableEvent event) -> Task<> {
+        const auto end = Begin(event);
+        co_await clock.Wait(1s);
+    });
+    // Holds a second, then gives back a turn of ten seconds; "Idle" gives back none.
+    const auto lead = [this](bool givesTurn) {
+        return [this, givesTurn](TableEvent event) -> Task<TurnFlow> {
+            log << event.Text(1) + u'>';
+            co_await clock.Wait(1s);
+            if (!givesTurn)
+                co_return {};
+            TurnFlow turn = [this, event](CancelToken token) -> Task<> {
+                const auto end = Begin(event);
+                co_await clock.Wait(10s, token);
+            };
+            co_return turn;
+        };
+    };
+    events.On(u"Leading"_s, Dispatch::BesideThenTurn, lead(true));
+    events.On(u"Idle"_s, Dispatch::BesideThenTurn, lead(false));
+
+    // A handler must fit its mode.
+    EXPECT_THROW(events.On(u"Unfit"_s, Dispatch::BesideThenTurn, [] {}), std::logic_error);
+    EXPECT_THROW(events.On(u"Unfit"_s, Dispatch::Beside, lead(true)), std::logic_error);
+    EXPECT_THROW(events.Wrap(u"Leading"_s, {}), std::logic_error);
+
+    struct Case
+    {
+        const char* what;
+        /// All arrive at one moment.
+        QString arriving;
+        /// What happens when, in seconds, over the first twelve.
+        QString handingOver;
+        QString inArrivalOrder;
+    };
+    const Case cases[] = {
+        {"a turn awaits the one it ends, or lets it wind down beside it", u"Slow:a Prompt:b"_s,
+         u"a+@0 a-@1 b+@1 b-@11"_s, u"a+@0 b+@0 a-@1 b-@10"_s},
+        {"after the turn, no turn, and holding the queue in arrival order", u"Slow:a After:b Prompt:c"_s,
+         u"a+@0 a-@1 b+@1 c+@1 b-@6 c-@11"_s, u"a+@0 b+@0 a-@1 b-@5 c+@5"_s},
+        {"beside the turn, and holding the queue in arrival order", u"Prompt:a Waiting:w Beside:c"_s,
+         u"a+@0 w+@0 c@0 w-@1 a-@10"_s, u"a+@0 w+@0 w-@1 c@1 a-@10"_s},
+        {"beside, then the turn's end", u"Slow:a Skip:s Prompt:b"_s, u"a+@0 s@0 a-@1 b+@1 b-@11"_s,
+         u"a+@0 s@0 b+@0 a-@1 b-@10"_s},
+        {"beside, then the turn given back, ahead of later hand-overs", u"Prompt:a Leading:l Beside:c Prompt:b"_s,
+         u"a+@0 l>@0 c@0 a-@1 l+@1 l-@1 b+@1 b-@11"_s, u"a+@0 l>@0 a-@1 l+@1 c@1 l-@1 b+@1 b-@11"_s},
+        {"no turn given back leaves the running one", u"Prompt:a Idle:i Prompt:b"_s, u"a+@0 i>@0 a-@1 b+@1 b-@11"_s,
+         u"a+@0 i>@0 a-@1 b+@1 b-@11"_s},
+    };
+
+    for (const bool inArrivalOrder : {false, true}) {
+        events.Follow(TablePace{.handsOverInArrivalOrder = inArrivalOrder});
+        for (const Case& test : cases) {
+            SCOPED_TRACE(test.what);
+            for (const QString& event : test.arriving.split(u' '))
+                Feed(event);
+            QStringList timeline;
+            for (auto at = 0ms; at <= 12s; at += 500ms) {
+                if (at > 0ms)
+                    clock.Advance(500ms);
+                for (const QString& entry : std::as_const(log))
+                    timeline << entry + u'@' + QString::number(double(at.count()) / 1000);
+                log.clear();
+            }
+            EXPECT_EQ(timeline.join(u' '), inArrivalOrder ? test.inArrivalOrder : test.handingOver);
+
+            clock.Advance(1min);
+            EXPECT_FALSE(events.IsTurnRunning());
+            log.clear();
+        }
+    }
 }
 
 TEST_F(EventTableTest, AHandlerTakesItsPayloadDecodedAndAnEventThatDoesNotDecodeIsDropped)

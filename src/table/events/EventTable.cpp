@@ -28,18 +28,24 @@ void EventTable::Handle(const TableEvent& event)
 
     if (row->hooks.before)
         row->hooks.before();
+    if (row->lead) {
+        m_scheduler->Submit({.mode = row->mode,
+                             .lead = [row, event] { return RunLead(row, event); },
+                             .onInterrupt = row->hooks.onInterrupt});
+        return;
+    }
     const auto run = [row, event](CancelToken token) { return Run(row, event, std::move(token)); };
-    m_scheduler->Submit({row->mode, run, row->hooks.onInterrupt});
+    m_scheduler->Submit({.mode = row->mode, .run = run, .onInterrupt = row->hooks.onInterrupt});
 }
 
 void EventTable::EndTurn(std::function<void()> then)
 {
-    m_scheduler->Submit({Dispatch::AfterTurn, [then](CancelToken) { return Call(then); }, {}});
+    m_scheduler->Submit({.mode = Dispatch::AfterTurn, .run = [then](CancelToken) { return Call(then); }});
 }
 
 void EventTable::Queue(std::function<Task<>()> flow)
 {
-    m_scheduler->Submit({Dispatch::Beside, [flow = std::move(flow)](CancelToken) { return flow(); }, {}});
+    m_scheduler->Submit({.mode = Dispatch::Beside, .run = [flow = std::move(flow)](CancelToken) { return flow(); }});
 }
 
 void EventTable::Follow(const TablePace& pace)
@@ -61,6 +67,8 @@ void EventTable::Wrap(const QString& name, std::function<Task<>(TableEvent, Canc
     const std::shared_ptr<const Row> row = m_rows.value(name);
     if (!row)
         throw std::logic_error("no row to wrap");
+    if (row->lead)
+        throw std::logic_error("a row that gives back a turn cannot be wrapped");
     Row wrapped = *row;
     wrapped.flow = [inner = row->flow, decorator = std::move(decorator)](TableEvent event, CancelToken token) {
         return decorator(std::move(event), std::move(token), inner);
@@ -78,6 +86,21 @@ Task<> EventTable::Run(std::shared_ptr<const Row> row, TableEvent event, CancelT
     if (row->hooks.afterHandOver)
         row->hooks.afterHandOver();
     co_await row->flow(event, token);
+}
+
+Task<TurnFlow> EventTable::RunLead(std::shared_ptr<const Row> row, TableEvent event)
+{
+    if (row->hooks.afterHandOver)
+        row->hooks.afterHandOver();
+    TurnFlow turn = co_await row->lead(event, {});
+    co_return turn;
+}
+
+void EventTable::CheckMode(Dispatch mode, bool givesTurn)
+{
+    if ((mode == Dispatch::BesideThenTurn) != givesTurn)
+        throw std::logic_error(givesTurn ? "a handler that gives back a turn needs Dispatch::BesideThenTurn"
+                                         : "a Dispatch::BesideThenTurn handler gives back its turn");
 }
 
 void EventTable::Add(const QString& name, Row row, Existing existing)

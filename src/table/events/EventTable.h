@@ -72,6 +72,8 @@ class EventTable
 public:
     /// What a row runs, once its mode has let it.
     using Flow = std::function<Task<>(TableEvent, CancelToken)>;
+    /// What a BesideThenTurn row runs: it gives back the turn that follows it, or none.
+    using Lead = std::function<Task<TurnFlow>(TableEvent, CancelToken)>;
 
     EventTable();
 
@@ -83,18 +85,20 @@ public:
     /// or `Task<>(CancelToken)` for an event that carries nothing,
     /// or the same with an `EventPayload` in place of the event, which is then decoded once, right before the
     /// handler runs; an event that does not decode is logged and dropped like a handler that throws.
-    /// and may be a capturing coroutine lambda: the table keeps it alive while it runs.
+    /// A BesideThenTurn row's handler, and only its, gives back `Task<TurnFlow>` in place of `Task<>`.
+    /// It may be a capturing coroutine lambda: the table keeps it alive while it runs.
+    /// Throws std::logic_error for a handler that does not fit its mode.
     template <typename Handler>
     void On(const QString& name, Dispatch mode, Handler handler, EventHooks hooks = {})
     {
-        Add(name, {mode, Adapt(std::move(handler)), std::move(hooks)}, Existing::Refused);
+        Add(name, MakeRow(mode, Adapt(std::move(handler)), std::move(hooks)), Existing::Refused);
     }
 
     /// Replaces the row `name`, which another module has added.
     template <typename Handler>
     void Replace(const QString& name, Dispatch mode, Handler handler, EventHooks hooks = {})
     {
-        Add(name, {mode, Adapt(std::move(handler)), std::move(hooks)}, Existing::Required);
+        Add(name, MakeRow(mode, Adapt(std::move(handler)), std::move(hooks)), Existing::Required);
     }
 
     /// The same for a member function: `On(u"TalkingTurn"_s, Dispatch::Turn, this, &DayTalk::TalkTurn)`.
@@ -131,7 +135,7 @@ public:
 
     /// Decorates the row `name`, which another module has added: it keeps its mode and hooks, and
     /// `decorator(event, token, inner)` runs in place of its handler, which it may await as `inner(event, token)`.
-    /// Throws std::logic_error when there is no such row.
+    /// Throws std::logic_error when there is no such row, or it is a BesideThenTurn row.
     void Wrap(const QString& name, std::function<Task<>(TableEvent, CancelToken, Flow)> decorator);
 
     void Omit(const QString& name) { m_rows.remove(name); }
@@ -146,8 +150,6 @@ public:
     /// event at a time handles the next when it has ended.
     void Queue(std::function<Task<>()> flow);
 
-    /// From inside a handler: ends the running turn and makes `flow` the running one, as the scheduler hands over.
-    void StartTurn(std::function<Task<>(CancelToken)> flow) { m_scheduler->StartTurn(std::move(flow)); }
     /// From inside a handler: ends the running turn, and leaves nothing in its place.
     void AbandonTurn() { m_scheduler->AbandonTurn(); }
 
@@ -162,6 +164,8 @@ private:
         Dispatch mode;
         Flow flow;
         EventHooks hooks;
+        /// In place of `flow`, for a BesideThenTurn row.
+        Lead lead = {};
     };
 
     enum class Existing { Refused, Required };
@@ -172,8 +176,22 @@ private:
         return [owner, method](Arguments... arguments) { return (owner->*method)(arguments...); };
     }
 
+    /// `adapted` takes the event and a token, and gives back the turn that follows only in a BesideThenTurn row.
+    template <typename Adapted>
+    static Row MakeRow(Dispatch mode, Adapted adapted, EventHooks hooks)
+    {
+        if constexpr (std::is_same_v<std::invoke_result_t<Adapted&, TableEvent, CancelToken>, Task<TurnFlow>>) {
+            CheckMode(mode, true);
+            return {mode, {}, std::move(hooks), std::move(adapted)};
+        } else {
+            CheckMode(mode, false);
+            return {mode, std::move(adapted), std::move(hooks)};
+        }
+    }
+    static void CheckMode(Dispatch mode, bool givesTurn);
+
     template <typename Handler>
-    static Flow Adapt(Handler handler)
+    static auto Adapt(Handler handler)
     {
         using Payload = typename EventTableDetail::PayloadOf<Handler>::Type;
         if constexpr (EventPayload<Payload>) {
@@ -192,7 +210,7 @@ private:
     }
 
     template <typename Payload, typename Handler>
-    static Flow Decoding(Handler handler)
+    static auto Decoding(Handler handler)
     {
         if constexpr (std::is_invocable_v<Handler&, Payload, CancelToken>) {
             return [handler](TableEvent event, CancelToken token) {
@@ -230,6 +248,7 @@ private:
 
     static Flow FromCall(std::function<void(const TableEvent&)> call);
     static Task<> Run(std::shared_ptr<const Row> row, TableEvent event, CancelToken token);
+    static Task<TurnFlow> RunLead(std::shared_ptr<const Row> row, TableEvent event);
     /// Throws std::logic_error when `name` is there and should not be, or the other way round.
     void Add(const QString& name, Row row, Existing existing);
 

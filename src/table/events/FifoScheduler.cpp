@@ -22,7 +22,7 @@ void FifoScheduler::Clear()
     m_runningFlows = 0;
 }
 
-void FifoScheduler::StartTurn(std::function<Task<>(CancelToken)> flow)
+void FifoScheduler::StartTurn(TurnFlow flow)
 {
     // The old flow's end steps run inside Renew, before the new flow writes anything.
     const CancelToken token = m_running.Renew();
@@ -53,18 +53,24 @@ Task<> FifoScheduler::RunCase(Job job)
 {
     if (job.mode == Dispatch::AfterTurn)
         AbandonTurn();
+    TurnFlow turn;
     try {
-        co_await job.run({});
+        if (job.mode == Dispatch::BesideThenTurn)
+            turn = co_await job.lead();
+        else
+            co_await job.run({});
     } catch (const std::exception& error) {
         qCWarning(lcTable) << "An event could not be handled:" << error.what();
     }
     if (job.mode == Dispatch::BesideThenEndTurn)
         AbandonTurn();
+    if (turn)
+        StartTurn(std::move(turn));
     m_isBusy = false;
     Next();
 }
 
-Task<> FifoScheduler::RunFlow(std::function<Task<>(CancelToken)> flow, CancelToken token)
+Task<> FifoScheduler::RunFlow(TurnFlow flow, CancelToken token)
 {
     // The flow is kept here, so that a capturing coroutine lambda outlives its frame.
     ++m_runningFlows;

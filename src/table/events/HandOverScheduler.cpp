@@ -11,13 +11,19 @@ HandOverScheduler::~HandOverScheduler()
 
 void HandOverScheduler::Submit(Job job)
 {
+    if (job.mode == Dispatch::BesideThenTurn) {
+        const auto lead = std::make_shared<Lead>();
+        m_waiting.push_back({.mode = job.mode, .onInterrupt = std::move(job.onInterrupt), .lead = lead});
+        m_flows.Start(RunLead(std::move(job.lead), lead));
+        return;
+    }
     if (job.mode == Dispatch::Beside || job.mode == Dispatch::BesideThenEndTurn) {
         m_flows.Start(std::exchange(job.run, {})({}));
         if (job.mode == Dispatch::Beside)
             return;
     }
-    m_waiting.push_back(std::move(job));
-    HandOver();
+    m_waiting.push_back({.mode = job.mode, .run = std::move(job.run), .onInterrupt = std::move(job.onInterrupt)});
+    HandOverNext();
 }
 
 void HandOverScheduler::Clear()
@@ -27,12 +33,18 @@ void HandOverScheduler::Clear()
     m_isTurnRunning = false;
 }
 
-void HandOverScheduler::StartTurn(std::function<Task<>(CancelToken)> flow)
+Task<> HandOverScheduler::RunLead(std::function<Task<TurnFlow>()> handler, std::shared_ptr<Lead> lead)
 {
-    Submit({.mode = Dispatch::Turn, .run = [flow = std::move(flow)](CancelToken token) { return Keep(flow, token); }});
+    try {
+        lead->turn = co_await handler();
+    } catch (const std::exception& error) {
+        qCWarning(lcTable) << "An event could not be handled:" << error.what();
+    }
+    lead->hasEnded = true;
+    HandOverNext();
 }
 
-Task<> HandOverScheduler::Keep(std::function<Task<>(CancelToken)> flow, CancelToken token)
+Task<> HandOverScheduler::Keep(TurnFlow flow, CancelToken token)
 {
     // A copy in this frame, so that a capturing coroutine lambda outlives the job that brought it.
     co_await flow(std::move(token));
@@ -44,7 +56,7 @@ void HandOverScheduler::AbandonTurn()
         m_turn.Cancel();
 }
 
-void HandOverScheduler::HandOver()
+void HandOverScheduler::HandOverNext()
 {
     // A turn may end inside Cancel or Start below, and then asks for the next one.
     if (m_isHandingOver)
@@ -52,6 +64,15 @@ void HandOverScheduler::HandOver()
     const QScopedValueRollback handingOver(m_isHandingOver, true);
 
     while (!m_waiting.empty()) {
+        if (const Lead* lead = m_waiting.front().lead.get()) {
+            // The running turn goes on while the handler runs, and after it if it gives none.
+            if (!lead->hasEnded)
+                return;
+            if (!lead->turn) {
+                m_waiting.pop_front();
+                continue;
+            }
+        }
         if (m_isTurnRunning) {
             if (m_turn.IsCancelled())
                 return;
@@ -62,12 +83,14 @@ void HandOverScheduler::HandOver()
             continue;
         }
 
-        const Job job = std::move(m_waiting.front());
+        const HandOver next = std::move(m_waiting.front());
         m_waiting.pop_front();
-        if (job.mode == Dispatch::Turn)
-            m_flows.Start(RunTurn(job.run(m_turn.Renew())));
-        else if (job.run)
-            m_flows.Start(job.run({}));
+        if (next.lead)
+            m_flows.Start(RunTurn(Keep(next.lead->turn, m_turn.Renew())));
+        else if (next.mode == Dispatch::Turn)
+            m_flows.Start(RunTurn(next.run(m_turn.Renew())));
+        else if (next.run)
+            m_flows.Start(next.run({}));
     }
 }
 
@@ -80,5 +103,5 @@ Task<> HandOverScheduler::RunTurn(Task<> turn)
         qCWarning(lcTable) << "A turn failed:" << error.what();
     }
     m_isTurnRunning = false;
-    HandOver();
+    HandOverNext();
 }

@@ -39,8 +39,9 @@ LegacyChaos::LegacyChaos(LegacySteps& steps)
                    [this](Tags talkers, CancelToken token) { return Talk(talkers.tags, true, token); });
     events.Replace(u"RequestedEndChaos"_s, Dispatch::Beside, &ReadEndChaos, this, &LegacyChaos::RequestedEndChaos);
     events.Omit(u"ChaosSelectTurn"_s);
-    events.On(u"ChaosSelect"_s, Dispatch::Beside, &ReadChaosSelect, this, &LegacyChaos::ChaosSelect);
-    events.Replace(u"FinalSelectChaos"_s, Dispatch::Beside, &ReadFinalSelect, this, &LegacyChaos::FinalSelectChaos);
+    events.On(u"ChaosSelect"_s, Dispatch::BesideThenTurn, &ReadChaosSelect, this, &LegacyChaos::ChaosSelect);
+    events.Replace(u"FinalSelectChaos"_s, Dispatch::BesideThenTurn, &ReadFinalSelect, this,
+                   &LegacyChaos::FinalSelectChaos);
     events.On(u"ChaosDeathLottery"_s, Dispatch::Turn, &ReadLottery, this, &LegacyChaos::ChaosDeathLottery);
     events.On(u"EndTimeOfChaosDeathCard"_s, Dispatch::AfterTurn, this, &LegacyChaos::EndTimeOfChaosDeathCard);
 }
@@ -112,7 +113,7 @@ Task<> LegacyChaos::RequestedEndChaos(Payload::EndChaosRequest request)
     m_steps.SpeakerCleanUp();
 }
 
-Task<> LegacyChaos::ChaosSelect(Payload::ChaosSelect select)
+Task<TurnFlow> LegacyChaos::ChaosSelect(Payload::ChaosSelect select)
 {
     m_table.events.AbandonTurn();
     m_table.HideWorkerButtons();
@@ -121,27 +122,29 @@ Task<> LegacyChaos::ChaosSelect(Payload::ChaosSelect select)
     m_stage.Lamps().GoingClose();
     m_steps.SpeakerCleanUp();
 
-    m_table.events.StartTurn([this, select](CancelToken token) { return m_stage.ChaosSelectTurn(select, token); });
+    TurnFlow turn = [this, select](CancelToken token) { return m_stage.ChaosSelectTurn(select, token); };
+    co_return turn;
 }
 
-Task<> LegacyChaos::FinalSelectChaos(Payload::FinalChaosSelect select)
+Task<TurnFlow> LegacyChaos::FinalSelectChaos(Payload::FinalChaosSelect select)
 {
     m_table.events.AbandonTurn();
     m_table.StopTimer();
     m_table.HideWorkerButtons();
     m_stage.Picker().Close();
     if (!m_table.seating.Find(select.selector))
-        co_return;
+        co_return {};
     m_stage.Targets().Close();
     co_await m_table.clock.Wait(600ms);
 
-    m_table.events.StartTurn([this, select](CancelToken token) -> Task<> {
+    TurnFlow turn = [this, select](CancelToken token) -> Task<> {
         const ClassicPlayerCtr* selector = m_table.seating.Find(select.selector);
         m_steps.Type(TableText::WithNumber(u"انتخاب نهایی توسط بازیکن شماره "_s, selector->Position()), 2s);
         if (selector->IsSelf())
             m_stage.AskForPartner(select.chaos, true);
         co_await m_stage.Pick({}, selector->IsSelf(), token);
-    });
+    };
+    co_return turn;
 }
 
 Task<> LegacyChaos::ChaosDeathLottery(Payload::DeathLottery lottery, CancelToken token)

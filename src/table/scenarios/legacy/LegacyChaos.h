@@ -2,6 +2,7 @@
 
 #include "core/Cancel.h"
 #include "core/Task.h"
+#include "table/events/Scheduler.h"
 #include "table/events/TableEvent.h"
 #include "table/phases/ChaosStage.h"
 #include "table/scenarios/legacy/Payloads.h"
@@ -23,8 +24,8 @@ public:
 private:
     Task<> Talk(QStringList tags, bool isRetry, CancelToken token);
     Task<> RequestedEndChaos(Payload::EndChaosRequest request);
-    Task<> ChaosSelect(Payload::ChaosSelect select);
-    Task<> FinalSelectChaos(Payload::FinalChaosSelect select);
+    Task<TurnFlow> ChaosSelect(Payload::ChaosSelect select);
+    Task<TurnFlow> FinalSelectChaos(Payload::FinalChaosSelect select);
     Task<> ChaosDeathLottery(Payload::DeathLottery lottery, CancelToken token);
     void EndTimeOfChaosDeathCard();
     void SkipChaosTurn();

@@ -182,9 +182,9 @@ LegacyNight::LegacyNight(LegacySteps& steps, const LegacySetup& setup)
         m_steps.OutputMute(true);
         return FallNight(m_table, std::move(token));
     });
-    events.On(u"WakeUpGodFather"_s, Dispatch::Beside,
+    events.On(u"WakeUpGodFather"_s, Dispatch::BesideThenTurn,
               [this](const TableEvent& event) { return WakeUpGodFather(event.Flag(1)); });
-    events.On(u"GodFatherTurn"_s, Dispatch::Beside, [this](const TableEvent& event) {
+    events.On(u"GodFatherTurn"_s, Dispatch::BesideThenTurn, [this](const TableEvent& event) {
         return GodFatherTurn(ReadMafiaTurn(event), IsFiveSeats(m_table) ? ReadShooterLeft(event) : GodFatherData{});
     });
     events.On(u"GodFatherAimed"_s, Dispatch::Beside,
@@ -196,20 +196,20 @@ LegacyNight::LegacyNight(LegacySteps& steps, const LegacySetup& setup)
         PlaySeatEffect(m_table, doctor.tag, SeatEffect::kMafiaDoctor, DataSound::LecterSpell);
     });
     for (const NightRole& role : kRoles)
-        events.On(role.wakeUpEvent, Dispatch::Beside, [this, &role](const TableEvent& event) {
+        events.On(role.wakeUpEvent, Dispatch::BesideThenTurn, [this, &role](const TableEvent& event) {
             return WakeUp(role,
                           (IsFiveSeats(m_table) && role.readAtFiveSeats ? role.readAtFiveSeats : role.read)(event));
         });
 
-    events.On(u"GFatherWorkDone"_s, Dispatch::Beside, this, &LegacyNight::GFatherWorkDone);
+    events.On(u"GFatherWorkDone"_s, Dispatch::BesideThenTurn, this, &LegacyNight::GFatherWorkDone);
     events.On(u"DrLecterWorkDone"_s, Dispatch::Beside, this, &LegacyNight::DrLecterWorkDone);
     events.On(u"CDrWorkDone"_s, Dispatch::Beside, &ReadSave, this, &LegacyNight::CDrWorkDone);
     // These answers end the role's turn, which closes its picker.
     events.On(u"DetectiveWorkDone"_s, Dispatch::AfterTurn,
               [this](const TableEvent& event) { DetectiveWorkDone(ReadInquiry(event, m_table.seating)); });
     events.On(u"DieHardWorkDone"_s, Dispatch::AfterTurn, this, &LegacyNight::RoleDone);
-    events.On(u"ProfessionalWorkDone"_s, Dispatch::Beside,
-              [this](const TableEvent& event) { ProfessionalWorkDone(ReadAim(event, m_table.seating)); });
+    events.On(u"ProfessionalWorkDone"_s, Dispatch::BesideThenTurn,
+              [this](const TableEvent& event) { return ProfessionalWorkDone(ReadAim(event, m_table.seating)); });
     events.On(u"ProfessionalDoNothing"_s, Dispatch::Turn, [this](TableEvent event, CancelToken token) {
         return ProfessionalDoNothing(event.Flag(1), std::move(token));
     });
@@ -270,13 +270,13 @@ Task<> LegacyNight::HandUp(QString role, CancelToken token)
 
 // The mafia.
 
-Task<> LegacyNight::WakeUpGodFather(bool mayShoot)
+Task<TurnFlow> LegacyNight::WakeUpGodFather(bool mayShoot)
 {
     m_table.StopTimer();
     co_await m_table.clock.Wait(kHold);
     SwitchSeatLightsOff(m_table);
     m_steps.OutputMute(true);
-    m_table.events.StartTurn([this, mayShoot](CancelToken token) -> Task<> {
+    TurnFlow turn = [this, mayShoot](CancelToken token) -> Task<> {
         if (IsFiveSeats(m_table) || mayShoot) {
             m_steps.Type(IsFiveSeats(m_table) ? u"پدرخوانده بیدار بشه و هدفش رو انتخاب کنه"_s
                                               : u"مافیا ها بیدار بشن و هدفشون رو انتخاب کنن"_s,
@@ -291,17 +291,18 @@ Task<> LegacyNight::WakeUpGodFather(bool mayShoot)
         // The mafia's own timer comes with their turn.
         if (!KnowsMafia() && !token.IsCancelled())
             co_await m_steps.Bar(22s, 17s, 5s, token);
-    });
+    };
+    co_return turn;
 }
 
-Task<> LegacyNight::GodFatherTurn(Classic::MafiaTurn turn, GodFatherData left)
+Task<TurnFlow> LegacyNight::GodFatherTurn(Classic::MafiaTurn turn, GodFatherData left)
 {
     m_steps.OutputMute(false);
     m_table.events.AbandonTurn();
     m_table.StopTimer();
     co_await m_table.clock.Wait(kHold);
 
-    m_table.events.StartTurn([this, turn, left](CancelToken token) -> Task<> {
+    TurnFlow mafiaTurn = [this, turn, left](CancelToken token) -> Task<> {
         // The five-seat picker closes wherever the other one does.
         const auto end = qScopeGuard([this] {
             ClosePicker(kGodFather);
@@ -333,7 +334,8 @@ Task<> LegacyNight::GodFatherTurn(Classic::MafiaTurn turn, GodFatherData left)
         }
         co_await m_steps.Bar(20s, 15s, 5s, token);
         m_table.HideWorkerButtons();
-    });
+    };
+    co_return mafiaTurn;
 }
 
 Task<> LegacyNight::GodFatherSelectedTarget(Payload::Aim shot, QString standIn, CancelToken token)
@@ -357,7 +359,7 @@ Task<> LegacyNight::GodFatherSelectedTarget(Payload::Aim shot, QString standIn, 
 
 // The roles.
 
-Task<> LegacyNight::WakeUp(const NightRole& role, Classic::RoleTurn wake)
+Task<TurnFlow> LegacyNight::WakeUp(const NightRole& role, Classic::RoleTurn wake)
 {
     if (role.opensTheNight && !m_table.lights.IsNight())
         m_table.lights.GoingNight(LightController::NightStatus(m_table.game.DayNumber));
@@ -369,7 +371,8 @@ Task<> LegacyNight::WakeUp(const NightRole& role, Classic::RoleTurn wake)
     SwitchSeatLightsOff(m_table);
     if (role.holdsTheTurn)
         co_await m_table.clock.Wait(kHold);
-    m_table.events.StartTurn([this, &role, wake](CancelToken token) { return PlayRole(role, wake, token); });
+    TurnFlow turn = [this, &role, wake](CancelToken token) { return PlayRole(role, wake, token); };
+    co_return turn;
 }
 
 Task<> LegacyNight::PlayRole(const NightRole& role, Classic::RoleTurn wake, CancelToken token)
@@ -395,24 +398,25 @@ Task<> LegacyNight::PlayRole(const NightRole& role, Classic::RoleTurn wake, Canc
 
 // The answers.
 
-Task<> LegacyNight::GFatherWorkDone()
+Task<TurnFlow> LegacyNight::GFatherWorkDone()
 {
     ClosePicker(kGodFather);
     ClosePicker(kFiveSeatShooter);
     // An aim that no shot followed goes with the mafia's turn.
     LowerCrosshair(m_table);
     if (KnowsMafia())
-        co_return;
+        co_return {};
     m_table.events.AbandonTurn();
     m_table.StopTimer();
     co_await m_table.clock.Wait(kHold);
-    m_table.events.StartTurn([this](CancelToken token) -> Task<> {
+    TurnFlow turn = [this](CancelToken token) -> Task<> {
         m_steps.Type(u"مافیا بازی بی رحمیه ... :)"_s);
         Scope later;
         m_table.clock.After(later, 1s,
                             [this] { m_table.announcer.Play(m_table.announcer.Variant(u"Announcer/Ghosts/Ghost"_s)); });
         co_await m_steps.Bar(7s, 7s, 0s, token);
-    });
+    };
+    co_return turn;
 }
 
 Task<> LegacyNight::DrLecterWorkDone()
@@ -453,7 +457,7 @@ void LegacyNight::DetectiveWorkDone(const Payload::Inquiry& inquiry)
         ShowInquiryAnswer(m_table, inquiry.target, inquiry.answer);
 }
 
-void LegacyNight::ProfessionalWorkDone(const Payload::Aim& shot)
+Task<TurnFlow> LegacyNight::ProfessionalWorkDone(Payload::Aim shot)
 {
     ClosePicker(u"Professional"_s);
     // The shot is under way before the turn ends, so that its crosshair stays for the hit.
@@ -461,7 +465,7 @@ void LegacyNight::ProfessionalWorkDone(const Payload::Aim& shot)
     const ClassicPlayerCtr* target = m_table.seating.Find(shot.target);
     if (m_table.IsSelf(shot.shooter) && professional && target)
         Shoot(m_table, *professional, *target);
-    m_table.events.StartTurn([this, shot](CancelToken token) -> Task<> {
+    TurnFlow turn = [this, shot](CancelToken token) -> Task<> {
         if (m_table.IsSelf(shot.shooter)) {
             m_table.StopTimer();
             m_steps.Type(u"هدف شما تایید شد"_s);
@@ -476,7 +480,8 @@ void LegacyNight::ProfessionalWorkDone(const Payload::Aim& shot)
             co_return;
         SwitchSeatLightsOff(m_table);
         Thank(m_steps);
-    });
+    };
+    co_return turn;
 }
 
 Task<> LegacyNight::ProfessionalDoNothing(bool thanksWait, CancelToken token)

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QObject>
 
+#include "table/events/Scheduler.h"
 #include "table/scenarios/legacy/Payloads.h"
 
 class SeatPicker;
@@ -27,19 +28,19 @@ public:
 private:
     Task<> IntroductionNight(CancelToken token);
     Task<> HandUp(QString role, CancelToken token);
-    Task<> WakeUpGodFather(bool mayShoot);
-    Task<> GodFatherTurn(Classic::MafiaTurn turn, GodFatherData left);
+    Task<TurnFlow> WakeUpGodFather(bool mayShoot);
+    Task<TurnFlow> GodFatherTurn(Classic::MafiaTurn turn, GodFatherData left);
     Task<> GodFatherSelectedTarget(Payload::Aim shot, QString standIn, CancelToken token);
-    Task<> WakeUp(const NightRole& role, Classic::RoleTurn wake);
+    Task<TurnFlow> WakeUp(const NightRole& role, Classic::RoleTurn wake);
     Task<> PlayRole(const NightRole& role, Classic::RoleTurn wake, CancelToken token);
 
-    Task<> GFatherWorkDone();
+    Task<TurnFlow> GFatherWorkDone();
     Task<> DrLecterWorkDone();
     Task<> CDrWorkDone(Classic::RoleWork done);
     void DetectiveWorkDone(const Payload::Inquiry& inquiry);
     /// The board and the announcer thank the role, and the lights go out.
     void RoleDone();
-    void ProfessionalWorkDone(const Payload::Aim& shot);
+    Task<TurnFlow> ProfessionalWorkDone(Payload::Aim shot);
     Task<> ProfessionalDoNothing(bool thanksWait, CancelToken token);
     void PsychiatristWorkDone(const Classic::RoleWork& done);
     Task<> AneDeads(Payload::Deaths deaths, CancelToken token);
