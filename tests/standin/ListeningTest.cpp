@@ -27,13 +27,7 @@ protected:
     /// A voice connection in the game's channel under a player's name.
     std::unique_ptr<RawVoiceClient> Connect(const Game& game, const QString& tag)
     {
-        auto& voice = server.Get<Standin::VoiceServer>();
-        const Classes::TokenRequest grant = voice.Grant(u"id"_s, tag);
-        auto client =
-            std::make_unique<RawVoiceClient>(voice.Relay().Port(), QByteArray::fromBase64(grant.Key.toLatin1()));
-        client->Send(Voice::AuthRequestMessage{grant.Token});
-        EXPECT_EQ(client->Ask(ChannelRequest::kJoin, game.id).UserTag, tag);
-        return client;
+        return EnterVoice(server.Get<Standin::VoiceServer>(), tag, game.id);
     }
 
     const Voice::SpeechFrame word{1, false, "word"};

@@ -2,6 +2,7 @@
 #include "standin/game/Games.h"
 #include "standin/matchmaking/Lobbies.h"
 #include "standin/matchmaking/RankedQueue.h"
+#include "support/RawVoiceClient.h"
 #include "wire/records/Penalties.h"
 
 using Classes::CallBackResult;
@@ -213,6 +214,33 @@ TEST_F(StandinMatchmaking, ALobbyClosesWithItsPresentCreator)
     other.hub.Cut();
     EXPECT_EQ(LastWork(visitor), u"RoomClosed"_s);
     EXPECT_EQ(lobbies.ById(id), nullptr);
+}
+
+TEST_F(StandinMatchmaking, ALobbysVoiceKeepsNobodyOnceItIsGoneButThoseWhomItsGameSeats)
+{
+    auto& voice = server.Get<Standin::VoiceServer>();
+    const auto isSentOut = [](const RawVoiceClient& client, const QString& channel) {
+        return std::ranges::any_of(client.All<Voice::ChannelRequest>(), [&](const Voice::ChannelRequest& request) {
+            return request.Type == Voice::ChannelRequest::kLeave && request.Channel == channel;
+        });
+    };
+
+    const QString closing = Create(visitor).Data;
+    Join(other, {closing});
+    const auto staying = EnterVoice(voice, otherUser.Tag, closing);
+    visitor.hub.Cut();
+    staying->Sync();
+    EXPECT_TRUE(isSentOut(*staying, closing)) << "the creator's going closed the lobby";
+    EXPECT_EQ(staying->Comings().last(), u'-' + otherUser.Tag);
+
+    const QString starting = Create(other).Data;
+    const auto player = EnterVoice(voice, otherUser.Tag, starting);
+    Fill(*lobbies.ById(starting));
+    ReadyOrStart(other);
+    Await(other, u"StartLoadingGameScene"_s);
+    ASSERT_EQ(lobbies.ById(starting), nullptr);
+    player->Sync();
+    EXPECT_FALSE(isSentOut(*player, starting)) << "the lobby's game goes on in its channel";
 }
 
 TEST_F(StandinMatchmaking, ABotStartsItsLobbyOnceThePlayerIsReady)

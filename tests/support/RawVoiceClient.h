@@ -1,5 +1,6 @@
 #pragma once
 
+#include "standin/voice/VoiceServer.h"
 #include "support/Eventually.h"
 #include "support/Testing.h"
 #include "voice/link/PacketHost.h"
@@ -65,3 +66,14 @@ struct RawVoiceClient
     bool isConnected = false;
     QList<Voice::Packet> inbox;
 };
+
+/// A connection to the stand-in's relay under a player's name, with a grant of his, in `channel`.
+inline std::unique_ptr<RawVoiceClient> EnterVoice(Standin::VoiceServer& voice, const QString& tag,
+                                                  const QString& channel)
+{
+    const Classes::TokenRequest grant = voice.Grant(u"id"_s, tag);
+    auto client = std::make_unique<RawVoiceClient>(voice.Relay().Port(), QByteArray::fromBase64(grant.Key.toLatin1()));
+    client->Send(Voice::AuthRequestMessage{grant.Token});
+    EXPECT_EQ(client->Ask(Voice::ChannelRequest::kJoin, channel).UserTag, tag);
+    return client;
+}

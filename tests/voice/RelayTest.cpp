@@ -270,8 +270,10 @@ TEST_F(VoiceRelayTest, ALobbysChannelAdmitsItsMembersOnly)
     anna->Sync();
     EXPECT_THAT(anna->Comings(), ElementsAre("+ANNA"));
 
-    relay.SetMembers(u"lobby"_s, std::nullopt);
-    EXPECT_EQ(bijan.Ask(ChannelRequest::kJoin, u"lobby"_s).UserTag, u"BIJAN"_s) << "a lobby that is gone binds nobody";
+    relay.Close(u"lobby"_s);
+    anna->Sync();
+    EXPECT_EQ(anna->Comings().last(), "-ANNA") << "a lobby that is gone keeps nobody";
+    EXPECT_EQ(bijan.Ask(ChannelRequest::kJoin, u"lobby"_s).UserTag, u"BIJAN"_s) << "nor keeps anybody out";
 }
 
 TEST_F(VoiceRelayTest, APlayersNewConnectionReplacesTheOldOne)

@@ -45,12 +45,20 @@ QList<Classes::AllianceBadges> Badges()
     return badges;
 }
 
-/// What a form could have sent: a longer name, tag or notice is a client's that bypassed it.
+/// Latin letters and digits, as the form lets through: any other letter may grow or fold into another as it is
+/// upper-cased ("ß" into "SS").
+bool IsTagOfTheForm(const QString& tag)
+{
+    return std::ranges::all_of(tag, [](QChar letter) { return letter.unicode() < 0x80 && letter.isLetterOrNumber(); });
+}
+
+/// What a form could have sent: a longer name, tag or notice, or a tag of other letters, is a client's that bypassed
+/// it.
 bool IsWithinBounds(const Classes::CreateAllianceData& data, bool withTag)
 {
     using Bounds = Classes::AllianceBounds;
     return data.AllianceName.size() <= Bounds::kName && data.AllianceNotice.size() <= Bounds::kNotice &&
-           (!withTag || data.AllianceTag.size() <= Bounds::kTag);
+           (!withTag || (data.AllianceTag.size() <= Bounds::kTag && IsTagOfTheForm(data.AllianceTag)));
 }
 
 QString Reply(const QString& result, const QString& data = {}, const QString& data2 = {})
@@ -323,9 +331,10 @@ void Alliances::CreateNewAlliance(Peer& peer, const Message& request)
         return refuse(u"SmallNotice"_s);
     if (!IsWithinBounds(data, true))
         return refuse(u"InvalidData"_s);
+    // Checked as it is kept.
+    const QString tag = data.AllianceTag.toUpper();
     const bool taken = std::ranges::any_of(m_alliances, [&](const Alliance& alliance) {
-        return alliance.record.Name.compare(data.AllianceName, Qt::CaseInsensitive) == 0 ||
-               alliance.record.Tag.compare(data.AllianceTag, Qt::CaseInsensitive) == 0;
+        return alliance.record.Name.compare(data.AllianceName, Qt::CaseInsensitive) == 0 || alliance.record.Tag == tag;
     });
     if (taken)
         return refuse(u"DuplicateNameOrTag"_s);
@@ -335,7 +344,7 @@ void Alliances::CreateNewAlliance(Peer& peer, const Message& request)
     Classes::AllianceClass record{.Id = u"ally-%1"_s.arg(++m_lastId),
                                   .Creator = user.Tag,
                                   .Name = data.AllianceName,
-                                  .Tag = data.AllianceTag.toUpper(),
+                                  .Tag = tag,
                                   .Flag = data.AllianceFlag,
                                   .Notice = data.AllianceNotice,
                                   .Level = {.Level = 1},

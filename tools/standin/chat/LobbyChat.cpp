@@ -106,6 +106,13 @@ void LobbyChat::NewLobbyChatMessage(Peer& peer, const Message& request)
         peer.Send(u"LobbyChatMessage"_s, {peer.System(u"Proh"_s)});
         return;
     }
+    // The client's own spacing, for a client that skips it. It answers nothing, as the client shows nothing for a
+    // refusal of its own but the countdown; an administrator is free of it there, and here.
+    const QDateTime now = m_server.clock.Now();
+    const auto last = m_lastSent.constFind(user.Tag);
+    if (user.Rank == Words::AccountRank::Gamer && last != m_lastSent.cend() && last->msecsTo(now) < kSpacing.count())
+        return;
+    m_lastSent.insert(user.Tag, now);
     // Text and stickers share the request: the name of one of the player's stickers is a sticker.
     const bool sticker = user.Stickers.ActiveStickers.contains(text);
     Post({.MessageId = NextId(),
@@ -115,7 +122,7 @@ void LobbyChat::NewLobbyChatMessage(Peer& peer, const Message& request)
           .PacketMode = sticker ? CPacketMode::Sticker : CPacketMode::Text,
           .Message = text,
           .FilterMessage = text,
-          .MessageTime = m_server.clock.Now(),
+          .MessageTime = now,
           .AvatarFrame = user.Frames.ActiveAvatarFrame,
           .AvatarPicture = user.ProfilePicture,
           .ChatFrame = user.Frames.ActiveChatFrame,

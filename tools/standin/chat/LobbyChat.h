@@ -2,6 +2,7 @@
 
 #include "wire/records/Chat.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QObject>
 
@@ -18,6 +19,8 @@ class LobbyChat : public QObject
 {
 public:
     static constexpr int kHistory = 40;
+    /// The shortest time between two messages of a player.
+    static constexpr std::chrono::milliseconds kSpacing{5000};
 
     explicit LobbyChat(Server& server);
 
@@ -41,6 +44,8 @@ private:
     Server& m_server;
     QList<Classes::ChatPacket> m_public;
     QHash<QString, QList<Classes::ChatPacket>> m_alliances;
+    /// By the player's tag, when his last message went out.
+    QHash<QString, QDateTime> m_lastSent;
     int m_lastId = 0;
 };
 

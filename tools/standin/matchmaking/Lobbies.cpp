@@ -334,7 +334,10 @@ void Lobbies::StirBotLobbies()
 void Lobbies::Notify(const QString& kind, const Lobby& lobby)
 {
     // Every change of a lobby comes by here, so its voice channel follows its members.
-    m_server.Get<VoiceServer>().FollowLobby(lobby.Id(), kind == u"Remove" ? QStringList() : lobby.Tags());
+    if (kind == u"Remove")
+        m_server.Get<VoiceServer>().CloseLobby(lobby.Id());
+    else
+        m_server.Get<VoiceServer>().FollowLobby(lobby.Id(), lobby.Tags());
     SendSystem(m_server, m_browsing.values(), u"FriendlyLobbiesDataChanged"_s,
                {kind, Json::Write(lobby.data.Information)});
 }

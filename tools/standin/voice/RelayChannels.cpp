@@ -69,10 +69,16 @@ void RelayChannels::Answer(PeerId peer, ChannelRequest request)
     m_host->Send(peer, request);
 }
 
-void RelayChannels::SetMembers(const QString& channel, const std::optional<QSet<QString>>& members)
+void RelayChannels::SetMembers(const QString& channel, const QSet<QString>& members)
 {
-    KeepRule(m_membersOf, channel, members);
+    m_membersOf.insert(channel, members);
     SendAwayTheUnadmitted(channel);
+}
+
+void RelayChannels::Close(const QString& channel)
+{
+    SetMembers(channel, {});
+    m_membersOf.remove(channel);
 }
 
 void RelayChannels::SetHearing(const QString& channel, const std::optional<Hearing>& hearing)

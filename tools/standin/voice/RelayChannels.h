@@ -22,9 +22,12 @@ public:
     /// From now on the channel's speech goes only where `hearing` says, and only those it names may join; without
     /// it, anyone may, and speech goes to everyone in the channel.
     void SetHearing(const QString& channel, const std::optional<Hearing>& hearing);
-    /// From now on only these may join the channel, a lobby's, where all in it hear each other; without them, anyone
-    /// may. A hearing, when there is one, decides instead.
-    void SetMembers(const QString& channel, const std::optional<QSet<QString>>& members);
+    /// From now on only these may join the channel, a lobby's, where all in it hear each other. A hearing, when there
+    /// is one, decides instead.
+    void SetMembers(const QString& channel, const QSet<QString>& members);
+    /// The lobby is gone: those in its channel are sent out, but for those whom a hearing keeps there (its game's
+    /// table), and the channel is one of no lobby again.
+    void Close(const QString& channel);
 
 signals:
     void joined(const QString& tag, const QString& channel);

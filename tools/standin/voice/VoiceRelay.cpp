@@ -107,12 +107,21 @@ void VoiceRelay::SetHearing(const QString& channel, const std::optional<Hearing>
     });
 }
 
-void VoiceRelay::SetMembers(const QString& channel, const std::optional<QSet<QString>>& members)
+void VoiceRelay::SetMembers(const QString& channel, const QSet<QString>& members)
 {
     OnRelayThread([&] {
-        KeepRule(m_membersOf, channel, members);
+        m_membersOf.insert(channel, members);
         if (m_channels)
             m_channels->SetMembers(channel, members);
+    });
+}
+
+void VoiceRelay::Close(const QString& channel)
+{
+    OnRelayThread([&] {
+        m_membersOf.remove(channel);
+        if (m_channels)
+            m_channels->Close(channel);
     });
 }
 

@@ -35,8 +35,9 @@ public:
     static constexpr int kSecretsPerPlayer = 4;
     /// See RelayChannels::SetHearing. In force when this returns, and kept across a `Stop`.
     void SetHearing(const QString& channel, const std::optional<Hearing>& hearing);
-    /// See RelayChannels::SetMembers, kept as the hearings are.
-    void SetMembers(const QString& channel, const std::optional<QSet<QString>>& members);
+    /// See RelayChannels::SetMembers and Close, kept as the hearings are.
+    void SetMembers(const QString& channel, const QSet<QString>& members);
+    void Close(const QString& channel);
 
 signals:
     void joined(const QString& tag, const QString& channel);

@@ -62,7 +62,12 @@ void VoiceServer::Follow(const Game& game)
 
 void VoiceServer::FollowLobby(const QString& channel, const QStringList& members)
 {
-    m_relay.SetMembers(channel, members.isEmpty() ? std::nullopt : std::optional(QSet(members.begin(), members.end())));
+    m_relay.SetMembers(channel, QSet(members.begin(), members.end()));
+}
+
+void VoiceServer::CloseLobby(const QString& channel)
+{
+    m_relay.Close(channel);
 }
 
 void VoiceServer::Listen(const Game& game)

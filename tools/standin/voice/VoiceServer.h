@@ -28,8 +28,10 @@ public:
 
     /// Keeps the relay to the game's listening policy in the game's channel, for as long as the game lasts.
     void Follow(const Game& game);
-    /// Keeps a lobby's channel to its members; none once it is gone.
+    /// Keeps a lobby's channel to its members, and sends them out of it once the lobby is gone, but for those whom
+    /// its game seats.
     void FollowLobby(const QString& channel, const QStringList& members);
+    void CloseLobby(const QString& channel);
 
 private:
     void SendToken(Peer& peer, const Message& request);
