@@ -50,6 +50,20 @@ TEST_F(StandinSignIn, RegistersAnAccountThatFitsTheCatalogueAndRemembersTheDevic
     EXPECT_EQ(ResultOf(visitor.CheckPlayers(u"Register"_s, {}, {u"Male"_s, u"1375"_s})), u"ExistAccount"_s);
 }
 
+TEST_F(StandinSignIn, ANewAccountWearsTheFaceOfTheCardChosen)
+{
+    // The cards show Kaveh and Shirin; these pictures are their faces.
+    const std::pair<QString, QString> cases[] = {{u"Male"_s, u"normal_male_3,null"_s},
+                                                 {u"Female"_s, u"normal_female_1,null"_s},
+                                                 {u"Male"_s, u"normal_male_3,null"_s},
+                                                 {u"Female"_s, u"normal_female_1,null"_s}};
+    int device = 1;
+    for (const auto& [gender, picture] : cases) {
+        Visitor newcomer{server, u"device-new-%1"_s.arg(++device)};
+        EXPECT_EQ(newcomer.Register(gender).ProfilePicture, picture) << gender.toStdString();
+    }
+}
+
 TEST_F(StandinSignIn, RefusesWhatItCannotVouchFor)
 {
     struct Case

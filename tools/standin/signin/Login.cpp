@@ -12,6 +12,17 @@
 
 namespace Standin {
 
+namespace {
+
+/// The face on the sign-up's card of the gender: Kaveh's and Shirin's, in their first clothes, which the built-in
+/// pictures of these names show.
+QString SignUpPicture(const QString& gender)
+{
+    return gender == u"Male" ? u"normal_male_3,null"_s : u"normal_female_1,null"_s;
+}
+
+} // namespace
+
 Login::Login(Server& server)
     : m_server(server)
     , m_accounts(server.Get<Accounts>())
@@ -75,6 +86,7 @@ Login::Outcome Login::Register(const Classes::LogRegData& request)
 
     Classes::User& user = m_accounts.Create(gender, birthYear);
     user.Did = request.Did;
+    user.ProfilePicture = SignUpPicture(gender);
     return &user;
 }
 
