@@ -7,6 +7,7 @@
 #include "table/TableContext.h"
 #include "table/hud/PhaseBoard.h"
 #include "table/panels/SeatPicker.h"
+#include "table/panels/cards/LastCardPanel.h"
 #include "table/panels/end/EndGamePanel.h"
 
 using Standin::Game;
@@ -17,6 +18,7 @@ using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -76,6 +78,16 @@ QStringList Unseen(QStringList wanted, const QList<const Guest*>& guests)
     for (const Guest* guest : guests)
         wanted.removeIf([guest](const QString& event) { return guest->Saw(event); });
     return wanted;
+}
+
+template <class Panel>
+Panel* OpenPanel(TableContext& table)
+{
+    for (TablePanel* panel : OpenPanels(table)) {
+        if (auto* found = qobject_cast<Panel*>(panel))
+            return found;
+    }
+    return nullptr;
 }
 
 void ExpectAnnouncementsOver(TableContext& table)
@@ -524,13 +536,16 @@ TEST_F(ClassicGame, BotsFinishEveryGameAndEitherSideCanWin)
     EXPECT_THAT(wins.values(), Each(testing::Gt(25)));
 }
 
-TEST_F(ClassicGame, AbovePaceOneTheStandInsOwnTurnsAreShorterAndTheClientFollowsThem)
+TEST_F(ClassicGame, AbovePaceOneTheBotsTurnsAreShorterButAPlayersOwnChoicesAreNot)
 {
     Guest& guest = Enter();
-    const auto durations = [&](const char* name, int item) {
+    // The turns' lengths, of the guest's own night turns or of others'.
+    const auto durations = [&](const char* name, int item, std::optional<bool> isOwn = {}) {
         QList<float> seen;
-        for (const QStringList& event : guest.Events(QString::fromLatin1(name)))
-            seen.append(Json::Read<Classes::TurnTimeData>(event[item]).Duration);
+        for (const QStringList& event : guest.Events(QString::fromLatin1(name))) {
+            if (!isOwn || (event[1] == guest.Tag()) == *isOwn)
+                seen.append(Json::Read<Classes::TurnTimeData>(event[item]).Duration);
+        }
         return seen;
     };
     for (const double pace : {1.0, 2.0}) {
@@ -538,14 +553,47 @@ TEST_F(ClassicGame, AbovePaceOneTheStandInsOwnTurnsAreShorterAndTheClientFollows
         guest.events.clear();
         Game& game = Start({&guest}, u"Detective"_s, 2);
         Finish(game, guest);
-        // Five seconds where only bots vote, after the two in which the client names the candidate.
-        EXPECT_THAT(durations("FirstVotingFor", 2),
-                    AllOf(Contains(2 + 8 / pace), Each(AnyOf(2 + 8 / pace, 2 + 5 / pace))))
-            << pace;
-        EXPECT_THAT(durations("TalkingTurn", 4), Each(30 / pace)) << pace;
-        EXPECT_THAT(durations("DetectiveTurn", 3), Each(25 / pace)) << pace;
+        // Eight seconds where the guest votes, five where only bots do, after the two in which the client names the
+        // candidate.
+        EXPECT_THAT(durations("FirstVotingFor", 2), AllOf(Contains(2 + 8), Each(AnyOf(2 + 8, 2 + 5 / pace)))) << pace;
+        EXPECT_THAT(durations("DetectiveTurn", 3, true), AllOf(Not(IsEmpty()), Each(25))) << pace;
+        EXPECT_THAT(durations("CitizenDoctorTurn", 3, false), AllOf(Not(IsEmpty()), Each(25 / pace))) << pace;
         EXPECT_THAT(durations("NightPhase", 1), Each(30 / pace)) << pace;
+        EXPECT_THAT(durations("TalkingTurn", 4), Each(30 / pace)) << pace;
     }
+}
+
+TEST_F(ClassicGame, AtTwiceThePaceOneVotedOutOnTheFirstDayHasTimeToChooseHisLastCard)
+{
+    Guest& guest = Enter();
+    guest.pilot.isActive = false;
+    games.pace = 2;
+    Game& game = Start({&guest}, u"SimpleCitizen"_s);
+    game.deck.fill(*std::ranges::find(game.deck, u"GreenPath"_s, &Classes::LastCards::NameEn));
+    Accuse(game, {&PlayerOf(game, guest)});
+    TableContext& table = guest.Table();
+    // A newcomer who reads that he is out before he reaches for a card, and again for its target.
+    const Clock::Duration reading = 14s;
+
+    const auto pickable = [&] {
+        const auto* cards = OpenPanel<LastCardPanel>(table);
+        return cards && cards->IsPickable();
+    };
+    PlayUntil(u"the cards"_s, pickable);
+    Play(reading);
+    ASSERT_TRUE(pickable()) << "the draw ended before the hand came";
+    OpenPanel<LastCardPanel>(table)->Pick(0);
+    EXPECT_EQ(PlayUntil(guest, u"PlayerSelectedLastCard"_s)[1], guest.Tag());
+
+    PlayUntil(u"the card's picker"_s, [&] {
+        const auto* picker = OpenPanel<SeatPicker>(table);
+        return picker && !picker->Seats().isEmpty();
+    });
+    Play(reading);
+    guest.pilot.isActive = true;
+    PlayUntil(u"the card's end"_s,
+              [&] { return guest.Saw(u"SelectedGreenPathTarget"_s) || guest.Saw(u"PlayerNotChoseCardTarget"_s); });
+    EXPECT_TRUE(guest.Saw(u"SelectedGreenPathTarget"_s));
 }
 
 TEST_F(ClassicGame, AVoterHasTheWholeVoteOnceTheBoardHasNamedTheCandidate)

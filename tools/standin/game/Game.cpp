@@ -145,4 +145,11 @@ Clock::Duration Game::Paced(Clock::Duration length) const
     return pace > 1 ? Clock::Duration(qRound(double(length.count()) / pace)) : length;
 }
 
+Clock::Duration Game::ChoiceTime(Clock::Duration length, const Players& choosers) const
+{
+    const bool isPersons =
+        std::ranges::any_of(choosers, [](const Player* chooser) { return chooser && !chooser->isBot; });
+    return isPersons ? length : Paced(length);
+}
+
 } // namespace Standin

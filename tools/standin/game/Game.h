@@ -139,6 +139,9 @@ public:
     /// The length of a turn whose length is the stand-in's own choice: shorter above pace 1. The clients read it off
     /// the turn, so they keep up.
     Clock::Duration Paced(Clock::Duration length) const;
+    /// The same for a turn in which `choosers` choose: a person keeps the whole of his choice's time at every pace,
+    /// however the bots hurry.
+    Clock::Duration ChoiceTime(Clock::Duration length, const Players& choosers) const;
 
 signals:
     /// Somebody has died, come back, come to watch or gone.

@@ -65,7 +65,7 @@ Task<Player*> ClassicNights::FinalShot(Player& owner)
     const Players targets = Without(m_game.Alive(), {&owner});
     Player* target = nullptr;
     {
-        Turn turn(m_game, m_game.Paced(kFinalShotTime));
+        Turn turn(m_game, m_game.ChoiceTime(kFinalShotTime, {&owner}));
         turn.Show(Event(u"LastCardWorkInNight"_s, m_game.Sealed(Event(u"FinalShot"_s, owner.Tag, Seats(targets))),
                         turn.Time()));
         turn.Plan(owner, m_game.Between(4s, 6s), shoot, {QString::number(Bots::Foe(m_game, owner, targets)->Position)});

@@ -45,7 +45,7 @@ public:
         , m_turn(turn)
         , m_shooter(shooter)
         , m_target(&choice)
-        , m_firesAt(game.clock.Elapsed() + game.Paced(kAdviceTime))
+        , m_firesAt(game.clock.Elapsed() + kAdviceTime)
     {
         turn.Plan(shooter, game.Between(4s, 8s), kAim, Seat());
         Schedule();
@@ -55,7 +55,7 @@ public:
     {
         m_target = &target;
         m_turn.Plan(m_shooter, 800ms, kAim, Seat());
-        m_firesAt = std::max(m_firesAt, m_game.clock.Elapsed() + m_game.Paced(kAfterAdvice));
+        m_firesAt = std::max(m_firesAt, m_game.clock.Elapsed() + kAfterAdvice);
         Schedule();
     }
 
@@ -88,7 +88,7 @@ Task<MafiaDeeds> MafiaTurn(Game& game, bool mayShoot, bool doctorMaySaveHimself)
     const Players patients = doctorMaySaveHimself ? team : Without(team, {doctor});
     const bool hasPerson = !std::ranges::all_of(team, &Player::isBot);
 
-    Turn turn(game, game.Paced(kMafiaTime));
+    Turn turn(game, game.ChoiceTime(kMafiaTime, team));
     const QStringList work = game.Sealed(Event(PlainText(mayShoot), shooter ? shooter->Tag : u""_s, Tags(team),
                                                Seats(targets), doctor ? doctor->Tag : u""_s, Seats(patients)));
     const Audience mafia = Audience::Only(team);

@@ -38,7 +38,7 @@ Task<std::optional<Mayor::Ruling>> Mayor::Decide(Players defenders)
     Player& mayor = *WithRole(m_game.players, u"Mayor"_s);
     const bool isHandcuffed = defenders.contains(&mayor);
 
-    Turn turn(m_game, m_game.Paced(kDecisionTime));
+    Turn turn(m_game, m_game.ChoiceTime(kDecisionTime, {&mayor}));
     const auto summons = [&](bool isForMayor, bool isResent) {
         return Event(u"WakingUpMayor"_s, isForMayor ? mayor.Tag : u""_s, isForMayor && isHandcuffed, Tags(defenders),
                      turn.Time(), isResent);

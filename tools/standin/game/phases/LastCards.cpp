@@ -17,7 +17,7 @@ const QString kCardWork = u"LastCardWorkInDay"_s;
 Task<int> AwaitDraw(Game& game, Player& owner, DrawOpening opening)
 {
     const QString action = u"PlayerSelectingLastCard"_s;
-    Turn turn(game, game.Paced(kDrawTime));
+    Turn turn(game, game.ChoiceTime(kDrawTime, {&owner}));
     const Event deal(u"SelectYourLastCard"_s, owner.Tag, int(game.deck.size()), turn.Time());
     turn.Show(Audience(), opening ? opening(turn.Time()) : deal, deal);
     if (!Bots::Dithers(game, owner))
@@ -33,7 +33,7 @@ Task<int> AwaitDraw(Game& game, Player& owner, DrawOpening opening)
 
 Task<std::optional<Action>> AwaitChoice(Game& game, Player& owner, CardChoice choice)
 {
-    Turn turn(game, game.Paced(kChoiceTime));
+    Turn turn(game, game.ChoiceTime(kChoiceTime, {&owner}));
     turn.Show(Event(kCardWork, game.Sealed(choice.work), turn.Time()));
     if (!Bots::Dithers(game, owner))
         turn.Plan(owner, game.Between(4s, 6s), choice.action, choice.botChoice);

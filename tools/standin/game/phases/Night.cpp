@@ -44,7 +44,7 @@ Task<> FallAsleep(Game& game)
 
 Task<RoleAnswer> WakeRole(Game& game, RoleCall call)
 {
-    Turn turn(game, game.Paced(kRoleTime));
+    Turn turn(game, game.ChoiceTime(kRoleTime, {call.holder}));
     const Clock::Duration thought = game.Between(4s, 7s);
     if (!call.holder || !call.holder->IsConnect) {
         turn.Show(Summons(call, turn, false));

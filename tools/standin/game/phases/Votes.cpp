@@ -78,7 +78,7 @@ Task<int> FirstVote(Game& game, Player& accused)
     const Players voters = Without(game.Alive(), {&accused});
     const auto length = std::ranges::all_of(voters, &Player::isBot) ? kBotsFirstVoteTime : kFirstVoteTime;
     const Ballot ballot{u"FirstVotingToPlayer"_s, &accused, voters};
-    Turn turn(game, VoteTurnTime(game, ballot, game.Paced(length)));
+    Turn turn(game, VoteTurnTime(game, ballot, game.ChoiceTime(length, voters)));
     turn.Show(Event(u"FirstVotingFor"_s, accused.Tag, turn.Time()));
     const Players voted = co_await Collect(game, turn, ballot);
     co_return int(voted.size());
@@ -88,7 +88,7 @@ Task<int> OpenExitVote(Game& game, Player& defender)
 {
     const Ballot ballot{u"SecondVotingToPlayerInDay"_s, &defender, Without(game.Alive(), {&defender}),
                         kExitCallTime + Ballot::kNamingTime};
-    Turn turn(game, VoteTurnTime(game, ballot, game.Paced(kExitVoteTime)));
+    Turn turn(game, VoteTurnTime(game, ballot, game.ChoiceTime(kExitVoteTime, ballot.voters)));
     turn.Show(Event(u"SecondVotingInDay"_s, defender.Tag, turn.Time()));
     const Players voted = co_await Collect(game, turn, ballot);
     co_return int(voted.size());
@@ -165,7 +165,7 @@ Task<Tally> VoteAsleep(Game& game, Players defenders)
                             .target = defender,
                             .voters = Without(voters, {defender}),
                             .showsHands = false};
-        Turn turn(game, VoteTurnTime(game, ballot, game.Paced(kExitVoteTime)));
+        Turn turn(game, VoteTurnTime(game, ballot, game.ChoiceTime(kExitVoteTime, ballot.voters)));
         // The list would tell who has voted already, so each is sent only their own part of it.
         for (const Player* voter : Where(ballot.voters, [](const Player& player) { return !player.isBot; })) {
             turn.Show(Audience::Only(voter->Tag),
