@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Vuskhold.Assets
 import Vuskhold.Ui
@@ -14,9 +13,8 @@ Item {
     property alias asynchronous: image.asynchronous
     // Set this where the size is animated.
     property size resolution: Qt.size(width, height)
-    // Multiplies the picture's colours; white leaves it as it is.
-    property color tint: "white"
-    readonly property bool tinted: !Qt.colorEqual(tint, "white")
+    // What draws it, for a ShaderEffect to take its texture from.
+    readonly property alias image: image
 
     // Set only once the size is, and not by a binding beside it that may run first: asked for 0x0, a provider draws
     // the whole picture, on the main thread, only to be asked again.
@@ -33,24 +31,6 @@ Item {
         anchors.fill: parent
         sourceSize: Kit.Pixels(root.resolution, Kit.pixelRatio)
         fillMode: Image.PreserveAspectFit
-        visible: !root.tinted
         onSourceSizeChanged: root.show()
-    }
-
-    // Drawn from the picture's own texture, so it costs no layer.
-    Repeater {
-        model: root.tinted ? 1 : 0
-
-        ShaderEffect {
-            readonly property Image source: image
-            readonly property color tint: root.tint
-
-            x: (root.width - image.paintedWidth) / 2
-            y: (root.height - image.paintedHeight) / 2
-            width: image.paintedWidth
-            height: image.paintedHeight
-            supportsAtlasTextures: true
-            fragmentShader: "qrc:/Vuskhold/Ui/shaders/tint.frag.qsb"
-        }
     }
 }

@@ -43,12 +43,31 @@ Item {
         Halo { drop: 8 }
 
         Picture {
+            id: icon
+
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; margins: root.size * 0.1 }
             width: root.size * 0.62
             height: width
+            visible: !root.full
             source: root.picture
-            // Not received for want of room: the icon is greyed, the tile stays as it is.
-            tint: root.full ? "#747474" : "white"
+        }
+
+        // Not received for want of room: the icon is greyed by a tint, drawn from its own texture with no layer,
+        // and the tile stays as it is.
+        Repeater {
+            model: root.full ? 1 : 0
+
+            ShaderEffect {
+                readonly property Image source: icon.image
+                readonly property color tint: "#747474"
+
+                x: icon.x + (icon.width - icon.image.paintedWidth) / 2
+                y: icon.y + (icon.height - icon.image.paintedHeight) / 2
+                width: icon.image.paintedWidth
+                height: icon.image.paintedHeight
+                supportsAtlasTextures: true
+                fragmentShader: "qrc:/Vuskhold/Ui/shaders/tint.frag.qsb"
+            }
         }
 
         Label {
