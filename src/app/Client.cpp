@@ -39,8 +39,8 @@ struct Client::Graph
 
     Router router;
     PlayerInfo player;
-    Authorization connection{
-        {parts.settings, parts.platform, parts.http, parts.hub, keys, store, router, player, parts.policy}};
+    Authorization connection{{parts.settings, parts.platform, parts.http, parts.hub, keys, store, router, player,
+                              parts.policy, parts.clock}};
     LocalNotifications notifications{parts.clock, parts.platform, preferences, player};
     Schedules schedules{parts.clock, connection, player, notifications};
     SceneDirector scenes{services};

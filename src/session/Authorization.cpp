@@ -1,5 +1,6 @@
 #include "session/Authorization.h"
 
+#include "core/Clock.h"
 #include "core/Literals.h"
 #include "core/Settings.h"
 #include "net/Http.h"
@@ -64,6 +65,7 @@ void Authorization::CloseConnection()
     m_parts.player.SetPlayerState(PlayerInfo::PlayerState::Disconnect);
     m_connecting.Clear();
     m_support.Clear();
+    m_supportWait.Clear();
     m_parts.hub.Close();
     m_isSupportOpen = false;
     emit closed();
@@ -106,6 +108,9 @@ void Authorization::OpenSupport()
     }
     if (std::exchange(m_isSupportOpen, true))
         return;
+    // An answer that never comes must not hold the button for good, and one that comes late opens nothing: the
+    // player has long moved on.
+    m_parts.clock.After(m_supportWait, kSupportPatience, [this] { m_isSupportOpen = false; });
     emit supportRequested();
     Send("OpenSupport");
 }
@@ -192,6 +197,7 @@ void Authorization::OnSupportAddress(const Message& message)
     // Only the answer to the player's own request opens the browser, and once.
     if (!std::exchange(m_isSupportOpen, false))
         return;
+    m_supportWait.Clear();
     const QString ticket = QString::fromLatin1(QUrl::toPercentEncoding(message.Raw(1)));
     m_support.Start(OpenSupportPage(QUrl(Utility::DecryptBase64(message.Raw(0)) + u"?d="_s + ticket)));
 }

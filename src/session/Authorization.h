@@ -8,7 +8,9 @@
 #include <QJsonArray>
 #include <QObject>
 #include <QUrl>
+#include <chrono>
 
+class Clock;
 class CPrefs;
 class Http;
 class HubChannel;
@@ -46,6 +48,7 @@ public:
         Router& router;
         PlayerInfo& player;
         const TransportPolicy& policy;
+        Clock& clock;
     };
 
     explicit Authorization(const Parts& parts);
@@ -76,9 +79,11 @@ public:
     /// Sends a login or registration request, completed with the description of this device.
     void SendLogin(QAnyStringView method, Classes::LogRegData request);
 
-    /// Asks for the support page, which opens in the browser; once until the answer has come. Where nothing can
-    /// open a page, supportUnavailable() says so instead.
+    /// Asks for the support page, which opens in the browser; once until the answer has come, or until
+    /// kSupportPatience has passed without one, after which the answer opens nothing. Where nothing can open a
+    /// page, supportUnavailable() says so instead.
     void OpenSupport();
+    static constexpr std::chrono::seconds kSupportPatience{10};
 
 signals:
     void progressed(Authorization::Step step);
@@ -106,4 +111,5 @@ private:
     bool m_isSupportOpen = false;
     Scope m_connecting;
     Scope m_support;
+    Scope m_supportWait;
 };

@@ -105,6 +105,27 @@ TEST_F(AuthorizationTest, SupportIsAskedOnceAndOpensOnlyWebAddresses)
     EXPECT_EQ(platform.openedUrls[0].toEncoded().toStdString(), "https://help.test/chat?d=a%2Bb%26c%3D%23");
 }
 
+TEST_F(AuthorizationTest, ASupportTapWhoseAnswerNeverComesGivesUpAndALateAnswerOpensNothing)
+{
+    Connect();
+    services.connection.OpenSupport();
+    clock.Advance(Authorization::kSupportPatience - 1ms);
+    services.connection.OpenSupport();
+    EXPECT_EQ(Sent("OpenSupport").size(), 1);
+
+    clock.Advance(1ms);
+    Receive("ResultOpenSupport", {Utility::EncryptBase64(u"https://help.test/chat"_s), "late"});
+    clock.Advance(0ms);
+    EXPECT_THAT(platform.openedUrls, IsEmpty());
+
+    // The button sends again, and its own answer opens the page.
+    services.connection.OpenSupport();
+    EXPECT_EQ(Sent("OpenSupport").size(), 2);
+    Receive("ResultOpenSupport", {Utility::EncryptBase64(u"https://help.test/chat"_s), "t"});
+    clock.Advance(0ms);
+    EXPECT_EQ(platform.openedUrls.size(), 1);
+}
+
 TEST_F(AuthorizationTest, OnlyThePlayersOwnRequestOpensSupportAndOnlyOnTheInternet)
 {
     Connect();
