@@ -11,6 +11,7 @@
 #include "support/ClientFixture.h"
 #include "support/Reward.h"
 #include "ui/Shell.h"
+#include "ui/kit/Kit.h"
 #include "ui/layers/PanelManager.h"
 #include "wire/CPrefs.h"
 
@@ -322,6 +323,22 @@ TEST_F(Home, OnlyLiveOffersGetAThumbnailAndEachGoesWhenItsBannerEnds)
     EXPECT_THAT(thumbs(), ElementsAre(u"long"_s, u"lasting"_s));
     clock.Advance(std::chrono::hours(18));
     EXPECT_THAT(thumbs(), ElementsAre(u"lasting"_s));
+}
+
+TEST_F(Home, ABannerYearsAheadCountsDownTheLongestClockRatherThanNothing)
+{
+    const auto at = [](int year) { return Dates::Format(QDateTime(QDate(year, 1, 1), QTime(0, 0))); };
+    shopData.SupplyBanners = {{.Id = u"far"_s, .Expiry = true, .ExpireDate = at(2100)},
+                              {.Id = u"farthest"_s, .Expiry = true, .ExpireDate = at(9999)}};
+    EnterMenu();
+    ASSERT_EQ(Page().SupplyThumbs().size(), 2);
+    for (const QVariant& thumb : Page().SupplyThumbs()) {
+        const Deadline* left = thumb.value<BannerThumb*>()->Left();
+        EXPECT_EQ(left->SecondsLeft(), std::numeric_limits<int>::max());
+        EXPECT_EQ(Kit::TimeText(left->SecondsLeft(), true), u"99:59:59"_s);
+        // At rest the view rounds up to the minute, past what an int holds.
+        EXPECT_EQ(Kit::TimeText((qint64(left->SecondsLeft()) / 60 + 1) * 60, true), u"99:59:59"_s);
+    }
 }
 
 TEST_F(Home, CountsAddUpAndTheBarStaysLiftedForTheLongest)

@@ -6,6 +6,9 @@
 #include <QDateTime>
 #include <QtQmlIntegration/qqmlintegration.h>
 
+#include <algorithm>
+#include <limits>
+
 class Clock;
 
 /// The time left until a moment the server named: a ban's end, an offer's, a chest's. It counts whole seconds on
@@ -25,7 +28,9 @@ public:
     void RunUntil(const QDateTime& end);
     void Stop();
 
-    int SecondsLeft() const { return int(m_left.count()); }
+    /// At most the largest int, which every countdown text shows as its longest: a moment years ahead must not
+    /// wrap into a past one.
+    int SecondsLeft() const { return int(std::min<qint64>(m_left.count(), std::numeric_limits<int>::max())); }
     std::chrono::seconds Left() const { return m_left; }
     bool IsRunning() const { return m_ticks.IsBusy(); }
 

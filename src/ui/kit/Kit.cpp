@@ -70,7 +70,7 @@ QUrl Kit::Decor(const QString& name, const QColor& color)
     return QUrl(u"image://decor/%1/%2"_s.arg(name, color.name().mid(1)));
 }
 
-QString Kit::TimeText(int seconds, bool withHours)
+QString Kit::TimeText(qint64 seconds, bool withHours)
 {
     return Durations::ClockText(std::chrono::seconds(seconds), withHours);
 }

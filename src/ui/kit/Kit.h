@@ -58,7 +58,7 @@ public:
     Q_INVOKABLE static Markup Tags(const QString& tagged) { return Markup::FromTags(tagged); }
     Q_INVOKABLE static QSize Pixels(QSizeF size, qreal ratio) { return (size * ratio).toSize(); }
     /// "mm:ss", or "hh:mm:ss" from an hour up or when asked for.
-    Q_INVOKABLE static QString TimeText(int seconds, bool withHours = false);
+    Q_INVOKABLE static QString TimeText(qint64 seconds, bool withHours = false);
     /// "1,234,567".
     Q_INVOKABLE static QString Grouped(int number);
     /// Whether typed text reads from the left, as Latin and bare digits do. Emoji and punctuation alone take no
