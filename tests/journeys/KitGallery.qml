@@ -65,7 +65,7 @@ Panel {
                 spacing: Theme.gap
 
                 Button { objectName: "openDrawer"; text: "گفتگو"; tone: Theme.plum; onClicked: drawer.open = true }
-                Button { text: "غیرفعال"; enabled: false }
+                Button { objectName: "held"; text: "غیرفعال"; interactable: false; onClicked: drawer.open = true }
             }
 
             PriceButton { Layout.fillWidth: true; text: "خرید"; price: "1,200"; currency: "Coin" }

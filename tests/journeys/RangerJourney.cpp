@@ -2,6 +2,7 @@
 #include "support/TableJourney.h"
 #include "table/GameMapsCtr.h"
 #include "table/panels/SeatPicker.h"
+#include "ui/kit/NamedItems.h"
 #include "wire/records/DayEvents.h"
 
 #include <QQuickItem>
@@ -267,7 +268,7 @@ TEST_F(RangerJourney, TheRefereeOfAFriendlyGameLeavesThroughTheSettings)
     game.referees[0].UserTag = gamer.Tag();
     Join(JoinKind::Referee);
     gamer.WaitFor(ButtonName::kRoles);
-    EXPECT_FALSE(gamer.WaitFor(ButtonName::kExit)->isEnabled());
+    EXPECT_FALSE(NamedItems::IsUsable(gamer.WaitFor(ButtonName::kExit)));
     Shot(u"friendly-referee"_s);
 
     gamer.Tap(ButtonName::kMenu);

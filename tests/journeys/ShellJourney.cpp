@@ -2,10 +2,13 @@
 #include "menu/statusbar/StatusBar.h"
 #include "support/Journey.h"
 #include "ui/Shell.h"
+#include "ui/kit/NamedItems.h"
 #include "ui/layers/PanelManager.h"
 
 #include <QMetaEnum>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
 
 namespace {
 
@@ -118,6 +121,17 @@ TEST_P(ShellJourney, TheKitsWidgetsTakeInput)
     gamer.Type(u"name"_s, u"ab-c ۷"_s);
     EXPECT_TRUE(gamer.ShowsText(u"abc7"_s) && gamer.ShowsText(u"4/10"_s));
     Shot(u"kit"_s);
+
+    // A button that takes no taps still dips under the finger, and sends nothing.
+    const QQuickItem* held = gamer.WaitFor(u"held"_s);
+    const QPoint middle = held->mapToScene({held->width() / 2, held->height() / 2}).toPoint();
+    QTest::mousePress(held->window(), Qt::LeftButton, {}, middle);
+    EXPECT_EQ(held->state(), u"down"_s);
+    QTest::mouseRelease(held->window(), Qt::LeftButton, {}, middle);
+    EXPECT_NE(held->state(), u"down"_s);
+    EXPECT_FALSE(NamedItems::Activate(gamer.Find(u"held"_s)));
+    gamer.Pass(1s);
+    EXPECT_FALSE(gamer.IsShown(u"drawer"_s));
 
     gamer.Tap(u"openDrawer"_s);
     Shot(u"kit-drawer"_s);

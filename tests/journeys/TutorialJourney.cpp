@@ -1,6 +1,7 @@
 #include "core/Preferences.h"
 #include "standin/matchmaking/RankedRooms.h"
 #include "support/Journey.h"
+#include "ui/kit/NamedItems.h"
 
 #include <QQuickItem>
 
@@ -77,11 +78,7 @@ protected:
         return view ? view->property("model").value<QObject*>() : nullptr;
     }
 
-    static bool Enabled(const Gamer& gamer, const QString& name)
-    {
-        const QQuickItem* item = gamer.Find(name);
-        return item && item->isEnabled();
-    }
+    static bool Enabled(const Gamer& gamer, const QString& name) { return NamedItems::IsUsable(gamer.Find(name)); }
 };
 
 TEST_F(TutorialJourney, TheHomeTourRunsToItsEndAfterSignInAndNotOnTheNextRun)

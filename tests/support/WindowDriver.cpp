@@ -284,8 +284,8 @@ bool WindowDriver::TryClick(const QString& name, QPointF at)
 {
     const auto findEnabled = [&]() -> QQuickItem* {
         QQuickItem* item = Find(name);
-        m_lastMiss = !item ? u"not shown"_s : !item->isEnabled() ? u"disabled"_s : QString();
-        return item && item->isEnabled() ? item : nullptr;
+        m_lastMiss = !item ? u"not shown"_s : !NamedItems::IsUsable(item) ? u"disabled"_s : QString();
+        return NamedItems::IsUsable(item) ? item : nullptr;
     };
     if (!findEnabled())
         return false;

@@ -117,7 +117,7 @@ Panel {
                 text: root.model.creating ? "ایجاد اتحاد" : "ذخیره تغییرات"
                 price: root.model.price > 0 ? root.model.price : ""
                 currency: root.model.price > 0 ? "Gem" : ""
-                enabled: !root.model.busy
+                interactable: !root.model.busy
                 onClicked: root.model.Submit()
             }
             Row {

@@ -64,7 +64,7 @@ Popup {
             implicitWidth: 360
             text: "ارسال نامه"
             iconName: "send"
-            enabled: !root.model.busy
+            interactable: !root.model.busy
             onClicked: root.model.Send()
         }
     }

@@ -165,7 +165,7 @@ Panel {
                     objectName: "allianceList.join"
                     implicitWidth: 420
                     visible: root.model.canJoin
-                    enabled: !root.model.busy
+                    interactable: !root.model.busy
                     text: root.model.joinCaption
                     iconName: "plus"
                     onClicked: root.model.Join()

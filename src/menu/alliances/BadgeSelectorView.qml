@@ -75,7 +75,7 @@ Popup {
         implicitWidth: 420
         text: "تایید"
         iconName: "check"
-        enabled: !root.model.busy
+        interactable: !root.model.busy
         onClicked: root.model.Confirm()
     }
 }

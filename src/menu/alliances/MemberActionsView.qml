@@ -30,7 +30,7 @@ Popup {
             text: root.captions[modelData] ?? ""
             iconName: root.glyphs[modelData] ?? "dots"
             tone: modelData === "kick" ? Theme.red : modelData === "profile" ? Theme.plum : Theme.amber
-            enabled: !root.model.busy
+            interactable: !root.model.busy
             onClicked: root.model.Act(modelData)
         }
     }

@@ -178,7 +178,7 @@ Panel {
                     objectName: "champion.buy"
                     Layout.alignment: Qt.AlignHCenter
                     model: root.model.button
-                    enabled: !root.model.busy
+                    interactable: !root.model.busy
                 }
             }
         }

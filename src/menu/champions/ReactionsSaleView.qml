@@ -59,7 +59,7 @@ Panel {
                         objectName: "reactions.card." + modelData.nameEn.replace(" ", "")
                         width: 250
                         height: 300
-                        enabled: !root.model.busy && root.model.acting === ""
+                        interactable: !root.model.busy && root.model.acting === ""
                         onClicked: root.model.OnSelectReaction(modelData.nameEn)
 
                         Card { anchors.fill: parent }
@@ -138,7 +138,7 @@ Panel {
                 Layout.alignment: Qt.AlignHCenter
                 visible: root.model.cards.length > 0
                 model: root.model.button
-                enabled: !root.model.busy
+                interactable: !root.model.busy
             }
         }
 

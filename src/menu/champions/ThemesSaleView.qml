@@ -87,7 +87,7 @@ Panel {
                             objectName: "themes.card." + modelData.nameEn
                             width: strip.cardWidth
                             height: 480
-                            enabled: !root.model.busy
+                            interactable: !root.model.busy
                             onClicked: root.model.SelectTheme(modelData.nameEn)
 
                             Card {
@@ -209,7 +209,7 @@ Panel {
                 Layout.alignment: Qt.AlignHCenter
                 visible: root.model.cards.length > 0
                 model: root.model.button
-                enabled: !root.model.busy
+                interactable: !root.model.busy
             }
         }
 

@@ -110,7 +110,7 @@ Drawer {
 
             objectName: "chat.emojiBox"
             iconName: "star"
-            enabled: !root.model.locked
+            interactable: !root.model.locked
             onClicked: root.model.boxShown ? root.model.CloseEmojiBox() : root.model.OpenEmojiBox()
         }
         IconButton {
@@ -119,7 +119,7 @@ Drawer {
             objectName: "chat.send"
             iconName: "send"
             tone: Theme.amber
-            enabled: !root.model.locked
+            interactable: !root.model.locked
             onClicked: root.model.Stm()
         }
     }

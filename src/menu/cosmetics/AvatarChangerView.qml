@@ -74,7 +74,7 @@ Popup {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.minimumWidth: 380
                 model: root.model.button
-                enabled: !root.model.busy && !root.model.loading
+                interactable: !root.model.busy && !root.model.loading
             }
         }
 

@@ -71,7 +71,7 @@ Panel {
                 width: 460
                 text: root.model.backText
                 glowing: root.model.backUsable
-                enabled: root.model.backUsable
+                interactable: root.model.backUsable
                 opacity: root.step >= PanelChampionUnlock.Back ? 1 : 0
 
                 Behavior on opacity { NumberAnimation { duration: Theme.paced(1000) } }

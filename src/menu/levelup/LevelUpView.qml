@@ -116,7 +116,7 @@ Panel {
         objectName: "levelUp.continue"
         text: "ادامه"
         glowing: true
-        enabled: root.model.continuable
+        interactable: root.model.continuable
         onClicked: root.model.Continue()
     }
 }

@@ -64,8 +64,8 @@ Item {
             Switch {
                 Layout.fillWidth: true
                 objectName: "createLobby.ageFilter"
-                enabled: !root.form.locked
-                opacity: enabled ? 1 : 0.45
+                interactable: !root.form.locked
+                opacity: interactable ? 1 : 0.45
                 text: "محدودیت رده سنی"
                 checked: root.form.ageFilter
                 onClicked: root.form.ToggleAgeFilter()

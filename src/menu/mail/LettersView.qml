@@ -48,7 +48,7 @@ Panel {
             text: "خواندن همه"
             iconName: "open-book"
             tone: Theme.plum
-            enabled: root.model.canReadAll
+            interactable: root.model.canReadAll
             onClicked: root.model.ReadAllLetters()
         }
         Button {
@@ -57,7 +57,7 @@ Panel {
             text: "حذف خوانده‌ها"
             iconName: "trash-can"
             tone: Theme.red
-            enabled: root.model.canDeleteRead
+            interactable: root.model.canDeleteRead
             onClicked: root.model.DeleteReadLetters()
         }
         // Where the rewards of a letter fly, rather than onto the buttons beside it.
@@ -210,7 +210,7 @@ Panel {
                         text: "حذف پیام"
                         iconName: "trash-can"
                         tone: Theme.red
-                        enabled: root.model.canDelete
+                        interactable: root.model.canDelete
                         onClicked: root.model.DeleteLetter()
                     }
                 }
@@ -258,7 +258,7 @@ Panel {
                     iconName: "present"
                     tone: Theme.amber
                     glowing: true
-                    enabled: !root.model.collecting
+                    interactable: !root.model.collecting
                     onClicked: root.model.CollectReward()
                 }
                 Chip {

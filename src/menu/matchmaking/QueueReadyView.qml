@@ -64,7 +64,7 @@ Popup {
         Layout.topMargin: Theme.gapSmall
         objectName: "readyCheck.confirm"
         visible: !root.model.penalty
-        enabled: !root.model.confirmed
+        interactable: !root.model.confirmed
         text: root.model.confirmed ? "در انتظار دیگران..." : "آماده‌ام"
         iconName: root.model.confirmed ? "hourglass" : "check"
         tone: Theme.green

@@ -80,7 +80,7 @@ Popup {
             Layout.minimumWidth: 300
             text: "بعدا"
             tone: Theme.grey
-            enabled: !root.model.busy
+            interactable: !root.model.busy
             onClicked: root.model.Skip()
         }
         PriceButton {
@@ -90,7 +90,7 @@ Popup {
             price: root.model.price
             currency: root.model.currency
             look: root.model.buyable ? PriceButton.Normal : PriceButton.Disabled
-            enabled: root.model.buyable
+            interactable: root.model.buyable
             onClicked: root.model.Buy()
         }
     }

@@ -40,7 +40,7 @@ Popup {
         Layout.minimumWidth: 420
         objectName: "referral.confirm"
         text: "ثبت کد"
-        enabled: !root.model.pending
+        interactable: !root.model.pending
         onClicked: root.model.ConfirmAction()
     }
 }

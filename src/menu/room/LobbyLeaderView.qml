@@ -34,8 +34,8 @@ Popup {
                 width: 228
                 height: 240
                 text: modelData.caption
-                enabled: modelData.offered
-                opacity: enabled ? 1 : 0.3
+                interactable: modelData.offered
+                opacity: interactable ? 1 : 0.3
                 checked: index === root.model.selected
                 onClicked: root.model.Select(index)
 
@@ -66,7 +66,7 @@ Popup {
         Layout.preferredWidth: 400
         objectName: "leader.confirm"
         text: "تایید"
-        enabled: root.model.selected >= 0
+        interactable: root.model.selected >= 0
         onClicked: root.model.ConfirmAction()
     }
 }

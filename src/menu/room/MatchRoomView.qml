@@ -40,7 +40,7 @@ Item {
             IconButton {
                 objectName: "room.minimize"
                 iconName: "down"
-                enabled: !root.model.locked
+                interactable: !root.model.locked
                 onClicked: root.model.Minimize()
             }
         ]

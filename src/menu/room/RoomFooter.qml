@@ -42,7 +42,7 @@ Item {
             text: "نقش‌ها"
             iconName: "poker-hand"
             tone: root.room.cards.flashing ? Theme.amber : Theme.plum
-            enabled: root.room.cards.cards.length > 0
+            interactable: root.room.cards.cards.length > 0
             onClicked: root.room.cards.ShowRolesPanel()
 
             Halo {
@@ -83,7 +83,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         width: 440
         visible: root.lobby.joined
-        enabled: !root.lobby.startPending
+        interactable: !root.lobby.startPending
         text: root.lobby.startCaption
         iconName: root.lobby.creator ? "revolver" : root.lobby.ready ? "check" : "hand-ok"
         tone: root.lobby.ready ? Theme.green : Theme.amber

@@ -14,7 +14,7 @@ ButtonBase {
 
     background: ButtonFace {
         implicitHeight: Theme.touch + 8
-        tone: root.enabled ? Theme.amber : Theme.grey
+        tone: root.usable ? Theme.amber : Theme.grey
         lit: root.hovered
     }
 
@@ -29,7 +29,7 @@ ButtonBase {
             fontSizeMode: Text.HorizontalFit
             bold: true
             centered: true
-            color: root.enabled ? Theme.ink : Theme.textMuted
+            color: root.usable ? Theme.ink : Theme.textMuted
         }
 
         Repeater {

@@ -72,7 +72,7 @@ Popup {
             Layout.alignment: Qt.AlignHCenter
             Layout.minimumWidth: 480
             objectName: "phoneRegistration.confirm"
-            enabled: root.model.canConfirm
+            interactable: root.model.canConfirm
             onClicked: root.model.ActionSubmitPhone()
 
             CaptionOf { button: parent; markup: root.model.confirmCaption }
@@ -104,7 +104,7 @@ Popup {
                 Layout.minimumWidth: 360
                 objectName: "phoneRegistration.resend"
                 tone: Theme.plum
-                enabled: root.model.canResend
+                interactable: root.model.canResend
                 onClicked: root.model.ReSendOtp()
 
                 CaptionOf { button: parent; markup: root.model.resendCaption }
@@ -113,7 +113,7 @@ Popup {
                 Layout.minimumWidth: 360
                 objectName: "phoneRegistration.submit"
                 text: "تایید کد"
-                enabled: root.model.canSubmit
+                interactable: root.model.canSubmit
                 onClicked: root.model.ActionVerifyOtpCode()
             }
         }

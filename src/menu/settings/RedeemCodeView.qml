@@ -41,7 +41,7 @@ Popup {
         Layout.minimumWidth: 420
         objectName: "redeemCode.confirm"
         text: "ثبت کد"
-        enabled: !root.model.pending
+        interactable: !root.model.pending
         onClicked: root.model.ConfirmAction()
     }
 }

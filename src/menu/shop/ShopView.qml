@@ -128,7 +128,7 @@ Panel {
         currency: item.currency
         tone: item.colors && item.colors.button ? item.colors.button : Theme.amber
         look: item.buyable && root.idle ? PriceButton.Normal : PriceButton.Disabled
-        enabled: item.buyable && root.idle
+        interactable: item.buyable && root.idle
         onClicked: root.model.Buy(item.type, item.id)
     }
 
@@ -716,7 +716,7 @@ Panel {
                                 objectName: "shop.claim." + day.modelData.day
                                 anchors.fill: parent
                                 visible: day.dayState === WeeklyDays.Today
-                                enabled: !day.modelData.busy
+                                interactable: !day.modelData.busy
                                 onClicked: root.model.week.Claim(day.modelData.day)
                             }
 

@@ -52,7 +52,7 @@ Popup {
         Button {
             objectName: "profile.avatars"
             visible: root.model.figures.isSelf
-            enabled: root.model.avatarsAvailable
+            interactable: root.model.avatarsAvailable
             text: "تغییر عکس"
             iconName: "photo-camera"
             tone: Theme.plum
@@ -74,14 +74,14 @@ Popup {
             objectName: "profile.friend"
             width: 380
             model: root.model.relations.btnAddFriend
-            enabled: !root.model.relations.friendWaiting
+            interactable: !root.model.relations.friendWaiting
         }
 
         BuyButton {
             objectName: "profile.block"
             width: 380
             model: root.model.relations.btnBlock
-            enabled: !root.model.relations.blockWaiting
+            interactable: !root.model.relations.blockWaiting
         }
 
         Button {
@@ -91,7 +91,7 @@ Popup {
             size: Theme.fontBody
             iconName: "warning"
             tone: Theme.red
-            enabled: !root.model.reporting
+            interactable: !root.model.reporting
             onClicked: root.model.OpenReport()
         }
     }

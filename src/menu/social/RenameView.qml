@@ -38,6 +38,6 @@ Popup {
         Layout.minimumWidth: 420
         objectName: "rename.submit"
         model: root.model.button
-        enabled: !root.model.busy
+        interactable: !root.model.busy
     }
 }

@@ -161,7 +161,7 @@ Popup {
         implicitWidth: 420
         text: root.model.banForm ? "ثبت" : "ارسال گزارش"
         iconName: "send"
-        enabled: root.model.canSend
+        interactable: root.model.canSend
         onClicked: root.model.banForm ? root.model.SendBrd() : root.model.SendReport()
     }
 }

@@ -33,7 +33,7 @@ SignInPopup {
                 Layout.minimumWidth: 480
                 objectName: "login.submitPhone"
                 text: root.model.submitCaption
-                enabled: root.model.canRequestCode
+                interactable: root.model.canRequestCode
                 onClicked: root.model.SubmitPhone()
             }
         },
@@ -73,7 +73,7 @@ SignInPopup {
                     objectName: "login.resend"
                     text: root.model.resendCaption
                     tone: Theme.purple
-                    enabled: root.model.canRequestCode
+                    interactable: root.model.canRequestCode
                     onClicked: root.model.ReSendOtp()
                 }
             }

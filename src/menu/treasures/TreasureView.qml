@@ -163,7 +163,7 @@ Panel {
                 priceColor: ({ Gem: Theme.moon, GoldenKey: Theme.gold, SilverKey: "#dfe4ea", WoodenKey: "#e0a86e" })[currency]
                             ?? Theme.text
                 look: card.button.look ?? PriceButton.Normal
-                enabled: !root.model.busy || card.button.look === PriceButton.Disabled
+                interactable: !root.model.busy || card.button.look === PriceButton.Disabled
                 onClicked: root.model.Tap(card.modelData.space)
             }
             Item {

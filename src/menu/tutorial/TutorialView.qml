@@ -411,7 +411,7 @@ LayerView {
 
                 anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
                 objectName: "tutorial.chat.next"
-                enabled: !root.model.typing
+                interactable: !root.model.typing
                 text: root.model.last ? "پایان" : "بعدی"
                 onClicked: root.model.Next()
             }

@@ -100,7 +100,7 @@ Item {
                         size: Theme.fontBody
                         tone: modelData.isMain ? Theme.amber : modelData.isPlain ? Theme.plum : Theme.red
                         glowing: modelData.isMain && !aiming
-                        enabled: aiming || root.model.usableButtons.includes(modelData.name)
+                        interactable: aiming || root.model.usableButtons.includes(modelData.name)
                         onClicked: root.model.Press(modelData.name)
 
                         // The way still to go, dimmed between key and caption; the lit part grows from the reading side.
@@ -236,8 +236,8 @@ Item {
                         objectName: root.name + ".value" + index
                         width: parent.width
                         text: modelData.text
-                        enabled: modelData.offered
-                        opacity: enabled ? 1 : 0.45
+                        interactable: modelData.offered
+                        opacity: interactable ? 1 : 0.45
                         checked: root.model.askedValue === index
                         onClicked: root.model.ToggleSeatValue(index)
                     }

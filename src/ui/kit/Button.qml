@@ -9,17 +9,17 @@ ButtonBase {
     property string iconName
     property int size: Theme.fontBody + 2
     property bool glowing: false
-    readonly property color captionColor: enabled ? Theme.textOn(tone) : Theme.textMuted
+    readonly property color captionColor: usable ? Theme.textOn(tone) : Theme.textMuted
 
     implicitWidth: Math.max(240, row.implicitWidth + 72)
 
     background: ButtonFace {
         implicitHeight: Theme.touch
-        tone: root.enabled ? root.tone : Theme.grey
-        lit: root.hovered
+        tone: root.usable ? root.tone : Theme.grey
+        lit: root.hovered && root.usable
 
         Halo {
-            visible: root.glowing && root.enabled
+            visible: root.glowing && root.usable
             color: root.tone
             spread: 40
             opacity: 0.55

@@ -3,6 +3,8 @@ import QtQuick.Templates as T
 import Vuskhold.Ui
 
 // Anything that can be tapped: dips under the finger and springs back. It has no look of its own.
+// A button that is not `interactable` still dips, but sends nothing; one that is not `enabled` is off altogether,
+// as where its screen has not registered.
 T.AbstractButton {
     id: root
 
@@ -12,6 +14,9 @@ T.AbstractButton {
     // Silent unless set, since most models play their own sound.
     property string sound
     property int release: ButtonBase.Elastic
+    property bool interactable: true
+    // Taps would be heeded: the looks follow this.
+    readonly property bool usable: enabled && interactable
 
     implicitWidth: Math.max(implicitBackgroundWidth, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight, implicitContentHeight + topPadding + bottomPadding)
@@ -21,11 +26,21 @@ T.AbstractButton {
     onClicked: Kit.Play(sound)
 
     // Only over what can be tapped.
-    HoverHandler { enabled: root.enabled; cursorShape: Qt.PointingHandCursor }
+    HoverHandler { enabled: root.usable; cursorShape: Qt.PointingHandCursor }
+
+    // Holds the press of a button that is not interactable, above its contents, so that no click follows it.
+    MouseArea {
+        id: held
+
+        anchors.fill: parent
+        z: 1000
+        enabled: !root.interactable
+        visible: enabled
+    }
 
     states: State {
         name: "down"
-        when: root.down
+        when: root.down || held.pressed
 
         PropertyChanges { root.scale: 0.95 }
     }

@@ -18,7 +18,7 @@ ButtonBase {
     Card {
         anchors.fill: parent
         highlighted: root.picked
-        tone: root.picked ? root.tone : root.hovered && root.enabled ? Theme.line : Theme.plum
+        tone: root.picked ? root.tone : root.hovered && root.usable ? Theme.line : Theme.plum
 
         Behavior on tone { ColorAnimation { duration: Theme.fast } }
     }

@@ -22,15 +22,15 @@ ButtonBase {
         width: root.size
         height: root.size
         radius: width / 2
-        tone: root.enabled ? root.tone : Theme.grey
-        lit: root.hovered || root.checked
+        tone: root.usable ? root.tone : Theme.grey
+        lit: root.hovered && root.usable || root.checked
 
         Icon {
             anchors.centerIn: parent
             anchors.verticalCenterOffset: -3
             name: root.iconName
             size: root.size * 0.54
-            color: root.enabled ? root.iconColor : Theme.textMuted
+            color: root.usable ? root.iconColor : Theme.textMuted
         }
 
         Badge {

@@ -32,9 +32,17 @@ QQuickItem* NamedItems::Find(QQuickItem* root, const QString& path)
     return item;
 }
 
-bool NamedItems::Activate(QQuickItem* item)
+bool NamedItems::IsUsable(const QQuickItem* item)
 {
     if (!item || !item->isEnabled() || !item->isVisible())
+        return false;
+    const QVariant interactable = item->property("interactable");
+    return !interactable.isValid() || interactable.toBool();
+}
+
+bool NamedItems::Activate(QQuickItem* item)
+{
+    if (!IsUsable(item))
         return false;
     // A button of Qt Quick Templates: click() runs its press, release and clicked as a tap does.
     const QMetaObject* type = item->metaObject();

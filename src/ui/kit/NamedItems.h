@@ -16,7 +16,10 @@ QQuickItem* FindVisible(QQuickItem* root, const std::function<bool(QQuickItem*)>
 /// "shop/shop.buy": each name is looked for beneath the item found for the one before it.
 QQuickItem* Find(QQuickItem* root, const QString& path);
 
-/// What a tap on the item does, without a pointer: false when it is disabled or takes no taps.
+/// Shown, enabled, and, for a button, interactable: a tap on it would be heeded.
+bool IsUsable(const QQuickItem* item);
+
+/// What a tap on the item does, without a pointer: false when it is not usable or takes no taps.
 bool Activate(QQuickItem* item);
 
 } // namespace NamedItems

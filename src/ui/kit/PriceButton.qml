@@ -19,14 +19,14 @@ ButtonBase {
     property color tone: Theme.amber
     // The price's colour while it can be paid.
     property color priceColor: Theme.text
-    readonly property bool greyed: look === PriceButton.Disabled || !enabled
+    readonly property bool greyed: look === PriceButton.Disabled || !usable
 
     implicitWidth: Math.max(260, row.implicitWidth + 44)
 
     background: ButtonFace {
         implicitHeight: Theme.touch
         tone: root.greyed ? Theme.grey : root.tone
-        lit: root.hovered
+        lit: root.hovered && root.usable
     }
 
     RowLayout {

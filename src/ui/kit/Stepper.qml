@@ -21,7 +21,7 @@ Card {
         objectName: root.objectName + ".plus"
         iconName: "plus"
         size: root.height - 12
-        enabled: root.canIncrease
+        interactable: root.canIncrease
         autoRepeat: true
         onClicked: root.stepped(1)
     }
@@ -42,7 +42,7 @@ Card {
         objectName: root.objectName + ".minus"
         iconName: "minus"
         size: root.height - 12
-        enabled: root.canDecrease
+        interactable: root.canDecrease
         autoRepeat: true
         onClicked: root.stepped(-1)
     }

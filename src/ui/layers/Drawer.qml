@@ -53,7 +53,7 @@ LayerView {
             objectName: root.objectName + ".close"
             visible: root.closable
             // A close is not heeded while the layer opens.
-            enabled: !root.manager || root.manager.dismissable
+            interactable: !root.manager || root.manager.dismissable
             iconName: "close"
             tone: Theme.red
             onClicked: root.dismiss()

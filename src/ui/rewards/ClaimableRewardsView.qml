@@ -56,7 +56,7 @@ Popup {
         objectName: "rewards.collect"
         text: "دریافت"
         glowing: true
-        enabled: root.model.collectable
+        interactable: root.model.collectable
         onClicked: root.model.Collect()
     }
 }

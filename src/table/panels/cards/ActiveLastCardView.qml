@@ -58,7 +58,7 @@ LayerView {
             objectName: "activeLastCard.close"
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; margins: Theme.gapLarge }
             text: "بستن"
-            enabled: root.model.closable
+            interactable: root.model.closable
             onClicked: root.model.ClosePanel()
         }
     }

@@ -30,14 +30,14 @@ Popup {
             objectName: "profile.friend"
             width: 380
             model: root.model.relations.btnAddFriend
-            enabled: !root.model.relations.friendWaiting
+            interactable: !root.model.relations.friendWaiting
         }
 
         BuyButton {
             objectName: "profile.block"
             width: 380
             model: root.model.relations.btnBlock
-            enabled: !root.model.relations.blockWaiting
+            interactable: !root.model.relations.blockWaiting
         }
 
         Button {
@@ -47,7 +47,7 @@ Popup {
             size: Theme.fontBody
             iconName: "warning"
             tone: Theme.red
-            enabled: !root.model.reportPanel.shown
+            interactable: !root.model.reportPanel.shown
             onClicked: root.model.OpenReport()
         }
     }

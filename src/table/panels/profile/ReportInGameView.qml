@@ -139,7 +139,7 @@ Popup {
         implicitWidth: 420
         text: "ارسال گزارش"
         iconName: "send"
-        enabled: root.model.canSend
+        interactable: root.model.canSend
         onClicked: root.model.SendReport()
     }
 }

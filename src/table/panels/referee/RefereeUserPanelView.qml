@@ -17,8 +17,8 @@ Popup {
         Layout.fillWidth: true
         objectName: "refereeOrders." + word
         implicitHeight: 120
-        enabled: root.possible.includes(word)
-        opacity: enabled ? 1 : 0.3
+        interactable: root.possible.includes(word)
+        opacity: interactable ? 1 : 0.3
         picked: root.model.chosen === word
         onClicked: root.model.Choose(word)
     }

@@ -33,7 +33,7 @@ LayerView {
         objectName: "roles.close"
         iconName: "close"
         tone: Theme.red
-        enabled: !root.model.turning
+        interactable: !root.model.turning
         onClicked: root.model.ClosePage()
     }
 

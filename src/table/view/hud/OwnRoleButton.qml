@@ -13,7 +13,7 @@ ButtonBase {
     implicitHeight: Theme.touch
     visible: opacity > 0
     opacity: button.shown ? 1 : 0
-    enabled: button.usable
+    interactable: button.usable
     text: button.caption.text
     onClicked: button.Press()
 

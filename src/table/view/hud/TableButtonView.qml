@@ -20,7 +20,7 @@ Pop {
 
         objectName: root.button.name
         anchors.fill: parent
-        enabled: root.button.usable && root.button.settled
+        interactable: root.button.usable && root.button.settled
         text: root.button.caption.text
         onClicked: root.button.Press()
 

@@ -39,7 +39,7 @@ Item {
         Button {
             objectName: root.exit.name
             visible: root.exit.shown
-            enabled: root.exit.usable
+            interactable: root.exit.usable
             width: 190
             height: 80
             text: root.exit.caption.text
