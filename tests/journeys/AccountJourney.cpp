@@ -110,7 +110,12 @@ TEST_F(AccountJourney, ThePlayerReadsTheNewsAndRedeemsAGiftCode)
     EXPECT_EQ(gamer.services.store.Get(u"StoredNews"_s).isEmpty(), false);
 
     const int coins = gamer.services.player.u().Coin;
-    Visit(gamer, u"home.avatar"_s, u"ownSummary.giftCode"_s);
+    // The own page shows directly: whole, the moment it is there.
+    gamer.Tap(u"home.avatar"_s);
+    const QQuickItem* summary = gamer.WaitFor(u"ownSummary"_s);
+    EXPECT_EQ(summary->opacity(), 1);
+    EXPECT_EQ(summary->property("boxScale").toReal(), 1);
+    gamer.Pass(1s);
     gamer.Shot(u"own-summary"_s);
     Visit(gamer, u"ownSummary.giftCode"_s, u"redeemCode.input"_s);
     gamer.Type(u"redeemCode.input"_s, Standin::Gifts::kGiftCode);

@@ -72,6 +72,47 @@ TEST_F(Layers, APageThatGrowsAwayDoesSoOnlyWhenThePlayerLeavesIt)
     EXPECT_FALSE(panel.BackdropGrows()) << "a page steps back unless it asks to grow";
 }
 
+TEST_F(Layers, EachWayInAndOutTakesItsOwnTime)
+{
+    struct Direct : PopupManager
+    {
+        Direct(LayerStack& layers)
+            : PopupManager(layers, QUrl(u"qrc:/Dialog.qml"_s))
+        {
+            OpenAtOnce();
+        }
+    } direct{stack};
+    struct Way
+    {
+        const char* name;
+        std::function<void()> move;
+        Layer& layer;
+        std::chrono::milliseconds takes;
+        bool fades;
+    };
+    const std::vector<Way> ways{
+        {"a page opens", [&] { panel.Open(); }, panel, 500ms, false},
+        {"a page put aside fades out", [&] { panel.FadeOut(true); }, panel, 500ms, true},
+        {"and back in", [&] { panel.FadeIn(true); }, panel, 500ms, true},
+        {"and still closes as a page", [&] { panel.CloseFullScreen(); }, panel, 300ms, false},
+        {"a screen shown directly", [&] { direct.Open(); }, direct, 0ms, false},
+        {"closes as a popup", [&] { direct.Close(); }, direct, 300ms, false},
+    };
+    for (const Way& way : ways) {
+        way.move();
+        EXPECT_EQ(way.layer.TransitionMs(), int(way.takes.count())) << way.name;
+        EXPECT_EQ(panel.Fades(), way.fades) << way.name;
+        if (way.takes > 0ms)
+            clock.Advance(way.takes - 1ms);
+        EXPECT_TRUE(way.layer.CurrentState() == Layer::State::Opening ||
+                    way.layer.CurrentState() == Layer::State::Closing)
+            << way.name;
+        clock.Advance(1ms);
+        EXPECT_TRUE(way.layer.CurrentState() == Layer::State::Open || way.layer.CurrentState() == Layer::State::Closed)
+            << way.name;
+    }
+}
+
 TEST_F(Layers, APopupClosedWhileOpeningClosesAfterwardsAndRunsEachActionOnce)
 {
     QStringList steps;

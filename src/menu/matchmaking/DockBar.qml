@@ -9,6 +9,8 @@ ButtonBase {
     default property alias content: row.data
     property bool shown
     property color tone: Theme.velvet
+    // How long the bar waits before it fades in.
+    property int showDelay: 0
 
     anchors.horizontalCenter: parent.horizontalCenter
     y: parent.height - height - 24 + 60 * (1 - opacity)
@@ -18,7 +20,12 @@ ButtonBase {
     enabled: shown
     opacity: shown ? 1 : 0
 
-    Behavior on opacity { NumberAnimation { duration: Theme.slow } }
+    Behavior on opacity {
+        SequentialAnimation {
+            PauseAnimation { duration: root.shown ? Theme.paced(root.showDelay) : 0 }
+            NumberAnimation { duration: Theme.slow }
+        }
+    }
 
     Card {
         anchors.fill: parent

@@ -21,9 +21,9 @@ void LobbyMinimizer::ChangeLobbyView()
     m_services.sounds.PlaySound(DataSound::ButtonClick);
     if (m_minimized) {
         ShowRoom();
-        m_switching.Start(m_services.clock.Wait(500ms));
     } else {
-        m_room->CloseFullScreen(true);
+        // The room fades away and the bar comes up a quarter of a second later, in the view.
+        m_room->FadeOut(true);
         SetMinimized(true);
         m_switching.Start(m_services.clock.Wait(750ms));
     }
@@ -31,10 +31,22 @@ void LobbyMinimizer::ChangeLobbyView()
 
 void LobbyMinimizer::ShowRoom()
 {
-    SetMinimized(false);
-    if (!m_room->IsOpen())
-        m_room->Open(true);
-    m_switching.Restart(m_services.layers.CloseAllPanels(m_room, 1));
+    if (!std::exchange(m_minimized, false)) {
+        if (!m_room->IsOpen())
+            m_room->Open(true);
+        m_switching.Restart(m_services.layers.CloseAllPanels(m_room, 1));
+        return;
+    }
+    emit changed();
+    m_room->FadeIn(true);
+    m_switching.Restart(Restore());
+}
+
+Task<> LobbyMinimizer::Restore()
+{
+    // What the player opened meanwhile goes once the room has come back over it.
+    co_await m_services.clock.Wait(500ms);
+    co_await m_services.layers.CloseAllPanels(m_room, 1);
 }
 
 void LobbyMinimizer::HideRoom()

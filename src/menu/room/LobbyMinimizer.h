@@ -23,7 +23,7 @@ public:
 
     /// The player's own switch to the other view; ignored while a switch is under way.
     Q_INVOKABLE void ChangeLobbyView();
-    /// Brings the room's page up over whatever the player has opened.
+    /// Brings the room's page up over whatever the player has opened: from the bar, by a cross-fade.
     void ShowRoom();
     void HideRoom();
 
@@ -34,6 +34,7 @@ signals:
 
 private:
     void SetMinimized(bool minimized);
+    Task<> Restore();
 
     Services& m_services;
     RankedMatchRoomController* m_room;

@@ -12,6 +12,8 @@ Item {
     DockBar {
         objectName: "roomBar"
         shown: root.model.minimized
+        // The room fades first, and the bar a quarter of a second after it.
+        showDelay: 250
         tone: root.room.friendly ? Theme.felt : Theme.velvet
         onClicked: root.model.ChangeLobbyView()
 

@@ -10,6 +10,7 @@ OwnSummary::OwnSummary(UIController& hub, ClaimableRewards& claimable)
     , m_figures(hub.services.player)
     , m_giftCode(std::make_unique<RedeemCode>(hub, claimable, this))
 {
+    OpenAtOnce();
     // A gift's rewards change the account while the page is up.
     connect(&hub.services.player, &PlayerInfo::accountChanged, this, [this] {
         if (IsShown())

@@ -36,9 +36,14 @@ void Layer::AutoClose()
 
 void Layer::BeginOpen(bool silence)
 {
+    BeginOpen(silence, m_opensAtOnce ? 0ms : 500ms);
+}
+
+void Layer::BeginOpen(bool silence, std::chrono::milliseconds duration)
+{
     if (!silence)
         m_layers.Sound().PlaySound(DataSound::ButtonClick);
-    Transition(State::Opening, 500ms);
+    Transition(State::Opening, duration);
 }
 
 void Layer::BeginClose(bool silence, std::chrono::milliseconds duration)

@@ -22,6 +22,8 @@ class Layer : public Screen
     Q_PROPERTY(int transitionMs READ TransitionMs NOTIFY stateChanged)
     /// Whether the back key, the close button and the dim are heeded now.
     Q_PROPERTY(bool dismissable READ TakesBackPress NOTIFY stateChanged)
+    /// Shows with no opening motion.
+    Q_PROPERTY(bool opensAtOnce READ OpensAtOnce CONSTANT)
 
 public:
     enum class State { Closed, Opening, Open, Closing };
@@ -38,6 +40,7 @@ public:
     /// On screen, which includes the closing animation.
     bool IsShown() const { return m_state != State::Closed; }
     int TransitionMs() const { return int(m_transition.count()); }
+    bool OpensAtOnce() const { return m_opensAtOnce; }
 
     /// The flows of this showing of the screen: loads, tile entries, waits on dialogs. When it begins to close,
     /// the waits given ShownToken() are cancelled and run to their ends, then whatever still runs is dropped.
@@ -72,7 +75,10 @@ protected:
     Layer(LayerStack& layers, QUrl view, QObject* parent);
 
     virtual void Dismiss(bool silence) = 0;
+    /// For a screen that shows directly, with no opening motion; set before its view is made.
+    void OpenAtOnce() { m_opensAtOnce = true; }
     void BeginOpen(bool silence);
+    void BeginOpen(bool silence, std::chrono::milliseconds duration);
     void BeginClose(bool silence, std::chrono::milliseconds duration);
     LayerStack& Layers() const { return m_layers; }
 
@@ -83,6 +89,7 @@ private:
     LayerStack& m_layers;
     State m_state = State::Closed;
     Rank m_rank = Rank::Screen;
+    bool m_opensAtOnce = false;
     std::chrono::milliseconds m_transition{0};
     CancelSource m_shownCancel;
     Scope m_timer;

@@ -17,6 +17,10 @@ Item {
     // A view that is made for an already open layer still has to come in.
     property bool completed: false
     readonly property bool raised: open && completed
+    // A layer that opens at once shows without its opening motion; its close is the usual one.
+    property bool snapping: manager ? manager.opensAtOnce : false
+    // A page that comes and goes by a fade alone, over 0.5 s.
+    readonly property bool fades: (manager as PanelManager)?.fades ?? false
 
     signal dismissed
 
@@ -33,9 +37,19 @@ Item {
     opacity: raised ? 1 : 0
     Component.onCompleted: completed = true
     onRaisedChanged: {
-        if (raised) {
+        if (fades) {
+            growing.stop()
             shrinking.stop()
-            growing.restart()
+            boxScale = 1
+        } else if (raised) {
+            shrinking.stop()
+            if (snapping) {
+                growing.stop()
+                boxScale = 1
+                snapped.start()
+            } else {
+                growing.restart()
+            }
         } else {
             growing.stop()
             shrinking.to = boxScale - (boxScale - 0.5) * Theme.normal / Theme.paced(1000)
@@ -54,6 +68,14 @@ Item {
         easing.type: Easing.OutBack
     }
 
+    // Once every binding has taken the raise, the close animates again.
+    Timer {
+        id: snapped
+
+        interval: 0
+        onTriggered: root.snapping = false
+    }
+
     NumberAnimation {
         id: shrinking
 
@@ -62,8 +84,8 @@ Item {
         duration: Theme.normal
     }
 
-    Behavior on opacity { NumberAnimation { duration: Theme.normal } }
-    Behavior on entrance { NumberAnimation { duration: Theme.slow; easing.type: Easing.OutBack } }
+    Behavior on opacity { enabled: !root.snapping; NumberAnimation { duration: root.fades ? Theme.slow : Theme.normal } }
+    Behavior on entrance { enabled: !root.snapping; NumberAnimation { duration: Theme.slow; easing.type: Easing.OutBack } }
 
     InputShield {}
 

@@ -13,9 +13,20 @@ LayerView {
 
     onRaisedChanged: {
         Kit.panelsUp += raised ? 1 : -1
-        if (raised) {
+        if (fades) {
+            backdropIn.stop()
             backdropOut.stop()
-            backdropIn.restart()
+            backdrop.scale = 1
+            backdrop.opacity = 1
+        } else if (raised) {
+            backdropOut.stop()
+            if (snapping) {
+                backdropIn.stop()
+                backdrop.scale = 1
+                backdrop.opacity = 1
+            } else {
+                backdropIn.restart()
+            }
         } else {
             backdropIn.stop()
             // A page left for another screen grows away at the pace of a second-long zoom to twice its size;

@@ -13,7 +13,31 @@ void PanelManager::Open(bool silence)
     // A close that is cut short must not clear the page at some later close.
     if (CurrentState() == State::Closing)
         CloseAction = {};
+    SetFades(false);
     BeginOpen(silence);
+}
+
+void PanelManager::FadeIn(bool silence)
+{
+    if (CurrentState() == State::Closing)
+        CloseAction = {};
+    SetFades(true);
+    BeginOpen(silence, 500ms);
+}
+
+void PanelManager::FadeOut(bool silence)
+{
+    if (!IsOpen())
+        return;
+    OpenAction = {};
+    SetFades(true);
+    BeginClose(silence, 500ms);
+}
+
+void PanelManager::SetFades(bool fades)
+{
+    if (std::exchange(m_fades, fades) != fades)
+        emit fadesChanged();
 }
 
 void PanelManager::CloseFullScreen(bool silence)
@@ -32,6 +56,7 @@ void PanelManager::Close(bool silence, bool backdropGrows)
         return;
     m_backdropGrows = backdropGrows;
     OpenAction = {};
+    SetFades(false);
     BeginClose(silence, 300ms);
     emit Layers().panelClosed();
 }

@@ -10,6 +10,8 @@ class PanelManager : public Layer
     QML_UNCREATABLE("Made in C++")
     /// The last close lets the backdrop grow away rather than step back.
     Q_PROPERTY(bool backdropGrows READ BackdropGrows NOTIFY stateChanged)
+    /// The page comes and goes by a fade alone, as a room does that is put aside and brought back.
+    Q_PROPERTY(bool fades READ Fades NOTIFY fadesChanged)
 
 public:
     explicit PanelManager(LayerStack& layers, QUrl view = {}, QObject* parent = nullptr);
@@ -21,7 +23,16 @@ public:
     /// The same, with the backdrop growing away as the contents shrink.
     void CloseFullScreenWithOutScale(bool silence = false);
 
+    /// Fades the page in or out over 0.5 s, with nothing growing or shrinking. Fading out takes it off the
+    /// stack as a close does, but is no close: nothing that waits for a page's close runs.
+    void FadeIn(bool silence = false);
+    void FadeOut(bool silence = false);
+
     bool BackdropGrows() const { return m_backdropGrows; }
+    bool Fades() const { return m_fades; }
+
+signals:
+    void fadesChanged();
 
 protected:
     /// For a page that the player leaves with the backdrop growing away.
@@ -30,7 +41,10 @@ protected:
 
 private:
     void Close(bool silence, bool backdropGrows);
+    // Ahead of the state, so that the view knows how to move before it moves.
+    void SetFades(bool fades);
 
     bool m_backdropGrows = false;
+    bool m_fades = false;
     bool m_dismissGrows = false;
 };

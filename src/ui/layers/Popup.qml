@@ -43,7 +43,11 @@ LayerView {
         owner: root
         opacity: root.raised ? 1 : 0
 
-        Behavior on opacity { NumberAnimation { duration: root.raised ? Theme.slow : Theme.normal } }
+        Behavior on opacity {
+            enabled: !root.snapping
+
+            NumberAnimation { duration: root.raised ? Theme.slow : Theme.normal }
+        }
     }
 
     Frame {
@@ -56,7 +60,7 @@ LayerView {
         scale: root.boxScale
         opacity: root.raised ? 1 : 0
 
-        Behavior on opacity { NumberAnimation { duration: Theme.normal } }
+        Behavior on opacity { enabled: !root.snapping; NumberAnimation { duration: Theme.normal } }
 
         InputShield {}
 
@@ -82,7 +86,7 @@ LayerView {
             objectName: root.objectName + ".close"
             visible: root.closable
             // A close is not heeded while the layer opens.
-            enabled: !root.manager || root.manager.dismissable
+            interactable: !root.manager || root.manager.dismissable
             iconName: "close"
             tone: Theme.red
             size: 84
