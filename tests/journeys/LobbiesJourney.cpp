@@ -56,6 +56,9 @@ protected:
         gamer.Pass(1s);
     }
 
+    /// A card that fades in as its list's answer comes, which no other card does.
+    static bool Enters(Gamer& gamer, const QString& card) { return gamer.WaitFor(card)->property("entering").toBool(); }
+
     static void Leave(Gamer& gamer, const QString& screen)
     {
         gamer.Tap(screen + u".close"_s);
@@ -139,7 +142,12 @@ TEST_F(LobbiesJourney, TheLobbyListAndTheForm)
                  lobby(3, u"<b>Don_Corvo</b>"_s, 12, AgeGroup::Over18, 5, false),
                  lobby(4, u"نازنین"_s, 9, AgeGroup::Under18, 1, false),
                  lobby(5, u"کیان"_s, 1, AgeGroup::Under12, 2, false), lobby(6, u"رها"_s, 5, AgeGroup::None, 1, true)});
-    Visit(gamer, u"home.friendly"_s, u"lobby.#1A7F/join"_s);
+    gamer.Tap(u"home.friendly"_s);
+    gamer.WaitUntil(u"the answer's cards to fade in"_s, [&] {
+        const QQuickItem* last = gamer.Find(u"lobby.#6A7F"_s);
+        return last && last->property("entering").toBool();
+    });
+    gamer.Pass(1s);
     gamer.Shot(u"lobbies"_s);
     // Latin text starts at the left, so that a tap in the field puts the caret after it.
     gamer.Type(u"lobbies.search"_s, u"2a"_s);
@@ -154,6 +162,14 @@ TEST_F(LobbiesJourney, TheLobbyListAndTheForm)
     gamer.Type(u"lobbyPassword.input"_s, u"1234"_s);
     gamer.Shot(u"lobby-password"_s);
     Leave(gamer, u"lobbyPassword"_s);
+
+    // The cards that the search gives back, and a lobby opened meanwhile, are there at once.
+    gamer.Type(u"lobbies.search"_s, u""_s);
+    EXPECT_FALSE(Enters(gamer, u"lobby.#1A7F"_s));
+    Standin::Peer& peer = PeerOf(gamer);
+    peer.Send(u"FriendlyLobbiesDataChanged"_s,
+              {peer.System(u"AddedNewLobby"_s), peer.System(lobby(7, u"نیما"_s, 2, AgeGroup::None, 1, false))});
+    EXPECT_FALSE(Enters(gamer, u"lobby.#7A7F"_s));
 
     Visit(gamer, u"lobbies.tabs.1"_s, u"createLobby.create"_s);
     gamer.Shot(u"lobby-form-fresh"_s);
@@ -227,6 +243,17 @@ TEST_F(LobbiesJourney, WatchingALiveGame)
 
     const QString gameId =
         games.Start({.type = Enums::LobbyType::Friendly, .creator = u"شبگرد"_s, .ageGroup = AgeGroup::Over18});
+    // A ranked game that starts while the list is open shows at once, as do the cards of a tab.
+    Standin::Peer& peer = PeerOf(gamer);
+    const Classes::LiveGamesData started{.GameId = u"started"_s, .LobbyType = Enums::LobbyType::Ranked};
+    peer.Send(u"LiveGamesDataChanged"_s, {peer.System(u"StartNew"_s), peer.System(started)});
+    EXPECT_FALSE(Enters(gamer, u"live.started"_s));
+    Visit(gamer, u"live.tabs.1"_s, u"live.%1/watch"_s.arg(gameId));
+    EXPECT_FALSE(Enters(gamer, u"live.%1"_s.arg(gameId)));
+    Visit(gamer, u"live.tabs.0"_s, u"live.started"_s);
+    EXPECT_FALSE(Enters(gamer, u"live.started"_s));
+    peer.Send(u"LiveGamesDataChanged"_s, {peer.System(u"EndGame"_s), peer.System(started)});
+    gamer.WaitUntilGone(u"live.started"_s);
     Visit(gamer, u"live.tabs.1"_s, u"live.%1/watch"_s.arg(gameId));
     gamer.Shot(u"live-friendly"_s);
     gamer.Tap(u"live.%1/watch"_s.arg(gameId));

@@ -115,6 +115,8 @@ void AllianceList::OpenPanel()
     if (m_created) {
         if (!m_alliances.isEmpty())
             m_selected = m_alliances.first().Id;
+        // The rows kept from the last opening are there at once.
+        m_rows.Settle();
         Show();
     } else {
         m_loading = true;
@@ -142,17 +144,17 @@ void AllianceList::Fill(QList<Classes::AllianceListDto> alliances)
     // An empty answer leaves nothing to keep, so the next opening asks again.
     m_created = !m_alliances.isEmpty();
     m_selected = m_alliances.isEmpty() ? QString() : m_alliances.first().Id;
-    Show();
+    Show(CardList::Entrance::Fade);
 }
 
-void AllianceList::Show()
+void AllianceList::Show(CardList::Entrance entrance)
 {
     QList<CardList::Row> rows;
     for (const Classes::AllianceListDto& alliance : m_alliances) {
         if (Matches(alliance, m_search))
             rows.append({alliance.Id, CardOf(alliance)});
     }
-    m_rows.Assign(rows);
+    m_rows.Assign(rows, entrance);
     emit changed();
 }
 

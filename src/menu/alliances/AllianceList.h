@@ -54,7 +54,7 @@ signals:
 
 private:
     void Fill(QList<Classes::AllianceListDto> alliances);
-    void Show();
+    void Show(CardList::Entrance entrance = CardList::Entrance::AtOnce);
     void CallBackJoin(const Classes::CallBackResult& result);
     const Classes::AllianceListDto* Find(const QString& id) const;
     Task<> ForgetRows();

@@ -30,7 +30,7 @@ LiveGamesPanel::LiveGamesPanel(UIController& hub)
 {
     DismissGrowing();
     hub.Register(MenuScreen::LiveGames, std::bind_front(&LiveGamesPanel::OpenPanel, this), this);
-    connect(this, &Layer::closed, this, &LiveGamesPanel::Refresh);
+    connect(this, &Layer::closed, this, [this] { Refresh(); });
 
     Router& router = m_services.router;
     router.On("ResultGetLiveGames", *this, [this](const Message& message) {
@@ -79,7 +79,7 @@ Task<> LiveGamesPanel::CreatePanel(QList<LiveGamesData> liveGames)
         if (!FindGame(game.GameId))
             m_games.append(game);
     }
-    Refresh();
+    Refresh(CardList::Entrance::Fade);
     co_await m_services.clock.Wait(500ms);
     m_isLoading = false;
     emit changed();
@@ -192,7 +192,7 @@ const LiveGamesData* LiveGamesPanel::FindGame(const QString& gameId) const
     return found == m_games.end() ? nullptr : &*found;
 }
 
-void LiveGamesPanel::Refresh()
+void LiveGamesPanel::Refresh(CardList::Entrance entrance)
 {
     QList<CardList::Row> rows;
     for (const LiveGamesData& game : std::as_const(m_games)) {
@@ -201,6 +201,6 @@ void LiveGamesPanel::Refresh()
             rows.append({game.GameId, QVariant::fromValue(LiveGameItem::Of(game, m_services))});
     }
     emit changed();
-    m_cards.Assign(rows);
+    m_cards.Assign(rows, entrance);
     m_hub.Home().Badge(MenuScreen::LiveGames)->Activate(int(m_games.size()));
 }

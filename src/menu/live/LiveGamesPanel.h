@@ -51,7 +51,7 @@ private:
     void CallBackJoinLive();
     void CallBackRefereeJoin(const QString& result);
     const Classes::LiveGamesData* FindGame(const QString& gameId) const;
-    void Refresh();
+    void Refresh(CardList::Entrance entrance = CardList::Entrance::AtOnce);
 
     UIController& m_hub;
     Services& m_services;

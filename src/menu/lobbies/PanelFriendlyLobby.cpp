@@ -147,7 +147,7 @@ void PanelFriendlyLobby::CreateLobbiesAndScenarios(const QList<Lobby>& lobbies,
         if (!FindLobby(lobby.RoomId))
             m_lobbies.append(lobby);
     }
-    Refresh();
+    Refresh(CardList::Entrance::Fade);
     if (!m_isLoading)
         return;
     m_form.SetupPanel();
@@ -203,14 +203,14 @@ QString PanelFriendlyLobby::EmptyText() const
                                : u"لابی‌ای با این نام یا شناسه پیدا نشد"_s;
 }
 
-void PanelFriendlyLobby::Refresh()
+void PanelFriendlyLobby::Refresh(CardList::Entrance entrance)
 {
     QList<CardList::Row> rows;
     for (const Lobby& lobby : std::as_const(m_lobbies)) {
         if (Matches(lobby, m_search))
             rows.append({lobby.RoomId, QVariant::fromValue(FriendlyLobbyItem::Of(lobby, m_services))});
     }
-    m_cards.Assign(rows);
+    m_cards.Assign(rows, entrance);
     emit changed();
 }
 

@@ -65,7 +65,7 @@ private:
     void CreateLobbiesAndScenarios(const QList<Lobby>& lobbies, const QList<Classes::ScenariosData>& scenarios);
     void FriendlyLobbiesChanges(const QString& result, const Lobby& notice);
     Lobby* FindLobby(const QString& roomId);
-    void Refresh();
+    void Refresh(CardList::Entrance entrance = CardList::Entrance::AtOnce);
 
     UIController& m_hub;
     Services& m_services;

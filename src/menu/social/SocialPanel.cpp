@@ -206,7 +206,8 @@ void SocialPanel::Fill()
             rows.append({user.Tag, QVariant::fromValue(line)});
         }
     }
-    m_rows.Assign(rows);
+    // Rows come only with an answer or a tab.
+    m_rows.Assign(rows, CardList::Entrance::Fade);
     emit changed();
 }
 

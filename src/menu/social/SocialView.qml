@@ -58,6 +58,8 @@ Panel {
             loading: root.model.loading
             emptyText: root.model.emptyText
             emptyIcon: "three-friends"
+            // A friend, a request or a block that goes fades out.
+            fadesOut: true
             delegate: CardCell {
                 id: cell
 

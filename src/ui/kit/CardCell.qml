@@ -1,11 +1,15 @@
 import QtQuick
 import Vuskhold.Ui
 
-// One place of a CardGrid. Once `shown`, the first `staggered` cards fade in one after the other.
+// One place of a CardGrid over a CardList. Once `shown`, the first `staggered` cards of a list's answer fade in one
+// after the other; a card added later, or shown again, is there at once.
 Item {
     id: root
 
     required property int index
+    required property bool fades
+    // The entrance runs: the journeys look at it.
+    readonly property bool entering: entrance.running
     default property alias content: plate.data
     property alias tone: plate.tone
     property bool shown: true
@@ -14,12 +18,12 @@ Item {
     width: (GridView.view as GridView).cellWidth
     height: (GridView.view as GridView).cellHeight
     onShownChanged: {
-        if (shown && index < staggered)
+        if (shown && fades && index < staggered)
             entrance.restart()
     }
     // Cards made already shown, as when a list's answer comes, come in the same way; not those scrolled back to.
     Component.onCompleted: {
-        if (shown && index < staggered && !(GridView.view as GridView).moving)
+        if (shown && fades && index < staggered && !(GridView.view as GridView).moving)
             entrance.restart()
     }
 

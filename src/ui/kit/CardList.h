@@ -16,11 +16,18 @@ public:
         QString key;
         /// The delegate's `card`.
         QVariant card;
+        /// The delegate's `fades`: the row came with a list's answer, whose first cards fade in.
+        bool fades = false;
     };
+    /// How the rows that an Assign() adds come in: a list's answer fades its first cards in (a CardCell's
+    /// `staggered`), a row added to a list on show appears at once.
+    enum class Entrance { AtOnce, Fade };
 
     using QAbstractListModel::QAbstractListModel;
 
-    void Assign(const QList<Row>& rows);
+    void Assign(const QList<Row>& rows, Entrance entrance = Entrance::AtOnce);
+    /// The rows have come in: a view made for them again shows them at once.
+    void Settle();
     const QList<Row>& Rows() const { return m_rows; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -28,6 +35,8 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
 private:
+    static constexpr int kFades = Qt::UserRole + 1;
+
     void Remove(int place);
 
     QList<Row> m_rows;
