@@ -5,6 +5,8 @@
 #include "support/Journey.h"
 #include "ui/feedback/PanelSceneLoading.h"
 
+#include <QQuickItem>
+
 namespace {
 
 class MatchRoomJourney : public Journey
@@ -130,7 +132,13 @@ TEST_F(MatchRoomJourney, LeadingALobby)
     gamer.Tap(u"room.minimize"_s);
     gamer.Pass(6s);
     gamer.Shot(u"lobby-minimized"_s);
+    // The room comes back by a fade alone, over its bar as that fades away.
     gamer.Tap(u"roomBar"_s);
+    gamer.Pass(250ms);
+    const QQuickItem* page = gamer.WaitFor(u"room"_s);
+    EXPECT_EQ(page->property("boxScale").toReal(), 1);
+    EXPECT_LT(page->opacity(), 1);
+    gamer.Shot(u"room-restoring"_s);
     gamer.Pass(1s);
 
     Command(1, u"PromoteReferee"_s);
