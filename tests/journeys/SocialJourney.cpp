@@ -1,5 +1,6 @@
 #include "standin/signin/Accounts.h"
 #include "support/Journey.h"
+#include "ui/kit/NamedItems.h"
 
 #include <QQuickItem>
 
@@ -49,7 +50,7 @@ TEST_F(SocialJourney, OneFindsAnotherInTheRankingsBefriendsBlocksReportsAndNudge
     // The rows grow in one after another, and the tabs wait for them.
     first.Pass(600ms);
     first.Shot(u"ranking-entering"_s);
-    EXPECT_FALSE(first.Find(u"ranking.tabs.1"_s)->isEnabled());
+    EXPECT_FALSE(NamedItems::IsUsable(first.Find(u"ranking.tabs.1"_s)));
     first.WaitFor(u"ranking.%1.row.avatar"_s.arg(second.Tag()));
     first.Pass(2s);
     first.Shot(u"ranking-top"_s);

@@ -20,7 +20,7 @@ Panel {
         objectName: "ranking.tabs"
         titles: ["برترین‌ها", "لیگ من", "دوستان"]
         // Each board comes in whole before another is asked for.
-        enabled: !root.model.entering
+        interactable: !root.model.entering
         current: root.model.tabs.current
         onPicked: index => root.model.tabs.Pick(index)
     }

@@ -11,6 +11,8 @@ Card {
     property var titles: []
     property int current: 0
     property var locked: []
+    // While false the tabs dip under the finger and report nothing.
+    property bool interactable: true
     // How the marker slides to a new tab.
     property int markerDuration: Theme.normal
     property int markerEasing: Easing.OutCubic
@@ -61,6 +63,7 @@ Card {
                 Layout.preferredWidth: 1
                 objectName: root.objectName + "." + index
                 text: modelData
+                interactable: root.interactable
                 onClicked: root.picked(index)
 
                 background: null
