@@ -13,8 +13,11 @@
 #include <QHostAddress>
 #include <QTimer>
 
+#include <opus.h>
+
 #include <atomic>
 #include <ctime>
+#include <functional>
 
 using namespace Voice;
 
@@ -24,6 +27,10 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr double kAudible = 400;
 constexpr int kSamplesPerMs = kSampleRate / 1000;
+constexpr int kSpeakers = 12;
+/// What the voice thread may spend on twelve speakers beside what their bare decoding and mixing costs: the player's
+/// own capture (canceller, denoiser, encoder), the resampling, the link and the jitter buffers.
+constexpr double kSpeakersRatio = 4.5;
 
 double NowMs()
 {
@@ -31,11 +38,28 @@ double NowMs()
     return Milliseconds(std::chrono::steady_clock::now() - origin).count();
 }
 
+double ThreadCpuMs()
+{
+    timespec cpu{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+    return double(cpu.tv_sec) * 1e3 + double(cpu.tv_nsec) / 1e6;
+}
+
 void RunFor(std::chrono::milliseconds duration)
 {
     QEventLoop loop;
     QTimer::singleShot(duration, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+/// How much of one core `cpuMs` grows by in eight seconds of the event loop, after one to settle.
+double ShareOfACore(const std::function<double()>& cpuMs)
+{
+    RunFor(1s);
+    const double cpuBefore = cpuMs();
+    const double before = NowMs();
+    RunFor(8s);
+    return 100 * (cpuMs() - cpuBefore) / (NowMs() - before);
 }
 
 /// A sound card in real time: a frame is ready once its last sample has been spoken, and plays behind those
@@ -75,10 +99,7 @@ public:
         if (loud != frame.end())
             m_lastLoud = start;
         m_queuedUpTo = start + kFrameMs;
-
-        timespec cpu{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
-        threadCpuMs = cpu.tv_sec * 1e3 + cpu.tv_nsec / 1e6;
+        threadCpuMs = ThreadCpuMs();
     }
 
     QList<double> spokenAt;
@@ -204,11 +225,8 @@ double GapUnderLoss()
 }
 
 /// The voice thread's processor time, network included, while twelve others and the player all talk.
-double TwelveSpeakers()
+double TwelveSpeakers(const QList<SpeechFrame>& song)
 {
-    constexpr int kSpeakers = 12;
-
-    const QList<SpeechFrame> song = Sing(1000);
     PacedDevice device(500, 500);
     Room room;
     const auto link = room.Enter(device, {.microphone = false, .speaker = false});
@@ -226,12 +244,65 @@ double TwelveSpeakers()
     });
     sender.start(5ms);
 
-    RunFor(1s);
-    const double cpuBefore = device.threadCpuMs;
-    const double before = NowMs();
-    RunFor(8s);
-    const double share = 100 * (device.threadCpuMs - cpuBefore) / (NowMs() - before);
+    const double share = ShareOfACore([&] { return device.threadCpuMs.load(); });
     return talking.size() == kSpeakers + 1 ? share : INFINITY;
+}
+
+/// Twelve decoders of the same codec as a speaker's, whose frames are summed into one, as the voice thread mixes
+/// them, with nothing else.
+class BareMix
+{
+public:
+    BareMix()
+    {
+        for (int i = 0; i < kSpeakers; ++i)
+            m_decoders.emplace_back(opus_decoder_create(kSpeechRate, 1, nullptr), opus_decoder_destroy);
+    }
+
+    /// Decodes the same packet for each, and mixes them.
+    void Mix(const SpeechFrame& packet)
+    {
+        std::array<float, kSpeechSamples> mix{};
+        const auto* opus = reinterpret_cast<const unsigned char*>(packet.Opus.constData());
+        for (const Decoder& decoder : m_decoders) {
+            m_isWhole &= opus_decode_float(decoder.get(), opus, opus_int32(packet.Opus.size()), m_decoded.data(),
+                                           kSpeechSamples, 0) == kSpeechSamples;
+            std::ranges::transform(mix, m_decoded, mix.begin(), std::plus{});
+        }
+        std::ranges::transform(mix, m_mixed.begin(), [](float sample) {
+            return std::int16_t(std::clamp(std::lrint(sample * 32768.F), long(INT16_MIN), long(INT16_MAX)));
+        });
+        m_heard += std::ranges::count_if(m_mixed, [](std::int16_t sample) { return std::abs(sample) > kAudible; });
+    }
+
+    /// Whether every frame decoded, and something was heard.
+    bool IsSound() const { return m_isWhole && m_heard > 0; }
+
+private:
+    using Decoder = std::unique_ptr<OpusDecoder, void (*)(OpusDecoder*)>;
+
+    std::vector<Decoder> m_decoders;
+    std::array<float, kSpeechSamples> m_decoded{};
+    WidebandFrame m_mixed{};
+    qint64 m_heard = 0;
+    bool m_isWhole = true;
+};
+
+/// The floor of that, in processor time of one core: the same twelve streams decoded and mixed on this thread alone,
+/// woken when each frame is due as the voice thread is, with no link, jitter buffer, capture or thread of the voice's.
+/// On this virtual machine a thread that sleeps between frames pays for waking, more so when the machine is idle, and
+/// the floor pays it too.
+double BareDecodingAndMixing(const QList<SpeechFrame>& song)
+{
+    BareMix mix;
+    QTimer beat;
+    beat.setTimerType(Qt::PreciseTimer);
+    qsizetype next = 0;
+    QObject::connect(&beat, &QTimer::timeout, [&] { mix.Mix(song[next++ % song.size()]); });
+    beat.start(kFrameMs);
+
+    const double share = ShareOfACore(ThreadCpuMs);
+    return mix.IsSound() ? share : INFINITY;
 }
 
 } // namespace
@@ -245,6 +316,8 @@ int main(int argc, char** argv)
         report.Limit("Voice: capture to playback on loopback", "ms", CaptureToPlayback(), 100);
         report.Limit("Voice: longest gap at 10 % loss, 40 ms jitter", "ms", GapUnderLoss(), 60);
     }
-    report.Limit("Voice: twelve speakers, of one core", "%", TwelveSpeakers(), 5);
+    const QList<SpeechFrame> song = Sing(1000);
+    const double speakers = TwelveSpeakers(song);
+    report.Compare("Voice: twelve speakers, of one core", "%", speakers, BareDecodingAndMixing(song), kSpeakersRatio);
     return report.ExitCode();
 }
