@@ -42,7 +42,8 @@ void TableContext::ClearControls()
     lights.HideBoard();
     serverReAct.Hide();
     cross.Clear();
-    deathView.Dismiss();
+    // The grey of a dead player's table is the leaving's, or the end's, to take away.
+    deathView.HidePopup();
 }
 
 void TableContext::Shutdown()

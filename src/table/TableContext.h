@@ -34,7 +34,7 @@ public:
     void ClearBoardAndTimer();
 
     /// Takes every button and panel away for good, as leaving and the end of the game do. The phase
-    /// board and the panels of the Overlay group stay.
+    /// board, the panels of the Overlay group and a dead player's grey stay.
     void ClearControls();
 
     /// Drops every flow while all that they refer to is still there.

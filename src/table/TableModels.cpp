@@ -17,6 +17,7 @@ TableModels::TableModels(Clock& clock, DataSound& sounds, PlayerInfo& player, co
     , cross(clock)
     , board(clock, pace)
     , icons(clock, pace)
+    , timer(pace)
     , lights(sounds)
     , serverReAct(clock)
     , roleCard(clock, sounds)

@@ -24,7 +24,7 @@ struct TablePace;
 class TableModels
 {
 public:
-    /// The board and the phase icons keep the table's pace, which is read only once they are used.
+    /// The board, the phase icons and the turn clock keep the table's pace, which is read only once they are used.
     TableModels(Clock& clock, DataSound& sounds, PlayerInfo& player, const TablePace& pace);
 
     Clock& clock;

@@ -28,6 +28,16 @@ constexpr TimerBar FixedBar(std::chrono::milliseconds drain, std::chrono::millis
             .end = std::max(end, milliseconds::zero())};
 }
 
+/// How the turn clock pulses once a turn is nearly over.
+enum class ClockPulse {
+    /// The seconds turn red and swell in a sine between 1 and 1.2, about two seconds long; a reset puts them back
+    /// at once.
+    Swell,
+    /// The clock grows to 1.2 and back, half a second each way, for as long as it pulses, and settles back to 1
+    /// over half a second.
+    Beat,
+};
+
 /// How a table keeps its pace. The scheduler, the shared steps, the board and the announcements read it; every table
 /// keeps the defaults but the all-in-one.
 struct TablePace
@@ -51,4 +61,5 @@ struct TablePace
     /// None opens a night role's choice with its wake-up call. Else the call is heard out first, and the choice
     /// opens this long after it.
     std::optional<std::chrono::milliseconds> choiceAfterWakeUp{};
+    ClockPulse clockPulse = ClockPulse::Swell;
 };

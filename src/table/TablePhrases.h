@@ -39,8 +39,9 @@ struct TablePhrases
     /// After the call that closes the eyes for the half-day sleep, and after the one that wakes the table.
     std::chrono::milliseconds afterHalfDayCall{};
     std::chrono::milliseconds afterDayCall{};
-    /// The morning's word of the die-hard: that he asked nothing, and that nobody is out, where a table says so;
-    /// and the breath after each call of his report.
+    /// The morning's word of the die-hard: that he asked, that he asked nothing and that nobody is out, where a
+    /// table says so; and the breath after each call of his report.
+    Line dieHardAsked = {QStringLiteral("جان سخت"), QStringLiteral("استعلام گرفت")};
     std::optional<Line> dieHardPassed = {};
     std::optional<Line> nobodyOut = {};
     std::chrono::milliseconds afterReportCall{};

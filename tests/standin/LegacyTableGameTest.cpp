@@ -3,6 +3,7 @@
 #include "table/TableContext.h"
 #include "table/panels/cards/DealtCard.h"
 #include "table/panels/cards/LastCardPanel.h"
+#include "table/panels/end/EndGamePanel.h"
 #include "wire/Json.h"
 
 using Standin::Game;
@@ -81,6 +82,29 @@ TEST_F(LegacyTableVote, OneVotedOutDrawsACardThatTurnsUpWithItsName)
     });
     EXPECT_TRUE(std::ranges::any_of(table.AllCards(),
                                     [&](const DealtCard* dealt) { return dealt->Face() == insomnia.NameEn; }));
+}
+
+TEST_F(LegacyTableVote, OneWhoLeavesOnceDeadEndsOnHisLoneResultWithTheTableGrey)
+{
+    games.speaksLegacyTable = true;
+    Guest& guest = Enter();
+    guest.settings.legacyTable = true;
+    Game& game = Start({&guest}, u"SimpleCitizen"_s);
+    game.deck.fill(*std::ranges::find(game.deck, u"Insomnia"_s, &Classes::LastCards::NameEn));
+    PlayUntil(u"the vote"_s, [&] { return game.state == Standin::GameState::FirstVoting; });
+    for (Standin::Player* player : game.players)
+        player->suspicion = player->Tag == guest.Tag() ? 1 : 0;
+
+    guest.pilot.isActive = false;
+    PlayUntil(u"the dead popup"_s, [&] { return guest.IsAtTable() && guest.Table().deathView.IsPopupShown(); });
+    guest.Table().deathView.ExitGameLikeLoser();
+    PlayUntil(guest, u"SoloRewardAndFinish"_s);
+    Play(3s);
+    const auto* end = guest.Table().panels.Find<EndGamePanel>(u"endGame"_s);
+    ASSERT_NE(end, nullptr);
+    EXPECT_TRUE(end->IsOpen() && end->IsLeaver());
+    EXPECT_TRUE(guest.Table().deathView.IsGrey());
+    EXPECT_FALSE(games.IsAtTable(guest.Tag()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Roles, LegacyTableGame,

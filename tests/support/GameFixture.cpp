@@ -47,8 +47,10 @@ Guest::Guest(Standin::Server& server, ManualClock& clock, const QString& device)
             return;
         const Message message(target, arguments, keys);
         QStringList event{message.GameRoom(0)};
+        // What is meant for him alone comes under his own key.
+        const bool isPersonal = event.first() == u"ShowOtherUserInfo" || event.first() == u"SoloRewardAndFinish";
         for (int item = 1; item < message.Count(); ++item)
-            event.append(event.first() == u"ShowOtherUserInfo" ? message.Personal(item) : message.GameRoom(item));
+            event.append(isPersonal ? message.Personal(item) : message.GameRoom(item));
         Hear(event);
     });
     QObject::connect(&hub, &HubChannel::failed, &client, [this] { m_owesOpening = false; });

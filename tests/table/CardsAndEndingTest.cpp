@@ -411,6 +411,23 @@ TEST_F(ChaosPhase, TheTalkersHaveTheVoiceUntilTheMajorityEndsIt)
     EXPECT_FALSE(Lamps().IsOpen());
 }
 
+TEST_F(ChaosPhase, ItsCardLeftAloneGoesAtOnceWhenItsTimeIsUpAndAClosedOneShrinksAway)
+{
+    SitAt(4);
+    Event("ChaosTalking", Tags({2, 5, 9}), Turn(60s));
+    clock.Advance(PanelChaosInfo::kReadingTime - 1ms);
+    EXPECT_TRUE(Info().IsOpen());
+    clock.Advance(1ms);
+    EXPECT_FALSE(Info().IsVisible()) << "at full size, with no shrinking";
+
+    Info().ShowCiPanel(u"کِی آس"_s, Markup::Plain(u"..."_s));
+    Info().CloseButton();
+    EXPECT_TRUE(Info().IsVisible() && !Info().IsOpen());
+    EXPECT_THAT(sounds, Contains("close_button"));
+    clock.Advance(TablePanel::kClosingTime);
+    EXPECT_FALSE(Info().IsVisible());
+}
+
 TEST_F(ChaosPhase, ARetryClosesTheBoardAndOutlivesTheLampsComingClose)
 {
     SitAt(4);

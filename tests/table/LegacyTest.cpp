@@ -104,6 +104,7 @@ TEST_F(LegacyTest, OnlyTheSettingBringsTheTableAndOnlyForClassicAndMaskOfTruth)
         EXPECT_EQ(Table().events.Names().contains(u"ReconnectDataCompletion"_s), actionMethod == u"VAZEvava")
             << int(kind);
         EXPECT_EQ(Table().icons.IsShown(), actionMethod != u"VAZEvava") << "no phase of it lights an icon";
+        EXPECT_EQ(Table().timer.Beats(), actionMethod == u"VAZEvava") << "its clock pulses its own way";
     }
     EXPECT_EQ(Table().events.Names().size(), 91);
 
@@ -127,6 +128,14 @@ TEST_F(LegacyTest, SeatsTheLocalPlayerFirstOnTheSmallestLayoutAndNumbersByIndex)
     EXPECT_EQ(Player(6).Tag(), u"P6"_s) << "names that repeat still get their own numbers";
     EXPECT_TRUE(Table().buttons[ButtonName::kOwnRole].IsShown());
     EXPECT_THAT(OwnActions(), IsEmpty()) << "the set-up's report was sent before SitAt forgot it";
+}
+
+TEST_F(LegacyTest, TheRoleCardsRevealSoundsOnceEach)
+{
+    SitAt(4);
+    Press(ButtonName::kOwnRole);
+    clock.Advance(12s);
+    EXPECT_THAT(sounds, ElementsAre("click_button", "Impact Aliens_05", "Sweep_02"));
 }
 
 TEST_F(LegacyTest, TheMafiaWakeToShootOrOnlyToTalkAsTheirCallSays)
@@ -771,6 +780,8 @@ TEST_F(LegacyTest, ADeadPlayerLeavesOnTheTablesMethodAndGetsHisLoneResult)
     EXPECT_THAT(OwnActions(), IsEmpty());
     clock.Advance(100ms);
     EXPECT_THAT(OwnActions(), ElementsAre("LeaveGameAfterDead"));
+    EXPECT_TRUE(Table().deathView.IsGrey()) << "he leaves the table as grey as he saw it";
+    EXPECT_FALSE(Table().deathView.IsPopupShown());
 
     const QList<Classes::CcGameRewards> lines{{.ReceiverTag = account.Tag, .Type = Words::GameResult::Win}};
     Receive("GameMapsCtr", {GameRoom(u"SoloRewardAndFinish"_s), Personal(lines)});
@@ -778,6 +789,62 @@ TEST_F(LegacyTest, ADeadPlayerLeavesOnTheTablesMethodAndGetsHisLoneResult)
     auto* end = dynamic_cast<EndGamePanel*>(Table().panels.Find(u"endGame"_s));
     ASSERT_TRUE(end && end->IsOpen());
     EXPECT_FALSE(end->IsWinner()) << "a lone result is always a loss";
+    EXPECT_TRUE(Table().deathView.IsGrey());
+}
+
+TEST_F(LegacyTest, TheExitVotesCandidateStandsUntilTheCountSeatsHim)
+{
+    using Pose = ClassicPlayerCtr::Pose;
+    SitAt(4);
+    Event("SecondVotingInDay", Tag(6));
+    clock.Advance(20s);
+    EXPECT_FALSE(Table().timer.IsRunning()) << "the vote's turn is over";
+    EXPECT_EQ(Player(6).CurrentPose(), Pose::Standing);
+
+    Event("CountingSecondVoteInDay", "ReadyToGoingNight", 2, Tag(6), 0);
+    EXPECT_EQ(Player(6).CurrentPose(), Pose::Standing) << "not before his votes are read";
+    clock.Advance(3s);
+    EXPECT_EQ(Player(6).CurrentPose(), Pose::Sitting);
+}
+
+TEST_F(LegacyTest, TheDieHardsAnswerLeavesHisSeatLitUntilTheLightsGoOut)
+{
+    SitAt(5);
+    Event("WakeUpDieHard", Tag(5), "2");
+    clock.Advance(3s);
+    ASSERT_TRUE(Seat(5).IsLit());
+    Event("DieHardWorkDone");
+    EXPECT_FALSE(Picker(u"legacyDieHard"_s)->IsOpen());
+    EXPECT_FALSE(Table().timer.IsRunning());
+    EXPECT_TRUE(Seat(5).IsLit());
+    Event("WakeUpProfessional", Tag(7), QList<int>{1, 2});
+    EXPECT_FALSE(Seat(5).IsLit());
+
+    // Left to run out, his turn puts it out itself.
+    Event("WakeUpDieHard", Tag(5), "1");
+    clock.Advance(25s);
+    EXPECT_FALSE(Seat(5).IsLit());
+}
+
+TEST_F(LegacyTest, ACardsWorkForgetsTheHalfDayVoteSoALaterRefusalSaysWhy)
+{
+    SitAt(4);
+    const QString voted = u"شما قبلا رأی دادی و دیگه نمی تونی رأی بدی"_s;
+    const QString defending = u"شما خودت توی دفاع هستی و نمی تونی رأی بدی"_s;
+    const auto refusal = [&] {
+        Event("SecondVotingInNight", Tag(6), QStringList{Tag(1)});
+        clock.Advance(3s);
+        return services.toasts.LastMessage().Text();
+    };
+    Event("SecondVotingInNight", Tag(5), QStringList{Tag(4)});
+    clock.Advance(3s);
+    Press(ButtonName::kVote);
+    clock.Advance(500ms);
+    ASSERT_THAT(OwnActions(), ElementsAre("SecondVotingToPlayerInNight(P5)"));
+    EXPECT_EQ(refusal(), voted);
+
+    Event("LastCardWorkInDay", Nested({u"Lie13"_s, Tag(7), Json::Write(QStringList{u"x"_s})}));
+    EXPECT_EQ(refusal(), defending);
 }
 
 TEST_F(LegacyTest, ACutRevealStillLetsTheResultCome)

@@ -23,8 +23,13 @@ void DeathView::ShowDeadPopup()
 
 void DeathView::Dismiss()
 {
-    m_timer.Clear();
     m_isGrey = false;
+    HidePopup();
+}
+
+void DeathView::HidePopup()
+{
+    m_timer.Clear();
     m_isPopupShown = false;
     emit changed();
 }

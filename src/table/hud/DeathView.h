@@ -26,6 +26,8 @@ public:
     void ShowDeadPopup();
     /// Takes popup and grey away without a sound.
     void Dismiss();
+    /// Takes the popup away and leaves the table grey.
+    void HidePopup();
 
     // The popup's two buttons.
     Q_INVOKABLE void AcceptWatchingContinueGame();

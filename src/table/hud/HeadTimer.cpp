@@ -1,6 +1,18 @@
 #include "table/hud/HeadTimer.h"
 
+#include "table/TablePace.h"
+
 #include <algorithm>
+
+HeadTimer::HeadTimer(const TablePace& pace)
+    : m_pace(pace)
+{
+}
+
+bool HeadTimer::Beats() const
+{
+    return m_pace.clockPulse == ClockPulse::Beat;
+}
 
 void HeadTimer::Show(double fill, int seconds, bool isPulsing)
 {

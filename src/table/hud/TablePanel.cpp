@@ -30,3 +30,15 @@ void TablePanel::Close()
     });
     emit stateChanged();
 }
+
+void TablePanel::Hide()
+{
+    OnClosing();
+    m_closing.Clear();
+    const bool wasVisible = std::exchange(m_isVisible, false);
+    m_isOpen = false;
+    if (!wasVisible)
+        return;
+    emit stateChanged();
+    OnClosed();
+}

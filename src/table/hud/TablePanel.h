@@ -31,6 +31,8 @@ public:
     void Open();
     /// Harmless on a panel that is not open.
     Q_INVOKABLE void Close();
+    /// Closes it and takes it off the screen at once, also while it is closing.
+    void Hide();
 
 signals:
     void stateChanged();

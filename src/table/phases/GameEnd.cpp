@@ -95,6 +95,7 @@ void StopPlay(TableContext& table)
 {
     table.voice.MarkGameFinished();
     table.ClearControls();
+    table.deathView.Dismiss();
     table.voice.EndVoiceService();
 }
 

@@ -46,16 +46,18 @@ TableProfile LegacyProfile(Enums::GameScenarioEnum scenario)
     profile.voice = VoicePolicy::ByController;
     // Its events are handled one at a time, its flows keep their pace through the announcements that cut each
     // other, the board speaks in single sentences, each typed in afresh, a turn ends once its buttons have faded,
-    // a vote goes out half a second after the tap whatever the turn does meanwhile, and a night role chooses once
-    // its call is heard.
+    // a vote goes out half a second after the tap whatever the turn does meanwhile, a night role chooses once
+    // its call is heard, and the clock beats as a whole near a turn's end.
     profile.pace = {.handsOverInArrivalOrder = true,
                     .waitsWholeClips = true,
                     .hasOneLineBoard = true,
                     .buttonFade = 500ms,
                     .voteDelay = 500ms,
                     .skipDelay = 600ms,
-                    .choiceAfterWakeUp = 100ms};
-    // It says the day's break and the night's fall in its own words and pace, tells what the die-hard did not find,
+                    .choiceAfterWakeUp = 100ms,
+                    .clockPulse = ClockPulse::Beat};
+    // It says the day's break and the night's fall in its own words and pace, tells in one line what the die-hard
+    // asked, and what he did not find,
     // answers the detective in whole words, and takes a breath after the calls of the half-day sleep and of the
     // die-hard's report.
     profile.phrases.dayBreaks = {u"سه ، دو ، یک ، روز میشه و..."_s, {}, 3s};
@@ -64,6 +66,7 @@ TableProfile LegacyProfile(Enums::GameScenarioEnum scenario)
     profile.phrases.introductionEnds = std::nullopt;
     profile.phrases.afterHalfDayCall = 100ms;
     profile.phrases.afterDayCall = 200ms;
+    profile.phrases.dieHardAsked = {u"جان سخت استعلام گرفت"_s, {}, 2s};
     profile.phrases.dieHardPassed = TablePhrases::Line{u"جان سخت استعلام نگرفت"_s, {}, 2s};
     profile.phrases.nobodyOut = TablePhrases::Line{u"کسی خارج نشده"_s, {}, 2s};
     profile.phrases.afterReportCall = 100ms;

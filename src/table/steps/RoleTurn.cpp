@@ -17,7 +17,8 @@ Task<TurnEnd> RunRoleTurn(TableContext& table, SeatPicker& picker, RoleTurn turn
     const auto end = qScopeGuard([&] {
         picker.Close();
         LowerCrosshair(table);
-        SetSeatLight(table, turn.holder, false);
+        if (turn.unlightsWhenCut || !token.IsCancelled())
+            SetSeatLight(table, turn.holder, false);
     });
 
     if (!turn.title.isEmpty() || !turn.question.isEmpty())

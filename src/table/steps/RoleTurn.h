@@ -31,6 +31,8 @@ struct RoleTurn
     Markup deadNotice = {};
     /// The holder's seat lights while he chooses.
     bool lightsHolder = true;
+    /// A turn cut short puts the holder's light out too; else it stays until the next turn puts the lights out.
+    bool unlightsWhenCut = true;
     /// At every tick of the countdown, with the share of the turn that is left.
     TickHook onTick = {};
     /// Times that the client fixes, in place of the server's deadline.

@@ -15,6 +15,8 @@ struct Event
     }
 
     QStringList texts;
+    /// Its items go under each receiver's own key, as an answer meant for him alone does; its name stays the game's.
+    bool isPersonal = false;
 };
 
 /// Who at the table receives an event. By default everybody does.

@@ -123,8 +123,17 @@ void Game::Tell(const Audience& audience, const Event& event)
         if (!peer)
             continue;
         for (const Event& each : attendee.kind == Attendee::Kind::Player ? translated : asTold)
-            peer->Send(u"GameMapsCtr"_s, QJsonArray::fromStringList(Sealed(each)));
+            peer->Send(u"GameMapsCtr"_s,
+                       QJsonArray::fromStringList(each.isPersonal ? SealedFor(*peer, each) : Sealed(each)));
     }
+}
+
+QStringList Game::SealedFor(const Peer& peer, const Event& event) const
+{
+    QStringList sealed{m_cipher.Encrypt(event.texts.value(0), Utility::Sm::GameRoom)};
+    for (const QString& text : event.texts.mid(1))
+        sealed.append(peer.Personal(text));
+    return sealed;
 }
 
 QStringList Game::Sealed(const Event& event) const

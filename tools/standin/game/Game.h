@@ -131,6 +131,8 @@ public:
     void TellReferees(const Event& event) { Tell({TagsOf(Attendee::Kind::Referee), false}, event); }
     /// The event's texts, each enciphered: the form of a payload item that is a list of secrets.
     QStringList Sealed(const Event& event) const;
+    /// As sealed for `peer` alone: the name under the game's key, the items under his own.
+    QStringList SealedFor(const Peer& peer, const Event& event) const;
 
     /// Leaves the clients time to play out what they were told.
     Task<bool> Wait(Clock::Duration duration) { return clock.Wait(duration); }

@@ -3,8 +3,8 @@ import QtQuick.Layouts
 import Vuskhold.Table
 import Vuskhold.Ui
 
-// Explains a step of the chaos.
-Popup {
+// Explains a step of the chaos for a few seconds.
+ReportBox {
     id: root
 
     required property PanelChaosInfo model

@@ -23,8 +23,9 @@ void PanelChaosInfo::ShowCiPanel(const QString& title, const Markup& details)
     emit changed();
     Open();
 
+    // Read or not, it goes at once when its time is up. A second showing has its own time, so that it is read.
     m_timer.Clear();
-    m_table.clock.After(m_timer, kReadingTime, [this] { Close(); });
+    m_table.clock.After(m_timer, kReadingTime, [this] { Hide(); });
 }
 
 void PanelChaosInfo::CloseButton()

@@ -50,7 +50,7 @@ Task<> ReadDieHardReport(TableContext& table, TablePanel* report, Classic::DieHa
         }
         co_return;
     }
-    table.board.WritingOnBoard(u"جان سخت"_s, u"استعلام گرفت"_s);
+    WriteOnBoard(table, phrases.dieHardAsked);
     co_await Announce(table, u"Announcer/DieHard/Inquired"_s, token, phrases.afterReportCall);
 
     const auto roles = table.game.deathReport.value<QList<Classes::Roles>>();

@@ -6,7 +6,7 @@ import Vuskhold.Table
 import Vuskhold.Ui
 
 // The inquiry's result: the roles that are out, one column for each side.
-Popup {
+ReportBox {
     id: root
 
     required property DieHardReportPanel model

@@ -128,6 +128,7 @@ Task<> LegacyCards::Penalty(QString tag, QString own, QString others, std::chron
 
 Task<> LegacyCards::LastCardWorkInDay(CardWork work, CancelToken token)
 {
+    m_steps.hasVotedInHalfDay = false;
     m_table.StopTimer();
     m_cardTable.Close();
     ClassicPlayerCtr* owner = m_table.seating.Find(work.owner);

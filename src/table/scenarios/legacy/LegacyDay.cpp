@@ -101,7 +101,7 @@ LegacyDay::LegacyDay(LegacySteps& steps)
     turn(u"WakingUpMayor"_s, &LegacyDay::WakingUpMayor);
     // His thanks end his turn, so that its bar stops with them.
     events.On(u"MayorWorkDone"_s, Dispatch::AfterTurn, [this] {
-        m_secondVoted = false;
+        m_steps.hasVotedInHalfDay = false;
         ThankTheMayor(m_table);
     });
     turn(u"MayorCanceledVoting"_s, &LegacyDay::MayorCanceledVoting);
@@ -129,7 +129,7 @@ Task<> LegacyDay::IntroductionGoingDay(Legacy::IntroductionGoingDay turns, Cance
 
 Task<> LegacyDay::GoingNextDay(Legacy::GoingNextDay day, CancelToken token)
 {
-    m_secondVoted = false;
+    m_steps.hasVotedInHalfDay = false;
     m_table.StopTimer();
     SwitchSeatLightsOff(m_table);
     m_table.cross.Clear();
@@ -270,7 +270,7 @@ Task<> LegacyDay::Vote(QString candidate, QString action, bool mayVote, std::chr
                   .isSecret = isNight,
                   .bar = FixedBar(drain, pulseAfter, 2 * pulseAfter)};
     if (isNight)
-        turn.onCast = [this] { m_secondVoted = true; };
+        turn.onCast = [this] { m_steps.hasVotedInHalfDay = true; };
     co_await RunVoteTurn(m_table, turn, token);
     m_table.HideWorkerButtons();
 }
@@ -337,7 +337,7 @@ Task<> LegacyDay::SecondVotingInDay(Payload::Player vote, CancelToken token)
     ClassicPlayerCtr* candidate = m_table.seating.Find(vote.tag);
     if (!candidate)
         co_return;
-    const auto end = qScopeGuard([candidate] { candidate->SetPose(Pose::Sitting); });
+    // He stands until the count seats him, or calls him to his card, or to his death.
     m_steps.Type(u"میریم برای رأی گیری (رأی خروج)"_s);
     co_await Announce(m_table, u"Announcer/Vote/Going"_s, token);
     m_steps.Type(TableText::WithNumber(u"رأی خروج برای شماره "_s, candidate->Position()), 2s);
@@ -387,7 +387,7 @@ Task<> LegacyDay::CountingSecondVoteInDay(Payload::ExitVoteCount count, CancelTo
 
 Task<> LegacyDay::WakingUpMayor(Legacy::WakingUpMayor wake, CancelToken token)
 {
-    m_secondVoted = false;
+    m_steps.hasVotedInHalfDay = false;
     // The half-day's line would be typed over at once by the call.
     if (!m_table.lights.IsNight())
         m_table.lights.GoingNight(LightController::HalfDayStatus());
@@ -448,8 +448,8 @@ Task<> LegacyDay::SecondVotingInNight(Payload::NightVote vote, CancelToken token
     candidate->Seat().SetupLight(true);
     const bool mayVote = vote.voters.contains(m_table.SelfTag());
     if (!mayVote && m_table.seating.SelfAlive())
-        m_table.toasts.AddToast(Warning, m_secondVoted ? u"شما قبلا رأی دادی و دیگه نمی تونی رأی بدی"_s
-                                                       : u"شما خودت توی دفاع هستی و نمی تونی رأی بدی"_s);
+        m_table.toasts.AddToast(Warning, m_steps.hasVotedInHalfDay ? u"شما قبلا رأی دادی و دیگه نمی تونی رأی بدی"_s
+                                                                   : u"شما خودت توی دفاع هستی و نمی تونی رأی بدی"_s);
     co_await Vote(vote.target, u"SecondVotingToPlayerInNight"_s, mayVote, 10s, 5s, token);
 }
 

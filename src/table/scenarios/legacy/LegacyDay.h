@@ -59,7 +59,6 @@ private:
     TableContext& m_table;
     ListenerActions m_listenerActions;
     SeatPicker& m_mayorPicker;
-    bool m_secondVoted = false;
 };
 
 } // namespace Legacy

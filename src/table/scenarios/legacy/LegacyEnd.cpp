@@ -78,7 +78,8 @@ void LegacyEnd::ExitGameLikeLoser()
     TableContext& table = m_steps.table;
     table.sounds.PlaySound(DataSound::ButtonClick);
     table.buttons[ButtonName::kExit].SetEnabled(false);
-    table.deathView.Dismiss();
+    // He leaves with the table grey, as he last saw it.
+    table.deathView.HidePopup();
     table.StopTimer();
     table.flows.Start([this]() -> Task<> {
         TableContext& table = m_steps.table;

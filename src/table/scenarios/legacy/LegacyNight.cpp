@@ -52,6 +52,8 @@ struct NightRole
     TimerBar holderBar = FixedBar(19s, 12s, 19s);
     TimerBar othersBar = FixedBar(30s, 15s, 30s);
     std::chrono::milliseconds waitingAfter = 2s;
+    /// The holder's answer leaves his seat lit, until the next turn puts the lights out.
+    bool staysLitAfterAnswer = false;
 };
 
 namespace {
@@ -133,7 +135,8 @@ const NightRole kRoles[] = {
          },
      .holderBar = FixedBar(19s, 14s, 19s),
      .othersBar = FixedBar(19s, 14s, 19s),
-     .waitingAfter = 0ms},
+     .waitingAfter = 0ms,
+     .staysLitAfterAnswer = true},
     {.name = u"Professional"_s,
      .wakeUpEvent = u"WakeUpProfessional"_s,
      .wakeText = u"حرفه ای بیدار بشه، آیا شلیک میکنه ؟"_s,
@@ -207,7 +210,11 @@ LegacyNight::LegacyNight(LegacySteps& steps, const LegacySetup& setup)
     // These answers end the role's turn, which closes its picker.
     events.On(u"DetectiveWorkDone"_s, Dispatch::AfterTurn,
               [this](const TableEvent& event) { DetectiveWorkDone(ReadInquiry(event, m_table.seating)); });
-    events.On(u"DieHardWorkDone"_s, Dispatch::AfterTurn, this, &LegacyNight::RoleDone);
+    // His seat keeps its light.
+    events.On(u"DieHardWorkDone"_s, Dispatch::AfterTurn, [this] {
+        m_table.StopTimer();
+        Thank(m_steps);
+    });
     events.On(u"ProfessionalWorkDone"_s, Dispatch::BesideThenTurn,
               [this](const TableEvent& event) { return ProfessionalWorkDone(ReadAim(event, m_table.seating)); });
     events.On(u"ProfessionalDoNothing"_s, Dispatch::Turn, [this](TableEvent event, CancelToken token) {
@@ -388,6 +395,7 @@ Task<> LegacyNight::PlayRole(const NightRole& role, Classic::RoleTurn wake, Canc
                     .wakeUpClip = u"Announcer/%1/WakeUp"_s.arg(role.name),
                     .deadNotice = kPlaysOnNotice,
                     .lightsHolder = !role.isUnmarked,
+                    .unlightsWhenCut = !role.staysLitAfterAnswer,
                     .bar = isHolder ? role.holderBar : role.othersBar,
                     .waitingLine = isHolder ? role.holderText : role.othersText,
                     .waitingAfter = role.waitingAfter};

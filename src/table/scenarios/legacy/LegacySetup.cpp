@@ -138,9 +138,7 @@ Task<> LegacySetup::RotateOwnRoleCard(bool isReplay)
     if (card) {
         table.buttons[ButtonName::kOwnRole].Hide();
         co_await table.clock.Wait(kButtonFade);
-        table.sounds.PlaySound(DataSound::ImpactAliens_05);
         co_await table.roleCard.Fly(*card);
-        table.sounds.PlaySound(DataSound::Sweep_02);
     }
     ShowRoleButton(true);
     if (!isReplay)

@@ -24,6 +24,9 @@ public:
     Q_DISABLE_COPY_MOVE(LegacySteps)
 
     TableContext& table;
+    /// The local player has given his vote of the half-day sleep; until the Mayor, a new day or a card's work
+    /// clears it, a later vote that he may not give tells him so.
+    bool hasVotedInHalfDay = false;
 
     /// The board's line, typed in afresh and evenly over `time`.
     void Type(const Markup& text, std::chrono::milliseconds time = 1s);

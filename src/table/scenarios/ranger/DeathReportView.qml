@@ -5,7 +5,7 @@ import Vuskhold.Table
 import Vuskhold.Ui
 
 // The status report: how many of each side have left the game.
-Popup {
+ReportBox {
     id: root
 
     required property DeathReportPanel model

@@ -3,6 +3,7 @@
 #include "standin/game/Game.h"
 #include "wire/Json.h"
 #include "wire/records/DayEvents.h"
+#include "wire/records/Rewards.h"
 #include "wire/records/Roles.h"
 #include "wire/records/Table.h"
 
@@ -283,6 +284,8 @@ const QHash<QString, Rewrite>& Rewrites()
              return QList<Event>{Event(u"PlayerSelectedLastCard"_s, items.value(0), items.value(1), card)};
          }},
         {u"PlayerNotSelectCard"_s, Same("PlayerNotSelectCard")},
+        // That table has one word for an owner who drew no card, connected or not.
+        {u"PlayerDcNotSelectCard"_s, Same("PlayerNotSelectCard")},
         {u"LastCardWorkInDay"_s,
          [](const Game&, const Audience&, const Items& items) {
              return QList<Event>{Event(u"LastCardWorkInDay"_s, items.value(0))};
@@ -300,6 +303,13 @@ const QHash<QString, Rewrite>& Rewrites()
          [](const Game& game, const Audience& audience, const Items& items) {
              return QList<Event>{
                  Event(u"SelectedFinalShotTarget"_s, Recipient(audience), PositionOf(game, items.value(0)))};
+         }},
+        {u"FinalShotDone"_s,
+         [](const Game&, const Audience&, const Items& items) {
+             // One who shot leaves with the night's dead; one who did not pays for it at once.
+             if (IsTrue(items.value(1)))
+                 return QList<Event>();
+             return QList<Event>{Event(u"PlayerNotChoseFinalShotTarget"_s, items.value(0))};
          }},
         {u"DeathLottery"_s, [](const Game&, const Audience&,
                                const Items& items) { return QList<Event>{Event(u"DeathLottery"_s, items.value(0))}; }},
@@ -342,6 +352,13 @@ const QHash<QString, Rewrite>& Rewrites()
 
         {u"EndGameAndShowRoles"_s, Same("EndGameAndShowRoles")},
         {u"GameFinishRewards"_s, Same("GameFinishRewards")},
+        {u"SoloRewardAndFinish"_s,
+         [](const Game&, const Audience&, const Items&) {
+             // A leaver's lone result, for his eyes: the game gives him no line, and the table shows his loss.
+             Event result(u"SoloRewardAndFinish"_s, QList<Classes::CcGameRewards>());
+             result.isPersonal = true;
+             return QList<Event>{result};
+         }},
     };
     return rewrites;
 }
