@@ -104,6 +104,8 @@ TEST_F(CardsJourney, ChaosEndsInALottery)
     Event("ChaosTalking", talkers, Turn(kLong));
     Shot(u"chaos-info"_s, 1s);
     gamer.Tap("chaosInfo.close");
+    // The card has shrunk to nothing, and the dim goes with the panel.
+    Shot(u"chaos-info-closing"_s, 300ms);
     Event("RequestedEndChaos", false);
     Shot(u"chaos-talk"_s);
     gamer.Tap("skipButton");

@@ -39,6 +39,9 @@ TEST_F(Journey, ADetectivePlaysAtTheAllInOneTableFromTheDealToTheRewards)
     gamer.Tap(u"voteButton"_s);
     gamer.Pass(1500ms);
     gamer.Shot(u"legacy-03-vote"_s);
+    // Near the vote's end its clock beats, keeping its colours.
+    gamer.Pass(4s);
+    gamer.Shot(u"legacy-03-vote-ending"_s);
 
     skipTo(GameState::Night);
     gamer.WaitFor(u"legacyDetective.confirm"_s);
