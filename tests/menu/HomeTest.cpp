@@ -262,16 +262,15 @@ TEST_F(Home, ChatIsLockedBelowItsLevel)
     EXPECT_THAT(opened, ElementsAre(MenuScreen::Chat));
 }
 
-TEST_F(Home, AnAvatarOpensTheProfileAndThePlateOpensTheAccount)
+TEST_F(Home, TheOwnAvatarAndThePlateOpenTheAccountAndAnothersAvatarHisProfile)
 {
     EnterMenu();
     Spy(MenuScreen::Account);
     Spy(MenuScreen::Profile);
     Hub().GetPlayerInfo(account.Tag);
     Hub().Open_UserInfo();
-    // Another's page asks the server itself, unless it kept him.
     Hub().GetPlayerInfo(u"OTHER"_s);
-    EXPECT_THAT(opened, ElementsAre(MenuScreen::Profile, MenuScreen::Account, MenuScreen::Profile));
+    EXPECT_THAT(opened, ElementsAre(MenuScreen::Account, MenuScreen::Account, MenuScreen::Profile));
 }
 
 TEST_F(Home, BadgesFollowTheAccountAndSurviveAnUnreadableStore)

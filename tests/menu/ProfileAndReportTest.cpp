@@ -1,9 +1,13 @@
 #include "audio/Audio.h"
 #include "audio/DataSound.h"
 #include "audio/Mixer.h"
+#include "menu/alliances/MembershipApproval.h"
 #include "menu/chat/ChatRoom.h"
+#include "menu/rankings/PanelRanking.h"
+#include "menu/settings/OwnSummary.h"
 #include "menu/social/PlayerInfoController.h"
 #include "menu/social/ReportPopup.h"
+#include "menu/social/SocialPanel.h"
 #include "support/MenuFixture.h"
 #include "ui/feedback/PendingRequest.h"
 #include "wire/Json.h"
@@ -48,7 +52,6 @@ TEST_F(ProfilePage, AnotherPlayersPageOpensOnTheAnswerToItsOwnRequestOnly)
     ASSERT_EQ(Sent("GetOtherPlayerInfo").size(), 1);
     EXPECT_EQ(Sent("GetOtherPlayerInfo")[0].Personal(0), u"P2");
     EXPECT_TRUE(IsWaiting());
-    EXPECT_EQ(services.waiting.Details(), u"چند لحظه صبر کنید..."_s);
 
     AnswerProfile(Other());
     EXPECT_TRUE(Page().IsOpen());
@@ -69,6 +72,42 @@ TEST_F(ProfilePage, AnotherPlayersPageOpensOnTheAnswerToItsOwnRequestOnly)
     EXPECT_FALSE(IsWaiting()) << "an unanswered profile does not lock the menu";
     AnswerProfile(Other(u"P4"_s));
     EXPECT_FALSE(Page().IsOpen()) << "an answer after the wait was given up";
+}
+
+TEST_F(ProfilePage, AListedPlayerIsFetchedUnderItsWordsAndABareAvatarAsksUnderItsOwnEvenWhenKept)
+{
+    ShowOther();
+    Page().Close();
+    clock.Advance(1s);
+    const QString fetching = u"در حال دریافت اطلاعات"_s;
+    const std::pair<const char*, std::function<void()>> lists[] = {
+        {"chat", [this] { Get<ChatRoom>().ShowProfile(u"P3"_s); }},
+        {"friends", [this] { Get<SocialPanel>().ShowProfile(u"P3"_s); }},
+        {"rankings", [this] { Get<PanelRanking>().ShowProfile(u"P3"_s); }},
+        {"applicants", [this] { Get<MembershipApproval>().ShowProfile(u"P3"_s); }},
+    };
+    for (const auto& [list, tap] : lists) {
+        tap();
+        EXPECT_TRUE(IsWaiting()) << list;
+        EXPECT_EQ(services.waiting.Details(), fetching) << list;
+        clock.Advance(PendingRequest::kPatience);
+    }
+    const qsizetype asked = Sent("GetOtherPlayerInfo").size();
+
+    // P2 was kept, and a list would show him again without asking.
+    Menu().GetPlayerInfo(u"P2"_s);
+    ASSERT_EQ(Sent("GetOtherPlayerInfo").size(), asked + 1);
+    EXPECT_EQ(services.waiting.Details(), u"چند لحظه صبر کنید..."_s);
+    AnswerProfile(Other());
+    EXPECT_TRUE(Page().IsOpen());
+    Page().Close();
+    clock.Advance(1s);
+
+    // His own avatar opens his account page, without a word to the server.
+    Menu().GetPlayerInfo(account.Tag);
+    EXPECT_EQ(Sent("GetOtherPlayerInfo").size(), asked + 1);
+    EXPECT_TRUE(Get<OwnSummary>().IsOpen());
+    EXPECT_FALSE(Page().IsOpen());
 }
 
 TEST_F(ProfilePage, AnAvatarInTheChatClicksAsItAsksForThePage)

@@ -133,8 +133,10 @@ void LiveGamesPanel::Referee(const QString& gameId)
 
 void LiveGamesPanel::ShowPlayer(const QString& tag)
 {
-    if (IsInteractable())
-        m_hub.GetPlayerInfo(tag);
+    if (!IsInteractable() || tag.isEmpty())
+        return;
+    m_services.sounds.PlaySound(DataSound::ButtonClick);
+    m_hub.OpenProfile(tag);
 }
 
 Task<> LiveGamesPanel::Join(QString gameId, Seat seat)

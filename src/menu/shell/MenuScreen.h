@@ -67,3 +67,11 @@ struct ReportSubject
     QString name = {};
 };
 Q_DECLARE_METATYPE(ReportSubject)
+
+/// The argument of MenuScreen::Profile for a tap on a player's bare avatar, rather than on a row of a list: it
+/// always asks the server, under its own words.
+struct AvatarTap
+{
+    QString tag;
+};
+Q_DECLARE_METATYPE(AvatarTap)

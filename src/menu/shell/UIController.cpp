@@ -181,6 +181,16 @@ void UIController::OpenProfile(const QString& userTag)
         Open(MenuScreen::Account);
 }
 
+void UIController::GetPlayerInfo(const QString& userTag)
+{
+    if (userTag.isEmpty())
+        return;
+    if (userTag == services.player.u().Tag)
+        Open_UserInfo();
+    else
+        Open(MenuScreen::Profile, QVariant::fromValue(AvatarTap{userTag}));
+}
+
 void UIController::DisconnectFromRoom()
 {
     // The connection first: the room then drops a pending voice login instead of reporting its failure.

@@ -112,8 +112,9 @@ public:
     Q_INVOKABLE void ButtonChat();
     /// The home screen's plate: the player's own page, with his account's business, or his profile without one.
     Q_INVOKABLE void Open_UserInfo();
-    /// A tap on anyone's avatar: OpenProfile.
-    Q_INVOKABLE void GetPlayerInfo(const QString& userTag) { OpenProfile(userTag); }
+    /// A tap on anyone's bare avatar: the player's own opens his account page, another's his profile once the
+    /// server has answered.
+    Q_INVOKABLE void GetPlayerInfo(const QString& userTag);
 
 signals:
     void registryChanged();

@@ -13,6 +13,12 @@
 
 using enum ToastController::Type;
 
+namespace {
+
+const QString kFetching = u"در حال دریافت اطلاعات"_s;
+
+} // namespace
+
 PlayerInfoController::PlayerInfoController(UIController& hub, ReportPopup& report, Purchase& purchase)
     : PopupManager(hub.services.layers, ViewAt(u"menu/social/PlayerInfoView.qml"))
     , m_hub(hub)
@@ -24,7 +30,14 @@ PlayerInfoController::PlayerInfoController(UIController& hub, ReportPopup& repor
     , m_request(hub.services, {u"GetOtherPlayerInfo"_s})
 {
     hub.RegisterWith(
-        MenuScreen::Profile, [this](const QVariant& tag) { OpenPanel(tag.toString()); }, this);
+        MenuScreen::Profile,
+        [this](const QVariant& argument) {
+            if (argument.metaType() == QMetaType::fromType<AvatarTap>())
+                OpenByAvatar(argument.value<AvatarTap>().tag);
+            else
+                OpenPanel(argument.toString());
+        },
+        this);
     m_services.router.On("GetOtherPlayerInfo", *this, [this](const Message& message) {
         // Only what was asked for and is still awaited: a late answer must not pop a page up.
         const auto user = message.Personal<Classes::OtherUserInfo>(0);
@@ -58,9 +71,7 @@ void PlayerInfoController::OpenPanel(const QString& userTag)
             SetupPageOthers(m_kept);
             return;
         }
-        m_askedTag = userTag;
-        m_request.Begin(u"چند لحظه صبر کنید..."_s);
-        m_services.connection.Send("GetOtherPlayerInfo", {m_services.connection.Personal(userTag)});
+        AskFor(userTag, kFetching);
         return;
     }
     m_services.sounds.PlaySound(DataSound::ButtonClick);
@@ -69,6 +80,19 @@ void PlayerInfoController::OpenPanel(const QString& userTag)
         return;
     }
     SetupPageSelf();
+}
+
+void PlayerInfoController::OpenByAvatar(const QString& userTag)
+{
+    if (!userTag.isEmpty() && userTag != m_services.player.u().Tag)
+        AskFor(userTag, u"چند لحظه صبر کنید..."_s);
+}
+
+void PlayerInfoController::AskFor(const QString& userTag, const QString& waiting)
+{
+    m_askedTag = userTag;
+    m_request.Begin(waiting);
+    m_services.connection.Send("GetOtherPlayerInfo", {m_services.connection.Personal(userTag)});
 }
 
 void PlayerInfoController::OpenReport()

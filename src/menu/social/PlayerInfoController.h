@@ -30,6 +30,8 @@ public:
     /// The own tag shows the own page at once. Another's page is served from what was kept when he is the player
     /// whose page was filled last; otherwise it is asked of the server and opens on the answer.
     void OpenPanel(const QString& userTag);
+    /// Another's bare avatar was tapped: his page is asked of the server whatever was kept.
+    void OpenByAvatar(const QString& userTag);
 
     Q_INVOKABLE void OpenReport();
     Q_INVOKABLE void ActionCopyUname();
@@ -48,6 +50,7 @@ signals:
     void reportingChanged();
 
 private:
+    void AskFor(const QString& userTag, const QString& waiting);
     void SetupPageSelf();
     void SetupPageOthers(const Classes::OtherUserInfo& userData);
     bool IsAsked(const QString& userTag) const;
