@@ -80,7 +80,7 @@ void InstallFeatures(UIController& hub)
     hub.Add<LevelUp>(hub.Add<PanelChampionUnlock>(champions), rewards.Bursts(), rating);
     hub.Add<ChatRoom>(report);
     hub.Add<LettersPanel>(rewards.Claimable());
-    hub.Add<AllianceList>();
+    hub.Add<AllianceList>(rewards.Bursts());
     hub.Add<AllianceForm>(purchase);
     hub.Add<AllianceLetter>(purchase);
     hub.Add<MembershipApproval>();

@@ -6,9 +6,11 @@
 #include "menu/alliances/AllianceRules.h"
 #include "menu/alliances/BadgeSelector.h"
 #include "menu/alliances/MembershipApproval.h"
+#include "menu/statusbar/StatusBar.h"
 #include "support/MenuFixture.h"
 #include "ui/feedback/ErrorPopup.h"
 #include "ui/profile/PlayerLine.h"
+#include "ui/rewards/RewardBursts.h"
 
 #include <QJsonDocument>
 
@@ -399,6 +401,47 @@ TEST_F(Alliance, JoinAnswersShowTheirWordsAndFreeOrCloseTheList)
         clock.Advance(1s);
         EXPECT_EQ(!list.IsOpen(), c.closes) << c.data.toStdString();
     }
+}
+
+TEST_F(Alliance, AFirstJoinsGiftFliesToTheCoinsWhichEndOnTheAccountAndALaterJoinFliesNothing)
+{
+    EnterAs(AllyRank::R1);
+    player.EditAccount([](Classes::User& user) {
+        user.Alliance.AllianceId.clear();
+        user.Coin = 500;
+    });
+    Menu().Status().CountToAccount(0ms);
+    AllianceList& list = Get<AllianceList>();
+    const auto join = [&](int coinsAfter) {
+        list.OpenPanel();
+        Receive("ResultGetAllianceList",
+                {Personal(QList<Classes::AllianceListDto>{
+                    {.Id = u"a1"_s, .Name = u"Owls"_s, .JoinType = u"Open"_s, .MaxCapacity = 20}})});
+        clock.Advance(1s);
+        list.Join();
+        Classes::User joined = player.u();
+        joined.Alliance.AllianceId = u"a1"_s;
+        joined.Coin = coinsAfter;
+        Receive("ResultJoinAlliance",
+                {Personal(Reply(u"Successful"_s, u"Open"_s, u"Owls"_s)), Personal(joined), Personal(alliance)});
+    };
+
+    join(700);
+    EXPECT_EQ(Menu().Status().Coin()->Target(), 500) << "the gift is yet to arrive";
+    EXPECT_FALSE(Get<RewardBursts>().Particles().isEmpty());
+    int most = 0;
+    for (int step = 0; step < 100; ++step) {
+        clock.Advance(100ms);
+        most = std::max(most, Menu().Status().Coin()->Value());
+    }
+    EXPECT_EQ(most, 700);
+    EXPECT_EQ(Menu().Status().Coin()->Value(), 700);
+
+    player.EditAccount([](Classes::User& user) { user.Alliance.AllianceId.clear(); });
+    join(700);
+    EXPECT_TRUE(Get<RewardBursts>().Particles().isEmpty());
+    clock.Advance(10s);
+    EXPECT_EQ(Menu().Status().Coin()->Value(), 700);
 }
 
 TEST_F(Alliance, ClosedListKeepsItsRowsForTenSeconds)

@@ -11,6 +11,7 @@
 #include "session/PlayerInfo.h"
 #include "session/Router.h"
 #include "ui/feedback/ResultTable.h"
+#include "ui/rewards/RewardBursts.h"
 #include "wire/Answers.h"
 #include "wire/Message.h"
 #include "wire/Words.h"
@@ -83,9 +84,10 @@ QVariantMap CardOf(const Classes::AllianceListDto& alliance)
 
 } // namespace
 
-AllianceList::AllianceList(UIController& hub)
+AllianceList::AllianceList(UIController& hub, RewardBursts& bursts)
     : PanelManager(hub.services.layers, ViewAt(u"menu/alliances/AllianceListView.qml"))
     , m_services(hub.services)
+    , m_bursts(bursts)
     , m_join(hub.services, {u"ResultJoinAlliance"_s})
 {
     hub.Register(MenuScreen::AllianceList, [this] { OpenPanel(); });
@@ -216,7 +218,22 @@ void AllianceList::Join()
         return;
     }
     m_join.Begin(u"لطفا منتظر بمانید"_s);
+    m_coinsBefore = m_services.player.u().Coin;
     m_services.connection.Send("JoinAlliance", {m_services.connection.Personal(alliance->Id)});
+}
+
+void AllianceList::FlyGift()
+{
+    // The account that came with the answer holds the gift already; the counters have yet to see it.
+    const qint64 gift = qint64(m_services.player.u().Coin) - m_coinsBefore;
+    if (gift <= 0)
+        return;
+    const Classes::OverallRewards coins{.RewardName = Words::Text(Words::RewardType::Coin),
+                                        .ImageType = Words::ImageType::Bundle,
+                                        .Image = u"Rewards/Icon/Coin"_s,
+                                        .Value = QString::number(gift),
+                                        .Burst = true};
+    m_bursts.DoBurst(m_origin, {coins}, RewardBursts::Occasion::Collected);
 }
 
 void AllianceList::CallBackJoin(const Classes::CallBackResult& result)
@@ -229,6 +246,7 @@ void AllianceList::CallBackJoin(const Classes::CallBackResult& result)
                                                        u" ارسال شد و به زودی بررسی می شود"_s);
         } else if (how == Answers::AllianceJoin::Open) {
             m_services.toasts.AddToast(Successful, u"شما با موفقیت به اتحاد "_s + name + u" پیوستید"_s);
+            FlyGift();
             CloseFullScreen(true);
         }
         return;

@@ -7,6 +7,9 @@
 #include "wire/records/Alliance.h"
 #include "wire/records/Reply.h"
 
+#include <QPointF>
+
+class RewardBursts;
 class UIController;
 struct Services;
 
@@ -27,12 +30,14 @@ class AllianceList : public PanelManager
     Q_PROPERTY(bool canJoin READ CanJoin NOTIFY changed)
     Q_PROPERTY(QString joinCaption READ JoinCaption NOTIFY changed)
     Q_PROPERTY(bool busy READ IsBusy NOTIFY changed)
+    /// The centre of the join button on the stage, told by the view: a first join's gift flies from there.
+    Q_PROPERTY(QPointF origin MEMBER m_origin NOTIFY originChanged)
 
 public:
     /// Rows stay this long after a close, so that a quick return shows them without asking again.
     static constexpr std::chrono::seconds kKeepRows{10};
 
-    explicit AllianceList(UIController& hub);
+    AllianceList(UIController& hub, RewardBursts& bursts);
     ~AllianceList() override;
 
     void OpenPanel();
@@ -51,15 +56,19 @@ public:
 
 signals:
     void changed();
+    void originChanged();
 
 private:
     void Fill(QList<Classes::AllianceListDto> alliances);
     void Show(CardList::Entrance entrance = CardList::Entrance::AtOnce);
     void CallBackJoin(const Classes::CallBackResult& result);
+    /// What the join paid, a first one's gift, flies to the coins' counter.
+    void FlyGift();
     const Classes::AllianceListDto* Find(const QString& id) const;
     Task<> ForgetRows();
 
     Services& m_services;
+    RewardBursts& m_bursts;
     CardList m_rows{this};
     QList<Classes::AllianceListDto> m_alliances;
     QString m_search;
@@ -68,4 +77,7 @@ private:
     Scope m_forget;
     bool m_loading = false;
     bool m_created = false;
+    QPointF m_origin;
+    /// The coins that the account held when the join was asked for.
+    int m_coinsBefore = 0;
 };

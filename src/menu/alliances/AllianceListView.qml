@@ -161,6 +161,8 @@ Panel {
                 }
 
                 Button {
+                    id: join
+
                     Layout.alignment: Qt.AlignHCenter
                     objectName: "allianceList.join"
                     implicitWidth: 420
@@ -168,7 +170,10 @@ Panel {
                     interactable: !root.model.busy
                     text: root.model.joinCaption
                     iconName: "plus"
-                    onClicked: root.model.Join()
+                    onClicked: {
+                        root.model.origin = join.mapToItem(root, join.width / 2, join.height / 2)
+                        root.model.Join()
+                    }
                 }
             }
         }
