@@ -58,12 +58,30 @@ TEST_F(CosmeticsJourney, APlayerRenamesHimselfTwiceAndPicksAnotherPicture)
     gamer.WaitFor(u"avatars.cell.normal_female_3"_s);
     gamer.Pass(1s);
     gamer.Shot(u"avatars"_s);
+    const auto sceneRect = [&gamer](const QString& name) {
+        const QQuickItem* item = gamer.Find(name);
+        return item ? item->mapRectToScene(item->boundingRect()) : QRectF();
+    };
+    const QRectF grid = sceneRect(u"avatars.grid"_s);
+    const auto priced = [&gamer](const QString& picture) {
+        const QQuickItem* price = gamer.Find(u"avatars.cell."_s + picture + u".price"_s);
+        return price && price->isVisible();
+    };
+    const QString worn = gamer.services.player.u().ProfilePicture.section(u',', 0, 0);
+    EXPECT_FALSE(priced(worn)) << "the picture worn has nothing to pay";
+    EXPECT_TRUE(priced(u"normal_female_3"_s));
+    // The page beneath keeps its close button under this box, not beside this one's.
+    EXPECT_TRUE(sceneRect(u"avatars.box"_s).contains(sceneRect(u"profile.close"_s).center()));
     gamer.Tap(u"avatars.cell.normal_female_3"_s);
     gamer.Pass(1s);
+    EXPECT_EQ(sceneRect(u"avatars.grid"_s), grid) << "the grid moves with the button's words";
     gamer.Tap(u"avatars.buy"_s);
     gamer.WaitForText(u"عکس پروفایل با موفقیت تغییر کرد"_s);
     gamer.Pass(1s);
     gamer.Shot(u"avatars-changed"_s);
+    EXPECT_EQ(sceneRect(u"avatars.grid"_s), grid);
+    EXPECT_FALSE(priced(u"normal_female_3"_s));
+    EXPECT_TRUE(priced(worn));
     gamer.Tap(u"avatars.close"_s);
     gamer.Pass(1s);
     gamer.Tap(u"profile.close"_s);
@@ -137,6 +155,21 @@ TEST_F(CosmeticsJourney, APlayerSwapsAStickerBuysAFrameAndWearsAFreeOne)
     gamer.Tap(u"guide.close"_s);
     gamer.Pass(1s);
     EXPECT_EQ(gamer.services.player.u().Stickers.ActiveStickers.value(0), spare);
+
+    // His account page shows him in the frame he wears, as the home does; his public page rings him with his level.
+    gamer.Tap(u"home.avatar"_s);
+    gamer.WaitFor(u"ownSummary.profile"_s);
+    gamer.Pass(1s);
+    EXPECT_EQ(gamer.WaitFor(u"profileSheet.avatar"_s)->property("frame").toString(), u"Bronze");
+    gamer.Shot(u"own-summary-framed"_s);
+    gamer.Tap(u"ownSummary.profile"_s);
+    gamer.WaitUntilGone(u"ownSummary"_s);
+    gamer.WaitFor(u"profile.rename"_s);
+    gamer.Pass(1s);
+    EXPECT_EQ(gamer.WaitFor(u"profileSheet.avatar"_s)->property("frame").toString(), QString());
+    gamer.Shot(u"profile-own"_s);
+    gamer.Tap(u"profile.close"_s);
+    gamer.WaitUntilGone(u"profile"_s);
 
     // The chat's box offers the new set.
     gamer.Tap(u"home.chat"_s);

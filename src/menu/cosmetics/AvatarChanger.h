@@ -21,6 +21,8 @@ class AvatarChanger : public PopupManager
     /// Each {name, cost, currency}: the built-in pictures that have a price, men's and women's by turns.
     Q_PROPERTY(QVariantList cells READ Cells NOTIFY changed)
     Q_PROPERTY(QString selected READ Selected NOTIFY changed)
+    /// The built-in picture that the player wears, whose cell shows that instead of a price.
+    Q_PROPERTY(QString worn READ Current NOTIFY changed)
     /// The picture string of the preview, and its frame: the player's own.
     Q_PROPERTY(QString preview READ Preview NOTIFY changed)
     Q_PROPERTY(QString frame READ Frame NOTIFY changed)

@@ -30,7 +30,9 @@ Popup {
     manager: model
     title: "عکس پروفایل"
     tone: Theme.purple
-    boxWidth: 1500
+    // Wider and taller than the profile page beneath, so that its close button lies under this box rather than
+    // beside this one's.
+    boxWidth: 1760
 
     NumberAnimation {
         id: buttonEntrance
@@ -46,8 +48,11 @@ Popup {
         Layout.fillWidth: true
         spacing: Theme.gapLarge
 
+        // As wide whatever the button says, so that the grid beside it stays where it is.
         ColumnLayout {
             Layout.alignment: Qt.AlignTop
+            Layout.fillWidth: false
+            Layout.preferredWidth: 440
             spacing: Theme.gap
 
             Avatar {
@@ -72,7 +77,7 @@ Popup {
                 objectName: "avatars.buy"
                 opacity: 0
                 Layout.alignment: Qt.AlignHCenter
-                Layout.minimumWidth: 380
+                Layout.preferredWidth: 440
                 model: root.model.button
                 interactable: !root.model.busy && !root.model.loading
             }
@@ -81,8 +86,9 @@ Popup {
         GridPane {
             id: grid
 
+            objectName: "avatars.grid"
             Layout.fillWidth: true
-            Layout.preferredHeight: 620
+            Layout.preferredHeight: 720
             loading: root.model.loading
             emptyText: "عکسی برای انتخاب نیست"
             emptyIcon: "photo-camera"
@@ -99,6 +105,7 @@ Popup {
                 width: grid.cellWidth
                 height: grid.cellHeight
                 readonly property bool picked: modelData.name === root.model.selected
+                readonly property bool worn: modelData.name === root.model.worn
                 onClicked: root.model.OnSelectAvatar(cell.modelData.name)
 
                 contentItem: Item {
@@ -121,7 +128,9 @@ Popup {
                         size: 150
                     }
                     Row {
+                        objectName: cell.objectName + ".price"
                         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 12 }
+                        visible: !cell.worn
                         spacing: 6
                         CurrencyIcon { currency: cell.modelData.currency; size: 34 }
                         Label {
@@ -130,6 +139,14 @@ Popup {
                             size: Theme.fontSmall
                             bold: true
                         }
+                    }
+                    Label {
+                        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 14 }
+                        visible: cell.worn
+                        text: "فعال"
+                        size: Theme.fontSmall
+                        bold: true
+                        color: Theme.success
                     }
                 }
             }

@@ -15,7 +15,10 @@ Popup {
     boxWidth: 1600
     tone: Theme.purple
 
-    ProfileSheet { figures: root.model.figures }
+    ProfileSheet {
+        figures: root.model.figures
+        framed: true
+    }
 
     Row {
         Layout.alignment: Qt.AlignHCenter

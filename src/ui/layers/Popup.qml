@@ -53,6 +53,8 @@ LayerView {
     Frame {
         id: box
 
+        objectName: root.objectName + ".box"
+
         anchors.centerIn: parent
         anchors.verticalCenterOffset: root.title ? 18 : 0
         width: root.boxWidth

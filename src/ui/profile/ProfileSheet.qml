@@ -8,6 +8,8 @@ RowLayout {
     id: root
 
     required property ProfileFigures figures
+    // The portrait in the player's frame, as the home shows it; the profile page rings it with the level alone.
+    property bool framed: false
 
     component Figure: Card {
         property alias picture: emblem.source
@@ -103,7 +105,13 @@ RowLayout {
             share: root.figures.levelRing
 
             Glow { z: -1; anchors.centerIn: parent; width: 560; height: 560; color: Theme.amber; opacity: 0.35 }
-            Avatar { anchors.centerIn: parent; size: 220; picture: root.figures.user.ProfilePicture }
+            Avatar {
+                objectName: "profileSheet.avatar"
+                anchors.centerIn: parent
+                size: root.framed ? 250 : 220
+                picture: root.figures.user.ProfilePicture
+                frame: root.framed ? root.figures.user.AvatarFrame : ""
+            }
 
             LevelBadge {
                 anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.bottom; verticalCenterOffset: -10 }
