@@ -37,10 +37,12 @@ protected:
             if (control.isEmpty())
                 break;
             gamer.Pass(2s);
-            if (step == shotStep) {
+            if (step == shotStep)
                 gamer.Shot(shot);
-                ExpectTheHandPointsAtItsGoal(gamer);
-            }
+            else if (shotStep < 0)
+                gamer.Shot(shot + u"-"_s + QString::number(step));
+            ExpectTheHandPointsAtItsGoal(gamer);
+            ExpectTheBoxClearOfTheHandAndTheRing(gamer);
             const QObject* tapped = Tour(gamer);
             ASSERT_TRUE(tapped) << "the tour went before its step " << step << " was tapped";
             const int shown = tapped->property("step").toInt();
@@ -59,9 +61,8 @@ protected:
     {
         const QQuickItem* hand = gamer.Find(u"tutorial.hand"_s);
         const QQuickItem* view = gamer.Find(u"tutorial"_s);
-        ASSERT_TRUE(hand && view);
         // A step without the hand has nothing to point at.
-        if (hand->parentItem()->opacity() < 1)
+        if (!hand || !view || hand->parentItem()->opacity() < 1)
             return;
         const QPointF centre = hand->mapToScene({hand->width() / 2, hand->height() / 2});
         const QPointF pointing = hand->mapToScene({0, 0}) - centre;
@@ -69,6 +70,31 @@ protected:
         const double cosine = QPointF::dotProduct(pointing, toGoal) / std::hypot(pointing.x(), pointing.y()) /
                               std::hypot(toGoal.x(), toGoal.y());
         EXPECT_GT(cosine, 0.9) << "the hand points away from what it shows";
+    }
+
+    /// A step's box covers neither the hand that points at its target nor, with its close button, the ring.
+    static void ExpectTheBoxClearOfTheHandAndTheRing(const Gamer& gamer)
+    {
+        const auto shown = [&gamer](const QString& name) {
+            const QQuickItem* item = gamer.Find(name);
+            return item && item->isVisible() && item->opacity() > 0.99 ? item->mapRectToScene(item->boundingRect())
+                                                                       : QRectF();
+        };
+        const QRectF box = shown(u"tutorial.box"_s);
+        if (box.isEmpty())
+            return;
+        const QQuickItem* hand = gamer.Find(u"tutorial.hand"_s);
+        if (hand && hand->parentItem()->opacity() >= 1) {
+            // The glyph's own square, turned: its middle half is what the eye takes for the hand.
+            const QRectF glyph = hand->mapRectToScene(hand->boundingRect());
+            const QRectF core =
+                glyph.adjusted(glyph.width() / 4, glyph.height() / 4, -glyph.width() / 4, -glyph.height() / 4);
+            EXPECT_FALSE(box.intersects(core)) << "the box hides the hand";
+        }
+        const QRectF ring = shown(u"tutorial.ring"_s);
+        if (!ring.isEmpty()) {
+            EXPECT_FALSE(shown(u"tutorial.close"_s).intersects(ring)) << "the close button lies on the ring";
+        }
     }
 
     /// The tour on screen, or null.
@@ -92,7 +118,16 @@ TEST_F(TutorialJourney, TheHomeTourRunsToItsEndAfterSignInAndNotOnTheNextRun)
     first.WaitFor(u"tutorial.chat.next"_s);
     first.Pass(1s);
     first.Shot(u"tutorial-home-guide"_s);
-    TapThrough(first, u"tutorial-home"_s, 1);
+    const auto sceneRect = [&first](const QString& name) {
+        const QQuickItem* item = first.Find(name);
+        return item ? item->mapRectToScene(item->boundingRect()) : QRectF();
+    };
+    for (const QString& button : {u"home.chat"_s, u"home.alliance"_s}) {
+        for (const QString& guide : {u"tutorial.guide"_s, u"tutorial.guide.name"_s})
+            EXPECT_FALSE(sceneRect(guide).intersects(sceneRect(button)))
+                << guide.toStdString() << " over " << button.toStdString();
+    }
+    TapThrough(first, u"tutorial-home"_s, -1);
     EXPECT_EQ(first.services.preferences.GetInt(u"HomeTutorial"_s), 1);
 
     Gamer& again = LaunchToHome(u"first"_s, FirstRun::AsStored);

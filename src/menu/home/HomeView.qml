@@ -9,7 +9,7 @@ Item {
     required property UIController hub
     readonly property HomeScreen home: hub.home
     // Wide screens keep the buttons within reach of the middle.
-    readonly property real edge: Theme.margin + (width - 1920) * 0.12
+    readonly property real edge: Theme.menuEdge(width)
 
     objectName: "home"
     anchors.fill: parent

@@ -51,36 +51,40 @@ LayerView {
     readonly property point boxGoal: boxPlacement()
     readonly property var hand: handPlacement()
 
-    // On the line from the centre to the hole, on the centre's side and clear of the hole. Beside a target at a side
-    // of the screen it also keeps out of the target's column, and above or below one it keeps out of its row, where
-    // the target's neighbours lie.
+    // Beside the target on the side that leaves the box nearest the centre, clear of the ring, of the hand and of
+    // what lies in the target's column or row, with room for the close button that stands out of its corner.
     function boxPlacement(): point {
         const cx = width / 2, cy = height / 2
         if (!spotted || model.fadingOut)
             return model.fadingOut ? Qt.point(width + boxSize.width, -boxSize.height) : Qt.point(cx, cy)
-        let dx = holeX - cx, dy = holeY - cy
-        const distance = Math.sqrt(dx * dx + dy * dy)
-        if (distance > 0.00001) {
-            dx /= distance
-            dy /= distance
-        } else {
-            dx = 0
-            dy = 0
+        const gap = Theme.gap
+        // The ring breathes and pulses a little past the hole.
+        const ringW = Math.max(goalSize.width, holeGoal.width) + 50, ringH = Math.max(goalSize.height, holeGoal.height) + 50
+        const handHalf = handIcon.size / 2
+        const clear = {
+            left: Math.min(goal.x - ringW / 2, hand.x - handHalf) - gap,
+            right: Math.max(goal.x + ringW / 2, hand.x + handHalf) + gap,
+            top: Math.min(goal.y - ringH / 2, hand.y - handHalf) - gap,
+            bottom: Math.max(goal.y + ringH / 2, hand.y + handHalf) + gap
         }
-        const reach = distance - Math.max(holeGoal.width, holeGoal.height) * 0.5 - Math.sqrt(boxSize.width * boxSize.width + boxSize.height * boxSize.height) * 0.5
-        const halfW = (width - boxSize.width) / 2 - Theme.gap, halfH = (height - boxSize.height) / 2 - Theme.gap
-        let x = cx + Math.max(-halfW, Math.min(halfW, reach * dx)), y = cy + Math.max(-halfH, Math.min(halfH, reach * dy))
-        const clearX = goalSize.width / 2 + boxSize.width / 2 + Theme.gap
-        const clearY = goalSize.height / 2 + boxSize.height / 2 + Theme.gap
-        if (goal.x < width * 0.3)
-            x = Math.max(x, goal.x + clearX)
-        else if (goal.x > width * 0.7)
-            x = Math.min(x, goal.x - clearX)
-        else if (goal.y < height * 0.3)
-            y = Math.max(y, goal.y + clearY)
-        else if (goal.y > height * 0.7)
-            y = Math.min(y, goal.y - clearY)
-        return Qt.point(Math.max(cx - halfW, Math.min(cx + halfW, x)), Math.max(cy - halfH, Math.min(cy + halfH, y)))
+        // The close button stands out of a top corner.
+        const overhang = -closeButton.anchors.margins
+        const halfW = boxSize.width / 2 + overhang, halfH = boxSize.height / 2
+        const fit = (x, y) => Qt.point(Math.max(halfW + gap, Math.min(width - halfW - gap, x)),
+                                       Math.max(halfH + overhang + gap, Math.min(height - halfH - gap, y)))
+        const candidates = [fit(clear.right + halfW, goal.y), fit(clear.left - halfW, goal.y),
+                            fit(goal.x, clear.bottom + overhang + halfH), fit(goal.x, clear.top - halfH)]
+        let best = null, bestDistance = 0
+        for (const place of candidates) {
+            const apart = place.x - halfW >= clear.right || place.x + halfW <= clear.left
+                       || place.y - halfH - overhang >= clear.bottom || place.y + halfH <= clear.top
+            const distance = Math.hypot(place.x - cx, place.y - cy)
+            if (apart && (best === null || distance < bestDistance)) {
+                best = place
+                bestDistance = distance
+            }
+        }
+        return best !== null ? best : fit(cx, cy)
     }
 
     // Off the target's corner that faces the centre, pointing at it: all but outside the target's column and row,
@@ -193,6 +197,7 @@ LayerView {
 
     // The ring that pulses around the target.
     RoundRect {
+        objectName: "tutorial.ring"
         x: root.holeX - width / 2
         y: root.holeY - height / 2
         width: Math.max(0, root.holeW) + 14
@@ -286,6 +291,7 @@ LayerView {
     Frame {
         id: box
 
+        objectName: "tutorial.box"
         x: root.boxX - width / 2
         y: root.boxY - height / 2
         width: 820
@@ -322,6 +328,8 @@ LayerView {
         }
 
         IconButton {
+            id: closeButton
+
             anchors { right: parent.right; top: parent.top; margins: -26 }
             objectName: "tutorial.close"
             iconName: "close"
@@ -347,11 +355,13 @@ LayerView {
 
         InputShield {}
 
+        // The guide stands beside the home screen's two corner buttons, with his name on his coat, so that
+        // neither hides their words.
         Column {
             id: guide
 
-            anchors { left: parent.left; bottom: parent.bottom }
-            spacing: Theme.gapSmall
+            anchors { left: parent.left; leftMargin: Theme.menuEdge(root.width) - Theme.margin + 310; bottom: parent.bottom }
+            spacing: -56
 
             // The guide's portrait, drawn by the built-in art until a bundle brings one.
             Picture {
@@ -362,6 +372,7 @@ LayerView {
                 address: "HalfBody/Devav_StreetBlackAndWhite"
             }
             RoundRect {
+                objectName: "tutorial.guide.name"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: names.implicitWidth + 2 * Theme.gap
                 height: names.implicitHeight + Theme.gapSmall
@@ -393,7 +404,7 @@ LayerView {
 
         Frame {
             anchors { left: guide.right; leftMargin: Theme.gap; bottom: parent.bottom; bottomMargin: 60 }
-            width: Math.min(1200, chat.width - guide.width - Theme.gap)
+            width: Math.min(1200, chat.width - guide.width - guide.anchors.leftMargin - Theme.gap)
             height: 210
             scale: chat.opacity < 1 ? 0.6 + 0.4 * chat.opacity : 1
 

@@ -63,6 +63,11 @@ QtObject {
         return Math.max(1, ms / Kit.pace)
     }
 
+    // How far the menu's corner controls stand in from the sides of a stage this wide: wider screens move them in.
+    function menuEdge(stageWidth: real): real {
+        return margin + (stageWidth - 1920) * 0.12
+    }
+
     function alpha(base: color, amount: real): color {
         return Qt.rgba(base.r, base.g, base.b, amount)
     }
