@@ -1,3 +1,5 @@
+#include "menu/home/HomeScreen.h"
+#include "menu/levelup/LevelUp.h"
 #include "menu/shell/UIController.h"
 #include "menu/statusbar/StatusBar.h"
 #include "standin/Peer.h"
@@ -39,6 +41,20 @@ protected:
             else
                 EXPECT_LE(shown, held) << name;
         }
+        // The bar runs up to the account's level and experience, and never past them.
+        const LevelBar& levelBar = *menu->Home().Bar();
+        const Classes::LevelDetails& level = account.Level;
+        const int experience = std::min(level.Decimal, level.MaxDecimal);
+        if (atRest) {
+            EXPECT_EQ(levelBar.Level(), level.Level) << "level";
+            EXPECT_EQ(levelBar.Value(), experience) << "experience";
+            EXPECT_EQ(levelBar.Maximum(), level.MaxDecimal) << "experience of the level";
+        } else {
+            EXPECT_LE(levelBar.Level(), level.Level) << "level";
+            if (levelBar.Level() == level.Level) {
+                EXPECT_LE(levelBar.Value(), experience) << "experience";
+            }
+        }
     }
 };
 
@@ -65,9 +81,11 @@ TEST_F(LevelUpJourney, AfterAGameTheLevelUpShowsItsRewardsAndTheChampionItUnlock
     for (int step = 0; step < 160 && !gamer.IsShown(u"levelUp"_s); ++step)
         PassWatchingCounters(250ms);
     gamer.WaitFor(u"levelUp"_s);
-    PassWatchingCounters(1s);
+    EXPECT_EQ(qobject_cast<UIController*>(gamer.client.Scene())->Find<LevelUp>()->NewLevel(),
+              PeerOf(gamer).User().Level.Level);
+    // The old number, before it fades.
     gamer.Shot(u"level-up-busy"_s);
-    PassWatchingCounters(7s);
+    PassWatchingCounters(8s);
     gamer.Shot(u"level-up"_s);
     gamer.Tap(u"levelUp.continue"_s);
     gamer.WaitFor(u"championUnlock"_s);

@@ -1,4 +1,7 @@
 #include "menu/levelup/LevelUp.h"
+#include "audio/Audio.h"
+#include "audio/DataSound.h"
+#include "audio/Mixer.h"
 #include "menu/levelup/PanelChampionUnlock.h"
 #include "menu/statusbar/StatusBar.h"
 #include "support/MenuFixture.h"
@@ -102,6 +105,34 @@ TEST_F(LevelUps, TheNewLevelAndItsRewardsThenTheGreaterEnergyBeforeContinuing)
     EXPECT_EQ(Menu().Status().Coin()->Value(), coins + 250);
 }
 
+TEST_F(LevelUps, TheOldNumberFadesAfterASecondAndTheNewLandsAndShakesBeforeTheTilesAndTheCloseSounds)
+{
+    ReachLevel7({}, 5);
+    // Each change with the tenth of a second at which it came.
+    QList<std::pair<QString, int>> changes;
+    const auto state = [this] {
+        QString marks = Panel().IsFading() ? u"f"_s : u"-"_s;
+        marks += Panel().IsReached() ? u"r"_s : u"-"_s;
+        marks += Panel().IsShaking() ? u"s "_s : u"- "_s;
+        return marks + QString::number(Panel().ShownCount());
+    };
+    for (int tenth = 1; tenth <= 60; ++tenth) {
+        const QString before = state();
+        clock.Advance(100ms);
+        if (state() != before)
+            changes.append({state(), tenth});
+    }
+    EXPECT_THAT(changes, ElementsAre(std::pair{u"f-- 0"_s, 10}, std::pair{u"fr- 0"_s, 40}, std::pair{u"frs 0"_s, 42},
+                                     std::pair{u"fr- 1"_s, 52}, std::pair{u"fr- 2"_s, 55}));
+
+    QStringList heard;
+    QObject::connect(&services.audio.mixer, &Mixer::started, &Panel(),
+                     [&heard](auto, const QString& name) { heard << name; });
+    ASSERT_TRUE(Panel().IsContinuable());
+    Panel().Continue();
+    EXPECT_THAT(heard, ElementsAre(DataSound::ButtonClose));
+}
+
 TEST_F(LevelUps, AnUnchangedEnergyLimitSaysNothing)
 {
     ReachLevel7({}, 5);
@@ -129,9 +160,10 @@ TEST_F(LevelUps, AnUnlockedChampionIsToldInItsOwnTimeAndTheNextFollowsTheLeave)
     Unlock().SetupChampions({u"Sohrab"_s, u"Tahmineh"_s}, [&done] { ++done; });
     EXPECT_THAT(stepsOver(18s),
                 ElementsAre(std::pair{S::Caption, 5}, std::pair{S::Side, 25}, std::pair{S::Naming, 40},
-                            std::pair{S::SideLine, 60}, std::pair{S::Rank, 70}, std::pair{S::MaxLevel, 80},
-                            std::pair{S::Filling, 100}, std::pair{S::Filling + 1, 115}, std::pair{S::Filling + 2, 130},
-                            std::pair{S::Filling + 3, 145}, std::pair{S::Filling + 4, 160}, std::pair{S::Back, 170}));
+                            std::pair{S::Named, 50}, std::pair{S::SideLine, 60}, std::pair{S::Rank, 70},
+                            std::pair{S::MaxLevel, 80}, std::pair{S::Filling, 100}, std::pair{S::Filling + 1, 115},
+                            std::pair{S::Filling + 2, 130}, std::pair{S::Filling + 3, 145},
+                            std::pair{S::Filling + 4, 160}, std::pair{S::Back, 170}));
     EXPECT_TRUE(Unlock().IsBackUsable());
     EXPECT_EQ(Unlock().CountText(3, 0), u"0"_s);
     EXPECT_EQ(Unlock().CountText(1, 2), u"2"_s);
@@ -177,7 +209,15 @@ TEST_F(LevelUps, UnlockedChampionsFollowOneByOneAndTheRewardsFlyAfterTheLast)
     EXPECT_EQ(Unlock().BackText(), u"بازگشت"_s);
     EXPECT_EQ(Menu().Status().Coin()->Value(), coins);
 
+    // The last leave takes half a second before the close, and no second press meanwhile.
     Unlock().Continue();
+    clock.Advance(400ms);
+    EXPECT_TRUE(Unlock().IsOpen());
+    EXPECT_FALSE(Unlock().IsBackUsable());
+    EXPECT_FALSE(Unlock().Stage()->IsZoneOn());
+    Unlock().Continue();
+    clock.Advance(200ms);
+    EXPECT_FALSE(Unlock().IsOpen());
     clock.Advance(10s);
     EXPECT_FALSE(Unlock().IsShown());
     EXPECT_EQ(Menu().Status().Coin()->Value(), coins + 250);

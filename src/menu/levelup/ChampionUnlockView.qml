@@ -135,15 +135,15 @@ Panel {
                 }
             }
 
-            // Drawn out from the start of the line once the name is written.
+            // Drawn out from the start of the line, over a second, once the name is written.
             Divider {
                 id: line
 
                 Layout.fillWidth: true
-                opacity: root.step >= PanelChampionUnlock.SideLine ? 1 : 0
+                opacity: root.step >= PanelChampionUnlock.Named ? 1 : 0
                 transform: Scale {
                     origin.x: line.width
-                    xScale: root.step >= PanelChampionUnlock.SideLine ? 1 : 0
+                    xScale: root.step >= PanelChampionUnlock.Named ? 1 : 0
 
                     Behavior on xScale { NumberAnimation { duration: Theme.paced(1000) } }
                 }

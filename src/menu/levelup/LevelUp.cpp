@@ -32,7 +32,7 @@ LevelUp::LevelUp(UIController& hub, PanelChampionUnlock& unlock, RewardBursts& b
             m_hub.Status().CountToAccount(500ms);
         }
         m_continuable = false;
-        m_reached = false;
+        m_phase = Phase::Old;
         m_shownCount = 0;
         m_maxLifeText = {};
         emit changed();
@@ -70,7 +70,7 @@ void LevelUp::StartLevelUp(int oldLevel, const QList<Classes::Levels>& levels, c
     m_rewards = Merge(levels);
     m_hold = m_hub.Status().Withhold(m_rewards, RewardBursts::Occasion::Collected);
     m_unlocked = unlockedChampions;
-    m_reached = false;
+    m_phase = Phase::Old;
     m_shownCount = 0;
     m_maxLifeText = {};
     m_continuable = false;
@@ -83,13 +83,16 @@ Task<> LevelUp::Present(int oldMaxLife)
 {
     Clock& clock = m_services.clock;
     m_services.sounds.PlaySound(DataSound::GoingThroughPortal);
-    // The old number fades for 3 s after a second.
-    co_await clock.Wait(4s);
-    m_reached = true;
-    emit changed();
-    m_services.sounds.PlaySound(DataSound::Spawn);
-    // The new number lands, and the badge shakes.
-    co_await clock.Wait(1200ms);
+    // The old number fades, the new one lands with the stars, and then the badge shakes.
+    const std::pair<Phase, Clock::Duration> moments[] = {
+        {Phase::Fading, kFadeDelay}, {Phase::Landing, kFade}, {Phase::Shaking, kLanding}, {Phase::Landed, kShake}};
+    for (const auto& [phase, after] : moments) {
+        co_await clock.Wait(after);
+        m_phase = phase;
+        emit changed();
+        if (phase == Phase::Landing)
+            m_services.sounds.PlaySound(DataSound::Spawn);
+    }
 
     while (m_shownCount < m_rewards.size()) {
         ++m_shownCount;
@@ -116,7 +119,6 @@ void LevelUp::Continue()
     m_continuable = false;
     m_finishing = true;
     emit changed();
-    m_services.sounds.PlaySound(DataSound::ButtonClick);
     QPointer<LevelUp> self(this);
     const auto finish = [self, rewards = m_rewards] {
         if (self)
@@ -126,7 +128,7 @@ void LevelUp::Continue()
         CloseAction = [&unlock = m_unlock, names = m_unlocked, finish] { unlock.SetupChampions(names, finish); };
     else
         CloseAction = finish;
-    CloseFullScreenWithOutScale(true);
+    CloseFullScreenWithOutScale(false);
 }
 
 Task<> LevelUp::Finish(QList<Classes::OverallRewards> rewards)

@@ -23,8 +23,12 @@ class LevelUp : public PanelManager
     QML_UNCREATABLE("Owned by the menu")
     Q_PROPERTY(int oldLevel READ OldLevel NOTIFY changed)
     Q_PROPERTY(int newLevel READ NewLevel NOTIFY changed)
+    /// The old number fades out, over kFade.
+    Q_PROPERTY(bool fading READ IsFading NOTIFY changed)
     /// The new number has replaced the old.
     Q_PROPERTY(bool reached READ IsReached NOTIFY changed)
+    /// The badge shakes, for kShake, once the new number has landed.
+    Q_PROPERTY(bool shaking READ IsShaking NOTIFY changed)
     Q_PROPERTY(QList<Classes::OverallRewards> rewards READ Rewards NOTIFY changed)
     Q_PROPERTY(int shownCount READ ShownCount NOTIFY changed)
     /// Empty unless the energy limit grew.
@@ -34,6 +38,11 @@ class LevelUp : public PanelManager
     Q_PROPERTY(QPointF origin MEMBER m_origin NOTIFY originChanged)
 
 public:
+    static constexpr std::chrono::milliseconds kFadeDelay{1000};
+    static constexpr std::chrono::milliseconds kFade{3000};
+    static constexpr std::chrono::milliseconds kLanding{200};
+    static constexpr std::chrono::milliseconds kShake{1000};
+
     LevelUp(UIController& hub, PanelChampionUnlock& unlock, RewardBursts& bursts, RatingController& rating);
     ~LevelUp() override;
 
@@ -49,7 +58,9 @@ public:
 
     int OldLevel() const { return m_oldLevel; }
     int NewLevel() const { return m_newLevel; }
-    bool IsReached() const { return m_reached; }
+    bool IsFading() const { return m_phase >= Phase::Fading; }
+    bool IsReached() const { return m_phase >= Phase::Landing; }
+    bool IsShaking() const { return m_phase == Phase::Shaking; }
     QList<Classes::OverallRewards> Rewards() const { return m_rewards; }
     int ShownCount() const { return m_shownCount; }
     Markup MaxLifeText() const { return m_maxLifeText; }
@@ -70,7 +81,9 @@ private:
     RatingController& m_rating;
     int m_oldLevel = 0;
     int m_newLevel = 0;
-    bool m_reached = false;
+    /// The badge's moments, one after another.
+    enum class Phase { Old, Fading, Landing, Shaking, Landed };
+    Phase m_phase = Phase::Old;
     QList<Classes::OverallRewards> m_rewards;
     QStringList m_unlocked;
     int m_shownCount = 0;

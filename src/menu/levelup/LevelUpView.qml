@@ -34,34 +34,60 @@ Panel {
 
                 Behavior on opacity { NumberAnimation { duration: Theme.paced(600) } }
             }
-            LevelBadge {
-                id: oldBadge
+            // The badge: the old number fades out, the new one lands with a burst of stars and the badge shakes.
+            Item {
+                id: emblem
 
-                anchors.centerIn: parent
-                size: 260
-                level: root.model.oldLevel
-                opacity: root.model.reached ? 0 : 1
-                visible: opacity > 0
+                property real shake: 0
+                readonly property bool reached: root.model.reached
 
-                Behavior on opacity { NumberAnimation { duration: Theme.paced(3000); easing.type: Easing.InOutQuad } }
-            }
-            LevelBadge {
-                objectName: "levelUp.level"
-                anchors.centerIn: parent
-                size: 260
-                level: root.model.newLevel
-                visible: root.model.reached
-                scale: root.model.reached ? 1 : 4
+                onReachedChanged: {
+                    if (reached)
+                        stars.play()
+                }
+                anchors.fill: parent
+                transform: Translate {
+                    // Ten pixels at first, dying away, thirty swings in the second.
+                    x: 10 * (1 - emblem.shake) * Math.sin(emblem.shake * 30 * Math.PI)
+                    y: 6 * (1 - emblem.shake) * Math.sin(emblem.shake * 23 * Math.PI)
+                }
 
-                Behavior on scale { NumberAnimation { duration: Theme.paced(200); easing.type: Easing.InOutBack } }
-            }
-            SequentialAnimation {
-                running: root.model.reached
-                PauseAnimation { duration: Theme.paced(200) }
-                NumberAnimation { target: badge; property: "x"; to: 14; duration: Theme.paced(80) }
-                NumberAnimation { target: badge; property: "x"; to: -14; duration: Theme.paced(160) }
-                NumberAnimation { target: badge; property: "x"; to: 8; duration: Theme.paced(160) }
-                NumberAnimation { target: badge; property: "x"; to: 0; duration: Theme.paced(120) }
+                LevelBadge {
+                    anchors.centerIn: parent
+                    size: 260
+                    level: root.model.oldLevel
+                    opacity: root.model.fading ? 0 : 1
+                    visible: !root.model.reached
+
+                    Behavior on opacity { NumberAnimation { duration: root.model.fading ? Theme.paced(3000) : 0 } }
+                }
+                LevelBadge {
+                    objectName: "levelUp.level"
+                    anchors.centerIn: parent
+                    size: 260
+                    level: root.model.newLevel
+                    visible: root.model.reached
+                    scale: root.model.reached ? 1 : 4
+
+                    Behavior on scale { NumberAnimation { duration: root.model.reached ? Theme.paced(200) : 0; easing.type: Easing.InOutBack } }
+                }
+                Sparkles {
+                    id: stars
+
+                    anchors.centerIn: parent
+                    width: 160
+                    height: 160
+                    reach: 300
+                }
+                NumberAnimation {
+                    target: emblem
+                    property: "shake"
+                    from: 0
+                    to: 1
+                    duration: Theme.paced(1000)
+                    running: root.model.shaking
+                    onStopped: emblem.shake = 0
+                }
             }
         }
 

@@ -101,9 +101,16 @@ Task<> PanelChampionUnlock::Show(QString name, QString theme)
     m_services.sounds.PlaySound(DataSound::UnlockHero);
     co_await clock.Wait(2s);
     Reach(Side);
-    co_await clock.Wait(1500ms);
+    // The zone closes once the champion has walked two seconds, and opens again half a second later.
+    m_stage.SetZoneOn(false);
+    co_await clock.Wait(500ms);
+    m_stage.SetZoneOn(true);
+    co_await clock.Wait(1s);
     Reach(Naming, DataSound::Typing1);
-    co_await clock.Wait(2s);
+    co_await clock.Wait(1s);
+    // The name is written: the divider draws under it.
+    Reach(Named);
+    co_await clock.Wait(1s);
     Reach(SideLine, DataSound::Typing2);
     co_await clock.Wait(1s);
     Reach(Rank, DataSound::Typing1);
@@ -136,6 +143,14 @@ void PanelChampionUnlock::Continue()
         m_flow.Restart(Next());
         return;
     }
+    m_flow.Restart(Leave());
+}
+
+Task<> PanelChampionUnlock::Leave()
+{
+    m_names.clear();
+    m_stage.SetZoneOn(false);
+    co_await m_services.clock.Wait(500ms);
     CloseAction = std::exchange(m_action, {});
     CloseFullScreenWithOutScale(true);
 }

@@ -35,7 +35,7 @@ class PanelChampionUnlock : public PanelManager
 
 public:
     /// Each reached at its moment after the champion's start; the bars fill one by one after Filling.
-    enum Step { Hidden, Caption, Side, Naming, SideLine, Rank, MaxLevel, Filling, Back = Filling + 5 };
+    enum Step { Hidden, Caption, Side, Naming, Named, SideLine, Rank, MaxLevel, Filling, Back = Filling + 5 };
     Q_ENUM(Step)
     static inline const QString kTheme = QStringLiteral("Scifi");
     /// How long a bar takes to fill, and its counter to count up.
@@ -73,6 +73,7 @@ signals:
 private:
     Task<> Show(QString name, QString theme);
     Task<> Next();
+    Task<> Leave();
     void Reach(int step, const QString& sound = {});
 
     UIController& m_hub;
