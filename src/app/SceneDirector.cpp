@@ -188,8 +188,7 @@ Task<> SceneDirector::EnterTable(GameScenarioEnum scenario, Seat seat, bool isRe
             co_return;
     }
 
-    auto& table = Activate<GameMapsCtr>(Scene::Table);
-    table.SetupScenarioScript(scenario, seat == Seat::Referee, seat == Seat::Spectator);
+    auto& table = Activate<GameMapsCtr>(Scene::Table, scenario, seat == Seat::Referee, seat == Seat::Spectator);
     if (isReconnect)
         table.Table().Send(u"ReconnectingGame"_s);
     else if (seat == Seat::Spectator)
@@ -218,12 +217,12 @@ void SceneDirector::StartMusic()
     m_services.audio.music.InitializeMusicPlayer(m_services.player.BundleGroup(u"Sounds"_s));
 }
 
-template <class Model>
-Model& SceneDirector::Activate(Scene scene)
+template <class Model, class... Arguments>
+Model& SceneDirector::Activate(Scene scene, Arguments... arguments)
 {
     // The old scene goes first, and its rows and layers with it.
     DropScene();
-    auto model = std::make_unique<Model>(m_services);
+    auto model = std::make_unique<Model>(m_services, arguments...);
     Model& active = *model;
     m_scene = std::move(model);
     m_activeScene = scene;

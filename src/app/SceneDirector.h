@@ -54,8 +54,8 @@ private:
     Task<bool> JoinVoice();
     void StartMusic();
 
-    template <class Model>
-    Model& Activate(Scene scene);
+    template <class Model, class... Arguments>
+    Model& Activate(Scene scene, Arguments... arguments);
     void DropScene();
 
     Services& m_services;

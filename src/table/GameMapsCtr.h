@@ -4,6 +4,7 @@
 #include "ui/Screen.h"
 
 class ModeController;
+struct TableKind;
 
 /// The table scene. It owns the table and the scenario's mode controller, and hands them the
 /// server's table events.
@@ -29,12 +30,10 @@ class GameMapsCtr : public Screen
     Q_PROPERTY(PanelRegistry* panels READ Panels CONSTANT)
 
 public:
-    explicit GameMapsCtr(Services& services);
+    /// The table of `scenario`, for a player unless he referees or watches. Throws std::invalid_argument for a
+    /// scenario that this client cannot play.
+    GameMapsCtr(Services& services, Enums::GameScenarioEnum scenario, bool isReferee, bool isSpectator = false);
     ~GameMapsCtr() override;
-
-    /// Once for each scene, before the server is told that it has loaded. Events that come earlier
-    /// are dropped.
-    void SetupScenarioScript(Enums::GameScenarioEnum scenario, bool isReferee, bool isSpectator = false);
 
     TableContext& Table() { return m_table; }
 
@@ -56,6 +55,8 @@ private:
     ButtonGroup* Buttons() { return &m_table.buttons; }
     ButtonGroup* RefereeButtons() { return &m_table.refereeButtons; }
     PanelRegistry* Panels() { return &m_table.panels; }
+
+    GameMapsCtr(Services& services, TableKind kind, bool isReferee, bool isSpectator);
 
     TableContext m_table;
     std::unique_ptr<ModeController> m_controller;

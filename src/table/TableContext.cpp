@@ -2,14 +2,16 @@
 
 #include "audio/Audio.h"
 
-TableContext::TableContext(Services& services)
-    : TableModels(services.clock, services.sounds, services.player, profile.pace)
-    , TableLink(services, profile)
+TableContext::TableContext(Services& services, TableProfile profile)
+    : TableModels(services.clock, services.sounds, services.player, this->profile.pace)
+    , TableLink(services, this->profile)
     , services(services)
     , announcer(services.audio.announcer)
     , voice(services.voice)
     , toasts(services.toasts)
+    , profile(std::move(profile))
 {
+    events.Follow(this->profile.pace);
 }
 
 TableContext::~TableContext()

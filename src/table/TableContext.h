@@ -8,12 +8,12 @@
 class Announcer;
 
 /// The table as phases and steps see it: what its views draw, its way to the server, and its flows, with the profile
-/// and the services. It knows no scenario; the mode controller fills in `profile` and `events`. A panel takes only
-/// the parts that it uses.
+/// and the services. It knows no scenario: it is made with the scenario's profile, which stays as it is, and the mode
+/// controller fills in `events`. A panel takes only the parts that it uses.
 class TableContext : public TableModels, public TableLink, public TableFlows
 {
 public:
-    explicit TableContext(Services& services);
+    TableContext(Services& services, TableProfile profile);
     ~TableContext();
 
     Services& services;
@@ -21,7 +21,7 @@ public:
     VoiceManager& voice;
     ToastController& toasts;
 
-    TableProfile profile;
+    const TableProfile profile;
 
     /// The parts as a panel takes them.
     TableModels& Models() { return *this; }

@@ -103,9 +103,10 @@ using TableButtonsTest = ClientFixture;
 
 TEST_F(TableButtonsTest, AButtonOpensItsPanelAndIsHiddenWithoutOne)
 {
-    TableContext table(services);
+    TableProfile profile;
+    profile.panelOfButton.insert(ButtonName::kDeathReport, PanelName::kDeathReport);
+    TableContext table(services, profile);
     const auto& roles = table.panels.Add<CountingPanel>(PanelName::kRoles, PanelGroup::Card, clock);
-    table.profile.panelOfButton.insert(ButtonName::kDeathReport, PanelName::kDeathReport);
     ShowTableButtons(table, {ButtonName::kDeathReport, ButtonName::kRoles}, false);
     table.buttons[ButtonName::kRoles].Press();
 

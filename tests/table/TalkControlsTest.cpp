@@ -1,4 +1,6 @@
 #include "support/TableFixture.h"
+#include "table/scenarios/ClassicMapCtr.h"
+#include "table/scenarios/ClassicProfile.h"
 #include "table/steps/SpeakingTurn.h"
 #include "ui/feedback/ToastController.h"
 
@@ -21,14 +23,19 @@ protected:
         champions.first().ReActions.last().NameFa = u"تشویق"_s;
     }
 
+    SpeakingTurn Floor(int seat, ChallengeOffer offer = {2, false})
+    {
+        return {.talker = Tag(seat),
+                .time = Turn(30s),
+                .skipAction = u"SkipMyTalkTurn"_s,
+                .ownTitle = u"نوبت صحبت شماست"_s,
+                .othersTitle = u"نوبت صحبت"_s,
+                .challenge = offer};
+    }
+
     void GiveFloor(int seat, ChallengeOffer offer = {2, false})
     {
-        const SpeakingTurn turn{.talker = Tag(seat),
-                                .time = Turn(30s),
-                                .skipAction = u"SkipMyTalkTurn"_s,
-                                .ownTitle = u"نوبت صحبت شماست"_s,
-                                .othersTitle = u"نوبت صحبت"_s,
-                                .challenge = offer};
+        const SpeakingTurn turn = Floor(seat, offer);
         Table().events.Omit(u"Floor"_s);
         Table().events.On(u"Floor"_s, Dispatch::Turn, [this, turn](TableEvent, CancelToken token) -> Task<> {
             ends << co_await RunSpeakingTurn(Table(), turn, token);
@@ -63,16 +70,34 @@ TEST_F(TalkControlsTest, TheTalkerHasTheMicrophoneForExactlyHisTurn)
     EXPECT_FALSE(voice.IsMicOpen());
 }
 
+Task<> Speak(TableContext& table, SpeakingTurn turn, CancelToken token)
+{
+    co_await RunSpeakingTurn(table, turn, token);
+}
+
 TEST_F(TalkControlsTest, UnderTheControllersVoicePolicyTheTurnLeavesVoiceAlone)
 {
     SitAt(4);
-    Table().profile.voice = VoicePolicy::ByController;
-    GiveFloor(4);
+    // The same players at a Classic table whose controller switches voice itself.
+    TableProfile profile = ClassicProfile();
+    profile.voice = VoicePolicy::ByController;
+    TableContext table(services, profile);
+    const ClassicMapCtr controller(table);
+    table.seating.SeatPlayers(int(game.players.size()), game.players, account.Tag);
+    const auto giveFloor = [&](int seat) {
+        const SpeakingTurn turn = Floor(seat);
+        table.events.Omit(u"Floor"_s);
+        table.events.On(u"Floor"_s, Dispatch::Turn,
+                        [&table, turn](CancelToken token) { return Speak(table, turn, std::move(token)); });
+        table.events.Handle(TableEvent(Message(u"GameMapsCtr"_s, {GameRoom(u"Floor"_s)}, keys)));
+    };
+
+    giveFloor(4);
     EXPECT_FALSE(voice.IsMicOpen());
-    EXPECT_EQ(Player(4).CurrentPose(), Pose::Standing);
-    GiveFloor(6);
+    EXPECT_EQ(table.seating.AtPosition(4)->CurrentPose(), Pose::Standing);
+    giveFloor(6);
     EXPECT_FALSE(voice.CanHear(Tag(6)) || voice.IsSpeakerOpen());
-    EXPECT_TRUE(Seat(6).HasSpeaker());
+    EXPECT_TRUE(table.seating.AtPosition(6)->Seat().HasSpeaker());
 }
 
 TEST_F(TalkControlsTest, AListenerHearsOnlyTheTalker)

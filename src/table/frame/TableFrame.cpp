@@ -2,7 +2,7 @@
 
 #include "table/TableContext.h"
 
-TableFrame::TableFrame(TableContext& table, TableProfile profile)
+TableFrame::TableFrame(TableContext& table)
     : m_setup(table)
     , m_ownRole(table)
     , m_presence(table)
@@ -11,6 +11,4 @@ TableFrame::TableFrame(TableContext& table, TableProfile profile)
     , m_panels(table)
     , m_leaving(table)
 {
-    table.profile = std::move(profile);
-    table.events.Follow(table.profile.pace);
 }

@@ -12,7 +12,7 @@
 class TableFrame
 {
 public:
-    TableFrame(TableContext& table, TableProfile profile);
+    explicit TableFrame(TableContext& table);
 
 private:
     TableSetup m_setup;

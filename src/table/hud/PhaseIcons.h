@@ -30,7 +30,6 @@ public:
     bool IsLit(PhaseIcon icon) const { return m_lit[std::size_t(icon)]; }
     bool IsShown() const;
     /// The table installed a pace of its own after the view first read this strip.
-    void FollowPace() { emit changed(); }
 
     /// Talk lights day too, Defence day and talk. `activate` matters for Supervisor only.
     void SetTimerState(PhaseIcon state, bool activate = true);

@@ -1,10 +1,9 @@
 #include "table/scenarios/ClassicMapCtr.h"
 
 #include "table/TableContext.h"
-#include "table/scenarios/ClassicProfile.h"
 
 ClassicMapCtr::ClassicMapCtr(TableContext& table)
-    : m_frame(table, ClassicProfile())
+    : m_frame(table)
     , m_introductionNight(table)
     , m_dayTalk(table)
     , m_firstVote(table)

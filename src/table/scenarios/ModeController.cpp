@@ -3,24 +3,36 @@
 #include "core/Settings.h"
 #include "table/TableContext.h"
 #include "table/scenarios/ClassicMapCtr.h"
+#include "table/scenarios/ClassicProfile.h"
+#include "table/scenarios/LegacyProfile.h"
 #include "table/scenarios/legacy/LegacyMapCtr.h"
 #include "table/scenarios/mot/MotMapCtr.h"
 #include "table/scenarios/ranger/RangerMapCtr.h"
 
 #include <stdexcept>
 
-std::unique_ptr<ModeController> CreateModeController(Enums::GameScenarioEnum scenario, TableContext& table)
+namespace {
+
+template <class Controller>
+TableKind Kind(TableProfile profile)
+{
+    return {std::move(profile), [](TableContext& table) { return std::make_unique<Controller>(table); }};
+}
+
+} // namespace
+
+TableKind ChooseTable(Enums::GameScenarioEnum scenario, const Settings& settings, bool isReferee, bool isSpectator)
 {
     const bool isDeck =
         scenario == Enums::GameScenarioEnum::Classic || scenario == Enums::GameScenarioEnum::MaskOfTruth;
     // The all-in-one table seats players only.
-    if (isDeck && table.services.settings.legacyTable && !table.game.isReferee && !table.game.isSpectator)
-        return std::make_unique<LegacyMapCtr>(table, scenario);
+    if (isDeck && settings.legacyTable && !isReferee && !isSpectator)
+        return Kind<LegacyMapCtr>(LegacyProfile(scenario));
     if (scenario == Enums::GameScenarioEnum::Classic)
-        return std::make_unique<ClassicMapCtr>(table);
+        return Kind<ClassicMapCtr>(ClassicProfile());
     if (scenario == Enums::GameScenarioEnum::MaskOfTruth)
-        return std::make_unique<MotMapCtr>(table);
+        return Kind<MotMapCtr>(MotProfile());
     if (scenario == Enums::GameScenarioEnum::Ranger)
-        return std::make_unique<RangerMapCtr>(table);
+        return Kind<RangerMapCtr>(RangerProfile());
     throw std::invalid_argument("no table for this scenario");
 }

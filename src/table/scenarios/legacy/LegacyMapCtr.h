@@ -16,7 +16,7 @@
 class LegacyMapCtr final : public ModeController
 {
 public:
-    LegacyMapCtr(TableContext& table, Enums::GameScenarioEnum scenario);
+    explicit LegacyMapCtr(TableContext& table);
 
 private:
     Legacy::LegacySteps m_steps;

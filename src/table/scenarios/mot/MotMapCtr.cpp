@@ -3,8 +3,6 @@
 #include "table/hud/ButtonGroup.h"
 #include "table/scenarios/DeckProfile.h"
 
-namespace {
-
 TableProfile MotProfile()
 {
     using enum PhaseIcon;
@@ -19,10 +17,8 @@ TableProfile MotProfile()
     return profile;
 }
 
-} // namespace
-
 MotMapCtr::MotMapCtr(TableContext& table)
-    : m_frame(table, MotProfile())
+    : m_frame(table)
     , m_dayTalk(table, DayTalk::AfterDefence::ThankYouNext)
     , m_firstVote(table)
     , m_lastMove(table)

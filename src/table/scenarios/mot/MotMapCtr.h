@@ -15,6 +15,9 @@
 #include "table/scenarios/ModeController.h"
 #include "table/scenarios/mot/LoneShooter.h"
 
+/// The profile that its table is made with.
+TableProfile MotProfile();
+
 /// The Mask-of-Truth scenario: five seats, no introduction night, and a mafia who may guess a role instead of shooting.
 class MotMapCtr final : public ModeController
 {

@@ -12,6 +12,8 @@ void ReadDeathReport(const TableEvent& event, GameState& game)
     game.deathReport = QVariant::fromValue(event.Read<Classes::SideDeathReport>(8));
 }
 
+} // namespace
+
 TableProfile RangerProfile()
 {
     using enum PhaseIcon;
@@ -54,10 +56,8 @@ TableProfile RangerProfile()
     return profile;
 }
 
-} // namespace
-
 RangerMapCtr::RangerMapCtr(TableContext& table)
-    : m_frame(table, RangerProfile())
+    : m_frame(table)
     , m_introduction(table)
     , m_dayTalk(table)
     , m_day(table)

@@ -14,6 +14,9 @@
 #include "table/scenarios/ranger/RangerIntroduction.h"
 #include "table/scenarios/ranger/RangerVotes.h"
 
+/// The profile that its table is made with.
+TableProfile RangerProfile();
+
 /// The Ranger scenario: ten seats, day guns and testaments, a status query, and a mafia who shoot or butcher
 /// together while six roles wake after them.
 class RangerMapCtr final : public ModeController
