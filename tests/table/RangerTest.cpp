@@ -233,6 +233,18 @@ TEST_F(Ranger, TheTestatorSpeaksStandingAndDiesOfTheShot)
     EXPECT_THAT(Actions(), ElementsAre("SkipTestamentTurn"));
 }
 
+TEST_F(Ranger, ATestamentCutShortWhileItsTestatorIsCalledUpNeverGivesHimTheFloor)
+{
+    SitAt(3);
+    Event("TestamentTurn", Tag(7), Turn(20s), false);
+    clock.Advance(500ms);
+    EXPECT_EQ(Spoken(), "Number/7");
+    // His death by the vote comes at once, not after the testament's call.
+    Event("TestatorDead", 3, Tag(7), "Citizen");
+    clock.Advance(5s);
+    EXPECT_THAT(Spoken().toStdString(), Not(HasSubstr("Testament")));
+}
+
 TEST_F(Ranger, TheStatusQueryIsVotedOnAndReadOut)
 {
     SitAt(9);

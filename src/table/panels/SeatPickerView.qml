@@ -22,7 +22,14 @@ Item {
     objectName: name
     Component.onCompleted: completed = true
 
-    Behavior on entrance { NumberAnimation { duration: Theme.slow; easing.type: Easing.OutBack; easing.overshoot: 0.8 } }
+    // Springs up as it opens; as it closes it draws back a little before it drops away.
+    Behavior on entrance {
+        NumberAnimation {
+            duration: Theme.slow
+            easing.type: root.model.open ? Easing.OutBack : Easing.InOutBack
+            easing.overshoot: 0.8
+        }
+    }
 
     Frame {
         id: tray

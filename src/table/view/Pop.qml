@@ -24,6 +24,16 @@ Item {
         NumberAnimation { duration: root.duration }
     }
 
+    // Springs in anew from nothing, as something new in the same place would.
+    function restart() {
+        if (fades)
+            return;
+        spring.enabled = false;
+        scale = 0;
+        spring.enabled = Qt.binding(() => !root.faded);
+        scale = Qt.binding(() => root.shown || (root.fades && !root.faded) ? 1 : 0);
+    }
+
     // One animation rather than a state and two transitions: a table has a hundred and fifty of these.
     Behavior on scale {
         id: spring

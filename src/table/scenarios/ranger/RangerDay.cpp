@@ -186,9 +186,14 @@ Task<> RangerDay::TestamentTurn(Ranger::TestamentTurn testament, CancelToken tok
     m_table.ClearBoardAndTimer();
     if (ClassicPlayerCtr* testator = m_table.seating.Find(turn.talker)) {
         if (!testament.isStanding) {
-            co_await Announce(m_table, NumberClip(testator->Position()));
+            // A turn cut short while he is called up never gives him the floor.
+            co_await Announce(m_table, NumberClip(testator->Position()), token);
+            if (token.IsCancelled())
+                co_return;
             testator->SetPose(Pose::Standing);
-            co_await Announce(m_table, u"Ranger/Announcer/Testament"_s);
+            co_await Announce(m_table, u"Ranger/Announcer/Testament"_s, token);
+            if (token.IsCancelled())
+                co_return;
         }
         testator->SetPose(Pose::Standing);
     }

@@ -142,9 +142,21 @@ Item {
             onTapped: root.seat.AcceptChallenge()
         }
         SeatBubble {
+            id: reactionBubble
+
             objectName: root.objectName + ".reaction"
             shown: root.player.reaction !== ""
             reaction: root.player.reaction
+
+            // A new reaction springs up from nothing, even over one that is still showing.
+            Connections {
+                target: root.player
+
+                function onReactionChanged() {
+                    if (root.player.reaction !== "")
+                        reactionBubble.restart();
+                }
+            }
         }
     }
 }
