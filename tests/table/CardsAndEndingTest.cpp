@@ -182,7 +182,7 @@ TEST_F(LastMoves, PenaltiesRemoveThePlayerEvenWhenTheNextEventIsWaiting)
 
     clock.Advance(10s);
     Event("PlayerNotChoseCardTarget", Tag(5));
-    EXPECT_FALSE(Picker("greenPath").IsOpen());
+    EXPECT_FALSE(Picker("greenPath").IsVisible()) << "gone at once, without the closing shrink";
     EXPECT_EQ(BoardText(), u"از کارتت استفاده نکردی / و جریمه شدی"_s);
     EXPECT_FALSE(Player(5).IsAlive());
 }

@@ -13,6 +13,14 @@ void PanelRegistry::Close(PanelGroup group)
     }
 }
 
+void PanelRegistry::Hide(PanelGroup group)
+{
+    for (const Entry& entry : m_entries) {
+        if (entry.group == group)
+            entry.panel->Hide();
+    }
+}
+
 void PanelRegistry::Clear()
 {
     m_stacked.clear();

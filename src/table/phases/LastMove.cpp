@@ -291,7 +291,8 @@ Task<> LastMove::SelectedLie13(Payload::Said said)
 
 void LastMove::PlayerNotChoseCardTarget(const Payload::Player& silent)
 {
-    m_table.panels.Close(PanelGroup::LastCard);
+    // The time to choose is over: the picker goes at once rather than shrinking under the penalty.
+    m_table.panels.Hide(PanelGroup::LastCard);
     if (const ClassicPlayerCtr* owner = m_table.seating.Find(silent.tag)) {
         WriteUnusedCardPenalty(m_table, *owner);
         RemovePlayer(m_table, owner->Tag());
