@@ -38,8 +38,9 @@ void TableContext::ClearControls()
     HideWorkerButtons();
     buttons.HideAll();
     refereeButtons.HideAll();
-    for (const PanelGroup group :
-         {PanelGroup::Board, PanelGroup::Role, PanelGroup::LastCard, PanelGroup::Card, PanelGroup::Other})
+    // The cards leave the table at once; the rest fades out with the buttons.
+    panels.Hide(PanelGroup::Card);
+    for (const PanelGroup group : {PanelGroup::Board, PanelGroup::Role, PanelGroup::LastCard, PanelGroup::Other})
         panels.Close(group);
     lights.HideBoard();
     serverReAct.Hide();
