@@ -34,6 +34,7 @@ TEST_F(LeavingTest, ADeadPlayerQuitsOnceAfterTheTurnHasEnded)
     EXPECT_THAT(Actions(), ElementsAre("QuitGame"));
     EXPECT_EQ(voice.ends, 1);
     EXPECT_FALSE(Table().roleCard.IsShown() || Table().deathView.IsPopupShown());
+    EXPECT_TRUE(Table().deathView.IsGrey()) << "one who leaves does not see the colour come back";
     clock.Advance(10s);
     EXPECT_FALSE(Button(kOwnRole).IsShown());
 }

@@ -21,7 +21,7 @@ void Leaving::ExitGameLikeLoser()
 
     m_table.sounds.PlaySound(DataSound::ButtonClick);
     m_table.buttons[ButtonName::kExit].SetEnabled(false);
-    m_table.deathView.Dismiss();
+    m_table.deathView.HidePopup();
     m_table.ClearBoardAndTimer();
     m_table.events.EndTurn([this] {
         m_table.ClearControls();

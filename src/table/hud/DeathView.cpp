@@ -12,6 +12,7 @@ DeathView::DeathView(Clock& clock, DataSound& sounds)
 void DeathView::ShowDeadPopup()
 {
     m_isGrey = true;
+    m_isLeaving = false;
     emit changed();
 
     m_timer.Clear();
@@ -44,6 +45,9 @@ void DeathView::AcceptWatchingContinueGame()
 
 void DeathView::ExitGameLikeLoser()
 {
-    if (m_isPopupShown)
-        emit exitRequested();
+    if (!m_isPopupShown)
+        return;
+    m_isLeaving = true;
+    emit changed();
+    emit exitRequested();
 }

@@ -16,12 +16,15 @@ class DeathView : public QObject
     /// The colour goes at once and comes back over four seconds.
     Q_PROPERTY(bool grey READ IsGrey NOTIFY changed)
     Q_PROPERTY(bool popupShown READ IsPopupShown NOTIFY changed)
+    /// The player asked to leave: the popup goes quicker than for one who stays to watch.
+    Q_PROPERTY(bool leaving READ IsLeaving NOTIFY changed)
 
 public:
     DeathView(Clock& clock, DataSound& sounds);
 
     bool IsGrey() const { return m_isGrey; }
     bool IsPopupShown() const { return m_isPopupShown; }
+    bool IsLeaving() const { return m_isLeaving; }
 
     void ShowDeadPopup();
     /// Takes popup and grey away without a sound.
@@ -42,5 +45,6 @@ private:
     DataSound& m_sounds;
     bool m_isGrey = false;
     bool m_isPopupShown = false;
+    bool m_isLeaving = false;
     Scope m_timer;
 };
