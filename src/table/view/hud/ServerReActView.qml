@@ -29,10 +29,20 @@ Pop {
                 height: width
             }
 
-            Emblem {
-                size: root.width
-                iconName: root.positive ? "thumb-up" : root.negative ? "thumb-down" : "handcuffs"
-                tone: root.positive ? Theme.green : root.negative ? Theme.red : Theme.blue
+            // The sign itself springs in once its ground has, and goes with it.
+            Pop {
+                property bool entered: false
+
+                anchors.fill: parent
+                shown: root.visible && entered
+                delay: root.duration
+                Component.onCompleted: entered = true
+
+                Emblem {
+                    size: root.width
+                    iconName: root.positive ? "thumb-up" : root.negative ? "thumb-down" : "handcuffs"
+                    tone: root.positive ? Theme.green : root.negative ? Theme.red : Theme.blue
+                }
             }
         }
     }
