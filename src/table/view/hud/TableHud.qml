@@ -123,8 +123,6 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     button: slot.modelData
                     size: 132
-                    // A turn's buttons fade away when it ends, rather than shrink.
-                    fades: true
                     tone: ({
                         "talkButton": root.model.game.micMissing ? Theme.grey : root.model.game.micMuted ? Theme.red : Theme.green,
                         "voteButton": Theme.red,
