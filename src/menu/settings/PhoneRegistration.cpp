@@ -37,14 +37,6 @@ Markup Number(const QString& phone)
     return Markup::StringFont(Markup::Plain(phone), Markup::Fonts::PlayGold);
 }
 
-/// A caption with the seconds left in gold, in brackets after it. The brackets go with the number's run, which is
-/// laid out left to right, so they are written in that order.
-Markup WithSecondsLeft(const QString& caption, int left)
-{
-    return Markup::FromTags(caption + u"  ("_s) + Markup::StringFont(left, Markup::Fonts::PlayGold, {}, u"23"_s) +
-           Markup::FromTags(u")"_s);
-}
-
 } // namespace
 
 PhoneRegistration::PhoneRegistration(Services& services, AccountSettings& account, QObject* parent)
@@ -95,13 +87,13 @@ void PhoneRegistration::SetCode(const QString& code)
 Markup PhoneRegistration::ConfirmCaption() const
 {
     const int left = m_step == PhoneStep ? m_lock.SecondsLeft() : 0;
-    return left > 0 ? WithSecondsLeft(u"ثبت شماره پس از"_s, left) : Markup::FromTags(u"ثبت شماره همراه"_s);
+    return left > 0 ? SecondsLeftCaption(u"ثبت شماره پس از"_s, left, u"23"_s) : Markup::FromTags(u"ثبت شماره همراه"_s);
 }
 
 Markup PhoneRegistration::ResendCaption() const
 {
     const int left = m_step == CodeStep ? m_lock.SecondsLeft() : 0;
-    return left > 0 ? WithSecondsLeft(u"ارسال مجدد کد"_s, left) : Markup::FromTags(u"ارسال مجدد کد"_s);
+    return left > 0 ? SecondsLeftCaption(u"ارسال مجدد کد"_s, left, u"23"_s) : Markup::FromTags(u"ارسال مجدد کد"_s);
 }
 
 bool PhoneRegistration::CanConfirm() const

@@ -20,18 +20,6 @@ Popup {
 
     Component.onCompleted: shownStep = model.step
 
-    // A button's caption with its gold seconds, in the look of the button's own.
-    component CaptionOf: RichLabel {
-        required property Button button
-
-        anchors.centerIn: parent
-        anchors.verticalCenterOffset: -3
-        wrapMode: Text.NoWrap
-        size: button.size
-        bold: true
-        color: button.captionColor
-    }
-
     Connections {
         target: root.model
 
@@ -75,7 +63,7 @@ Popup {
             interactable: root.model.canConfirm
             onClicked: root.model.ActionSubmitPhone()
 
-            CaptionOf { button: parent; markup: root.model.confirmCaption }
+            GoldSecondsCaption { button: parent; markup: root.model.confirmCaption }
         }
     }
 
@@ -107,7 +95,7 @@ Popup {
                 interactable: root.model.canResend
                 onClicked: root.model.ReSendOtp()
 
-                CaptionOf { button: parent; markup: root.model.resendCaption }
+                GoldSecondsCaption { button: parent; markup: root.model.resendCaption }
             }
             Button {
                 Layout.minimumWidth: 360

@@ -9,6 +9,12 @@ namespace {
 const QString kLatestOtpSend = u"latestOtpSend"_s;
 }
 
+Markup SecondsLeftCaption(const QString& caption, int secondsLeft, const QString& size)
+{
+    return Markup::FromTags(caption + u"  ("_s) + Markup::StringFont(secondsLeft, Markup::Fonts::PlayGold, {}, size) +
+           Markup::FromTags(u")"_s);
+}
+
 CodeLock::CodeLock(Clock& clock, CPrefs& store, QObject* parent)
     : QObject(parent)
     , m_clock(clock)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Markup.h"
 #include "core/Scope.h"
 
 #include <QtQmlIntegration/qqmlintegration.h>
@@ -9,6 +10,10 @@
 
 class CPrefs;
 class Clock;
+
+/// A button's caption while a code is held back: the seconds left in gold, in brackets after it. The brackets go with
+/// the number's run, which is laid out left to right, so they are written in that order.
+Markup SecondsLeftCaption(const QString& caption, int secondsLeft, const QString& size = {});
 
 /// The hold-back on one-time codes, shared by the phone login and the phone registration: the time of the last
 /// request lies in the encrypted store, so that a code asked for on one screen holds back a new one on the other,

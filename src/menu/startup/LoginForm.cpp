@@ -95,6 +95,7 @@ void LoginForm::ReSendOtp()
     m_services.sounds.PlaySound(DataSound::ButtonClick);
 
     if (const auto since = m_codeLock.SinceLast(); since && *since < kResendPause) {
+        m_isResendHeldBack = true;
         m_codeLock.CountDown(std::chrono::ceil<seconds>(kResendPause - *since));
         return;
     }
@@ -135,14 +136,14 @@ Markup LoginForm::CodeHint() const
            Markup::StringFont(m_phone, Markup::Fonts::PlayGold) + Markup::FromTags(u" را وارد کنید"_s);
 }
 
-QString LoginForm::SubmitCaption() const
+Markup LoginForm::SubmitCaption() const
 {
     return WithCountdown(u"تایید شماره همراه"_s);
 }
 
-QString LoginForm::ResendCaption() const
+Markup LoginForm::ResendCaption() const
 {
-    return WithCountdown(u"ارسال مجدد کد"_s);
+    return WithCountdown(u"ارسال مجدد کد"_s, m_isResendHeldBack ? u"23"_s : QString());
 }
 
 void LoginForm::ClearEntries()
@@ -176,6 +177,7 @@ void LoginForm::ResultOtpSend(const Classes::CallBackResult& answer)
                                                           Markup::StringFont(m_phone, Markup::Fonts::PlayGold) +
                                                           Markup::FromTags(u" ارسال شد"_s));
         m_codeLock.Remember();
+        m_isResendHeldBack = false;
         m_codeLock.CountDown(kResendPause);
         if (CurrentStep() == PhoneStep)
             GoTo(CodeStep);
@@ -197,8 +199,8 @@ void LoginForm::ResultOtpSend(const Classes::CallBackResult& answer)
     }
 }
 
-QString LoginForm::WithCountdown(const QString& caption) const
+Markup LoginForm::WithCountdown(const QString& caption, const QString& size) const
 {
     const int left = m_codeLock.SecondsLeft();
-    return left > 0 ? u"%1  (%2)"_s.arg(caption).arg(left) : caption;
+    return left > 0 ? SecondsLeftCaption(caption, left, size) : Markup::FromTags(caption);
 }

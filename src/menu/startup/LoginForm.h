@@ -20,8 +20,8 @@ class LoginForm : public SignInForm
     Q_PROPERTY(QString code READ Code WRITE SetCode NOTIFY entriesChanged)
     Q_PROPERTY(Markup codeHint READ CodeHint NOTIFY entriesChanged)
     Q_PROPERTY(bool canRequestCode READ CanRequestCode NOTIFY countdownChanged)
-    Q_PROPERTY(QString submitCaption READ SubmitCaption NOTIFY countdownChanged)
-    Q_PROPERTY(QString resendCaption READ ResendCaption NOTIFY countdownChanged)
+    Q_PROPERTY(Markup submitCaption READ SubmitCaption NOTIFY countdownChanged)
+    Q_PROPERTY(Markup resendCaption READ ResendCaption NOTIFY countdownChanged)
 
 public:
     enum Step { RulesStep = kRulesStep, PhoneStep, CodeStep };
@@ -42,8 +42,8 @@ public:
     void SetCode(const QString& code);
     Markup CodeHint() const;
     bool CanRequestCode() const { return m_codeLock.SecondsLeft() == 0 && !m_request.IsPending(); }
-    QString SubmitCaption() const;
-    QString ResendCaption() const;
+    Markup SubmitCaption() const;
+    Markup ResendCaption() const;
 
 signals:
     void entriesChanged();
@@ -53,7 +53,7 @@ private:
     void ClearEntries() override;
     void RequestCode(const QString& phone);
     void ResultOtpSend(const Classes::CallBackResult& answer);
-    QString WithCountdown(const QString& caption) const;
+    Markup WithCountdown(const QString& caption, const QString& size = {}) const;
 
     QString m_phone;
     QString m_code;
@@ -61,4 +61,6 @@ private:
     QString m_sentTo;
     PendingRequest m_request;
     CodeLock m_codeLock;
+    /// The countdown was started by an early tap on resend, whose seconds then stand out larger.
+    bool m_isResendHeldBack = false;
 };

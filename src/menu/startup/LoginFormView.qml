@@ -32,9 +32,10 @@ SignInPopup {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.minimumWidth: 480
                 objectName: "login.submitPhone"
-                text: root.model.submitCaption
                 interactable: root.model.canRequestCode
                 onClicked: root.model.SubmitPhone()
+
+                GoldSecondsCaption { button: parent; markup: root.model.submitCaption }
             }
         },
         FormStep {
@@ -71,10 +72,11 @@ SignInPopup {
                 Button {
                     width: 420
                     objectName: "login.resend"
-                    text: root.model.resendCaption
                     tone: Theme.purple
                     interactable: root.model.canRequestCode
                     onClicked: root.model.ReSendOtp()
+
+                    GoldSecondsCaption { button: parent; markup: root.model.resendCaption }
                 }
             }
         }

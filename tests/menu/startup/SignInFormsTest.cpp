@@ -102,14 +102,14 @@ TEST_F(LoginFormTest, ARecentRequestHoldsBackTheNextEvenAfterARestart)
 TEST_F(LoginFormTest, ANewCodeCanBeAskedForAfterTwoMinutes)
 {
     ReachCodeStep();
-    EXPECT_EQ(Form().ResendCaption(), u"ارسال مجدد کد  (119)"_s);
+    EXPECT_EQ(Form().ResendCaption().Text(), u"ارسال مجدد کد  (119)"_s);
     Form().ReSendOtp();
     clock.Advance(119s);
-    EXPECT_EQ(Form().ResendCaption(), u"ارسال مجدد کد"_s);
+    EXPECT_EQ(Form().ResendCaption().Text(), u"ارسال مجدد کد"_s);
 
     StoreRequestTime(90);
     Form().ReSendOtp();
-    EXPECT_EQ(Form().SubmitCaption(), u"تایید شماره همراه  (30)"_s);
+    EXPECT_EQ(Form().SubmitCaption().Text(), u"تایید شماره همراه  (30)"_s);
     EXPECT_THAT(SentMethods(), IsEmpty());
 
     clock.Advance(30s);
