@@ -38,8 +38,10 @@ void TableContext::ClearControls()
     HideWorkerButtons();
     buttons.HideAll();
     refereeButtons.HideAll();
-    // The cards leave the table at once; the rest fades out with the buttons.
+    // The cards and the roles' gallery leave the table at once; the rest fades out with the buttons.
     panels.Hide(PanelGroup::Card);
+    if (TablePanel* gallery = panels.Find(PanelName::kRoles))
+        gallery->Hide();
     for (const PanelGroup group : {PanelGroup::Board, PanelGroup::Role, PanelGroup::LastCard, PanelGroup::Other})
         panels.Close(group);
     lights.HideBoard();

@@ -494,16 +494,19 @@ TEST_F(ChaosPhase, TheLotteryIsExplainedDealtRevealedAndClearedAway)
     EXPECT_FALSE(Cards().IsVisible());
 }
 
-TEST_F(ChaosPhase, TheEndOfTheGameTakesTheCardsOffTheTableAtOnce)
+TEST_F(ChaosPhase, TheEndOfTheGameTakesTheCardsAndTheGalleryOffTheTableAtOnce)
 {
     SitAt(4);
     Event("ChaosDeathLottery", Lottery({2, 5, 9}), Turn(20s));
     Event("EndTimeOfChaosDeathCard");
     clock.Advance(4900ms);
     ASSERT_EQ(Laid(), u"RedCross:2 GreenTick:5 GreenTick:9"_s);
+    TablePanel& gallery = *Table().panels.Find(PanelName::kRoles);
+    gallery.Open();
 
     Event("EndGameAndShowRoles", "CitizenWinner", QList<Classes::GamePlayerDataDto>());
     EXPECT_FALSE(Cards().IsVisible()) << "the cards go at once, while the rest of the table fades";
+    EXPECT_FALSE(gallery.IsVisible());
 }
 
 TEST_F(GameOver, TheRewardsWaitForARevealThatIsStillQueued)
