@@ -15,4 +15,16 @@ QString Expand(const QString& text);
 /// or it would be read as part of the code and turn into another emoji.
 QString Collapse(const QString& text);
 
+/// Whether a character, one grapheme cluster, is drawn in colour from the emoji font: a pictograph, a flag, a keycap
+/// or a sequence of them. Such a glyph is costly to lay out, so a rich label shows a picture of it instead.
+bool IsColored(QStringView cluster);
+
+/// The text up to its `most`-th colour emoji, and "…" after it when more follow: a label pays for each.
+QString AtMost(const QString& text, int most);
+
+/// The address of the picture of such a character, with `blank` for a picture of nothing in its place.
+QString PictureAddress(QStringView cluster, bool blank = false);
+/// The character of a picture's id, the address less "image://emoji/"; nothing for the blank or any other.
+QString FromPictureId(QStringView id);
+
 } // namespace Emoji

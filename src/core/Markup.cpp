@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <array>
@@ -19,6 +20,7 @@ namespace {
 constexpr QChar kLiteralBracket{0xFDD0};
 constexpr QChar kIsolate{0x2068};
 constexpr QChar kEndIsolate{0x2069};
+constexpr char16_t kZeroWidthSpace = 0x200B;
 constexpr int kSmallestSize = 24;
 constexpr int kLargestSize = 160;
 
@@ -73,6 +75,9 @@ public:
         return true;
     }
 
+    /// The size that a tag sets, or 0 for the label's own.
+    int Size() const { return m_sizes.value(m_sizes.size() - 1); }
+
     QString Css() const
     {
         const Face face = m_faces.value(m_faces.size() - 1);
@@ -113,6 +118,7 @@ struct Run
 {
     QString text;
     QString css;
+    int size = 0;
 };
 
 QList<Run> Parse(const QString& source)
@@ -128,7 +134,7 @@ QList<Run> Parse(const QString& source)
         if (!runs.isEmpty() && runs.last().css == css)
             runs.last().text += text;
         else
-            runs.append({text, css});
+            runs.append({text, css, style.Size()});
     };
 
     qsizetype position = 0;
@@ -151,13 +157,12 @@ QList<Run> Parse(const QString& source)
 
 /// The text with places to break in each run that is too long for a word: finding where to wrap an unbroken run
 /// takes time that grows with the square of its length. Such a run gets a zero-width space every few characters, so
-/// that its lines fill as a word-wrapped paragraph's do; joins, marks and pairs are left whole.
+/// that its lines fill as a word-wrapped paragraph's do; flags, families, skin tones, conjuncts and syllables are left
+/// whole.
 QString Breakable(const QString& text)
 {
     constexpr qsizetype kLongestWord = 64;
     constexpr int kStep = 8;
-    constexpr char16_t kZeroWidthSpace = 0x200B;
-    constexpr char16_t kJoiner = 0x200D;
     const auto isGap = [](QChar c) { return c.isSpace() || c == kZeroWidthSpace; };
     QString out;
     qsizetype kept = 0;
@@ -171,16 +176,18 @@ QString Breakable(const QString& text)
             ++end;
         if (end - start > kLongestWord) {
             out += QStringView(text).sliced(kept, start - kept);
+            // Only where one character, as a reader sees it, ends and the next begins.
+            const QString run = text.sliced(start, end - start);
+            QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, run);
             int sinceBreak = 0;
-            for (qsizetype i = start; i < end; ++i) {
-                const QChar c = text[i];
-                const bool mayBreak =
-                    i > start && !c.isLowSurrogate() && !c.isMark() && c != kJoiner && text[i - 1] != kJoiner;
-                if (mayBreak && ++sinceBreak >= kStep) {
+            qsizetype from = 0;
+            for (qsizetype to = characters.toNextBoundary(); to != -1; to = characters.toNextBoundary()) {
+                if (from > 0 && ++sinceBreak >= kStep) {
                     out += kZeroWidthSpace;
                     sinceBreak = 0;
                 }
-                out += c;
+                out += QStringView(run).sliced(from, to - from);
+                from = to;
             }
             kept = end;
         }
@@ -192,10 +199,50 @@ QString Breakable(const QString& text)
     return out;
 }
 
-QString Span(const QString& text, const QString& css)
+QString Escaped(QStringView text)
 {
     // Rich text would fold a run of spaces, with which some lines set their parts apart.
-    const QString html = Breakable(text).toHtmlEscaped().replace(u'\n', u"<br>"_s).replace(u"  "_s, u"&nbsp;&nbsp;"_s);
+    return text.toString().toHtmlEscaped().replace(u'\n', u"<br>"_s).replace(u"  "_s, u"&nbsp;&nbsp;"_s);
+}
+
+/// Could hold a colour emoji: a pair of surrogates, a symbol of the emoji blocks, a selector or a keycap.
+bool MayHoldEmoji(QStringView text)
+{
+    return std::ranges::any_of(text, [](QChar c) {
+        const char16_t code = c.unicode();
+        return c.isHighSurrogate() || (code >= 0x231A && code <= 0x2B55) || code == 0xFE0F || code == 0x20E3;
+    });
+}
+
+/// The text as rich text, each colour emoji a picture the size of the letters around it, and a place to break after
+/// it. A glyph of the emoji font is decoded from its bitmap for each glyph of each layout, and a label of a few
+/// hundred took seconds; a picture is drawn once and then taken from the cache. A `blank` picture keeps its place.
+QString Drawn(const QString& text, int fontSize, bool blank)
+{
+    const QString breakable = Breakable(text);
+    if (fontSize <= 0 || !MayHoldEmoji(breakable))
+        return Escaped(breakable);
+    const int side = qRound(fontSize * 1.2);
+    QString html;
+    qsizetype plainFrom = 0;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, breakable);
+    for (qsizetype from = 0, to = characters.toNextBoundary(); to != -1; from = to, to = characters.toNextBoundary()) {
+        const QStringView character = QStringView(breakable).sliced(from, to - from);
+        if (!Emoji::IsColored(character))
+            continue;
+        html += Escaped(QStringView(breakable).sliced(plainFrom, from - plainFrom));
+        html += u"<img src=\"%1\" width=\"%2\" height=\"%2\" align=\"middle\"%3>"_s.arg(
+            Emoji::PictureAddress(character, blank), QString::number(side),
+            blank ? QString() : u" alt=\"%1\""_s.arg(character.toString().toHtmlEscaped()));
+        html += kZeroWidthSpace;
+        plainFrom = to;
+    }
+    return html + Escaped(QStringView(breakable).sliced(plainFrom));
+}
+
+QString Span(const QString& text, const QString& css, int fontSize, bool blank = false)
+{
+    const QString html = Drawn(text, fontSize, blank);
     return css.isEmpty() || text.isEmpty() ? html : u"<span style=\"%1\">%2</span>"_s.arg(css, html);
 }
 
@@ -246,14 +293,23 @@ QString Markup::Html() const
     return Typed(std::numeric_limits<int>::max());
 }
 
-QString Markup::Typed(int count) const
+QString Markup::Typed(int count, int fontSize) const
 {
     QString html;
     for (const Run& run : Parse(m_source)) {
         qsizetype shown = 0;
-        for (; shown < run.text.size() && (count > 0 || run.text[shown].isLowSurrogate()); ++shown)
+        for (; shown < run.text.size() && count > 0; ++shown)
             count -= IsDirectionControl(run.text[shown]) ? 0 : 1;
-        html += Span(run.text.left(shown), run.css) + Span(run.text.mid(shown), run.css + u"color:transparent;"_s);
+        // A character shows whole or not at all.
+        if (shown > 0 && shown < run.text.size()) {
+            QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, run.text);
+            characters.setPosition(shown);
+            if (!characters.isAtBoundary())
+                shown = characters.toNextBoundary();
+        }
+        const int size = fontSize <= 0 ? 0 : run.size > 0 ? run.size : fontSize;
+        html += Span(run.text.left(shown), run.css, size) +
+                Span(run.text.mid(shown), run.css + u"color:transparent;"_s, size, true);
     }
     return html;
 }

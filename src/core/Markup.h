@@ -39,7 +39,8 @@ public:
     /// Qt rich text.
     QString Html() const;
     /// Qt rich text in which all after the first `count` characters is transparent, so lines keep their place.
-    Q_INVOKABLE QString Typed(int count) const;
+    /// With the label's `fontSize`, colour emoji are pictures of that size, as a label must show them.
+    Q_INVOKABLE QString Typed(int count, int fontSize = 0) const;
     /// What a reader sees, without tags or direction marks.
     QString Text() const;
     int Length() const;

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <QStringList>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <array>
@@ -93,8 +94,56 @@ QString Bounded(const QString& text, qsizetype limit)
 {
     if (text.size() <= limit)
         return text;
-    const qsizetype kept = limit > 0 && text.at(limit - 1).isHighSurrogate() ? limit - 1 : limit;
-    return text.left(kept) + u'…';
+    return WholeCharacters(text, limit) + u'…';
+}
+
+QString WholeCharacters(const QString& text, qsizetype limit)
+{
+    if (text.size() <= limit)
+        return text;
+    if (limit <= 0)
+        return {};
+    // Whether a cluster ends at a place hangs on what comes before it and on the one character after, so the finder
+    // need not read the whole of an endless text.
+    const QString head = text.left(limit + 2);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, head);
+    finder.setPosition(limit);
+    if (!finder.isAtBoundary())
+        finder.toPreviousBoundary();
+    return text.left(std::max<qsizetype>(0, finder.position()));
+}
+
+bool DrawsNothing(char32_t point)
+{
+    if (point > u' ' && point < 0x7F)
+        return false;
+    const auto in = [point](char32_t first, char32_t last) { return point >= first && point <= last; };
+    switch (QChar::category(point)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        break;
+    }
+    // Unicode's default ignorables that are letters or marks, the Hangul fillers among them, and the Braille blank.
+    return QChar::isSpace(point) || point == 0x034F || in(0x115F, 0x1160) || in(0x17B4, 0x17B5) || in(0x180B, 0x180F) ||
+           point == 0x2800 || point == 0x3164 || in(0xFE00, 0xFE0F) || point == 0xFFA0 || in(0xFFF0, 0xFFF8) ||
+           in(0xE0000, 0xE0FFF);
+}
+
+bool ShowsNothing(QStringView text)
+{
+    for (qsizetype at = 0; at < text.size();) {
+        const char16_t unit = text[at].unicode();
+        const bool pair = QChar::isHighSurrogate(unit) && at + 1 < text.size() && text[at + 1].isLowSurrogate();
+        if (!DrawsNothing(pair ? QChar::surrogateToUcs4(unit, text[at + 1].unicode()) : char32_t(unit)))
+            return false;
+        at += pair ? 2 : 1;
+    }
+    return true;
 }
 
 bool IsDigitsOnly(const QString& text)

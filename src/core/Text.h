@@ -33,9 +33,18 @@ void DropDirectionControls(QString& text);
 /// Without `plus` a gain is the bare number.
 QString SignedNumber(qint64 number, bool plus = true);
 
-/// The text, or its first `limit` units and "…" when it is longer, never ending inside a pair of surrogates. Text
-/// from outside is laid out only as long as the screen can show it.
+/// The text, or its first `limit` units and "…" when it is longer. Text from outside is laid out only as long as the
+/// screen can show it.
 QString Bounded(const QString& text, qsizetype limit);
+/// As many of the first `limit` units as end between two characters as a reader sees them (grapheme clusters), so
+/// that no flag, family, skin tone, conjunct or syllable is split.
+QString WholeCharacters(const QString& text, qsizetype limit);
+
+/// A character that draws nothing, or nothing but space: spaces, controls, marks of direction, joiners, fillers,
+/// variation selectors, tags and the Braille blank.
+bool DrawsNothing(char32_t point);
+/// True when no character of the text draws anything, as in an empty text.
+bool ShowsNothing(QStringView text);
 
 /// True when there is nothing but ASCII digits, as in an empty text.
 bool IsDigitsOnly(const QString& text);

@@ -222,16 +222,7 @@ std::optional<QUuid> UuidFrom(const QString& text)
 /// whatever stands beside it, a tag, in its place: it reads as no name.
 void FoldLineBreaks(QString& text)
 {
-    // Marks of direction, joiners and other characters without a glyph, and spaces.
-    const auto isInvisible = [](QChar c) {
-        const char16_t code = c.unicode();
-        // Printable ASCII first, with which nearly every name begins.
-        if (code > u' ' && code < 0x7F)
-            return false;
-        return c.isSpace() || (code >= 0x200B && code <= 0x200F) || code == 0x061C || code == 0x2060 ||
-               code == 0xFEFF || c.category() == QChar::Other_Format;
-    };
-    if (std::ranges::all_of(text, isInvisible)) {
+    if (Utility::ShowsNothing(text)) {
         text.clear();
         return;
     }

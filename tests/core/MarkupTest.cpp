@@ -1,7 +1,9 @@
 #include "core/Markup.h"
+#include "core/Emoji.h"
 #include "support/Testing.h"
 
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 
 namespace {
 
@@ -62,24 +64,40 @@ TEST(Markup, AnEndlessTextIsLaidOutOnlyAsFarAsAScreenShowsAndALongRunCanBreak)
     EXPECT_FALSE(Markup::Plain(endless).Text().contains(QChar(0x200B))) << "a reader sees the text as it came";
 
     // A run too long for a word can break every few characters, in what shows and in what is still to be typed, and
-    // never inside a pair of surrogates or beside a joiner or a mark; a long word of its own keeps whole.
+    // only where one character ends and the next begins: never inside a family, a skin tone, a flag, a subdivision
+    // flag, a conjunct, a Hangul syllable of conjoining jamo or a letter with its marks. A long word of its own keeps
+    // whole.
     const QString word(60, u'ب');
     EXPECT_FALSE(Markup::Plain(word + u' ' + word).Html().contains(QChar(0x200B)));
-    const QString family = u"👨\u200d👩\u200d👧"_s;
-    for (const QString& text : {endless, family.repeated(100), u"a"_s + QString(200, QChar(0x301))}) {
+    const QString characters[] = {u"👨\u200d👩\u200d👧"_s,
+                                  u"👍🏽"_s,
+                                  u"🇮🇷"_s,
+                                  u"🏴\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F"_s,
+                                  u"क्ष"_s,
+                                  u"\u1100\u1161\u11A8"_s,
+                                  u"a\u0301\u0301"_s};
+    for (const QString& text :
+         {endless, characters[0].repeated(100), characters[1].repeated(100), characters[2].repeated(100) + u"🇮"_s,
+          characters[3].repeated(30), characters[4].repeated(100), characters[5].repeated(100),
+          characters[6].repeated(100)}) {
+        QList<qsizetype> ends{0};
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+        for (qsizetype end = finder.toNextBoundary(); end != -1; end = finder.toNextBoundary())
+            ends.append(end);
         const Markup shown = Markup::Plain(text);
         for (QString html : {shown.Html(), shown.Typed(100)}) {
-            html.remove(QRegularExpression(u"<[^>]*>"_s));
+            html.remove(QRegularExpression(u"<[^>]*>"_s)).remove(QChar(0x2068)).remove(QChar(0x2069));
             qsizetype run = 0;
             qsizetype longest = 0;
-            for (qsizetype i = 0; i < html.size(); ++i) {
-                const bool isBreak = html[i] == QChar(0x200B);
-                run = isBreak || html[i].isSpace() ? 0 : run + 1;
+            qsizetype read = 0;
+            for (const QChar c : std::as_const(html)) {
+                const bool isBreak = c == QChar(0x200B);
+                run = isBreak || c.isSpace() ? 0 : run + 1;
                 longest = std::max(longest, run);
-                if (isBreak && i + 1 < html.size()) {
-                    EXPECT_FALSE(html[i + 1].isLowSurrogate() || html[i + 1].isMark() || html[i + 1] == u'\u200d');
-                    EXPECT_NE(html[i - 1], u'\u200d');
+                if (isBreak) {
+                    EXPECT_TRUE(ends.contains(read)) << "a break inside a character of " << text.left(12).toStdString();
                 }
+                read += isBreak ? 0 : 1;
             }
             if (text == endless) {
                 // Twice as many where what is typed meets what is not yet.
@@ -87,6 +105,38 @@ TEST(Markup, AnEndlessTextIsLaidOutOnlyAsFarAsAScreenShowsAndALongRunCanBreak)
             }
         }
     }
+}
+
+TEST(Markup, ALabelDrawsColourEmojiAsPicturesOfItsSizeAndTypesThemWhole)
+{
+    // Laid out as glyphs of the emoji font, a few hundred of them took seconds of each window that showed them.
+    const QString emoji = u"😀👍🏽🇮🇷👨\u200d👩\u200d👧1\ufe0f\u20e3✋"_s;
+    const Markup line = Markup::FromTags(u"a <size=40>"_s) + emoji.repeated(50) + Markup::FromTags(u"</size>b"_s);
+    QString drawn = line.Typed(line.Length(), 30);
+    EXPECT_EQ(drawn.count(u"<img src=\"image://emoji/1f44d-1f3fd\" width=\"48\" height=\"48\""_s), 50);
+    EXPECT_EQ(drawn.count(u"<img "_s), 6 * 50);
+    drawn.remove(QRegularExpression(u"<[^>]*>"_s));
+    EXPECT_FALSE(std::ranges::any_of(drawn, [](QChar c) { return c.isSurrogate() || c == u'✋'; }));
+    EXPECT_EQ(drawn.remove(QChar(0x200B)).remove(QChar(0x2068)).remove(QChar(0x2069)), u"a b"_s);
+
+    // What is not yet typed keeps its place with pictures of nothing, and a character never shows in part.
+    const QString half = line.Typed(3, 30);
+    EXPECT_EQ(half.count(u"image://emoji/blank"_s), 6 * 50 - 1);
+    EXPECT_EQ(half.count(u"image://emoji/1f600\""_s), 1);
+    EXPECT_EQ(Markup::Plain(u"🇮🇷🇮🇷"_s).Typed(1, 30).count(u"image://emoji/1f1ee-1f1f7\""_s), 1);
+
+    // Without a size the characters stay as they are; text without emoji is not searched for them.
+    EXPECT_FALSE(line.Html().contains(u"<img"_s));
+    EXPECT_EQ(Markup::Plain(u"سلام ©"_s).Typed(9, 30), Markup::Plain(u"سلام ©"_s).Html());
+}
+
+TEST(Markup, ThePicturesAddressNamesOneEmojiAndNothingElse)
+{
+    for (const QString& emoji : {u"😀"_s, u"👨\u200d👩\u200d👧"_s, u"🇮🇷"_s, u"1\ufe0f\u20e3"_s})
+        EXPECT_EQ(Emoji::FromPictureId(Emoji::PictureAddress(emoji).section(u'/', -1)), emoji);
+    for (const QString& id : {u"blank"_s, u"61"_s, u"d83d"_s, u"110000"_s, u"1f600-"_s, u"1f600/../x"_s,
+                              QStringList(17, u"1f600"_s).join(u'-')})
+        EXPECT_TRUE(Emoji::FromPictureId(id).isEmpty()) << id.toStdString();
 }
 
 } // namespace

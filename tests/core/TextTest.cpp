@@ -49,6 +49,21 @@ TEST(Text, PhoneNumbersAreCheckedAndMasked)
     EXPECT_EQ(PhoneStringSecurity({}, 4, 5, u"*****"_s, true), QString());
 }
 
+TEST(Text, ACutFallsBetweenCharactersAsAReaderSeesThem)
+{
+    const QString family = u"👨\u200d👩\u200d👧"_s;
+    const QString flag = u"🏴\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F"_s;
+    const std::tuple<QString, qsizetype, QString> cases[] = {
+        {family.repeated(3), 10, family}, {u"🇮🇷🇫🇷"_s, 6, u"🇮🇷"_s},      {u"ab👍🏽"_s, 5, u"ab"_s},
+        {u"xक्षक्ष"_s, 3, u"x"_s},          {flag + u'x', 13, QString()}, {u"\u1100\u1161\u11A8"_s, 2, QString()},
+        {u"abc"_s, 3, u"abc"_s},          {u"abc"_s, 0, QString()},     {u"a😀"_s, 2, u"a"_s},
+    };
+    for (const auto& [text, limit, kept] : cases) {
+        EXPECT_EQ(WholeCharacters(text, limit), kept) << text.toStdString() << " " << limit;
+        EXPECT_EQ(Bounded(text, limit), text.size() <= limit ? text : kept + u'…');
+    }
+}
+
 TEST(Color, AlphaComesLast)
 {
     EXPECT_EQ(HexToColor(u"#FF000080"_s), QColor(255, 0, 0, 128));

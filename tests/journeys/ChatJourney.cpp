@@ -56,7 +56,9 @@ TEST_F(ChatJourney, APlayerOpensThePublicRoomFromHomeAndWrites)
     peer.User().Frames.ActiveChatFrame = u"Chat_Golden"_s;
     gamer.Tap(u"home.chat"_s);
     gamer.WaitFor(u"chat.input"_s);
-    gamer.WaitForText(u"من هستم! فقط این بار دکتر نباشم 😂"_s);
+    // The emoji is a picture beside the words.
+    gamer.WaitForText(u"من هستم! فقط این بار دکتر نباشم "_s);
+    gamer.WaitForText(u"😂"_s);
     gamer.Pass(1s);
     gamer.Shot(u"chat"_s);
 
@@ -117,7 +119,8 @@ TEST_F(ChatJourney, APlayerOpensThePublicRoomFromHomeAndWrites)
     gamer.Pass(500ms);
     EXPECT_FALSE(gamer.IsShown(u"chat.box"_s)) << "a tap to type puts the box away";
     gamer.Tap(u"chat.send"_s);
-    gamer.WaitForText(u"😍😈"_s);
+    gamer.WaitUntil(u"the emoji"_s, [&] { return !IdOf(gamer, ChatRoomMode::Public, u"#2#11"_s).isEmpty(); });
+    gamer.WaitFor(u"chat.bubble."_s + IdOf(gamer, ChatRoomMode::Public, u"#2#11"_s));
     gamer.Tap(u"chat.emojiBox"_s);
     gamer.Tap(u"chat.box.tabs.1"_s);
     gamer.Pass(1s);

@@ -1,6 +1,8 @@
+#include "core/Markup.h"
 #include "standin/Peer.h"
 #include "support/Journey.h"
 #include "wire/records/Chat.h"
+#include "wire/records/Social.h"
 
 #include <QQuickItem>
 
@@ -59,6 +61,27 @@ TEST_F(LongTextJourney, AnEndlessMessageShowsItsFirstLinesInItsBubbleAndTheRoomG
     SendAsAStranger(gamer, u"nameless"_s, u"\u200f\u202e\u2067\u200e"_s, u"سلام"_s);
     gamer.WaitFor(u"chat.bubble.nameless"_s);
     EXPECT_FALSE(gamer.IsShown(u"chat.tag.nameless"_s));
+}
+
+TEST_F(LongTextJourney, AnEndlessLetterTitleIsLaidOutOnlyAsFarAsTheScreenShows)
+{
+    Gamer& gamer = LaunchToHome();
+    Standin::Peer& peer = PeerOf(gamer);
+    ASSERT_FALSE(peer.User().Letters.isEmpty());
+    Classes::Letters letter = peer.User().Letters.first();
+    letter.MessageId = u"endless"_s;
+    letter.Title = u"نامه "_s.repeated(60000);
+    letter.Rewards.clear();
+    peer.User().Letters = {letter};
+    peer.Send(u"UpdateUserData"_s, {peer.Personal(peer.User())});
+    gamer.WaitUntil(u"the letter"_s,
+                    [&] { return gamer.services.player.u().Letters.value(0).MessageId == u"endless"_s; });
+
+    gamer.Tap(u"home.letters"_s);
+    gamer.Tap(u"letters.row.endless"_s);
+    const QQuickItem* title = gamer.WaitFor(u"letters.title"_s);
+    ASSERT_TRUE(gamer.Draw());
+    EXPECT_LE(title->property("text").toString().size(), Markup::kLongest + 1);
 }
 
 } // namespace

@@ -97,6 +97,11 @@ TEST(Json, NamesAreReadOnOneLineWhateverTheirKeyEndsIn)
     ExpectField(&Classes::Letters::Title, R"({"Title":"a\u2029b"})", u"a b"_s);
     // One of which nothing would show is none.
     ExpectField(&Classes::ChatPacket::UserName, R"({"UserName":"\u200f\u202e \u061c\u2067\u200e\ufeff"})", u""_s);
+    // Fillers, blanks, selectors and tags draw nothing either.
+    ExpectField(&Classes::ChatPacket::UserName,
+                R"({"UserName":"\u3164\u2800\uffa0\u115f\u1160\u034f\ufe0f\udb40\udd00\u00ad\udb40\udc41\u180e"})",
+                u""_s);
+    ExpectField(&Classes::User::Uname, R"({"Uname":"\u3164\u2800x"})", u"\u3164\u2800x"_s);
     ExpectField(&Classes::User::Uname, R"({"Uname":"\u200f\u200dx"})", u"\u200f\u200dx"_s);
     // A text that is no name keeps its lines.
     ExpectField(&Classes::ChatPacket::Message, R"({"Message":"1\n2"})", u"1\n2"_s);

@@ -60,14 +60,8 @@ QString ToneOf(Enums::NoticeMessageType type)
 
 /// The most of a message that a bubble shows.
 constexpr qsizetype kLongestShown = 600;
-
-/// The first `length` units of the text, short of one when they would end inside an emoji.
-QString Cut(const QString& text, qsizetype length)
-{
-    if (text.size() <= length)
-        return text;
-    return text.left(text.at(length - 1).isHighSurrogate() ? length - 1 : length);
-}
+/// And of its emoji, each a picture that its layout places: a few rows of them.
+constexpr int kMostEmojiShown = 40;
 
 QString SolarTime(const QDateTime& time)
 {
@@ -300,13 +294,14 @@ Task<> ChatRoom::ShowPreview(ChatPacket packet)
 {
     const QString text = Emoji::Expand(packet.FilterMessage);
     if (packet.PacketMode == CPacketMode::Notice) {
-        m_preview = Markup::Plain(Cut(text, kPreviewLength));
+        m_preview = Markup::Plain(Utility::WholeCharacters(text, kPreviewLength));
     } else if (packet.UserName.isEmpty()) {
-        m_preview = Markup::Plain(Cut(text, kPreviewLength));
+        m_preview = Markup::Plain(Utility::WholeCharacters(text, kPreviewLength));
     } else {
         const bool whole = text.size() + packet.UserName.size() <= kPreviewLength;
-        m_preview = Markup::Plain(whole ? text + u" :"_s : Cut(text, kPreviewLength) + u"... :"_s) +
-                    Markup::StringFont(Markup::Plain(packet.UserName), Markup::Fonts::AlataRegular);
+        m_preview =
+            Markup::Plain(whole ? text + u" :"_s : Utility::WholeCharacters(text, kPreviewLength) + u"... :"_s) +
+            Markup::StringFont(Markup::Plain(packet.UserName), Markup::Fonts::AlataRegular);
     }
     m_previewShown = true;
     emit previewChanged();
@@ -355,9 +350,11 @@ QVariantMap ChatRoom::Card(const ChatPacket& packet, ChatRoomMode room) const
     const bool tagged = room == ChatRoomMode::Public && !packet.UserName.isEmpty();
     card.insert(u"allianceTag"_s, tagged ? packet.AllianceTag : QString());
     card.insert(u"sticker"_s, sticker ? packet.FilterMessage : QString());
-    card.insert(u"text"_s, QVariant::fromValue(sticker ? Markup()
-                                                       : Markup::Plain(Utility::Bounded(
-                                                             Emoji::Expand(packet.FilterMessage), kLongestShown))));
+    card.insert(u"text"_s,
+                QVariant::fromValue(sticker ? Markup()
+                                            : Markup::Plain(Emoji::AtMost(
+                                                  Utility::Bounded(Emoji::Expand(packet.FilterMessage), kLongestShown),
+                                                  kMostEmojiShown))));
     card.insert(u"time"_s, sticker ? QString() : SolarTime(packet.MessageTime));
     card.insert(u"picture"_s, packet.AvatarPicture);
     card.insert(u"avatarFrame"_s, packet.AvatarFrame);

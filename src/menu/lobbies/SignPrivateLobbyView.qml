@@ -17,7 +17,7 @@ Popup {
 
     Label {
         Layout.fillWidth: true
-        text: "برای ورود به لابی \u2068" + root.model.creator + "\u2069 رمز عبور آن را وارد کنید"
+        text: "برای ورود به لابی \u2068" + Kit.Bounded(root.model.creator) + "\u2069 رمز عبور آن را وارد کنید"
         wrapMode: Text.Wrap
         centered: true
     }

@@ -5,6 +5,7 @@
 #include "core/Dates.h"
 #include "core/Durations.h"
 #include "core/Literals.h"
+#include "core/Text.h"
 #include "menu/shell/UIController.h"
 #include "menu/statusbar/StatusBar.h"
 #include "platform/Platform.h"
@@ -99,7 +100,7 @@ bool LettersPanel::IsSettled(const Classes::Letters& letter)
 
 QString LettersPanel::Cut(const QString& text)
 {
-    return text.size() > kLongestLine ? text.left(kLongestLine) + u"..."_s : text;
+    return text.size() > kLongestLine ? Utility::WholeCharacters(text, kLongestLine) + u"..."_s : text;
 }
 
 QList<Classes::Letters> LettersPanel::SortedLetters() const

@@ -189,7 +189,7 @@ Panel {
                         Title {
                             objectName: "letters.title"
                             Layout.fillWidth: true
-                            text: root.letter.title ?? ""
+                            text: Kit.Bounded(root.letter.title ?? "")
                             wrapMode: Text.Wrap
                         }
                         Label {

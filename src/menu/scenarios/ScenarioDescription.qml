@@ -51,7 +51,7 @@ Flickable {
 
                         anchors { left: parent.left; margins: Theme.gap; verticalCenter: parent.verticalCenter }
                         width: 170
-                        text: group.modelData.Title
+                        text: Kit.Bounded(group.modelData.Title)
                         wrapMode: Text.Wrap
                         bold: true
                     }

@@ -7,13 +7,20 @@
 #include "core/Literals.h"
 #include "core/Text.h"
 #include "ui/kit/DecorProvider.h"
+#include "ui/kit/EmojiProvider.h"
 
 #include <QQmlEngine>
 
 Kit* Kit::create(QQmlEngine* engine, QJSEngine*)
 {
     engine->addImageProvider(u"decor"_s, new DecorProvider);
+    engine->addImageProvider(u"emoji"_s, new EmojiProvider);
     return new Kit;
+}
+
+QString Kit::Bounded(const QString& text)
+{
+    return Utility::Bounded(text, Markup::kLongest);
 }
 
 void Kit::SetPopupAreas(QObject* popup, QRectF title, QRectF body)

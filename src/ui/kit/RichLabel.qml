@@ -10,7 +10,7 @@ Label {
     readonly property int typed: Math.ceil(progress * markup.length)
 
     // The leading mark keeps the paragraph right to left whatever it starts with.
-    text: "\u200f" + markup.Typed(typed)
+    text: "\u200f" + markup.Typed(typed, size)
     textFormat: Text.RichText
     wrapMode: Text.Wrap
     elide: Text.ElideNone

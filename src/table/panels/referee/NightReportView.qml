@@ -45,7 +45,7 @@ Item {
             boundsBehavior: Flickable.StopAtBounds
             T.ScrollBar.vertical: ScrollBar {}
 
-            Label { id: report; width: scroller.width; text: root.model.message; size: Theme.fontSmall + 2; wrapMode: Text.Wrap }
+            Label { id: report; width: scroller.width; text: Kit.Bounded(root.model.message); size: Theme.fontSmall + 2; wrapMode: Text.Wrap }
         }
     }
 }

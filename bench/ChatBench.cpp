@@ -1,0 +1,213 @@
+// What a stranger's messages cost the window of a player who has the chat open: how long the main thread keeps an
+// event waiting while they arrive and are drawn, in the real window, 1280x720. Needs a display.
+
+#include "bench/support/Child.h"
+#include "bench/support/Report.h"
+#include "core/Emoji.h"
+#include "menu/chat/ChatRoom.h"
+#include "menu/shell/UIController.h"
+#include "standin/Features.h"
+#include "standin/Peer.h"
+#include "standin/signin/Accounts.h"
+#include "support/FirstRun.h"
+#include "support/Journey.h"
+#include "ui/feedback/PanelSceneLoading.h"
+#include "wire/records/Chat.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+
+#include <ctime>
+
+namespace {
+
+constexpr auto kPatience = 10min;
+/// As fast as the stand-in relays them.
+constexpr auto kBetweenMessages = 75ms;
+constexpr int kInARow = 20;
+constexpr int kEmojiInAMessage = 300;
+
+double ThreadMs()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+}
+
+/// The longest that the main thread keeps an event waiting while this lives, and all that it kept them waiting past
+/// two frames. Waiting for the render thread counts.
+class StallMeter
+{
+public:
+    StallMeter()
+    {
+        QObject::connect(&m_pulse, &QTimer::timeout, [this] {
+            const double wall = double(m_sincePulse.nsecsElapsed()) / 1e6;
+            const double processor = ThreadMs() - std::exchange(m_threadMs, ThreadMs());
+            m_sincePulse.start();
+            longestMs = std::max(longestMs, wall);
+            busiestMs = std::max(busiestMs, processor);
+            if (wall > 33)
+                frozenMs += wall;
+        });
+        m_sincePulse.start();
+        m_pulse.setTimerType(Qt::PreciseTimer);
+        m_pulse.start(1ms);
+    }
+
+    double longestMs = 0;
+    double busiestMs = 0;
+    double frozenMs = 0;
+
+private:
+    QTimer m_pulse;
+    QElapsedTimer m_sincePulse;
+    double m_threadMs = ThreadMs();
+};
+
+/// A signed-in player with the public room open, and a stranger who writes to it.
+class OpenChat
+{
+public:
+    OpenChat()
+        : m_clock(QDateTime::currentDateTime(), 1)
+    {
+        Standin::InstallFeatures(m_server);
+        m_front.Listen();
+        Settings settings = Settings::ForDataDir(m_dataDir.path());
+        settings.server = m_front.Address();
+        m_player.emplace(settings, m_clock);
+        m_server.Get<Standin::Accounts>().Create(u"Male"_s).Did = m_player->platform.Device().id;
+        m_player->services.preferences.SetInt(u"Version[%1]"_s.arg(settings.appVersion), 1);
+        SkipFirstRun(m_player->services.preferences);
+        Window().resize(1280, 720);
+        Window().show();
+        m_player->client.Start();
+        RunUntil([this] {
+            return m_player->services.player.playerState() == Enums::PlayerState::InLobby &&
+                   !m_player->services.sceneLoading.IsActive() && Peer();
+        });
+        Peer()->User().Level.Level = 5;
+        Peer()->Send(u"UpdateUserData"_s, {Peer()->Personal(Peer()->User())});
+        RunUntil([this] { return m_player->services.player.u().Level.Level == 5; });
+        Hub().Open(MenuScreen::Chat);
+        RunUntil([this] { return Hub().Find<ChatRoom>()->IsShown(); });
+        RunFor(3s);
+    }
+
+    QQuickWindow& Window() const { return m_player->window.Window(); }
+
+    /// Sends `count` messages, `between` apart, and waits until the last is drawn and a second more. Gives the
+    /// longest stall, the longest in the thread's own time, and all the window was frozen for.
+    QList<double> Receive(const QString& text, int count, std::chrono::milliseconds between)
+    {
+        const StallMeter meter;
+        QTimer sender;
+        int sent = 0;
+        QObject::connect(&sender, &QTimer::timeout, [&] {
+            Say(u"bench-%1"_s.arg(m_said++), text);
+            if (++sent == count)
+                sender.stop();
+        });
+        sender.setTimerType(Qt::PreciseTimer);
+        sender.start(between);
+        const int said = m_said + count;
+        RunUntil([&] {
+            return m_said == said && Hub().Find<ChatRoom>()->History(Enums::ChatRoomMode::Public).size() > 0 &&
+                   Hub().Find<ChatRoom>()->History(Enums::ChatRoomMode::Public).last().MessageId ==
+                       u"bench-%1"_s.arg(said - 1);
+        });
+        RunFor(1s);
+        return {meter.longestMs, meter.busiestMs, meter.frozenMs};
+    }
+
+private:
+    UIController& Hub() const { return *qobject_cast<UIController*>(m_player->client.Scene()); }
+    Standin::Peer* Peer() const { return m_server.PeerOf(m_player->services.player.u().Tag); }
+
+    void Say(const QString& id, const QString& text)
+    {
+        const Classes::ChatPacket packet{.MessageId = id,
+                                         .UserName = u"Reza"_s,
+                                         .UserTag = u"STRANGER"_s,
+                                         .PacketMode = Enums::CPacketMode::Text,
+                                         .FilterMessage = text,
+                                         .MessageTime = m_clock.Now(),
+                                         .AvatarPicture = u"normal_male_1,null"_s,
+                                         .CrMode = Enums::ChatRoomMode::Public};
+        Peer()->Send(u"LobbyChatMessage"_s, {Peer()->System(u"NewMessage"_s), Peer()->System(packet)});
+    }
+
+    void RunFor(std::chrono::milliseconds duration)
+    {
+        QElapsedTimer since;
+        since.start();
+        RunUntil([&] { return since.elapsed() >= duration.count(); });
+    }
+
+    /// With the game's clock following the real one, and the window drawing as a player's does.
+    void RunUntil(const std::function<bool()>& holds)
+    {
+        QEventLoop loop;
+        QTimer stepper;
+        QElapsedTimer sinceStep;
+        QElapsedTimer sinceStart;
+        QObject::connect(&stepper, &QTimer::timeout, [&] {
+            m_clock.Advance(Clock::Duration(sinceStep.restart()));
+            if (holds())
+                loop.quit();
+            if (sinceStart.elapsed() > std::chrono::milliseconds(kPatience).count())
+                qFatal("The chat is stuck");
+        });
+        sinceStep.start();
+        sinceStart.start();
+        stepper.setTimerType(Qt::PreciseTimer);
+        stepper.start(5ms);
+        loop.exec();
+    }
+
+    ManualClock m_clock;
+    Standin::Server m_server{m_clock, 1};
+    Standin::SocketFront m_front{m_server};
+    QTemporaryDir m_dataDir;
+    std::optional<JourneyClient> m_player;
+    int m_said = 0;
+};
+
+/// The sheet's emoji, one after another.
+QString Emoji300()
+{
+    QString text;
+    for (int index = 0; index < kEmojiInAMessage; ++index)
+        text += Emoji::At(index % Emoji::Count());
+    return text;
+}
+
+QList<double> Measure()
+{
+    OpenChat chat;
+    const QList<double> one = chat.Receive(Emoji300(), 1, kBetweenMessages);
+    const QList<double> row = chat.Receive(Emoji300(), kInARow, kBetweenMessages);
+    return one + row;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QGuiApplication application(argc, argv);
+    if (argc > 1) {
+        Child::HandBack(Measure());
+        return EXIT_SUCCESS;
+    }
+
+    const Child::FreshCaches caches;
+    Report report;
+    const QList<double> figures = Child::Run(QCoreApplication::applicationFilePath(), {u"chat"_s}, 6);
+    report.Limit("Longest stall as a message of 300 emoji comes to an open chat", "ms", figures[0], 50);
+    Report::Explain("in the thread's own processor time", "ms", figures[1]);
+    report.Limit("Longest stall as 20 of them come, 75 ms apart", "ms", figures[3], 50);
+    Report::Explain("in the thread's own processor time", "ms", figures[4]);
+    Report::Explain("the window frozen past two frames, in all", "ms", figures[5]);
+    return report.ExitCode();
+}
