@@ -2,7 +2,9 @@
 // event waiting while they arrive and are drawn, in the real window, 1280x720. Needs a display.
 
 #include "bench/support/Child.h"
+#include "bench/support/Regular.h"
 #include "bench/support/Report.h"
+#include "bench/support/StallMeter.h"
 #include "core/Emoji.h"
 #include "menu/chat/ChatRoom.h"
 #include "menu/shell/UIController.h"
@@ -17,8 +19,6 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 
-#include <ctime>
-
 namespace {
 
 constexpr auto kPatience = 10min;
@@ -27,44 +27,6 @@ constexpr auto kBetweenMessages = 75ms;
 constexpr int kInARow = 20;
 constexpr int kEmojiInAMessage = 300;
 
-double ThreadMs()
-{
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
-}
-
-/// The longest that the main thread keeps an event waiting while this lives, and all that it kept them waiting past
-/// two frames. Waiting for the render thread counts.
-class StallMeter
-{
-public:
-    StallMeter()
-    {
-        QObject::connect(&m_pulse, &QTimer::timeout, [this] {
-            const double wall = double(m_sincePulse.nsecsElapsed()) / 1e6;
-            const double processor = ThreadMs() - std::exchange(m_threadMs, ThreadMs());
-            m_sincePulse.start();
-            longestMs = std::max(longestMs, wall);
-            busiestMs = std::max(busiestMs, processor);
-            if (wall > 33)
-                frozenMs += wall;
-        });
-        m_sincePulse.start();
-        m_pulse.setTimerType(Qt::PreciseTimer);
-        m_pulse.start(1ms);
-    }
-
-    double longestMs = 0;
-    double busiestMs = 0;
-    double frozenMs = 0;
-
-private:
-    QTimer m_pulse;
-    QElapsedTimer m_sincePulse;
-    double m_threadMs = ThreadMs();
-};
-
 /// A signed-in player with the public room open, and a stranger who writes to it.
 class OpenChat
 {
@@ -72,14 +34,6 @@ public:
     OpenChat()
         : m_clock(QDateTime::currentDateTime(), 1)
     {
-        Standin::InstallFeatures(m_server);
-        m_front.Listen();
-        Settings settings = Settings::ForDataDir(m_dataDir.path());
-        settings.server = m_front.Address();
-        m_player.emplace(settings, m_clock);
-        m_server.Get<Standin::Accounts>().Create(u"Male"_s).Did = m_player->platform.Device().id;
-        m_player->services.preferences.SetInt(u"Version[%1]"_s.arg(settings.appVersion), 1);
-        SkipFirstRun(m_player->services.preferences);
         Window().resize(1280, 720);
         Window().show();
         m_player->client.Start();
@@ -167,10 +121,9 @@ private:
     }
 
     ManualClock m_clock;
-    Standin::Server m_server{m_clock, 1};
-    Standin::SocketFront m_front{m_server};
-    QTemporaryDir m_dataDir;
-    std::optional<JourneyClient> m_player;
+    Regular m_regular{m_clock};
+    Standin::Server& m_server = m_regular.server;
+    std::optional<JourneyClient>& m_player = m_regular.player;
     int m_said = 0;
 };
 

@@ -3,7 +3,9 @@
 
 #include "bench/support/Child.h"
 #include "bench/support/FrameCost.h"
+#include "bench/support/Regular.h"
 #include "bench/support/Report.h"
+#include "bench/support/StallMeter.h"
 #include "core/Preferences.h"
 #include "standin/Features.h"
 #include "standin/game/Games.h"
@@ -65,16 +67,6 @@ public:
     explicit Evening(double pace)
         : m_clock(QDateTime::currentDateTime(), pace)
     {
-        Standin::InstallFeatures(m_server);
-        m_front.Listen();
-        Settings settings = Settings::ForDataDir(m_dataDir.path());
-        settings.server = m_front.Address();
-
-        m_player.emplace(settings, m_clock);
-        m_server.Get<Standin::Accounts>().Create(u"Male"_s).Did = m_player->platform.Device().id;
-        m_player->services.preferences.SetInt(u"Version[%1]"_s.arg(settings.appVersion), 1);
-        // One who has been here before, without the first run's guides and the inviter's prompt over the screens.
-        SkipFirstRun(m_player->services.preferences);
         Window().show();
         m_player->client.Start();
         PlayUntil([this] { return IsIn(Enums::PlayerState::InLobby); });
@@ -215,47 +207,11 @@ private:
     }
 
     ManualClock m_clock;
-    Standin::Server m_server{m_clock, 1};
-    Standin::SocketFront m_front{m_server};
-    QTemporaryDir m_dataDir;
-    std::optional<JourneyClient> m_player;
+    Regular m_regular{m_clock};
+    Standin::Server& m_server = m_regular.server;
+    std::optional<JourneyClient>& m_player = m_regular.player;
     Pilot m_pilot;
     EndGamePanel* m_endScreen = nullptr;
-};
-
-/// The longest that the main thread keeps an event waiting while this lives. Waiting for the render thread counts.
-class StallMeter
-{
-public:
-    StallMeter()
-    {
-        QObject::connect(&m_pulse, &QTimer::timeout, [this] {
-            const double wall = double(m_sincePulse.nsecsElapsed()) / 1e6;
-            const double processor = ThreadMs() - std::exchange(m_threadMs, ThreadMs());
-            m_sincePulse.start();
-            longestMs = std::max(longestMs, wall);
-            busiestMs = std::max(busiestMs, processor);
-        });
-        m_sincePulse.start();
-        m_pulse.setTimerType(Qt::PreciseTimer);
-        m_pulse.start(1ms);
-    }
-
-    double longestMs = 0;
-    /// The same in the thread's own processor time, which other work on the machine hardly changes.
-    double busiestMs = 0;
-
-private:
-    static double ThreadMs()
-    {
-        timespec time{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-        return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
-    }
-
-    QTimer m_pulse;
-    QElapsedTimer m_sincePulse;
-    double m_threadMs = ThreadMs();
 };
 
 /// Lets a window draw only now and then: twenty games would otherwise take half an hour of software rendering.
