@@ -1,4 +1,5 @@
 #include "Fuzz.h"
+#include "core/Emoji.h"
 #include "core/Markup.h"
 
 #include <QRegularExpression>
@@ -11,9 +12,27 @@ QString WithoutDirectionMarks(QString text)
     return text.remove(mark);
 }
 
+/// Each picture of an emoji as the character it shows, which its id names and its description repeats.
+QString WithoutPictures(const QString& html)
+{
+    static const QRegularExpression picture(
+        uR"re(<img src="image://emoji/([0-9a-f-]+)" width="\d+" height="\d+" align="middle" alt="([^"<>]*)">)re"_s);
+    QString out;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch& found : picture.globalMatch(html)) {
+        const QString character = Emoji::FromPictureId(found.captured(1));
+        Require(!character.isEmpty() && Emoji::IsColored(character), "a picture shows one emoji");
+        Require(found.captured(2) == character.toHtmlEscaped(), "and says which");
+        out += QStringView(html).sliced(from, found.capturedStart() - from) + character;
+        from = found.capturedEnd();
+    }
+    return out + QStringView(html).sliced(from);
+}
+
 /// What a label would show of `html`, which may hold nothing but styled spans and line breaks.
 QString Shown(QString html)
 {
+    html = WithoutPictures(html);
     static const QRegularExpression span(
         uR"(<span style="(font-weight:\d00;|font-size:\d{2,3}px;|color:(#[0-9a-f]{6}|transparent);)+">|</span>)"_s);
     html.remove(span).replace(u"<br>"_s, u"\n"_s);
@@ -38,6 +57,8 @@ void Try(const QByteArray& input)
     Require(unbroken(Shown(tagged.Html())) == unbroken(tagged.Text()), "rich and plain form say the same");
     Require(unbroken(Shown(tagged.Typed(uchar(input[0])))) == unbroken(tagged.Text()),
             "typing keeps every character in its place");
+    Require(unbroken(Shown(tagged.Typed(tagged.Length(), 30))) == unbroken(tagged.Text()),
+            "emoji drawn as pictures are the same characters");
 
     QString literal = WithoutDirectionMarks(text).remove(u'\r').replace(QChar::ParagraphSeparator, u'\n');
     literal.replace(QChar(0xFDD0), u'<');

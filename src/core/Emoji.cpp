@@ -39,9 +39,11 @@ constexpr qsizetype kLongestSequence = 16;
 
 bool IsColored(QStringView cluster)
 {
-    if (cluster.isEmpty())
+    // A picture stands for the character whole, which must be one that its address can name.
+    const QList<uint> points = cluster.toUcs4();
+    if (points.isEmpty() || points.size() > kLongestSequence || points.contains(QChar::ReplacementCharacter))
         return false;
-    const char32_t first = cluster.toUcs4().value(0);
+    const char32_t first = points.first();
     if (first >= 0x1F000 && first <= 0x1FAFF)
         return true;
     // A selector of emoji presentation, or a keycap.
