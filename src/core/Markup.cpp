@@ -21,8 +21,19 @@ constexpr QChar kLiteralBracket{0xFDD0};
 constexpr QChar kIsolate{0x2068};
 constexpr QChar kEndIsolate{0x2069};
 constexpr char16_t kZeroWidthSpace = 0x200B;
-constexpr int kSmallestSize = 24;
 constexpr int kLargestSize = 160;
+
+/// The pixels of a tag's size, on the stage of 1080 lines. From 20 up a size is drawn as it is, beside the labels'
+/// own; below, half as much smaller, so that the smallest stays legible on a window of 720 lines and a smaller size
+/// still looks no larger (17 is drawn at 18, 10 at 15, nothing under 16).
+int PixelSize(int size)
+{
+    constexpr int kTrue = 20;
+    constexpr int kSmallest = 12;
+    if (size >= kTrue)
+        return std::min(size, kLargestSize);
+    return (std::max(size, kSmallest) + kTrue) / 2;
+}
 
 struct Face
 {
@@ -69,7 +80,7 @@ public:
         else if (name == u"color")
             Nest(m_colors, closing, ParseColor(value).value_or(m_colors.value(m_colors.size() - 1)));
         else if (name == u"size")
-            Nest(m_sizes, closing, value.toInt() > 0 ? std::clamp(value.toInt(), kSmallestSize, kLargestSize) : 0);
+            Nest(m_sizes, closing, value.toInt() > 0 ? PixelSize(value.toInt()) : 0);
         else // voffset lines up the baselines of mixed fonts, which one typeface does not need.
             return name == u"voffset";
         return true;

@@ -32,6 +32,21 @@ TEST(Markup, TranslatesItsOwnTagsAndNothingElse)
         EXPECT_EQ(Markup::FromTags(tagged).Html(), html) << tagged.toStdString();
 }
 
+TEST(Markup, ASmallerSizeIsDrawnSmallerAndStillLegible)
+{
+    // The sizes that the game's texts give, from a scenario's sub-name to an alliance's tag.
+    int drawn = 0;
+    for (const int size : {17, 20, 22, 24, 25, 26, 27, 28, 35}) {
+        const QString html = Markup::FromTags(u"<size=%1>a"_s.arg(size)).Html();
+        const int pixels = html.section(u"font-size:"_s, 1).section(u"px"_s, 0, 0).toInt();
+        EXPECT_GT(pixels, drawn) << size;
+        EXPECT_GE(pixels, 18) << size;
+        drawn = pixels;
+    }
+    EXPECT_EQ(Markup::FromTags(u"<size=22>a"_s).Html(), u"<span style=\"font-size:22px;\">a</span>"_s);
+    EXPECT_EQ(Markup::FromTags(u"<size=1>a"_s).Html(), u"<span style=\"font-size:16px;\">a</span>"_s);
+}
+
 TEST(Markup, OutsideTextCanNeitherStyleNorTurnItsSurroundings)
 {
     const Markup line = Markup::FromTags(u"<b>"_s) + u"</b><size=99>\u2069\u202Eevil"_s + Markup::FromTags(u"!"_s);

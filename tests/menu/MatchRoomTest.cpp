@@ -493,7 +493,7 @@ TEST_F(FriendlyLobbyRoom, OpensWithItsMembersMarkedAndVoiceOn)
     EXPECT_EQ(lobby.StartCaption(), u"اعلام آمادگی"_s);
     for (const QString& part : {u"شناسه لابی : <b>AB12"_s, u"رده سنی :  12-17 سال"_s, u"صحبت کردن : 45 ثانیه"_s})
         EXPECT_TRUE(lobby.Info().Text().contains(part)) << lobby.Info().Text().toStdString();
-    EXPECT_TRUE(lobby.Info().Html().contains(u"font-size:24px;\">\u206812-17"_s)) << "small, as the years are";
+    EXPECT_TRUE(lobby.Info().Html().contains(u"font-size:20px;\">\u206812-17"_s)) << "small, as the years are";
 
     voice.Enter(u"A"_s);
     voice.Speak(u"A"_s, true);
@@ -601,7 +601,7 @@ TEST_F(FriendlyLobbyRoom, TheCreatorIsOfferedWhatFitsTheMember)
     EXPECT_EQ(offeredFor(u"ME"_s), u"23"_s);
     EXPECT_EQ(offeredFor(u"A"_s), u"01234"_s);
     const QString title = popup.Title().Html();
-    EXPECT_TRUE(title.contains(u"font-weight:500;font-size:24px;\">\u2068A"_s)) << "the name is plain and small";
+    EXPECT_TRUE(title.contains(u"font-weight:500;font-size:22px;\">\u2068A"_s)) << "the name is plain and small";
     EXPECT_EQ(offeredFor(u"R"_s), u"0134"_s);
 
     popup.Select(2);

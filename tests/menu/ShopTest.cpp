@@ -841,6 +841,6 @@ TEST_F(Shop, TheGiftWaitsInASmallCaptionAndIsClaimedByAVideo)
     EXPECT_TRUE(gift.value(u"waiting"_s).toBool());
     const Markup line = Panel().Gift()->WaitLine();
     EXPECT_EQ(line.Text(), u"دریافت مجدد پس از 02:59:59"_s);
-    // Drawn at the smallest size that the tags allow, so that the hours stay inside the card.
-    EXPECT_THAT(line.Html().toStdString(), testing::HasSubstr("font-size:24px"));
+    // Drawn small, so that the hours stay inside the card.
+    EXPECT_THAT(line.Html().toStdString(), testing::HasSubstr("font-size:20px"));
 }
