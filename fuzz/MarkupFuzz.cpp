@@ -23,10 +23,10 @@ QString WithoutPictures(const QString& html)
         const QString character = Emoji::FromPictureId(found.captured(1));
         Require(!character.isEmpty() && Emoji::IsColored(character), "a picture shows one emoji");
         Require(found.captured(2) == character.toHtmlEscaped(), "and says which");
-        out += QStringView(html).sliced(from, found.capturedStart() - from) + character;
+        out += html.mid(from, found.capturedStart() - from) + character;
         from = found.capturedEnd();
     }
-    return out + QStringView(html).sliced(from);
+    return out + html.mid(from);
 }
 
 /// What a label would show of `html`, which may hold nothing but styled spans and line breaks.
