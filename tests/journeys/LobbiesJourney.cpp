@@ -27,6 +27,7 @@ protected:
         second.Position = second.Index = 8;
         second.NameEn = u"Second"_s;
         second.NameFa = u"نقاب حقیقت"_s;
+        second.SubName = u"۵ نفره"_s;
         second.Image = u"Scenarios/MaskOfTruth"_s;
         second.LabelTag.Tag = u"جدید"_s;
         second.FriendlyData.ScenarioMode = {{u"Ten"_s, u"ده نفره"_s}, {u"Twelve"_s, u"دوازده نفره"_s}};

@@ -43,15 +43,16 @@ QList<Classes::ScenarioDetails> Story(const QString& story, const QString& day, 
     return {{u"داستان"_s, story}, {u"روز"_s, day}, {u"شب"_s, night}, {u"پایان بازی"_s, end}};
 }
 
-/// A scenario on the usual terms, ranked and friendly.
+/// A scenario on the usual terms, ranked and friendly; its sub-name says how many sit at its table.
 Classes::ScenariosData Offer(Enums::GameScenarioEnum id, const QString& nameEn, const QString& nameFa,
-                             const Classes::LabelTag& label, const QList<Classes::ScenarioDetails>& story)
+                             const QString& subName, const Classes::LabelTag& label,
+                             const QList<Classes::ScenarioDetails>& story)
 {
     return {.Position = static_cast<int>(id),
             .Index = static_cast<int>(id),
             .NameEn = nameEn,
             .NameFa = nameFa,
-            .SubName = u""_s,
+            .SubName = subName,
             .Image = u"Scenarios/"_s + nameEn,
             .Type = {.Rank = true, .Friendly = true},
             .FriendlyData = {.ScenarioMode = {{u"Standard"_s, u"استاندارد"_s}},
@@ -73,21 +74,22 @@ QList<Classes::ScenariosData> Offers()
 {
     return {
         Offer(
-            Enums::GameScenarioEnum::Classic, u"Classic"_s, u"کلاسیک"_s, {true, u"محبوب"_s, u"#F4D487"_s},
+            Enums::GameScenarioEnum::Classic, u"Classic"_s, u"کلاسیک"_s, u"۱۲ نفره"_s, {true, u"محبوب"_s, u"#F4D487"_s},
             Story(
                 u"مافیا در شهر پنهان شده است. شهروندان بیشترند اما یکدیگر را نمی‌شناسند؛ مافیا کمتر است اما یارانش را می‌شناسد."_s,
                 u"هر بازیکن در نوبت خود صحبت می‌کند. سپس رأی‌گیری می‌شود و متهمان پیش از رأی خروج از خود دفاع می‌کنند."_s,
                 u"مافیا به یک نفر شلیک می‌کند، دکتر یک نفر را نجات می‌دهد و کارآگاه استعلام می‌گیرد."_s,
                 u"<color=#F4D487>شهر</color> با خروج همه مافیاها می‌برد و <color=#F4D487>مافیا</color> وقتی با شهروندان برابر شود."_s)),
         Offer(
-            Enums::GameScenarioEnum::MaskOfTruth, u"MaskOfTruth"_s, u"نقاب حقیقت"_s, {true, u"سریع"_s, u"#7FD6A4"_s},
+            Enums::GameScenarioEnum::MaskOfTruth, u"MaskOfTruth"_s, u"نقاب حقیقت"_s, u"۵ نفره"_s,
+            {true, u"سریع"_s, u"#7FD6A4"_s},
             Story(
                 u"پنج نفر دور یک میز نشسته‌اند و یکی از آن‌ها نقاب زده است. بازی کوتاه است و هر جمله به حساب می‌آید."_s,
                 u"بازی بدون شب معارفه و با صحبت روز اول آغاز می‌شود. نقشتان را لو ندهید: ناتو گوش می‌کند."_s,
                 u"ناتو یا شلیک می‌کند یا یک بار نقش کسی را حدس می‌زند؛ اگر درست بگوید، از دکتر هم کاری برنمی‌آید. کارآگاه فقط یک استعلام دارد."_s,
                 u"<color=#F4D487>شهر</color> با خروج ناتو می‌برد. اگر سه نفر بمانند، <color=#F4D487>کِی آس</color> برنده را تعیین می‌کند."_s)),
         Offer(
-            Enums::GameScenarioEnum::Ranger, u"Ranger"_s, u"تکاور"_s, {true, u"پیشرفته"_s, u"#E07A5F"_s},
+            Enums::GameScenarioEnum::Ranger, u"Ranger"_s, u"تکاور"_s, u"۱۰ نفره"_s, {true, u"پیشرفته"_s, u"#E07A5F"_s},
             Story(
                 u"ده نفر دور میز نشسته‌اند: پدرخوانده، ناتو و گروگانگیر در برابر نگهبان، دکتر، کارآگاه، تکاور، تفنگدار و دو شهروند."_s,
                 u"هر بازیکن در نوبت خود صحبت می‌کند و صاحب اسلحه می‌تواند شلیک کند. شهر می‌تواند استعلام وضعیت بخواهد و کسی که از رأی خروج جان به در ببرد، سابقه می‌گیرد."_s,
