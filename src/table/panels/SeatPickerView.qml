@@ -24,9 +24,11 @@ Item {
 
     // Springs up as it opens; as it closes it draws back a little before it drops away.
     Behavior on entrance {
+        id: entering
+
         NumberAnimation {
             duration: Theme.slow
-            easing.type: root.model.open ? Easing.OutBack : Easing.InOutBack
+            easing.type: entering.targetValue > 0 ? Easing.OutBack : Easing.InOutBack
             easing.overshoot: 0.8
         }
     }
