@@ -1,3 +1,4 @@
+#include "audio/Audio.h"
 #include "core/Dates.h"
 #include "menu/offers/OfferManager.h"
 #include "support/MenuFixture.h"
@@ -136,7 +137,7 @@ TEST_F(Offers, AnOfferSellsTheBannerItNamesAndWithoutOneIsOnlyShown)
     ASSERT_EQ(Sent("ShoppingInStore").size(), 1);
     EXPECT_EQ(Sent("ShoppingInStore").first().Personal<QStringList>(0).value(2), shopData.SupplyBanners[2].Id);
 
-    Panel().Skip();
+    Answer(u"SuccessfulPurchase"_s);
     EXPECT_EQ(Panel().Title().Text(), u"<b>Gone"_s);
     EXPECT_TRUE(Panel().Timer().isEmpty());
     EXPECT_FALSE(Panel().IsBuyable());
@@ -147,4 +148,31 @@ TEST_F(Offers, AnOfferSellsTheBannerItNamesAndWithoutOneIsOnlyShown)
     Panel().Skip();
     clock.Advance(1s);
     EXPECT_FALSE(Panel().IsShown());
+}
+
+TEST_F(Offers, TheLayerComesAndGoesQuietlyAndOnlyAPlayersLaterClicks)
+{
+    QStringList heard;
+    QObject::connect(&services.audio.mixer, &Mixer::started, &Panel(),
+                     [&heard](auto, const QString& name) { heard << name; });
+    Menu().Open(MenuScreen::Offers);
+    clock.Advance(1s);
+    ASSERT_TRUE(Panel().IsOpen());
+    EXPECT_TRUE(Panel().Fades()) << "it fades in and out, with nothing growing";
+    EXPECT_THAT(heard, IsEmpty()) << "it comes by itself, after the sign-in";
+
+    Panel().Buy();
+    clock.Advance(100ms);
+    Panel().Skip();
+    Panel().OnBackPress();
+    EXPECT_EQ(Panel().Title().Text(), u"<b>Starter"_s) << "no later while the purchase waits for its answer";
+    Answer(u"SuccessfulPurchase"_s);
+    EXPECT_EQ(Panel().Title().Text(), u"<b>Gold"_s);
+    EXPECT_EQ(heard.count(DataSound::ButtonClick), 0) << "the move after a purchase is the layer's own";
+
+    heard.clear();
+    Panel().Skip();
+    clock.Advance(1s);
+    EXPECT_FALSE(Panel().IsShown());
+    EXPECT_THAT(heard, ElementsAre(DataSound::ButtonClick)) << "the last later clicks, and the layer goes silently";
 }

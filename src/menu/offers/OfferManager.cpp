@@ -38,6 +38,7 @@ OfferManager::OfferManager(UIController& hub, Purchase& purchase)
     , m_deadline(hub.services.clock)
     , m_request(hub.services, {u"ResultShoppingStore"_s})
 {
+    FadeAlone();
     descriptionOf = [&assets = hub.services.assets](const QString& address) { return assets.Data(address); };
     hub.Register(
         MenuScreen::Offers, [this] { Start(); }, this);
@@ -48,7 +49,7 @@ OfferManager::OfferManager(UIController& hub, Purchase& purchase)
             return;
         const QString word = message.Personal<Classes::ShoppingCallBack>(0).ServerMessage;
         if (Words::Of<Answers::Shopping>(word) == Answers::Shopping::SuccessfulPurchase)
-            Skip();
+            Next();
     });
 }
 
@@ -80,7 +81,8 @@ void OfferManager::Start()
         return;
     m_index = 0;
     ShowCurrent();
-    Open();
+    // It comes by itself, after the sign-in: no click.
+    Open(true);
 }
 
 std::optional<Classes::SupplyBanners> OfferManager::BannerNamed(const QString& name) const
@@ -102,13 +104,20 @@ void OfferManager::ShowCurrent()
 
 void OfferManager::Skip()
 {
-    if (!IsOpen())
+    if (!IsOpen() || IsBusy())
         return;
     m_services.sounds.PlaySound(DataSound::ButtonClick);
+    Next();
+}
+
+void OfferManager::Next()
+{
+    if (!IsOpen())
+        return;
     m_request.End();
     if (++m_index >= m_offers.size()) {
         m_deadline.Stop();
-        Close();
+        Close(true);
         return;
     }
     ShowCurrent();

@@ -40,6 +40,7 @@ public:
 
     /// The banners that qualify, with their descriptions; none shows nothing.
     void Start();
+    /// The player's "later": not while a purchase waits for its answer.
     Q_INVOKABLE void Skip();
     Q_INVOKABLE void Buy();
     void OnBackPress() override { Skip(); }
@@ -78,6 +79,8 @@ private:
     const Classes::SupplyBanners& Banner() const;
     std::optional<Classes::SupplyBanners> BannerNamed(const QString& name) const;
     void ShowCurrent();
+    /// The next offer, or the layer's close after the last.
+    void Next();
 
     UIController& m_hub;
     Purchase& m_purchase;

@@ -7,6 +7,8 @@
 
 #include <QPointer>
 
+#include <utility>
+
 Layer::Layer(LayerStack& layers, QUrl view, QObject* parent)
     : Screen(std::move(view), parent)
     , m_layers(layers)
@@ -51,6 +53,12 @@ void Layer::BeginClose(bool silence, std::chrono::milliseconds duration)
     if (!silence)
         m_layers.Sound().PlaySound(DataSound::ButtonClose);
     Transition(State::Closing, duration);
+}
+
+void Layer::SetFades(bool fades)
+{
+    if (std::exchange(m_fades, fades) != fades)
+        emit fadesChanged();
 }
 
 void Layer::Transition(State during, std::chrono::milliseconds duration)

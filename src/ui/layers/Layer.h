@@ -24,6 +24,8 @@ class Layer : public Screen
     Q_PROPERTY(bool dismissable READ TakesBackPress NOTIFY stateChanged)
     /// Shows with no opening motion.
     Q_PROPERTY(bool opensAtOnce READ OpensAtOnce CONSTANT)
+    /// Comes and goes by a fade alone, with nothing growing or shrinking.
+    Q_PROPERTY(bool fades READ Fades NOTIFY fadesChanged)
 
 public:
     enum class State { Closed, Opening, Open, Closing };
@@ -41,6 +43,7 @@ public:
     bool IsShown() const { return m_state != State::Closed; }
     int TransitionMs() const { return int(m_transition.count()); }
     bool OpensAtOnce() const { return m_opensAtOnce; }
+    bool Fades() const { return m_fades; }
 
     /// The flows of this showing of the screen: loads, tile entries, waits on dialogs. When it begins to close,
     /// the waits given ShownToken() are cancelled and run to their ends, then whatever still runs is dropped.
@@ -68,6 +71,7 @@ public:
 
 signals:
     void stateChanged();
+    void fadesChanged();
     void opened();
     void closed();
 
@@ -77,6 +81,8 @@ protected:
     virtual void Dismiss(bool silence) = 0;
     /// For a screen that shows directly, with no opening motion; set before its view is made.
     void OpenAtOnce() { m_opensAtOnce = true; }
+    // Ahead of the state, so that the view knows how to move before it moves.
+    void SetFades(bool fades);
     void BeginOpen(bool silence);
     void BeginOpen(bool silence, std::chrono::milliseconds duration);
     void BeginClose(bool silence, std::chrono::milliseconds duration);
@@ -90,6 +96,7 @@ private:
     State m_state = State::Closed;
     Rank m_rank = Rank::Screen;
     bool m_opensAtOnce = false;
+    bool m_fades = false;
     std::chrono::milliseconds m_transition{0};
     CancelSource m_shownCancel;
     Scope m_timer;

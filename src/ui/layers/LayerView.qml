@@ -19,8 +19,8 @@ Item {
     readonly property bool raised: open && completed
     // A layer that opens at once shows without its opening motion; its close is the usual one.
     property bool snapping: manager ? manager.opensAtOnce : false
-    // A page that comes and goes by a fade alone, over 0.5 s.
-    readonly property bool fades: (manager as PanelManager)?.fades ?? false
+    // A layer that comes and goes by a fade alone, over 0.5 s.
+    readonly property bool fades: manager ? manager.fades : false
 
     signal dismissed
 

@@ -34,12 +34,6 @@ void PanelManager::FadeOut(bool silence)
     BeginClose(silence, 500ms);
 }
 
-void PanelManager::SetFades(bool fades)
-{
-    if (std::exchange(m_fades, fades) != fades)
-        emit fadesChanged();
-}
-
 void PanelManager::CloseFullScreen(bool silence)
 {
     Close(silence, false);

@@ -10,8 +10,6 @@ class PanelManager : public Layer
     QML_UNCREATABLE("Made in C++")
     /// The last close lets the backdrop grow away rather than step back.
     Q_PROPERTY(bool backdropGrows READ BackdropGrows NOTIFY stateChanged)
-    /// The page comes and goes by a fade alone, as a room does that is put aside and brought back.
-    Q_PROPERTY(bool fades READ Fades NOTIFY fadesChanged)
 
 public:
     explicit PanelManager(LayerStack& layers, QUrl view = {}, QObject* parent = nullptr);
@@ -29,10 +27,6 @@ public:
     void FadeOut(bool silence = false);
 
     bool BackdropGrows() const { return m_backdropGrows; }
-    bool Fades() const { return m_fades; }
-
-signals:
-    void fadesChanged();
 
 protected:
     /// For a page that the player leaves with the backdrop growing away.
@@ -41,10 +35,7 @@ protected:
 
 private:
     void Close(bool silence, bool backdropGrows);
-    // Ahead of the state, so that the view knows how to move before it moves.
-    void SetFades(bool fades);
 
     bool m_backdropGrows = false;
-    bool m_fades = false;
     bool m_dismissGrows = false;
 };

@@ -33,7 +33,8 @@ LayerView {
         Kit.SetPopupAreas(root, Qt.rect(0, 0, 0, 0), Qt.rect(0, 0, 0, 0))
     }
 
-    // The dim and the box fade on their own, so the dim takes longer to darken than the box to appear.
+    // The dim and the box fade on their own, so the dim takes longer to darken than the box to appear; a popup
+    // that fades alone fades both together, 0.5 s each way.
     opacity: 1
     visible: open || dim.opacity > 0 || box.opacity > 0
 
@@ -46,7 +47,7 @@ LayerView {
         Behavior on opacity {
             enabled: !root.snapping
 
-            NumberAnimation { duration: root.raised ? Theme.slow : Theme.normal }
+            NumberAnimation { duration: root.raised || root.fades ? Theme.slow : Theme.normal }
         }
     }
 
@@ -62,7 +63,11 @@ LayerView {
         scale: root.boxScale
         opacity: root.raised ? 1 : 0
 
-        Behavior on opacity { enabled: !root.snapping; NumberAnimation { duration: Theme.normal } }
+        Behavior on opacity {
+            enabled: !root.snapping
+
+            NumberAnimation { duration: root.fades ? Theme.slow : Theme.normal }
+        }
 
         InputShield {}
 

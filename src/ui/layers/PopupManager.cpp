@@ -20,7 +20,7 @@ void PopupManager::Open(bool silence)
 
 void PopupManager::Close(bool silence)
 {
-    CloseWithin(silence, 300ms);
+    CloseWithin(silence, Fades() ? 500ms : 300ms);
 }
 
 void PopupManager::CloseChatRoom(bool silence)

@@ -15,8 +15,8 @@ public:
 
     /// Opens in 0.5 s. Ignored while the popup is opening or closing, except that it takes back a queued close.
     void Open(bool silence = false);
-    /// Closes in 0.3 s. While the popup is opening, the close waits for the end of that: an answer that comes
-    /// quickly must not leave it up.
+    /// Closes in 0.3 s, or 0.5 s for one that fades. While the popup is opening, the close waits for the end of that:
+    /// an answer that comes quickly must not leave it up.
     void Close(bool silence = false);
     /// A player's close is ignored while the popup opens.
     bool TakesBackPress() const override { return CurrentState() != State::Opening; }
@@ -27,6 +27,8 @@ public:
 
 protected:
     void Dismiss(bool silence) override { Close(silence); }
+    /// For a popup that comes and goes by a 0.5 s fade alone; set before it first opens.
+    void FadeAlone() { SetFades(true); }
 
 private:
     void CloseWithin(bool silence, std::chrono::milliseconds duration);
