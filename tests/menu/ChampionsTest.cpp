@@ -311,7 +311,7 @@ TEST_F(Champions, EveryAnswerToBuyingActivatingAndUpgradingGivesTheScreenBack)
     for (const auto& each : answers) {
         SCOPED_TRACE((QString::fromLatin1(each.target) + u' ' + each.word).toStdString());
         Sale().Button()->Click();
-        EXPECT_TRUE(Sale().IsBusy());
+        EXPECT_TRUE(Sale().IsBusy() && !services.waiting.IsBusy()) << "the lock alone";
         EXPECT_EQ(SentName("BuyChampion") + SentName("ActivateChampion"), u"Rival"_s);
         ExpectAnswered(each, [this] { return Sale().IsBusy(); });
     }
@@ -449,7 +449,7 @@ TEST_F(Champions, EveryAnswerToBuyingAndWearingAThemeSaysWhatHappened)
                 Mine(u"Kaveh"_s).CollectedThemes[1].Status = Words::InUse::Enable;
             }
         }
-        EXPECT_TRUE(Themes().IsBusy());
+        EXPECT_TRUE(Themes().IsBusy() && !services.waiting.IsBusy()) << "the lock alone";
         ExpectAnswered(each, [this] { return Themes().IsBusy(); });
     }
     EXPECT_EQ(Themes().Button()->Text(), u"فعال"_s);
@@ -567,7 +567,7 @@ TEST_F(Champions, EveryAnswerToChargingAReactionSaysWhatHappened)
         SCOPED_TRACE(each.word.toStdString());
         Reactions().Button()->Click();
         EXPECT_EQ(SentName("ChargeChampionReaction"), u"Sitting Clap"_s);
-        EXPECT_TRUE(Reactions().IsBusy());
+        EXPECT_TRUE(Reactions().IsBusy() && !services.waiting.IsBusy()) << "the lock alone";
         if (each.word == u"Successful") {
             Mine(u"Kaveh"_s).CollectedReAction[1].Charge = 5;
             account.Coin = 100;

@@ -260,6 +260,8 @@ void CharacterSaleController::Request(const QString& method, Words::Currency cur
     PurchaseOrder order =
         PurchaseOrder::Held(m_request, method, {m_services.connection.Personal(m_champion)}, currency, price);
     order.afterShop = [this] { ClosePanel(true); };
+    // The screen takes no taps until the answer; nothing covers the champion meanwhile.
+    order.overlay = false;
     WhileShown().Start(m_purchase.Buy(std::move(order)));
 }
 

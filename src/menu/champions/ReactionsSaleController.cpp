@@ -207,6 +207,7 @@ void ReactionsSaleController::ActionChargeReaction(const QString& nameEn)
         PurchaseOrder::Held(m_request, u"ChargeChampionReaction"_s, {m_services.connection.Personal(nameEn)},
                             reaction->CostType, reaction->Cost);
     order.afterShop = [this] { ClosePanel(true); };
+    order.overlay = false;
     WhileShown().Start(m_purchase.Buy(std::move(order)));
 }
 

@@ -204,6 +204,8 @@ void ThemesSaleController::Request(const QString& method, const QString& theme, 
     PurchaseOrder order =
         PurchaseOrder::Held(m_request, method, {m_services.connection.Personal(theme)}, currency, price);
     order.afterShop = [this] { ClosePanel(true); };
+    // The screen takes no taps until the answer; nothing covers the champion meanwhile.
+    order.overlay = false;
     WhileShown().Start(m_purchase.Buy(std::move(order)));
 }
 
