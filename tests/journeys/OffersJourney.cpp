@@ -1,6 +1,8 @@
 #include "standin/shop/Shop.h"
 #include "support/Journey.h"
 
+#include <QQuickItem>
+
 namespace {
 
 class OffersJourney : public Journey
@@ -12,6 +14,11 @@ protected:
 TEST_F(OffersJourney, ANewcomerIsOfferedTheStarterBannerAndBuysIt)
 {
     Gamer& gamer = LaunchToHome();
+    // The offer comes by a fade alone: nothing grows.
+    const QQuickItem* box = gamer.WaitFor(u"offer.box"_s);
+    gamer.Pass(250ms);
+    EXPECT_EQ(box->scale(), 1);
+    EXPECT_LT(box->opacity(), 1);
     gamer.WaitFor(u"offer.buy"_s);
     gamer.Pass(1500ms);
     gamer.Shot(u"offer"_s);
