@@ -23,11 +23,11 @@ Popup {
             : root.model.penalty || root.model.secondsLeft < 3 ? Theme.danger : Theme.amber
     }
 
-    Label {
+    // The penalty's words carry their own, smaller size.
+    RichLabel {
         Layout.fillWidth: true
-        text: root.model.info.text
-        size: root.model.penalty ? Theme.fontBody : Theme.fontLarge
-        wrapMode: Text.Wrap
+        markup: root.model.info
+        size: Theme.fontLarge
         bold: !root.model.penalty
         centered: true
     }
