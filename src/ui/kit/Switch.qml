@@ -22,6 +22,10 @@ ButtonBase {
         tone: root.checked ? Theme.green : Theme.well
         border.color: root.checked ? Theme.success : Theme.line
 
+        // The knob slides while the colours fade in or out, over the same 0.15 s.
+        Behavior on tone { ColorAnimation { duration: Theme.fast; easing.type: Easing.OutCubic } }
+        Behavior on border.color { ColorAnimation { duration: Theme.fast; easing.type: Easing.OutCubic } }
+
         ButtonFace {
             x: root.checked === root.mirrored ? 6 : track.width - width - 6
             y: 6
@@ -30,7 +34,8 @@ ButtonBase {
             radius: 25
             tone: root.checked ? Theme.gold : Theme.textFaint
 
-            Behavior on x { NumberAnimation { duration: Theme.fast; easing.type: Easing.OutCubic } }
+            Behavior on x { NumberAnimation { duration: Theme.fast; easing.type: Easing.InOutCubic } }
+            Behavior on tone { ColorAnimation { duration: Theme.fast; easing.type: Easing.OutCubic } }
         }
     }
 }
