@@ -28,6 +28,7 @@ class GameMapsCtr : public Screen
     Q_PROPERTY(ButtonGroup* buttons READ Buttons CONSTANT)
     Q_PROPERTY(ButtonGroup* refereeButtons READ RefereeButtons CONSTANT)
     Q_PROPERTY(PanelRegistry* panels READ Panels CONSTANT)
+    Q_PROPERTY(bool badgesEaseBothWays READ BadgesEaseBothWays CONSTANT)
 
 public:
     /// The table of `scenario`, for a player unless he referees or watches. Throws std::invalid_argument for a
@@ -55,6 +56,7 @@ private:
     ButtonGroup* Buttons() { return &m_table.buttons; }
     ButtonGroup* RefereeButtons() { return &m_table.refereeButtons; }
     PanelRegistry* Panels() { return &m_table.panels; }
+    bool BadgesEaseBothWays() const { return m_table.profile.pace.badgesEaseBothWays; }
 
     GameMapsCtr(Services& services, TableKind kind, bool isReferee, bool isSpectator);
 

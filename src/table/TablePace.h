@@ -62,4 +62,6 @@ struct TablePace
     /// opens this long after it.
     std::optional<std::chrono::milliseconds> choiceAfterWakeUp{};
     ClockPulse clockPulse = ClockPulse::Swell;
+    /// A seat's badges shrink away easing in and out, rather than only in.
+    bool badgesEaseBothWays = false;
 };

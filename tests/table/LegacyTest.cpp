@@ -105,6 +105,7 @@ TEST_F(LegacyTest, OnlyTheSettingBringsTheTableAndOnlyForClassicAndMaskOfTruth)
             << int(kind);
         EXPECT_EQ(Table().icons.IsShown(), actionMethod != u"VAZEvava") << "no phase of it lights an icon";
         EXPECT_EQ(Table().timer.Beats(), actionMethod == u"VAZEvava") << "its clock pulses its own way";
+        EXPECT_EQ(Table().profile.pace.badgesEaseBothWays, actionMethod == u"VAZEvava") << "and its badges go theirs";
     }
     EXPECT_EQ(Table().events.Names().size(), 91);
 

@@ -47,7 +47,7 @@ TableProfile LegacyProfile(Enums::GameScenarioEnum scenario)
     // Its events are handled one at a time, its flows keep their pace through the announcements that cut each
     // other, the board speaks in single sentences, each typed in afresh, a turn ends once its buttons have faded,
     // a vote goes out half a second after the tap whatever the turn does meanwhile, a night role chooses once
-    // its call is heard, and the clock beats as a whole near a turn's end.
+    // its call is heard, the clock beats as a whole near a turn's end, and a seat's badges ease both ways out.
     profile.pace = {.handsOverInArrivalOrder = true,
                     .waitsWholeClips = true,
                     .hasOneLineBoard = true,
@@ -55,7 +55,8 @@ TableProfile LegacyProfile(Enums::GameScenarioEnum scenario)
                     .voteDelay = 500ms,
                     .skipDelay = 600ms,
                     .choiceAfterWakeUp = 100ms,
-                    .clockPulse = ClockPulse::Beat};
+                    .clockPulse = ClockPulse::Beat,
+                    .badgesEaseBothWays = true};
     // It says the day's break and the night's fall in its own words and pace, tells in one line what the die-hard
     // asked, and what he did not find,
     // answers the detective in whole words, and takes a breath after the calls of the half-day sleep and of the

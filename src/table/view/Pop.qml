@@ -9,6 +9,7 @@ Item {
     property int duration: Theme.slow
     // How long it waits before springing in; it goes at once.
     property int delay
+    property int outEasing: Easing.InBack
 
     visible: shown || scale > 0
     enabled: shown
@@ -30,7 +31,7 @@ Item {
             PauseAnimation { duration: spring.targetValue > 0 ? root.delay : 0 }
             NumberAnimation {
                 duration: root.duration
-                easing.type: spring.targetValue > 0 ? Easing.OutBack : Easing.InBack
+                easing.type: spring.targetValue > 0 ? Easing.OutBack : root.outEasing
             }
         }
     }

@@ -21,6 +21,7 @@ Item {
         anchors.fill: parent
         seating: root.model.seating
         game: root.model.game
+        badgeOutEasing: root.model.badgesEaseBothWays ? Easing.InOutBack : Easing.InBack
     }
 
     CrosshairView {

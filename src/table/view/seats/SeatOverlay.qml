@@ -9,6 +9,7 @@ Item {
 
     required property Seating seating
     required property GameState game
+    property int badgeOutEasing: Easing.InBack
     readonly property size view: Qt.size(width, height)
 
     Repeater {
@@ -63,6 +64,7 @@ Item {
                     place: slot.index
                     count: root.seating.seatCount
                     view: root.view
+                    badgeOutEasing: root.badgeOutEasing
                 }
             }
         }

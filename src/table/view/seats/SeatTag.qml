@@ -12,6 +12,7 @@ Item {
     required property int count
     required property size view
     required property GameState game
+    property int badgeOutEasing: Easing.InBack
 
     readonly property ClassicPlayerCtr player: seat.player
     // Only this client knows its own microphone and speaker.
@@ -40,6 +41,7 @@ Item {
     }
 
     SeatBadge {
+        outEasing: root.badgeOutEasing
         objectName: root.objectName + ".dead"
         x: root.chest.x - width / 2
         y: root.chest.y - height / 2 - 14
@@ -55,48 +57,56 @@ Item {
         spacing: -4
 
         SeatBadge {
+            outEasing: root.badgeOutEasing
             objectName: root.objectName + ".disconnect"
             shown: root.player.disconnected
             iconName: "unplugged"
             tone: Theme.red
         }
         SeatBadge {
+            outEasing: root.badgeOutEasing
             objectName: root.objectName + ".noMicrophone"
             shown: root.own && root.game.micMissing
             iconName: "mic-off"
             tone: Theme.grey
         }
         SeatBadge {
+            outEasing: root.badgeOutEasing
             objectName: root.objectName + ".noSpeaker"
             shown: root.own && root.game.speakerMissing
             iconName: "speaker-off"
             tone: Theme.grey
         }
         SeatBadge {
+            outEasing: root.badgeOutEasing
             objectName: root.objectName + ".silence"
             shown: root.seat.silence
             iconName: "mic-off"
             tone: Theme.purple
         }
         SeatBadge {
+            outEasing: root.badgeOutEasing
             objectName: root.objectName + ".voted"
             shown: root.seat.voted
             iconName: "check"
             tone: Theme.success
         }
         SeatBadge {
+            outEasing: root.badgeOutEasing
             objectName: root.objectName + ".defence"
             shown: root.seat.defence
             iconName: "scales"
             tone: Theme.amber
         }
         SeatBadge {
+            outEasing: root.badgeOutEasing
             objectName: root.objectName + ".gun"
             shown: root.seat.gunUp
             iconName: "revolver"
             tone: Theme.velvet
         }
         SeatBadge {
+            outEasing: root.badgeOutEasing
             objectName: root.objectName + ".skip"
             shown: root.seat.skip
             iconName: "previous-button"
@@ -134,6 +144,7 @@ Item {
         spacing: -10
 
         SeatBubble {
+            outEasing: root.badgeOutEasing
             objectName: root.objectName + ".challenge"
             shown: root.seat.requestedChallenge
             reaction: "Sitting Challenge"
@@ -144,6 +155,7 @@ Item {
         SeatBubble {
             id: reactionBubble
 
+            outEasing: root.badgeOutEasing
             objectName: root.objectName + ".reaction"
             shown: root.player.reaction !== ""
             reaction: root.player.reaction
