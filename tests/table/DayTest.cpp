@@ -105,6 +105,22 @@ TEST_F(Day, AnAcceptedChallengeFollowsEvenTheLastTalk)
     EXPECT_EQ(Spoken(), u"ThankYou"_s);
 }
 
+TEST_F(Day, TheEndOfATurnTakesItsButtonsAwayAtOnceWhereASkipFadesThem)
+{
+    SitAt(5);
+    Talk(4);
+    clock.Advance(30s);
+    EXPECT_THAT(ShownWorkerButtons(), IsEmpty());
+    EXPECT_TRUE(Button(kChallenge).GoesAtOnce() && Button(kReactions).GoesAtOnce());
+
+    Talk(5);
+    EXPECT_FALSE(Button(kSkip).GoesAtOnce()) << "a showing fades in again";
+    Press(kSkip);
+    clock.Advance(30s);
+    EXPECT_THAT(ShownWorkerButtons(), IsEmpty());
+    EXPECT_FALSE(Button(kTalk).GoesAtOnce() || Button(kSkip).GoesAtOnce()) << "the turn's end leaves a fade alone";
+}
+
 TEST_F(Day, ADefenceOpensAfterItsCallAndEndsEarlyUnlessItIsTheLast)
 {
     SitAt(5);

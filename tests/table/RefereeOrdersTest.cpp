@@ -84,7 +84,7 @@ TEST_F(RefereeOrdersTest, TheLatestOrderOnTheMicrophoneWins)
     EXPECT_THAT(ShownWorkerButtons(), ElementsAre(kTalk));
 
     OrderOn(4, "ClosePlayerMic");
-    EXPECT_FALSE(voice.IsMicOpen());
+    EXPECT_FALSE(voice.IsMicOpen() || Button(kTalk).GoesAtOnce());
     clock.Advance(600ms);
     EXPECT_THAT(ShownWorkerButtons(), ElementsAre(kReactions));
 
@@ -104,6 +104,13 @@ TEST_F(RefereeOrdersTest, TheLatestOrderOnTheMicrophoneWins)
 TEST_F(RefereeOrdersTest, ARevivedPlayerLosesTheDeathView)
 {
     SitAt(4);
+    Pause();
+    OrderOn(4, "OpenPlayerMic");
+    clock.Advance(600ms);
+    OrderOn(4, "KillPlayer");
+    EXPECT_TRUE(!Button(kTalk).IsShown() && Button(kTalk).GoesAtOnce()) << "a kill takes the floor away at once";
+    OrderOn(4, "RevivePlayer");
+
     const DeathView& view = Table().deathView;
     for (const auto deadFor : {500ms, 2000ms}) {
         OrderOn(4, "KillPlayer");

@@ -53,7 +53,7 @@ public:
 
     const QList<TableButton*>& All() const { return m_buttons; }
 
-    void HideAll();
+    void HideAll(TableButton::Going going = TableButton::Going::Fading);
 
 signals:
     void added();

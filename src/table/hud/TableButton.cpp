@@ -45,6 +45,7 @@ void TableButton::Show(bool isEnabled)
         m_settling.Clear();
         m_clock.After(m_settling, m_settleTime, [this] { emit stateChanged(); });
     }
+    SetGoing(Going::Fading);
     m_isShown = true;
     m_isDone = false;
     SetEnabled(isEnabled);
@@ -56,10 +57,19 @@ void TableButton::MarkDone()
     emit stateChanged();
 }
 
-void TableButton::Hide()
+void TableButton::Hide(Going going)
 {
-    if (std::exchange(m_isShown, false))
-        emit stateChanged();
+    if (!m_isShown)
+        return;
+    SetGoing(going);
+    m_isShown = false;
+    emit stateChanged();
+}
+
+void TableButton::SetGoing(Going going)
+{
+    if (std::exchange(m_goesAtOnce, going == Going::AtOnce) != m_goesAtOnce)
+        emit goingChanged();
 }
 
 void TableButton::SetEnabled(bool isEnabled)

@@ -32,9 +32,12 @@ class TableButton : public QObject
     Q_PROPERTY(bool settled READ IsSettled NOTIFY stateChanged)
     /// The dimming mask, from 1 down to 0.
     Q_PROPERTY(double coolDown READ CoolDownLeft NOTIFY stateChanged)
+    /// Its last hiding takes it away at once rather than fading it out.
+    Q_PROPERTY(bool goesAtOnce READ GoesAtOnce NOTIFY goingChanged)
 
 public:
     using Action = std::function<void()>;
+    enum class Going { Fading, AtOnce };
 
     TableButton(QString name, Clock& clock, QObject* parent);
 
@@ -60,7 +63,8 @@ public:
     /// Also takes back a done mark.
     void Show(bool isEnabled = true);
     void MarkDone();
-    void Hide();
+    void Hide(Going going = Going::Fading);
+    bool GoesAtOnce() const { return m_goesAtOnce; }
     void SetEnabled(bool isEnabled);
     void CoolDown(std::chrono::milliseconds time);
 
@@ -70,9 +74,12 @@ public:
 signals:
     void faceChanged();
     void stateChanged();
+    /// Before the change of state that it paces.
+    void goingChanged();
 
 private:
     Task<> RunCoolDown(std::chrono::milliseconds time);
+    void SetGoing(Going going);
 
     const QString m_name;
     Clock& m_clock;
@@ -83,6 +90,7 @@ private:
     bool m_isShown = false;
     bool m_isEnabled = true;
     bool m_isDone = false;
+    bool m_goesAtOnce = false;
     double m_coolDown = 0;
     std::chrono::milliseconds m_settleTime{};
     std::chrono::milliseconds m_shownAt{};

@@ -12,6 +12,8 @@ Pop {
     property color tone: Theme.plum
 
     shown: button.shown
+    // The end of a speaking turn takes its buttons away at once.
+    duration: button.goesAtOnce ? 0 : Theme.slow
     width: Math.max(size, caption.implicitWidth) + Theme.gap
     height: size + 40
 
