@@ -22,14 +22,13 @@ Item {
     objectName: name
     Component.onCompleted: completed = true
 
-    // Springs up as it opens; as it closes it draws back a little before it drops away.
+    // Springs up from nothing where it stands, and draws back into nothing with a swing at both ends.
     Behavior on entrance {
-        id: entering
+        id: spring
 
         NumberAnimation {
             duration: Theme.slow
-            easing.type: entering.targetValue > 0 ? Easing.OutBack : Easing.InOutBack
-            easing.overshoot: 0.8
+            easing.type: spring.targetValue > 0 ? Easing.OutBack : Easing.InOutBack
         }
     }
 
@@ -41,7 +40,10 @@ Item {
         readonly property real hidden: 60
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: root.height + 120 - (height - hidden + 120) * root.entrance
+        y: root.height - height + hidden
+        visible: root.entrance > 0
+        scale: root.entrance
+        transformOrigin: Item.Bottom
         width: root.width - 2 * Theme.gapSmall
         height: body.implicitHeight + 2 * Theme.gap + hidden
         tone: root.model.aims ? Theme.velvet : Theme.raised

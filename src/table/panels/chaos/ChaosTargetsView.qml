@@ -89,6 +89,7 @@ Item {
         width: lines.width + 2 * Theme.gapLarge
         height: lines.height + 2 * Theme.gapSmall + 4
         shown: root.model.open && root.completed
+        outEasing: Easing.InOutBack
 
         Frame { anchors.fill: parent }
 

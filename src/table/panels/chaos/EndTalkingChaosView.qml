@@ -19,6 +19,7 @@ Item {
         width: 500
         height: 190
         shown: root.model.open && root.completed
+        outEasing: Easing.InOutBack
 
         Frame { anchors.fill: parent }
 

@@ -63,7 +63,7 @@ void FinalShot::SelectedFinalShotTarget(const Payload::Player& shot)
 Task<> FinalShot::FinalShotDone(Classic::FinalShotDone done)
 {
     m_table.ClearBoardAndTimer();
-    m_table.panels.Close(PanelGroup::LastCard);
+    m_table.panels.Hide(PanelGroup::LastCard);
     ClassicPlayerCtr* owner = m_table.seating.Find(done.owner);
     if (!owner)
         co_return;
