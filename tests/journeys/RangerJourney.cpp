@@ -1,3 +1,4 @@
+#include "standin/game/Game.h"
 #include "standin/game/Games.h"
 #include "support/TableJourney.h"
 #include "table/GameMapsCtr.h"
@@ -239,8 +240,13 @@ TEST_F(RangerGameJourney, AGunHolderShootsInABotsTalkAndHisVictimLeavesATestamen
 {
     Gamer& gamer = QueueAs(u"SimpleCitizen"_s, 3);
 
-    // The rifleman gives him a gun in the first night; he asks to shoot while another talks.
-    gamer.SkipUntil(u"a gun in another's talk"_s,
+    // The rifleman gives him a gun in the first night; he asks to shoot while another talks, as soon as he can, since
+    // long strides of the clock could carry the talk past its end.
+    auto& games = server.Get<Standin::Games>();
+    const Standin::Game& game = *games.Find(games.Running().first().GameId);
+    gamer.SkipUntil(u"the second day's talks"_s,
+                    [&] { return game.day > 1 && game.state == Standin::GameState::Talking; });
+    gamer.WaitUntil(u"a gun in another's talk"_s,
                     [&] { return gamer.IsShown(u"gunButton"_s) && !gamer.IsShown(u"talkButton"_s); });
     gamer.Tap(u"gunButton"_s);
     gamer.WaitForText(u"تایید شد"_s);

@@ -563,6 +563,25 @@ TEST_F(ClassicGame, AbovePaceOneTheBotsTurnsAreShorterButAPlayersOwnChoicesAreNo
     }
 }
 
+TEST_F(ClassicGame, AtTwiceThePaceAPlayerWhoAsksLateInABotsTalkStillGetsHisChallenge)
+{
+    Guest& guest = Enter();
+    guest.pilot.isActive = false;
+    games.pace = 2;
+    Start({&guest}, u"SimpleCitizen"_s);
+    TableButton& skip = guest.Table().workerButtons[ButtonName::kSkip];
+    TableButton& challenge = guest.Table().workerButtons[ButtonName::kChallenge];
+
+    PlayUntil(u"his talk"_s, [&] { return skip.IsUsable() && skip.SettleTimeLeft() <= 0ms; });
+    skip.Press();
+    PlayUntil(u"the next talk"_s, [&] { return challenge.IsUsable() && challenge.SettleTimeLeft() <= 0ms; });
+    // He reads who talks before he reaches for the button.
+    Play(1500ms);
+    ASSERT_TRUE(challenge.IsUsable()) << "the bot passed the floor on before the hand came";
+    challenge.Press();
+    EXPECT_EQ(PlayUntil(guest, u"ChallengeTurn"_s)[1], guest.Tag());
+}
+
 TEST_F(ClassicGame, AtTwiceThePaceOneVotedOutOnTheFirstDayHasTimeToChooseHisLastCard)
 {
     Guest& guest = Enter();

@@ -47,12 +47,15 @@ QList<Classes::ClassicAllowedChallenges> AllowedChallenges(const Game& game)
     return allowed;
 }
 
-/// Gives the speaker the floor until the guard goes. A bot soon passes it on by `skip`.
-[[nodiscard]] auto GiveFloor(Game& game, Turn& turn, Player& speaker, const QString& skip, Clock::Duration delay = {})
+/// Gives the speaker the floor until the guard goes. A bot soon passes it on by `skip`; `askers` may ask something of
+/// him meanwhile.
+[[nodiscard]] auto GiveFloor(Game& game, Turn& turn, Player& speaker, const QString& skip, const Players& askers,
+                             Clock::Duration delay = {})
 {
-    // A bot has nothing to say aloud; above pace 1 it passes the floor on sooner.
+    // A bot has nothing to say aloud; above pace 1 it passes the floor on sooner, though not so soon that a person
+    // listening has no time to ask it for a challenge or a shot.
     const Clock::Duration said = game.Between(5s, 9s);
-    const Clock::Duration speech = delay + (speaker.isBot ? game.Paced(said) : said);
+    const Clock::Duration speech = delay + (speaker.isBot ? game.ChoiceTime(said, askers) : said);
     turn.Plan(speaker, speech, skip);
     Bots::PlanReactions(game, turn, speaker, speaker.isBot ? speech : 12s);
     game.speaker = &speaker;
@@ -76,18 +79,25 @@ void TellSkipped(Game& game, const Player& talker, bool isLast)
 Task<Player*> Talk(Game& game, const TalkScript& script, Player& talker, Players order, bool isLast)
 {
     Turn turn(game, HouseTime(game, game.order.rules.talkTime));
-    const auto floor = GiveFloor(game, turn, talker, kSkipTalk);
+    const auto floor = GiveFloor(game, turn, talker, kSkipTalk, Without(game.Alive(), {&talker}));
     script.showTalk(game, turn, talker, order, isLast);
     PlanChallenges(game, turn, talker);
 
     Players requests;
     Player* challenger = nullptr;
+    // A bot answers the request that it means to take before it passes the floor on.
+    bool isAnswering = false;
+    bool isPassing = false;
     while (talker.IsConnect) {
         const std::optional<Action> action = co_await turn.Next();
         if (!action)
             co_return challenger;
-        if (action->Is(talker, kSkipTalk))
-            break;
+        if (action->Is(talker, kSkipTalk)) {
+            if (!isAnswering || challenger)
+                break;
+            isPassing = true;
+            continue;
+        }
         if (script.aside)
             script.aside(game, turn, *action);
         if (challenger)
@@ -97,13 +107,19 @@ Task<Player*> Talk(Game& game, const TalkScript& script, Player& talker, Players
         if (action->name == kRequestChallenge && sender && MayChallenge(game, *sender) && !requests.contains(sender)) {
             requests.append(sender);
             game.Tell(Event(u"RequestChallenge"_s, sender->Tag));
-            if (!sender->isBot || game.random.Chance(0.4))
+            if (!sender->isBot || game.random.Chance(0.4)) {
                 turn.Plan(talker, 800ms, kAcceptChallenge, {sender->Tag});
+                isAnswering = talker.isBot;
+            }
         } else if (action->Is(talker, kAcceptChallenge) && WithTag(requests, action->Value())) {
-            challenger = WithTag(requests, action->Value());
+            // A bot would rather hand the floor to a person who asked than to another bot.
+            const Players persons = Without(requests, Where(requests, &Player::isBot));
+            challenger = talker.isBot && !persons.isEmpty() ? persons.first() : WithTag(requests, action->Value());
             --challenger->Champion.UsageChallenge;
             ++challenger->challengesToday;
             game.Tell(Event(u"AcceptedChallenge"_s, challenger->Tag));
+            if (isPassing)
+                break;
         }
     }
     TellSkipped(game, talker, isLast);
@@ -113,7 +129,7 @@ Task<Player*> Talk(Game& game, const TalkScript& script, Player& talker, Players
 Task<> Challenge(Game& game, const TalkScript& script, Player& talker, bool isLast)
 {
     Turn turn(game, HouseTime(game, game.order.rules.talkTime / 2));
-    const auto floor = GiveFloor(game, turn, talker, kSkipTalk);
+    const auto floor = GiveFloor(game, turn, talker, kSkipTalk, Without(game.Alive(), {&talker}));
     script.showChallenge(game, turn, talker, isLast);
     std::optional<Action> action;
     while (talker.IsConnect) {
@@ -130,7 +146,7 @@ Task<> Challenge(Game& game, const TalkScript& script, Player& talker, bool isLa
 Task<> Defend(Game& game, Player& defender, bool isLast)
 {
     Turn turn(game, HouseTime(game, game.order.rules.defenceTime) + kDefenceCallTime);
-    const auto floor = GiveFloor(game, turn, defender, kSkipDefence, 2 * kDefenceCallTime);
+    const auto floor = GiveFloor(game, turn, defender, kSkipDefence, {}, 2 * kDefenceCallTime);
     const auto event = [&](bool isStanding) {
         return Event(u"DefenseTurn"_s, defender.Tag, turn.Time(), isLast, isStanding);
     };
