@@ -541,7 +541,7 @@ TEST_F(RangerGame, EachRoleIsPlayedToTheRewardsWithTheMicrophoneOpenOnlyOnTheFlo
     // Seeds whose games take a hostage, retry a chaos without agreement and execute a player for his records.
     const std::pair<const char*, quint32> games[] = {
         {"GodFather", 1},  {"Nato", 1},       {"HostageTaker", 16}, {"Guard", 10},         {"CitizenDoctor", 13},
-        {"Detective", 35}, {"RangerMan", 19}, {"RifleMan", 22},     {"SimpleCitizen", 25},
+        {"Detective", 35}, {"RangerMan", 19}, {"RifleMan", 6},      {"SimpleCitizen", 25},
     };
     QStringList reached;
     int index = 0;
