@@ -150,12 +150,11 @@ Panel {
                 text: root.model.placing !== "" ? "جای تازه‌اش را در ردیف بالا انتخاب کن" : "برای جابجایی، یک استیکر جمع‌شده را لمس کن"
                 color: root.model.placing !== "" ? Theme.warning : Theme.textMuted
                 size: Theme.fontSmall
-                SequentialAnimation on opacity {
+                // It swells with the set it points at, from the start.
+                Wobble {
+                    target: hint
                     running: root.model.placing !== ""
-                    loops: Animation.Infinite
-                    onStopped: hint.opacity = 1
-                    NumberAnimation { to: 0.45; duration: Theme.paced(500) }
-                    NumberAnimation { to: 1; duration: Theme.paced(500) }
+                    onStopped: hint.scale = 1
                 }
             }
             Button {

@@ -51,12 +51,11 @@ ButtonBase {
         NumberAnimation { target: root; property: "grown"; to: 1; duration: Theme.paced(500); easing.type: Easing.OutBack }
     }
 
+    // Each tile keeps its own offset, taken once, so that the set does not beat as one.
     SequentialAnimation {
         running: root.wobbling
-        loops: Animation.Infinite
         onStopped: root.wobble = 1
-        PauseAnimation { duration: Math.floor(Math.random() * 2000) }
-        NumberAnimation { target: root; property: "wobble"; to: 1.05; duration: Theme.paced(350); easing.type: Easing.OutQuad }
-        NumberAnimation { target: root; property: "wobble"; to: 1; duration: Theme.paced(1650); easing.type: Easing.OutElastic }
+        PauseAnimation { duration: Theme.paced(Math.floor(Math.random() * 2000)) }
+        Wobble { target: root; property: "wobble" }
     }
 }
