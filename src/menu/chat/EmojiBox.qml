@@ -20,6 +20,8 @@ Card {
         id: tabs
 
         objectName: "chat.box.tabs"
+        // The marker moves to the chosen group at once.
+        markerDuration: 0
         anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: Theme.gapSmall }
         titles: ["شکلک", "استیکر"]
         current: root.group

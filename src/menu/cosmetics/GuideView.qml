@@ -18,6 +18,9 @@ Panel {
     tint: Theme.purple
     header: Tabs {
         objectName: "guide.tabs"
+        markerDuration: Theme.paced(200)
+        markerEasing: Easing.InOutCubic
+        markerDelay: Theme.paced(100)
         titles: ["استیکر", "قاب آواتار", "قاب چت", "قهرمانان"]
         current: root.model.tabs.current
         onPicked: index => root.model.tabs.Pick(index)

@@ -18,6 +18,8 @@ Panel {
     tint: Theme.amber
     header: Tabs {
         objectName: "ranking.tabs"
+        markerDuration: Theme.paced(200)
+        markerEasing: Easing.InOutCubic
         titles: ["برترین‌ها", "لیگ من", "دوستان"]
         // Each board comes in whole before another is asked for.
         interactable: !root.model.entering

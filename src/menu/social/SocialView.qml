@@ -17,6 +17,8 @@ Panel {
     tint: Theme.green
     header: Tabs {
         objectName: "social.tabs"
+        markerDuration: Theme.paced(200)
+        markerEasing: Easing.InOutCubic
         titles: ["دوستان", "درخواست‌ها", "لیست سیاه"]
         current: root.model.tabs.current
         onPicked: index => root.model.tabs.Pick(index)

@@ -16,6 +16,7 @@ Card {
     // How the marker slides to a new tab.
     property int markerDuration: Theme.normal
     property int markerEasing: Easing.OutCubic
+    property int markerDelay: 0
 
     signal picked(int index)
 
@@ -34,8 +35,18 @@ Card {
         radius: Theme.radius - 5
         tone: Theme.red
 
-        Behavior on x { NumberAnimation { duration: root.markerDuration; easing.type: root.markerEasing } }
-        Behavior on width { NumberAnimation { duration: root.markerDuration; easing.type: root.markerEasing } }
+        Behavior on x {
+            SequentialAnimation {
+                PauseAnimation { duration: root.markerDelay }
+                NumberAnimation { duration: root.markerDuration; easing.type: root.markerEasing }
+            }
+        }
+        Behavior on width {
+            SequentialAnimation {
+                PauseAnimation { duration: root.markerDelay }
+                NumberAnimation { duration: root.markerDuration; easing.type: root.markerEasing }
+            }
+        }
     }
 
     RowLayout {
