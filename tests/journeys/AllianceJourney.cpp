@@ -168,6 +168,10 @@ TEST_F(AllianceJourney, OneFoundsAnotherAsksIsApprovedPromotedWrittenToAndKicked
     second.WaitFor(u"alliance.leave"_s);
     EXPECT_FALSE(second.IsShown(u"alliance.approval"_s));
     EXPECT_FALSE(second.IsShown(u"alliance.settings"_s));
+    // Not while the marker slides to the new tab.
+    second.Tap(u"alliance.tabs.0"_s);
+    EXPECT_TRUE(second.IsShown(u"alliance.leave"_s));
+    second.Pass(200ms);
     second.Tap(u"alliance.tabs.0"_s);
     second.Pass(2s);
     EXPECT_TRUE(second.IsShown(u"alliance.leader"_s)) << "the details name the leader";

@@ -180,6 +180,11 @@ TEST_F(Alliance, TheHomeFollowsMemberEventsWithTheirNewRecords)
     EXPECT_EQ(ToastText(), u"بخش تکنولوژی اتحاد به زودی فعال خواهد شد");
     EXPECT_EQ(Home().Tabs()->Current(), AlliancePanel::Details);
     Home().Tabs()->Pick(AlliancePanel::Members);
+    Home().Tabs()->Pick(AlliancePanel::Details);
+    EXPECT_EQ(Home().Tabs()->Current(), AlliancePanel::Members) << "no tab is taken while the marker slides";
+    clock.Advance(200ms);
+    Home().Tabs()->Pick(AlliancePanel::Details);
+    EXPECT_EQ(Home().Tabs()->Current(), AlliancePanel::Details);
     Home().OnBackPress();
     clock.Advance(1s);
     EXPECT_THAT(platform.events,

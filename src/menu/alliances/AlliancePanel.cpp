@@ -63,13 +63,16 @@ AlliancePanel::AlliancePanel(UIController& hub)
     hub.Register(
         MenuScreen::Alliance, [this] { OpenPanel(); }, this);
 
-    m_tabs.veto = [this](int tab) { return !m_reveal.IsReady() || tab == Technology || tab == Events; };
+    m_tabs.veto = [this](int tab) {
+        return !m_reveal.IsReady() || tab == Technology || tab == Events || m_services.clock.Elapsed() < m_switchEnds;
+    };
     connect(&m_tabs, &TabState::picked, this, [this](int tab) {
         m_services.sounds.PlaySound(DataSound::ButtonClick);
         m_services.platform.LogEvent(kEvent, {{u"type"_s, kTabEvents.value(tab)}});
+        m_switchEnds = m_services.clock.Elapsed() + kTabSwitch;
     });
     connect(&m_tabs, &TabState::refused, this, [this](int tab) {
-        if (!m_reveal.IsReady())
+        if (!m_reveal.IsReady() || (tab != Technology && tab != Events))
             return;
         m_services.platform.LogEvent(kEvent, {{u"type"_s, kTabEvents.value(tab)}});
         m_services.toasts.AddToast(Warning, tab == Technology ? u"بخش تکنولوژی اتحاد به زودی فعال خواهد شد"_s

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Clock.h"
 #include "menu/alliances/BadgeReveal.h"
 #include "menu/alliances/MemberActions.h"
 #include "ui/feedback/PendingRequest.h"
@@ -116,6 +117,9 @@ private:
     UIController& m_hub;
     Services& m_services;
     TabState m_tabs{5, this};
+    /// The marker's slide to a new tab; no other tab is taken before it ends.
+    static constexpr std::chrono::milliseconds kTabSwitch{200};
+    Clock::Duration m_switchEnds{};
     MemberActions m_memberActions;
     BadgeReveal m_reveal;
     CardList m_groups[4]{CardList(this), CardList(this), CardList(this), CardList(this)};

@@ -23,6 +23,8 @@ Panel {
     tint: Theme.blue
     header: Tabs {
         objectName: "alliance.tabs"
+        markerDuration: Theme.paced(200)
+        markerEasing: Easing.InOutCubic
         implicitWidth: 1150
         titles: ["اتحاد", "اعضا", "تکنولوژی", "رویدادها", "مدیریت"]
         current: root.model.tabs.current
