@@ -355,10 +355,13 @@ TEST_F(Champions, AnUpgradeMovesTheBarsAndCountsTheCurrencyOfTheStepPaid)
     EXPECT_EQ(Sale().Level(), 2);
     EXPECT_EQ(Sale().CardsText(), u"2/20"_s);
     EXPECT_EQ(Sale().Bars()[2].toMap().value(u"value"_s), 3);
+    // The words follow once the bars are there.
+    EXPECT_EQ(Sale().Bars()[2].toMap().value(u"text"_s).value<Markup>().Text(), u"2"_s);
     EXPECT_EQ(Sale().Glows(), 1);
     EXPECT_TRUE(Sale().IsBusy());
     clock.Advance(CharacterSaleController::kBarsMove);
     EXPECT_FALSE(Sale().IsBusy());
+    EXPECT_EQ(Sale().Bars()[2].toMap().value(u"text"_s).value<Markup>().Text(), u"3"_s);
     clock.Advance(1s);
     EXPECT_EQ(Menu().Status().Coin()->Value(), 20);
     EXPECT_EQ(Sale().Button()->Currency(), u"Gem"_s);
@@ -491,7 +494,11 @@ TEST_F(Champions, AThemeNoLongerForSaleOrUnknownToTheServerChangesTheCards)
     Receive("ResultBuyChampionTheme", {Personal("CantFindTheme"), Personal(account)});
     EXPECT_EQ(Toast(), u"عدم شناسایی تم"_s);
     EXPECT_TRUE(Themes().IsBusy());
-    clock.Advance(ChampionShowcase::kSweep + 1s);
+    EXPECT_TRUE(services.waiting.IsBusy());
+    clock.Advance(1s);
+    EXPECT_FALSE(services.waiting.IsBusy()) << "the overlay still covers the sweep back to the worn theme";
+    EXPECT_TRUE(Themes().IsBusy());
+    clock.Advance(ChampionShowcase::kSweep);
     EXPECT_FALSE(Themes().IsBusy());
     EXPECT_EQ(Themes().ShowingTheme(), u"Default"_s);
     EXPECT_EQ(Sale().Stage()->ShownTheme(), u"Default"_s);

@@ -144,19 +144,17 @@ Panel {
                             property real shaking
 
                             anchors { top: parent.top; right: parent.right; margins: Theme.gap }
-                            visible: card.locked
+                            // Gone at once as the lock breaks; only the dimming fades.
+                            visible: card.locked && !card.broken
                             name: "lock"
                             size: 64
                             color: Theme.gold
-                            opacity: card.broken ? 0 : 1
                             transform: Translate {
                                 readonly property real reach: 20 * (1 - padlock.shaking)
 
                                 x: reach * Math.sin(padlock.shaking * 30 * 2 * Math.PI)
                                 y: reach * 0.6 * Math.sin(padlock.shaking * 23 * 2 * Math.PI + 1.3)
                             }
-
-                            Behavior on opacity { NumberAnimation { duration: Theme.paced(1000) } }
 
                             NumberAnimation on shaking {
                                 running: card.breaking && root.model.breakStep === 1

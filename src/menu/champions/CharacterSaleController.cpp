@@ -169,6 +169,7 @@ void CharacterSaleController::OpenPanel()
     m_locked = true;
     m_justBought = false;
     m_packageShown = false;
+    m_heldTexts.clear();
     m_stage.SetZoneOn(true);
     m_level = Owned()->Level;
     BtnStatus();
@@ -337,12 +338,16 @@ Task<> CharacterSaleController::StateSliderMove()
         co_return;
     }
     const ChampionRules::Bars before = ChampionRules::StatBars(*entry, *owned, m_level);
+    m_heldTexts.clear();
+    for (const QVariant& bar : Bars())
+        m_heldTexts.append(bar.toMap().value(u"text"_s));
     m_level = owned->Level;
     const ChampionRules::Bars after = ChampionRules::StatBars(*entry, *owned, m_level);
     emit changed();
     if (before != after)
         m_services.sounds.PlaySound(DataSound::SliderMove);
     co_await m_services.clock.Wait(kBarsMove);
+    m_heldTexts.clear();
     BtnStatus();
     Unlock();
 }
@@ -380,6 +385,7 @@ void CharacterSaleController::ReleaseStage()
     m_packageShown = false;
     m_locked = false;
     m_flows.Clear();
+    m_heldTexts.clear();
     emit changed();
     // The home screen follows the champion and theme now in use.
     m_services.player.RefreshActiveChamp();
@@ -502,11 +508,14 @@ QVariantList CharacterSaleController::Bars() const
     const ChampionRules::Bars next = IsUpgradeReady() ? ChampionRules::StatBars(*entry, *owned, m_level + 1) : now;
     QVariantList bars;
     for (std::size_t index = 0; index < now.size(); ++index) {
+        const QVariant text = m_heldTexts.size() == qsizetype(now.size())
+                                  ? m_heldTexts.at(qsizetype(index))
+                                  : QVariant::fromValue(ChampionRules::BarText(now[index], next[index]));
         bars.append(QVariantMap{{u"title"_s, kBarLooks[index].title},
                                 {u"icon"_s, kBarLooks[index].icon},
                                 {u"value"_s, now[index].value},
                                 {u"maximum"_s, now[index].maximum},
-                                {u"text"_s, QVariant::fromValue(ChampionRules::BarText(now[index], next[index]))}});
+                                {u"text"_s, text}});
     }
     return bars;
 }

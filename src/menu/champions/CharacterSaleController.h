@@ -141,6 +141,8 @@ private:
     bool m_packageBusy = false;
     int m_glows = 0;
     int m_bursts = 0;
+    /// The bars' words while they move: those of the level before, until the bars are there.
+    QVariantList m_heldTexts;
     std::shared_ptr<void> m_waiting;
     Scope m_flows;
 };

@@ -247,7 +247,7 @@ void ThemesSaleController::ResultBuyTheme(const QString& result)
 Task<> ThemesSaleController::ReloadThemes()
 {
     m_locked = true;
-    const auto overlay = m_services.waiting.Hold(u"لطفا منتظر بمانید"_s);
+    auto overlay = m_services.waiting.Hold(u"لطفا منتظر بمانید"_s);
     // The cards come from the catalogue as it is now; a worn theme it lacks gives way to its first.
     const Classes::Champions* entry = m_sale.CatalogueEntry();
     if (entry && !Theme(m_activeTheme) && !entry->Themes.isEmpty())
@@ -256,6 +256,8 @@ Task<> ThemesSaleController::ReloadThemes()
     emit changed();
     co_await m_services.clock.Wait(300ms);
     InitButton(m_activeTheme);
+    // The cards are back: the worn theme sweeps in over them, with nothing in the way.
+    overlay.reset();
     co_await Stage()->LoadNewTheme(m_activeTheme);
     Unlock();
 }
