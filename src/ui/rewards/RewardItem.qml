@@ -14,15 +14,18 @@ Item {
     property url picture: Art.Reward(reward.ImageType, reward.Image)
     property real size: 220
     property bool shown: true
+    // The scale it pops in from, and whether it fades in too or shows at once.
+    property real popFrom: 1.5
+    property bool fades: true
     readonly property bool full: reward.Label === Words.RewardLabel.FullSpace
 
     objectName: "reward." + reward.RewardName
     implicitWidth: size
     implicitHeight: size + name.height
     opacity: shown ? 1 : 0
-    scale: shown ? 1 : 1.5
+    scale: shown ? 1 : popFrom
 
-    Behavior on opacity { NumberAnimation { duration: Theme.fast } }
+    Behavior on opacity { enabled: root.fades; NumberAnimation { duration: Theme.fast } }
     Behavior on scale { NumberAnimation { duration: Theme.normal; easing.type: Easing.InOutBack } }
 
     Rays {

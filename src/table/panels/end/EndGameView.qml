@@ -125,6 +125,8 @@ Item {
                         reward: modelData
                         size: Math.min(176, (prizes.width - 2 * Theme.gap) / Math.max(1, prizes.count) - Theme.gap)
                         shown: index < root.model.rewardsShown
+                        popFrom: 2
+                        fades: false
                     }
                 }
             }

@@ -24,11 +24,22 @@ Item {
         height: parent.height
         x: root.stage >= EndGamePanel.BoxesPlaced ? 0 : root.offset
         scale: root.stage >= EndGamePanel.Borders ? 1 : root.stage >= EndGamePanel.Boxes ? 1.1 : 0
-        highlighted: root.stage >= EndGamePanel.Borders
 
         Behavior on x { NumberAnimation { duration: Theme.slow; easing.type: Easing.OutBack } }
         // It swells in slowly and settles back quicker, as its border comes.
         Behavior on scale { NumberAnimation { duration: Theme.paced(root.stage >= EndGamePanel.Borders ? 500 : 1000); easing.type: Easing.OutBack } }
+
+        // The gilt comes as a frame of its own, springing out from the middle while the box settles back.
+        RoundRect {
+            objectName: "border"
+            anchors.fill: parent
+            radius: parent.radius
+            color: "transparent"
+            border { width: 3; color: Theme.gold }
+            scale: root.stage >= EndGamePanel.Borders ? 1 : 0
+
+            Behavior on scale { NumberAnimation { duration: Theme.paced(1000); easing.type: Easing.OutBack } }
+        }
 
         CurrencyIcon {
             id: icon
@@ -46,8 +57,8 @@ Item {
 
             Title {
                 width: parent.width
-                // Isolated, so that the sign stays on the left of its number.
-                text: "\u2066" + (root.counter.value > 0 ? "+" : "") + Kit.Grouped(root.counter.value) + "\u2069"
+                // Isolated, so that a minus stays on the left of its number.
+                text: "\u2066" + Kit.Grouped(root.counter.value) + "\u2069"
                 height: 112
                 size: Theme.fontHuge - 12
                 fontSizeMode: Text.HorizontalFit
