@@ -21,6 +21,21 @@ Item {
         width: 410
         height: 172
         tone: Theme.felt
+        onTargetChanged: {
+            reveal.stop();
+            if (target > 0) {
+                reveal.start();
+            } else {
+                pick.shownSeat = 0;
+                face.opacity = 1;
+                deal.shown = false;
+            }
+        }
+        // A board rebuilt on a pick already made shows it as it stands.
+        Component.onCompleted: if (target > 0) {
+            pick.shownSeat = target;
+            deal.shown = true;
+        }
 
         Pop {
             anchors { fill: parent; margins: 12 }
@@ -36,10 +51,10 @@ Item {
             }
 
             Icon {
-                anchors.centerIn: parent
+                anchors { centerIn: parent; verticalCenterOffset: 46 }
                 name: "forward"
-                size: 64
-                opacity: root.model.arrowsShown && !deal.shown ? 1 : 0
+                size: 56
+                opacity: root.model.arrowsShown ? 1 : 0
 
                 Behavior on opacity { NumberAnimation { duration: Theme.slow } }
             }
@@ -47,37 +62,66 @@ Item {
             Pop {
                 id: deal
 
-                anchors.centerIn: parent
-                width: 108
+                anchors { centerIn: parent; verticalCenterOffset: -22 }
+                width: 96
                 height: width
-                shown: pick.angle === 180
 
                 Picture { anchors.fill: parent; address: "ReAction/Sitting Deal" }
             }
 
-            FlipCard {
+            // The question mark fades out, the picked seat fades in in its place, and then the hands meet.
+            Card {
                 id: pick
+
+                property int shownSeat
+
+                function takeTarget() {
+                    shownSeat = line.target;
+                }
+
+                function shakeHands() {
+                    deal.shown = true;
+                }
 
                 anchors.right: parent.right
                 width: 132
                 height: parent.height
-                faceUp: line.target > 0
+                radius: Theme.radiusSmall + 4
+                tone: Theme.velvet
 
-                back: Card {
-                    anchors.fill: parent
-                    radius: Theme.radiusSmall + 4
-                    tone: Theme.velvet
-
-                    Title { anchors.centerIn: parent; text: "؟"; size: Theme.fontHuge }
+                Title {
+                    objectName: "chaosBoard.unknown"
+                    anchors.centerIn: parent
+                    visible: pick.shownSeat === 0
+                    opacity: face.opacity
+                    text: "؟"
+                    size: Theme.fontHuge
                 }
 
-                face: SeatTile {
-                    width: pick.width
-                    height: pick.height
-                    seat: line.target
-                    player: root.model.PlayerAt(seat)
+                Item {
+                    id: face
+
+                    anchors.fill: parent
+
+                    SeatTile {
+                        objectName: "chaosBoard.target"
+                        anchors.fill: parent
+                        visible: pick.shownSeat > 0
+                        seat: pick.shownSeat
+                        player: root.model.PlayerAt(seat)
+                    }
+                }
+
+                SequentialAnimation {
+                    id: reveal
+
+                    NumberAnimation { target: face; property: "opacity"; to: 0; duration: Theme.paced(500) }
+                    ScriptAction { script: pick.takeTarget() }
+                    NumberAnimation { target: face; property: "opacity"; to: 1; duration: Theme.paced(500) }
+                    ScriptAction { script: pick.shakeHands() }
                 }
             }
+
         }
     }
 
