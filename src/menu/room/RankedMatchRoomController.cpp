@@ -276,7 +276,7 @@ Task<> RankedMatchRoomController::ReportReady()
 void RankedMatchRoomController::StartCounter()
 {
     m_minimizer->ShowRoom();
-    m_cards->SetFlashing(false);
+    m_cards->FadeFlashing();
     m_waited->Stop();
     m_countdown->StartCountDown();
 }

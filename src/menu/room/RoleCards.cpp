@@ -34,6 +34,14 @@ void RoleCards::CardsSetup(const QList<Classes::Roles>& rolesList)
 void RoleCards::SetFlashing(bool flashing)
 {
     m_flashing = flashing;
+    m_flashFades = false;
+    emit changed();
+}
+
+void RoleCards::FadeFlashing()
+{
+    m_flashFades = m_flashing;
+    m_flashing = false;
     emit changed();
 }
 

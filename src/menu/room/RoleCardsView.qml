@@ -52,7 +52,9 @@ Popup {
                 role: cell.modelData.role
                 side: cell.modelData.side
                 faceUp: cell.index < root.model.turned
+                // Edge-on half way, where the face takes over.
                 duration: Theme.paced(800)
+                easing: Easing.Linear
 
                 Badge {
                     anchors { right: parent.right; top: parent.top; margins: -4 }

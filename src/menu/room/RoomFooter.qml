@@ -38,28 +38,37 @@ Item {
         spacing: Theme.gap
 
         Button {
+            id: roles
+
+            // The roles have changed: it glows yellow and fades back to its own colour, over and over.
+            property color flash: Theme.plum
+            readonly property color yellow: "#ffeb04"
+
             objectName: "room.roles"
             text: "نقش‌ها"
             iconName: "poker-hand"
-            tone: root.room.cards.flashing ? Theme.amber : Theme.plum
+            tone: flash
             interactable: root.room.cards.cards.length > 0
             onClicked: root.room.cards.ShowRolesPanel()
 
-            Halo {
-                id: flash
-
-                color: Theme.ownSeat
-                opacity: 0
-
-                SequentialAnimation {
-                    running: root.room.cards.flashing
-                    loops: Animation.Infinite
-                    onStopped: flash.opacity = 0
-
-                    NumberAnimation { target: flash; property: "opacity"; from: 1; to: 0; duration: 2000 }
-                    NumberAnimation { target: flash; property: "opacity"; to: 1; duration: 2000 }
+            SequentialAnimation {
+                running: root.room.cards.flashing
+                loops: Animation.Infinite
+                onRunningChanged: {
+                    whiten.stop();
+                    if (running)
+                        return;
+                    if (root.room.cards.flashFades)
+                        whiten.start();
+                    else
+                        roles.flash = Theme.plum;
                 }
+
+                ColorAnimation { target: roles; property: "flash"; from: roles.yellow; to: Theme.plum; duration: Theme.paced(2000) }
+                ColorAnimation { target: roles; property: "flash"; to: roles.yellow; duration: Theme.paced(2000) }
             }
+
+            ColorAnimation { id: whiten; target: roles; property: "flash"; to: Theme.plum; duration: Theme.paced(1000) }
         }
 
         IconButton {
