@@ -86,7 +86,7 @@ protected:
 
 TEST_F(StandinMatchmaking, TwoWhoQueueTogetherPayAndPlayTogether)
 {
-    const int coins = user.Coin;
+    const int energy = user.Lifes.Life;
     EXPECT_EQ(ResultOf(Queue(visitor)), u"Joined"_s);
     clock.Advance(3s);
     Queue(other);
@@ -101,10 +101,10 @@ TEST_F(StandinMatchmaking, TwoWhoQueueTogetherPayAndPlayTogether)
         Say(*who, u"ImReadyToStartRoom"_s);
     }
 
-    EXPECT_EQ(user.Coin, coins);
+    EXPECT_EQ(user.Lifes.Life, energy);
     const QString gameId = Await(visitor, u"StartLoadingRankedGame"_s).System(3);
     EXPECT_EQ(Await(other, u"StartLoadingRankedGame"_s).System(3), gameId);
-    EXPECT_LT(user.Coin, coins);
+    EXPECT_EQ(user.Lifes.Life, energy - 1) << "charged in the energy that the picker shows";
     EXPECT_EQ(Queue(visitor).Personal<CallBackResult>(0).Data, u"AlreadyInGame"_s);
 }
 

@@ -148,8 +148,9 @@ Item {
             EntryButton {
                 Layout.fillWidth: true
                 objectName: "createLobby.create"
-                text: "ایجاد لابی"
+                // Its caption is what the lobby costs.
                 price: root.form.price
+                costs: ["Life"]
                 // Taking the focus ends the editing of a number.
                 focusPolicy: Qt.ClickFocus
                 onClicked: root.form.CreateLobbyAction()

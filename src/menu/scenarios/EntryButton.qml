@@ -9,6 +9,8 @@ ButtonBase {
 
     // A Classes::ScenarioPrize.
     required property var price
+    // The currencies shown, in order; one named here shows even when it costs nothing.
+    property var costs: []
 
     implicitWidth: 520
 
@@ -22,8 +24,12 @@ ButtonBase {
         anchors { fill: parent; leftMargin: 20; rightMargin: 20; bottomMargin: 6 }
         spacing: 8
 
+        // Without a caption the costs stand in the middle.
+        Item { Layout.fillWidth: true; visible: root.text === "" }
+
         Label {
             Layout.fillWidth: true
+            visible: text !== ""
             text: root.text
             size: Theme.fontLarge
             fontSizeMode: Text.HorizontalFit
@@ -33,7 +39,7 @@ ButtonBase {
         }
 
         Repeater {
-            model: ["Life", "Coin", "Gem"]
+            model: root.costs.length > 0 ? root.costs : ["Life", "Coin", "Gem"]
 
             RoundRect {
                 id: cost
@@ -41,7 +47,7 @@ ButtonBase {
                 required property string modelData
                 readonly property int amount: root.price[modelData]
 
-                visible: amount > 0
+                visible: amount > 0 || root.costs.length > 0
                 implicitWidth: tag.implicitWidth + 16
                 implicitHeight: 62
                 radius: Theme.radiusSmall
@@ -58,5 +64,7 @@ ButtonBase {
                 }
             }
         }
+
+        Item { Layout.fillWidth: true; visible: root.text === "" }
     }
 }

@@ -10,6 +10,8 @@ ButtonBase {
     required property var scenario
     property real lit: 1
     property bool friendly: false
+    // Off where the name stands alone.
+    property bool subNamed: true
 
     implicitWidth: 560
     implicitHeight: width * 9 / 16
@@ -53,6 +55,7 @@ ButtonBase {
     ScenarioName {
         anchors { left: parent.left; right: stateLine.left; margins: Theme.gap; verticalCenter: stateLine.verticalCenter }
         scenario: root.scenario
+        subNamed: root.subNamed
         size: Theme.fontLarge + 2
         fontSizeMode: Text.HorizontalFit
         centered: false

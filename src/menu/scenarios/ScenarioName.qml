@@ -5,6 +5,7 @@ import Vuskhold.Ui
 Title {
     // A Classes::ScenariosData.
     required property var scenario
+    property bool subNamed: true
 
-    text: scenario.NameFa + (scenario.SubName ? " " + scenario.SubName : "")
+    text: scenario.NameFa + (subNamed && scenario.SubName ? " " + scenario.SubName : "")
 }

@@ -48,6 +48,7 @@ Popup {
                 objectName: "scenarioPicker.banner." + choice.modelData.NameEn
                 width: root.cardWidth
                 scenario: choice.modelData
+                subNamed: false
                 onClicked: root.model.SelectedScenario(choice.index)
             }
 
@@ -57,6 +58,7 @@ Popup {
                 width: Math.min(root.cardWidth, 560)
                 text: "شروع بازی"
                 price: choice.modelData.Prize
+                costs: ["Life"]
                 onClicked: root.model.SelectedScenario(choice.index)
             }
         }
