@@ -164,15 +164,18 @@ TEST_F(TutorialTest, TapsDuringADelayOrTheTypingDoNotSkipAndACloseDropsThePendin
     EXPECT_TRUE(tutorial->IsTyping());
     EXPECT_EQ(tutorial->TypingMs(), 2000);
     tutorial->Next();
+    EXPECT_EQ(tutorial->CurrentStep(), 0) << "the guide is still coming";
+    clock.Advance(Tutorial::kGuideIn + Tutorial::kBubbleIn + 1900ms);
+    tutorial->Next();
     EXPECT_EQ(tutorial->CurrentStep(), 0) << "the guide is still typing";
-    clock.Advance(2s);
+    clock.Advance(100ms);
     EXPECT_FALSE(tutorial->IsTyping());
 
     tutorial->Next();
     EXPECT_FALSE(tutorial->IsShowing());
     tutorial->Next();
     tutorial->Next();
-    clock.Advance(500ms);
+    clock.Advance(500ms + Tutorial::kChatOut);
     EXPECT_TRUE(tutorial->IsShowing());
     EXPECT_EQ(tutorial->CurrentStep(), 1);
     Next();
@@ -186,6 +189,44 @@ TEST_F(TutorialTest, TapsDuringADelayOrTheTypingDoNotSkipAndACloseDropsThePendin
     EXPECT_FALSE(tutorial->IsShowing()) << "the pending step is dropped";
     EXPECT_FALSE(tutorial->IsShown());
     EXPECT_FALSE(tutorial->SetupTutorial());
+}
+
+TEST_F(TutorialTest, TheGuideComesBeforeHisBubbleTypesAndFadesBeforeABoxTakesOver)
+{
+    Make({{.message = u"hello"_s, .popup = false, .typingSeconds = 1},
+          {.message = u"again"_s, .popup = false, .typingSeconds = 1},
+          Popup(u"box"_s),
+          {.message = u"bye"_s, .popup = false, .typingSeconds = 1}});
+    tutorial->SetupTutorial();
+    const auto chat = [this] {
+        return std::tuple(tutorial->IsGuideShown(), tutorial->IsBubbleShown(), tutorial->ChatText().Html());
+    };
+    EXPECT_EQ(chat(), std::tuple(true, false, QString())) << "the guide fades in alone";
+    clock.Advance(Tutorial::kGuideIn);
+    EXPECT_EQ(chat(), std::tuple(true, true, QString())) << "the bubble springs out before any typing";
+    clock.Advance(Tutorial::kBubbleIn - 1ms);
+    EXPECT_TRUE(chat() == std::tuple(true, true, QString()));
+    clock.Advance(1ms);
+    EXPECT_EQ(tutorial->ChatText().Html(), u"hello"_s);
+    clock.Advance(1s);
+
+    tutorial->Next();
+    EXPECT_EQ(tutorial->ChatText().Html(), u"again"_s) << "a bubble already out types at once";
+    clock.Advance(1s);
+
+    tutorial->Next();
+    EXPECT_TRUE(tutorial->IsChatLeaving());
+    EXPECT_FALSE(tutorial->IsShowing()) << "the box waits for the bubble's fade";
+    EXPECT_EQ(tutorial->ChatText().Html(), u"again"_s) << "the fading bubble keeps its own words";
+    clock.Advance(Tutorial::kChatOut);
+    EXPECT_TRUE(tutorial->IsShowing());
+    EXPECT_EQ(chat(), std::tuple(false, false, QString()));
+    EXPECT_FALSE(tutorial->IsChatLeaving());
+
+    tutorial->Next();
+    clock.Advance(Tutorial::kGuideIn + Tutorial::kBubbleIn + 1s);
+    tutorial->HideTutorial();
+    EXPECT_EQ(chat(), std::tuple(false, false, QString())) << "the guide and his bubble go at once at the end";
 }
 
 TEST_F(TutorialTest, ATappedTargetActsThenTheTourGoesOnAndAGenderedTargetIsChosenByTheAccount)

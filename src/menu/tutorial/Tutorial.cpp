@@ -38,6 +38,7 @@ bool Tutorial::SetupTutorial()
     m_current = -1;
     m_shown = false;
     m_target = nullptr;
+    HideChat();
     Open(true);
     emit stepChanged();
     if (m_kind.startsAtOnce)
@@ -90,14 +91,44 @@ Task<> Tutorial::Advance(bool isSilence)
 
     const QString path = TargetPath(step);
     QQuickItem* found = path.isEmpty() || !m_root ? nullptr : NamedItems::Find(m_root, path);
+    if (step.popup) {
+        // The box comes once the guide and his bubble have faded.
+        if (m_bubble) {
+            m_chatLeaving = true;
+            emit stepChanged();
+            co_await m_services.clock.Wait(kChatOut);
+            HideChat();
+        }
+        m_target = found;
+        m_shown = true;
+        emit stepChanged();
+        co_return;
+    }
+
     m_target = found;
     m_shown = true;
-    m_typing = !step.popup;
+    m_typing = true;
+    if (!m_bubble) {
+        m_guide = true;
+        emit stepChanged();
+        co_await m_services.clock.Wait(kGuideIn);
+        m_bubble = true;
+        emit stepChanged();
+        co_await m_services.clock.Wait(kBubbleIn);
+    }
+    m_chatText = step.message;
     emit stepChanged();
-    if (m_typing)
-        co_await m_services.clock.Wait(std::chrono::milliseconds(TypingMs()));
+    co_await m_services.clock.Wait(std::chrono::milliseconds(TypingMs()));
     m_typing = false;
     emit stepChanged();
+}
+
+void Tutorial::HideChat()
+{
+    m_guide = false;
+    m_bubble = false;
+    m_chatLeaving = false;
+    m_chatText.clear();
 }
 
 void Tutorial::HideTutorial()
@@ -110,6 +141,8 @@ void Tutorial::HideTutorial()
     m_phase = Phase::FadingOut;
     m_shown = false;
     m_typing = false;
+    // The bubble and the guide go at once; only the dim and the box are seen to leave.
+    HideChat();
     emit stepChanged();
     m_services.clock.After(m_flow, kFadeOut, [this] {
         Drop();
@@ -132,6 +165,7 @@ void Tutorial::Drop()
     m_shown = false;
     m_typing = false;
     m_target = nullptr;
+    HideChat();
     emit stepChanged();
 }
 

@@ -41,6 +41,14 @@ class Tutorial : public PopupManager
     /// The guide is still typing the chat step's text, and its next button waits.
     Q_PROPERTY(bool typing READ IsTyping NOTIFY stepChanged)
     Q_PROPERTY(int typingMs READ TypingMs NOTIFY stepChanged)
+    /// The guide stands at the bottom of the screen; his portrait fades in as he comes.
+    Q_PROPERTY(bool guideShown READ IsGuideShown NOTIFY stepChanged)
+    /// His bubble is out and his name shown.
+    Q_PROPERTY(bool bubbleShown READ IsBubbleShown NOTIFY stepChanged)
+    /// The guide and his bubble fade away as a box takes over from them.
+    Q_PROPERTY(bool chatLeaving READ IsChatLeaving NOTIFY stepChanged)
+    /// What the guide types: the last chat step's text, kept while the bubble fades under a box.
+    Q_PROPERTY(Markup chatText READ ChatText NOTIFY stepChanged)
 
 public:
     enum class Phase { Inactive, Playing, FadingOut };
@@ -53,6 +61,11 @@ public:
     static constexpr double kStreakSeconds = 0.2;
     /// The margin of the spotlight around its target.
     static constexpr double kHoleMargin = 36;
+    /// The guide's fade-in, then the name's while the bubble springs out, before he types; and the fade of them all
+    /// before a box takes over.
+    static constexpr std::chrono::milliseconds kGuideIn{500};
+    static constexpr std::chrono::milliseconds kBubbleIn{700};
+    static constexpr std::chrono::milliseconds kChatOut{500};
 
     struct Kind
     {
@@ -97,6 +110,10 @@ public:
     double HandOffset() const { return Step().handOffset; }
     bool IsLast() const { return m_current >= m_steps.size() - 1; }
     bool IsTyping() const { return m_typing; }
+    bool IsGuideShown() const { return m_guide; }
+    bool IsBubbleShown() const { return m_bubble; }
+    bool IsChatLeaving() const { return m_chatLeaving; }
+    Markup ChatText() const { return Markup::FromTags(m_chatText); }
     int TypingMs() const;
     /// The spotlight's size for a target of `target` shown `sinceShown` paced seconds ago: the target with its
     /// margin, by the step's scale, after a first streak three tenths of its larger side wide and twice it long,
@@ -113,7 +130,7 @@ signals:
 
 private:
     Task<> Advance(bool isSilence);
-    Task<> Type();
+    void HideChat();
     const TutorialStep& Step() const;
     /// The path of the step's target for this player.
     QString TargetPath(const TutorialStep& step) const;
@@ -129,6 +146,10 @@ private:
     int m_current = -1;
     bool m_shown = false;
     bool m_typing = false;
+    bool m_guide = false;
+    bool m_bubble = false;
+    bool m_chatLeaving = false;
+    QString m_chatText;
     /// The pending step, the guide's typing and the closing; a close drops them.
     Scope m_flow;
 };

@@ -348,10 +348,15 @@ LayerView {
 
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
         height: 300
-        visible: opacity > 0
-        opacity: root.model.showing && !root.model.popupStep ? 1 : 0
+        visible: root.model.guideShown
+        opacity: root.model.chatLeaving ? 0 : 1
 
-        Behavior on opacity { NumberAnimation { duration: Theme.slow } }
+        // Back at once for the next guide; away slowly under a box.
+        Behavior on opacity {
+            id: chatFade
+
+            NumberAnimation { duration: chatFade.targetValue > 0 ? 0 : Theme.paced(500) }
+        }
 
         InputShield {}
 
@@ -370,6 +375,9 @@ LayerView {
                 width: 250
                 height: 300
                 address: "HalfBody/Devav_StreetBlackAndWhite"
+                opacity: root.model.guideShown && !root.model.chatLeaving ? 1 : 0
+
+                Behavior on opacity { NumberAnimation { duration: Theme.paced(500) } }
             }
             RoundRect {
                 objectName: "tutorial.guide.name"
@@ -380,6 +388,9 @@ LayerView {
                 color: Theme.night
                 border.color: Theme.goldDeep
                 border.width: 2
+                opacity: root.model.bubbleShown && !root.model.chatLeaving ? 1 : 0
+
+                Behavior on opacity { NumberAnimation { duration: Theme.paced(500) } }
 
                 Column {
                     id: names
@@ -403,14 +414,27 @@ LayerView {
         }
 
         Frame {
+            objectName: "tutorial.bubble"
             anchors { left: guide.right; leftMargin: Theme.gap; bottom: parent.bottom; bottomMargin: 60 }
             width: Math.min(1200, chat.width - guide.width - guide.anchors.leftMargin - Theme.gap)
             height: 210
-            scale: chat.opacity < 1 ? 0.6 + 0.4 * chat.opacity : 1
+            visible: root.model.bubbleShown
+            scale: root.model.bubbleShown ? 1 : 0
+
+            // Springs out each time it comes; gone at once when hidden.
+            Behavior on scale {
+                id: bubbleSpring
+
+                NumberAnimation {
+                    duration: bubbleSpring.targetValue > 0 ? Theme.paced(700) : 0
+                    easing.type: Easing.OutBack
+                }
+            }
 
             Typewriter {
+                objectName: "tutorial.chat.text"
                 anchors { left: parent.left; right: chatNext.left; top: parent.top; bottom: parent.bottom; margins: Theme.gap }
-                markup: root.model.message
+                markup: root.model.chatText
                 duration: root.model.typingMs
                 size: Theme.fontBody
                 wrapMode: Text.Wrap
