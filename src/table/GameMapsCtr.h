@@ -29,6 +29,7 @@ class GameMapsCtr : public Screen
     Q_PROPERTY(ButtonGroup* refereeButtons READ RefereeButtons CONSTANT)
     Q_PROPERTY(PanelRegistry* panels READ Panels CONSTANT)
     Q_PROPERTY(bool badgesEaseBothWays READ BadgesEaseBothWays CONSTANT)
+    Q_PROPERTY(bool turnButtonsFadeIn READ TurnButtonsFadeIn CONSTANT)
 
 public:
     /// The table of `scenario`, for a player unless he referees or watches. Throws std::invalid_argument for a
@@ -57,6 +58,7 @@ private:
     ButtonGroup* RefereeButtons() { return &m_table.refereeButtons; }
     PanelRegistry* Panels() { return &m_table.panels; }
     bool BadgesEaseBothWays() const { return m_table.profile.pace.badgesEaseBothWays; }
+    bool TurnButtonsFadeIn() const { return !m_table.profile.pace.turnButtonsSpringAlone; }
 
     GameMapsCtr(Services& services, TableKind kind, bool isReferee, bool isSpectator);
 

@@ -22,8 +22,12 @@ void GameState::SetSpectator(const QString& text)
     emit spectatorTextChanged();
 }
 
-void GameState::ShowTopRightPanel()
+void GameState::ShowTopRightPanel(bool atOnce)
 {
+    if (m_topRightPanel)
+        return;
+    m_topRightAtOnce = atOnce;
+    emit topRightAtOnceChanged();
     m_topRightPanel = true;
     emit topRightPanelChanged();
 }

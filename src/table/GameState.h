@@ -17,6 +17,8 @@ class GameState : public QObject
     QML_UNCREATABLE("Owned by the table")
     Q_PROPERTY(QString spectatorText READ SpectatorText NOTIFY spectatorTextChanged)
     Q_PROPERTY(bool topRightPanel READ TopRightPanel NOTIFY topRightPanelChanged)
+    /// The top-right corner came in at once rather than by a fade.
+    Q_PROPERTY(bool topRightAtOnce READ TopRightAtOnce NOTIFY topRightAtOnceChanged)
     Q_PROPERTY(bool micMuted READ IsMicMuted NOTIFY micMutedChanged)
     /// The device has no microphone, or no speaker: nothing is sent, or heard.
     Q_PROPERTY(bool micMissing READ IsMicMissing NOTIFY micMutedChanged)
@@ -50,7 +52,8 @@ public:
 
     /// Whether the corner with the spectator counter and the exit button is shown.
     bool TopRightPanel() const { return m_topRightPanel; }
-    void ShowTopRightPanel();
+    bool TopRightAtOnce() const { return m_topRightAtOnce; }
+    void ShowTopRightPanel(bool atOnce = false);
 
     /// The player is leaving or the game is over: see TableContext::ClearControls.
     bool AreControlsCleared() const { return m_areControlsCleared; }
@@ -67,12 +70,15 @@ signals:
     void joined(JoinKind kind);
     void spectatorTextChanged();
     void topRightPanelChanged();
+    /// Before the change that it paces.
+    void topRightAtOnceChanged();
     void controlsCleared();
     void micMutedChanged();
 
 private:
     QString m_spectatorText;
     bool m_topRightPanel = false;
+    bool m_topRightAtOnce = false;
     bool m_areControlsCleared = false;
     bool m_isMicMuted = true;
     SoundDevices m_sound;

@@ -38,17 +38,18 @@ void TableContext::ClearControls()
     HideWorkerButtons();
     buttons.HideAll();
     refereeButtons.HideAll();
-    // The cards and the roles' gallery leave the table at once; the rest fades out with the buttons.
+    // The cards and the roles' gallery leave the table at once; the rest fades out with the buttons where it
+    // stands.
     panels.Hide(PanelGroup::Card);
     if (TablePanel* gallery = panels.Find(PanelName::kRoles))
         gallery->Hide();
     for (const PanelGroup group : {PanelGroup::Board, PanelGroup::Role, PanelGroup::LastCard, PanelGroup::Other})
-        panels.Close(group);
+        panels.Fade(group);
     lights.HideBoard();
     serverReAct.Hide();
     cross.Clear();
-    // The grey of a dead player's table is the leaving's, or the end's, to take away.
-    deathView.HidePopup();
+    // A dead player's table stays grey through the end: only his choice to watch gives the colours back.
+    deathView.FadePopup();
 }
 
 void TableContext::Shutdown()

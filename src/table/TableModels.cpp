@@ -48,8 +48,8 @@ TableModels::TableModels(Clock& clock, DataSound& sounds, PlayerInfo& player, co
     refereeButtons.Add(kRefereeTalk, Art::Icon(u"mic-off"_s), u"میکروفون"_s);
 }
 
-void TableModels::HideWorkerButtons(TableButton::Going going)
+void TableModels::HideWorkerButtons(std::chrono::milliseconds fade)
 {
     reactions.Close();
-    workerButtons.HideAll(going);
+    workerButtons.HideAll(fade);
 }

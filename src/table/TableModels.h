@@ -51,5 +51,5 @@ public:
     PanelRegistry panels;
 
     /// Hides the buttons of the turn and closes the reactions panel.
-    void HideWorkerButtons(TableButton::Going going = TableButton::Going::Fading);
+    void HideWorkerButtons(std::chrono::milliseconds fade = TableButton::kFade);
 };

@@ -53,8 +53,8 @@ struct TablePace
     bool hasOneLineBoard = false;
     /// A turn on a bar of fixed times that runs out ends once its buttons have faded over this.
     std::chrono::milliseconds buttonFade{};
-    /// None sends a vote at the tap and leaves the button in view, marked as given, until the turn ends. Else the
-    /// button goes at the tap and the vote this long after, on a timer of its own that the turn's end cannot take back.
+    /// None sends a vote at the tap. Else it goes this long after, on a timer of its own that the turn's end cannot
+    /// take back. The button fades away at the tap either way.
     std::chrono::milliseconds voteDelay{};
     /// None sends a skip at the tap. Else it goes this long after, and no event is handled meanwhile.
     std::chrono::milliseconds skipDelay{};
@@ -64,4 +64,6 @@ struct TablePace
     ClockPulse clockPulse = ClockPulse::Swell;
     /// A seat's badges shrink away easing in and out, rather than only in.
     bool badgesEaseBothWays = false;
+    /// A turn's buttons spring in without fading in with the spring.
+    bool turnButtonsSpringAlone = false;
 };

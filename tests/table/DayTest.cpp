@@ -181,33 +181,27 @@ TEST_F(Day, AVoteIsSentOnceAndNeverByTheAccusedOrTheDead)
     EXPECT_FALSE(Button(kVote).IsShown());
 }
 
-TEST_F(Day, AVoteGivenStaysInViewUntilTheTurnEndsWhileTimeRunOutHidesTheButton)
+TEST_F(Day, AVoteFadesItsButtonAwayAtTheTapAndMarksNothingUntilTheServerTellsOfIt)
 {
     SitAt(5);
     Event("FirstVotingFor", Tag(2), Turn(6s));
     clock.Advance(1s);
     Press(kVote);
-    EXPECT_TRUE(Button(kVote).IsShown());
-    EXPECT_TRUE(Button(kVote).IsDone());
-    EXPECT_FALSE(Button(kVote).IsUsable());
-    EXPECT_EQ(Button(kVote).Caption().Text(), u"رأی دادی"_s);
-    EXPECT_TRUE(Seat(5).HasVoted());
-    EXPECT_FALSE(Seat(2).HasVoted());
-
-    clock.Advance(5s);
+    Press(kVote);
     EXPECT_FALSE(Button(kVote).IsShown());
-    // The mark stays for the count, as the others' do.
-    EXPECT_TRUE(Seat(5).HasVoted());
+    EXPECT_EQ(Button(kVote).FadeTime(), 500ms);
+    EXPECT_FALSE(Seat(5).HasVoted()) << "the client marks no vote by itself";
+    EXPECT_EQ(Actions(), QStringList{u"FirstVotingToPlayer(P2)"_s});
 
-    // The next vote starts afresh, and one that is not given leaves no mark.
+    // The next vote starts afresh.
+    clock.Advance(5s);
     Event("FirstVotingFor", Tag(3), Turn(6s));
     clock.Advance(1s);
     EXPECT_TRUE(Button(kVote).IsUsable());
-    EXPECT_FALSE(Button(kVote).IsDone());
     EXPECT_EQ(Button(kVote).Caption().Text(), u"رأی میدم"_s);
     clock.Advance(5s);
     EXPECT_FALSE(Button(kVote).IsShown());
-    EXPECT_FALSE(Seat(5).HasVoted());
+    EXPECT_EQ(Button(kVote).FadeTime(), 500ms) << "time run out fades it too";
     EXPECT_EQ(Actions(), QStringList{u"FirstVotingToPlayer(P2)"_s});
 }
 

@@ -7,6 +7,8 @@
 namespace {
 
 constexpr auto kCoolDownTime = 5s;
+// A request is seen to go: its button fades for twice as long as a turn's end takes its buttons.
+constexpr auto kRequestFade = 1s;
 
 } // namespace
 
@@ -34,7 +36,7 @@ void ListenerActions::SendChallengeRequest()
         m_table.toasts.AddToast(m_table.profile.turnButtons.challengeRefusal, u"به سقف درخواست چالش رسیدی!"_s);
         return;
     }
-    button.Hide();
+    button.Hide(kRequestFade);
     CoolDown();
     m_table.SendAction(u"ChallengeRequest"_s);
 }

@@ -202,7 +202,7 @@ void RefereeOrders::ClosePlayerMic(ClassicPlayerCtr& player)
 void RefereeOrders::KillPlayer(ClassicPlayerCtr& player)
 {
     if (player.IsSelf()) {
-        m_table.HideWorkerButtons(TableButton::Going::AtOnce);
+        m_table.HideWorkerButtons(0ms);
         m_table.voice.ChangeSelfMicState(true);
     }
     m_table.voice.ChangeLocalMuteState(player.Tag(), true);

@@ -3,7 +3,7 @@
 #include "audio/DataSound.h"
 #include "table/TableContext.h"
 
-void ShowTableButtons(TableContext& table, const QStringList& names, bool mayLeave)
+void ShowTableButtons(TableContext& table, const QStringList& names, bool mayLeave, TableButton::Coming coming)
 {
     const QHash<QString, QString>& panelOfButton = table.profile.panelOfButton;
     for (const QString& name : names) {
@@ -18,8 +18,8 @@ void ShowTableButtons(TableContext& table, const QStringList& names, bool mayLea
                     panel->Open();
             });
         }
-        button.Show();
+        button.Show(true, coming);
     }
-    table.buttons[ButtonName::kExit].Show(mayLeave);
-    table.game.ShowTopRightPanel();
+    table.buttons[ButtonName::kExit].Show(mayLeave, coming);
+    table.game.ShowTopRightPanel(coming == TableButton::Coming::AtOnce);
 }

@@ -63,10 +63,11 @@ void Report(TableContext& table, JoinKind kind)
 
     const bool mayLeave = kind == JoinKind::Spectator || table.profile.refereeMayLeaveFriendlyGame ||
                           table.game.lobbyType == Enums::LobbyType::Ranked;
-    // One who may not walk out still has the settings, whose support question lets him go.
+    // One who may not walk out still has the settings, whose support question lets him go. One who only watches has
+    // them at once, with no card dealt to wait for.
     ShowTableButtons(table,
                      mayLeave ? QStringList{ButtonName::kRoles} : QStringList{ButtonName::kMenu, ButtonName::kRoles},
-                     mayLeave);
+                     mayLeave, TableButton::Coming::AtOnce);
     table.Send(u"GetCurrentGameState"_s);
     table.services.sceneLoading.Close();
 }

@@ -42,8 +42,8 @@ TableButton* ButtonGroup::Find(const QString& name) const
     return button == m_buttons.end() ? nullptr : *button;
 }
 
-void ButtonGroup::HideAll(TableButton::Going going)
+void ButtonGroup::HideAll(std::chrono::milliseconds fade)
 {
     for (TableButton* button : std::as_const(m_buttons))
-        button->Hide(going);
+        button->Hide(fade);
 }

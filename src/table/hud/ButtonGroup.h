@@ -53,7 +53,7 @@ public:
 
     const QList<TableButton*>& All() const { return m_buttons; }
 
-    void HideAll(TableButton::Going going = TableButton::Going::Fading);
+    void HideAll(std::chrono::milliseconds fade = TableButton::kFade);
 
 signals:
     void added();

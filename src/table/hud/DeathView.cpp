@@ -13,6 +13,7 @@ void DeathView::ShowDeadPopup()
 {
     m_isGrey = true;
     m_isLeaving = false;
+    m_isFading = false;
     emit changed();
 
     m_timer.Clear();
@@ -32,6 +33,17 @@ void DeathView::HidePopup()
 {
     m_timer.Clear();
     m_isPopupShown = false;
+    m_isFading = false;
+    emit changed();
+}
+
+void DeathView::FadePopup()
+{
+    m_timer.Clear();
+    if (!m_isPopupShown)
+        return;
+    m_isPopupShown = false;
+    m_isFading = true;
     emit changed();
 }
 

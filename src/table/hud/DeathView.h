@@ -18,6 +18,8 @@ class DeathView : public QObject
     Q_PROPERTY(bool popupShown READ IsPopupShown NOTIFY changed)
     /// The player asked to leave: the popup goes quicker than for one who stays to watch.
     Q_PROPERTY(bool leaving READ IsLeaving NOTIFY changed)
+    /// The popup fades away where it stands, with the rest of the table at its end.
+    Q_PROPERTY(bool fading READ IsFading NOTIFY changed)
 
 public:
     DeathView(Clock& clock, DataSound& sounds);
@@ -25,12 +27,15 @@ public:
     bool IsGrey() const { return m_isGrey; }
     bool IsPopupShown() const { return m_isPopupShown; }
     bool IsLeaving() const { return m_isLeaving; }
+    bool IsFading() const { return m_isFading; }
 
     void ShowDeadPopup();
     /// Takes popup and grey away without a sound.
     void Dismiss();
     /// Takes the popup away and leaves the table grey.
     void HidePopup();
+    /// The same, by a fade: the table is cleared, and the grey stays until the player chooses to watch.
+    void FadePopup();
 
     // The popup's two buttons.
     Q_INVOKABLE void AcceptWatchingContinueGame();
@@ -46,5 +51,6 @@ private:
     bool m_isGrey = false;
     bool m_isPopupShown = false;
     bool m_isLeaving = false;
+    bool m_isFading = false;
     Scope m_timer;
 };

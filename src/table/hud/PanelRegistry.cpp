@@ -21,6 +21,14 @@ void PanelRegistry::Hide(PanelGroup group)
     }
 }
 
+void PanelRegistry::Fade(PanelGroup group)
+{
+    for (const Entry& entry : m_entries) {
+        if (entry.group == group)
+            entry.panel->Fade();
+    }
+}
+
 void PanelRegistry::Clear()
 {
     m_stacked.clear();

@@ -55,6 +55,8 @@ public:
     void Close(PanelGroup group);
     /// Takes the group off the screen at once, with no closing motion.
     void Hide(PanelGroup group);
+    /// Fades the group out where it stands.
+    void Fade(PanelGroup group);
     /// Destroys the panels, the newest first.
     void Clear();
 

@@ -38,38 +38,35 @@ void TableButton::SetAction(Action action)
     m_action = std::move(action);
 }
 
-void TableButton::Show(bool isEnabled)
+void TableButton::Show(bool isEnabled, Coming coming)
 {
     if (!m_isShown && m_settleTime > 0ms) {
         m_shownAt = m_clock.Elapsed();
         m_settling.Clear();
         m_clock.After(m_settling, m_settleTime, [this] { emit stateChanged(); });
     }
-    SetGoing(Going::Fading);
+    if (!m_isShown)
+        SetMotion(kFade, coming == Coming::AtOnce);
     m_isShown = true;
-    m_isDone = false;
     SetEnabled(isEnabled);
 }
 
-void TableButton::MarkDone()
-{
-    m_isDone = true;
-    emit stateChanged();
-}
-
-void TableButton::Hide(Going going)
+void TableButton::Hide(std::chrono::milliseconds fade)
 {
     if (!m_isShown)
         return;
-    SetGoing(going);
+    SetMotion(std::max(fade, 0ms), m_comesAtOnce);
     m_isShown = false;
     emit stateChanged();
 }
 
-void TableButton::SetGoing(Going going)
+void TableButton::SetMotion(std::chrono::milliseconds fade, bool comesAtOnce)
 {
-    if (std::exchange(m_goesAtOnce, going == Going::AtOnce) != m_goesAtOnce)
-        emit goingChanged();
+    const bool isChanged = fade != m_fadeTime || comesAtOnce != m_comesAtOnce;
+    m_fadeTime = fade;
+    m_comesAtOnce = comesAtOnce;
+    if (isChanged)
+        emit motionChanged();
 }
 
 void TableButton::SetEnabled(bool isEnabled)

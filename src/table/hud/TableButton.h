@@ -24,20 +24,22 @@ class TableButton : public QObject
     /// A number in its corner, or empty.
     Q_PROPERTY(QString count READ Count NOTIFY faceChanged)
     Q_PROPERTY(bool shown READ IsShown NOTIFY stateChanged)
-    /// Shown, enabled, not done and not cooling down.
+    /// Shown, enabled and not cooling down.
     Q_PROPERTY(bool usable READ IsUsable NOTIFY stateChanged)
-    /// Pressed once for good, and left in view to say so.
-    Q_PROPERTY(bool done READ IsDone NOTIFY stateChanged)
     /// Past the moment after it appears in which it takes no tap.
     Q_PROPERTY(bool settled READ IsSettled NOTIFY stateChanged)
     /// The dimming mask, from 1 down to 0.
     Q_PROPERTY(double coolDown READ CoolDownLeft NOTIFY stateChanged)
-    /// Its last hiding takes it away at once rather than fading it out.
-    Q_PROPERTY(bool goesAtOnce READ GoesAtOnce NOTIFY goingChanged)
+    /// How long its last hiding fades it out at its full size, in milliseconds; none takes it away at once.
+    Q_PROPERTY(int fadeTime READ FadeTimeMs NOTIFY motionChanged)
+    /// Its last showing put it in place at once, with no spring.
+    Q_PROPERTY(bool comesAtOnce READ ComesAtOnce NOTIFY motionChanged)
 
 public:
     using Action = std::function<void()>;
-    enum class Going { Fading, AtOnce };
+    enum class Coming { Springing, AtOnce };
+    /// How long a hiding fades a button out, unless it says otherwise.
+    static constexpr std::chrono::milliseconds kFade{500};
 
     TableButton(QString name, Clock& clock, QObject* parent);
 
@@ -50,8 +52,7 @@ public:
     void SetCount(int count);
 
     bool IsShown() const { return m_isShown; }
-    bool IsUsable() const { return m_isShown && m_isEnabled && !m_isDone && m_coolDown <= 0; }
-    bool IsDone() const { return m_isDone; }
+    bool IsUsable() const { return m_isShown && m_isEnabled && m_coolDown <= 0; }
     double CoolDownLeft() const { return m_coolDown; }
 
     /// What a press does, until it is set again.
@@ -60,11 +61,12 @@ public:
     void SetSettleTime(std::chrono::milliseconds time) { m_settleTime = time; }
     std::chrono::milliseconds SettleTimeLeft() const;
     bool IsSettled() const { return SettleTimeLeft() <= std::chrono::milliseconds(0); }
-    /// Also takes back a done mark.
-    void Show(bool isEnabled = true);
-    void MarkDone();
-    void Hide(Going going = Going::Fading);
-    bool GoesAtOnce() const { return m_goesAtOnce; }
+    void Show(bool isEnabled = true, Coming coming = Coming::Springing);
+    /// It takes no tap from the moment it starts to fade; a fade of none takes it away at once.
+    void Hide(std::chrono::milliseconds fade = kFade);
+    std::chrono::milliseconds FadeTime() const { return m_fadeTime; }
+    bool GoesAtOnce() const { return m_fadeTime <= std::chrono::milliseconds(0); }
+    bool ComesAtOnce() const { return m_comesAtOnce; }
     void SetEnabled(bool isEnabled);
     void CoolDown(std::chrono::milliseconds time);
 
@@ -75,11 +77,12 @@ signals:
     void faceChanged();
     void stateChanged();
     /// Before the change of state that it paces.
-    void goingChanged();
+    void motionChanged();
 
 private:
     Task<> RunCoolDown(std::chrono::milliseconds time);
-    void SetGoing(Going going);
+    int FadeTimeMs() const { return int(m_fadeTime.count()); }
+    void SetMotion(std::chrono::milliseconds fade, bool comesAtOnce);
 
     const QString m_name;
     Clock& m_clock;
@@ -89,8 +92,8 @@ private:
     Action m_action;
     bool m_isShown = false;
     bool m_isEnabled = true;
-    bool m_isDone = false;
-    bool m_goesAtOnce = false;
+    bool m_comesAtOnce = false;
+    std::chrono::milliseconds m_fadeTime = kFade;
     double m_coolDown = 0;
     std::chrono::milliseconds m_settleTime{};
     std::chrono::milliseconds m_shownAt{};

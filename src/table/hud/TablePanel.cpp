@@ -14,21 +14,39 @@ void TablePanel::Open()
     OnOpening();
     m_isOpen = true;
     m_isVisible = true;
+    m_isFading = false;
     emit stateChanged();
 }
 
 void TablePanel::Close()
 {
     OnClosing();
-    if (!std::exchange(m_isOpen, false))
+    // A fade runs on to its end.
+    if (m_isFading || !std::exchange(m_isOpen, false))
         return;
 
-    m_panelClock.After(m_closing, kClosingTime, [this] {
-        m_isVisible = false;
-        emit stateChanged();
-        OnClosed();
-    });
+    m_panelClock.After(m_closing, kClosingTime, [this] { Gone(); });
     emit stateChanged();
+}
+
+void TablePanel::Fade()
+{
+    if (!m_isVisible || m_isFading)
+        return;
+    OnClosing();
+    // One that was closing already goes on from where its motion stands.
+    m_isFading = true;
+    m_panelClock.After(m_closing, kClosingTime, [this] { Gone(); });
+    emit stateChanged();
+}
+
+void TablePanel::Gone()
+{
+    m_isOpen = false;
+    m_isFading = false;
+    m_isVisible = false;
+    emit stateChanged();
+    OnClosed();
 }
 
 void TablePanel::Hide()
@@ -37,6 +55,7 @@ void TablePanel::Hide()
     m_closing.Clear();
     const bool wasVisible = std::exchange(m_isVisible, false);
     m_isOpen = false;
+    m_isFading = false;
     if (!wasVisible)
         return;
     emit stateChanged();

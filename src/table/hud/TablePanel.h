@@ -18,6 +18,8 @@ class TablePanel : public QObject
     Q_PROPERTY(bool open READ IsOpen NOTIFY stateChanged)
     /// Open, or still closing.
     Q_PROPERTY(bool visible READ IsVisible NOTIFY stateChanged)
+    /// Fading away where it stands, rather than closing by its own motion; it takes no tap meanwhile.
+    Q_PROPERTY(bool fading READ IsFading NOTIFY stateChanged)
 
 public:
     /// How long a closing panel stays on screen.
@@ -26,6 +28,7 @@ public:
     const QUrl& View() const { return m_view; }
     bool IsOpen() const { return m_isOpen; }
     bool IsVisible() const { return m_isVisible; }
+    bool IsFading() const { return m_isFading; }
 
     /// Cancels a pending close.
     void Open();
@@ -33,6 +36,9 @@ public:
     Q_INVOKABLE void Close();
     /// Closes it and takes it off the screen at once, also while it is closing.
     void Hide();
+    /// Closes it as the table does at its end: the view keeps its place and looks, and fades out over the closing
+    /// time. It counts as open until it has faded.
+    void Fade();
 
 signals:
     void stateChanged();
@@ -48,9 +54,12 @@ protected:
     virtual void OnClosed() {}
 
 private:
+    void Gone();
+
     Clock& m_panelClock;
     const QUrl m_view;
     bool m_isOpen = false;
     bool m_isVisible = false;
+    bool m_isFading = false;
     Scope m_closing;
 };

@@ -68,7 +68,8 @@ Task<> FirstVote::CountingFirstVote(Payload::FirstVoteCount counted)
 
 void FirstVote::AnnouncementDayCard(const Payload::DayCard& played)
 {
-    m_table.buttons[ButtonName::kLastCard].Hide();
+    // The card in force takes its button off at once.
+    m_table.buttons[ButtonName::kLastCard].Hide(0ms);
     if (TablePanel* spentCard = m_table.panels.Find(PanelName::kActiveLastCard))
         spentCard->Close();
 

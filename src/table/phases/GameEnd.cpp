@@ -95,7 +95,6 @@ void StopPlay(TableContext& table)
 {
     table.voice.MarkGameFinished();
     table.ClearControls();
-    table.deathView.Dismiss();
     table.voice.EndVoiceService();
 }
 

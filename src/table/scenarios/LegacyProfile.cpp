@@ -47,7 +47,8 @@ TableProfile LegacyProfile(Enums::GameScenarioEnum scenario)
     // Its events are handled one at a time, its flows keep their pace through the announcements that cut each
     // other, the board speaks in single sentences, each typed in afresh, a turn ends once its buttons have faded,
     // a vote goes out half a second after the tap whatever the turn does meanwhile, a night role chooses once
-    // its call is heard, the clock beats as a whole near a turn's end, and a seat's badges ease both ways out.
+    // its call is heard, the clock beats as a whole near a turn's end, a seat's badges ease both ways out, and a
+    // turn's buttons spring in without a fade.
     profile.pace = {.handsOverInArrivalOrder = true,
                     .waitsWholeClips = true,
                     .hasOneLineBoard = true,
@@ -56,7 +57,8 @@ TableProfile LegacyProfile(Enums::GameScenarioEnum scenario)
                     .skipDelay = 600ms,
                     .choiceAfterWakeUp = 100ms,
                     .clockPulse = ClockPulse::Beat,
-                    .badgesEaseBothWays = true};
+                    .badgesEaseBothWays = true,
+                    .turnButtonsSpringAlone = true};
     // It says the day's break and the night's fall in its own words and pace, tells in one line what the die-hard
     // asked, and what he did not find,
     // answers the detective in whole words, and takes a breath after the calls of the half-day sleep and of the

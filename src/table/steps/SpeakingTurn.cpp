@@ -71,8 +71,7 @@ void WriteSpeakingBoard(TableContext& table, const SpeakingTurn& turn)
 void EndTalkTurn(TableContext& table, const SpeakingTurn& turn)
 {
     // The floor is taken back at once; a pace with a fade of its own has run it already.
-    table.HideWorkerButtons(table.profile.pace.buttonFade > 0ms ? TableButton::Going::Fading
-                                                                : TableButton::Going::AtOnce);
+    table.HideWorkerButtons(table.profile.pace.buttonFade);
     // A one-line board keeps its sentence until the next one is written.
     if (table.profile.pace.hasOneLineBoard)
         table.StopTimer();

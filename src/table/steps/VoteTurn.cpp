@@ -20,23 +20,17 @@ void CastVote(TableContext& table, const VoteTurn& turn)
 
 void SetupVoteButton(TableContext& table, TableButton& button, const VoteTurn& turn)
 {
+    // One vote a turn: the button fades away at the tap, and the table hears of the vote from the server alone.
     button.SetAction([&table, &button, turn] {
         if (turn.onCast)
             turn.onCast();
-        const auto delay = table.profile.pace.voteDelay;
-        if (delay > 0ms) {
-            button.SetAction({});
-            button.Hide();
-            table.sounds.PlaySound(DataSound::ButtonClick);
-            table.clock.After(table.flows, delay, [&table, turn] { CastVote(table, turn); });
-            return;
-        }
-        // It stays until the turn ends, so that a vote given is not mistaken for time run out.
-        button.MarkDone();
-        button.SetCaption(u"رأی دادی"_s);
-        table.seating.Self()->Seat().SetVoted(true);
+        button.SetAction({});
+        button.Hide();
         table.sounds.PlaySound(DataSound::ButtonClick);
-        CastVote(table, turn);
+        if (const auto delay = table.profile.pace.voteDelay; delay > 0ms)
+            table.clock.After(table.flows, delay, [&table, turn] { CastVote(table, turn); });
+        else
+            CastVote(table, turn);
     });
     button.SetCaption(kVoteCaption);
     button.Show();

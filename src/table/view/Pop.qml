@@ -10,6 +10,8 @@ Item {
     // How long it waits before springing in; it goes at once.
     property int delay
     property int outEasing: Easing.InBack
+    // False for one that goes some other way, as by a fade: a hiding then takes its size away at once.
+    property bool shrinks: true
 
     visible: shown || scale > 0
     enabled: shown
@@ -30,7 +32,7 @@ Item {
         SequentialAnimation {
             PauseAnimation { duration: spring.targetValue > 0 ? root.delay : 0 }
             NumberAnimation {
-                duration: root.duration
+                duration: spring.targetValue > 0 || root.shrinks ? root.duration : 0
                 easing.type: spring.targetValue > 0 ? Easing.OutBack : root.outEasing
             }
         }

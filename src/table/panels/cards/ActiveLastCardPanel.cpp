@@ -40,7 +40,7 @@ void ActiveLastCardPanel::Arm(const QString& cardName, const Markup& details)
 
 void ActiveLastCardPanel::FinishCardWork()
 {
-    m_table.buttons[ButtonName::kLastCard].Hide();
+    m_table.buttons[ButtonName::kLastCard].Hide(0ms);
     Close();
 }
 

@@ -4,13 +4,13 @@ import Vuskhold.Table
 import Vuskhold.Ui
 
 // Asks a player who has died whether to stay and watch. It stands at once, and goes with a backswing: slowly for one
-// who stays, quickly for one who leaves.
+// who stays, quickly for one who leaves. The end of the game fades it where it stands, with the rest of the table.
 Item {
     id: root
 
     required property DeathView model
     readonly property bool shown: model.popupShown
-    readonly property bool counted: shown || box.scale > 0
+    readonly property bool counted: shown || (box.scale > 0 && opacity > 0)
 
     objectName: "deadPopup"
     anchors.fill: parent
@@ -21,7 +21,11 @@ Item {
     onShownChanged: {
         if (shown) {
             going.stop()
+            fading.stop()
             box.scale = 1
+            opacity = 1
+        } else if (model.fading) {
+            fading.restart()
         } else {
             going.duration = Theme.paced(model.leaving ? 500 : 1000)
             going.restart()
@@ -35,6 +39,7 @@ Item {
     Component.onDestruction: if (counted) Kit.popupsUp -= 1
 
     NumberAnimation { id: going; target: box; property: "scale"; to: 0; easing.type: Easing.InBack }
+    NumberAnimation { id: fading; target: root; property: "opacity"; to: 0; duration: Theme.slow }
 
     Rectangle {
         anchors.fill: parent

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Vuskhold.Table
+import Vuskhold.Ui
 
 // Loads the view of each panel while it is visible. A view fills the table and lays itself out.
 Item {
@@ -26,8 +27,17 @@ Item {
             }
 
             anchors.fill: parent
-            enabled: modelData.open
+            enabled: modelData.open && !modelData.fading
+            // The table's end fades what is open where it stands.
+            opacity: modelData.fading ? 0 : 1
             onWantedChanged: follow()
+
+            Behavior on opacity {
+                id: fade
+
+                // A panel opened anew is there at once.
+                NumberAnimation { duration: fade.targetValue > 0 ? 0 : Theme.slow }
+            }
             onCoversChanged: root.covered = covers
         }
     }

@@ -3,19 +3,37 @@ import QtQuick
 import Vuskhold.Table
 import Vuskhold.Ui
 
-// A round key with a caption beneath, for any TableButton.
+// A round key with a caption beneath, for any TableButton. It springs in, fading in with the spring where
+// `fadesIn`, and goes by fading at its full size over the button's fade time; once faded, its size goes at once.
+// It takes no tap from the moment it starts to go.
 Pop {
     id: root
 
     required property TableButton button
     property real size: Theme.touch
     property color tone: Theme.plum
+    property bool fadesIn: false
+    // How long its spring in lasts; a button shown at once has none.
+    property int springTime: Theme.slow
 
     shown: button.shown
-    // The end of a speaking turn takes its buttons away at once.
-    duration: button.goesAtOnce ? 0 : Theme.slow
+    duration: button.comesAtOnce ? 0 : springTime
+    shrinks: false
+    visible: shown || opacity > 0
+    opacity: shown ? 1 : 0
+    scale: shown || opacity > 0 ? 1 : 0
     width: Math.max(size, caption.implicitWidth) + Theme.gap
     height: size + 40
+
+    // Keyed on where it is going, not on the model's flag, which may change while it moves.
+    Behavior on opacity {
+        id: fade
+
+        NumberAnimation {
+            duration: fade.targetValue > 0 ? (root.fadesIn && !root.button.comesAtOnce ? Theme.slow : 0)
+                                           : Theme.paced(root.button.fadeTime)
+        }
+    }
 
     ButtonBase {
         id: key
@@ -37,27 +55,14 @@ Pop {
                 width: root.size
                 height: root.size
                 radius: width / 2
-                tone: root.button.done ? Theme.success : root.button.usable || !root.shown ? root.tone : Theme.grey
+                tone: root.button.usable || !root.shown ? root.tone : Theme.grey
 
                 Picture {
                     anchors { centerIn: parent; verticalCenterOffset: -3 }
                     width: root.size * (String(source).startsWith("image://icon") ? 0.56 : 0.94)
                     height: width
                     source: root.button.icon
-                    opacity: root.button.usable || root.button.done ? 1 : 0.55
-                }
-
-                // Done: a tick in the corner, so that it reads as given, not as refused.
-                RoundRect {
-                    anchors { top: parent.top; right: parent.right; margins: -4 }
-                    visible: root.button.done
-                    width: 50
-                    height: width
-                    radius: width / 2
-                    color: Theme.success
-                    border { width: 2.5; color: Theme.text }
-
-                    Icon { anchors.centerIn: parent; name: "check"; size: 34; color: Theme.text }
+                    opacity: root.button.usable ? 1 : 0.55
                 }
 
                 // The cool-down drains like a glass.

@@ -30,11 +30,11 @@ Item {
         anchors { top: parent.top; left: parent.left; margins: Theme.gap }
         spacing: Theme.gapSmall
         visible: opacity > 0
-        // It takes taps once it has faded in.
+        // It takes taps once it has faded in; a spectator's and a referee's is there at once.
         enabled: opacity === 1
         opacity: root.model.game.topRightPanel ? 1 : 0
 
-        Behavior on opacity { NumberAnimation { duration: Theme.paced(1000) } }
+        Behavior on opacity { NumberAnimation { duration: root.model.game.topRightAtOnce ? 0 : Theme.paced(1000) } }
 
         Button {
             objectName: root.exit.name
@@ -67,11 +67,14 @@ Item {
             TableButtonView {
                 required property TableButton modelData
 
+                readonly property int dealt: root.dealtInTurn.indexOf(button.name)
+
                 button: modelData
                 shown: button.shown && button !== root.ownRole && button !== root.exit
-                // The keys that the role card leaves behind grow in one after another.
-                duration: Theme.paced(1000)
-                delay: Theme.paced(200 * Math.max(0, root.dealtInTurn.indexOf(button.name)))
+                // The keys that the role card leaves behind grow in one after another, slowly; the others in half
+                // a second.
+                springTime: Theme.paced(dealt < 0 ? 500 : 1000)
+                delay: button.comesAtOnce ? 0 : Theme.paced(200 * Math.max(0, dealt))
             }
         }
     }
@@ -123,6 +126,7 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     button: slot.modelData
                     size: 132
+                    fadesIn: root.model.turnButtonsFadeIn
                     tone: ({
                         "talkButton": root.model.game.micMissing ? Theme.grey : root.model.game.micMuted ? Theme.red : Theme.green,
                         "voteButton": Theme.red,
