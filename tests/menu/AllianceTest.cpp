@@ -1,3 +1,4 @@
+#include "audio/Audio.h"
 #include "core/Dates.h"
 #include "menu/alliances/AllianceForm.h"
 #include "menu/alliances/AllianceLetter.h"
@@ -5,6 +6,7 @@
 #include "menu/alliances/AlliancePanel.h"
 #include "menu/alliances/AllianceRules.h"
 #include "menu/alliances/BadgeSelector.h"
+#include "menu/alliances/CreateOrJoin.h"
 #include "menu/alliances/MembershipApproval.h"
 #include "menu/statusbar/StatusBar.h"
 #include "support/MenuFixture.h"
@@ -405,6 +407,9 @@ TEST_F(Alliance, JoinAnswersShowTheirWordsAndFreeOrCloseTheList)
         EXPECT_FALSE(list.IsBusy());
         clock.Advance(1s);
         EXPECT_EQ(!list.IsOpen(), c.closes) << c.data.toStdString();
+        if (c.closes) {
+            EXPECT_TRUE(list.BackdropGrows()) << "the room grows away behind a list left after its answer";
+        }
     }
 }
 
@@ -447,6 +452,45 @@ TEST_F(Alliance, AFirstJoinsGiftFliesToTheCoinsWhichEndOnTheAccountAndALaterJoin
     EXPECT_TRUE(Get<RewardBursts>().Particles().isEmpty());
     clock.Advance(10s);
     EXPECT_EQ(Menu().Status().Coin()->Value(), 700);
+}
+
+TEST_F(Alliance, TheWayInClicksOnceWhereItShouldAndTheChosenRowClicksAgain)
+{
+    EnterAs(AllyRank::R1);
+    player.EditAccount([](Classes::User& user) {
+        user.Alliance.AllianceId.clear();
+        user.Level.Level = 3;
+    });
+    QStringList heard;
+    QObject::connect(&services.audio.mixer, &Mixer::started, &Home(),
+                     [&heard](auto, const QString& name) { heard << name; });
+    CreateOrJoin& popup = Get<CreateOrJoin>();
+    const auto press = [&](void (CreateOrJoin::*button)()) {
+        Menu().ButtonAlliance();
+        clock.Advance(1s);
+        heard.clear();
+        (popup.*button)();
+        clock.Advance(1s);
+        return heard.count(DataSound::ButtonClick);
+    };
+    EXPECT_EQ(press(&CreateOrJoin::CreateAlliance), 0) << "the popup and the form both go silently";
+    Get<AllianceForm>().OnBackPress();
+    clock.Advance(1s);
+    EXPECT_EQ(press(&CreateOrJoin::JoinAlliance), 1) << "only the list's own opening clicks";
+
+    AllianceList& list = Get<AllianceList>();
+    Receive("ResultGetAllianceList", {Personal(QList{Classes::AllianceListDto{.Id = u"1"_s}})});
+    heard.clear();
+    list.Select(u"1"_s);
+    EXPECT_EQ(heard.count(DataSound::ButtonClick), 1) << "a tap on the chosen row clicks and changes nothing";
+    EXPECT_EQ(list.Selected().toMap().value(u"id"_s).toString(), u"1");
+    list.OnBackPress();
+    clock.Advance(1s);
+    EXPECT_TRUE(list.BackdropGrows());
+
+    player.EditAccount([](Classes::User& user) { user.Level.Level = 2; });
+    EXPECT_EQ(press(&CreateOrJoin::CreateAlliance), 1) << "a refusal clicks with its warning";
+    EXPECT_FALSE(Get<AllianceForm>().IsShown());
 }
 
 TEST_F(Alliance, ClosedListKeepsItsRowsForTenSeconds)
@@ -577,6 +621,7 @@ TEST_F(Alliance, CreateChecksInOrderAndShowsEveryAnswer)
     EXPECT_EQ(ToastText(), u"برای ایجاد اتحاد باید به سطح 3 رسیده باشید");
     clock.Advance(1s);
     EXPECT_FALSE(form.IsOpen());
+    EXPECT_TRUE(form.BackdropGrows()) << "a new alliance's form leaves as it does by its back button";
 }
 
 TEST_F(Alliance, LetterAnswersKeepThePopupOnlyForWhatCanBeCorrected)

@@ -314,7 +314,7 @@ Task<> AllianceForm::Create()
     const Classes::AllianceConfigs& rules = m_services.player.GameConfig().AllianceRq;
     if (user.Level.Level < rules.RqLvCreateAlliance) {
         m_services.toasts.AddToast(Warning, LevelNeeded(rules.RqLvCreateAlliance));
-        CloseFullScreen(true);
+        Dismiss(true);
         co_return;
     }
     if (Refuses(true))
@@ -370,7 +370,7 @@ void AllianceForm::CallBackCreate(const Classes::CallBackResult& result)
         m_purchase.CountPaid(Words::Currency::Gem, 3s);
         m_services.toasts.AddToast(Successful, u"اتحاد "_s + Markup::Plain(m_name.Text()) + u" با موفقیت ایجاد شد"_s,
                                    2);
-        CloseFullScreen(true);
+        Dismiss(true);
         return;
     }
     const auto word = Words::Of<Answers::AllianceCreate>(result.Data);
@@ -378,7 +378,7 @@ void AllianceForm::CallBackCreate(const Classes::CallBackResult& result)
         m_purchase.OfferShop(Words::Currency::Gem);
     } else if (word == Answers::AllianceCreate::RequiredLevel) {
         m_services.toasts.AddToast(Warning, LevelNeeded(m_services.player.GameConfig().AllianceRq.RqLvCreateAlliance));
-        CloseFullScreen(true);
+        Dismiss(true);
     } else {
         CreateRefusals().Show(m_services.toasts, result.Data);
     }

@@ -90,6 +90,8 @@ AllianceList::AllianceList(UIController& hub, RewardBursts& bursts)
     , m_bursts(bursts)
     , m_join(hub.services, {u"ResultJoinAlliance"_s})
 {
+    // The list is left with the room growing away behind it, whether closed or left after a join.
+    DismissGrowing();
     hub.Register(MenuScreen::AllianceList, [this] { OpenPanel(); });
     Router& router = m_services.router;
     router.On("ResultGetAllianceList", *this, [this](const Message& message) {
@@ -176,9 +178,12 @@ const Classes::AllianceListDto* AllianceList::Find(const QString& id) const
 
 void AllianceList::Select(const QString& id)
 {
-    if (id == m_selected || !Find(id) || IsBusy())
+    if (!Find(id) || IsBusy())
         return;
+    // The chosen row clicks again, and that is all it does.
     m_services.sounds.PlaySound(DataSound::ButtonClick);
+    if (id == m_selected)
+        return;
     m_selected = id;
     emit changed();
 }
@@ -247,10 +252,10 @@ void AllianceList::CallBackJoin(const Classes::CallBackResult& result)
         } else if (how == Answers::AllianceJoin::Open) {
             m_services.toasts.AddToast(Successful, u"شما با موفقیت به اتحاد "_s + name + u" پیوستید"_s);
             FlyGift();
-            CloseFullScreen(true);
+            CloseFullScreenWithOutScale(true);
         }
         return;
     }
     if (JoinRefusals().Show(m_services.toasts, result.Data) == AfterJoin::Close)
-        CloseFullScreen(true);
+        CloseFullScreenWithOutScale(true);
 }

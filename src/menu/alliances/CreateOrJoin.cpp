@@ -48,11 +48,12 @@ void CreateOrJoin::JoinAlliance()
     if (!IsOpen())
         return;
     Services& services = m_hub.services;
-    services.sounds.PlaySound(DataSound::ButtonClick);
     if (IsMember()) {
+        services.sounds.PlaySound(DataSound::ButtonClick);
         services.toasts.AddToast(Warning, kLeaveFirst);
         return;
     }
+    // The list clicks as it opens.
     Close(true);
     m_hub.Open(MenuScreen::AllianceList);
 }
@@ -62,18 +63,20 @@ void CreateOrJoin::CreateAlliance()
     if (!IsOpen())
         return;
     Services& services = m_hub.services;
-    services.sounds.PlaySound(DataSound::ButtonClick);
     const int level = services.player.GameConfig().AllianceRq.RqLvCreateAlliance;
     if (services.player.u().Level.Level < level) {
+        services.sounds.PlaySound(DataSound::ButtonClick);
         services.toasts.AddToast(Warning, u"برای ایجاد اتحاد باید به سطح "_s +
                                               Markup::StringFont(level, Markup::Fonts::AlataRegular) +
                                               u" رسیده باشید"_s);
         return;
     }
     if (IsMember()) {
+        services.sounds.PlaySound(DataSound::ButtonClick);
         services.toasts.AddToast(Warning, kLeaveFirst);
         return;
     }
+    // Both go silently: the form opens without a sound of its own.
     Close(true);
     m_hub.Open(MenuScreen::CreateAlliance);
 }
