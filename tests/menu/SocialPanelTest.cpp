@@ -111,13 +111,14 @@ TEST_F(Social, EveryAnswerToARequestFreesItsRowAndSaysWhatHappened)
     for (const auto& row : cases) {
         clock.Advance(3s);
         Panel().Act(u"R1"_s, u"accept"_s);
-        EXPECT_TRUE(Line(0).actions.isEmpty()) << "held while the answer is awaited";
+        EXPECT_TRUE(Line(0).acting) << "held while the answer is awaited";
+        EXPECT_THAT(Line(0).actions, ElementsAre(u"accept", u"reject")) << "both stay in their places, without taps";
         Panel().Act(u"R1"_s, u"accept"_s);
         Answer("ResultFrRequest", row.word, u"R1"_s);
         EXPECT_EQ(ToastText(), row.toast) << row.word.toStdString();
         EXPECT_EQ(Keys().contains(u"R1"), !row.goes) << row.word.toStdString();
         if (!row.goes) {
-            EXPECT_FALSE(Line(0).actions.isEmpty()) << row.word.toStdString();
+            EXPECT_FALSE(Line(0).acting) << row.word.toStdString();
         }
     }
     EXPECT_EQ(Sent("FriendlyRelationsRequest").size(), 4);

@@ -201,8 +201,7 @@ void SocialPanel::Fill()
     if (!m_loading) {
         for (const Classes::OtherUserInfo& user : ListOf(tab)) {
             PlayerLine line = LineOf(user, tab, m_services.player, now);
-            if (m_busy.contains(user.Tag))
-                line.actions.clear();
+            line.acting = m_busy.contains(user.Tag);
             rows.append({user.Tag, QVariant::fromValue(line)});
         }
     }

@@ -28,6 +28,7 @@ struct PlayerLine
     Q_PROPERTY(bool online MEMBER online CONSTANT)
     Q_PROPERTY(Markup status MEMBER status CONSTANT)
     Q_PROPERTY(QStringList actions MEMBER actions CONSTANT)
+    Q_PROPERTY(bool acting MEMBER acting CONSTANT)
 
 public:
     enum class Gender { Unknown, Male, Female };
@@ -62,6 +63,8 @@ public:
     bool online = false;
     Markup status;
     QStringList actions;
+    /// One of its actions awaits its answer: the buttons stay where they are and take no tap.
+    bool acting = false;
 
     /// The glyph of the gender's mark; empty for none.
     QString GenderMark() const;

@@ -179,6 +179,7 @@ Card {
                     iconName: root.glyphs[modelData] ?? "dots"
                     tone: root.tones[modelData] ?? Theme.plum
                     size: 84
+                    interactable: !root.line.acting
                     onClicked: root.acted(modelData)
                 }
             }
