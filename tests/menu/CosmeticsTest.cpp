@@ -255,6 +255,9 @@ TEST_F(Avatars, MenAndWomenComeByTurnsAndTheCurrentPictureIsChosenEvenBehindAnUp
     Picker().OnSelectAvatar(u"normal_female_1"_s);
     Picker().OnSelectAvatar(u"normal_male_2"_s);
     EXPECT_EQ(Picker().Selected(), u"normal_female_1") << "no second pick while the highlight moves";
+    EXPECT_EQ(Picker().Preview(), u"normal_male_3,null") << "the preview takes it once the highlight has come up";
+    clock.Advance(500ms);
+    EXPECT_EQ(Picker().Preview(), u"normal_female_1,null");
 }
 
 TEST_F(Avatars, EveryAnswerGivesTheButtonBackAndAChangeShowsOnTheHomeScreen)
@@ -530,7 +533,7 @@ protected:
         }
         for (int n = 0; n < 12; ++n)
             account.Stickers.CollectedStickers.append(u"S%1"_s.arg(n * 3));
-        account.Stickers.ActiveStickers = account.Stickers.CollectedStickers.mid(0, 6);
+        account.Stickers.ActiveStickers = account.Stickers.CollectedStickers.mid(0, 6) << u"Retired"_s;
         Enter();
     }
 
@@ -560,7 +563,7 @@ TEST_F(Stickers, EveryStickerOfTheCatalogueIsInOneOfTheThreeGrids)
     EXPECT_EQ(ToastText(), u"شکلک ها رو از فروشگاه جمع آوری کن...");
     EXPECT_TRUE(Guide().Placing().isEmpty()) << "a missing sticker cannot be placed";
     Close();
-    EXPECT_TRUE(Sent("ChangeActiveEmoji").isEmpty()) << "nothing changed, nothing sent";
+    EXPECT_TRUE(Sent("ChangeActiveEmoji").isEmpty()) << "nothing changed, nothing sent, not even a name unknown here";
 }
 
 TEST_F(Stickers, ASwapGoesToTheServerAndIntoTheAccountWhenThePanelCloses)
@@ -583,8 +586,9 @@ TEST_F(Stickers, ASwapGoesToTheServerAndIntoTheAccountWhenThePanelCloses)
     Close();
     ASSERT_EQ(Sent("ChangeActiveEmoji").size(), 1);
     EXPECT_THAT(Sent("ChangeActiveEmoji")[0].Personal<QStringList>(0),
-                ElementsAre(u"S0", u"S18", u"S6", u"S9", u"S12", u"S15"));
-    EXPECT_THAT(player.u().Stickers.ActiveStickers, ElementsAre(u"S0", u"S18", u"S6", u"S9", u"S12", u"S15"))
+                ElementsAre(u"S0", u"S18", u"S6", u"S9", u"S12", u"S15", u"Retired"));
+    EXPECT_THAT(player.u().Stickers.ActiveStickers,
+                ElementsAre(u"S0", u"S18", u"S6", u"S9", u"S12", u"S15", u"Retired"))
         << "the chat offers the new set at once";
 
     Open();

@@ -131,6 +131,7 @@ Task<> AvatarChanger::Load()
         m_selected = Current();
     else if (!Ordered(catalogue).contains(m_selected))
         m_selected = Ordered(catalogue).value(0);
+    m_previewed = m_selected;
     m_loading = false;
     InitButton();
     emit changed();
@@ -143,7 +144,7 @@ QString AvatarChanger::Current() const
 
 QString AvatarChanger::Preview() const
 {
-    return m_selected.isEmpty() ? m_services.player.u().ProfilePicture : m_selected + u",null"_s;
+    return m_previewed.isEmpty() ? m_services.player.u().ProfilePicture : m_previewed + u",null"_s;
 }
 
 QString AvatarChanger::Frame() const
@@ -171,6 +172,7 @@ Task<> AvatarChanger::CrossFade()
         emit changed();
     });
     co_await m_services.clock.Wait(500ms);
+    m_previewed = m_selected;
 }
 
 void AvatarChanger::InitButton()

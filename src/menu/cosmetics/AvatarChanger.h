@@ -67,6 +67,8 @@ private:
     PendingRequest m_request;
     QVariantList m_cells;
     QString m_selected;
+    /// The picture in the preview: the chosen one once its highlight has come up.
+    QString m_previewed;
     bool m_loading = false;
     /// Held while the highlight moves to another cell.
     bool m_locked = false;

@@ -73,12 +73,8 @@ void GuidePanel::OpenPanel()
 Task<> GuidePanel::LoadSprites()
 {
     co_await m_services.clock.Wait(500ms);
-    const QStringList catalogue = Catalogue();
-    // A name without a sticker of the catalogue has no place in the set.
-    m_active.clear();
-    for (const QString& name : m_services.player.u().Stickers.ActiveStickers)
-        if (catalogue.contains(name))
-            m_active.append(name);
+    // The whole set, names the catalogue does not know included: only a swap may change what goes back.
+    m_active = m_services.player.u().Stickers.ActiveStickers;
     m_loading = false;
     emit changed();
 }
@@ -90,6 +86,17 @@ QStringList GuidePanel::Catalogue() const
         for (const Classes::Sticker& sticker : group.Stickers)
             names.append(sticker.Name);
     return names;
+}
+
+QStringList GuidePanel::ActiveStickers() const
+{
+    // A name without a sticker of the catalogue has no place to show.
+    const QStringList catalogue = Catalogue();
+    QStringList shown;
+    for (const QString& name : m_active)
+        if (catalogue.contains(name))
+            shown.append(name);
+    return shown;
 }
 
 QStringList GuidePanel::CollectedStickers() const
@@ -151,7 +158,7 @@ void GuidePanel::TapSticker(const QString& name)
 Task<> GuidePanel::Land(QString target)
 {
     m_flying = true;
-    emit flying(int(m_active.indexOf(target)));
+    emit flying(int(ActiveStickers().indexOf(target)));
     co_await m_services.clock.Wait(kFlight);
     // The sticker being placed takes the tapped place of the set.
     const qsizetype place = m_active.indexOf(target);

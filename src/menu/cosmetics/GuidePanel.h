@@ -56,7 +56,7 @@ public:
 
     TabState* Tabs() { return &m_tabs; }
     bool IsLoading() const { return m_loading; }
-    QStringList ActiveStickers() const { return m_active; }
+    QStringList ActiveStickers() const;
     QStringList CollectedStickers() const;
     QStringList MissingStickers() const;
     QStringList Shelf() const { return CollectedStickers() + MissingStickers(); }

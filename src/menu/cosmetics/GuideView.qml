@@ -266,7 +266,6 @@ Panel {
                             anchors.centerIn: parent
                             sticker: absent.modelData
                             missing: true
-                            popDelay: 200
                             onClicked: root.model.TapSticker(absent.modelData)
                         }
                     }
