@@ -35,8 +35,10 @@ Panel {
         Row {
             Layout.alignment: Qt.AlignHCenter
             spacing: Theme.gap
-            visible: root.model.tabs.current === PanelRanking.League && root.model.league !== ""
-            opacity: visible ? 1 : 0
+            objectName: "ranking.league"
+            // It fades out as well as in, and gives its room back only once it has gone.
+            visible: opacity > 0
+            opacity: root.model.tabs.current === PanelRanking.League && root.model.league !== "" ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: Theme.slow } }
 
             Picture {
