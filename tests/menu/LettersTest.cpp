@@ -96,7 +96,7 @@ TEST_F(LettersTest, OpeningListsNewestFirstAndReadsTheFirstSilently)
     EXPECT_EQ(platform.events.filter(u"letter_panel"_s).last(), u"letter_panel close"_s);
 }
 
-TEST_F(LettersTest, ARewardIsCollectedOnlyWhenTheServerSaysSo)
+TEST_F(LettersTest, ARewardIsTakenAtThePressAndStaysTakenWhateverTheAnswer)
 {
     account.Letters = {Letter(u"gift"_s, 1, 2)};
     Enter();
@@ -110,15 +110,23 @@ TEST_F(LettersTest, ARewardIsCollectedOnlyWhenTheServerSaysSo)
     Mail().CollectReward();
     EXPECT_EQ(Work().filter(u"CollectReward"_s), QStringList{u"CollectReward gift"_s}) << "one request at a time";
     EXPECT_TRUE(IsWaiting());
-    EXPECT_FALSE(InAccount(u"gift"_s)->Collected) << "not before the answer";
+    EXPECT_TRUE(Mail().IsCollected()) << "the label stands in for the button at once";
+    EXPECT_FALSE(Mail().Rows()->Rows()[0].card.toMap()[u"gift"_s].toBool());
     AnswerCollect(u"AlreadyCollected"_s);
     EXPECT_EQ(ToastText(), u"جوایز این پیام را قبلا دریافت کردی!"_s);
     EXPECT_FALSE(IsWaiting());
-    EXPECT_FALSE(Mail().IsCollected()) << "a refusal leaves it to be collected";
+    EXPECT_TRUE(Mail().IsCollected()) << "a refusal, and an account that has not heard, leave it taken";
+    Mail().CollectReward();
+    EXPECT_EQ(Work().filter(u"CollectReward"_s).size(), 1) << "nothing is asked for twice";
 
+    Mail().OnBackPress();
+    clock.Advance(1s);
+    Open();
+    EXPECT_FALSE(Mail().IsCollected()) << "the next opening reads the account again";
     Mail().CollectReward();
     AnswerCollect(u"RewardClaimed"_s, InAccount(u"gift"_s)->Rewards);
     EXPECT_TRUE(Mail().IsCollected());
+    EXPECT_TRUE(InAccount(u"gift"_s)->Collected);
     EXPECT_FALSE(Mail().Rows()->Rows()[0].card.toMap()[u"gift"_s].toBool());
     ClaimableRewards& claimable = *Menu().findChild<ClaimableRewards*>();
     ASSERT_TRUE(claimable.IsOpen());

@@ -78,6 +78,7 @@ void LettersPanel::OpenPanel()
         return;
     m_active.clear();
     m_readAllSpent = false;
+    m_collectedHere.clear();
     Fill();
     Open();
     if (!IsEmpty())
@@ -93,9 +94,9 @@ QList<Classes::Letters> LettersPanel::Sorted(QList<Classes::Letters> letters)
     return letters;
 }
 
-bool LettersPanel::IsSettled(const Classes::Letters& letter)
+bool LettersPanel::IsSettled(const Classes::Letters& letter) const
 {
-    return letter.Rewards.isEmpty() || letter.Collected;
+    return letter.Rewards.isEmpty() || letter.Collected || m_collectedHere.contains(letter.MessageId);
 }
 
 QString LettersPanel::Cut(const QString& text)
@@ -176,7 +177,7 @@ QList<Classes::OverallRewards> LettersPanel::Rewards() const
 bool LettersPanel::IsCollected() const
 {
     const Classes::Letters* letter = Active();
-    return letter && letter->Collected;
+    return letter && !letter->Rewards.isEmpty() && IsSettled(*letter);
 }
 
 void LettersPanel::Show(const QString& id, bool silence)
@@ -230,6 +231,9 @@ void LettersPanel::CollectReward()
         return;
     m_services.sounds.PlaySound(DataSound::ButtonClick);
     m_collecting = letter->MessageId;
+    // Taken at once: the gift stops and the button gives way to the label, and the letter may go.
+    m_collectedHere.insert(m_collecting);
+    Fill();
     m_collect.Begin(u"چند لحظه صبر کنید..."_s);
     Work({u"CollectReward"_s, m_collecting});
 }

@@ -7,6 +7,8 @@
 #include "ui/layers/PanelManager.h"
 #include "wire/records/Social.h"
 
+#include <QSet>
+
 Q_MOC_INCLUDE("menu/statusbar/StatusBar.h")
 
 class ClaimableRewards;
@@ -16,7 +18,7 @@ class UIController;
 struct Services;
 
 /// The mailbox: the letters of the account, newest first, and the open one with its rewards. Reading and deleting
-/// change the account at once and tell the server; collecting waits for its answer.
+/// change the account at once and tell the server; so does collecting, whose answer brings the rewards to show.
 class LettersPanel : public PanelManager
 {
     Q_OBJECT
@@ -73,7 +75,8 @@ public:
     /// Newest first by the parsed date; letters whose date cannot be read keep their order at the end.
     static QList<Classes::Letters> Sorted(QList<Classes::Letters> letters);
     /// Nothing to collect: no rewards, or taken already.
-    static bool IsSettled(const Classes::Letters& letter);
+    /// Without rewards, or with its rewards collected.
+    bool IsSettled(const Classes::Letters& letter) const;
     /// A row's line: cut to 20 characters and "..." behind.
     static QString Cut(const QString& text);
 
@@ -98,6 +101,9 @@ private:
     CardList m_rows{this};
     QString m_active;
     QString m_collecting;
+    /// Letters whose rewards were asked for while the mailbox is open: they stay collected, whatever the answer or a
+    /// fresh account says, until it opens again.
+    QSet<QString> m_collectedHere;
     int m_shownRewards = 0;
     bool m_readAllSpent = false;
     PendingRequest m_collect;
