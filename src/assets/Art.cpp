@@ -173,6 +173,12 @@ QUrl Art::Texture(const QString& name)
     return QUrl::fromEncoded("image://texture/" + Escape(name) + '?' + Escape(name));
 }
 
+QUrl Art::TextureOr(const QString& name, const QString& reward)
+{
+    const QString fallback = IsOneStep(reward) ? u"Rewards/Icon/"_s + reward : u"Rewards/Icon/NotFound"_s;
+    return QUrl::fromEncoded("image://texture/" + Escape(name) + '?' + Escape(fallback));
+}
+
 QUrl Art::Reward(Words::ImageType imageType, const QString& image)
 {
     const QByteArray root = imageType == Words::ImageType::Bundle ? "image://asset/" : "image://texture/";

@@ -24,6 +24,8 @@ public:
     Q_INVOKABLE static QUrl Icon(const QString& name, const QColor& color = Qt::white);
     /// A picture under the server's texture address (shop items, banners, rewards).
     Q_INVOKABLE static QUrl Texture(const QString& name);
+    /// A picture under the texture address, or the icon of a reward ("Coin", "Gem"...) while it cannot be had.
+    Q_INVOKABLE static QUrl TextureOr(const QString& name, const QString& reward);
     /// A reward's picture: an asset when `imageType` is Bundle, else a texture; a gift box when it is missing.
     Q_INVOKABLE static QUrl Reward(Words::ImageType imageType, const QString& image);
     /// A champion's card in the collection, "<champion>/Card/Main".

@@ -93,6 +93,7 @@ TEST_F(Images, RemotePicturesComeFromTheirOwnBaseOnceAndFallBack)
     const QImage notFound = Show(Art::Asset(u"Rewards/Icon/NotFound"_s));
     EXPECT_EQ(Show(Art::Reward(Words::ImageType::Bundle, u"No/Such"_s)), notFound);
     EXPECT_EQ(Show(Art::Reward(Words::ImageType::Url, u"gone.png"_s)), notFound);
+    EXPECT_EQ(Show(Art::TextureOr(u"gone.png"_s, u"Gem"_s)), Show(Art::Asset(u"Rewards/Icon/Gem"_s)));
     EXPECT_EQ(Immediately(remote.Load(QobCore::ImageType::Texture, u"gone.png"_s)).error, u"404"_s);
 }
 

@@ -5,6 +5,7 @@ import QtQuick.Particles
 import Vuskhold.Assets
 import Vuskhold.Menu
 import Vuskhold.Ui
+import Vuskhold.Wire
 
 Panel {
     id: root
@@ -157,20 +158,35 @@ Panel {
                 tone: Theme.red
             }
             Item { Layout.fillHeight: true }
-            CurrencyIcon {
+            // The server's picture of the pack, or the currency's own when it cannot be had; the sparkle comes with it.
+            Item {
                 Layout.alignment: Qt.AlignHCenter
-                currency: pack.icon
-                size: 180
+                implicitWidth: 180
+                implicitHeight: 180
 
-                Icon {
-                    objectName: "shop.fx." + pack.modelData.id
-                    visible: pack.modelData.fx.length === 2
-                    // The server places it from the picture's centre; it stays on the picture.
-                    x: parent.width / 2 + Math.max(-90, Math.min(90, pack.modelData.fx[0] ?? 0)) - width / 2
-                    y: parent.height / 2 - Math.max(-90, Math.min(90, pack.modelData.fx[1] ?? 0)) - height / 2
-                    name: "sparkles"
-                    size: 64
-                    color: Theme.gold
+                CurrencyIcon {
+                    id: packPicture
+
+                    objectName: "shop.picture." + pack.modelData.id
+                    anchors.fill: parent
+                    source: Art.TextureOr(pack.modelData.record.Image, pack.icon)
+                    visible: image.status === Image.Ready
+
+                    Icon {
+                        objectName: "shop.fx." + pack.modelData.id
+                        visible: pack.modelData.fx.length === 2
+                        // The server places it from the picture's centre; it stays on the picture.
+                        x: parent.width / 2 + Math.max(-90, Math.min(90, pack.modelData.fx[0] ?? 0)) - width / 2
+                        y: parent.height / 2 - Math.max(-90, Math.min(90, pack.modelData.fx[1] ?? 0)) - height / 2
+                        name: "sparkles"
+                        size: 64
+                        color: Theme.gold
+                    }
+                }
+                Spinner {
+                    anchors.centerIn: parent
+                    size: 90
+                    visible: packPicture.image.status === Image.Loading
                 }
             }
             RichLabel {
@@ -327,8 +343,40 @@ Panel {
                                 }
                                 spacing: Theme.gapLarge
 
+                                // The banner's own picture; one from the texture address fades in as it arrives.
+                                Item {
+                                    id: bannerArt
+
+                                    readonly property int imageType: banner.item.record.ImageType
+
+                                    Layout.preferredWidth: 200
+                                    Layout.fillHeight: true
+                                    visible: imageType !== Words.ImageType.Unknown && banner.item.record.Image !== ""
+
+                                    Picture {
+                                        id: bannerPicture
+
+                                        objectName: banner.objectName + ".picture"
+                                        anchors.centerIn: parent
+                                        width: 200
+                                        height: 200
+                                        source: Art.Banner(bannerArt.imageType, banner.item.record.Image)
+                                        opacity: image.status === Image.Ready ? 1 : 0
+
+                                        Behavior on opacity {
+                                            enabled: bannerArt.imageType === Words.ImageType.Url
+                                            NumberAnimation { duration: Theme.paced(1000) }
+                                        }
+                                    }
+                                    Spinner {
+                                        anchors.centerIn: parent
+                                        size: 100
+                                        visible: bannerPicture.image.status === Image.Loading
+                                    }
+                                }
+
                                 ColumnLayout {
-                                    Layout.preferredWidth: 700
+                                    Layout.preferredWidth: 560
                                     Layout.fillHeight: true
                                     spacing: Theme.gapSmall
 
@@ -665,15 +713,25 @@ Panel {
                                     fontSizeMode: Text.HorizontalFit
                                     color: day.ink
                                 }
-                                Row {
+                                // The server's picture of the day, or its currency's when it cannot be had.
+                                Item {
                                     Layout.alignment: Qt.AlignHCenter
-                                    spacing: Theme.gapSmall
+                                    implicitWidth: 56
+                                    implicitHeight: 56
                                     visible: day.dayState !== WeeklyDays.Unlisted
-                                    opacity: day.received ? 0.43 : 1
 
                                     CurrencyIcon {
-                                        currency: day.modelData.record.RewardType
+                                        id: dayPicture
+
+                                        anchors.fill: parent
+                                        source: Art.TextureOr(day.modelData.record.Image, day.modelData.record.RewardType)
+                                        visible: image.status === Image.Ready
+                                        opacity: day.received ? 0.43 : 1
+                                    }
+                                    Spinner {
+                                        anchors.fill: parent
                                         size: 56
+                                        visible: dayPicture.image.status === Image.Loading
                                     }
                                 }
                                 Label {
