@@ -116,8 +116,9 @@ void HubClient::Write(const QJsonObject& record)
 
 void HubClient::OnFrame(const QByteArray& frame)
 {
-    m_lastHeard = m_clock.Elapsed();
-    m_reader.Append(frame);
+    // Only a whole record proves the server alive: one that never ends must not hold the connection.
+    if (m_reader.Append(frame))
+        m_lastHeard = m_clock.Elapsed();
     if (m_queuedBytes + m_reader.Buffered() > m_options.maxQueuedBytes + m_options.maxRecordBytes) {
         End(u"The server sends more than the client can take"_s);
         return;

@@ -51,12 +51,13 @@ QJsonObject Close(const QString& error)
     return WithError({{u"type"_s, kClose}}, error);
 }
 
-void RecordReader::Append(const QByteArray& frame)
+bool RecordReader::Append(const QByteArray& frame)
 {
     const qsizetype taken = std::exchange(m_start, 0);
     m_buffer.remove(0, taken);
     m_searched -= taken;
     m_buffer.append(frame);
+    return frame.contains(kSeparator);
 }
 
 std::optional<QJsonObject> RecordReader::Next()

@@ -30,7 +30,8 @@ public:
     {
     }
 
-    void Append(const QByteArray& frame);
+    /// True when the frame ends at least one record.
+    bool Append(const QByteArray& frame);
     /// The next whole record; nothing when more bytes are needed or the stream is broken.
     std::optional<QJsonObject> Next();
     /// Why the stream cannot be read any further; empty while it is sound.

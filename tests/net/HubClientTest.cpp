@@ -399,6 +399,29 @@ TEST_F(HubClientTest, StaysUpOnPingsAloneAndFailsAfterThirtySilentSeconds)
     EXPECT_THAT(seen.events, ElementsAre(u"connected"_s, u"failed"_s));
 }
 
+TEST_F(HubClientTest, ARecordDrippedAByteASecondFailsThirtySecondsAfterTheLastWholeOne)
+{
+    Connect();
+    int pongs = 0;
+    connect(socket.get(), &QWebSocket::pong, this, [&] { ++pongs; });
+    const auto drip = [&](const QString& bytes) {
+        for (const QChar byte : bytes) {
+            clock.Advance(1s);
+            Say(byte);
+            socket->ping();
+            ASSERT_TRUE(Eventually([&, expected = pongs + 1] { return pongs == expected; }));
+        }
+    };
+    // Pings that take eleven seconds each to arrive are still whole records well inside the time-out.
+    drip(uR"({"type":6}|{"type":6}|{"type":6}|)"_s);
+    drip(uR"({"type":1,"target":"Endless","arguments":["x")"_s.left(29));
+    EXPECT_TRUE(hub.IsConnected());
+
+    clock.Advance(1s);
+    Await(u"failed"_s);
+    EXPECT_THAT(seen.events, ElementsAre(u"connected"_s, u"failed"_s));
+}
+
 /// `count` invocations of targets "R0", "R1" and so on, each 40 to 45 bytes long.
 QString Invocations(int first, int count)
 {
