@@ -2,11 +2,14 @@
 
 #include "assets/Addresses.h"
 #include "assets/BundleStore.h"
+#include "assets/Models.h"
 #include "assets/Pictures.h"
 #include "assets/art/BuiltInArt.h"
 #include "core/Literals.h"
 
 #include <QFile>
+#include <QHash>
+#include <QMutex>
 
 namespace {
 
@@ -18,8 +21,15 @@ QByteArray ReadFile(const QString& path)
 
 } // namespace
 
+struct Assets::Models
+{
+    QMutex mutex;
+    QHash<QString, bool> isSelfContained;
+};
+
 Assets::Assets(const BundleStore& bundles)
     : m_bundles(bundles)
+    , m_models(std::make_shared<Models>())
 {
 }
 
@@ -30,7 +40,14 @@ QString Assets::File(const QString& address) const
 
 QUrl Assets::FileUrl(const QString& address) const
 {
-    return QUrl::fromLocalFile(File(address));
+    const QString file = File(address);
+    if (file.isEmpty())
+        return {};
+    const QMutexLocker lock(&m_models->mutex);
+    auto found = m_models->isSelfContained.constFind(file);
+    if (found == m_models->isSelfContained.cend())
+        found = m_models->isSelfContained.insert(file, IsSelfContainedModel(file));
+    return *found ? QUrl::fromLocalFile(file) : QUrl();
 }
 
 QImage Assets::Image(const QString& address, QSize size) const

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <memory>
+
 class BundleStore;
 class QImage;
 
@@ -17,7 +19,8 @@ public:
 
     /// The downloaded file behind `address`, or an empty string.
     [[nodiscard]] QString File(const QString& address) const;
-    /// The same as a URL for a model loader; empty when the built-in figure is to be used.
+    /// The downloaded model as a URL for the loader; empty when the built-in figure is to be used, as it is for a
+    /// model that names any file outside itself or holds a picture that is not a PNG or JPEG.
     [[nodiscard]] QUrl FileUrl(const QString& address) const;
     /// The picture, fitted into `size` (its natural size when that is empty). Never null.
     [[nodiscard]] QImage Image(const QString& address, QSize size = {}) const;
@@ -29,5 +32,9 @@ public:
     [[nodiscard]] QByteArray TipFile(const QString& scenario) const;
 
 private:
+    struct Models;
+
     const BundleStore& m_bundles;
+    /// What each stored model was found to be. Its name is its hash, so the finding holds for the run.
+    std::shared_ptr<Models> m_models;
 };

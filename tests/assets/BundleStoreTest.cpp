@@ -39,8 +39,8 @@ TEST_F(Bundles, DownloadsWhatIsMissingWithByteProgressAndKeepsItAcrossRuns)
     const BundleStore nextRun(storage, storage.folder.path());
     EXPECT_EQ(nextRun.MissingBytes(wanted), 0);
     EXPECT_EQ(Assets(nextRun).Data(u"SameAsA"_s), QByteArray(100, 'a'));
-    EXPECT_TRUE(Assets(nextRun).FileUrl(u"Kaveh/Default"_s).path().endsWith(u".glb"));
-    EXPECT_TRUE(Assets(nextRun).FileUrl(u"Unwanted"_s).isEmpty());
+    EXPECT_TRUE(Assets(nextRun).File(u"Kaveh/Default"_s).endsWith(u".glb"));
+    EXPECT_TRUE(Assets(nextRun).File(u"Unwanted"_s).isEmpty());
 }
 
 TEST_F(Bundles, AFileThatIsNotWhatTheCatalogueSaysIsNeverStored)

@@ -46,10 +46,10 @@ public:
 
     void Serve(const QString& file, const QByteArray& bytes) { m_files[kAddress + u'/' + file] = bytes; }
 
-    /// Publishes an asset and downloads it into `store`.
-    bool Install(const QString& address, const QByteArray& bytes)
+    /// Publishes an asset and downloads it into `store`. A model's file needs its suffix.
+    bool Install(const QString& address, const QByteArray& bytes, const QString& suffix = {})
     {
-        Publish(address, QString::number(m_files.size()), bytes);
+        Publish(address, QString::number(m_files.size()) + suffix, bytes);
         return Immediately(store.UpdateCatalog()) && Immediately(store.Download({address}));
     }
 
