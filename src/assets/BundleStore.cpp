@@ -2,6 +2,7 @@
 
 #include "assets/Addresses.h"
 #include "core/Literals.h"
+#include "core/Text.h"
 #include "net/Http.h"
 
 #include <QCryptographicHash>
@@ -17,6 +18,8 @@ namespace {
 Q_LOGGING_CATEGORY(lcBundles, "vuskhold.assets.bundles")
 
 constexpr int kRetries = 2;
+/// The catalogue's names are the server's and unbounded: a log line takes only their start.
+constexpr qsizetype kLoggedName = 120;
 /// A download slower than this on average is given up.
 constexpr qint64 kSlowestBytesPerSecond = 16 * 1024;
 const QString kCatalogName = u"catalog.json"_s;
@@ -142,7 +145,8 @@ Task<bool> BundleStore::Download(QStringList addresses)
         };
         const HttpResponse response = co_await m_http.Fetch(request);
         if (!response.IsSuccess() || !file.Commit(entry)) {
-            qCInfo(lcBundles) << "Failed to Download  ERR:" << entry.file << response.status << response.error;
+            qCInfo(lcBundles) << "Failed to Download  ERR:" << Utility::Bounded(entry.file, kLoggedName)
+                              << response.status << response.error;
             co_return false;
         }
         {

@@ -91,6 +91,25 @@ TEST_F(Bundles, AFileChangedOnTheDiskIsFetchedAgain)
     EXPECT_EQ(Assets(nextRun).Data(u"A"_s), "right");
 }
 
+TEST_F(Bundles, ALongNameFromTheServerGoesIntoTheLogCut)
+{
+    static QStringList lines;
+    QLoggingCategory::setFilterRules(u"vuskhold.assets.bundles.info=true"_s);
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& line) { lines << line; });
+    const auto restore = qScopeGuard([previous] {
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules({});
+    });
+    storage.Publish(u"A"_s, QString(200'000, u'a'), "content");
+    storage.Serve(QString(200'000, u'a'), "not the content");
+    ASSERT_TRUE(Immediately(store.UpdateCatalog()));
+    EXPECT_FALSE(Immediately(store.Download({u"A"_s})));
+    ASSERT_FALSE(lines.isEmpty());
+    for (const QString& line : std::as_const(lines))
+        EXPECT_LT(line.size(), 400);
+}
+
 TEST(BundleLimits, ADownloadStaysUnderTheTotalAndLeavesTheDiskRoom)
 {
     FakeStorage small({.maxStoredBytes = 150, .keepFreeBytes = 0});
