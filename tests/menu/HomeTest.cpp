@@ -391,6 +391,25 @@ TEST_F(Home, EnergyFromOneEndOfAnIntToTheOtherIsCountedWhole)
     EXPECT_EQ(Status().Life()->Value(), std::numeric_limits<int>::max());
 }
 
+TEST_F(Home, ABalanceBelowNothingShowsAsNothing)
+{
+    account.Coin = -1;
+    account.Gem = -5;
+    account.Lifes.Life = -5;
+    account.Lifes.MaxLife = -7;
+    EnterMenu();
+    clock.Advance(2s);
+    for (const Counter* counter : {Status().Coin(), Status().Gem(), Status().Life()})
+        EXPECT_EQ(counter->Value(), 0);
+    EXPECT_EQ(Status().MaxLife(), 0);
+
+    Status().Coin()->CountBy(-10, 1s);
+    Status().CounterTot(*Status().Gem(), std::numeric_limits<int>::min(), 1s);
+    clock.Advance(500ms);
+    EXPECT_EQ(Status().Coin()->Value(), 0) << "no minus on the way down either";
+    EXPECT_EQ(Status().Gem()->Value(), 0);
+}
+
 TEST(Notices, TreasuresCountUnlessOneIsStillOpening)
 {
     const QDateTime now({2026, 3, 21}, {20, 0});

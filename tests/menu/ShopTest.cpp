@@ -485,7 +485,7 @@ TEST_F(Shop, ABoughtBannerReadsSoldOutAndASoldOutSupplyStaysDead)
     EXPECT_FALSE(banner.value(u"buyable"_s).toBool());
     EXPECT_TRUE(player.ShopData().SupplyBanners[0].Purchased);
     clock.Advance(3s);
-    EXPECT_EQ(Menu().Status().Gem()->Value(), account.Gem);
+    EXPECT_EQ(Menu().Status().Gem()->Value(), std::max(account.Gem, 0));
 
     Classes::SupplyProducts empty = shopData.SupplyProducts[1];
     empty.Available = 0;

@@ -11,15 +11,15 @@ Counter::Counter(Clock& clock)
 
 void Counter::CountTo(int target, Clock::Duration duration)
 {
-    const int from = std::exchange(m_target, target);
+    // A balance below nothing is the server's fault; a wallet shows it as empty rather than with a stray minus.
+    const int from = std::exchange(m_target, std::max(target, 0));
     m_flow.Restart(Count(from, duration));
 }
 
 void Counter::CountBy(qint64 amount, Clock::Duration duration)
 {
     const qint64 target = m_target + amount;
-    CountTo(int(std::clamp<qint64>(target, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())),
-            duration);
+    CountTo(int(std::clamp<qint64>(target, 0, std::numeric_limits<int>::max())), duration);
 }
 
 Task<> Counter::Count(int from, Clock::Duration duration)

@@ -5,7 +5,7 @@
 #include <QPointF>
 #include <QtQmlIntegration/qqmlintegration.h>
 
-/// A number on display that counts towards its target.
+/// A number on display that counts towards its target, never below 0.
 class Counter : public QObject
 {
     Q_OBJECT
@@ -21,7 +21,7 @@ public:
 
     /// Counts linearly from the previous target.
     void CountTo(int target, Clock::Duration duration);
-    /// Stops at the ends of an int.
+    /// Stops at 0 and at the largest int.
     void CountBy(qint64 amount, Clock::Duration duration);
 
     /// An icon flying to it has arrived: the view pulses its icon.

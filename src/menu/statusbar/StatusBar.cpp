@@ -223,7 +223,7 @@ void StatusBar::ForgetGone()
 
 int StatusBar::MaxLife() const
 {
-    return m_services.player.u().Lifes.MaxLife;
+    return std::max(m_services.player.u().Lifes.MaxLife, 0);
 }
 
 Task<> StatusBar::Recharge(int totalSeconds)
