@@ -89,6 +89,18 @@ TEST_F(Offers, ACountdownHoldsAtZero)
     EXPECT_EQ(Panel().Timer(), u"00:00:00:00"_s);
 }
 
+TEST_F(Offers, ACountdownHoldsAtTheLongestThatTwoDigitsOfDaysHold)
+{
+    shopData.SupplyBanners[0].ExpireDate = Dates::Format(QDateTime({9999, 12, 31}, {23, 59}));
+    player.SetShopData(shopData);
+    Menu().Open(MenuScreen::Offers);
+    EXPECT_EQ(Panel().Timer(), u"99:23:59:59"_s) << "an end in the year 9999";
+    for (const auto& [left, text] : {std::pair{99 * 86400 + 1, u"99:00:00:01"_s},
+                                     {100 * 86400, u"99:23:59:59"_s},
+                                     {std::numeric_limits<int>::max(), u"99:23:59:59"_s}})
+        EXPECT_EQ(OfferManager::TimerText(std::chrono::seconds(left)), text);
+}
+
 TEST_F(Offers, ABuyIsTheRequestAloneAndOnlySuccessMovesOn)
 {
     Menu().Open(MenuScreen::Offers);

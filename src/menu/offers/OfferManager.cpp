@@ -179,7 +179,9 @@ QString OfferManager::Timer() const
 
 QString OfferManager::TimerText(std::chrono::seconds left)
 {
-    const qint64 total = std::max<qint64>(0, left.count());
+    // An end years ahead shows as the longest that two digits of days hold, as the other countdowns do with hours.
+    constexpr qint64 kLongest = 100 * 86400 - 1;
+    const qint64 total = std::clamp<qint64>(left.count(), 0, kLongest);
     return u"%1:%2:%3:%4"_s.arg(total / 86400, 2, 10, QChar(u'0'))
         .arg(total % 86400 / 3600, 2, 10, QChar(u'0'))
         .arg(total % 3600 / 60, 2, 10, QChar(u'0'))

@@ -48,7 +48,7 @@ public:
     /// The downloaded description at an address; empty when there is none.
     std::function<QByteArray(const QString& address)> descriptionOf;
 
-    /// Days, hours, minutes and seconds, two digits each.
+    /// Days, hours, minutes and seconds, two digits each; at most 99:23:59:59.
     static QString TimerText(std::chrono::seconds left);
 
     Markup Title() const;
