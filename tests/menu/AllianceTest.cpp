@@ -194,6 +194,40 @@ TEST_F(Alliance, TheHomeFollowsMemberEventsWithTheirNewRecords)
                                        u"alliance_panel view_tab_members"_s, u"alliance_panel close"_s}));
 }
 
+TEST_F(Alliance, RowsThatJoinOrChangeRankComeLastInTheirGroupAndTheNextOpeningListsNewestFirst)
+{
+    EnterAs(AllyRank::R5);
+    alliance.Members.append(Member(u"A1"_s, AllyRank::R1));
+    alliance.Members.append(Member(u"B3"_s, AllyRank::R3));
+    player.SetMyAlliance(alliance);
+    OpenHome();
+    EXPECT_THAT(GroupKeys(1), ElementsAre(u"B3", u"M3"));
+    EXPECT_THAT(GroupKeys(3), ElementsAre(u"A1", u"M1"));
+
+    Work(u"NewMemberJoined"_s, Member(u"N"_s, AllyRank::R1));
+    Work(u"AllyMemberRankUp"_s, Member(u"M1"_s, AllyRank::R3));
+    Work(u"AllyMemberRankDown"_s, Member(u"B3"_s, AllyRank::R1));
+    Work(u"AllyMemberRankUp"_s, Member(u"B3"_s, AllyRank::R3));
+    EXPECT_THAT(GroupKeys(1), ElementsAre(u"M3", u"M1", u"B3"));
+    EXPECT_THAT(GroupKeys(3), ElementsAre(u"A1", u"N"));
+
+    // On the members tab when it closes: the next opening is on the details tab, in the server's order reversed.
+    Home().Tabs()->Pick(AlliancePanel::Members);
+    clock.Advance(1s);
+    std::optional<bool> slid;
+    QObject::connect(Home().Tabs(), &TabState::changed, &Home(), [&] {
+        if (!slid && Home().Tabs()->Current() == AlliancePanel::Details)
+            slid = Home().Tabs()->Slides();
+    });
+    Home().OnBackPress();
+    EXPECT_EQ(Home().Tabs()->Current(), AlliancePanel::Details);
+    EXPECT_EQ(slid, false) << "the marker is back at once";
+    clock.Advance(1s);
+    OpenHome();
+    EXPECT_THAT(GroupKeys(1), ElementsAre(u"B3", u"M1", u"M3"));
+    EXPECT_THAT(GroupKeys(3), ElementsAre(u"N", u"A1"));
+}
+
 TEST_F(Alliance, AMemberActionThatFailsOrIsLostFreesThePopup)
 {
     EnterAs(AllyRank::R4);

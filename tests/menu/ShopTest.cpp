@@ -701,6 +701,7 @@ TEST_F(Shop, AQuickReturnKeepsTheItemsAndALaterOneBuildsThemAgain)
     Menu().OpenShop(2);
     EXPECT_FALSE(Panel().IsLoading());
     EXPECT_EQ(Panel().CoinPacks().size(), 2);
+    clock.Advance(500ms);
     EXPECT_THAT(platform.events, Contains(u"shop_panel view_tab_coins"_s));
 
     Panel().CloseFullScreen();
@@ -737,6 +738,45 @@ TEST_F(Shop, APlayersTabTapClicksAndTheTabsWaitForThePagesToCrossOver)
     Answer(u"GemLow"_s);
     EXPECT_EQ(tabs.Current(), PanelShop::Gems);
     EXPECT_EQ(sounds.count(DataSound::ButtonClick), 2);
+}
+
+TEST_F(Shop, AClosePutsTheFirstTabBackAtOnceAndTheNextOpeningFadesItInSlowly)
+{
+    // What each change of the pages says, read as it is told: the view starts its fade from it.
+    struct Told
+    {
+        bool shown;
+        int fadeMs;
+        int tab;
+        bool slides;
+        auto operator<=>(const Told&) const = default;
+    };
+    const auto now = [&] {
+        return Told{Panel().ArePagesShown(), Panel().PageFadeMs(), Panel().Tabs()->Current(), Panel().Tabs()->Slides()};
+    };
+    Told last = now();
+    QList<Told> told;
+    const auto watch = [&] {
+        if (const Told seen = now(); seen.shown != last.shown || seen.tab != last.tab)
+            told.append(seen);
+        last = now();
+    };
+    QObject::connect(&Panel(), &PanelShop::changed, &Panel(), watch);
+    QObject::connect(Panel().Tabs(), &TabState::changed, &Panel(), watch);
+
+    Open();
+    Panel().Tabs()->Pick(PanelShop::Coins);
+    clock.Advance(1s);
+    Panel().CloseFullScreen();
+    clock.Advance(2s);
+    Menu().OpenShop(0);
+    clock.Advance(499ms);
+    EXPECT_FALSE(Panel().ArePagesShown()) << "the page waits half a second";
+    clock.Advance(1ms);
+    Panel().Tabs()->Pick(PanelShop::Gems);
+    EXPECT_THAT(told, ElementsAre(Told{true, 500, PanelShop::Special, true}, Told{true, 200, PanelShop::Coins, true},
+                                  Told{false, 0, PanelShop::Coins, true}, Told{false, 0, PanelShop::Special, false},
+                                  Told{true, 500, PanelShop::Special, true}, Told{true, 200, PanelShop::Gems, true}));
 }
 
 TEST_F(Shop, PurchasesAndShortBalancesReachTheAnalytics)
@@ -829,6 +869,9 @@ TEST_F(Shop, TheGiftWaitsInASmallCaptionAndIsClaimedByAVideo)
     Open();
     EXPECT_TRUE(ItemOf(Panel().Supplies(), u"gift"_s).value(u"video"_s).toBool());
     EXPECT_FALSE(ItemOf(Panel().Supplies(), u"chest"_s).value(u"video"_s).toBool());
+    const Markup claim = ItemOf(Panel().Supplies(), u"gift"_s).value(u"line"_s).value<Markup>();
+    EXPECT_EQ(claim.Text(), u"دریافت هدیه"_s);
+    EXPECT_THAT(claim.Html().toStdString(), testing::HasSubstr("font-size:20px"));
 
     Classes::SupplyProducts claimed = shopData.SupplyProducts[0];
     claimed.Available = 2;

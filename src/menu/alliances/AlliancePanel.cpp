@@ -18,6 +18,8 @@
 #include "ui/profile/PlayerLine.h"
 #include "wire/Message.h"
 
+#include <algorithm>
+
 using Enums::AllyRank;
 using enum ToastController::Type;
 
@@ -79,17 +81,21 @@ AlliancePanel::AlliancePanel(UIController& hub)
                                                               : u"در حال حاضر رویداد جدیدی وجود ندارد"_s);
     });
 
+    connect(this, &Layer::stateChanged, this, [this] {
+        if (CurrentState() == State::Closing)
+            m_tabs.Reset(Details);
+    });
     connect(this, &Layer::closed, this, [this] { m_services.platform.LogEvent(kEvent, {{u"type"_s, u"close"_s}}); });
     connect(&m_services.player, &PlayerInfo::allianceChanged, this, [this] {
         // The player's own departure, by leaving or by a kick, closes the screen.
         if (IsOpen() && m_services.player.u().Alliance.AllianceId.isEmpty())
             CloseFullScreen(false);
         else if (IsShown())
-            Fill();
+            Fill(true);
     });
     connect(&m_services.player, &PlayerInfo::accountChanged, this, [this] {
         if (IsShown())
-            Fill();
+            Fill(true);
     });
 
     Router& router = m_services.router;
@@ -129,30 +135,49 @@ void AlliancePanel::OpenPanel()
 {
     if (IsOpen() || m_services.player.u().Alliance.AllianceId.isEmpty())
         return;
-    m_tabs.Show(Details);
     m_groupsOpen = {true, true, true, true};
-    Fill();
+    Fill(false);
     Open();
     m_reveal.Start(WhileShown());
     m_services.platform.LogEvent(kEvent, {{u"type"_s, u"open"_s}});
 }
 
-void AlliancePanel::Fill()
+void AlliancePanel::Fill(bool keepOrder)
 {
     const QDateTime now = m_services.clock.Now();
     const bool presence = AllianceRules::SeesMemberPresence(OwnRank());
     const bool manage = AllianceRules::CanManage(OwnRank());
     const QList<Classes::AllianceMember>& members = Alliance().Members;
     for (int group = 0; group < 4; ++group) {
-        QList<CardList::Row> rows;
         // Newest last on the server's list, first here.
+        QList<const Classes::AllianceMember*> listed;
         for (auto member = members.rbegin(); member != members.rend(); ++member) {
-            if (member->Rank != kGroupRanks[group])
-                continue;
+            if (member->Rank == kGroupRanks[group])
+                listed.append(&*member);
+        }
+        if (keepOrder) {
+            const auto rowOf = [&](const QString& tag) {
+                return std::ranges::find(listed, tag, &Classes::AllianceMember::UserTag);
+            };
+            QList<const Classes::AllianceMember*> kept;
+            for (const QString& tag : std::as_const(m_shown[group])) {
+                if (const auto row = rowOf(tag); row != listed.end())
+                    kept.append(*row);
+            }
+            for (const Classes::AllianceMember* member : std::as_const(listed)) {
+                if (!kept.contains(member))
+                    kept.append(member);
+            }
+            listed = kept;
+        }
+        QList<CardList::Row> rows;
+        m_shown[group].clear();
+        for (const Classes::AllianceMember* member : std::as_const(listed)) {
             PlayerLine line = PlayerLine::Member(AsNow(*member, m_services.player.u()), now, manage);
             if (!presence)
                 line.status = {};
             rows.append({member->UserTag, QVariant::fromValue(line)});
+            m_shown[group].append(member->UserTag);
         }
         m_groups[group].Assign(rows);
     }

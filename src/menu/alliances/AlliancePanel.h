@@ -108,7 +108,9 @@ private:
     Enums::AllyRank OwnRank() const;
     /// Open, and its badge faded in.
     bool TakesTaps() const { return IsOpen() && m_reveal.IsReady(); }
-    void Fill();
+    /// Lays the groups out as the server lists them, newest first; with `keepOrder` the rows on show keep their
+    /// places, and one that joins or changes rank comes at the end of its group.
+    void Fill(bool keepOrder);
     void Deny();
     Task<> Delete();
     Task<> Leave();
@@ -123,6 +125,8 @@ private:
     MemberActions m_memberActions;
     BadgeReveal m_reveal;
     CardList m_groups[4]{CardList(this), CardList(this), CardList(this), CardList(this)};
+    /// The tags of each group's rows, top to bottom.
+    QStringList m_shown[4];
     QList<bool> m_groupsOpen{true, true, true, true};
     PendingRequest m_leave;
     PendingRequest m_remove;

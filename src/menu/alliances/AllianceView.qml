@@ -25,9 +25,14 @@ Panel {
         objectName: "alliance.tabs"
         markerDuration: Theme.paced(200)
         markerEasing: Easing.InOutCubic
+        markerTone: Theme.gold
+        activeColor: "#315285"
+        idleColor: "#8FADFF"
         implicitWidth: 1150
         titles: ["اتحاد", "اعضا", "تکنولوژی", "رویدادها", "مدیریت"]
+        icons: ["shield", "three-friends", "upgrade", "scroll-unfurled", "cog"]
         current: root.model.tabs.current
+        slides: root.model.tabs.slides
         onPicked: index => root.model.tabs.Pick(index)
 
         Badge {

@@ -141,7 +141,7 @@ PanelShop::PanelShop(UIController& hub, Purchase& purchase, MenuRewards& rewards
     DismissGrowing();
     hub.RegisterWith(
         MenuScreen::Shop, [this](const QVariant& tab) { OpenPanel(tab.toInt()); }, this);
-    m_tabs.veto = [this](int) { return m_loading || m_services.clock.Elapsed() < m_switchEnds; };
+    m_tabs.veto = [this](int) { return !m_pagesShown || m_services.clock.Elapsed() < m_switchEnds; };
     connect(&m_tabs, &TabState::picked, this, [this] { m_services.sounds.PlaySound(DataSound::ButtonClick); });
     connect(&m_tabs, &TabState::changed, this, [this] {
         if (m_tabs.Current() == m_shownTab)
@@ -160,6 +160,10 @@ PanelShop::PanelShop(UIController& hub, Purchase& purchase, MenuRewards& rewards
         });
     connect(&m_bannerDeadline, &Deadline::ticked, this, &PanelShop::bannerTicked);
     connect(&m_bannerDeadline, &Deadline::reached, this, &PanelShop::changed);
+    connect(this, &Layer::stateChanged, this, [this] {
+        if (CurrentState() == State::Closing)
+            HidePages();
+    });
     connect(this, &Layer::closed, this, [this] {
         m_carousel.Clear();
         m_services.platform.LogEvent(u"shop_panel"_s, {{u"type"_s, u"close"_s}});
@@ -187,22 +191,47 @@ void PanelShop::OpenPanel(int tab)
     Open();
     m_services.platform.LogEvent(u"shop_panel"_s, {{u"type"_s, u"open"_s}});
     m_keep.Clear();
-    if (reopened || m_built) {
-        if (!reopened)
-            m_carousel.Restart(Carousel());
-        m_tabs.Show(tab);
-        if (!reopened && tab != Special)
-            LogTab(tab);
+    if (reopened) {
+        ShowPages(tab);
         return;
     }
-    m_loading = true;
+    const bool built = m_built;
+    if (built)
+        m_carousel.Restart(Carousel());
+    else
+        m_loading = true;
     emit changed();
-    WhileShown().Start([](PanelShop* self, int tab) -> Task<> {
-        co_await self->Build();
-        self->m_tabs.Show(tab);
+    WhileShown().Start([](PanelShop* self, int tab, bool built) -> Task<> {
+        if (built)
+            co_await self->m_services.clock.Wait(500ms);
+        else
+            co_await self->Build();
+        self->ShowPages(tab);
         if (tab != Special)
             self->LogTab(tab);
-    }(this, tab));
+    }(this, tab, built));
+}
+
+void PanelShop::ShowPages(int tab)
+{
+    // The first page comes in slowly; another comes as a switch from the first, and so does every later switch.
+    m_pageFade = tab == Special ? 500ms : kTabSwitch;
+    emit changed();
+    m_pagesShown = true;
+    emit changed();
+    m_tabs.Show(tab);
+    m_pageFade = kTabSwitch;
+    emit changed();
+}
+
+void PanelShop::HidePages()
+{
+    m_pageFade = 0ms;
+    emit changed();
+    m_pagesShown = false;
+    emit changed();
+    m_shownTab = Special;
+    m_tabs.Reset(Special);
 }
 
 Task<> PanelShop::Build()
@@ -707,6 +736,9 @@ QVariantList PanelShop::Supplies() const
         if (free) {
             item.insert(u"waiting"_s, m_gift.State() == VideoGift::Gift::Waiting);
             item.insert(u"caption"_s, giftCaptions.value(m_gift.State()));
+            // Drawn in place of the caption.
+            if (m_gift.IsClaimable())
+                item.insert(u"line"_s, QVariant::fromValue(ShopText::GiftClaimLine()));
             item.insert(u"buyable"_s, m_gift.IsClaimable());
             // The claim is a video: its icon stands where a price's currency would.
             item.insert(u"video"_s, m_gift.IsClaimable());

@@ -29,6 +29,10 @@ class PanelShop : public PanelManager
     Q_PROPERTY(TabState* tabs READ Tabs CONSTANT)
     Q_PROPERTY(StatusBar* status READ Status CONSTANT)
     Q_PROPERTY(bool loading READ IsLoading NOTIFY changed)
+    /// The tab's page is on show: from a moment after the opening until the close begins.
+    Q_PROPERTY(bool pagesShown READ ArePagesShown NOTIFY changed)
+    /// How long a page fades in or out; told before the page moves.
+    Q_PROPERTY(int pageFadeMs READ PageFadeMs NOTIFY changed)
     /// Each a map of one item: see Item().
     Q_PROPERTY(QVariantList banners READ Banners NOTIFY changed)
     Q_PROPERTY(int bannerIndex READ BannerIndex NOTIFY changed)
@@ -78,6 +82,8 @@ public:
     TabState* Tabs() { return &m_tabs; }
     StatusBar* Status() const;
     bool IsLoading() const { return m_loading; }
+    bool ArePagesShown() const { return m_pagesShown; }
+    int PageFadeMs() const { return int(m_pageFade.count()); }
     QVariantList Banners() const;
     int BannerIndex() const { return m_bannerIndex; }
     Deadline* BannerDeadline() { return &m_bannerDeadline; }
@@ -110,6 +116,10 @@ private:
     enum class Action { Buy, None, SoldOut };
 
     Task<> Build();
+    /// Brings the tab's page in, and the marker to its tab.
+    void ShowPages(int tab);
+    /// The close takes the pages away at once and puts the first tab back.
+    void HidePages();
     Task<> Carousel();
     void ShowBanner(int index);
     Task<> Order(Classes::PurchasedProductData product, Words::Currency currency, int price, Markup name);
@@ -147,6 +157,8 @@ private:
     int m_shownTab = Special;
     Clock::Duration m_switchEnds{};
     bool m_loading = false;
+    bool m_pagesShown = false;
+    std::chrono::milliseconds m_pageFade{0};
     Classes::UserShopData m_shop;
     QList<Classes::SupplyBanners> m_banners;
     int m_bannerIndex = 0;

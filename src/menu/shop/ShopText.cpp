@@ -78,4 +78,9 @@ Markup GiftWaitLine(std::chrono::seconds left)
     return Markup::FromTags(u"<size=20>"_s) + u"دریافت مجدد پس از "_s + clock + Markup::FromTags(u"</size>"_s);
 }
 
+Markup GiftClaimLine()
+{
+    return Markup::FromTags(u"<size=20>دریافت هدیه</size>"_s);
+}
+
 } // namespace ShopText

@@ -18,5 +18,7 @@ Markup ExpiryLine(std::chrono::seconds left);
 Markup LimitLine(const Classes::SupplyProducts& supply);
 /// The free gift's caption while it waits: "دریافت مجدد پس از 02:59:59", small enough for its button.
 Markup GiftWaitLine(std::chrono::seconds left);
+/// The claimable gift's caption, as small as the wait beside it.
+Markup GiftClaimLine();
 
 } // namespace ShopText

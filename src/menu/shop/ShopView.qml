@@ -37,7 +37,11 @@ Panel {
             current: root.model.tabs.current
             locked: root.model.tabs.locked
             markerDuration: Theme.paced(200)
+            slides: root.model.tabs.slides
             markerEasing: Easing.InOutCubic
+            markerTone: Theme.gold
+            activeColor: "#315285"
+            idleColor: "#8FADFF"
             onPicked: index => root.model.tabs.Pick(index)
         }
         WalletView {
@@ -123,7 +127,7 @@ Panel {
         objectName: "shop.buy." + item.id
         text: item.caption
         // The gift waits with its countdown, and is claimed by a video.
-        markup: item.free === true && item.waiting === true ? root.model.gift.waitLine : null
+        markup: item.free === true && item.waiting === true ? root.model.gift.waitLine : item.line ?? null
         iconName: item.video === true ? "film-projector" : ""
         price: item.price
         currency: item.currency
@@ -228,10 +232,10 @@ Panel {
         required property string icon
 
         anchors.fill: parent
-        opacity: pages.entered && pages.current === tab ? 1 : 0
+        opacity: root.model.pagesShown && pages.current === tab ? 1 : 0
         visible: opacity > 0
 
-        Behavior on opacity { NumberAnimation { duration: pages.fade } }
+        Behavior on opacity { NumberAnimation { duration: Theme.paced(root.model.pageFadeMs) } }
 
         RowLayout {
             anchors.centerIn: parent
@@ -258,30 +262,27 @@ Panel {
         visible: root.model.loading
     }
 
-    // The pages cross over as the tabs change; the first comes in more slowly as the shop opens.
+    // The pages cross over as the tabs change; the first comes in more slowly as the shop opens, and all go at
+    // once as it closes.
     Item {
         id: pages
 
         readonly property int current: root.model.tabs.current
-        readonly property bool entered: root.raised && !root.model.loading
-        property bool switched: false
-        readonly property int fade: Theme.paced(switched || current !== 0 ? 200 : 500)
 
         anchors.fill: parent
         visible: !root.model.loading
-        onCurrentChanged: switched = true
 
         // Banners, supplies and the weekly reward.
         Flickable {
             objectName: "shop.special"
             anchors.fill: parent
-            opacity: pages.entered && pages.current === 0 ? 1 : 0
+            opacity: root.model.pagesShown && pages.current === 0 ? 1 : 0
             visible: opacity > 0
             contentHeight: special.implicitHeight
             clip: true
             boundsBehavior: Flickable.StopAtBounds
 
-            Behavior on opacity { NumberAnimation { duration: pages.fade } }
+            Behavior on opacity { NumberAnimation { duration: Theme.paced(root.model.pageFadeMs) } }
 
             ColumnLayout {
                 id: special

@@ -27,6 +27,16 @@ void TabState::Show(int index)
     emit changed();
 }
 
+void TabState::Reset(int index)
+{
+    // Told apart, so that the marker knows not to slide before it moves.
+    m_slides = false;
+    emit changed();
+    Show(index);
+    m_slides = true;
+    emit changed();
+}
+
 void TabState::SetLocked(int index, bool locked)
 {
     if (index < 0 || index >= m_locked.size() || m_locked[index] == locked)

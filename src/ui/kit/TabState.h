@@ -15,6 +15,8 @@ class TabState : public QObject
     QML_UNCREATABLE("Owned by a screen's model")
     Q_PROPERTY(int current READ Current NOTIFY changed)
     Q_PROPERTY(QList<bool> locked READ Locked NOTIFY changed)
+    /// False only while Reset moves the marker, so that it jumps.
+    Q_PROPERTY(bool slides READ Slides NOTIFY changed)
 
 public:
     using Veto = std::function<bool(int index)>;
@@ -28,11 +30,14 @@ public:
     Q_INVOKABLE void Pick(int index);
     /// Shows the tab whatever the locks and the veto, as when the screen opens on it.
     void Show(int index);
+    /// Shows the tab with no slide of the marker, as when the screen closes.
+    void Reset(int index);
     void SetLocked(int index, bool locked);
 
     int Current() const { return m_current; }
     QList<bool> Locked() const { return m_locked; }
     bool IsLocked(int index) const { return m_locked.value(index); }
+    bool Slides() const { return m_slides; }
 
 signals:
     void changed();
@@ -43,5 +48,6 @@ signals:
 
 private:
     int m_current = 0;
+    bool m_slides = true;
     QList<bool> m_locked;
 };

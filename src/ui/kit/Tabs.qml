@@ -9,6 +9,8 @@ Card {
     id: root
 
     property var titles: []
+    // An icon before each title, or none.
+    property var icons: []
     property int current: 0
     property var locked: []
     // While false the tabs dip under the finger and report nothing.
@@ -17,6 +19,12 @@ Card {
     property int markerDuration: Theme.normal
     property int markerEasing: Easing.OutCubic
     property int markerDelay: 0
+    // False while the marker jumps to its tab: TabState.slides.
+    property bool slides: true
+    property color markerTone: Theme.red
+    // The current tab's title and icon, and the others'.
+    property color activeColor: Theme.text
+    property color idleColor: Theme.textMuted
 
     signal picked(int index)
 
@@ -33,15 +41,19 @@ Card {
         height: row.height
         visible: tab !== null
         radius: Theme.radius - 5
-        tone: Theme.red
+        tone: root.markerTone
 
         Behavior on x {
+            enabled: root.slides
+
             SequentialAnimation {
                 PauseAnimation { duration: root.markerDelay }
                 NumberAnimation { duration: root.markerDuration; easing.type: root.markerEasing }
             }
         }
         Behavior on width {
+            enabled: root.slides
+
             SequentialAnimation {
                 PauseAnimation { duration: root.markerDelay }
                 NumberAnimation { duration: root.markerDuration; easing.type: root.markerEasing }
@@ -68,6 +80,12 @@ Card {
                 required property string modelData
                 readonly property bool active: index === root.current
                 readonly property bool isLocked: root.locked[index] === true
+                readonly property string iconName: root.icons[index] ?? ""
+                readonly property color tint: active ? root.activeColor
+                                            : isLocked ? Theme.textFaint
+                                            : hovered ? Theme.text : root.idleColor
+                // The width that the lock and the icon take from the title.
+                readonly property real marks: (isLocked ? 34 + Theme.gapSmall : 0) + (iconName !== "" ? 40 + Theme.gapSmall : 0)
 
                 Layout.fillWidth: true
                 Layout.fillHeight: true
@@ -89,15 +107,24 @@ Card {
                         color: Theme.textFaint
                     }
 
+                    Icon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: tab.iconName !== ""
+                        name: tab.iconName
+                        size: 40
+                        color: tab.tint
+
+                        Behavior on color { ColorAnimation { duration: Theme.fast } }
+                    }
+
                     Label {
-                        width: tab.availableWidth - (tab.isLocked ? 34 + parent.spacing : 0)
+                        width: tab.availableWidth - tab.marks
                         height: tab.availableHeight
                         text: tab.text
                         bold: true
                         centered: true
                         fontSizeMode: Text.HorizontalFit
-                        color: tab.active || (tab.hovered && !tab.isLocked) ? Theme.text
-                             : tab.isLocked ? Theme.textFaint : Theme.textMuted
+                        color: tab.tint
 
                         Behavior on color { ColorAnimation { duration: Theme.fast } }
                     }
