@@ -3,6 +3,7 @@
 add_custom_target(lint)
 set(VUSKHOLD_CHECK_INCLUDES ${CMAKE_CURRENT_LIST_DIR}/CheckIncludes.cmake)
 set(VUSKHOLD_CHECK_QML_ADDRESSES ${CMAKE_CURRENT_LIST_DIR}/CheckQmlAddresses.cmake)
+set(VUSKHOLD_CHECK_QML_EASES ${CMAKE_CURRENT_LIST_DIR}/CheckQmlEases.mjs)
 
 # The libraries never leave the build folder, so they need not hold copies of their objects.
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcsT <TARGET> <OBJECTS>")
@@ -140,13 +141,15 @@ function(_vuskhold_qml_module name uri sources modules)
         get_property(types GLOBAL PROPERTY VUSKHOLD_QML_TYPES)
         list(TRANSFORM views REPLACE "^.*/" "" OUTPUT_VARIABLE copies)
         list(TRANSFORM copies PREPEND ${QT_QML_OUTPUT_DIRECTORY}/${path}/)
-        list(TRANSFORM views PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE sourceViews)
-        string(REPLACE ";" "," sourceViews "${sourceViews}")
+        list(TRANSFORM views PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE viewFiles)
+        string(REPLACE ";" "," sourceViews "${viewFiles}")
         add_custom_command(OUTPUT ${name}.linted
                            COMMAND ${CMAKE_COMMAND} -DVIEWS=${sourceViews} -P ${VUSKHOLD_CHECK_QML_ADDRESSES}
+                           COMMAND ${VUSKHOLD_NODE} ${VUSKHOLD_CHECK_QML_EASES} ${viewFiles}
                            COMMAND Qt6::qmllint -I ${QT_QML_OUTPUT_DIRECTORY} ${copies}
                            COMMAND ${CMAKE_COMMAND} -E touch ${name}.linted
-                           DEPENDS ${copies} ${types} ${VUSKHOLD_CHECK_QML_ADDRESSES} COMMENT "Linting ${uri}")
+                           DEPENDS ${copies} ${types} ${VUSKHOLD_CHECK_QML_ADDRESSES} ${VUSKHOLD_CHECK_QML_EASES}
+                           COMMENT "Linting ${uri}")
         add_custom_target(${name}_lint DEPENDS ${name}.linted)
         add_dependencies(${name}_lint ${name})
         add_dependencies(lint ${name}_lint)

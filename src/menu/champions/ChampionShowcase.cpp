@@ -69,9 +69,7 @@ void ChampionShowcase::Release()
     m_champion.clear();
     m_state = State::StateOne;
     m_sweeping = false;
-    m_zone = 0;
-    m_zoneMs = {};
-    emit changed();
+    MoveZone(0, {});
 }
 
 void ChampionShowcase::SetZoneOn(bool on)
@@ -82,7 +80,9 @@ void ChampionShowcase::SetZoneOn(bool on)
 
 void ChampionShowcase::MoveZone(int zone, std::chrono::milliseconds duration)
 {
-    m_zone = zone;
+    // The length is told first, so that the view's sweep does not start with the last one's.
     m_zoneMs = duration;
+    emit changed();
+    m_zone = zone;
     emit changed();
 }

@@ -27,9 +27,11 @@ Panel {
 
         opacity: shown ? 1 : 0
         Behavior on opacity {
+            id: revealing
+
             SequentialAnimation {
-                PauseAnimation { duration: reveal.shown ? Theme.paced(reveal.delay) : 0 }
-                NumberAnimation { duration: Theme.paced(reveal.shown ? 1000 : 500) }
+                PauseAnimation { duration: revealing.targetValue > 0 ? Theme.paced(reveal.delay) : 0 }
+                NumberAnimation { duration: Theme.paced(revealing.targetValue > 0 ? 1000 : 500) }
             }
         }
     }

@@ -59,7 +59,11 @@ Panel {
                     opacity: root.model.fading ? 0 : 1
                     visible: !root.model.reached
 
-                    Behavior on opacity { NumberAnimation { duration: root.model.fading ? Theme.paced(3000) : 0 } }
+                    Behavior on opacity {
+                        id: fadingOut
+
+                        NumberAnimation { duration: fadingOut.targetValue === 0 ? Theme.paced(3000) : 0 }
+                    }
                 }
                 LevelBadge {
                     objectName: "levelUp.level"
@@ -69,7 +73,11 @@ Panel {
                     visible: root.model.reached
                     scale: root.model.reached ? 1 : 4
 
-                    Behavior on scale { NumberAnimation { duration: root.model.reached ? Theme.paced(200) : 0; easing.type: Easing.InOutBack } }
+                    Behavior on scale {
+                        id: landing
+
+                        NumberAnimation { duration: landing.targetValue === 1 ? Theme.paced(200) : 0; easing.type: Easing.InOutBack }
+                    }
                 }
                 Sparkles {
                     id: stars

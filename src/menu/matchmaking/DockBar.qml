@@ -21,8 +21,10 @@ ButtonBase {
     opacity: shown ? 1 : 0
 
     Behavior on opacity {
+        id: rising
+
         SequentialAnimation {
-            PauseAnimation { duration: root.shown ? Theme.paced(root.showDelay) : 0 }
+            PauseAnimation { duration: rising.targetValue > 0 ? Theme.paced(root.showDelay) : 0 }
             NumberAnimation { duration: Theme.slow }
         }
     }

@@ -41,9 +41,11 @@ Popup {
         spacing: greeting === RatingController.Widening ? 25 : 20
 
         Behavior on spacing {
+            id: breathing
+
             NumberAnimation {
-                duration: Theme.paced(stars.greeting === RatingController.Widening ? 1000 : 800)
-                easing.type: stars.greeting === RatingController.Widening ? Easing.OutBack : Easing.InBack
+                duration: Theme.paced(breathing.targetValue > 20 ? 1000 : 800)
+                easing.type: breathing.targetValue > 20 ? Easing.OutBack : Easing.InBack
             }
         }
 
@@ -66,24 +68,52 @@ Popup {
                 Icon { name: "star"; size: star.width; color: Theme.line }
 
                 Icon {
+                    id: shine
+
                     name: "star"
                     size: star.width
                     color: Theme.amber
-                    scale: star.greeted ? 1.2 : star.lit ? 1 : 0
+                    scale: 0
 
-                    Behavior on scale {
-                        SequentialAnimation {
-                            PauseAnimation {
-                                duration: Theme.paced(stars.greeting === RatingController.Growing ? 200 * star.index
-                                                      : stars.greeting !== RatingController.None ? 0
-                                                      : 100 * (star.lit ? star.index : 4 - star.index))
+                    // Each way has its own pause and ease, picked by where the star comes from and goes.
+                    states: [
+                        State { name: "greeted"; when: star.greeted; PropertyChanges { shine.scale: 1.2 } },
+                        State { name: "lit"; when: star.lit; PropertyChanges { shine.scale: 1 } }
+                    ]
+                    transitions: [
+                        Transition {
+                            to: "greeted"
+
+                            SequentialAnimation {
+                                PauseAnimation { duration: Theme.paced(200 * star.index) }
+                                NumberAnimation { property: "scale"; duration: Theme.paced(1000); easing.type: Easing.OutBack }
                             }
-                            NumberAnimation {
-                                duration: stars.greeting !== RatingController.None ? Theme.paced(1000) : Theme.slow
-                                easing.type: star.greeted || star.lit ? Easing.OutBack : Easing.InBack
+                        },
+                        Transition {
+                            to: "lit"
+
+                            SequentialAnimation {
+                                PauseAnimation { duration: Theme.paced(100 * star.index) }
+                                NumberAnimation { property: "scale"; duration: Theme.slow; easing.type: Easing.OutBack }
+                            }
+                        },
+                        Transition {
+                            from: "greeted"
+                            to: ""
+
+                            NumberAnimation { property: "scale"; duration: Theme.paced(1000); easing.type: Easing.InBack }
+                        },
+                        Transition {
+                            from: "lit"
+                            to: ""
+
+                            // The highest goes out first.
+                            SequentialAnimation {
+                                PauseAnimation { duration: Theme.paced(100 * (4 - star.index)) }
+                                NumberAnimation { property: "scale"; duration: Theme.slow; easing.type: Easing.InBack }
                             }
                         }
-                    }
+                    ]
 
                     Glow { anchors { fill: parent; margins: -40 } z: -1; opacity: 0.5 }
                 }

@@ -111,9 +111,11 @@ Item {
             yScale: root.model.rechargeInfoOpen ? 1 : 0
 
             Behavior on yScale {
+                id: unrolling
+
                 NumberAnimation {
                     duration: Theme.slow
-                    easing.type: root.model.rechargeInfoOpen ? Easing.OutBack : Easing.InBack
+                    easing.type: unrolling.targetValue > 0 ? Easing.OutBack : Easing.InBack
                 }
             }
         }

@@ -72,9 +72,11 @@ Item {
         visible: scale > 0
 
         Behavior on scale {
+            id: coming
+
             NumberAnimation {
-                duration: Theme.paced(root.breaking ? 500 : 1000)
-                easing.type: root.breaking ? Easing.OutBack : Easing.InBack
+                duration: Theme.paced(coming.targetValue > 0 ? 500 : 1000)
+                easing.type: coming.targetValue > 0 ? Easing.OutBack : Easing.InBack
             }
         }
 
@@ -94,9 +96,11 @@ Item {
 
             // Wound up and brought down over a second, and lifted back over the next.
             Behavior on rotation {
+                id: swinging
+
                 NumberAnimation {
                     duration: Theme.paced(1000)
-                    easing.type: root.hammerDown ? Easing.InBack : Easing.OutBack
+                    easing.type: swinging.targetValue > 0 ? Easing.InBack : Easing.OutBack
                 }
             }
         }

@@ -24,9 +24,11 @@ Panel {
         scale: root.animation === "hidden" || root.animation === "leaving" ? 0 : 1
 
         Behavior on scale {
+            id: popping
+
             NumberAnimation {
                 duration: Theme.paced(500)
-                easing.type: root.animation === "leaving" ? Easing.InBack : Easing.OutBack
+                easing.type: popping.targetValue > 0 ? Easing.OutBack : Easing.InBack
             }
         }
     }

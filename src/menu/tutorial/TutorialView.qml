@@ -266,9 +266,11 @@ LayerView {
         rotation: root.hand.angle
 
         Behavior on opacity {
+            id: handFade
+
             SequentialAnimation {
-                PauseAnimation { duration: handItem.shown ? Theme.slow : 0 }
-                NumberAnimation { duration: handItem.shown || !root.model.handVanishes ? Theme.slow : 0 }
+                PauseAnimation { duration: handFade.targetValue > 0 ? Theme.slow : 0 }
+                NumberAnimation { duration: handFade.targetValue > 0 || !root.model.handVanishes ? Theme.slow : 0 }
             }
         }
 

@@ -63,8 +63,10 @@ void Crosshair::Drop()
 
 void Crosshair::FlyTo(ClassicSeatCtr* target, std::chrono::milliseconds travel, std::function<void()> then)
 {
-    m_target = target;
+    // The length is told first, so that the view's flight does not start with the last one's.
     m_travel = travel;
+    emit changed();
+    m_target = target;
     m_isSettled = false;
     m_isHit = false;
     emit changed();

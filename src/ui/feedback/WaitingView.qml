@@ -43,9 +43,11 @@ Item {
 
         // It springs out on its way in and draws back before it goes.
         Behavior on scale {
+            id: springing
+
             NumberAnimation {
                 duration: Theme.slow
-                easing.type: root.model.poorNetwork ? Easing.OutBack : Easing.InBack
+                easing.type: springing.targetValue > 0 ? Easing.OutBack : Easing.InBack
             }
         }
 

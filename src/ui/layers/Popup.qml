@@ -45,9 +45,11 @@ LayerView {
         opacity: root.raised ? 1 : 0
 
         Behavior on opacity {
+            id: dimming
+
             enabled: !root.snapping
 
-            NumberAnimation { duration: root.raised || root.fades ? Theme.slow : Theme.normal }
+            NumberAnimation { duration: dimming.targetValue > 0 || root.fades ? Theme.slow : Theme.normal }
         }
     }
 

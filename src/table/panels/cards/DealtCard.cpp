@@ -8,7 +8,9 @@ DealtCard::DealtCard(QPoint pile, QObject* parent)
 
 void DealtCard::MoveTo(Spot spot, QPoint place)
 {
+    // The spot picks the view's ease: told first, so that the move does not start with the last one's.
     m_spot = spot;
+    emit changed();
     m_place = place;
     emit changed();
 }

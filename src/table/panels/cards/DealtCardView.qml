@@ -37,9 +37,12 @@ ButtonBase {
         Behavior on scale {
             id: scaling
 
+            // Told by where it goes: `raised` may not have turned yet when the scale starts.
+            readonly property bool rising: targetValue !== 1 && targetValue === root.raisedScale
+
             NumberAnimation {
-                duration: root.raised ? Theme.paced(2000) : scaling.targetValue === 0 ? Theme.paced(1000) : Theme.slow
-                easing.type: root.raised ? Easing.Linear : Easing.InOutQuint
+                duration: scaling.rising ? Theme.paced(2000) : scaling.targetValue === 0 ? Theme.paced(1000) : Theme.slow
+                easing.type: scaling.rising ? Easing.Linear : Easing.InOutQuint
             }
         }
 

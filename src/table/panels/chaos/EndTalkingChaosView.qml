@@ -49,7 +49,11 @@ Item {
                     scale: swelling ? 1.3 : 1
 
                     // It draws back before it swells, and lights as it springs back.
-                    Behavior on scale { NumberAnimation { duration: Theme.slow; easing.type: lamp.swelling ? Easing.InOutBack : Easing.OutBack } }
+                    Behavior on scale {
+                        id: swell
+
+                        NumberAnimation { duration: Theme.slow; easing.type: swell.targetValue > 1 ? Easing.InOutBack : Easing.OutBack }
+                    }
                 }
             }
         }

@@ -27,7 +27,11 @@ Item {
 
         Behavior on x { NumberAnimation { duration: Theme.slow; easing.type: Easing.OutBack } }
         // It swells in slowly and settles back quicker, as its border comes.
-        Behavior on scale { NumberAnimation { duration: Theme.paced(root.stage >= EndGamePanel.Borders ? 500 : 1000); easing.type: Easing.OutBack } }
+        Behavior on scale {
+            id: swelling
+
+            NumberAnimation { duration: Theme.paced(swelling.targetValue === 1 ? 500 : 1000); easing.type: Easing.OutBack }
+        }
 
         // The gilt comes as a frame of its own, springing out from the middle while the box settles back.
         RoundRect {

@@ -17,7 +17,11 @@ Pop {
     width: 140
     height: width
 
-    Behavior on tone { ColorAnimation { duration: Theme.paced(root.swells ? 2000 : 1000) } }
+    Behavior on tone {
+        id: toning
+
+        ColorAnimation { duration: Theme.paced(Qt.colorEqual(toning.targetValue, Theme.timeRunningOut) ? 2000 : 1000) }
+    }
 
     Item {
         id: face

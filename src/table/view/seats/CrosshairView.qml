@@ -104,7 +104,9 @@ Item {
         Behavior on x { NumberAnimation { duration: Theme.paced(root.model.travelMs); easing.type: Easing.OutQuad } }
         Behavior on y { NumberAnimation { duration: Theme.paced(root.model.travelMs); easing.type: Easing.OutQuad } }
         Behavior on opacity {
-            NumberAnimation { duration: root.model.shown ? Theme.fast : root.model.travelMs > 0 ? Theme.paced(2000) : 0 }
+            id: showing
+
+            NumberAnimation { duration: showing.targetValue > 0 ? Theme.fast : root.model.travelMs > 0 ? Theme.paced(2000) : 0 }
         }
 
         RoundRect {
