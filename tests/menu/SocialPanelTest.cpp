@@ -69,6 +69,7 @@ TEST_F(Social, ItFillsOnTheAnswerOfItsOwnShowingAndCountsWhoIsOnline)
     EXPECT_FALSE(Panel().IsLoading());
     EXPECT_THAT(Keys(), ElementsAre(u"F1", u"F2"));
     EXPECT_EQ(Panel().FriendCount(), 2);
+    EXPECT_EQ(Panel().FriendCounter(), u"دوستان : \u20662/20\u2069");
     EXPECT_EQ(Panel().OnlineCount(), 1);
     EXPECT_EQ(Panel().RequestCount(), 2);
     EXPECT_THAT(Line(0).actions, ElementsAre(u"remove")) << "no nudging a friend who is online";
@@ -124,6 +125,7 @@ TEST_F(Social, EveryAnswerToARequestFreesItsRowAndSaysWhatHappened)
     EXPECT_EQ(Sent("FriendlyRelationsRequest").size(), 4);
     EXPECT_EQ(Sent("FriendlyRelationsRequest")[0].Raw(1), u"True");
     EXPECT_EQ(Panel().FriendCount(), 3);
+    EXPECT_EQ(Panel().FriendCounter(), u"دوستان: \u20663/20\u2069") << "a later count is written without the space";
 
     Panel().Act(u"R2"_s, u"reject"_s);
     EXPECT_TRUE(services.errorPopup.Details().Html().contains(RelationButtons::NameInQuestion(u"<i>R2"_s).Html()))

@@ -114,6 +114,7 @@ SocialPanel::SocialPanel(UIController& hub)
         if (!IsOpen())
             return; // a late answer builds nothing into a closed panel
         m_friends = message.Personal<QList<Classes::OtherUserInfo>>(0);
+        m_friendsRecounted = false;
         m_requests = message.Personal<QList<Classes::OtherUserInfo>>(1);
         m_blocks = message.Personal<QList<Classes::OtherUserInfo>>(2);
         m_loading = false;
@@ -175,6 +176,12 @@ QString SocialPanel::EmptyText() const
     return texts.value(m_tabs.Current());
 }
 
+QString SocialPanel::FriendCounter() const
+{
+    return (m_friendsRecounted ? u"دوستان: "_s : u"دوستان : "_s) +
+           u"\u2066%1/%2\u2069"_s.arg(FriendCount()).arg(kCapacity);
+}
+
 int SocialPanel::OnlineCount() const
 {
     return int(
@@ -214,6 +221,7 @@ void SocialPanel::Drop(Tab tab, const QString& tag)
 {
     m_busy.remove(tag);
     ListOf(tab).removeIf([&](const auto& user) { return user.Tag == tag; });
+    m_friendsRecounted = m_friendsRecounted || tab == Friends;
     Fill();
     if (tab == Requests)
         m_hub.UpdateNotice();
@@ -316,6 +324,7 @@ void SocialPanel::CallBackFrRequest(Answers::FriendRequest result, const QString
         if (!found)
             return Fill();
         m_friends.append(*found);
+        m_friendsRecounted = true;
         m_services.toasts.AddToast(Successful, Named(u"درخواست دوستی بازیکن "_s, name, u" پذیرفته شد"_s), 2);
         break;
     case FriendshipRejected:

@@ -22,6 +22,8 @@ class SocialPanel : public PanelManager
     Q_PROPERTY(bool loading READ IsLoading NOTIFY changed)
     Q_PROPERTY(QString emptyText READ EmptyText NOTIFY changed)
     Q_PROPERTY(int friendCount READ FriendCount NOTIFY changed)
+    /// "دوستان : 2/20" as the lists arrive, "دوستان: 3/20" once a friend has come or gone since.
+    Q_PROPERTY(QString friendCounter READ FriendCounter NOTIFY changed)
     Q_PROPERTY(int capacity READ Capacity CONSTANT)
     Q_PROPERTY(int onlineCount READ OnlineCount NOTIFY changed)
     Q_PROPERTY(int requestCount READ RequestCount NOTIFY changed)
@@ -47,6 +49,7 @@ public:
     QString EmptyText() const;
     static int Capacity() { return kCapacity; }
     int FriendCount() const { return int(m_friends.size()); }
+    QString FriendCounter() const;
     int OnlineCount() const;
     int RequestCount() const { return int(m_requests.size()); }
 
@@ -72,6 +75,7 @@ private:
     TabState m_tabs{3, this};
     CardList m_rows{this};
     QList<Classes::OtherUserInfo> m_friends;
+    bool m_friendsRecounted = false;
     QList<Classes::OtherUserInfo> m_requests;
     QList<Classes::OtherUserInfo> m_blocks;
     /// Tags whose row waits for an answer: its buttons take no tap.

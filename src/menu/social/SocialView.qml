@@ -42,7 +42,7 @@ Panel {
             Chip {
                 objectName: "social.count"
                 iconName: "three-friends"
-                text: "دوستان: " + root.model.friendCount + "/" + root.model.capacity
+                text: root.model.friendCounter
             }
             Chip {
                 objectName: "social.online"
