@@ -136,8 +136,9 @@ Item {
             screenId: MenuScreen.Chat
             opensScreen: false
             text: "گفتگو"
-            iconName: root.home.chatLocked ? "lock" : "chat-bubble"
-            tone: root.home.chatLocked ? Theme.grey : Theme.blue
+            iconName: "chat-bubble"
+            tone: Theme.blue
+            locked: root.home.chatLocked
             onClicked: root.hub.ButtonChat()
         }
 

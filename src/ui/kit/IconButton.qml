@@ -11,6 +11,9 @@ ButtonBase {
     property real size: Theme.touch
     property int badge: 0
     property alias badgeText: counter.text
+    // Keeps its face and glyph, greyed by a tint, with a lock in its corner; it still takes taps, to say why.
+    property bool locked
+    readonly property color lockTint: "#C8C8C8"
 
     implicitWidth: size
     implicitHeight: size + (text ? caption.height - 4 : 0)
@@ -22,7 +25,10 @@ ButtonBase {
         width: root.size
         height: root.size
         radius: width / 2
-        tone: root.usable ? root.tone : Theme.grey
+        tone: !root.usable ? Theme.grey
+            : root.locked ? Qt.rgba(root.tone.r * root.lockTint.r, root.tone.g * root.lockTint.g,
+                                    root.tone.b * root.lockTint.b, root.tone.a)
+            : root.tone
         lit: root.hovered && root.usable || root.checked
 
         Icon {
@@ -30,7 +36,25 @@ ButtonBase {
             anchors.verticalCenterOffset: -3
             name: root.iconName
             size: root.size * 0.54
-            color: root.usable ? root.iconColor : Theme.textMuted
+            color: !root.usable ? Theme.textMuted : root.locked ? root.lockTint : root.iconColor
+        }
+
+        Rectangle {
+            objectName: root.objectName + ".lock"
+            anchors { bottom: parent.bottom; right: parent.right; margins: -4 }
+            visible: root.locked
+            width: root.size * 0.4
+            height: width
+            radius: width / 2
+            color: Theme.night
+            border { width: 2; color: Theme.goldDeep }
+
+            Icon {
+                anchors.centerIn: parent
+                name: "lock"
+                size: parent.width * 0.62
+                color: Theme.gold
+            }
         }
 
         Badge {
@@ -48,5 +72,6 @@ ButtonBase {
         text: root.text
         size: Theme.fontSmall
         bold: true
+        color: root.locked ? root.lockTint : Theme.text
     }
 }
