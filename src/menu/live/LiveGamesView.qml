@@ -16,6 +16,9 @@ Panel {
     header: Tabs {
         objectName: "live.tabs"
         titles: ["امتیازی", "دوستانه"]
+        // The model turns the tab a tenth of a second after the tap, and the marker sets off then.
+        markerDuration: Theme.paced(200)
+        markerEasing: Easing.InOutCubic
         current: root.model.tab
         onPicked: index => root.model.Click_Tabs(index)
     }
