@@ -16,8 +16,7 @@ Column {
 
         Label {
             text: root.model.text
-            // A download's words stand out from the steps before it.
-            color: root.model.bytes !== "" ? Theme.cyan : Theme.moon
+            color: Theme.cyan
             size: Theme.fontBody + 2
             bold: true
         }
