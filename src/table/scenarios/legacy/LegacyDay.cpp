@@ -289,7 +289,7 @@ Task<> LegacyDay::FirstVotingFor(Legacy::FirstVotingFor vote, CancelToken token)
                                                               u" بدون رأی هم، به دفاع میره"_s));
         ActiveLastCardPanel::Of(m_table).FinishCardWork();
     }
-    const auto end = qScopeGuard([candidate] { candidate->SetPose(Pose::Sitting); });
+    // He stands until the count seats him after his votes are read.
     m_steps.Type(TableText::WithNumber(u"رأی گیری برای شماره "_s, candidate->Position()), 2s);
     co_await Announce(m_table, NumberClip(candidate->Position()), token);
     co_await Announce(m_table, u"Announcer/Please/Standup"_s, token);
