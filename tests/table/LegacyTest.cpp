@@ -793,19 +793,29 @@ TEST_F(LegacyTest, ADeadPlayerLeavesOnTheTablesMethodAndGetsHisLoneResult)
     EXPECT_TRUE(Table().deathView.IsGrey());
 }
 
-TEST_F(LegacyTest, TheExitVotesCandidateStandsUntilTheCountSeatsHim)
+TEST_F(LegacyTest, AVotesCandidateStandsUntilTheCountSeatsHim)
 {
     using Pose = ClassicPlayerCtr::Pose;
     SitAt(4);
-    Event("SecondVotingInDay", Tag(6));
-    clock.Advance(20s);
-    EXPECT_FALSE(Table().timer.IsRunning()) << "the vote's turn is over";
-    EXPECT_EQ(Player(6).CurrentPose(), Pose::Standing);
+    const struct
+    {
+        PlainEvent vote, count;
+    } cases[] = {
+        {PlainEvent("FirstVotingFor", Tag(6), false, false), PlainEvent("CountingFirstVote", "Defend", 2, Tag(6))},
+        {PlainEvent("SecondVotingInDay", Tag(6)),
+         PlainEvent("CountingSecondVoteInDay", "ReadyToGoingNight", 2, Tag(6), 0)}};
+    for (const auto& [vote, count] : cases) {
+        SCOPED_TRACE(vote.items.first().toStdString());
+        Event(vote);
+        clock.Advance(20s);
+        EXPECT_FALSE(Table().timer.IsRunning()) << "the vote's turn is over";
+        EXPECT_EQ(Player(6).CurrentPose(), Pose::Standing);
 
-    Event("CountingSecondVoteInDay", "ReadyToGoingNight", 2, Tag(6), 0);
-    EXPECT_EQ(Player(6).CurrentPose(), Pose::Standing) << "not before his votes are read";
-    clock.Advance(3s);
-    EXPECT_EQ(Player(6).CurrentPose(), Pose::Sitting);
+        Event(count);
+        EXPECT_EQ(Player(6).CurrentPose(), Pose::Standing) << "not before his votes are read";
+        clock.Advance(3s);
+        EXPECT_EQ(Player(6).CurrentPose(), Pose::Sitting);
+    }
 }
 
 TEST_F(LegacyTest, TheDieHardsAnswerLeavesHisSeatLitUntilTheLightsGoOut)
@@ -825,6 +835,34 @@ TEST_F(LegacyTest, TheDieHardsAnswerLeavesHisSeatLitUntilTheLightsGoOut)
     Event("WakeUpDieHard", Tag(5), "1");
     clock.Advance(25s);
     EXPECT_FALSE(Seat(5).IsLit());
+}
+
+TEST_F(LegacyTest, TheDoctorsCallsLeaveTheMafiasMarksLitAndTheLaterCallsPutThemOut)
+{
+    SitAt(1);
+    Event("InitMafiaPlayers", QList<Classes::GamePlayerData>{game.Seat(1), game.Seat(2), game.Seat(3)}, 7);
+    const auto teamLit = [this] { return Seat(2).IsLit() && Seat(3).IsLit(); };
+    const auto wakeTheTeam = [&] {
+        Event("GodFatherTurn",
+              Nested({u"True"_s, Tag(1), Json::Write(QStringList{Tag(1), Tag(2), Tag(3)}), u"[4,5,6,7]"_s}));
+        clock.Advance(1s);
+        ASSERT_TRUE(teamLit());
+    };
+
+    wakeTheTeam();
+    Event("WakeUpMafiaDoctor", Tag(2), QList<int>{1, 2});
+    clock.Advance(2s);
+    EXPECT_TRUE(teamLit()) << "the mafia doctor's call";
+    Event("DrLecterWorkDone");
+    clock.Advance(2s);
+    EXPECT_FALSE(Seat(2).IsLit() || Seat(3).IsLit()) << "the doctor's answer";
+
+    wakeTheTeam();
+    Event("WakeUpCitizenDoctor", Tag(7), QList<int>{1, 2});
+    clock.Advance(2s);
+    EXPECT_TRUE(teamLit()) << "the citizen doctor's call";
+    Event("WakeUpDetective", Tag(8), QList<int>{1, 2});
+    EXPECT_FALSE(Seat(2).IsLit() || Seat(3).IsLit()) << "the detective's call";
 }
 
 TEST_F(LegacyTest, ACardsWorkForgetsTheHalfDayVoteSoALaterRefusalSaysWhy)

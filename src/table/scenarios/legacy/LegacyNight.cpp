@@ -33,7 +33,7 @@ struct NightRole
 {
     QString name;
     QString wakeUpEvent;
-    /// Some hold the next event half a second.
+    /// The doctors hold the next event half a second, and their calls leave the mafia's marks lit.
     bool holdsTheTurn = false;
     /// The citizens' doctor may be the first to wake, and the lights go down for him then.
     bool opensTheNight = false;
@@ -375,9 +375,10 @@ Task<TurnFlow> LegacyNight::WakeUp(const NightRole& role, Classic::RoleTurn wake
         m_steps.SpeakerCleanUp();
     }
     m_table.StopTimer();
-    SwitchSeatLightsOff(m_table);
     if (role.holdsTheTurn)
         co_await m_table.clock.Wait(kHold);
+    else
+        SwitchSeatLightsOff(m_table);
     TurnFlow turn = [this, &role, wake](CancelToken token) { return PlayRole(role, wake, token); };
     co_return turn;
 }
