@@ -253,6 +253,7 @@ TEST_F(LastMoves, AGivenCardStaysOnItsButtonUntilItsDay)
     EXPECT_FALSE(Active().IsFaceUp());
     Event("AnnouncementDayCard", "RedCarpet", Tag(8));
     EXPECT_FALSE(Active().IsOpen() || Button(ButtonName::kLastCard).IsShown());
+    EXPECT_TRUE(Button(ButtonName::kLastCard).GoesAtOnce());
 }
 
 TEST_F(LastMoves, ALieOrAWrongGuessIsToldAsItCameAndItsOwnerLeaves)
@@ -307,6 +308,7 @@ TEST_F(LastMoves, TheFinalShotKeepsItsOwnerUntilHeHasFired)
 
     Event("FinalShotDone", Tag(5), true);
     EXPECT_FALSE(Button(ButtonName::kLastCard).IsShown());
+    EXPECT_TRUE(Button(ButtonName::kLastCard).GoesAtOnce());
     clock.Advance(2400ms);
     EXPECT_TRUE(Player(5).IsAlive());
     clock.Advance(5s);
@@ -507,6 +509,35 @@ TEST_F(ChaosPhase, TheEndOfTheGameTakesTheCardsAndTheGalleryOffTheTableAtOnce)
     Event("EndGameAndShowRoles", "CitizenWinner", QList<Classes::GamePlayerDataDto>());
     EXPECT_FALSE(Cards().IsVisible()) << "the cards go at once, while the rest of the table fades";
     EXPECT_FALSE(gallery.IsVisible());
+}
+
+TEST_F(GameOver, TheTableFadesWhereItStandsAndADeadPlayerKeepsHisGreyToTheEnd)
+{
+    SitAt(5);
+    Event("RefereeUserCtr", "KillPlayer", Tag(5), "");
+    clock.Advance(1s);
+    ASSERT_TRUE(Table().deathView.IsPopupShown());
+    TablePanel& report = *Table().panels.Find(PanelName::kDeathReport);
+    report.Open();
+
+    Event("EndGameAndShowRoles", "MafiaWinner", Everybody());
+    for (const QString& name : {ButtonName::kMenu, ButtonName::kRoles, ButtonName::kExit}) {
+        EXPECT_FALSE(Button(name).IsShown()) << name.toStdString();
+        EXPECT_EQ(Button(name).FadeTime(), 500ms) << name.toStdString();
+    }
+    // It keeps its place and its looks while it fades, and takes no tap.
+    EXPECT_TRUE(report.IsOpen() && report.IsFading() && report.IsVisible());
+    report.Close();
+    EXPECT_TRUE(report.IsFading()) << "a close meanwhile lets the fade run on";
+    EXPECT_TRUE(Table().deathView.IsFading() && !Table().deathView.IsPopupShown());
+    Table().deathView.AcceptWatchingContinueGame();
+    clock.Advance(500ms);
+    EXPECT_FALSE(report.IsVisible() || report.IsFading());
+
+    Event("GameFinishRewards", Results{{.ReceiverTag = Tag(5)}});
+    clock.Advance(10s);
+    EXPECT_TRUE(EndScreen().IsOpen());
+    EXPECT_TRUE(Table().deathView.IsGrey()) << "only the choice to watch gives the colours back";
 }
 
 TEST_F(GameOver, TheRewardsWaitForARevealThatIsStillQueued)

@@ -108,6 +108,9 @@ TEST_P(FourJoinsTest, EndsAtACompleteTable)
 
     EXPECT_EQ(services.sceneLoading.IsActive(), !join.isWatching);
     EXPECT_EQ(Button(kExit).IsUsable(), join.isWatching);
+    // One who only watches has his corner and the roles at once; a player's come after his card.
+    EXPECT_EQ(table.game.TopRightPanel() && table.game.TopRightAtOnce(), join.isWatching);
+    EXPECT_EQ(Button(kRoles).IsShown() && Button(kRoles).ComesAtOnce(), join.isWatching);
     EXPECT_EQ(Button(kRefereePause).IsUsable(), join.kind == JoinKind::Referee);
     EXPECT_THAT(ShownWorkerButtons(), IsEmpty());
 }
@@ -266,7 +269,8 @@ TEST_F(JoinTest, TheDealtCardFliesAndThenTheControlsAppear)
     clock.Advance(4500ms);
     EXPECT_FALSE(card.IsShown());
     EXPECT_EQ(Button(kOwnRole).Caption().Text(), u"نقش شما : کارآگاه"_s);
-    EXPECT_TRUE(Table().game.TopRightPanel());
+    EXPECT_TRUE(Table().game.TopRightPanel() && !Table().game.TopRightAtOnce());
+    EXPECT_TRUE(Button(kRoles).IsShown() && !Button(kRoles).ComesAtOnce());
     EXPECT_FALSE(Button(kExit).IsUsable());
     EXPECT_THAT(Actions(), IsEmpty());
 

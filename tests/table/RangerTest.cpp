@@ -165,6 +165,9 @@ TEST_F(Ranger, AGunHolderAsksToShootThenAimsForAllAndFires)
 
     TalkingTurn(2, Gun(4));
     Press(ButtonName::kGun);
+    Press(ButtonName::kGun);
+    EXPECT_FALSE(Button(ButtonName::kGun).IsShown());
+    EXPECT_EQ(Button(ButtonName::kGun).FadeTime(), 500ms);
     Event("PlayerRqShootData", Tag(4));
     EXPECT_TRUE(Seat(4).HasGunUp());
 
@@ -252,6 +255,11 @@ TEST_F(Ranger, TheStatusQueryIsVotedOnAndReadOut)
     Press(ButtonName::kVote);
     EXPECT_THAT(Actions(), ElementsAre("VotingToQuery"));
     EXPECT_EQ(Spoken(), "Ranger/Vote/Query");
+    // The fade is the sign that it was taken: no caption of its own, and no mark until the server tells of it.
+    EXPECT_FALSE(Button(ButtonName::kVote).IsShown());
+    EXPECT_FALSE(Seat(9).HasVoted());
+    Event("AnnouncementPlayerVoted", Tag(9));
+    EXPECT_TRUE(Seat(9).HasVoted());
 
     Classes::SideDeathReport sides;
     sides.MafiaDeads = 2;

@@ -132,6 +132,46 @@ TEST_F(TalkControlsTest, SkippingClosesTheMicrophoneAndSendsOnce)
     EXPECT_THAT(Actions(), ElementsAre("SkipMyTalkTurn"));
 }
 
+TEST_F(TalkControlsTest, EachHidingFadesItsButtonsOverItsOwnTime)
+{
+    using std::chrono::milliseconds;
+    struct Case
+    {
+        const char* what;
+        int talker;
+        std::function<void()> hide;
+        QString button;
+        milliseconds fade;
+    };
+    const QList<Case> cases{
+        {"a challenge request", 6, [this] { Press(kChallenge); }, kChallenge, 1000ms},
+        {"an accepted challenge", 6, [this] { Event("AcceptedChallenge", Tag(9)); }, kChallenge, 500ms},
+        {"a skip", 4, [this] { Press(kSkip); }, kSkip, 500ms},
+        {"the end of a talk", 4, [this] { clock.Advance(31s); }, kTalk, 0ms},
+        {"the end of a listener's talk", 6, [this] { clock.Advance(31s); }, kReactions, 0ms},
+    };
+    SitAt(4);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        GiveFloor(test.talker);
+        clock.Advance(1s);
+        ASSERT_TRUE(Button(test.button).IsUsable());
+        test.hide();
+        EXPECT_FALSE(Button(test.button).IsShown()) << "it takes no tap from the moment it starts to go";
+        EXPECT_EQ(Button(test.button).FadeTime(), test.fade);
+        if (test.button == kChallenge) {
+            EXPECT_TRUE(Button(kReactions).IsShown());
+        }
+
+        // A showing after any of them comes with its spring again, and goes over the usual time.
+        GiveFloor(test.talker);
+        EXPECT_TRUE(Button(test.button).IsShown());
+        EXPECT_FALSE(Button(test.button).ComesAtOnce());
+        EXPECT_EQ(Button(test.button).FadeTime(), 500ms);
+        clock.Advance(31s);
+    }
+}
+
 TEST_F(TalkControlsTest, ATurnsButtonTakesNoTapMeantForWhatStoodThereBefore)
 {
     SitAt(4);
