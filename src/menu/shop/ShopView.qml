@@ -598,17 +598,26 @@ Panel {
                                             visible: supply.modelData.free
                                             playing: supply.modelData.free && !supply.modelData.soldOut
                                         }
-                                        Emblem {
+                                        // The supply's own picture, from the bundle or the texture address.
+                                        Picture {
+                                            id: supplyPicture
+
                                             objectName: "shop.picture." + supply.modelData.id
-                                            iconName: supply.modelData.free ? "present" : "locked-chest"
-                                            tone: supply.modelData.free ? Theme.green : Theme.plum
-                                            size: 64
+                                            anchors.fill: parent
+                                            source: Art.Reward(supply.modelData.record.ImageType,
+                                                               supply.modelData.record.Image)
+                                            visible: image.status === Image.Ready
                                             transform: Translate { id: lift }
 
                                             GiftFloat {
                                                 target: lift
                                                 running: supply.modelData.free && !supply.modelData.soldOut
                                             }
+                                        }
+                                        Spinner {
+                                            anchors.fill: parent
+                                            size: 64
+                                            visible: supplyPicture.image.status === Image.Loading
                                         }
                                     }
                                     RichLabel {

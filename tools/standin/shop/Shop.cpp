@@ -115,8 +115,10 @@ Classes::UserShopData Seed(const QDateTime& now)
     // The chests are named by their kind; their prices follow from what they hold (PriceChests).
     Classes::SupplyProducts silver = Supply(u"s1"_s, u"صندوق نقره‌ای"_s, u"Small"_s, u"Coin"_s, 0, 2);
     silver.SupplyNameEn = u"SilverTreasure"_s;
+    silver.Image = u"Rewards/Icon/SilverTreasure"_s;
     Classes::SupplyProducts golden = Supply(u"s2"_s, u"صندوق طلایی"_s, u"Big"_s, u"Gem"_s, 0, 1);
     golden.SupplyNameEn = u"GoldenTreasure"_s;
+    golden.Image = u"Rewards/Icon/GoldenTreasure"_s;
     golden.BdColor = u"4A3312"_s;
     golden.TopGlowColor = u"F4D487"_s;
     golden.BotGlowColor = u"C8892A"_s;
