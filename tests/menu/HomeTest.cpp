@@ -128,7 +128,7 @@ TEST_F(Home, ALevelUpPlaysEveryLevelThenHandsOver)
     EXPECT_EQ(u"%1/%2"_s.arg(bar.Value()).arg(bar.Maximum()), u"100/100"_s);
     Scope spies;
     QStringList steps;
-    QObject::connect(&bar, &LevelBar::flashed, &spies, [&] { steps << u"*"_s; });
+    QObject::connect(&bar, &LevelBar::flashed, &spies, [&](bool returns) { steps << (returns ? u"*"_s : u"-"_s); });
     QObject::connect(&bar, &LevelBar::levelGained, &spies,
                      [&] { steps << u"%1/%2"_s.arg(bar.Level()).arg(bar.Maximum()); });
     QObject::connect(&Page(), &HomeScreen::levelUpPlayed, &spies,
@@ -143,7 +143,7 @@ TEST_F(Home, ALevelUpPlaysEveryLevelThenHandsOver)
     clock.Advance(5s);
     EXPECT_TRUE(Page().IsLevelUpWait());
     clock.Advance(10s);
-    EXPECT_EQ(steps.join(u' '), u"* * * 6/150 * * * 7/220 from 5, 5, Sohrab"_s);
+    EXPECT_EQ(steps.join(u' '), u"* * - 6/150 * * - 7/220 from 5, 5, Sohrab"_s);
     EXPECT_EQ(bar.Value(), 30);
     EXPECT_FALSE(Page().IsLevelUpWait());
     EXPECT_TRUE(Hub().IsShown(MenuScreen::LevelUp)) << "which counts the rewards in";

@@ -42,7 +42,7 @@ Task<> LevelBar::LevelSliderMove(int oldLevel, QList<Classes::Levels> levels, Cl
             co_await LevelSliderMove(m_shown.MaxDecimal);
         for (int flash = 0; flash < 3; ++flash) {
             m_sounds.PlaySound(DataSound::Flash);
-            emit flashed();
+            emit flashed(flash < 2);
             co_await m_clock.Wait(flash < 2 ? 850ms : 500ms);
         }
 

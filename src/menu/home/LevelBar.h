@@ -35,7 +35,8 @@ public:
 
 signals:
     void changed();
-    void flashed();
+    /// The fill fades out and, unless the level is about to turn over, back in.
+    void flashed(bool returns);
     void levelGained();
 
 private:

@@ -70,13 +70,17 @@ ButtonBase {
     SequentialAnimation {
         id: flash
 
-        NumberAnimation { target: experience; property: "fillOpacity"; to: 0.1; duration: Theme.paced(400) }
-        NumberAnimation { target: experience; property: "fillOpacity"; to: 1; duration: Theme.paced(400) }
+        NumberAnimation { target: experience; property: "fillOpacity"; to: 0; duration: Theme.slow }
+        NumberAnimation { target: experience; property: "fillOpacity"; to: 1; duration: Theme.slow }
     }
+
+    // The last flash before a new level stays out: the empty bar of the next level brings the fill back.
+    NumberAnimation { id: fade; target: experience; property: "fillOpacity"; to: 0; duration: Theme.slow }
 
     ParallelAnimation {
         id: kick
 
+        PropertyAction { target: experience; property: "fillOpacity"; value: 1 }
         NumberAnimation { target: flare; property: "opacity"; from: 1; to: 0; duration: Theme.paced(1200) }
         NumberAnimation {
             target: badge
@@ -91,11 +95,18 @@ ButtonBase {
     Connections {
         target: root.bar
 
-        function onFlashed() {
-            flash.restart()
+        function onFlashed(returns: bool) {
+            fade.stop()
+            flash.stop()
+            if (returns)
+                flash.start()
+            else
+                fade.start()
         }
 
         function onLevelGained() {
+            fade.stop()
+            flash.stop()
             kick.restart()
         }
     }
