@@ -42,6 +42,8 @@ Panel {
             markerTone: Theme.gold
             activeColor: "#315285"
             idleColor: "#8FADFF"
+            // The title turns as the old page has faded.
+            activeColorDelay: Theme.paced(200)
             onPicked: index => root.model.tabs.Pick(index)
         }
         WalletView {

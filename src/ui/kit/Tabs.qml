@@ -25,6 +25,8 @@ Card {
     // The current tab's title and icon, and the others'.
     property color activeColor: Theme.text
     property color idleColor: Theme.textMuted
+    // How long a picked tab's title and icon wait before they take the active colour.
+    property int activeColorDelay: 0
 
     signal picked(int index)
 
@@ -81,7 +83,9 @@ Card {
                 readonly property bool active: index === root.current
                 readonly property bool isLocked: root.locked[index] === true
                 readonly property string iconName: root.icons[index] ?? ""
-                readonly property color tint: active ? root.activeColor
+                // Takes the active colour once `activeColorDelay` has passed, or at once as the marker jumps.
+                property bool lit
+                readonly property color tint: lit ? root.activeColor
                                             : isLocked ? Theme.textFaint
                                             : hovered ? Theme.text : root.idleColor
                 // The width that the lock and the icon take from the title.
@@ -94,6 +98,21 @@ Card {
                 text: modelData
                 interactable: root.interactable
                 onClicked: root.picked(index)
+                Component.onCompleted: lit = active
+                onActiveChanged: {
+                    lighting.stop()
+                    if (active && root.slides && root.activeColorDelay > 0)
+                        lighting.start()
+                    else
+                        lit = active
+                }
+
+                Timer {
+                    id: lighting
+
+                    interval: root.activeColorDelay
+                    onTriggered: tab.lit = tab.active
+                }
 
                 background: null
                 contentItem: Row {
