@@ -158,6 +158,23 @@ TEST_F(Home, AnAbsurdLevelUpDoesNotHoldTheMenuForEver)
     EXPECT_FALSE(Page().IsLevelUpWait());
 }
 
+TEST_F(Home, TheRechargeBubbleStaysThreeSecondsAfterUnrollingAndTakesNoSecondPressMeanwhile)
+{
+    EnterMenu();
+    Status().EnergyTimerButton();
+    EXPECT_TRUE(Status().IsRechargeInfoOpen());
+    clock.Advance(3499ms);
+    Status().EnergyTimerButton();
+    EXPECT_TRUE(Status().IsRechargeInfoOpen());
+    clock.Advance(1ms);
+    EXPECT_FALSE(Status().IsRechargeInfoOpen());
+    Status().EnergyTimerButton();
+    EXPECT_FALSE(Status().IsRechargeInfoOpen()) << "not before it has rolled up";
+    clock.Advance(500ms);
+    Status().EnergyTimerButton();
+    EXPECT_TRUE(Status().IsRechargeInfoOpen());
+}
+
 TEST_F(Home, AfterAGameTheCountersRunFromBeforeTheRewardsToTheAccount)
 {
     account.Cup.CurrentCup = 95;

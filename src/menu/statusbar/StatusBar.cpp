@@ -259,7 +259,8 @@ Task<> StatusBar::ShowRechargeInfo()
     m_services.sounds.PlaySound(DataSound::ButtonClick);
     m_rechargeInfoOpen = true;
     emit rechargeChanged();
-    co_await m_services.clock.Wait(3s);
+    // Half a second to unroll, then three to be read.
+    co_await m_services.clock.Wait(3500ms);
     m_rechargeInfoOpen = false;
     emit rechargeChanged();
     co_await m_services.clock.Wait(500ms);
