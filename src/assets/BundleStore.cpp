@@ -1,16 +1,21 @@
 #include "assets/BundleStore.h"
 
 #include "assets/Addresses.h"
+#include "core/Await.h"
 #include "core/Literals.h"
 #include "core/Text.h"
 #include "net/Http.h"
 
 #include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStorageInfo>
 
+#include <filesystem>
 #include <numeric>
 
 namespace {
@@ -24,6 +29,10 @@ constexpr qsizetype kLoggedName = 120;
 constexpr qint64 kSlowestBytesPerSecond = 16 * 1024;
 const QString kCatalogName = u"catalog.json"_s;
 
+/// Files this small are hashed where they are: it takes less time than the trip to a worker thread and back.
+constexpr qint64 kHashedInPlace = 256 * 1024;
+const QString kProofsName = u"proven.json"_s;
+
 QByteArray Sha256Of(const QString& path)
 {
     QFile file(path);
@@ -31,44 +40,73 @@ QByteArray Sha256Of(const QString& path)
     return file.open(QIODevice::ReadOnly) && hash.addData(&file) ? hash.result().toHex() : QByteArray();
 }
 
-/// A download on its way to the disk, hashed as it comes. Unless committed, it leaves nothing behind.
+/// A large file is read off the main thread, so that a start with gigabytes stored, or the end of a download, does
+/// not hold the window.
+Task<QByteArray> HashOf(QString path, qint64 size)
+{
+    if (size < kHashedInPlace)
+        co_return Sha256Of(path);
+    const std::function<QByteArray()> hash = [path] { return Sha256Of(path); };
+    QByteArray result = co_await OffThread(hash);
+    co_return result;
+}
+
+/// A download on its way to the disk, beside the name that it is to have. Unless committed, it leaves nothing behind.
 class IncomingFile final : public HttpSink
 {
 public:
     explicit IncomingFile(const QString& path)
         : m_path(path)
+        , m_partPath(path + u".part"_s)
+        , m_file(m_partPath)
     {
+    }
+
+    ~IncomingFile() override
+    {
+        m_file.close();
+        if (!m_isKept)
+            QFile::remove(m_partPath);
     }
 
     void Restart() override
     {
-        m_file.emplace(m_path);
-        m_isOpen = m_file->open(QIODevice::WriteOnly);
-        m_hash.reset();
+        m_file.close();
+        m_isOpen = m_file.open(QIODevice::WriteOnly | QIODevice::Truncate);
         m_written = 0;
     }
 
     bool Write(QByteArrayView bytes) override
     {
-        if (!m_isOpen || m_file->write(bytes.data(), bytes.size()) != bytes.size())
+        if (!m_isOpen || m_file.write(bytes.data(), bytes.size()) != bytes.size())
             return false;
-        m_hash.addData(bytes);
         m_written += bytes.size();
         return true;
     }
 
-    /// Keeps the file if it is what the catalogue says.
-    bool Commit(const BundleEntry& entry)
+    /// Keeps the file if it is what the catalogue says. Hashed once it is whole, away from the main thread if large.
+    Task<bool> Commit(BundleEntry entry)
     {
-        return m_isOpen && m_written == entry.size && m_hash.result().toHex() == entry.sha256.toLatin1() &&
-               m_file->commit();
+        const bool isWhole = m_isOpen && m_written == entry.size && m_file.flush();
+        m_file.close();
+        if (!isWhole)
+            co_return false;
+        const QString part = m_partPath;
+        const QByteArray hash = co_await HashOf(part, entry.size);
+        if (hash != entry.sha256.toLatin1())
+            co_return false;
+        // Over a stored file that failed its proof.
+        QFile::remove(m_path);
+        m_isKept = QFile::rename(part, m_path);
+        co_return m_isKept;
     }
 
 private:
     const QString m_path;
-    std::optional<QSaveFile> m_file;
+    const QString m_partPath;
+    QFile m_file;
     bool m_isOpen = false;
-    QCryptographicHash m_hash{QCryptographicHash::Sha256};
+    bool m_isKept = false;
     qint64 m_written = 0;
 };
 
@@ -83,6 +121,7 @@ BundleStore::BundleStore(Http& http, const QString& folder, BundleLimits limits,
     QFile saved(m_folder + kCatalogName);
     if (saved.open(QIODevice::ReadOnly))
         m_catalog = ParseBundleCatalog(saved.readAll()).value_or(BundleCatalog());
+    LoadProofs();
 }
 
 void BundleStore::SetStorageAddress(const QString& address, const QUrl& origin)
@@ -108,6 +147,7 @@ Task<bool> BundleStore::UpdateCatalog()
         m_catalog = *catalog;
     }
     RemoveUnlisted();
+    co_await ProveStored();
     co_return true;
 }
 
@@ -120,6 +160,7 @@ qint64 BundleStore::MissingBytes(const QStringList& addresses) const
 
 Task<bool> BundleStore::Download(QStringList addresses)
 {
+    co_await ProveStored();
     const QList<BundleEntry> missing = Missing(addresses);
     const qint64 total = MissingBytes(addresses);
     if (StoredBytes() + total > m_limits.maxStoredBytes) {
@@ -144,15 +185,16 @@ Task<bool> BundleStore::Download(QStringList addresses)
             emit progress(done + std::min(received, size), total);
         };
         const HttpResponse response = co_await m_http.Fetch(request);
-        if (!response.IsSuccess() || !file.Commit(entry)) {
+        bool isKept = response.IsSuccess();
+        if (isKept)
+            isKept = co_await file.Commit(entry);
+        if (!isKept) {
             qCInfo(lcBundles) << "Failed to Download  ERR:" << Utility::Bounded(entry.file, kLoggedName)
                               << response.status << response.error;
             co_return false;
         }
-        {
-            const QMutexLocker lock(&m_trustMutex);
-            m_trusted.insert(entry.StoredName());
-        }
+        Prove(entry.StoredName(), StampOf(m_folder + entry.StoredName()));
+        SaveProofs();
         done += entry.size;
         emit progress(done, total);
     }
@@ -168,17 +210,83 @@ QString BundleStore::File(const QString& address) const
 
 bool BundleStore::IsStored(const BundleEntry& entry) const
 {
-    const QString path = m_folder + entry.StoredName();
-    if (const QFileInfo file(path); !file.isFile() || file.size() != entry.size)
-        return false;
-    const QMutexLocker lock(&m_trustMutex);
-    if (m_trusted.contains(entry.StoredName()))
-        return true;
-    // The size alone says nothing of a file that was changed on the disk. One that fails is fetched again.
-    if (Sha256Of(path) != entry.sha256.toLatin1())
-        return false;
-    m_trusted.insert(entry.StoredName());
-    return true;
+    const Stamp stamp = StampOf(m_folder + entry.StoredName());
+    const QMutexLocker lock(&m_proofMutex);
+    const auto proven = m_proven.constFind(entry.StoredName());
+    return stamp.size == entry.size && proven != m_proven.cend() && *proven == stamp;
+}
+
+BundleStore::Stamp BundleStore::StampOf(const QString& path)
+{
+    // To the nanosecond where the disk keeps it: a file written over within the same millisecond is still told apart.
+    std::error_code error;
+    const std::filesystem::path file(path.toStdU16String());
+    const auto size = std::filesystem::file_size(file, error);
+    const auto modified = error ? std::filesystem::file_time_type() : std::filesystem::last_write_time(file, error);
+    if (error || !std::filesystem::is_regular_file(file, error))
+        return {};
+    return {qint64(size),
+            qint64(std::chrono::duration_cast<std::chrono::nanoseconds>(modified.time_since_epoch()).count())};
+}
+
+Task<> BundleStore::ProveStored()
+{
+    QMap<QString, BundleEntry> unproven;
+    {
+        const QMutexLocker lock(&m_mutex);
+        for (const BundleEntry& entry : std::as_const(m_catalog)) {
+            if (StampOf(m_folder + entry.StoredName()).size == entry.size && !IsStored(entry))
+                unproven.insert(entry.StoredName(), entry);
+        }
+    }
+    bool isChanged = false;
+    for (const BundleEntry& entry : std::as_const(unproven)) {
+        const QString path = m_folder + entry.StoredName();
+        const Stamp before = StampOf(path);
+        const QByteArray hash = co_await HashOf(path, entry.size);
+        // One that fails is fetched again; one that changed while it was read is read again at the next proof.
+        if (hash == entry.sha256.toLatin1() && StampOf(path) == before) {
+            Prove(entry.StoredName(), before);
+            isChanged = true;
+        }
+    }
+    if (isChanged)
+        SaveProofs();
+}
+
+void BundleStore::Prove(const QString& name, const Stamp& stamp)
+{
+    const QMutexLocker lock(&m_proofMutex);
+    m_proven.insert(name, stamp);
+}
+
+void BundleStore::LoadProofs()
+{
+    QFile saved(m_folder + kProofsName);
+    if (!saved.open(QIODevice::ReadOnly))
+        return;
+    const QJsonObject proofs = QJsonDocument::fromJson(saved.readAll()).object();
+    const QMutexLocker lock(&m_proofMutex);
+    for (auto proof = proofs.begin(); proof != proofs.end(); ++proof) {
+        const QJsonArray stamp = proof.value().toArray();
+        m_proven.insert(proof.key(), {stamp[0].toInteger(-1), stamp[1].toString().toLongLong()});
+    }
+}
+
+void BundleStore::SaveProofs()
+{
+    QJsonObject proofs;
+    {
+        const QMutexLocker lock(&m_mutex);
+        const QMutexLocker proofLock(&m_proofMutex);
+        for (const BundleEntry& entry : std::as_const(m_catalog)) {
+            if (const auto proven = m_proven.constFind(entry.StoredName()); proven != m_proven.cend())
+                // The time as text: a JSON number keeps 53 bits, and nanoseconds since 1970 take more.
+                proofs.insert(proven.key(), QJsonArray{proven->size, QString::number(proven->modified)});
+        }
+    }
+    if (!Store(kProofsName, QJsonDocument(proofs).toJson(QJsonDocument::Compact)))
+        qCInfo(lcBundles) << "The proofs of the bundles cannot be kept";
 }
 
 qint64 BundleStore::StoredBytes() const

@@ -3,8 +3,10 @@
 #include "core/Cancel.h"
 #include "core/Task.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QScopeGuard>
+#include <QThreadPool>
 
 #include <variant>
 #include <vector>
@@ -125,3 +127,23 @@ private:
 
     std::shared_ptr<State> m_state = std::make_shared<State>();
 };
+
+/// Runs `work` on a pool thread and goes on with its result on the application's thread, by way of its event loop, so
+/// that the window keeps drawing meanwhile. A flow dropped in between lets the work end unseen.
+///
+/// Name the work first: GCC 12 destroys a lambda written inside a co_await expression twice.
+template <class T>
+Task<T> OffThread(std::function<T()> work)
+{
+    Completion<T> done;
+    QThreadPool::globalInstance()->start([done, work]() mutable {
+        T result = work();
+        // The completion goes with the call, so that it is only ever touched on the application's thread.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [done = std::move(done), result = std::move(result)]() mutable { done.Set(std::move(result)); },
+            Qt::QueuedConnection);
+    });
+    std::optional<T> result = co_await done.Wait();
+    co_return std::move(*result);
+}

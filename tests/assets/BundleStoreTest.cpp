@@ -2,12 +2,21 @@
 #include "support/FakeStorage.h"
 #include "support/Testing.h"
 
+#include <QThreadPool>
+#include <QTimer>
+
 using testing::ElementsAre;
 
 class Bundles : public testing::Test
 {
 protected:
-    QStringList StoredFiles() const { return QDir(storage.folder.path()).entryList(QDir::Files); }
+    /// All but the store's record of what it has proven.
+    QStringList StoredFiles() const
+    {
+        QStringList files = QDir(storage.folder.path()).entryList(QDir::Files);
+        files.removeAll(u"proven.json"_s);
+        return files;
+    }
 
     FakeStorage storage;
     BundleStore& store = storage.store;
@@ -22,7 +31,7 @@ TEST_F(Bundles, DownloadsWhatIsMissingWithByteProgressAndKeepsItAcrossRuns)
     storage.Publish(u"Kaveh/Default"_s, u"models/b b.glb"_s, QByteArray(100, 'b'));
     storage.Publish(u"Unwanted"_s, u"c.bin"_s, "c");
     const QStringList wanted{u"Old"_s, u"A"_s, u"SameAsA"_s, u"Kaveh/Default"_s, u"BuiltIn"_s};
-    ASSERT_TRUE(Immediately(store.UpdateCatalog()));
+    ASSERT_TRUE(Awaited(store.UpdateCatalog()));
     EXPECT_EQ(store.MissingBytes(wanted), 200);
 
     storage.heldBytes = 0;
@@ -31,7 +40,7 @@ TEST_F(Bundles, DownloadsWhatIsMissingWithByteProgressAndKeepsItAcrossRuns)
         steps << received;
         EXPECT_EQ(total, 200);
     });
-    ASSERT_TRUE(Immediately(store.Download(wanted)));
+    ASSERT_TRUE(Awaited(store.Download(wanted)));
     EXPECT_THAT(steps, ElementsAre(50, 100, 150, 200));
 
     EXPECT_EQ(storage.heldBytes, 0) << "the files went straight to the disk";
@@ -46,14 +55,14 @@ TEST_F(Bundles, DownloadsWhatIsMissingWithByteProgressAndKeepsItAcrossRuns)
 TEST_F(Bundles, AFileThatIsNotWhatTheCatalogueSaysIsNeverStored)
 {
     storage.Publish(u"A"_s, u"a.bin"_s, "right");
-    ASSERT_TRUE(Immediately(store.UpdateCatalog()));
+    ASSERT_TRUE(Awaited(store.UpdateCatalog()));
     for (const char* served : {"wrong", "righ", "right and more", ""}) {
         storage.Serve(u"a.bin"_s, served);
-        EXPECT_FALSE(Immediately(store.Download({u"A"_s}))) << served;
+        EXPECT_FALSE(Awaited(store.Download({u"A"_s}))) << served;
         EXPECT_THAT(StoredFiles(), ElementsAre(u"catalog.json"_s));
     }
     storage.Serve(u"a.bin"_s, "right");
-    EXPECT_TRUE(Immediately(store.Download({u"A"_s})));
+    EXPECT_TRUE(Awaited(store.Download({u"A"_s})));
 }
 
 TEST_F(Bundles, OnlyAModelKeepsASuffixForTheLoaderToGoBy)
@@ -68,7 +77,7 @@ TEST_F(Bundles, OnlyAModelKeepsASuffixForTheLoaderToGoBy)
                                        {u"noise"_s, u""_s}}) {
         const QByteArray bytes = file.toUtf8();
         storage.Publish(file, file, bytes);
-        ASSERT_TRUE(Immediately(store.UpdateCatalog()) && Immediately(store.Download({file})));
+        ASSERT_TRUE(Awaited(store.UpdateCatalog()) && Awaited(store.Download({file})));
         const QString stored = QFileInfo(assets.File(file)).fileName();
         EXPECT_EQ(stored, QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() + suffix)
             << file.toStdString();
@@ -87,8 +96,58 @@ TEST_F(Bundles, AFileChangedOnTheDiskIsFetchedAgain)
     EXPECT_EQ(nextRun.File(u"A"_s), QString());
     EXPECT_EQ(nextRun.MissingBytes({u"A"_s}), 5);
     nextRun.SetStorageAddress(FakeStorage::kAddress);
-    ASSERT_TRUE(Immediately(nextRun.Download({u"A"_s})));
+    ASSERT_TRUE(Awaited(nextRun.Download({u"A"_s})));
     EXPECT_EQ(Assets(nextRun).Data(u"A"_s), "right");
+}
+
+/// Whether the event loop turned while the task ran, as it does while a worker thread hashes.
+bool TurnsWhile(Task<bool> task)
+{
+    Pending<bool> pending(std::move(task));
+    std::optional<bool> turned;
+    QTimer look;
+    look.setSingleShot(true);
+    QObject::connect(&look, &QTimer::timeout, [&] { turned = !pending.IsDone(); });
+    look.start(0);
+    EXPECT_TRUE(pending.Result());
+    EXPECT_TRUE(Eventually([&] { return turned.has_value(); }));
+    return turned.value_or(false);
+}
+
+TEST_F(Bundles, ALargeFileIsHashedAwayFromTheWindowAndNotAgainWhileItStaysAsItWas)
+{
+    const QByteArray large(8 * 1024 * 1024, 'l');
+    storage.Publish(u"Large"_s, u"large.bin"_s, large);
+    ASSERT_TRUE(Awaited(store.UpdateCatalog()));
+    EXPECT_TRUE(TurnsWhile(store.Download({u"Large"_s}))) << "the download's hash";
+    EXPECT_EQ(assets.Data(u"Large"_s), large);
+
+    ASSERT_TRUE(QFile::remove(storage.folder.filePath(u"proven.json"_s)));
+    BundleStore unproven(storage, storage.folder.path());
+    unproven.SetStorageAddress(FakeStorage::kAddress);
+    EXPECT_TRUE(unproven.File(u"Large"_s).isEmpty()) << "not used before it is proven";
+    EXPECT_TRUE(TurnsWhile(unproven.UpdateCatalog())) << "the proof of what was stored";
+    EXPECT_EQ(Assets(unproven).Data(u"Large"_s), large);
+
+    BundleStore proven(storage, storage.folder.path());
+    proven.SetStorageAddress(FakeStorage::kAddress);
+    EXPECT_EQ(Assets(proven).Data(u"Large"_s), large) << "proven at once by its size and time";
+    Pending<bool> update(proven.UpdateCatalog());
+    EXPECT_TRUE(update.IsDone()) << "nothing was read again";
+    EXPECT_EQ(proven.MissingBytes({u"Large"_s}), 0);
+}
+
+TEST_F(Bundles, ADownloadDroppedWhileItIsHashedLeavesNothingBehind)
+{
+    storage.Publish(u"Large"_s, u"large.bin"_s, QByteArray(8 * 1024 * 1024, 'l'));
+    ASSERT_TRUE(Awaited(store.UpdateCatalog()));
+    std::optional<Pending<bool>> download(store.Download({u"Large"_s}));
+    ASSERT_FALSE(download->IsDone());
+    download.reset();
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    EXPECT_THAT(StoredFiles(), ElementsAre(u"catalog.json"_s));
+    EXPECT_TRUE(store.File(u"Large"_s).isEmpty());
 }
 
 TEST_F(Bundles, ALongNameFromTheServerGoesIntoTheLogCut)
@@ -103,8 +162,8 @@ TEST_F(Bundles, ALongNameFromTheServerGoesIntoTheLogCut)
     });
     storage.Publish(u"A"_s, QString(200'000, u'a'), "content");
     storage.Serve(QString(200'000, u'a'), "not the content");
-    ASSERT_TRUE(Immediately(store.UpdateCatalog()));
-    EXPECT_FALSE(Immediately(store.Download({u"A"_s})));
+    ASSERT_TRUE(Awaited(store.UpdateCatalog()));
+    EXPECT_FALSE(Awaited(store.Download({u"A"_s})));
     ASSERT_FALSE(lines.isEmpty());
     for (const QString& line : std::as_const(lines))
         EXPECT_LT(line.size(), 400);
@@ -125,7 +184,7 @@ TEST(BundleLimits, ADownloadStaysUnderTheTotalAndLeavesTheDiskRoom)
 
 TEST_F(Bundles, ABadCatalogueFailsAndLeavesTheLastOneInForce)
 {
-    EXPECT_FALSE(Immediately(store.UpdateCatalog())) << "not found";
+    EXPECT_FALSE(Awaited(store.UpdateCatalog())) << "not found";
     ASSERT_TRUE(storage.Install(u"A"_s, "kept"));
 
     const QString entry = uR"({"Bundles":[{"Address":"A","File":"%1","Size":%2,"Sha256":"%3"}]})"_s;
@@ -133,7 +192,7 @@ TEST_F(Bundles, ABadCatalogueFailsAndLeavesTheLastOneInForce)
     for (const QString& catalog : {u"<html>"_s, u"{}"_s, entry.arg(u"../up", u"1", hash), entry.arg(u"a", u"-1", hash),
                                    entry.arg(u"a", u"1", u"../../etc/passwd")}) {
         storage.Serve(u"catalog.json"_s, catalog.toUtf8());
-        EXPECT_FALSE(Immediately(store.UpdateCatalog())) << qPrintable(catalog);
+        EXPECT_FALSE(Awaited(store.UpdateCatalog())) << qPrintable(catalog);
         EXPECT_EQ(assets.Data(u"A"_s), "kept");
     }
 }
@@ -146,8 +205,8 @@ TEST_F(Bundles, FilesThatTheCatalogueDropsAreRemoved)
     EXPECT_EQ(StoredFiles().size(), 2);
 
     storage.Serve(u"catalog.json"_s, R"({"Bundles":[]})");
-    EXPECT_TRUE(Immediately(store.UpdateCatalog()));
-    EXPECT_TRUE(Immediately(store.Download({u"A"_s})));
+    EXPECT_TRUE(Awaited(store.UpdateCatalog()));
+    EXPECT_TRUE(Awaited(store.Download({u"A"_s})));
     EXPECT_THAT(StoredFiles(), ElementsAre(u"catalog.json"_s));
 }
 
@@ -166,6 +225,6 @@ TEST_F(Bundles, AnAddressNeverLeavesItsRoot)
     EXPECT_TRUE(assets.Data(u"../icons.json"_s).isEmpty());
 
     storage.Publish(u"../../escape"_s, u"a.bin"_s, "x");
-    ASSERT_TRUE(Immediately(store.UpdateCatalog()) && Immediately(store.Download({u"../../escape"_s})));
+    ASSERT_TRUE(Awaited(store.UpdateCatalog()) && Awaited(store.Download({u"../../escape"_s})));
     EXPECT_EQ(QFileInfo(assets.File(u"../../escape"_s)).canonicalPath(), QDir(storage.folder.path()).canonicalPath());
 }

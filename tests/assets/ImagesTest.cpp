@@ -94,7 +94,7 @@ TEST_F(Images, RemotePicturesComeFromTheirOwnBaseOnceAndFallBack)
     EXPECT_EQ(Show(Art::Reward(Words::ImageType::Bundle, u"No/Such"_s)), notFound);
     EXPECT_EQ(Show(Art::Reward(Words::ImageType::Url, u"gone.png"_s)), notFound);
     EXPECT_EQ(Show(Art::TextureOr(u"gone.png"_s, u"Gem"_s)), Show(Art::Asset(u"Rewards/Icon/Gem"_s)));
-    EXPECT_EQ(Immediately(remote.Load(QobCore::ImageType::Texture, u"gone.png"_s)).error, u"404"_s);
+    EXPECT_EQ(Awaited(remote.Load(QobCore::ImageType::Texture, u"gone.png"_s)).error, u"404"_s);
 }
 
 TEST(Art, ANamedPictureStaysInItsFolderOrFallsBack)
@@ -142,9 +142,7 @@ TEST(Art, ANamedPictureStaysInItsFolderOrFallsBack)
 
 TEST_F(Images, ANameFromOutsideCannotLeaveTheImageBase)
 {
-    const auto load = [this](const QString& name) {
-        return Immediately(remote.Load(QobCore::ImageType::Texture, name));
-    };
+    const auto load = [this](const QString& name) { return Awaited(remote.Load(QobCore::ImageType::Texture, name)); };
     for (const QString& name : {u""_s, u"../profiles/me.png"_s, u"a/../../b"_s, u"..\\b"_s})
         EXPECT_FALSE(load(name).error.isEmpty());
     EXPECT_TRUE(storage.requested.isEmpty());

@@ -189,7 +189,7 @@ TEST(KilledProcess, LeavesOnlyWholeFilesInTheCache)
         storage.Publish(u"Small"_s, u"small.bin"_s, small);
         storage.Publish(u"Large"_s, u"large.bin"_s, large);
         const auto fetch = [&](BundleStore& store) {
-            return Immediately(store.UpdateCatalog()) && Immediately(store.Download(addresses));
+            return Awaited(store.UpdateCatalog()) && Awaited(store.Download(addresses));
         };
         ASSERT_TRUE(IsKilledAt(bytes, [&] { fetch(storage.store); }));
 
@@ -201,7 +201,8 @@ TEST(KilledProcess, LeavesOnlyWholeFilesInTheCache)
         ASSERT_TRUE(fetch(nextRun));
         EXPECT_EQ(content(nextRun.File(u"Small"_s)), small);
         EXPECT_EQ(content(nextRun.File(u"Large"_s)), large);
-        EXPECT_EQ(QDir(storage.folder.path()).entryList(QDir::Files).size(), 4) << "three files and the catalogue";
+        EXPECT_EQ(QDir(storage.folder.path()).entryList(QDir::Files).size(), 5)
+            << "three files, the catalogue and their proofs";
     }
 }
 

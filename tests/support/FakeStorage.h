@@ -4,6 +4,7 @@
 #include "core/Literals.h"
 #include "core/Scope.h"
 #include "net/Http.h"
+#include "support/Eventually.h"
 
 #include <QCryptographicHash>
 #include <QJsonArray>
@@ -11,14 +12,11 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
-/// The result of a task that never really waits.
+/// The result of a task, with the event loop run while it waits on a worker thread.
 template <class T>
-T Immediately(Task<T> task)
+T Awaited(Task<T> task)
 {
-    std::optional<T> result;
-    Scope scope;
-    scope.Start([&]() -> Task<> { result = co_await task; });
-    return result.value();
+    return Pending<T>(std::move(task)).Result();
 }
 
 /// A file server that answers at once, and a bundle store that downloads from it.
@@ -50,7 +48,7 @@ public:
     bool Install(const QString& address, const QByteArray& bytes, const QString& suffix = {})
     {
         Publish(address, QString::number(m_files.size()) + suffix, bytes);
-        return Immediately(store.UpdateCatalog()) && Immediately(store.Download({address}));
+        return Awaited(store.UpdateCatalog()) && Awaited(store.Download({address}));
     }
 
     Task<HttpResponse> Fetch(HttpRequest request) override
