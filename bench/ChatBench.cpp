@@ -136,12 +136,27 @@ QString Emoji300()
     return text;
 }
 
+/// Drawn from the emoji font without a selector, and outside the sheet.
+QString Hearts600()
+{
+    return QString(600, QChar(0x2764));
+}
+
+/// Far longer than any emoji: one character as a reader sees it.
+QString Chain200()
+{
+    return QStringList(200, u"😀"_s).join(QChar(0x200D));
+}
+
 QList<double> Measure()
 {
     OpenChat chat;
-    const QList<double> one = chat.Receive(Emoji300(), 1, kBetweenMessages);
-    const QList<double> row = chat.Receive(Emoji300(), kInARow, kBetweenMessages);
-    return one + row;
+    QList<double> figures = chat.Receive(Emoji300(), 1, kBetweenMessages);
+    figures += chat.Receive(Emoji300(), kInARow, kBetweenMessages);
+    figures += chat.Receive(Hearts600(), 1, kBetweenMessages);
+    figures += chat.Receive(Hearts600(), kInARow, kBetweenMessages);
+    figures += chat.Receive(Chain200(), 1, kBetweenMessages);
+    return figures;
 }
 
 } // namespace
@@ -162,5 +177,11 @@ int main(int argc, char** argv)
     report.Limit("Longest stall as 20 of them come, 75 ms apart", "ms", figures[3], 50);
     Report::Explain("in the thread's own processor time", "ms", figures[4]);
     Report::Explain("the window frozen past two frames, in all", "ms", figures[5]);
+    report.Limit("Longest stall as a message of 600 hearts comes", "ms", figures[6], 50);
+    Report::Explain("in the thread's own processor time", "ms", figures[7]);
+    report.Limit("Longest stall as 20 of them come, 75 ms apart", "ms", figures[9], 50);
+    Report::Explain("the window frozen past two frames, in all", "ms", figures[11]);
+    report.Limit("Longest stall as a chain of 200 joined emoji comes", "ms", figures[12], 50);
+    Report::Explain("in the thread's own processor time", "ms", figures[13]);
     return report.ExitCode();
 }

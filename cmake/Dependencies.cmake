@@ -5,6 +5,8 @@ find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Multimedia Network Qml Quick Q
 find_package(OpenSSL REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(VoiceLibraries REQUIRED IMPORTED_TARGET libenet opus speexdsp)
+# Unicode's rules for characters and their properties, in the version that Qt itself loads.
+pkg_check_modules(Icu REQUIRED IMPORTED_TARGET icu-uc)
 find_program(VUSKHOLD_NODE node REQUIRED)
 find_program(VUSKHOLD_NPM npm REQUIRED)
 

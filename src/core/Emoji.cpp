@@ -2,9 +2,12 @@
 
 #include "core/Literals.h"
 
+#include "core/Text.h"
+
 #include <QRegularExpression>
 #include <QStringList>
-#include <QTextBoundaryFinder>
+
+#include <unicode/uchar.h>
 
 #include <algorithm>
 
@@ -22,20 +25,19 @@ constexpr std::u32string_view kSheet =
     U"🌙🌟🌈🍀🍕🍉🍎🍿🎂🎁🎉🎈🎮🎲🏆🥇💰💣🔪🗡"
     U"🛡🕵🧛🧟👻👽🤖🎭🃏🕯";
 
-// Those of the Basic Multilingual Plane that show as emoji without a selector.
-constexpr char16_t kPresentedInColor[] = {
-    0x231A, 0x231B, 0x23E9, 0x23EA, 0x23EB, 0x23EC, 0x23F0, 0x23F3, 0x25FD, 0x25FE, 0x2614, 0x2615,
-    0x2648, 0x2649, 0x264A, 0x264B, 0x264C, 0x264D, 0x264E, 0x264F, 0x2650, 0x2651, 0x2652, 0x2653,
-    0x267F, 0x2693, 0x26A1, 0x26AA, 0x26AB, 0x26BD, 0x26BE, 0x26C4, 0x26C5, 0x26CE, 0x26D4, 0x26EA,
-    0x26F2, 0x26F3, 0x26F5, 0x26FA, 0x26FD, 0x2705, 0x270A, 0x270B, 0x2728, 0x274C, 0x274E, 0x2753,
-    0x2754, 0x2755, 0x2757, 0x2795, 0x2796, 0x2797, 0x27B0, 0x27BF, 0x2B1B, 0x2B1C, 0x2B50, 0x2B55};
-
 /// Where the id of a picture starts: "image://emoji/1f44d-1f3fd".
 const QString kPictures = u"image://emoji/"_s;
-/// Longer sequences than any emoji are not drawn as one.
-constexpr qsizetype kLongestSequence = 16;
-
 } // namespace
+
+bool IsPictograph(char32_t point)
+{
+    if (point < 0x203C)
+        return false;
+    // The fonts of the letters have © and ®; the emoji font is chosen for the others, selector or not.
+    return (u_hasBinaryProperty(UChar32(point), UCHAR_EXTENDED_PICTOGRAPHIC)) ||
+           u_hasBinaryProperty(UChar32(point), UCHAR_REGIONAL_INDICATOR) ||
+           u_hasBinaryProperty(UChar32(point), UCHAR_EMOJI_MODIFIER);
+}
 
 bool IsColored(QStringView cluster)
 {
@@ -43,24 +45,48 @@ bool IsColored(QStringView cluster)
     const QList<uint> points = cluster.toUcs4();
     if (points.isEmpty() || points.size() > kLongestSequence || points.contains(QChar::ReplacementCharacter))
         return false;
-    const char32_t first = points.first();
-    if (first >= 0x1F000 && first <= 0x1FAFF)
-        return true;
     // A selector of emoji presentation, or a keycap.
     if (cluster.contains(QChar(0xFE0F)) || cluster.contains(QChar(0x20E3)))
         return true;
-    return first <= 0xFFFF && std::ranges::binary_search(kPresentedInColor, char16_t(first));
+    return std::ranges::any_of(points, IsPictograph);
+}
+
+bool MayHold(QStringView text)
+{
+    return std::ranges::any_of(text, [](QChar c) {
+        const char16_t code = c.unicode();
+        return c.isHighSurrogate() || (code >= 0x203C && code <= 0x3299) || code == 0xFE0F || code == 0x20E3;
+    });
 }
 
 QString AtMost(const QString& text, int most)
 {
-    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    if (!MayHold(text))
+        return text;
+    const QStringView all(text);
+    Utility::Characters characters(all);
     int seen = 0;
-    for (qsizetype from = 0, to = characters.toNextBoundary(); to != -1; from = to, to = characters.toNextBoundary()) {
-        if (!IsColored(QStringView(text).sliced(from, to - from)))
+    for (qsizetype from = 0, to = characters.Next(); to != -1; from = to, to = characters.Next()) {
+        const QStringView cluster = all.sliced(from, to - from);
+        int weight = 0;
+        Utility::EachPoint(cluster, [&](qsizetype, char32_t point) { weight += IsPictograph(point) ? 1 : 0; });
+        if (weight == 0 && IsColored(cluster))
+            weight = 1;
+        if (seen + weight <= most) {
+            seen += weight;
             continue;
-        if (++seen > most)
-            return text.left(from) + u'…';
+        }
+        // A sequence too long to be one emoji is drawn a pictograph at a time, so it is cut between them.
+        qsizetype cut = 0;
+        if (cluster.toUcs4().size() > kLongestSequence) {
+            int kept = 0;
+            cut = -1;
+            Utility::EachPoint(cluster, [&](qsizetype at, char32_t point) {
+                if (cut < 0 && IsPictograph(point) && kept++ == most - seen)
+                    cut = at;
+            });
+        }
+        return text.left(from + std::max<qsizetype>(0, cut)) + u'…';
     }
     return text;
 }

@@ -5,7 +5,6 @@
 
 #include <QColor>
 #include <QRegularExpression>
-#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <array>
@@ -188,16 +187,16 @@ QString Breakable(const QString& text)
         if (end - start > kLongestWord) {
             out += QStringView(text).sliced(kept, start - kept);
             // Only where one character, as a reader sees it, ends and the next begins.
-            const QString run = text.sliced(start, end - start);
-            QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, run);
+            const QStringView run = QStringView(text).sliced(start, end - start);
+            Utility::Characters characters(run);
             int sinceBreak = 0;
             qsizetype from = 0;
-            for (qsizetype to = characters.toNextBoundary(); to != -1; to = characters.toNextBoundary()) {
+            for (qsizetype to = characters.Next(); to != -1; to = characters.Next()) {
                 if (from > 0 && ++sinceBreak >= kStep) {
                     out += kZeroWidthSpace;
                     sinceBreak = 0;
                 }
-                out += QStringView(run).sliced(from, to - from);
+                out += run.sliced(from, to - from);
                 from = to;
             }
             kept = end;
@@ -216,13 +215,12 @@ QString Escaped(QStringView text)
     return text.toString().toHtmlEscaped().replace(u'\n', u"<br>"_s).replace(u"  "_s, u"&nbsp;&nbsp;"_s);
 }
 
-/// Could hold a colour emoji: a pair of surrogates, a symbol of the emoji blocks, a selector or a keycap.
-bool MayHoldEmoji(QStringView text)
+QString Picture(QStringView character, int side, bool blank)
 {
-    return std::ranges::any_of(text, [](QChar c) {
-        const char16_t code = c.unicode();
-        return c.isHighSurrogate() || (code >= 0x231A && code <= 0x2B55) || code == 0xFE0F || code == 0x20E3;
-    });
+    return u"<img src=\"%1\" width=\"%2\" height=\"%2\" align=\"middle\"%3>"_s.arg(
+               Emoji::PictureAddress(character, blank), QString::number(side),
+               blank ? QString() : u" alt=\"%1\""_s.arg(character.toString().toHtmlEscaped())) +
+           kZeroWidthSpace;
 }
 
 /// The text as rich text, each colour emoji a picture the size of the letters around it, and a place to break after
@@ -231,24 +229,30 @@ bool MayHoldEmoji(QStringView text)
 QString Drawn(const QString& text, int fontSize, bool blank)
 {
     const QString breakable = Breakable(text);
-    if (fontSize <= 0 || !MayHoldEmoji(breakable))
+    if (fontSize <= 0 || !Emoji::MayHold(breakable))
         return Escaped(breakable);
     const int side = qRound(fontSize * 1.2);
     QString html;
+    const QStringView all(breakable);
     qsizetype plainFrom = 0;
-    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, breakable);
-    for (qsizetype from = 0, to = characters.toNextBoundary(); to != -1; from = to, to = characters.toNextBoundary()) {
-        const QStringView character = QStringView(breakable).sliced(from, to - from);
-        if (!Emoji::IsColored(character))
-            continue;
-        html += Escaped(QStringView(breakable).sliced(plainFrom, from - plainFrom));
-        html += u"<img src=\"%1\" width=\"%2\" height=\"%2\" align=\"middle\"%3>"_s.arg(
-            Emoji::PictureAddress(character, blank), QString::number(side),
-            blank ? QString() : u" alt=\"%1\""_s.arg(character.toString().toHtmlEscaped()));
-        html += kZeroWidthSpace;
+    const auto picture = [&](qsizetype from, qsizetype to) {
+        html += Escaped(all.sliced(plainFrom, from - plainFrom)) + Picture(all.sliced(from, to - from), side, blank);
         plainFrom = to;
+    };
+    Utility::Characters characters(all);
+    for (qsizetype from = 0, to = characters.Next(); to != -1; from = to, to = characters.Next()) {
+        const QStringView character = all.sliced(from, to - from);
+        if (Emoji::IsColored(character)) {
+            picture(from, to);
+        } else {
+            // Too long to be one emoji, as a chain of hundreds joined: each of its pictographs on its own.
+            Utility::EachPoint(character, [&](qsizetype at, char32_t point) {
+                if (Emoji::IsPictograph(point))
+                    picture(from + at, from + at + (QChar::requiresSurrogates(point) ? 2 : 1));
+            });
+        }
     }
-    return html + Escaped(QStringView(breakable).sliced(plainFrom));
+    return html + Escaped(all.sliced(plainFrom));
 }
 
 QString Span(const QString& text, const QString& css, int fontSize, bool blank = false)
@@ -261,7 +265,7 @@ QString Span(const QString& text, const QString& css, int fontSize, bool blank =
 
 Markup::Markup(const QString& text)
 {
-    QString safe = Utility::Bounded(text, kLongest);
+    QString safe = Emoji::AtMost(Utility::Bounded(text, kLongest), kMostPictures);
     safe.removeIf([](QChar c) { return IsDirectionControl(c) || c == u'\r'; });
     // A paragraph separator would end the isolation early.
     safe.replace(QChar::ParagraphSeparator, u'\n').replace(u'<', kLiteralBracket);
@@ -312,12 +316,8 @@ QString Markup::Typed(int count, int fontSize) const
         for (; shown < run.text.size() && count > 0; ++shown)
             count -= IsDirectionControl(run.text[shown]) ? 0 : 1;
         // A character shows whole or not at all.
-        if (shown > 0 && shown < run.text.size()) {
-            QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, run.text);
-            characters.setPosition(shown);
-            if (!characters.isAtBoundary())
-                shown = characters.toNextBoundary();
-        }
+        if (shown > 0 && shown < run.text.size())
+            shown = Utility::Characters(run.text).AtOrAfter(shown);
         const int size = fontSize <= 0 ? 0 : run.size > 0 ? run.size : fontSize;
         html += Span(run.text.left(shown), run.css, size) +
                 Span(run.text.mid(shown), run.css + u"color:transparent;"_s, size, true);

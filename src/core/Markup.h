@@ -22,6 +22,8 @@ public:
     /// The most of an outside text, or of a tagged one, that a label is given: more than any screen shows, and
     /// little enough to lay out within a frame.
     static constexpr qsizetype kLongest = 4000;
+    /// And the most colour emoji of an outside text, each a picture that the label's layout places.
+    static constexpr int kMostPictures = 40;
 
     Markup() = default;
     /// The same as Plain.

@@ -4,11 +4,15 @@
 
 #include <QLocale>
 #include <QStringList>
-#include <QTextBoundaryFinder>
+
+#include <unicode/ubrk.h>
+#include <unicode/uchar.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
+#include <memory>
 #include <span>
 
 namespace Utility {
@@ -27,7 +31,97 @@ bool IsAsciiDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
+/// Opening a finder compiles Unicode's rules; a copy of one opened before is cheap.
+const UBreakIterator* Prototype()
+{
+    thread_local const std::unique_ptr<UBreakIterator, void (*)(UBreakIterator*)> prototype = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        UBreakIterator* const opened = ubrk_open(UBRK_CHARACTER, "", nullptr, 0, &status);
+        return std::unique_ptr<UBreakIterator, void (*)(UBreakIterator*)>(U_SUCCESS(status) ? opened : nullptr,
+                                                                          ubrk_close);
+    }();
+    return prototype.get();
+}
+
 } // namespace
+
+Characters::Characters(QStringView text)
+    : m_text(text)
+{
+    const UBreakIterator* const prototype = Prototype();
+    if (!prototype || text.size() > std::numeric_limits<int32_t>::max())
+        return;
+    UErrorCode status = U_ZERO_ERROR;
+    m_breaks = ubrk_clone(prototype, &status);
+    if (U_SUCCESS(status))
+        ubrk_setText(m_breaks, text.utf16(), int32_t(text.size()), &status);
+    if (U_FAILURE(status)) {
+        ubrk_close(m_breaks);
+        m_breaks = nullptr;
+    }
+}
+
+Characters::~Characters()
+{
+    ubrk_close(m_breaks);
+}
+
+// A virama, with or without a joiner after it, and a consonant of its script make one conjunct, which the library's
+// rules of this version still split.
+bool Characters::Joins(qsizetype at) const
+{
+    constexpr char16_t kLinkers[] = {0x094D, 0x09CD, 0x0ACD, 0x0B4D, 0x0C4D, 0x0D4D};
+    if (at < 2 || at >= m_text.size())
+        return false;
+    const QChar before = m_text[at - 1] == QChar(0x200D) ? m_text[at - 2] : m_text[at - 1];
+    const QChar next = m_text[at];
+    return std::ranges::find(kLinkers, before.unicode()) != std::end(kLinkers) &&
+           next.category() == QChar::Letter_Other && (next.unicode() & 0xFF80) == (before.unicode() & 0xFF80);
+}
+
+// Without the library, each code point is a character of its own: a pair is still never split.
+qsizetype Characters::Next()
+{
+    if (m_breaks) {
+        int32_t next = ubrk_next(m_breaks);
+        while (next != UBRK_DONE && Joins(next))
+            next = ubrk_next(m_breaks);
+        return next == UBRK_DONE ? -1 : next;
+    }
+    if (m_at >= m_text.size())
+        return -1;
+    const bool pair = m_text[m_at].isHighSurrogate() && m_at + 1 < m_text.size() && m_text[m_at + 1].isLowSurrogate();
+    m_at += pair ? 2 : 1;
+    return m_at;
+}
+
+qsizetype Characters::AtOrBefore(qsizetype at)
+{
+    at = std::clamp<qsizetype>(at, 0, m_text.size());
+    if (m_breaks) {
+        int32_t place = at == m_text.size() ? ubrk_last(m_breaks) : ubrk_preceding(m_breaks, int32_t(at + 1));
+        while (place > 0 && Joins(place))
+            place = ubrk_previous(m_breaks);
+        return std::max(0, place);
+    }
+    if (at > 0 && at < m_text.size() && m_text[at].isLowSurrogate() && m_text[at - 1].isHighSurrogate())
+        --at;
+    return m_at = at;
+}
+
+qsizetype Characters::AtOrAfter(qsizetype at)
+{
+    at = std::clamp<qsizetype>(at, 0, m_text.size());
+    if (m_breaks) {
+        int32_t place = at == 0 ? ubrk_first(m_breaks) : ubrk_following(m_breaks, int32_t(at - 1));
+        while (place != UBRK_DONE && Joins(place))
+            place = ubrk_next(m_breaks);
+        return place == UBRK_DONE ? m_text.size() : place;
+    }
+    if (at > 0 && at < m_text.size() && m_text[at].isLowSurrogate() && m_text[at - 1].isHighSurrogate())
+        ++at;
+    return m_at = at;
+}
 
 QString NumberConverter(int number)
 {
@@ -105,22 +199,19 @@ QString WholeCharacters(const QString& text, qsizetype limit)
         return {};
     // Whether a cluster ends at a place hangs on what comes before it and on the one character after, so the finder
     // need not read the whole of an endless text.
-    const QString head = text.left(limit + 2);
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, head);
-    finder.setPosition(limit);
-    if (!finder.isAtBoundary())
-        finder.toPreviousBoundary();
-    return text.left(std::max<qsizetype>(0, finder.position()));
+    const QStringView head = QStringView(text).left(limit + 2);
+    Characters characters(head);
+    return text.left(std::max<qsizetype>(0, characters.AtOrBefore(limit)));
 }
 
 bool DrawsNothing(char32_t point)
 {
     if (point > u' ' && point < 0x7F)
         return false;
-    const auto in = [point](char32_t first, char32_t last) { return point >= first && point <= last; };
     switch (QChar::category(point)) {
     case QChar::Other_Control:
     case QChar::Other_Format:
+    case QChar::Other_Surrogate:
     case QChar::Separator_Space:
     case QChar::Separator_Line:
     case QChar::Separator_Paragraph:
@@ -128,18 +219,19 @@ bool DrawsNothing(char32_t point)
     default:
         break;
     }
-    // Unicode's default ignorables that are letters or marks, the Hangul fillers among them, and the Braille blank.
-    return QChar::isSpace(point) || point == 0x034F || in(0x115F, 0x1160) || in(0x17B4, 0x17B5) || in(0x180B, 0x180F) ||
-           point == 0x2800 || point == 0x3164 || in(0xFE00, 0xFE0F) || point == 0xFFA0 || in(0xFFF0, 0xFFF8) ||
-           in(0xE0000, 0xE0FFF);
+    // The library's whole set of default ignorables, reserved ones and the Hangul fillers among them; and those that
+    // the fonts draw as nothing although they are not in it: the Braille blank, the object replacement character and
+    // the Khitan filler.
+    return QChar::isSpace(point) || u_hasBinaryProperty(UChar32(point), UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
+           point == 0x2800 || point == 0xFFFC || point == 0x16FE4;
 }
 
 bool ShowsNothing(QStringView text)
 {
     for (qsizetype at = 0; at < text.size();) {
-        const char16_t unit = text[at].unicode();
-        const bool pair = QChar::isHighSurrogate(unit) && at + 1 < text.size() && text[at + 1].isLowSurrogate();
-        if (!DrawsNothing(pair ? QChar::surrogateToUcs4(unit, text[at + 1].unicode()) : char32_t(unit)))
+        const QChar unit = text[at];
+        const bool pair = unit.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
+        if (!DrawsNothing(pair ? QChar::surrogateToUcs4(unit, text[at + 1]) : char32_t(unit.unicode())))
             return false;
         at += pair ? 2 : 1;
     }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+struct UBreakIterator;
+
 namespace Utility {
 
 /// The Persian ordinal of a day or night, 1 to 20, or the introduction's name for 0. Empty for other numbers.
@@ -40,8 +42,48 @@ QString Bounded(const QString& text, qsizetype limit);
 /// that no flag, family, skin tone, conjunct or syllable is split.
 QString WholeCharacters(const QString& text, qsizetype limit);
 
-/// A character that draws nothing, or nothing but space: spaces, controls, marks of direction, joiners, fillers,
-/// variation selectors, tags and the Braille blank.
+/// The places in a text where one character as a reader sees it (a grapheme cluster) ends and the next begins, by
+/// Unicode's rules: never inside a surrogate pair, before a mark or within a conjunct, whatever script stands beside.
+/// Qt's own finder reports a place at every unit beside some Indic and South-East Asian letters.
+class Characters
+{
+public:
+    /// The text must outlive the finder.
+    explicit Characters(QStringView text);
+    ~Characters();
+    Characters(const Characters&) = delete;
+    Characters& operator=(const Characters&) = delete;
+
+    /// The next place after the last one given, the first after 0 at the start; -1 past the end.
+    qsizetype Next();
+    /// The last place at or before `at`, and the next one given is after it.
+    qsizetype AtOrBefore(qsizetype at);
+    /// The first place at or after `at`.
+    qsizetype AtOrAfter(qsizetype at);
+
+private:
+    bool Joins(qsizetype at) const;
+
+    QStringView m_text;
+    UBreakIterator* m_breaks = nullptr;
+    qsizetype m_at = 0;
+};
+
+/// Calls `visit(offset, point)` for each code point of the text in turn; a lone surrogate is one of its own.
+template <typename Visit>
+void EachPoint(QStringView text, Visit visit)
+{
+    for (qsizetype at = 0; at < text.size();) {
+        const QChar unit = text[at];
+        const bool pair = unit.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
+        visit(at, pair ? QChar::surrogateToUcs4(unit, text[at + 1]) : char32_t(unit.unicode()));
+        at += pair ? 2 : 1;
+    }
+}
+
+/// A character that draws nothing, or nothing but space: spaces, controls, every default ignorable (marks of
+/// direction, joiners, fillers, variation selectors, tags), the Braille blank, the object replacement character, a
+/// lone surrogate.
 bool DrawsNothing(char32_t point);
 /// True when no character of the text draws anything, as in an empty text.
 bool ShowsNothing(QStringView text);

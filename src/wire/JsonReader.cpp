@@ -1,4 +1,5 @@
 #include "core/Dates.h"
+#include "core/Emoji.h"
 #include "core/Literals.h"
 #include "core/Text.h"
 #include "wire/Json.h"
@@ -120,7 +121,7 @@ void ReadRecord(const QJsonValue& json, const Shape& shape, void* record)
             void* const target = static_cast<char*>(record) + field.offset;
             ReadValue(value, *field.shape, target);
             if (field.isName)
-                Reading::FoldLineBreaks(*static_cast<QString*>(target));
+                Reading::FoldLineBreaks(*static_cast<QString*>(target), field.longest);
         } catch (const WireError& error) {
             throw WireError(u"%1: %2"_s.arg(field.key, QLatin1String(error.what())));
         }
@@ -219,13 +220,17 @@ std::optional<QUuid> UuidFrom(const QString& text)
 }
 
 /// A name that breaks its line could pass for a line of text beneath it, and one of which nothing shows would leave
-/// whatever stands beside it, a tag, in its place: it reads as no name.
-void FoldLineBreaks(QString& text)
+/// whatever stands beside it, a tag, in its place: it reads as no name. A plain label lays out each of its colour
+/// emoji as a costly glyph, and a name is shown in many rows at once.
+void FoldLineBreaks(QString& text, qsizetype longest)
 {
     if (Utility::ShowsNothing(text)) {
         text.clear();
         return;
     }
+    if (longest > 0)
+        text = Utility::Bounded(text, longest);
+    text = Emoji::AtMost(text, Emoji::kMostInALabel);
     // Vertical space: line and paragraph ends of every kind.
     static const QRegularExpression breaks(u"\\v+"_s);
     // The same characters as \v, looked for first: names seldom have any, and a search is dear.

@@ -534,7 +534,7 @@ private:
             if (!Value(*field.shape, target))
                 return false;
             if (field.isName)
-                FoldLineBreaks(*static_cast<QString*>(target));
+                FoldLineBreaks(*static_cast<QString*>(target), field.longest);
             expected = std::size_t(index) + 1;
             return true;
         });

@@ -24,6 +24,6 @@ void ThroughDocument(const QByteArray& utf8, QMetaType type, void* target);
 // What the two share.
 std::optional<QDateTime> TimeFrom(const QString& text);
 std::optional<QUuid> UuidFrom(const QString& text);
-void FoldLineBreaks(QString& text);
+void FoldLineBreaks(QString& text, qsizetype longest);
 
 } // namespace Json::Reading

@@ -78,11 +78,25 @@ constexpr std::array kNameKeys = {
     "VoteTo",
 };
 
+// Those of them that players choose for themselves and their alliances: Latin letters and digits, 10 for a player's
+// name, 20 for an alliance's.
+constexpr std::array kChosenNameKeys = {
+    "AllianceName", "DisplayName", "GuestUname", "ReportedName", "UName", "Uname", "UserName",
+};
+constexpr qsizetype kLongestChosenName = 20;
+
+bool IsIn(const auto& keys, QLatin1String key)
+{
+    return std::ranges::binary_search(keys, std::string_view(key.data(), size_t(key.size())), std::less<>{},
+                                      [](const char* name) { return std::string_view(name); });
+}
+
 bool IsNameKey(QLatin1String key)
 {
     static_assert(std::ranges::is_sorted(kNameKeys, [](std::string_view a, std::string_view b) { return a < b; }));
-    return std::ranges::binary_search(kNameKeys, std::string_view(key.data(), size_t(key.size())), std::less<>{},
-                                      [](const char* name) { return std::string_view(name); });
+    static_assert(
+        std::ranges::is_sorted(kChosenNameKeys, [](std::string_view a, std::string_view b) { return a < b; }));
+    return IsIn(kNameKeys, key);
 }
 
 [[noreturn]] void Unfit(QMetaType type, const char* why)
@@ -148,7 +162,8 @@ std::vector<Shape::Field> FieldsOf(QMetaType type)
         const qsizetype offset = AlignUp(end, shape.type.alignOf());
         const QLatin1String key(property.name());
         const bool isName = shape.kind == Kind::Text && IsNameKey(key);
-        fields.push_back({key, &shape, offset, !property.isStored(), isName});
+        const qsizetype longest = isName && IsIn(kChosenNameKeys, key) ? kLongestChosenName : 0;
+        fields.push_back({key, &shape, offset, !property.isStored(), isName, longest});
         end = offset + shape.type.sizeOf();
     }
     if (record.superClass() || AlignUp(end, type.alignOf()) != type.sizeOf())

@@ -21,6 +21,8 @@ struct Shape
         bool nullWhenBlank = false;
         /// A text that names someone or something: it is shown on one line, so it is read as one.
         bool isName = false;
+        /// For a name that a player or an alliance chose, the longest that one can be; 0 for any other.
+        qsizetype longest = 0;
     };
 
     /// Throws std::logic_error for a type that cannot travel.

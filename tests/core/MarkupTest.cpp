@@ -1,5 +1,6 @@
 #include "core/Markup.h"
 #include "core/Emoji.h"
+#include "core/Text.h"
 #include "support/Testing.h"
 
 #include <QRegularExpression>
@@ -126,23 +127,93 @@ TEST(Markup, ALabelDrawsColourEmojiAsPicturesOfItsSizeAndTypesThemWhole)
 {
     // Laid out as glyphs of the emoji font, a few hundred of them took seconds of each window that showed them.
     const QString emoji = u"😀👍🏽🇮🇷👨\u200d👩\u200d👧1\ufe0f\u20e3✋"_s;
-    const Markup line = Markup::FromTags(u"a <size=40>"_s) + emoji.repeated(50) + Markup::FromTags(u"</size>b"_s);
+    const Markup line = Markup::FromTags(u"a <size=40>"_s) + emoji.repeated(4) + Markup::FromTags(u"</size>b"_s);
     QString drawn = line.Typed(line.Length(), 30);
-    EXPECT_EQ(drawn.count(u"<img src=\"image://emoji/1f44d-1f3fd\" width=\"48\" height=\"48\""_s), 50);
-    EXPECT_EQ(drawn.count(u"<img "_s), 6 * 50);
+    EXPECT_EQ(drawn.count(u"<img src=\"image://emoji/1f44d-1f3fd\" width=\"48\" height=\"48\""_s), 4);
+    EXPECT_EQ(drawn.count(u"<img "_s), 6 * 4);
     drawn.remove(QRegularExpression(u"<[^>]*>"_s));
     EXPECT_FALSE(std::ranges::any_of(drawn, [](QChar c) { return c.isSurrogate() || c == u'✋'; }));
     EXPECT_EQ(drawn.remove(QChar(0x200B)).remove(QChar(0x2068)).remove(QChar(0x2069)), u"a b"_s);
 
     // What is not yet typed keeps its place with pictures of nothing, and a character never shows in part.
     const QString half = line.Typed(3, 30);
-    EXPECT_EQ(half.count(u"image://emoji/blank"_s), 6 * 50 - 1);
+    EXPECT_EQ(half.count(u"image://emoji/blank"_s), 6 * 4 - 1);
     EXPECT_EQ(half.count(u"image://emoji/1f600\""_s), 1);
     EXPECT_EQ(Markup::Plain(u"🇮🇷🇮🇷"_s).Typed(1, 30).count(u"image://emoji/1f1ee-1f1f7\""_s), 1);
 
     // Without a size the characters stay as they are; text without emoji is not searched for them.
     EXPECT_FALSE(line.Html().contains(u"<img"_s));
     EXPECT_EQ(Markup::Plain(u"سلام ©"_s).Typed(9, 30), Markup::Plain(u"سلام ©"_s).Html());
+}
+
+TEST(Markup, EveryCharacterThatTheEmojiFontDrawsIsAPictureAndCounts)
+{
+    // Without a selector these come from the emoji font too: glyphs that the cap did not see.
+    const QString symbols = u"\u2764\u263a\u2665\u2660\u270c\u261d\u2714\u2b05\u27a1\u3299"_s;
+    const QString drawn = Markup::Plain(symbols).Typed(symbols.size(), 30);
+    EXPECT_EQ(drawn.count(u"<img "_s), symbols.size());
+    EXPECT_TRUE(drawn.contains(u"image://emoji/2764\""_s));
+
+    // An outside text lays out at most 40 of them, whichever they are.
+    const QString hearts(600, QChar(0x2764));
+    EXPECT_EQ(Markup::Plain(hearts).Text(), hearts.left(40) + u'…');
+    EXPECT_EQ(Markup::Plain(hearts).Typed(600, 30).count(u"<img "_s), 40);
+
+    // A chain of 200 joined is no emoji: its pictographs are drawn and counted one by one, and cut between them.
+    QStringList faces(200, u"😀"_s);
+    const QString chain = faces.join(QChar(0x200D));
+    QString cut = Emoji::AtMost(chain, 40);
+    EXPECT_EQ(cut.count(u"😀"_s), 40);
+    EXPECT_TRUE(cut.endsWith(u"\u200d…"_s));
+    QString chained = Markup::Plain(chain).Typed(1000, 30);
+    EXPECT_EQ(chained.count(u"<img src=\"image://emoji/1f600\""_s), 40);
+    chained.remove(QRegularExpression(u"<[^>]*>"_s));
+    EXPECT_FALSE(std::ranges::any_of(chained, [](QChar c) { return c.isSurrogate(); }));
+
+    // Each part of a sequence counts: a skin tone, both halves of a flag, each of a family.
+    EXPECT_EQ(Emoji::AtMost(u"👍🏽👍🏽👍🏽"_s, 5), u"👍🏽👍🏽…"_s);
+    EXPECT_EQ(Emoji::AtMost(u"🇮🇷🇮🇷"_s, 3), u"🇮🇷…"_s);
+    EXPECT_EQ(Emoji::AtMost(u"1\ufe0f\u20e3©"_s, 1), u"1\ufe0f\u20e3©"_s);
+}
+
+TEST(Markup, NoCutBreakOrPictureSplitsACharacterBesideIndicOrSouthEastAsianLetters)
+{
+    // Qt's own finder reported a place at every unit beside these letters, inside surrogate pairs too.
+    const QString letters[] = {u"क्षि"_s, u"க்ஷ"_s, u"ক্ষ"_s, u"กำ"_s, u"ក្ក"_s, u"က္က"_s};
+    const QString emoji = u"👍🏽👨\u200d👩\u200d👧🇮🇷😀"_s;
+    // Inside a pair, before a mark or a selector, beside a joiner, before a skin tone, or after a virama.
+    const auto inside = [](QStringView text, qsizetype at) {
+        if (at <= 0 || at >= text.size())
+            return false;
+        const QChar next = text[at];
+        const QChar before = text[at - 1];
+        const bool tone = next == QChar(0xD83C) && at + 1 < text.size() && text[at + 1] >= QChar(0xDFFB) &&
+                          text[at + 1] <= QChar(0xDFFF);
+        return next.isLowSurrogate() || next.isMark() || next == QChar(0x200D) || before == QChar(0x200D) ||
+               next == QChar(0xFE0F) || tone || before == QChar(0x094D) || before == QChar(0x09CD);
+    };
+    for (const QString& letter : letters) {
+        const QString text = (letter + emoji + letter).repeated(8);
+        for (qsizetype limit = 0; limit <= text.size(); ++limit)
+            EXPECT_FALSE(inside(text, Utility::WholeCharacters(text, limit).size())) << limit;
+
+        // The breaks of a run too long for a word.
+        const QString html = Markup::Plain(text).Html();
+        QString read;
+        for (const QChar c : html) {
+            if (c == QChar(0x200B))
+                EXPECT_FALSE(inside(text, read.size() - 1)) << letter.toStdString() << " at " << read.size();
+            else
+                read += c;
+        }
+
+        // The cap counts each emoji, and a picture stands for each whole.
+        EXPECT_EQ(Emoji::AtMost(text, 5), letter + u"👍🏽👨\u200d👩\u200d👧…"_s);
+        QString drawn = Markup::Plain(letter + emoji).Typed(100, 30);
+        EXPECT_EQ(drawn.count(u"<img "_s), 4) << letter.toStdString();
+        drawn.remove(QRegularExpression(u"<[^>]*>"_s));
+        EXPECT_FALSE(std::ranges::any_of(drawn, [](QChar c) { return c.isSurrogate(); }));
+    }
 }
 
 TEST(Markup, ThePicturesAddressNamesOneEmojiAndNothingElse)

@@ -54,14 +54,46 @@ TEST(Text, ACutFallsBetweenCharactersAsAReaderSeesThem)
     const QString family = u"👨\u200d👩\u200d👧"_s;
     const QString flag = u"🏴\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F"_s;
     const std::tuple<QString, qsizetype, QString> cases[] = {
-        {family.repeated(3), 10, family}, {u"🇮🇷🇫🇷"_s, 6, u"🇮🇷"_s},      {u"ab👍🏽"_s, 5, u"ab"_s},
-        {u"xक्षक्ष"_s, 3, u"x"_s},          {flag + u'x', 13, QString()}, {u"\u1100\u1161\u11A8"_s, 2, QString()},
-        {u"abc"_s, 3, u"abc"_s},          {u"abc"_s, 0, QString()},     {u"a😀"_s, 2, u"a"_s},
+        {family.repeated(3), 10, family}, {u"🇮🇷🇫🇷"_s, 6, u"🇮🇷"_s},       {u"ab👍🏽"_s, 5, u"ab"_s},
+        {u"xक्षक्ष"_s, 3, u"x"_s},          {flag + u'x', 13, QString()},  {u"\u1100\u1161\u11A8"_s, 2, QString()},
+        {u"क😀😀"_s, 4, u"क😀"_s},           {u"ก👍🏽"_s, 4, u"ก"_s}, {u"က္က😀"_s, 4, u"က္က"_s},
+        {u"abc"_s, 3, u"abc"_s},          {u"abc"_s, 0, QString()},      {u"a😀"_s, 2, u"a"_s},
     };
     for (const auto& [text, limit, kept] : cases) {
         EXPECT_EQ(WholeCharacters(text, limit), kept) << text.toStdString() << " " << limit;
         EXPECT_EQ(Bounded(text, limit), text.size() <= limit ? text : kept + u'…');
     }
+}
+
+TEST(Text, CharactersAreFoundByUnicodesRulesWhateverScriptStandsBeside)
+{
+    const auto split = [](const QString& text) {
+        QStringList characters;
+        Characters finder(text);
+        for (qsizetype from = 0, to = finder.Next(); to != -1; from = to, to = finder.Next())
+            characters.append(text.sliced(from, to - from));
+        return characters;
+    };
+    const QString family = u"👨\u200d👩\u200d👧"_s;
+    EXPECT_EQ(split(u"क👍🏽\u200b"_s + family), QStringList({u"क"_s, u"👍🏽"_s, u"\u200b"_s, family}));
+    EXPECT_EQ(split(u"क्षि😀"_s), QStringList({u"क्षि"_s, u"😀"_s}));
+    EXPECT_EQ(split(u"ক্ষ🇮🇷ก"_s), QStringList({u"ক্ষ"_s, u"🇮🇷"_s, u"ก"_s}));
+    EXPECT_TRUE(split({}).isEmpty());
+
+    const QString text = u"a👍🏽b"_s;
+    Characters finder(text);
+    EXPECT_EQ(finder.AtOrBefore(2), 1);
+    EXPECT_EQ(finder.AtOrAfter(2), 5);
+    EXPECT_EQ(finder.AtOrAfter(9), 6);
+}
+
+TEST(Text, ANameOfWhichNothingDrawsShowsNothing)
+{
+    for (const QString& name : {QString(), u"\u2065\ufffc"_s, u"\U00016FE4\u3164"_s, QString(QChar(0xD83D)),
+                                u"\u200f"_s + QChar(0xDE00) + u"\u2800"_s})
+        EXPECT_TRUE(ShowsNothing(name)) << name.toStdString();
+    for (const QString& name : {u"می\u200cخواهم"_s, u"علیٌ"_s, u"😀"_s, u"李"_s, u"\u3164x"_s})
+        EXPECT_FALSE(ShowsNothing(name)) << name.toStdString();
 }
 
 TEST(Color, AlphaComesLast)

@@ -53,3 +53,10 @@ TEST_F(StandinLobbyChat, KeepsAPlayersMessagesFiveSecondsApartAsTheClientDoes)
     Write(visitor, u"from the administrator"_s);
     EXPECT_EQ(Written().last(), u"from the administrator");
 }
+
+TEST_F(StandinLobbyChat, CutsAnOverlongMessageBetweenWholeCharacters)
+{
+    // The cut at 600 units would fall between the two halves of the 300th emoji.
+    Write(visitor, u"a"_s + u"😀"_s.repeated(400));
+    EXPECT_EQ(Written().value(0), u"a"_s + u"😀"_s.repeated(299));
+}

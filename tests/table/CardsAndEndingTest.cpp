@@ -1,7 +1,10 @@
 #include "PhaseFixture.h"
 #include "audio/Audio.h"
+#include "core/Emoji.h"
+#include "core/Markup.h"
 #include "session/SceneLoader.h"
 #include "support/Reward.h"
+#include "table/panels/PickerDescription.h"
 #include "table/panels/cards/ActiveLastCardPanel.h"
 #include "table/panels/cards/LastCardPanel.h"
 #include "table/panels/chaos/ChaosTargetsPanel.h"
@@ -218,6 +221,18 @@ TEST_F(LastMoves, EachDayCardAsksItsOwnerAndOnlyNamesItselfToOthers)
     Event("LastCardWorkInDay", Work(u"Unheard"_s, 5), Turn(20s));
     EXPECT_EQ(BoardText(), QString());
     EXPECT_TRUE(Table().timer.IsRunning());
+}
+
+TEST_F(LastMoves, TheLiesOfferedAreLaidOutOnlyAsFarAsTheScreenShows)
+{
+    // Each lie wraps in its own label, whose layout grows with the square of a run too long for a line.
+    SitAt(5);
+    Event("LastCardWorkInDay", Work(u"Lie13"_s, 5, QStringList{QString(300000, u'ب'), QString(600, QChar(0x2764))}),
+          Turn(20s));
+    const QVariantList options = Picker("lie13").property("options").toList();
+    ASSERT_EQ(options.size(), 2);
+    EXPECT_EQ(options[0].value<PickerOption>().text, QString(Markup::kLongest, u'ب') + u'…');
+    EXPECT_EQ(options[1].value<PickerOption>().text, QString(Emoji::kMostInALabel, QChar(0x2764)) + u'…');
 }
 
 TEST_F(LastMoves, InsomniaSettlesAtOnce)

@@ -4,6 +4,7 @@
 #include "wire/Reading.h"
 #include "wire/Words.h"
 #include "wire/records/Account.h"
+#include "wire/records/Alliance.h"
 #include "wire/records/Champions.h"
 #include "wire/records/Chat.h"
 #include "wire/records/Connection.h"
@@ -103,12 +104,32 @@ TEST(Json, NamesAreReadOnOneLineWhateverTheirKeyEndsIn)
                 u""_s);
     ExpectField(&Classes::User::Uname, R"({"Uname":"\u3164\u2800x"})", u"\u3164\u2800x"_s);
     ExpectField(&Classes::User::Uname, R"({"Uname":"\u200f\u200dx"})", u"\u200f\u200dx"_s);
+    // The library's whole set of default ignorables, an unassigned one among them, and the object replacement
+    // character and the Khitan filler, which are not in it.
+    ExpectField(&Classes::ChatPacket::UserName, R"({"UserName":"\u2065\ufffc\ud81b\udfe4\ud834\udd73"})", u""_s);
     // A text that is no name keeps its lines.
     ExpectField(&Classes::ChatPacket::Message, R"({"Message":"1\n2"})", u"1\n2"_s);
     ExpectField(&Classes::Letters::Message, R"({"Message":"1\n2"})", u"1\n2"_s);
 
     const auto nested = Json::Read<Classes::Relationships>(uR"({"Friends":[{"Tag":"x\ny"}]})"_s);
     EXPECT_EQ(nested.Friends.value(0).Tag, u"x y"_s);
+}
+
+TEST(Json, ANameIsNoLongerThanOneCanBeChosenAndDrawsFewColourEmoji)
+{
+    // Laid out as glyphs of the emoji font, a name of 600 of them held the chat for a second.
+    const QByteArray hearts = QString(600, QChar(0x2764)).toUtf8();
+    ExpectField(&Classes::ChatPacket::UserName, ("{\"UserName\":\"" + hearts + "\"}").constData(),
+                QString(8, QChar(0x2764)) + u'…');
+    ExpectField(&Classes::Letters::Title, ("{\"Title\":\"" + hearts + "\"}").constData(),
+                QString(8, QChar(0x2764)) + u'…');
+    // A player's name of 10 and an alliance's of 20 show whole; a title of others' words is not cut.
+    ExpectField(&Classes::User::Uname, R"({"Uname":"Ali😀Reza"})", u"Ali😀Reza"_s);
+    ExpectField(&Classes::AllianceClass::Name, R"({"Name":"ABCDEFGHIJKLMNOPQRST"})", u"ABCDEFGHIJKLMNOPQRST"_s);
+    ExpectField(&Classes::ChatPacket::UserName, R"({"UserName":"ABCDEFGHIJKLMNOPQRSTU"})", u"ABCDEFGHIJKLMNOPQRST…"_s);
+    const QString title =
+        u"نامه‌ای از طرف مدیران بازی درباره‌ی رویداد هفته‌ی آینده"_s;
+    ExpectField(&Classes::Letters::Title, ("{\"Title\":\"" + title.toUtf8() + "\"}").constData(), title);
 }
 
 TEST(Json, NoTextBringsADirectionControl)

@@ -3,6 +3,7 @@
 #include "assets/Art.h"
 #include "assets/CardText.h"
 #include "table/TableText.h"
+#include "ui/kit/Kit.h"
 #include "wire/records/Roles.h"
 
 QList<PickerOption> PickerOption::FromRoles(const QList<Classes::Roles>& roles)
@@ -16,8 +17,9 @@ QList<PickerOption> PickerOption::FromRoles(const QList<Classes::Roles>& roles)
 QList<PickerOption> PickerOption::FromTexts(const QStringList& texts)
 {
     QList<PickerOption> options;
+    // The server's own texts, each in a label that wraps.
     for (const QString& text : texts)
-        options.append({QString::number(options.size()), text});
+        options.append({QString::number(options.size()), Kit::Bounded(text)});
     return options;
 }
 

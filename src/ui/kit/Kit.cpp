@@ -4,6 +4,7 @@
 #include "audio/DataSound.h"
 #include "core/Clock.h"
 #include "core/Durations.h"
+#include "core/Emoji.h"
 #include "core/Literals.h"
 #include "core/Text.h"
 #include "ui/kit/DecorProvider.h"
@@ -20,7 +21,7 @@ Kit* Kit::create(QQmlEngine* engine, QJSEngine*)
 
 QString Kit::Bounded(const QString& text)
 {
-    return Utility::Bounded(text, Markup::kLongest);
+    return Emoji::AtMost(Utility::Bounded(text, Markup::kLongest), Emoji::kMostInALabel);
 }
 
 void Kit::SetPopupAreas(QObject* popup, QRectF title, QRectF body)

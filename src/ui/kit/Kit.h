@@ -54,7 +54,8 @@ public:
     /// A picture of DecorProvider.
     Q_INVOKABLE static QUrl Decor(const QString& name, const QColor& color = Qt::white);
     Q_INVOKABLE static Markup Plain(const QString& text) { return Markup::Plain(text); }
-    /// Outside text for a plain label that wraps: no more than a screen shows, or its layout could take seconds.
+    /// Outside text for a plain label that wraps: no more than a screen shows, and no more colour emoji than a frame
+    /// can lay out, or its layout could take seconds.
     Q_INVOKABLE static QString Bounded(const QString& text);
     /// For our own texts only.
     Q_INVOKABLE static Markup Tags(const QString& tagged) { return Markup::FromTags(tagged); }

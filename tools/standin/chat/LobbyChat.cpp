@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "core/Dates.h"
 #include "core/Literals.h"
+#include "core/Text.h"
 #include "standin/Server.h"
 #include "standin/alliances/Alliances.h"
 #include "standin/game/Bots.h"
@@ -95,7 +96,8 @@ void LobbyChat::GetLastLobbyMessages(Peer& peer, const Message&)
 void LobbyChat::NewLobbyChatMessage(Peer& peer, const Message& request)
 {
     const Classes::User& user = peer.User();
-    const QString text = request.Personal(0).left(600);
+    // Cut between whole characters: half an emoji would reach every player in the room.
+    const QString text = Utility::WholeCharacters(request.Personal(0), 600);
     const auto room = request.Raw(1) == u"2" ? ChatRoomMode::Alliance : ChatRoomMode::Public;
     if (text.isEmpty() || (room == ChatRoomMode::Alliance && user.Alliance.AllianceId.isEmpty()))
         return;
