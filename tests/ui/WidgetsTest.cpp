@@ -4,6 +4,7 @@
 #include "ui/kit/Arc.h"
 #include "ui/kit/CardList.h"
 #include "ui/kit/Deadline.h"
+#include "ui/kit/EmojiProvider.h"
 #include "ui/kit/InputFilter.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/TabState.h"
@@ -128,6 +129,26 @@ TEST_F(Widgets, AMemberRowCarriesHisPresenceAndTheActionsAllowed)
     EXPECT_EQ(line.status.Text(), u"آنلاین"_s);
     EXPECT_THAT(line.actions, ElementsAre(u"more"_s));
     EXPECT_TRUE(PlayerLine::Member(member, clock.Now(), false).actions.isEmpty());
+}
+
+TEST(EmojiProvider, APictureShowsTheWholeEmojiAKeycapAndAFlagToo)
+{
+    EmojiProvider provider;
+    // The share of the picture that the emoji covers.
+    const auto covered = [&](const QString& id) {
+        const QImage image = provider.requestImage(id, nullptr, QSize(72, 72));
+        qsizetype opaque = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                opaque += qAlpha(image.pixel(x, y)) > 128 ? 1 : 0;
+        }
+        return double(opaque) / double(image.width() * image.height());
+    };
+    // Drawn in pieces, a keycap was «1» beside an empty box, and a flag two letters.
+    EXPECT_GT(covered(u"31-fe0f-20e3"_s), 0.5);
+    EXPECT_GT(covered(u"1f1ee-1f1f7"_s), 0.3);
+    EXPECT_GT(covered(u"2764"_s), 0.3);
+    EXPECT_EQ(covered(u"blank"_s), 0);
 }
 
 /// Keeps the sizes it is asked for.

@@ -28,6 +28,9 @@ QImage EmojiProvider::requestImage(const QString& id, QSize* size, const QSize& 
         QFont font;
         font.setFamilies({u"Noto Color Emoji"_s, u"Apple Color Emoji"_s, u"Segoe UI Emoji"_s});
         font.setPixelSize(qRound(side * 0.8));
+        // The whole sequence from the emoji font, which draws a keycap's digit inside its key: merged with the
+        // letters' font, the digit came from there and the key stood empty beside it.
+        font.setStyleStrategy(QFont::NoFontMerging);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.setFont(font);
