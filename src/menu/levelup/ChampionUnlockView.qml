@@ -49,9 +49,17 @@ Panel {
                 anchors.centerIn: parent
                 width: parent.width
                 height: width
-                opacity: root.step >= PanelChampionUnlock.Caption ? 0.6 : 0
+                opacity: root.step >= PanelChampionUnlock.Caption ? 0.1 : 0
 
-                Behavior on opacity { NumberAnimation { duration: Theme.paced(1000) } }
+                // A faint glow once the caption has landed; it goes with the other pieces as the next one comes.
+                Behavior on opacity {
+                    id: glowing
+
+                    SequentialAnimation {
+                        PauseAnimation { duration: glowing.targetValue > 0 ? Theme.paced(200) : 0 }
+                        NumberAnimation { duration: Theme.paced(glowing.targetValue > 0 ? 1000 : 500) }
+                    }
+                }
             }
             ChampionShowcaseView {
                 anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; bottom: back.top }

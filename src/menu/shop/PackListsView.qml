@@ -21,6 +21,8 @@ Panel {
         objectName: "packLists.tabs"
         titles: ["بسته های الماس", "بسته های سکه", "بسته های انرژی"]
         current: root.model.list
+        activeColor: "#F6E19C"
+        idleColor: "#BEB5B6"
         onPicked: index => root.model.Goto(index)
     }
 

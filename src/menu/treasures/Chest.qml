@@ -135,11 +135,10 @@ Item {
         }
     }
 
-    // Each blow squashes the chest twice.
+    // Each blow squashes the chest once, down and back.
     SequentialAnimation {
         id: strike
 
-        loops: 2
         NumberAnimation { target: squash; property: "yScale"; to: 0.95; duration: Theme.paced(50) }
         NumberAnimation { target: squash; property: "yScale"; to: 1; duration: Theme.paced(50) }
     }
