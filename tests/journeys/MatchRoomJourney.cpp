@@ -64,6 +64,14 @@ TEST_F(MatchRoomJourney, FromHomeThroughTheQueueToASeat)
     gamer.Shot(u"room-ranked"_s);
     gamer.WaitFor(u"room.countdown"_s);
     gamer.Shot(u"room-countdown"_s);
+    // The player's own figure stands over his plate, in the middle of the front.
+    const auto area = [this](const QString& name) {
+        const QQuickItem* item = gamer.WaitFor(name);
+        return item->mapRectToScene(item->boundingRect());
+    };
+    const QRectF own = area(u"room.seat0"_s);
+    const QRectF countdown = area(u"room.countdown"_s);
+    EXPECT_TRUE(countdown.right() < own.left() || countdown.left() > own.right()) << "the countdown hides him";
 
     gamer.WaitUntil(u"the table"_s, [&] {
         return gamer.services.player.playerState() == Enums::PlayerState::InGame &&

@@ -58,7 +58,13 @@ Item {
             room: root.model
         }
 
-        RoomCountdownView { anchors.centerIn: lineUp; model: root.model.countdown }
+        // Beside the back step, where no seat stands: over the middle it would hide the player's own figure.
+        RoomCountdownView {
+            x: lineUp.x + 170 - width / 2
+            y: lineUp.y + 160 - height / 2
+            scale: 0.72
+            model: root.model.countdown
+        }
     }
 
     Popup {

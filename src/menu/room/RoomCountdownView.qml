@@ -2,7 +2,7 @@ import QtQuick
 import Vuskhold.Menu
 import Vuskhold.Ui
 
-// The countdown's number, beating in a medallion over the line-up.
+// The countdown's number, beating in a medallion beside the line-up.
 Item {
     id: root
 
@@ -16,8 +16,8 @@ Item {
 
     Behavior on opacity { NumberAnimation { duration: Theme.normal } }
 
-    Glow { anchors.centerIn: parent; width: 1500; height: 1100; color: Theme.night }
-    Rays { anchors.centerIn: parent; width: 760; height: 760 }
+    Glow { anchors.centerIn: parent; width: 700; height: 700; color: Theme.night }
+    Rays { anchors.centerIn: parent; width: 600; height: 600 }
     Emblem { anchors.centerIn: parent; tone: Theme.red; size: root.width }
 
     Title {
