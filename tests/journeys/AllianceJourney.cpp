@@ -69,6 +69,9 @@ TEST_F(AllianceJourney, OneFoundsAnotherAsksIsApprovedPromotedWrittenToAndKicked
     first.WaitUntil(u"the badge's sparkles"_s, [&] { return Bursts(first, u"alliance.badge.sparkles"_s) == 1; });
     first.Pass(1s);
     first.Shot(u"alliance-home-leader"_s);
+    EXPECT_EQ(first.Find(u"alliance.joinType"_s)->property("iconName").toString(),
+              first.services.player.MyAlliance().JoinType == u"Open" ? u"entry-door" : u"lock")
+        << "a padlock only where the leaders must approve";
     // Renamed, the leader finds his new name on his own row.
     Standin::Peer& founder = PeerOf(first);
     founder.User().Uname = u"شب‌بیدار"_s;

@@ -17,6 +17,7 @@
 #include "ui/feedback/WaitingController.h"
 #include "ui/profile/PlayerLine.h"
 #include "wire/Message.h"
+#include "wire/Words.h"
 
 #include <algorithm>
 
@@ -222,6 +223,11 @@ int AlliancePanel::TotalTrophies() const
 QString AlliancePanel::JoinType() const
 {
     return AllianceRules::JoinTypeLabel(Alliance().JoinType);
+}
+
+bool AlliancePanel::IsOpenToJoin() const
+{
+    return Words::Of<Words::JoinType>(Alliance().JoinType) == Words::JoinType::Open;
 }
 
 QString AlliancePanel::RequiredTrophy() const

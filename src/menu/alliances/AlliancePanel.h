@@ -30,6 +30,8 @@ class AlliancePanel : public PanelManager
     Q_PROPERTY(QString capacity READ Capacity NOTIFY changed)
     Q_PROPERTY(int totalTrophies READ TotalTrophies NOTIFY changed)
     Q_PROPERTY(QString joinType READ JoinType NOTIFY changed)
+    /// Anyone may walk in, without the leaders' approval.
+    Q_PROPERTY(bool openToJoin READ IsOpenToJoin NOTIFY changed)
     Q_PROPERTY(QString requiredTrophy READ RequiredTrophy NOTIFY changed)
     /// A PlayerLine, empty while the alliance has no leader.
     Q_PROPERTY(QVariant leader READ LeaderLine NOTIFY changed)
@@ -82,6 +84,7 @@ public:
     QString Capacity() const;
     int TotalTrophies() const;
     QString JoinType() const;
+    bool IsOpenToJoin() const;
     QString RequiredTrophy() const;
     QVariant LeaderLine() const;
     bool HasLeader() const;

@@ -113,7 +113,12 @@ Panel {
                 Layout.fillWidth: true
                 spacing: Theme.gap
 
-                Chip { text: root.model.joinType; iconName: "lock"; tone: Theme.green }
+                Chip {
+                    objectName: "alliance.joinType"
+                    text: root.model.joinType
+                    iconName: root.model.openToJoin ? "entry-door" : "lock"
+                    tone: Theme.green
+                }
                 Chip { text: "کاپ لازم: " + root.model.requiredTrophy; iconName: "laurels" }
                 Item { Layout.fillWidth: true }
 
