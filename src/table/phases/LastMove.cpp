@@ -53,9 +53,10 @@ CardWork CardWork::From(const TableEvent& event)
 
 const QList<Gift>& Gifts()
 {
-    static const QList<Gift> gifts{
-        {u"GreenPath"_s, u"مسیر سبز"_s, u" تحت هر اتهامی به رأی گیری نخواهد رفت"_s, u"SelectedGreenPathTarget"_s},
-        {u"RedCarpet"_s, u"فرش قرمز"_s, u" مستقیما به دفاعیه خواهد رفت"_s, u"SelectedRedCarpetTarget"_s}};
+    static const QList<Gift> gifts{{u"GreenPath"_s, u"مسیر سبز"_s, u" تحت هر اتهامی به رأی گیری نخواهد رفت"_s,
+                                    u"SelectedGreenPathTarget"_s, u"PlayerChoseGreenPathTarget"_s},
+                                   {u"RedCarpet"_s, u"فرش قرمز"_s, u" مستقیما به دفاعیه خواهد رفت"_s,
+                                    u"SelectedRedCarpetTarget"_s, u"PlayerChoseRedCarpetTarget"_s}};
     return gifts;
 }
 
@@ -93,7 +94,7 @@ PickerDescription GiftPicker(const Gift& gift, const CardWork& work)
 {
     PickerDescription picker = LastCardPicker(
         gift.card, u"شماره بازیکنی که میخوای کارت %1 رو بهش بدی، انتخاب کن و کلید تایید رو بزن"_s.arg(gift.name),
-        u"PlayerChose%1Target"_s.arg(gift.card));
+        gift.pickAction);
     picker.seats = Json::Read<QList<int>>(work.data.value(0));
     return picker;
 }

@@ -33,6 +33,8 @@ struct Gift
     QString effect;
     /// The event that names whom its owner gave it to.
     QString targetEvent;
+    /// What its owner's pick sends.
+    QString pickAction;
 };
 /// "GreenPath" and "RedCarpet".
 const QList<Gift>& Gifts();
