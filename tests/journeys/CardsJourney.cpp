@@ -110,6 +110,10 @@ TEST_F(CardsJourney, ChaosEndsInALottery)
     Shot(u"chaos-talk"_s);
     gamer.Tap("skipButton");
     WaitForAction(u"SkipChaosTalk"_s);
+    Event("RequestedEndChaos", true, talkers);
+    gamer.WaitForText(u"به درخواست اکثریت"_s);
+    gamer.ExpectClear(u"toast"_s, {u"chaosLamps"_s});
+    Shot(u"chaos-talk-ended"_s);
 
     Event("ChaosSelectTurn", chaos, Turn(kLong));
     Event("SelectedChaosTarget", Tag(2), Tag(9));

@@ -139,6 +139,7 @@ TEST_F(PhasesJourney, TheCitizensNightAndTheMorningAfter)
     Pick(u"detective"_s, 3, u"EventDetectiveQuery"_s);
     Event("DetectiveWorkDone", Tag(3), "Positive");
     Shot(u"inquiry-answer"_s);
+    gamer.ExpectClear(u"toast"_s, {u"serverReAct"_s});
     gamer.Pass(3s);
 
     Event("ProfessionalTurn", self, Seats(6, 12), Turn(60s));

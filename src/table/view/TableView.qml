@@ -37,8 +37,9 @@ Item {
         model: root.model
     }
 
+    // Below the band where the table's toasts rest, so that the answer's words leave the sign whole.
     ServerReActView {
-        anchors { centerIn: parent; verticalCenterOffset: 195 }
+        anchors { centerIn: parent; verticalCenterOffset: 305 }
         model: root.model.serverReAct
     }
 

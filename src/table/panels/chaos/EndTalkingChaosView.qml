@@ -15,7 +15,8 @@ Item {
     Pop {
         objectName: "chaosLamps"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 660
+        // Clear of the band where the table's toasts rest.
+        y: 690
         width: 500
         height: 190
         shown: root.model.open && root.completed
