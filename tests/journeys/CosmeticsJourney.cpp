@@ -79,6 +79,7 @@ TEST_F(CosmeticsJourney, APlayerRenamesHimselfTwiceAndPicksAnotherPicture)
     gamer.WaitForText(u"عکس پروفایل با موفقیت تغییر کرد"_s);
     gamer.Pass(1s);
     gamer.Shot(u"avatars-changed"_s);
+    gamer.ExpectClear(u"avatars.title"_s, {u"status.Coin"_s, u"status.Gem"_s, u"status.Life"_s, u"status.Trophy"_s});
     EXPECT_EQ(sceneRect(u"avatars.grid"_s), grid);
     EXPECT_FALSE(priced(u"normal_female_3"_s));
     EXPECT_TRUE(priced(worn));

@@ -88,7 +88,9 @@ Popup {
 
             objectName: "avatars.grid"
             Layout.fillWidth: true
-            Layout.preferredHeight: 720
+            // Short of three whole rows, which shows that it scrolls: a box any taller would reach up under the
+            // counters, which come down over it as a picture is bought.
+            Layout.preferredHeight: 660
             loading: root.model.loading
             emptyText: "عکسی برای انتخاب نیست"
             emptyIcon: "photo-camera"

@@ -70,7 +70,7 @@ ButtonBase {
 
         readonly property bool counting: root.counter.counting
 
-        anchors { left: icon.right; right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+        anchors { left: icon.right; leftMargin: 6; right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
         onCountingChanged: {
             if (counting) {
                 settle.stop()
@@ -85,7 +85,8 @@ ButtonBase {
         Row {
             anchors.centerIn: parent
             anchors.verticalCenterOffset: 3
-            scale: Math.min(1, parent.width / width)
+            // Fitted as it swells, so that at its largest it still keeps off the icon.
+            scale: Math.min(1, parent.width / width / root.pulse)
             LayoutMirroring.enabled: false
 
             Label { id: amount; text: root.shown; bold: true }
