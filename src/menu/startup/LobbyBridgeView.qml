@@ -21,11 +21,11 @@ Item {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 110 }
         opacity: root.model.splashShown ? 0 : 1
 
-        // Fades in as the backdrop begins to settle.
+        // Fades in over a second, a moment after the backdrop begins to settle.
         Behavior on opacity {
             SequentialAnimation {
                 PauseAnimation { duration: Theme.paced(600) }
-                NumberAnimation { duration: Theme.slow; easing.type: Easing.OutCubic }
+                NumberAnimation { duration: Theme.paced(1000) }
             }
         }
     }
