@@ -5,6 +5,11 @@
 #include "table/view/room/RoomLayout.h"
 #include "ui/feedback/PanelSceneLoading.h"
 
+#include <QDir>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -223,14 +228,33 @@ TEST_F(TableViewJourney, AListenerReactsDiesAndKeepsWatching)
     WaitForFelt(u"the colour to return"_s, IsGreen);
 }
 
-TEST_F(TableViewJourney, ABundlesModelReplacesTheFigureUnlessItIsBroken)
+TEST_F(TableViewJourney, ABundlesModelReplacesTheFigureUnlessItReachesOutsideItsBundle)
 {
     QFile model(SourcePath(u"tests/journeys/MagentaChampion.gltf"_s));
     ASSERT_TRUE(model.open(QIODevice::ReadOnly));
     auto& downloads = server.Get<Standin::Downloads>();
-    downloads.AddBundle(u"Sohrab"_s, u"Sohrab/Default"_s, u"sohrab.gltf"_s,
-                        [bytes = model.readAll()] { return bytes; });
-    downloads.AddBundle(u"Roya"_s, u"Roya/Default"_s, u"roya.gltf"_s, [] { return QByteArray("{ broken"); });
+    const QByteArray magenta = model.readAll();
+    downloads.AddBundle(u"Sohrab"_s, u"Sohrab/Default"_s, u"sohrab.gltf"_s, [magenta] { return magenta; });
+    // The same triangle, correctly hashed, but with its buffer and a texture read from outside the bundles.
+    const QDir outside(gamer.services.settings.dataDir + u"/bundles/../.."_s);
+    QJsonObject reaching = QJsonDocument::fromJson(magenta).object();
+    QFile buffer(outside.filePath(u"outside.bin"_s));
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+    buffer.write(QByteArray::fromBase64(reaching[u"buffers"][0][u"uri"].toString().section(u',', 1).toLatin1()));
+    buffer.close();
+    QImage texture(4, 4, QImage::Format_RGB32);
+    texture.fill(Qt::magenta);
+    ASSERT_TRUE(texture.save(outside.filePath(u"outside.png"_s)));
+    reaching[u"buffers"_s] = QJsonArray{QJsonObject{{u"byteLength"_s, 36}, {u"uri"_s, u"../../outside.bin"_s}}};
+    reaching[u"images"_s] = QJsonArray{QJsonObject{{u"uri"_s, u"../../outside.png"_s}}};
+    reaching[u"textures"_s] = QJsonArray{QJsonObject{{u"source"_s, 0}}};
+    QJsonObject material = reaching[u"materials"][0].toObject();
+    QJsonObject surface = material[u"pbrMetallicRoughness"].toObject();
+    surface[u"baseColorTexture"_s] = QJsonObject{{u"index"_s, 0}};
+    material[u"pbrMetallicRoughness"_s] = surface;
+    reaching[u"materials"_s] = QJsonArray{material};
+    downloads.AddBundle(u"Roya"_s, u"Roya/Default"_s, u"roya.gltf"_s,
+                        [bytes = QJsonDocument(reaching).toJson()] { return bytes; });
     const QStringList addresses{u"Sohrab/Default"_s, u"Roya/Default"_s};
     Scope download;
     download.Start([&]() -> Task<> {
@@ -250,7 +274,8 @@ TEST_F(TableViewJourney, ABundlesModelReplacesTheFigureUnlessItIsBroken)
         const QColor chest = colourAt(5, 1.25F);
         return chest.red() > 200 && chest.green() < 80 && chest.blue() > 200;
     });
-    EXPECT_GT(colourAt(6, 1.65F).green(), 90) << "a face, where an empty chair would be red";
+    EXPECT_GT(colourAt(6, 1.65F).green(), 90)
+        << "a face, where an empty chair would be red and the outside triangle magenta";
 }
 
 } // namespace
