@@ -138,9 +138,13 @@ Task<T> OffThread(std::function<T()> work)
     Completion<T> done;
     QThreadPool::globalInstance()->start([done, work]() mutable {
         T result = work();
-        // The completion goes with the call, so that it is only ever touched on the application's thread.
+        // The completion goes with the call, so that it is only ever touched on the application's thread. Past the
+        // application's end nothing waits any more.
+        QCoreApplication* const application = QCoreApplication::instance();
+        if (!application)
+            return;
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
+            application,
             [done = std::move(done), result = std::move(result)]() mutable { done.Set(std::move(result)); },
             Qt::QueuedConnection);
     });
