@@ -171,7 +171,15 @@ TEST_F(Live, TabsAndBadgeFollowTheGames)
     EXPECT_THAT(Listed(), IsEmpty());
     EXPECT_EQ(Panel().EmptyText(), u"بازی دوستانه جدید در حال اجرا نیست"_s);
 
+    // The close puts the first tab back at once, its list with it.
+    std::optional<bool> jumped;
+    QObject::connect(&Panel(), &LiveGamesPanel::changed, &Panel(), [&] {
+        if (!jumped && Panel().ActiveTab() == LiveGamesPanel::Ranked)
+            jumped = Panel().TabJumps();
+    });
     Panel().OnBackPress();
+    EXPECT_EQ(jumped, true);
+    EXPECT_THAT(Listed(), ElementsAre("r"));
     clock.Advance(1s);
     EXPECT_EQ(Badge(), 1);
     Notice("EndGame", Game(u"r"_s));

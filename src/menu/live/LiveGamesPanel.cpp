@@ -30,6 +30,19 @@ LiveGamesPanel::LiveGamesPanel(UIController& hub)
 {
     DismissGrowing();
     hub.Register(MenuScreen::LiveGames, std::bind_front(&LiveGamesPanel::OpenPanel, this), this);
+    connect(this, &Layer::stateChanged, this, [this] {
+        if (CurrentState() != State::Closing || m_tab == Ranked)
+            return;
+        // The first tab and its list come back as the panel goes; told first, so that the marker does not slide.
+        m_page.Clear();
+        m_isLoading = false;
+        m_tabJumps = true;
+        emit changed();
+        m_tab = Ranked;
+        Refresh();
+        m_tabJumps = false;
+        emit changed();
+    });
     connect(this, &Layer::closed, this, [this] { Refresh(); });
 
     Router& router = m_services.router;

@@ -16,6 +16,8 @@ class LiveGamesPanel : public PanelManager
     /// The LiveGameItems of the tab.
     Q_PROPERTY(CardList* cards READ Cards CONSTANT)
     Q_PROPERTY(Tab tab READ ActiveTab NOTIFY changed)
+    /// True only while the close puts the first tab back, so that the marker jumps there.
+    Q_PROPERTY(bool tabJumps READ TabJumps NOTIFY changed)
     Q_PROPERTY(bool loading READ IsLoading NOTIFY changed)
     Q_PROPERTY(QString emptyText READ EmptyText NOTIFY changed)
 
@@ -34,6 +36,7 @@ public:
 
     CardList* Cards() { return &m_cards; }
     Tab ActiveTab() const { return m_tab; }
+    bool TabJumps() const { return m_tabJumps; }
     bool IsLoading() const { return m_isLoading; }
     QString EmptyText() const;
 
@@ -58,6 +61,7 @@ private:
     QList<Classes::LiveGamesData> m_games;
     CardList m_cards{this};
     Tab m_tab = Ranked;
+    bool m_tabJumps = false;
     bool m_isLoading = false;
     PendingRequest m_request;
     Scope m_page;

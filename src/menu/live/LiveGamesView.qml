@@ -20,6 +20,7 @@ Panel {
         markerDuration: Theme.paced(200)
         markerEasing: Easing.InOutCubic
         current: root.model.tab
+        slides: !root.model.tabJumps
         onPicked: index => root.model.Click_Tabs(index)
     }
 
