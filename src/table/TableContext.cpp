@@ -46,7 +46,7 @@ void TableContext::ClearControls()
     for (const PanelGroup group : {PanelGroup::Board, PanelGroup::Role, PanelGroup::LastCard, PanelGroup::Other})
         panels.Fade(group);
     lights.HideBoard();
-    serverReAct.Hide();
+    serverReAct.Fade();
     cross.Clear();
     // A dead player's table stays grey through the end: only his choice to watch gives the colours back.
     deathView.FadePopup();

@@ -50,6 +50,6 @@ TableModels::TableModels(Clock& clock, DataSound& sounds, PlayerInfo& player, co
 
 void TableModels::HideWorkerButtons(std::chrono::milliseconds fade)
 {
-    reactions.Close();
+    reactions.Close(fade);
     workerButtons.HideAll(fade);
 }

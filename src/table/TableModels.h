@@ -50,6 +50,6 @@ public:
     ButtonGroup refereeButtons;
     PanelRegistry panels;
 
-    /// Hides the buttons of the turn and closes the reactions panel.
+    /// Hides the buttons of the turn and closes the reactions panel, both over `fade`.
     void HideWorkerButtons(std::chrono::milliseconds fade = TableButton::kFade);
 };

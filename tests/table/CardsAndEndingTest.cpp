@@ -534,8 +534,10 @@ TEST_F(GameOver, TheTableFadesWhereItStandsAndADeadPlayerKeepsHisGreyToTheEnd)
     ASSERT_TRUE(Table().deathView.IsPopupShown());
     TablePanel& report = *Table().panels.Find(PanelName::kDeathReport);
     report.Open();
+    Table().serverReAct.ShowServerReAction(Answers::TableSign::Positive, 4s);
 
     Event("EndGameAndShowRoles", "MafiaWinner", Everybody());
+    EXPECT_TRUE(Table().serverReAct.IsFading() && !Table().serverReAct.IsShown());
     for (const QString& name : {ButtonName::kMenu, ButtonName::kRoles, ButtonName::kExit}) {
         EXPECT_FALSE(Button(name).IsShown()) << name.toStdString();
         EXPECT_EQ(Button(name).FadeTime(), 500ms) << name.toStdString();

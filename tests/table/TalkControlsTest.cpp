@@ -170,6 +170,15 @@ TEST_F(TalkControlsTest, EachHidingFadesItsButtonsOverItsOwnTime)
         EXPECT_EQ(Button(test.button).FadeTime(), 500ms);
         clock.Advance(31s);
     }
+
+    // The reactions' tray goes with them, over the same time.
+    GiveFloor(6);
+    clock.Advance(1s);
+    Press(kReactions);
+    ASSERT_TRUE(Table().reactions.IsOpen());
+    clock.Advance(31s);
+    EXPECT_FALSE(Table().reactions.IsOpen());
+    EXPECT_EQ(Table().reactions.property("closeTime").toInt(), 0);
 }
 
 TEST_F(TalkControlsTest, ATurnsButtonTakesNoTapMeantForWhatStoodThereBefore)

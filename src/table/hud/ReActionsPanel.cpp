@@ -31,14 +31,24 @@ void ReActionsPanel::Open()
 {
     m_entries = Collected();
     emit entriesChanged();
+    SetCloseTime(kCloseTime);
     m_isOpen = true;
     emit openChanged();
 }
 
-void ReActionsPanel::Close()
+void ReActionsPanel::Close(std::chrono::milliseconds shrink)
 {
-    if (std::exchange(m_isOpen, false))
-        emit openChanged();
+    if (!m_isOpen)
+        return;
+    SetCloseTime(std::max(shrink, 0ms));
+    m_isOpen = false;
+    emit openChanged();
+}
+
+void ReActionsPanel::SetCloseTime(std::chrono::milliseconds time)
+{
+    if (std::exchange(m_closeTime, time) != time)
+        emit closeTimeChanged();
 }
 
 void ReActionsPanel::SendReAction(const QString& reActName)

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QtQmlIntegration>
+#include <chrono>
 
 class PlayerInfo;
 
@@ -32,6 +33,8 @@ class ReActionsPanel : public QObject
     QML_UNCREATABLE("Owned by the table")
     Q_PROPERTY(bool open READ IsOpen NOTIFY openChanged)
     Q_PROPERTY(QList<ReActionEntry> entries READ Entries NOTIFY entriesChanged)
+    /// How long its last closing shrinks it, in milliseconds; none takes it away at once.
+    Q_PROPERTY(int closeTime READ CloseTimeMs NOTIFY closeTimeChanged)
 
 public:
     explicit ReActionsPanel(const PlayerInfo& player);
@@ -40,19 +43,27 @@ public:
     const QList<ReActionEntry>& Entries() const { return m_entries; }
 
     void Open();
-    Q_INVOKABLE void Close();
+    Q_INVOKABLE void Close() { Close(kCloseTime); }
+    void Close(std::chrono::milliseconds shrink);
     Q_INVOKABLE void SendReAction(const QString& reActName);
 
 signals:
     void openChanged();
     void entriesChanged();
+    /// Before the change that it paces.
+    void closeTimeChanged();
     void chosen(const QString& reActName);
     void chargeLow();
 
 private:
+    static constexpr std::chrono::milliseconds kCloseTime{500};
+
     QList<ReActionEntry> Collected() const;
+    int CloseTimeMs() const { return int(m_closeTime.count()); }
+    void SetCloseTime(std::chrono::milliseconds time);
 
     const PlayerInfo& m_player;
     bool m_isOpen = false;
+    std::chrono::milliseconds m_closeTime = kCloseTime;
     QList<ReActionEntry> m_entries;
 };

@@ -12,6 +12,7 @@ void ServerReAct::ShowServerReAction(Answers::TableSign sign, std::chrono::milli
     if (sign == Answers::TableSign::Unknown)
         return;
 
+    SetFading(false);
     m_sign = sign;
     m_isShown = true;
     emit changed();
@@ -22,6 +23,23 @@ void ServerReAct::ShowServerReAction(Answers::TableSign sign, std::chrono::milli
 
 void ServerReAct::Hide()
 {
+    SetFading(false);
     m_isShown = false;
     emit changed();
+}
+
+void ServerReAct::Fade()
+{
+    m_timer.Clear();
+    if (!m_isShown)
+        return;
+    SetFading(true);
+    m_isShown = false;
+    emit changed();
+}
+
+void ServerReAct::SetFading(bool isFading)
+{
+    if (std::exchange(m_isFading, isFading) != isFading)
+        emit fadingChanged();
 }

@@ -19,6 +19,8 @@ class ServerReAct : public QObject
     /// The sign stays while it shrinks away: the like, the dislike, or else the handcuffs.
     Q_PROPERTY(bool positive READ IsPositive NOTIFY changed)
     Q_PROPERTY(bool negative READ IsNegative NOTIFY changed)
+    /// It fades away where it stands, with the rest of the table at its end, rather than shrinking.
+    Q_PROPERTY(bool fading READ IsFading NOTIFY fadingChanged)
 
 public:
     explicit ServerReAct(Clock& clock);
@@ -31,13 +33,21 @@ public:
     /// The sign stays a second longer than `duration`. `Unknown` shows nothing.
     void ShowServerReAction(Answers::TableSign sign, std::chrono::milliseconds duration);
     void Hide();
+    /// Hides it by a fade.
+    void Fade();
+    bool IsFading() const { return m_isFading; }
 
 signals:
     void changed();
+    /// Before the change that it paces.
+    void fadingChanged();
 
 private:
+    void SetFading(bool isFading);
+
     Clock& m_clock;
     bool m_isShown = false;
+    bool m_isFading = false;
     Answers::TableSign m_sign = Answers::TableSign::Unknown;
     Scope m_timer;
 };

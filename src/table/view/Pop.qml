@@ -1,7 +1,8 @@
 import QtQuick
 import Vuskhold.Ui
 
-// Springs into view while `shown`, and shrinks away after. It takes taps only while shown.
+// Springs into view while `shown`, and shrinks away after; or, while `fadesAway`, fades away at its full size over
+// `fadeTime` and then loses its size at once. It takes taps only while shown.
 Item {
     id: root
 
@@ -10,12 +11,16 @@ Item {
     // How long it waits before springing in; it goes at once.
     property int delay
     property int outEasing: Easing.InBack
-    // False for one that goes some other way, as by a fade: a hiding then takes its size away at once.
-    property bool shrinks: true
+    // Set no later than the hiding that it paces, and only for one in view, or a hidden one would come back to fade.
+    property bool fadesAway: false
+    property int fadeTime: Theme.slow
+    // How long it fades in as it springs, after a fade; none is at once.
+    property int fadeInTime: 0
 
     visible: shown || scale > 0
     enabled: shown
-    scale: shown ? 1 : 0
+    opacity: shown || !fadesAway ? 1 : 0
+    scale: shown || (fadesAway && opacity > 0) ? 1 : 0
 
     // Springs in anew from nothing, as something new in the same place would.
     function restart() {
@@ -25,6 +30,13 @@ Item {
         scale = Qt.binding(() => root.shown ? 1 : 0);
     }
 
+    // Keyed on where it is going, not on the flags, which may change while it moves.
+    Behavior on opacity {
+        id: fade
+
+        NumberAnimation { duration: fade.targetValue > 0 ? root.fadeInTime : root.fadeTime }
+    }
+
     // One animation rather than a state and two transitions: a table has a hundred and fifty of these.
     Behavior on scale {
         id: spring
@@ -32,7 +44,7 @@ Item {
         SequentialAnimation {
             PauseAnimation { duration: spring.targetValue > 0 ? root.delay : 0 }
             NumberAnimation {
-                duration: spring.targetValue > 0 || root.shrinks ? root.duration : 0
+                duration: spring.targetValue > 0 || !root.fadesAway ? root.duration : 0
                 easing.type: spring.targetValue > 0 ? Easing.OutBack : root.outEasing
             }
         }

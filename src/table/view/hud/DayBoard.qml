@@ -21,6 +21,8 @@ Pop {
 
     objectName: "dayBoard"
     shown: model.boardShown && model.status !== ""
+    // Only the table's end takes it away, and that fades the table where it stands.
+    fadesAway: true
     width: Math.max(240, label.implicitWidth + 130)
     height: 76
     onNewsChanged: {

@@ -12,6 +12,7 @@ Pop {
 
     objectName: "reactionsPanel"
     shown: model.open
+    duration: Theme.paced(model.closeTime)
     width: Math.max(420, list.width + 72)
     height: 236
     transformOrigin: Item.Bottom

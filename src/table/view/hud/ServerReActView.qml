@@ -13,6 +13,7 @@ Pop {
 
     objectName: "serverReAct"
     shown: model.shown
+    fadesAway: model.fading
     width: 300
     height: width
 

@@ -18,22 +18,11 @@ Pop {
 
     shown: button.shown
     duration: button.comesAtOnce ? 0 : springTime
-    shrinks: false
-    visible: shown || opacity > 0
-    opacity: shown ? 1 : 0
-    scale: shown || opacity > 0 ? 1 : 0
+    fadesAway: true
+    fadeTime: Theme.paced(button.fadeTime)
+    fadeInTime: fadesIn && !button.comesAtOnce ? Theme.slow : 0
     width: Math.max(size, caption.implicitWidth) + Theme.gap
     height: size + 40
-
-    // Keyed on where it is going, not on the model's flag, which may change while it moves.
-    Behavior on opacity {
-        id: fade
-
-        NumberAnimation {
-            duration: fade.targetValue > 0 ? (root.fadesIn && !root.button.comesAtOnce ? Theme.slow : 0)
-                                           : Theme.paced(root.button.fadeTime)
-        }
-    }
 
     ButtonBase {
         id: key
