@@ -160,7 +160,8 @@ TEST_F(PhoneRegistrationTest, AWrongCodeKeepsTheStepAndTheRightOneLinksThePhone)
     EXPECT_EQ(popup.Step(), PhoneRegistration::CodeStep);
     EXPECT_TRUE(popup.CanSubmit());
 
-    popup.SetCode(u"222222"_s);
+    // Typed in Persian digits, it is the same code.
+    popup.SetCode(u"۲۲۲۲۲۲"_s);
     popup.ActionVerifyOtpCode();
     const QList<Message> verified = Sent("VerifyOtpRegisterPhone");
     ASSERT_EQ(verified.size(), 2);
