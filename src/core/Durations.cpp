@@ -4,10 +4,10 @@
 
 namespace {
 
-Markup Number(qint64 number, Markup::Fonts font)
+Markup Number(qint64 number, Markup::Fonts font, const QString& size = {})
 {
     const Markup digits(QString::number(number));
-    return font == Markup::Fonts::None ? digits : Markup::StringFont(digits, font);
+    return font == Markup::Fonts::None ? digits : Markup::StringFont(digits, font, {}, size);
 }
 
 } // namespace
@@ -49,7 +49,7 @@ Markup Durations::Span(std::chrono::seconds span, const SpanOptions& options)
     const qint64 days = options.days ? total / 86400 : 0;
     const qint64 hours = (total - days * 86400) / 3600;
     const qint64 minutes = total / 60 % 60;
-    const auto number = [&](qint64 count) { return Number(count, options.numberFont); };
+    const auto number = [&](qint64 count) { return Number(count, options.numberFont, options.numberSize); };
 
     Markup dayPart = days >= 1 ? number(days) + Markup(u" روز و "_s) : Markup();
     Markup hourPart;

@@ -29,6 +29,8 @@ Markup Ago(const QDateTime& since, const QDateTime& now, const AgoOptions& optio
 struct SpanOptions
 {
     Markup::Fonts numberFont = Markup::Fonts::None;
+    /// The numbers' size in the font's tag; empty keeps the text's own.
+    QString numberSize;
     /// Otherwise the hours count on past a day: 26 hours read as 26.
     bool days = true;
     /// Under a minute reads as the seconds; otherwise as "1 دقیقه".

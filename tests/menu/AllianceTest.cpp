@@ -220,6 +220,7 @@ TEST_F(Alliance, RowsThatJoinOrChangeRankComeLastInTheirGroupAndTheNextOpeningLi
             slid = Home().Tabs()->Slides();
     });
     Home().OnBackPress();
+    EXPECT_TRUE(Home().BackdropGrows()) << "it leaves unscaled, the backdrop growing away";
     EXPECT_EQ(Home().Tabs()->Current(), AlliancePanel::Details);
     EXPECT_EQ(slid, false) << "the marker is back at once";
     clock.Advance(1s);
@@ -264,6 +265,14 @@ TEST_F(Alliance, AnR4TappingAnotherR4IsOfferedOnlyHisProfile)
     EXPECT_TRUE(Sent("IncreaseAllyRank").isEmpty() && Sent("KickAllyMember").isEmpty());
     Home().MemberPopup()->Act(u"profile"_s);
     EXPECT_EQ(Sent("GetOtherPlayerInfo").size(), 1);
+
+    // His own row is an R4's row like any other.
+    Home().MemberPopup()->Close(true);
+    clock.Advance(1s);
+    Home().TapMember(account.Tag);
+    clock.Advance(1s);
+    ASSERT_TRUE(Home().MemberPopup()->IsShown());
+    EXPECT_THAT(Home().MemberPopup()->Actions(), ElementsAre(u"profile"));
 }
 
 TEST_F(Alliance, TheRequestNoticeReadsPlusTheCountForThoseWhoMayApprove)

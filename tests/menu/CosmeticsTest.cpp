@@ -110,6 +110,7 @@ TEST_F(Rename, TheButtonIsPricedByTheFreeRenameAndTheGems)
         EXPECT_EQ(Form().Button()->CurrentLook(), each.look) << each.gems;
         EXPECT_EQ(Form().Button()->Price(), each.price) << each.gems;
         EXPECT_EQ(Form().Button()->Text(), u"ثبت تغییرات");
+        EXPECT_EQ(Form().Button()->CaptionColor(), u"#973504") << "the form names its caption's colour";
         Form().Close();
         Get<PlayerInfoController>().Close();
         clock.Advance(1s);
@@ -170,12 +171,17 @@ TEST_F(Rename, APaidRenameCountsTheGemsDownAndTooFewLeadToTheShop)
     clock.Advance(3s);
     EXPECT_EQ(status.Gem()->Value(), 30);
 
+    // The server finds fewer than the client knew of.
+    account.Gem = 60;
+    Receive("UpdateUserData", {Personal(account)});
     OpenForm();
     Type(u"Dariush"_s);
+    ASSERT_EQ(Sent("ChangeName").size(), 2);
+    EXPECT_EQ(LackingCurrency(), QString());
     account.Gem = 10;
     Answer(u"GemLow"_s);
     EXPECT_FALSE(services.toasts.IsShowing());
-    EXPECT_EQ(LackingCurrency(), u"Gem");
+    EXPECT_EQ(LackingCurrency(), u"Gem") << "offered as the counter starts";
     EXPECT_EQ(Form().Button()->CurrentLook(), Look::LowCurrency);
     clock.Advance(2s);
     EXPECT_EQ(status.Gem()->Value(), 10);

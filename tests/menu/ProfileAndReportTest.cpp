@@ -52,6 +52,9 @@ TEST_F(ProfilePage, AnotherPlayersPageOpensOnTheAnswerToItsOwnRequestOnly)
     ASSERT_EQ(Sent("GetOtherPlayerInfo").size(), 1);
     EXPECT_EQ(Sent("GetOtherPlayerInfo")[0].Personal(0), u"P2");
     EXPECT_TRUE(IsWaiting());
+    Menu().OpenProfile(u"P3"_s);
+    Menu().GetPlayerInfo(u"P3"_s);
+    EXPECT_EQ(Sent("GetOtherPlayerInfo").size(), 1) << "one page at a time is prepared";
 
     AnswerProfile(Other());
     EXPECT_TRUE(Page().IsOpen());

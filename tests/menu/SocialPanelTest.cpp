@@ -69,7 +69,9 @@ TEST_F(Social, ItFillsOnTheAnswerOfItsOwnShowingAndCountsWhoIsOnline)
     EXPECT_FALSE(Panel().IsLoading());
     EXPECT_THAT(Keys(), ElementsAre(u"F1", u"F2"));
     EXPECT_EQ(Panel().FriendCount(), 2);
-    EXPECT_EQ(Panel().FriendCounter(), u"دوستان : \u20662/20\u2069");
+    EXPECT_EQ(Panel().FriendCounter().Text(), u"دوستان : 2/20");
+    EXPECT_EQ(Panel().FriendCounter(), Markup(u"دوستان : "_s) + Markup::FromTags(u"\u2066<size=28>2</size>/20\u2069"_s))
+        << "the count larger than the capacity";
     EXPECT_EQ(Panel().OnlineCount(), 1);
     EXPECT_EQ(Panel().RequestCount(), 2);
     EXPECT_THAT(Line(0).actions, ElementsAre(u"remove")) << "no nudging a friend who is online";
@@ -94,7 +96,7 @@ TEST_F(Social, ItFillsOnTheAnswerOfItsOwnShowingAndCountsWhoIsOnline)
                             u"social_panel view_tab_requests", u"social_panel view_tab_blocks", u"social_panel close"));
 }
 
-TEST_F(Social, EveryAnswerToARequestFreesItsRowAndSaysWhatHappened)
+TEST_F(Social, EveryAnswerToARequestSaysWhatHappenedAndARowThatStaysIsHeldUntilTheNextOpening)
 {
     OpenAndFill();
     Panel().Tabs()->Pick(SocialPanel::Requests);
@@ -119,13 +121,18 @@ TEST_F(Social, EveryAnswerToARequestFreesItsRowAndSaysWhatHappened)
         EXPECT_EQ(ToastText(), row.toast) << row.word.toStdString();
         EXPECT_EQ(Keys().contains(u"R1"), !row.goes) << row.word.toStdString();
         if (!row.goes) {
-            EXPECT_FALSE(Line(0).acting) << row.word.toStdString();
+            EXPECT_TRUE(Line(0).acting) << row.word.toStdString();
+            Panel().OnBackPress();
+            clock.Advance(1s);
+            OpenAndFill();
+            Panel().Tabs()->Pick(SocialPanel::Requests);
+            EXPECT_FALSE(Line(0).acting) << "freed by the next opening";
         }
     }
     EXPECT_EQ(Sent("FriendlyRelationsRequest").size(), 4);
     EXPECT_EQ(Sent("FriendlyRelationsRequest")[0].Raw(1), u"True");
     EXPECT_EQ(Panel().FriendCount(), 3);
-    EXPECT_EQ(Panel().FriendCounter(), u"دوستان: \u20663/20\u2069") << "a later count is written without the space";
+    EXPECT_EQ(Panel().FriendCounter().Text(), u"دوستان: 3/20") << "a later count is written without the space";
 
     Panel().Act(u"R2"_s, u"reject"_s);
     EXPECT_TRUE(services.errorPopup.Details().Html().contains(RelationButtons::NameInQuestion(u"<i>R2"_s).Html()))
@@ -154,6 +161,7 @@ TEST_F(Social, AFriendEndedHereOrOnHisPageLeavesTheList)
     EXPECT_EQ(services.errorPopup.Details().Html(), RelationButtons::RemovalQuestion(u"<i>F2"_s).Html());
     services.errorPopup.Confirm();
     ASSERT_EQ(Sent("FriendlyRelations").size(), 1);
+    EXPECT_FALSE(Line(1).acting) << "the remove button is not held for the answer";
     Answer("ResultFriendlyRelations", u"FriendshipBreak"_s, u"F2"_s);
     EXPECT_EQ(ToastText(), u"ارتباط دوستانه با بازیکن <i>F2 خاتمه یافت.");
     clock.Advance(3s);

@@ -65,6 +65,8 @@ AlliancePanel::AlliancePanel(UIController& hub)
 {
     hub.Register(
         MenuScreen::Alliance, [this] { OpenPanel(); }, this);
+    // Every way out leaves with the backdrop growing away, the contents unscaled.
+    DismissGrowing();
 
     m_tabs.veto = [this](int tab) {
         return !m_reveal.IsReady() || tab == Technology || tab == Events || m_services.clock.Elapsed() < m_switchEnds;
@@ -90,7 +92,7 @@ AlliancePanel::AlliancePanel(UIController& hub)
     connect(&m_services.player, &PlayerInfo::allianceChanged, this, [this] {
         // The player's own departure, by leaving or by a kick, closes the screen.
         if (IsOpen() && m_services.player.u().Alliance.AllianceId.isEmpty())
-            CloseFullScreen(false);
+            CloseFullScreenWithOutScale(false);
         else if (IsShown())
             Fill(true);
     });
@@ -332,7 +334,9 @@ void AlliancePanel::TapMember(const QString& tag)
     if (member == members.end())
         return;
     m_services.sounds.PlaySound(DataSound::ButtonClick);
-    if (AllianceRules::CanManage(OwnRank()) && member->Rank != AllyRank::R5 && tag != m_services.player.u().Tag)
+    // An officer's own row opens his popup too, with nothing in it but the profile; the leader's opens the profile,
+    // for nobody acts on him.
+    if (AllianceRules::CanManage(OwnRank()) && member->Rank != AllyRank::R5)
         m_memberActions.OpenFor(*member);
     else
         m_hub.OpenProfile(tag);
@@ -419,7 +423,7 @@ Task<> AlliancePanel::Delete()
         co_return;
     m_remove.Begin(u"لطفا منتظر بمانید"_s);
     m_services.connection.Send("RemoveAlliance");
-    CloseFullScreen(true);
+    CloseFullScreenWithOutScale(true);
 }
 
 void AlliancePanel::LeaveAlliance()

@@ -91,6 +91,7 @@ void ChatGate::CountBan()
 {
     // Told from the ban's own end, also when the countdown stopped short of it.
     const auto left = std::chrono::seconds(std::max<qint64>(0, m_services.clock.Now().secsTo(m_banEnd)));
-    m_banLeft = Durations::Span(left, {.numberFont = Markup::Fonts::PlayGold, .secondsUnderAMinute = true});
+    m_banLeft = Durations::Span(
+        left, {.numberFont = Markup::Fonts::PlayGold, .numberSize = u"24"_s, .secondsUnderAMinute = true});
     emit changed();
 }

@@ -268,7 +268,8 @@ Task<> FrameCollection::Countdown(QDateTime end)
         const std::chrono::seconds left((std::max<qint64>(0, ms) + 999) / 1000);
         if (left < kExpiryLead)
             break;
-        m_timeText = u"پایان اعتبار پس از : "_s + Durations::Span(left, {.numberFont = Markup::Fonts::Lilita});
+        m_timeText = u"پایان اعتبار پس از : "_s +
+                     Durations::Span(left, {.numberFont = Markup::Fonts::Lilita, .numberSize = u"24"_s});
         emit changed();
         co_await m_services.clock.Wait(std::chrono::milliseconds((ms - 1) % 1000 + 1));
     }

@@ -151,7 +151,8 @@ void LettersPanel::Clear()
 
 Markup LettersPanel::Count() const
 {
-    return Markup::FromTags(u"\u2066<b>%1</b><#4AA6F1>/%2\u2069"_s.arg(m_rows.Rows().size()).arg(kShownCapacity));
+    return Markup::FromTags(
+        u"\u2066<size=25>%1</size><#4AA6F1>/%2\u2069"_s.arg(m_rows.Rows().size()).arg(kShownCapacity));
 }
 
 QVariantMap LettersPanel::Letter() const

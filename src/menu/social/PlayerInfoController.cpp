@@ -64,7 +64,7 @@ PlayerInfoController::~PlayerInfoController()
 
 void PlayerInfoController::OpenPanel(const QString& userTag)
 {
-    if (userTag.isEmpty())
+    if (userTag.isEmpty() || IsPreparing())
         return;
     if (userTag != m_services.player.u().Tag) {
         if (userTag == m_keptTag) {
@@ -84,7 +84,7 @@ void PlayerInfoController::OpenPanel(const QString& userTag)
 
 void PlayerInfoController::OpenByAvatar(const QString& userTag)
 {
-    if (!userTag.isEmpty() && userTag != m_services.player.u().Tag)
+    if (!userTag.isEmpty() && userTag != m_services.player.u().Tag && !IsPreparing())
         AskFor(userTag, u"چند لحظه صبر کنید..."_s);
 }
 
@@ -137,6 +137,12 @@ void PlayerInfoController::OpenAvatars()
 {
     if (IsOpen() && m_figures.IsSelf())
         m_hub.Open(MenuScreen::Avatars);
+}
+
+bool PlayerInfoController::IsPreparing() const
+{
+    // A page on its way, or one closing, takes no second opening.
+    return m_request.IsPending() || CurrentState() == State::Closing;
 }
 
 bool PlayerInfoController::IsAsked(const QString& userTag) const

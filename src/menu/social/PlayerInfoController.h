@@ -53,6 +53,7 @@ private:
     void AskFor(const QString& userTag, const QString& waiting);
     void SetupPageSelf();
     void SetupPageOthers(const Classes::OtherUserInfo& userData);
+    bool IsPreparing() const;
     bool IsAsked(const QString& userTag) const;
 
     UIController& m_hub;

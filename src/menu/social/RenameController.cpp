@@ -79,7 +79,8 @@ RenameController::RenameController(UIController& hub, Purchase& purchase, QObjec
     , m_button(hub.services.toasts)
     , m_request(hub.services, {u"ResultChangeName"_s})
 {
-    m_button.InitButton(ButtonController::ButtonColors::Yellow, ButtonController::ButtonColors::Yellow);
+    m_button.InitButton(ButtonController::ButtonColors::Yellow, ButtonController::ButtonColors::Yellow,
+                        {.normal = u"#973504"_s, .disabled = u"#171617"_s, .lowCurrency = u"#973504"_s});
     connect(&m_request, &PendingRequest::pendingChanged, this, &RenameController::busyChanged);
     // The account of the answer is in place before this runs.
     m_services.router.On("ResultChangeName", *this,
@@ -165,7 +166,9 @@ void RenameController::ResultChangeName(const QString& result)
         Close(true);
         break;
     case Effect::GemsShort:
-        WhileShown().Start(m_purchase.AnswerShort(Words::Currency::Gem, [this] { Close(true); }));
+        // The counter counts down while the shop is offered.
+        m_purchase.CountPaid(Words::Currency::Gem, 1s);
+        m_purchase.OfferShop(Words::Currency::Gem, [this] { Close(true); });
         InitButton();
         break;
     case Effect::None:

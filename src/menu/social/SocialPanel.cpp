@@ -176,10 +176,10 @@ QString SocialPanel::EmptyText() const
     return texts.value(m_tabs.Current());
 }
 
-QString SocialPanel::FriendCounter() const
+Markup SocialPanel::FriendCounter() const
 {
-    return (m_friendsRecounted ? u"دوستان: "_s : u"دوستان : "_s) +
-           u"\u2066%1/%2\u2069"_s.arg(FriendCount()).arg(kCapacity);
+    return Markup(m_friendsRecounted ? u"دوستان: "_s : u"دوستان : "_s) +
+           Markup::FromTags(u"\u2066<size=28>%1</size>/%2\u2069"_s.arg(FriendCount()).arg(kCapacity));
 }
 
 int SocialPanel::OnlineCount() const
@@ -244,8 +244,12 @@ void SocialPanel::Act(const QString& tag, const QString& action)
     if (action == u"nudge") {
         WhileShown().Start(Nudge(*user));
     } else if (action == u"remove") {
-        m_services.errorPopup.SetupConfirmPopupWithSa(u"حذف دوست"_s, RelationButtons::RemovalQuestion(user->UName),
-                                                      u"تایید"_s, [this, tag] { Send("FriendlyRelations", tag); });
+        m_services.errorPopup.SetupConfirmPopupWithSa(
+            u"حذف دوست"_s, RelationButtons::RemovalQuestion(user->UName), u"تایید"_s, [this, tag] {
+                // The row keeps its button: the answer takes it away.
+                Authorization& connection = m_services.connection;
+                connection.Send("FriendlyRelations", {connection.Personal(tag), connection.Personal(kOrigin)});
+            });
     } else if (action == u"accept") {
         m_services.sounds.PlaySound(DataSound::ButtonClick);
         m_busy.insert(tag);
@@ -317,8 +321,8 @@ void SocialPanel::CallBackFrRequest(Answers::FriendRequest result, const QString
     const Classes::OtherUserInfo* found = Find(Requests, tag);
     const QString name = found ? found->UName : QString();
     const bool blockedBySelf = m_services.player.u().Relationships.Blocks.contains(tag);
-    // Every outcome frees the row, whether it goes or stays.
-    m_busy.remove(tag);
+    // A row that goes is freed with it; one that stays after a refusal or an unknown word keeps its buttons without
+    // taps until the panel opens again, so that the same refusal is not asked for twice.
     switch (result) {
     case FriendshipConfirm:
         if (!found)
@@ -352,6 +356,7 @@ void SocialPanel::CallBackFrRequest(Answers::FriendRequest result, const QString
     case Unknown:
         return Fill();
     }
+    m_busy.remove(tag);
     Drop(Requests, tag);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Markup.h"
 #include "ui/kit/CardList.h"
 #include "ui/kit/TabState.h"
 #include "ui/layers/PanelManager.h"
@@ -23,7 +24,7 @@ class SocialPanel : public PanelManager
     Q_PROPERTY(QString emptyText READ EmptyText NOTIFY changed)
     Q_PROPERTY(int friendCount READ FriendCount NOTIFY changed)
     /// "دوستان : 2/20" as the lists arrive, "دوستان: 3/20" once a friend has come or gone since.
-    Q_PROPERTY(QString friendCounter READ FriendCounter NOTIFY changed)
+    Q_PROPERTY(Markup friendCounter READ FriendCounter NOTIFY changed)
     Q_PROPERTY(int capacity READ Capacity CONSTANT)
     Q_PROPERTY(int onlineCount READ OnlineCount NOTIFY changed)
     Q_PROPERTY(int requestCount READ RequestCount NOTIFY changed)
@@ -49,7 +50,7 @@ public:
     QString EmptyText() const;
     static int Capacity() { return kCapacity; }
     int FriendCount() const { return int(m_friends.size()); }
-    QString FriendCounter() const;
+    Markup FriendCounter() const;
     int OnlineCount() const;
     int RequestCount() const { return int(m_requests.size()); }
 

@@ -42,7 +42,7 @@ Panel {
             Chip {
                 objectName: "social.count"
                 iconName: "three-friends"
-                text: root.model.friendCounter
+                markup: root.model.friendCounter
             }
             Chip {
                 objectName: "social.online"

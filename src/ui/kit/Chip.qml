@@ -6,6 +6,8 @@ RoundRect {
     id: root
 
     property string text
+    // Game text with its own tags, drawn in place of `text` when given.
+    property var markup: null
     property string iconName
     property color tone: Theme.gold
 
@@ -31,6 +33,15 @@ RoundRect {
             color: root.tone
         }
 
-        Label { text: root.text; size: Theme.fontSmall; bold: true; color: root.tone }
+        Label { visible: !root.markup; text: root.text; size: Theme.fontSmall; bold: true; color: root.tone }
+        RichLabel {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: !!root.markup
+            markup: root.markup ?? Kit.Plain("")
+            wrapMode: Text.NoWrap
+            size: Theme.fontSmall
+            bold: true
+            color: root.tone
+        }
     }
 }

@@ -20,6 +20,10 @@ ButtonBase {
     // The price's colour while it can be paid.
     property color priceColor: Theme.text
     readonly property bool greyed: look === PriceButton.Disabled || !usable
+    // A colour that a screen names for its caption in the current look; otherwise the one that reads on the key.
+    property color captionTone: "transparent"
+    readonly property color captionColor: captionTone.a > 0 ? captionTone
+                                                            : greyed ? Theme.textMuted : Theme.textOn(tone)
 
     implicitWidth: Math.max(260, row.implicitWidth + 44)
 
@@ -44,7 +48,7 @@ ButtonBase {
             // A long caption shrinks before it is cut.
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: Math.round(size * 0.7)
-            color: root.greyed ? Theme.textMuted : Theme.textOn(root.tone)
+            color: root.captionColor
         }
 
         RichLabel {
@@ -54,7 +58,7 @@ ButtonBase {
             wrapMode: Text.NoWrap
             bold: true
             centered: true
-            color: root.greyed ? Theme.textMuted : Theme.textOn(root.tone)
+            color: root.captionColor
         }
 
         Icon {
@@ -62,7 +66,7 @@ ButtonBase {
             visible: root.iconName !== ""
             name: root.iconName
             size: 46
-            color: root.greyed ? Theme.textMuted : Theme.textOn(root.tone)
+            color: root.captionColor
         }
 
         RoundRect {

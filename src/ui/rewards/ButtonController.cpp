@@ -10,8 +10,28 @@ ButtonController::ButtonController(ToastController& toasts, QObject* parent)
 
 void ButtonController::InitButton(ButtonColors normalBtn, ButtonColors lowBtn)
 {
+    InitButton(normalBtn, lowBtn, {});
+}
+
+void ButtonController::InitButton(ButtonColors normalBtn, ButtonColors lowBtn, CaptionColors captions)
+{
     m_normalColor = normalBtn;
     m_lowCurrencyColor = lowBtn;
+    m_captions = std::move(captions);
+    emit changed();
+}
+
+QString ButtonController::CaptionColor() const
+{
+    switch (m_face.look) {
+    case Look::Normal:
+        return m_captions.normal;
+    case Look::Disabled:
+        return m_captions.disabled;
+    case Look::LowCurrency:
+        return m_captions.lowCurrency;
+    }
+    return {};
 }
 
 void ButtonController::SetActiveButton(Action action, const QString& textName, const QString& textValue,

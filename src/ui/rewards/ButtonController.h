@@ -21,6 +21,8 @@ class ButtonController : public QObject
     Q_PROPERTY(QString price READ Price NOTIFY changed)
     /// Empty while the price is hidden.
     Q_PROPERTY(QString currency READ Currency NOTIFY changed)
+    /// The caption's colour that the screen named for the current look; empty takes the one that reads.
+    Q_PROPERTY(QString captionColor READ CaptionColor NOTIFY changed)
 
 public:
     using Action = std::function<void()>;
@@ -35,6 +37,14 @@ public:
 
     /// Both are yellow to begin with. The disabled look is always grey, and the caption takes the colour that reads.
     void InitButton(ButtonColors normalBtn, ButtonColors lowBtn);
+    /// The caption colours ("#RRGGBB") of the normal, disabled and low-currency looks, where a screen names them.
+    struct CaptionColors
+    {
+        QString normal;
+        QString disabled;
+        QString lowCurrency;
+    };
+    void InitButton(ButtonColors normalBtn, ButtonColors lowBtn, CaptionColors captions);
 
     /// `secondType` gives the normal look in the low-currency colour.
     void SetActiveButton(Action action, const QString& textName, const QString& textValue = {},
@@ -52,6 +62,7 @@ public:
     QString Text() const { return m_face.text; }
     QString Price() const { return m_face.price; }
     QString Currency() const { return m_face.currency; }
+    QString CaptionColor() const;
 
 signals:
     void changed();
@@ -72,5 +83,6 @@ private:
     ToastController& m_toasts;
     ButtonColors m_normalColor = ButtonColors::Yellow;
     ButtonColors m_lowCurrencyColor = ButtonColors::Yellow;
+    CaptionColors m_captions;
     Face m_face;
 };

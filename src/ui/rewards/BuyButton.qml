@@ -15,5 +15,6 @@ PriceButton {
     text: model.text
     price: model.price
     currency: model.currency
+    captionTone: model.captionColor !== "" ? model.captionColor : "transparent"
     onClicked: root.model.Click()
 }
