@@ -333,6 +333,24 @@ QString Markup::Text() const
     return text.removeIf(IsDirectionControl);
 }
 
+bool Markup::PicturesAlone() const
+{
+    const QString text = Text();
+    if (!Emoji::MayHold(text))
+        return false;
+    bool pictured = false;
+    bool directed = false;
+    Utility::EachPoint(text, [&](qsizetype, char32_t point) {
+        if (Emoji::IsPictograph(point) || point == 0x20E3) {
+            pictured = true;
+            return;
+        }
+        const QChar::Direction direction = QChar::direction(point);
+        directed = directed || direction == QChar::DirL || direction == QChar::DirR || direction == QChar::DirAL;
+    });
+    return pictured && !directed;
+}
+
 int Markup::Length() const
 {
     return int(Text().size());

@@ -14,6 +14,7 @@ class Markup
     Q_PROPERTY(QString text READ Text CONSTANT)
     Q_PROPERTY(int length READ Length CONSTANT)
     Q_PROPERTY(bool empty READ IsEmpty CONSTANT)
+    Q_PROPERTY(bool picturesAlone READ PicturesAlone CONSTANT)
 
 public:
     /// The faces that tags can name. Each is a weight (and for PlayGold a colour) of the one typeface.
@@ -47,6 +48,9 @@ public:
     QString Text() const;
     int Length() const;
     bool IsEmpty() const { return Length() == 0; }
+    /// Colour emoji and nothing that reads one way or the other. Qt places the pictures of a line that reads from
+    /// the right off their places, out of the label, so such a line is laid out from the left.
+    bool PicturesAlone() const;
 
     /// A tag left open on the left runs on into the right.
     Markup& operator+=(const Markup& other);

@@ -176,6 +176,15 @@ TEST(Markup, EveryCharacterThatTheEmojiFontDrawsIsAPictureAndCounts)
     EXPECT_EQ(Emoji::AtMost(u"1\ufe0f\u20e3©"_s, 1), u"1\ufe0f\u20e3©"_s);
 }
 
+TEST(Markup, EmojiAloneAreToldFromTextThatReadsOneWayOrTheOther)
+{
+    // Qt places the pictures of a line that reads from the right out of its label, so these are laid out from the left.
+    for (const QString& text : {u"😀😂😍"_s, u"1\ufe0f\u20e3"_s, u"🇮🇷🇫🇷"_s, u"😀 ! 👍🏽"_s})
+        EXPECT_TRUE(Markup::Plain(text).PicturesAlone()) << text.toStdString();
+    for (const QString& text : {u"سلام 😀"_s, u"hi 😀"_s, u"©"_s, u"12"_s, QString()})
+        EXPECT_FALSE(Markup::Plain(text).PicturesAlone()) << text.toStdString();
+}
+
 TEST(Markup, NoCutBreakOrPictureSplitsACharacterBesideIndicOrSouthEastAsianLetters)
 {
     // Qt's own finder reported a place at every unit beside these letters, inside surrogate pairs too.

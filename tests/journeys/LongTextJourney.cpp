@@ -1,10 +1,13 @@
+#include "core/Emoji.h"
 #include "core/Markup.h"
 #include "standin/Peer.h"
 #include "support/Journey.h"
 #include "wire/records/Chat.h"
 #include "wire/records/Social.h"
 
+#include <QImage>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 namespace {
 
@@ -61,6 +64,46 @@ TEST_F(LongTextJourney, AnEndlessMessageShowsItsFirstLinesInItsBubbleAndTheRoomG
     SendAsAStranger(gamer, u"nameless"_s, u"\u200f\u202e\u2067\u200e"_s, u"سلام"_s);
     gamer.WaitFor(u"chat.bubble.nameless"_s);
     EXPECT_FALSE(gamer.IsShown(u"chat.tag.nameless"_s));
+}
+
+TEST_F(LongTextJourney, EmojiAloneAreLaidOutInsideTheirBubble)
+{
+    Gamer& gamer = OpenTheChat();
+    QString flags;
+    for (const char* country : {"IR", "FR", "DE", "JP", "BR"})
+        flags += QString::fromUcs4(
+            std::array<char32_t, 2>{char32_t(0x1F1E6 + country[0] - 'A'), char32_t(0x1F1E6 + country[1] - 'A')}.data(),
+            2);
+    QString sheet;
+    for (int index = 0; index < 300; ++index)
+        sheet += Emoji::At(index % Emoji::Count());
+    const std::pair<QString, QString> messages[] = {{u"three"_s, u"😀😂😍"_s},
+                                                    {u"tones"_s, u"👍🏽"_s.repeated(17)},
+                                                    {u"flags"_s, flags.repeated(4)},
+                                                    {u"sheet"_s, sheet}};
+    for (const auto& [id, text] : messages) {
+        SendAsAStranger(gamer, id, u"Reza"_s, text);
+        const auto* bubble = gamer.WaitFor(u"chat.bubble."_s + id);
+        const auto* body = gamer.WaitFor(u"chat.body."_s + id);
+        gamer.Pass(500ms);
+        // Qt drew them from the bubble's edge outwards, where the chat's edge cut most of them off.
+        const QRectF inside = bubble->mapRectToScene(QRectF(0, 0, bubble->width(), bubble->height()));
+        const QRectF lines = body->mapRectToScene(QRectF(0, 0, body->width(), body->height()));
+        const QImage frame = gamer.window.Window().grabWindow();
+        const auto colourful = [&](qreal left, qreal right) {
+            int count = 0;
+            for (int y = int(lines.top()); y < int(lines.bottom()); ++y) {
+                for (int x = int(left); x < int(right); ++x) {
+                    const QColor colour = frame.pixelColor(x, y);
+                    count += colour.saturationF() > 0.35 && colour.valueF() > 0.6 ? 1 : 0;
+                }
+            }
+            return count;
+        };
+        EXPECT_GT(colourful(lines.left(), lines.right()), 100) << id.toStdString() << " shows its emoji";
+        EXPECT_EQ(colourful(inside.right() + 2, inside.right() + 40), 0) << id.toStdString() << " stays inside";
+        gamer.Shot(u"chat-emoji-"_s + id);
+    }
 }
 
 TEST_F(LongTextJourney, AnEndlessLetterTitleIsLaidOutOnlyAsFarAsTheScreenShows)

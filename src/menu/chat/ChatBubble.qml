@@ -143,6 +143,7 @@ Item {
             RichLabel {
                 id: body
 
+                objectName: "chat.body." + root.card.id
                 visible: !root.card.sticker
                 width: parent.width
                 markup: root.card.text

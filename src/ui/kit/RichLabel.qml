@@ -9,8 +9,9 @@ Label {
     property real progress: 1
     readonly property int typed: Math.ceil(progress * markup.length)
 
-    // The leading mark keeps the paragraph right to left whatever it starts with.
-    text: "\u200f" + markup.Typed(typed, size)
+    // The leading mark keeps the paragraph right to left whatever it starts with; but Qt places the pictures of emoji
+    // on a line that reads from the right off their places, so emoji alone read from the left.
+    text: (markup.picturesAlone ? "" : "\u200f") + markup.Typed(typed, size)
     textFormat: Text.RichText
     wrapMode: Text.Wrap
     elide: Text.ElideNone
