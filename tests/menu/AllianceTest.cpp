@@ -1,5 +1,6 @@
 #include "audio/Audio.h"
 #include "core/Dates.h"
+#include "core/Emoji.h"
 #include "menu/alliances/AllianceForm.h"
 #include "menu/alliances/AllianceLetter.h"
 #include "menu/alliances/AllianceList.h"
@@ -286,6 +287,15 @@ TEST_F(Alliance, TheRequestNoticeReadsPlusTheCountForThoseWhoMayApprove)
     Work(u"AllyMemberRankUp"_s, Member(account.Tag, AllyRank::R3));
     player.EditAlliance([](Classes::AllianceClass& own) { own.MembershipRequests.clear(); });
     EXPECT_EQ(Home().RequestNotice(), u"");
+}
+
+TEST_F(Alliance, TheNoticeLaysOutAFewColourEmojiAtMost)
+{
+    // A plain label lays out each as a glyph of the emoji font: 600 of them held the window for a second.
+    EnterAs(AllyRank::R1);
+    alliance.Notice = QString(600, QChar(0x2764));
+    player.SetMyAlliance(alliance);
+    EXPECT_EQ(Home().Notice(), QString(Emoji::kMostInALabel, QChar(0x2764)) + u'…');
 }
 
 TEST_F(Alliance, ThePlayersOwnRowsShowHimAsHeIsNow)

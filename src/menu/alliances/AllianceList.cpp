@@ -3,6 +3,7 @@
 #include "assets/Art.h"
 #include "audio/DataSound.h"
 #include "core/Clock.h"
+#include "core/Emoji.h"
 #include "core/Literals.h"
 #include "core/Text.h"
 #include "menu/alliances/AllianceRules.h"
@@ -72,7 +73,8 @@ QVariantMap CardOf(const Classes::AllianceListDto& alliance)
             {u"leader"_s, alliance.Leader},
             {u"trophy"_s, alliance.Trophy},
             {u"level"_s, alliance.Level},
-            {u"notice"_s, Utility::Bounded(alliance.Notice, Classes::AllianceBounds::kNotice)},
+            {u"notice"_s,
+             Emoji::AtMost(Utility::Bounded(alliance.Notice, Classes::AllianceBounds::kNotice), Emoji::kMostInALabel)},
             {u"members"_s, alliance.CurrentCapacity},
             {u"capacity"_s, alliance.MaxCapacity},
             {u"full"_s, IsFull(alliance)},

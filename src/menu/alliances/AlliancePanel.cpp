@@ -4,6 +4,7 @@
 #include "audio/DataSound.h"
 #include "core/Clock.h"
 #include "core/Dates.h"
+#include "core/Emoji.h"
 #include "core/Literals.h"
 #include "core/Text.h"
 #include "menu/alliances/AllianceRules.h"
@@ -199,7 +200,8 @@ QString AlliancePanel::Tag() const
 
 QString AlliancePanel::Notice() const
 {
-    return Utility::Bounded(Alliance().Notice, Classes::AllianceBounds::kNotice);
+    // A plain label that wraps, which lays out each colour emoji as a costly glyph.
+    return Emoji::AtMost(Utility::Bounded(Alliance().Notice, Classes::AllianceBounds::kNotice), Emoji::kMostInALabel);
 }
 
 QUrl AlliancePanel::Badge() const
