@@ -171,7 +171,7 @@ int main(int argc, char** argv)
 
     const Child::FreshCaches caches;
     Report report;
-    const QList<double> figures = Child::Run(QCoreApplication::applicationFilePath(), {u"chat"_s}, 6);
+    const QList<double> figures = Child::Run(QCoreApplication::applicationFilePath(), {u"chat"_s}, 15);
     report.Limit("Longest stall as a message of 300 emoji comes to an open chat", "ms", figures[0], 50);
     Report::Explain("in the thread's own processor time", "ms", figures[1]);
     report.Limit("Longest stall as 20 of them come, 75 ms apart", "ms", figures[3], 50);
