@@ -247,8 +247,12 @@ QString Drawn(const QString& text, int fontSize, bool blank)
         } else {
             // Too long to be one emoji, as a chain of hundreds joined: each of its pictographs on its own.
             Utility::EachPoint(character, [&](qsizetype at, char32_t point) {
-                if (Emoji::IsPictograph(point))
-                    picture(from + at, from + at + (QChar::requiresSurrogates(point) ? 2 : 1));
+                if (!Emoji::IsPictograph(point))
+                    return;
+                // The joiners and selectors between them would show nothing, and cost a search through the fonts.
+                if (plainFrom >= from && Utility::ShowsNothing(all.sliced(plainFrom, from + at - plainFrom)))
+                    plainFrom = from + at;
+                picture(from + at, from + at + (QChar::requiresSurrogates(point) ? 2 : 1));
             });
         }
     }
