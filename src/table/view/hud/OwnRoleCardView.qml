@@ -13,7 +13,8 @@ Item {
 
     visible: model.shown
 
-    Behavior on flight { NumberAnimation { duration: Theme.paced(2000); easing.type: Easing.InOutCubic } }
+    // Out and back at an even pace, as the card also grows and turns.
+    Behavior on flight { NumberAnimation { duration: Theme.paced(2000) } }
 
     // Made for each flight: the card and its pictures are out of sight for nearly all of a game.
     Repeater {
@@ -45,10 +46,10 @@ Item {
                 width: 600
                 height: 880
                 scale: 0.11 + 0.89 * root.flight
-                rotation: 9 * (1 - root.flight)
                 side: root.model.side
                 role: root.model.role
                 faceUp: root.model.faceUp
+                easing: Easing.Linear
             }
         }
     }
