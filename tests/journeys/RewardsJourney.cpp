@@ -105,7 +105,7 @@ TEST_F(Journey, WhatIsNewAndTheRatingPrompt)
     menu.Find<RatingController>()->OpenPanel();
     gamer.Pass(2800ms);
     gamer.Shot("rating-greeting");
-    gamer.Pass(1200ms);
+    gamer.Pass(1600ms);
     gamer.Tap("rating.star3");
     gamer.Pass(1s);
     gamer.Shot("rating");

@@ -131,11 +131,32 @@ TEST_F(Prompts, TheRatingPromptReturnsUntilItIsAnswered)
     EXPECT_FALSE(IsRatingOffered());
 }
 
+TEST_F(Prompts, TheStarsTakeNoTapUntilTheirFirstGreetingHasEnded)
+{
+    EnterAfter({u"Win"_s, u"Win"_s});
+    ASSERT_TRUE(IsRatingOffered());
+    RatingController& rating = Get<RatingController>();
+    rating.SelectStar(2);
+    EXPECT_EQ(rating.Stars(), 0);
+
+    clock.Advance(3400ms);
+    rating.SelectStar(2);
+    EXPECT_EQ(rating.Stars(), 3);
+
+    // Once they have, a star picked while the stars greet again cuts the greeting short.
+    rating.OpenPanel();
+    clock.Advance(1s);
+    rating.SelectStar(0);
+    EXPECT_EQ(rating.Stars(), 1);
+    EXPECT_EQ(rating.CurrentGreeting(), RatingController::Greeting::None);
+}
+
 TEST_F(Prompts, ThreeStarsCountOnlyOnceTheStoreHasOpened)
 {
     EnterAfter({u"Win"_s, u"Win"_s});
     ASSERT_TRUE(IsRatingOffered());
     RatingController& rating = Get<RatingController>();
+    clock.Advance(4s);
     rating.SelectStar(2);
 
     platform.canLaunch = false;

@@ -63,6 +63,8 @@ Task<> RatingController::Greet()
     co_await clock.Wait(1s);
     SetGreeting(Greeting::Fading);
     co_await clock.Wait(1s);
+    // Only once the stars have first gone out are they there to be picked.
+    m_starsTakeTaps = true;
     SetGreeting(Greeting::None);
 }
 
@@ -74,6 +76,8 @@ void RatingController::SetGreeting(Greeting greeting)
 
 void RatingController::SelectStar(int index)
 {
+    if (!m_starsTakeTaps)
+        return;
     m_services.sounds.PlaySound(DataSound::ButtonClick);
     m_greetingFlow.Clear();
     m_stars = std::clamp(index + 1, 1, kStarCount);

@@ -44,5 +44,6 @@ private:
     Services& m_services;
     int m_stars = 0;
     Greeting m_greeting = Greeting::None;
+    bool m_starsTakeTaps = false;
     Scope m_greetingFlow;
 };
