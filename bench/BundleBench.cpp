@@ -79,10 +79,13 @@ private:
     QHash<QString, QByteArray> m_files;
 };
 
-/// The longest stall and all the time frozen while a store over `folder` does what the start-up's check does.
+/// The longest stall, all the time frozen and how long it took in all, while a store over `folder` does what the
+/// start-up's check does.
 QList<double> Start(Storage& storage, const QString& folder)
 {
     std::optional<bool> isDone;
+    QElapsedTimer took;
+    took.start();
     const StallMeter meter;
     BundleStore store(storage, folder);
     store.SetStorageAddress(kAddress);
@@ -95,12 +98,13 @@ QList<double> Start(Storage& storage, const QString& folder)
     });
     if (!Eventually([&] { return isDone.has_value(); }) || !*isDone)
         qFatal("The bundle check did not end");
+    const double tookMs = double(took.nsecsElapsed()) / 1e6;
     // For the meter to see a check that never let the event loop turn.
     QElapsedTimer after;
     after.start();
     if (!Eventually([&] { return after.elapsed() > 100; }))
         qFatal("The event loop is stuck");
-    return {meter.longestMs, meter.frozenMs};
+    return {meter.longestMs, meter.frozenMs, tookMs};
 }
 
 } // namespace
@@ -121,7 +125,9 @@ int main(int argc, char** argv)
     Report::Explain("frozen in all", "ms", proven[1]);
     report.Limit("The same, none of them proven before: longest stall", "ms", unproven[0], 50);
     Report::Explain("frozen in all", "ms", unproven[1]);
+    Report::Explain("until the check ends", "ms", unproven[2]);
     report.Limit("Download 256 MiB of bundles: longest stall", "ms", download[0], 50);
     Report::Explain("frozen in all", "ms", download[1]);
+    Report::Explain("until the check ends", "ms", download[2]);
     return report.ExitCode();
 }

@@ -6,7 +6,6 @@
 #include "core/Text.h"
 #include "net/Http.h"
 
-#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,7 +14,11 @@
 #include <QSaveFile>
 #include <QStorageInfo>
 
+#include <openssl/evp.h>
+
+#include <array>
 #include <filesystem>
+#include <memory>
 #include <numeric>
 
 namespace {
@@ -33,11 +36,24 @@ const QString kCatalogName = u"catalog.json"_s;
 constexpr qint64 kHashedInPlace = 256 * 1024;
 const QString kProofsName = u"proven.json"_s;
 
+/// By OpenSSL, which uses the processor's SHA instructions where it has them: several times as fast as Qt's own.
 QByteArray Sha256Of(const QString& path)
 {
     QFile file(path);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    return file.open(QIODevice::ReadOnly) && hash.addData(&file) ? hash.result().toHex() : QByteArray();
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    if (!file.open(QIODevice::ReadOnly) || !context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1)
+        return {};
+    QByteArray chunk(1024 * 1024, Qt::Uninitialized);
+    qint64 read = 0;
+    while ((read = file.read(chunk.data(), chunk.size())) > 0) {
+        if (EVP_DigestUpdate(context.get(), chunk.constData(), size_t(read)) != 1)
+            return {};
+    }
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned int length = 0;
+    if (read < 0 || EVP_DigestFinal_ex(context.get(), digest.data(), &length) != 1)
+        return {};
+    return QByteArray(reinterpret_cast<const char*>(digest.data()), qsizetype(length)).toHex();
 }
 
 /// A large file is read off the main thread, so that a start with gigabytes stored, or the end of a download, does
@@ -285,7 +301,16 @@ void BundleStore::SaveProofs()
                 proofs.insert(proven.key(), QJsonArray{proven->size, QString::number(proven->modified)});
         }
     }
-    if (!Store(kProofsName, QJsonDocument(proofs).toJson(QJsonDocument::Compact)))
+    // Renamed into place but not synced: a sync behind a download waits for every byte of it to reach the disk, and a
+    // record lost to a power cut only has the files proven again.
+    const QByteArray bytes = QJsonDocument(proofs).toJson(QJsonDocument::Compact);
+    QFile part(m_folder + kProofsName + u".part"_s);
+    const bool isWritten = part.open(QIODevice::WriteOnly | QIODevice::Truncate) && part.write(bytes) == bytes.size();
+    part.close();
+    std::error_code error;
+    if (isWritten)
+        std::filesystem::rename(part.fileName().toStdU16String(), (m_folder + kProofsName).toStdU16String(), error);
+    if (!isWritten || error)
         qCInfo(lcBundles) << "The proofs of the bundles cannot be kept";
 }
 
