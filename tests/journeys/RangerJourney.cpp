@@ -246,8 +246,11 @@ TEST_F(RangerGameJourney, AGunHolderShootsInABotsTalkAndHisVictimLeavesATestamen
     const Standin::Game& game = *games.Find(games.Running().first().GameId);
     gamer.SkipUntil(u"the second day's talks"_s,
                     [&] { return game.day > 1 && game.state == Standin::GameState::Talking; });
-    gamer.WaitUntil(u"a gun in another's talk"_s,
-                    [&] { return gamer.IsShown(u"gunButton"_s) && !gamer.IsShown(u"talkButton"_s); });
+    // A gun that takes taps: one fading away as a turn ends is still in view for a moment, and a tap then waits for
+    // the next turn, which may be his own.
+    gamer.WaitUntil(u"a gun in another's talk"_s, [&] {
+        return NamedItems::IsUsable(gamer.Find(u"gunButton"_s)) && !gamer.IsShown(u"talkButton"_s);
+    });
     gamer.Tap(u"gunButton"_s);
     gamer.WaitForText(u"تایید شد"_s);
     gamer.Shot(u"ranger-game-gun-approved"_s);
