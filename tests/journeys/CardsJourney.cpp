@@ -112,6 +112,8 @@ TEST_F(CardsJourney, ChaosEndsInALottery)
     WaitForAction(u"SkipChaosTalk"_s);
     Event("RequestedEndChaos", true, talkers);
     gamer.WaitForText(u"به درخواست اکثریت"_s);
+    // Once it has risen into its place, and the toast before it has gone.
+    gamer.Pass(1s);
     gamer.ExpectClear(u"toast"_s, {u"chaosLamps"_s});
     Shot(u"chaos-talk-ended"_s);
 
