@@ -24,7 +24,8 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             visible: text !== ""
             text: root.model.bytes
-            color: Theme.gold
+            // The heaviest face, as the game's Lilita tag draws; in the text's own colour.
+            font.weight: Font.Black
         }
     }
 

@@ -185,15 +185,24 @@ void LobbyBridgePanel::ResultGetUser(const Classes::CallBackResult& answer)
     // Whatever the word, the player gets the form and the buttons back.
     m_loginForm.RefreshOtpView();
     using LoginRefusal::Remedy;
-    const Remedy remedy = LoginRefusal::Table().Show(m_services.toasts, answer.Result);
+    const auto row = LoginRefusal::Table().Find(answer.Result);
+    const Remedy remedy = row ? row->effect : Remedy{};
+    // A saved login that no longer holds is told once the buttons are back; every other word at once.
+    const bool toldAfter = remedy == Remedy::ForgetSavedLogin && m_footer != Footer::Buttons;
+    if (row && !toldAfter && !row->text.IsEmpty())
+        m_services.toasts.AddToast(row->type, row->text, row->seconds);
     if (remedy == Remedy::CloseForm)
         m_loginForm.Close(true);
     else if (remedy == Remedy::AskPhoneAgain)
         m_loginForm.BackToPhone();
     else if (remedy == Remedy::ForgetSavedLogin)
         SavedLogin::Forget(m_services.store);
-    if (m_footer != Footer::Buttons)
-        m_flow.Restart(RestoreButtons());
+    if (m_footer != Footer::Buttons) {
+        std::optional<ResultRow<Remedy>> then;
+        if (toldAfter)
+            then = row;
+        m_flow.Restart(RestoreButtons(then));
+    }
 }
 
 Task<> LobbyBridgePanel::FinishLogin(Answers::LoginWay way)
@@ -221,12 +230,14 @@ Task<> LobbyBridgePanel::FinishLogin(Answers::LoginWay way)
     m_bundleCheck.Request();
 }
 
-Task<> LobbyBridgePanel::RestoreButtons()
+Task<> LobbyBridgePanel::RestoreButtons(std::optional<ResultRow<LoginRefusal::Remedy>> then)
 {
     SetFooter(Footer::Empty);
     co_await m_services.clock.Wait(kBeat);
     ShowStep(m_bar, Step::CheckingServer);
     SetFooter(Footer::Buttons);
+    if (then)
+        m_services.toasts.AddToast(then->type, then->text, then->seconds);
 }
 
 void LobbyBridgePanel::OpenForm(SignInForm& form)

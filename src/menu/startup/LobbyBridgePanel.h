@@ -3,6 +3,7 @@
 #include "menu/startup/BundleCheck.h"
 #include "menu/startup/LoadingBar.h"
 #include "menu/startup/LoginForm.h"
+#include "menu/startup/LoginRefusal.h"
 #include "menu/startup/RegisterForm.h"
 #include "ui/Screen.h"
 #include "wire/Answers.h"
@@ -62,7 +63,8 @@ private:
 
     void ResultGetUser(const Classes::CallBackResult& answer);
     Task<> FinishLogin(Answers::LoginWay way);
-    Task<> RestoreButtons();
+    /// Fades the bar out and gives the buttons back, then shows `then`'s toast where one is given.
+    Task<> RestoreButtons(std::optional<ResultRow<LoginRefusal::Remedy>> then = std::nullopt);
 
     void OpenForm(SignInForm& form);
     void SetFooter(Footer footer);

@@ -77,6 +77,7 @@ TEST_F(LobbyBridgeTest, ARefusedSavedLoginIsForgottenAndTheFormsHaveTheirRules)
     Launch(Reply(u"AutoLoginWithPp"_s));
 
     Receive("ResultGetUser", {Personal(Reply(u"WrongPp"_s))});
+    EXPECT_EQ(ToastText(), QString()) << "told once the buttons are back";
     clock.Advance(500ms);
 
     EXPECT_EQ(ToastText(), u"نیاز است مجددا وارد حساب خود شوید"_s);
