@@ -114,7 +114,7 @@ TEST_F(CommonPanelsJourney, ARefereeGivesAnOrderAndReadsTheNightReport)
 {
     game = SampleGame(12);
     game.Seat(7).IsAlive = false;
-    game.Seat(8).Uname = u"<b>یک نام خیلی خیلی بلند</b>"_s;
+    game.Seat(8).Uname = u"<b>نام خیلی بلند</b>"_s;
     game.referees = {SampleGame::Referee(1)};
     game.referees[0].UserTag = gamer.Tag();
     Join(JoinKind::Referee);

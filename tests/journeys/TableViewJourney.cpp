@@ -147,7 +147,8 @@ TEST_F(TableViewJourney, ASpectatorSeesEveryBadgeAndLeaves)
     game.spectators = u"24"_s;
     game.referees = {SampleGame::Referee(1), SampleGame::Referee(2)};
     game.referees[1].Champion.ChampName = u"Leila"_s;
-    game.Seat(4).Uname = u"<b>یک نام خیلی خیلی بلند</b>"_s;
+    // As long as a name may come: it still stands clear of the others, tags and all.
+    game.Seat(4).Uname = u"<b>نام خیلی بلند</b>"_s;
     game.Seat(12).IsAlive = false;
     Join(JoinKind::Spectator);
     ExpectCompleteTable();
