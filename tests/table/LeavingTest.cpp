@@ -27,6 +27,7 @@ TEST_F(LeavingTest, ADeadPlayerQuitsOnceAfterTheTurnHasEnded)
     Table().events.On(u"Announcing"_s, Dispatch::Turn, [this]() -> Task<> { co_await clock.Wait(3s); });
     Event("Announcing");
     Table().deathView.ExitGameLikeLoser();
+    EXPECT_TRUE(Button(kExit).IsUsable()) << "it does not look refused while the turn winds down";
     Press(kExit);
     EXPECT_THAT(Actions(), IsEmpty());
 

@@ -20,7 +20,7 @@ void Leaving::ExitGameLikeLoser()
         return;
 
     m_table.sounds.PlaySound(DataSound::ButtonClick);
-    m_table.buttons[ButtonName::kExit].SetEnabled(false);
+    // The exit keeps its look while the leave winds down; the guard above takes its later presses.
     m_table.deathView.HidePopup();
     m_table.ClearBoardAndTimer();
     m_table.events.EndTurn([this] {

@@ -15,6 +15,11 @@ ButtonBase {
     property bool locked
     readonly property color lockTint: "#C8C8C8"
 
+    // The picture, face and glyph alike, multiplied by the lock's tint.
+    function tinted(color) {
+        return Qt.rgba(color.r * lockTint.r, color.g * lockTint.g, color.b * lockTint.b, color.a);
+    }
+
     implicitWidth: size
     implicitHeight: size + (text ? caption.height - 4 : 0)
 
@@ -25,10 +30,7 @@ ButtonBase {
         width: root.size
         height: root.size
         radius: width / 2
-        tone: !root.usable ? Theme.grey
-            : root.locked ? Qt.rgba(root.tone.r * root.lockTint.r, root.tone.g * root.lockTint.g,
-                                    root.tone.b * root.lockTint.b, root.tone.a)
-            : root.tone
+        tone: !root.usable ? Theme.grey : root.locked ? root.tinted(root.tone) : root.tone
         lit: root.hovered && root.usable || root.checked
 
         Icon {
@@ -36,7 +38,7 @@ ButtonBase {
             anchors.verticalCenterOffset: -3
             name: root.iconName
             size: root.size * 0.54
-            color: !root.usable ? Theme.textMuted : root.locked ? root.lockTint : root.iconColor
+            color: !root.usable ? Theme.textMuted : root.locked ? root.tinted(root.iconColor) : root.iconColor
         }
 
         Rectangle {

@@ -77,7 +77,7 @@ void LegacyEnd::ExitGameLikeLoser()
         return;
     TableContext& table = m_steps.table;
     table.sounds.PlaySound(DataSound::ButtonClick);
-    table.buttons[ButtonName::kExit].SetEnabled(false);
+    // The exit keeps its look while the leave winds down; the guard above takes its later presses.
     // He leaves with the table grey, as he last saw it.
     table.deathView.HidePopup();
     table.StopTimer();
