@@ -51,7 +51,7 @@ Pop {
                     width: root.size * (String(source).startsWith("image://icon") ? 0.56 : 0.94)
                     height: width
                     source: root.button.icon
-                    opacity: root.button.usable ? 1 : 0.55
+                    opacity: root.button.usable || !root.shown ? 1 : 0.55
                 }
 
                 // The cool-down drains like a glass.
