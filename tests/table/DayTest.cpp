@@ -364,7 +364,7 @@ TEST_F(Day, AMayorWhoIsAccusedOrDeadGetsNoPanel)
     EXPECT_FALSE(Picker("mayor").IsOpen());
 }
 
-TEST_F(Day, NothingGivesTheMayorAway)
+TEST_F(Day, TheMayorsSeatIsLitForOthersOnlyOnceHisTimeIsUpAndUntilHeIsThanked)
 {
     SitAt(5);
     Event("WakingUpMayor", Tag(7), false, Tags({2, 9}), Turn(15s), true);
@@ -372,5 +372,12 @@ TEST_F(Day, NothingGivesTheMayorAway)
     EXPECT_FALSE(Picker("mayor").IsOpen());
     EXPECT_THAT(LitSeats(), IsEmpty());
     clock.Advance(16s);
+    EXPECT_EQ(LitSeats(), QList{7});
+    Event("MayorWorkDone");
+    EXPECT_THAT(LitSeats(), IsEmpty());
+
+    // A turn that names nobody at the table lights nothing.
+    Event("WakingUpMayor", u""_s, false, Tags({2, 9}), Turn(15s), true);
+    Event("MayorWork", "MayorCanceled");
     EXPECT_THAT(LitSeats(), IsEmpty());
 }

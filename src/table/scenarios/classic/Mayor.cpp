@@ -42,9 +42,10 @@ Task<> Mayor::WakingUpMayor(Classic::MayorTurn payload, CancelToken token)
     const QStringList& defenders = payload.defenders;
     const Classes::TurnTimeData time = payload.time;
     const bool isAwake = payload.isAwake;
+    // Once his time is up the Mayor's seat is lit wherever he is known, until his thanks put the lights out.
     const auto end = qScopeGuard([&] {
         m_picker.Close();
-        SetSeatLight(m_table, mayor, false);
+        SetSeatLight(m_table, mayor, true);
     });
 
     if (!m_table.lights.IsNight()) {
