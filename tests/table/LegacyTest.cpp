@@ -139,6 +139,22 @@ TEST_F(LegacyTest, TheRoleCardsRevealSoundsOnceEach)
     EXPECT_THAT(sounds, ElementsAre("click_button", "Impact Aliens_05", "Sweep_02"));
 }
 
+TEST_F(LegacyTest, TheRoleButtonTakesTapsAndTheMenuComesOnceTheButtonHasFadedBackIn)
+{
+    game.Seat(4).Tag = account.Tag;
+    Join(JoinKind::Player);
+    Event("InitSelfPlayer", game.Seat(4));
+    const TableButton& role = Table().buttons[ButtonName::kOwnRole];
+    const TableButton& menu = Table().buttons[ButtonName::kMenu];
+    clock.Advance(12s);
+    EXPECT_TRUE(role.IsShown());
+    EXPECT_FALSE(role.IsUsable()) << "it is still fading back in";
+    EXPECT_FALSE(menu.IsShown());
+    clock.Advance(500ms);
+    EXPECT_TRUE(role.IsUsable());
+    EXPECT_TRUE(menu.IsShown());
+}
+
 TEST_F(LegacyTest, TheMafiaWakeToShootOrOnlyToTalkAsTheirCallSays)
 {
     SitAt(4);

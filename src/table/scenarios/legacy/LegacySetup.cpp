@@ -140,7 +140,10 @@ Task<> LegacySetup::RotateOwnRoleCard(bool isReplay)
         co_await table.clock.Wait(kButtonFade);
         co_await table.roleCard.Fly(*card);
     }
-    ShowRoleButton(true);
+    // The button takes taps, and the menu comes, only once it has faded back in.
+    ShowRoleButton(false);
+    co_await table.clock.Wait(kButtonFade);
+    table.buttons[ButtonName::kOwnRole].SetEnabled(true);
     if (!isReplay)
         ShowMenuButtons();
 }

@@ -91,8 +91,9 @@ Item {
             iconName: "check"
             tone: Theme.success
         }
+        // The stand's mark goes as the panels do, whatever the table's other badges do.
         SeatBadge {
-            outEasing: root.badgeOutEasing
+            outEasing: Easing.InBack
             objectName: root.objectName + ".defence"
             shown: root.seat.defence
             iconName: "scales"
