@@ -310,6 +310,7 @@ TEST_F(JoinTest, ARejoinEndsWithoutTheCardAndLetsTheDeadLeave)
     EXPECT_THAT(Actions(), ElementsAre("GetCurrentGameState"));
     EXPECT_FALSE(services.sceneLoading.IsActive());
     EXPECT_EQ(Button(kOwnRole).Caption().Text(), u"نقش شما : کارآگاه"_s);
+    EXPECT_TRUE(Button(kOwnRole).ComesAtOnce()) << "the role is named at once, without a fade";
     EXPECT_TRUE(Button(kExit).IsUsable());
     clock.Advance(5s);
     EXPECT_FALSE(Table().roleCard.IsShown());

@@ -48,7 +48,8 @@ void OwnRole::InitSelfPlayer(const TableEvent& event, bool showCard)
         m_reveal.Restart(Deal());
         return;
     }
-    ShowOwnRoleButton(m_table, true);
+    // One who rejoins finds his role named at once.
+    ShowOwnRoleButton(m_table, true, TableButton::Coming::AtOnce);
     ShowControls();
     m_table.Send(u"GetCurrentGameState"_s);
 }
@@ -95,7 +96,7 @@ std::optional<Classes::Roles> CardOfOwnRole(const TableContext& table)
     return card;
 }
 
-void ShowOwnRoleButton(TableContext& table, bool isEnabled)
+void ShowOwnRoleButton(TableContext& table, bool isEnabled, TableButton::Coming coming)
 {
     const QString& key = table.seating.Self()->PlayerData().Role;
     const Classes::Roles* role = table.game.FindRole(key);
@@ -103,7 +104,7 @@ void ShowOwnRoleButton(TableContext& table, bool isEnabled)
     TableButton& button = table.buttons[ButtonName::kOwnRole];
     button.SetCaption(Markup::FromTags(u"<color=#ffffff>نقش شما : </color><color=#d3f85a>"_s) +
                       Markup::Plain(role ? role->NameFa : key) + Markup::FromTags(u"</color>"_s));
-    button.Show(isEnabled);
+    button.Show(isEnabled, coming);
 }
 
 void OwnRole::ShowControls()

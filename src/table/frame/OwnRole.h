@@ -2,6 +2,7 @@
 
 #include "core/Scope.h"
 #include "table/events/Payloads.h"
+#include "table/hud/TableButton.h"
 #include "wire/records/Roles.h"
 
 #include <optional>
@@ -9,7 +10,8 @@
 class TableContext;
 
 /// The role button, with the local player's role on it.
-void ShowOwnRoleButton(TableContext& table, bool isEnabled);
+void ShowOwnRoleButton(TableContext& table, bool isEnabled,
+                       TableButton::Coming coming = TableButton::Coming::Springing);
 /// The card of the local player's role, with his side on it: none for one who is not seated, whose side has no
 /// card, or whose role the game does not list.
 std::optional<Classes::Roles> CardOfOwnRole(const TableContext& table);

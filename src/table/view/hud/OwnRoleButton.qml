@@ -17,7 +17,12 @@ ButtonBase {
     text: button.caption.text
     onClicked: button.Press()
 
-    Behavior on opacity { NumberAnimation { duration: Theme.slow } }
+    // One shown at once comes without its fade; it goes with it, whatever way it came.
+    Behavior on opacity {
+        id: fade
+
+        NumberAnimation { duration: fade.targetValue > 0 && root.button.comesAtOnce ? 0 : Theme.slow }
+    }
 
     Card {
         anchors.fill: parent
