@@ -519,9 +519,12 @@ TEST_F(Ranger, TheVotesEndWithTheirOutcomeAndTheRecords)
     SitAt(9);
     const auto toast = [this] { return services.toasts.LastMessage().Text(); };
     Seat(3).SetDefence(true);
+    Event("CountingSecondVote", "6");
+    clock.Advance(3s);
     Event("SecondVoteDone", "HighVoterDead", Tag(3), "6");
     EXPECT_EQ(toast(), "بازیکن شماره 3 ، با 6 رأی موافق، اعدام خواهد شد");
     EXPECT_FALSE(Seat(3).HasDefence());
+    EXPECT_EQ(BoardText(), "6 رأی");
 
     Event("CriminalRecord", QStringList{Tag(3), u"nobody"_s, Tag(9)});
     EXPECT_EQ(toast(), "+1 سابقه برای بازیکن های شماره 3,9 ثبت شد");

@@ -67,7 +67,8 @@ Task<> RangerVotes::CountingSecondVote(Ranger::SecondVoteCount count)
 
 void RangerVotes::ClearVote()
 {
-    m_table.ClearBoardAndTimer();
+    // The count stays on the board while its outcome is told.
+    m_table.StopTimer();
     m_table.HideWorkerButtons();
     ClearDefenceBadges(m_table);
     ClearSilenceBadges(m_table);
