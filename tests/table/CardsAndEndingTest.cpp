@@ -493,7 +493,7 @@ TEST_F(ChaosPhase, PicksAreSentAndShownAndTheFinalSelectorPicksAlone)
     EXPECT_THAT(Actions(), ElementsAre(u"EventSelectChaosTarget(9)"_s, u"EventFinalSelectChaosTarget(2)"_s));
 }
 
-TEST_F(ChaosPhase, TheLotteryIsExplainedDealtRevealedAndClearedAway)
+TEST_F(ChaosPhase, TheLotteryIsExplainedDealtAndRevealedAndItsCardsWaitForTheEnd)
 {
     SitAt(4);
     Event("ChaosTalking", Tags({2, 5, 9}), Turn(60s));
@@ -507,8 +507,8 @@ TEST_F(ChaosPhase, TheLotteryIsExplainedDealtRevealedAndClearedAway)
 
     clock.Advance(1s);
     EXPECT_EQ(Laid(), u"RedCross:2 GreenTick:5 GreenTick:9"_s);
-    clock.Advance(5s);
-    EXPECT_FALSE(Cards().IsVisible());
+    clock.Advance(30s);
+    EXPECT_TRUE(Cards().IsOpen()) << "the game's end, not a timer, takes them away";
 }
 
 TEST_F(ChaosPhase, TheEndOfTheGameTakesTheCardsAndTheGalleryOffTheTableAtOnce)

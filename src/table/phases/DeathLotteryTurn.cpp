@@ -86,8 +86,8 @@ Task<> DeathLotteryTurn::ChaosDeathLottery(Payload::DeathLottery lottery, Cancel
 
 void DeathLotteryTurn::EndTimeOfChaosDeathCard()
 {
+    // These cards decide the game: they stay turned up until its end takes them off the table.
     m_cardTable.DeathCardEndTime();
-    m_cardTable.CloseAfter(kViewingTime);
 }
 
 Task<> DeathLotteryTurn::Draw(Entries entries, Classes::TurnTimeData time, CancelToken token)
