@@ -47,6 +47,17 @@ void ChaosStage::GiveWay(const QString& title, const Markup& details)
     m_info.ShowCiPanel(title, details);
 }
 
+void ChaosStage::ExplainTalk()
+{
+    m_info.ShowCiPanel(
+        u"مرحله کِی آس"_s,
+        Markup::FromTags(
+            u"بازیکنان باقی‌مانده آزادانه با هم صحبت می‌کنند و بعد هر کس با یک نفر "
+            "دست می‌دهد.<br>اگر دو شهروند با هم دست بدهند "
+            "<color=#7CFF00>شهر</color> برنده است، وگرنه "
+            "<color=#FF2A12>مافیا</color>."_s));
+}
+
 Task<> ChaosStage::ChaosTalking(QStringList talkers, TurnTimeData time, bool isRetry, CancelToken token)
 {
     m_table.ClearBoardAndTimer();
@@ -56,13 +67,7 @@ Task<> ChaosStage::ChaosTalking(QStringList talkers, TurnTimeData time, bool isR
         m_table.toasts.AddToast(ToastController::Type::Warning, u"توافقی حاصل نشد و نیازست که مجددا صحبت کنید"_s);
     } else {
         m_table.board.WritingOnBoard(u"مرحله کِی آس"_s);
-        m_info.ShowCiPanel(
-            u"مرحله کِی آس"_s,
-            Markup::FromTags(
-                u"بازیکنان باقی‌مانده آزادانه با هم صحبت می‌کنند و بعد هر کس با یک نفر "
-                "دست می‌دهد.<br>اگر دو شهروند با هم دست بدهند "
-                "<color=#7CFF00>شهر</color> برنده است، وگرنه "
-                "<color=#FF2A12>مافیا</color>."_s));
+        ExplainTalk();
     }
     OpenTalk(talkers);
     m_lamps.ShowBoard();

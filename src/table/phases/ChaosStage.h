@@ -27,6 +27,8 @@ public:
 
     /// Clears the boards and the picker away for another way to decide, which the info card explains.
     void GiveWay(const QString& title, const Markup& details);
+    /// The info card's own words on the talk, the same at every table.
+    void ExplainTalk();
 
     /// The pick of whose hand to shake, for a table that starts it itself.
     Task<> ChaosSelectTurn(Payload::ChaosSelect select, CancelToken token);

@@ -63,10 +63,7 @@ Task<> LegacyChaos::Talk(QStringList tags, bool isRetry, CancelToken token)
         m_steps.Type(u"توافقی حاصل نشد و نیازست که مجددا صحبت کنید"_s, 2s);
     } else {
         m_steps.Type(kChaosTitle, 2s);
-        m_stage.Info().ShowCiPanel(
-            kChaosTitle,
-            Markup::Plain(
-                u"بازیکنان باقی‌مانده با هم صحبت می‌کنند و هر کس با یک نفر دست می‌دهد."_s));
+        m_stage.ExplainTalk();
     }
     for (const QString& tag : std::as_const(tags)) {
         ClassicPlayerCtr* talker = m_table.seating.Find(tag);
