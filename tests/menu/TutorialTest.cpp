@@ -82,10 +82,15 @@ TEST_F(TutorialTest, TheHomeTourRunsAfterStartUpToItsEndAndNeverAgain)
         home->Next();
     }
     // The friendly tile is not on this screen, and without an offer its step is passed over.
-    EXPECT_EQ(
-        spotted,
-        (QStringList{
-            {}, u"home.play"_s, {}, u"home.scenarios"_s, u"status.Coin"_s, u"home.avatar"_s, u"home.settings"_s, {}}));
+    EXPECT_EQ(spotted, (QStringList{{},
+                                    u"home.play"_s,
+                                    {},
+                                    u"home.scenarios"_s,
+                                    u"status.Coin"_s,
+                                    u"home.avatar"_s,
+                                    u"home.settings"_s,
+                                    u"home.settings"_s}))
+        << "the closing words are said over the last spotlight";
     EXPECT_EQ(services.preferences.GetInt(u"HomeTutorial"_s), 1);
     clock.Advance(Tutorial::kFadeOut + 1s);
     EXPECT_FALSE(home->IsShown());
@@ -152,6 +157,33 @@ TEST_F(TutorialTest, AStepWhoseTargetIsNotOnScreenShowsWithoutItsSpotlight)
     EXPECT_FALSE(tutorial->IsTapTarget()) << "else nothing could leave the step";
     Next();
     EXPECT_EQ(tutorial->Target(), nullptr) << "a step without the mask";
+}
+
+TEST_F(TutorialTest, AChatStepLeavesTheSpotlightAndTheBoxAsTheStepBeforeLeftThem)
+{
+    Lay({u"here"_s, u"there"_s});
+    Make({{.message = u"hi"_s, .target = u"there"_s, .popup = false, .typingSeconds = 0.1},
+          Popup(u"a"_s, u"here"_s),
+          {.message = u"b"_s, .target = u"there"_s, .popup = false, .typingSeconds = 0.1},
+          {.message = u"c"_s, .target = u"there"_s, .mask = false},
+          {.message = u"d"_s, .popup = false, .typingSeconds = 0.1}});
+    tutorial->SetupTutorial();
+    clock.Advance(5s);
+    EXPECT_EQ(tutorial->Target(), nullptr) << "a first chat step has no spotlight to keep";
+    EXPECT_FALSE(tutorial->IsBoxShown());
+    Next();
+    Next();
+    EXPECT_FALSE(tutorial->IsPopupStep());
+    EXPECT_EQ(tutorial->Target(), Item(u"here"_s)) << "not the chat step's own target";
+    EXPECT_TRUE(tutorial->IsBoxShown());
+    EXPECT_EQ(tutorial->BoxText(), Markup::FromTags(u"a"_s));
+    Next();
+    EXPECT_EQ(tutorial->Target(), nullptr) << "a box without the mask shrinks the spotlight";
+    Next();
+    EXPECT_EQ(tutorial->Target(), nullptr);
+    EXPECT_EQ(tutorial->BoxText(), Markup::FromTags(u"c"_s));
+    tutorial->HideTutorial();
+    EXPECT_FALSE(tutorial->IsBoxShown());
 }
 
 TEST_F(TutorialTest, TapsDuringADelayOrTheTypingDoNotSkipAndACloseDropsThePendingStep)

@@ -99,13 +99,16 @@ Task<> Tutorial::Advance(bool isSilence)
             co_await m_services.clock.Wait(kChatOut);
             HideChat();
         }
-        m_target = found;
+        // Without its mask the spotlight shrinks away.
+        m_target = step.mask ? found : nullptr;
+        m_box = true;
+        m_boxText = step.message;
         m_shown = true;
         emit stepChanged();
         co_return;
     }
 
-    m_target = found;
+    // The guide talks over the spotlight and the box as the step before left them.
     m_shown = true;
     m_typing = true;
     if (!m_bubble) {
@@ -141,6 +144,7 @@ void Tutorial::HideTutorial()
     m_phase = Phase::FadingOut;
     m_shown = false;
     m_typing = false;
+    m_box = false;
     // The bubble and the guide go at once; only the dim and the box are seen to leave.
     HideChat();
     emit stepChanged();
@@ -165,6 +169,8 @@ void Tutorial::Drop()
     m_shown = false;
     m_typing = false;
     m_target = nullptr;
+    m_box = false;
+    m_boxText.clear();
     HideChat();
     emit stepChanged();
 }
@@ -177,8 +183,7 @@ const TutorialStep& Tutorial::Step() const
 
 QQuickItem* Tutorial::Target() const
 {
-    const TutorialStep& step = Step();
-    return IsShowing() && step.popup && step.mask ? m_target.data() : nullptr;
+    return IsShowing() ? m_target.data() : nullptr;
 }
 
 QSizeF Tutorial::HoleSize(QSizeF target, double sinceShown) const

@@ -29,7 +29,10 @@ class Tutorial : public PopupManager
     Q_PROPERTY(bool fadingOut READ IsFadingOut NOTIFY stepChanged)
     Q_PROPERTY(bool popupStep READ IsPopupStep NOTIFY stepChanged)
     Q_PROPERTY(Markup message READ Message NOTIFY stepChanged)
-    /// What the spotlight is on; null without a spotlight.
+    /// The box stays, with the last popup step's text, through the chat steps after it.
+    Q_PROPERTY(bool boxShown READ IsBoxShown NOTIFY stepChanged)
+    Q_PROPERTY(Markup boxText READ BoxText NOTIFY stepChanged)
+    /// What the spotlight is on; null without a spotlight. A chat step keeps the one before it.
     Q_PROPERTY(QQuickItem* target READ Target NOTIFY stepChanged)
     Q_PROPERTY(bool hand READ HasHand NOTIFY stepChanged)
     Q_PROPERTY(bool handVanishes READ HandVanishes CONSTANT)
@@ -101,6 +104,8 @@ public:
     bool IsFadingOut() const { return m_phase == Phase::FadingOut; }
     bool IsPopupStep() const { return Step().popup; }
     Markup Message() const { return Markup::FromTags(Step().message); }
+    bool IsBoxShown() const { return m_box; }
+    Markup BoxText() const { return Markup::FromTags(m_boxText); }
     QQuickItem* Target() const;
     bool HasHand() const { return Step().hand && Target(); }
     bool HandVanishes() const { return m_kind.handVanishes; }
@@ -150,6 +155,8 @@ private:
     bool m_bubble = false;
     bool m_chatLeaving = false;
     QString m_chatText;
+    bool m_box = false;
+    QString m_boxText;
     /// The pending step, the guide's typing and the closing; a close drops them.
     Scope m_flow;
 };

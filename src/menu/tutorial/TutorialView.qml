@@ -4,7 +4,7 @@ import QtQuick.Particles
 import Vuskhold.Menu
 import Vuskhold.Ui
 
-// The tour over the screen: a dim with a round hole that springs to each step's target, a ring that pulses on it,
+// The tour over the screen: a dim with a round hole that flies to each step's target, a ring that pulses on it,
 // the hand, a burst of sparks on arrival, and the step's words in a box beside the hole or in the guide's bubble.
 LayerView {
     id: root
@@ -46,6 +46,16 @@ LayerView {
     // Paced seconds, for the breathing of the hole and the ring.
     property real time: 0
     property bool arrived: false
+    // The hole's flight to the spot: where and when it set off, -1 before the first. The breathing and the ring's
+    // pulse count from the same moment, and the breathing starts from the size the hole has then.
+    property point moveFrom: Qt.point(holeX, holeY)
+    property real moveAt: -1
+    property size breathFrom: Qt.size(0, 0)
+    readonly property real flight: 0.5
+    readonly property real breathDelay: 0.7
+    readonly property real breathLength: 2
+    readonly property real breathGrowth: 50
+    readonly property real pulseScale: 1.2
 
     readonly property size boxSize: Qt.size(box.width, box.height)
     readonly property point boxGoal: boxPlacement()
@@ -59,7 +69,8 @@ LayerView {
             return model.fadingOut ? Qt.point(width + boxSize.width, -boxSize.height) : Qt.point(cx, cy)
         const gap = Theme.gap
         // The ring breathes and pulses a little past the hole.
-        const ringW = Math.max(goalSize.width, holeGoal.width) + 50, ringH = Math.max(goalSize.height, holeGoal.height) + 50
+        const ringW = (Math.max(goalSize.width, holeGoal.width) + breathGrowth + 14) * pulseScale
+        const ringH = (Math.max(goalSize.height, holeGoal.height) + breathGrowth + 14) * pulseScale
         const handHalf = handIcon.size / 2
         const clear = {
             left: Math.min(goal.x - ringW / 2, hand.x - handHalf) - gap,
@@ -101,6 +112,24 @@ LayerView {
         return { x: hx + width / 2, y: hy + height / 2, angle: angle, flipped: angle < -90 || angle >= 90 }
     }
 
+    // Past the goal and back, as a throw that lands.
+    function outBack(t: real): real {
+        const c1 = 1.70158, c3 = c1 + 1, u = t - 1
+        return 1 + c3 * u * u * u + c1 * u * u
+    }
+    function outQuad(t: real): real { return t * (2 - t) }
+    // Out over one length and back over the next, without end.
+    function swing(seconds: real, length: real): real {
+        if (seconds <= 0)
+            return 0
+        const leg = seconds / length
+        const within = leg - Math.floor(leg)
+        return outQuad(Math.floor(leg) % 2 === 0 ? within : 1 - within)
+    }
+    readonly property real sinceMove: moveAt < 0 ? -1 : time - moveAt
+    readonly property bool breathing: (spotted || waiting) && sinceMove >= breathDelay
+    readonly property real breath: breathing ? swing(sinceMove - breathDelay, breathLength) : 0
+
     function follow() {
         const target = model.target
         if (target) {
@@ -136,7 +165,12 @@ LayerView {
         if (!spot)
             return
         follow()
+        // A chat step leaves the hole where the box's step put it.
+        if (!model.popupStep)
+            return
         shownAt = time
+        moveFrom = Qt.point(holeX, holeY)
+        moveAt = time
         const turn = Math.atan2(goal.y - holeY, goal.x - holeX) * 180 / Math.PI - 90
         streakTurn = turn - 180 * Math.round(turn / 180)
     }
@@ -156,10 +190,15 @@ LayerView {
                 root.keptHole = root.holeGoal
             else if (!root.waiting)
                 root.keptHole = Qt.size(0, 0)
-            root.spring("holeX", root.goal.x, dt, 2.2, 0.62)
-            root.spring("holeY", root.goal.y, dt, 2.2, 0.62)
+            if (root.spotted && root.moveAt >= 0) {
+                const p = root.outBack(Math.min(1, root.sinceMove / root.flight))
+                root.holeX = root.moveFrom.x + (root.goal.x - root.moveFrom.x) * p
+                root.holeY = root.moveFrom.y + (root.goal.y - root.moveFrom.y) * p
+            }
             root.spring("holeW", root.holeGoal.width, dt, model.fadingOut ? 0.9 : 2.6, 0.7)
             root.spring("holeH", root.holeGoal.height, dt, model.fadingOut ? 0.9 : 2.6, 0.7)
+            if (!root.breathing)
+                root.breathFrom = Qt.size(root.holeW, root.holeH)
             root.spring("boxX", root.boxGoal.x, dt, 1.6, 0.8)
             root.spring("boxY", root.boxGoal.y, dt, 1.6, 0.8)
             root.spring("handX", root.hand.x, dt, 2.4, 0.75)
@@ -175,10 +214,9 @@ LayerView {
     // The dim, with the hole cut by a border so wide that its outer edge lies beyond every screen.
     RoundRect {
         readonly property real reach: 4000
-        // Two seconds wider, two seconds back.
-        readonly property real breath: root.spotted || root.waiting ? 9 * (1 + Math.sin(root.time * Math.PI / 2)) : 0
-        readonly property real holeWidth: Math.max(0, root.holeW + breath)
-        readonly property real holeHeight: Math.max(0, root.holeH + breath)
+        // Once it has come, it breathes from the size it had then to the goal and 50 wider, two seconds each way.
+        readonly property real holeWidth: Math.max(0, root.breathing ? root.breathFrom.width + (root.holeGoal.width + root.breathGrowth - root.breathFrom.width) * root.breath : root.holeW)
+        readonly property real holeHeight: Math.max(0, root.breathing ? root.breathFrom.height + (root.holeGoal.height + root.breathGrowth - root.breathFrom.height) * root.breath : root.holeH)
 
         objectName: "tutorial.hole"
         x: root.holeX - holeWidth / 2 - reach
@@ -208,8 +246,9 @@ LayerView {
         color: "transparent"
         border.width: 5
         border.color: Theme.gold
-        opacity: 0.55 + 0.35 * Math.sin(root.time * Math.PI * 1.5)
-        scale: 1 + 0.04 * (1 + Math.sin(root.time * Math.PI / 2))
+        opacity: 0.9
+        // A fifth larger over two seconds and back, from the moment the hole set off.
+        scale: 1 + (root.pulseScale - 1) * root.swing(root.sinceMove, root.breathLength)
 
         Behavior on rotation { NumberAnimation { duration: Theme.paced(120) } }
     }
@@ -299,7 +338,7 @@ LayerView {
         width: 820
         height: boxColumn.implicitHeight + 2 * Theme.gap + 20
         visible: opacity > 0
-        opacity: root.model.showing && root.model.popupStep ? 1 : 0
+        opacity: root.model.showing && root.model.boxShown ? 1 : 0
         scale: 0.85 + 0.15 * opacity
 
         Behavior on opacity { NumberAnimation { duration: Theme.normal } }
@@ -314,7 +353,7 @@ LayerView {
 
             RichLabel {
                 width: parent.width
-                markup: root.model.message
+                markup: root.model.boxText
                 size: Theme.fontBody
                 centered: true
             }
@@ -323,6 +362,8 @@ LayerView {
                 anchors.horizontalCenter: parent.horizontalCenter
                 objectName: "tutorial.next"
                 visible: !root.model.tapTarget
+                // The guide's own button leads on while he talks over the box.
+                interactable: root.model.popupStep
                 text: root.model.last ? "پایان" : "بعدی"
                 iconName: root.model.last ? "check-mark" : "forward"
                 onClicked: root.model.Next()
