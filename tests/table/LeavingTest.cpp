@@ -26,6 +26,7 @@ TEST_F(LeavingTest, ADeadPlayerQuitsOnceAfterTheTurnHasEnded)
     Press(kOwnRole);
     Table().events.On(u"Announcing"_s, Dispatch::Turn, [this]() -> Task<> { co_await clock.Wait(3s); });
     Event("Announcing");
+    Table().board.WritingOnBoard(u"بازیکن شماره 4"_s);
     Table().deathView.ExitGameLikeLoser();
     EXPECT_TRUE(Button(kExit).IsUsable()) << "it does not look refused while the turn winds down";
     Press(kExit);
@@ -36,6 +37,8 @@ TEST_F(LeavingTest, ADeadPlayerQuitsOnceAfterTheTurnHasEnded)
     EXPECT_EQ(voice.ends, 1);
     EXPECT_FALSE(Table().roleCard.IsShown() || Table().deathView.IsPopupShown());
     EXPECT_TRUE(Table().deathView.IsGrey()) << "one who leaves does not see the colour come back";
+    EXPECT_EQ(BoardText(), "بازیکن شماره 4") << "the board fades away with its words";
+    EXPECT_FALSE(Table().board.IsShown());
     clock.Advance(10s);
     EXPECT_FALSE(Button(kOwnRole).IsShown());
 }

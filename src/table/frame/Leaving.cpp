@@ -22,7 +22,8 @@ void Leaving::ExitGameLikeLoser()
     m_table.sounds.PlaySound(DataSound::ButtonClick);
     // The exit keeps its look while the leave winds down; the guard above takes its later presses.
     m_table.deathView.HidePopup();
-    m_table.ClearBoardAndTimer();
+    // The board keeps its words and fades away with the rest of the table.
+    m_table.StopTimer();
     m_table.events.EndTurn([this] {
         m_table.ClearControls();
         m_table.board.Hide();
