@@ -323,6 +323,13 @@ TEST_F(LegacyTest, ARejoinNamesTheDayOrNightItLandsIn)
         EXPECT_EQ(Table().lights.Status(), status) << day;
         EXPECT_EQ(Table().lights.IsNight(), QLatin1StringView(time) == "Night") << day;
     }
+
+    // One who comes back finds his role named at once.
+    game.Seat(4).Tag = account.Tag;
+    Join(JoinKind::Rejoin);
+    Event("ReconnectDataCompletion", "", "Day", 3);
+    EXPECT_TRUE(Table().buttons[ButtonName::kOwnRole].IsUsable());
+    EXPECT_TRUE(Table().buttons[ButtonName::kOwnRole].ComesAtOnce());
 }
 
 TEST_F(LegacyTest, ARejoinRestoresTheDieHardsReportAndOnlyAMafiaPlayerReadsHisTeam)

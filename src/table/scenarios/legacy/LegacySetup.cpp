@@ -148,10 +148,10 @@ Task<> LegacySetup::RotateOwnRoleCard(bool isReplay)
         ShowMenuButtons();
 }
 
-void LegacySetup::ShowRoleButton(bool isEnabled)
+void LegacySetup::ShowRoleButton(bool isEnabled, TableButton::Coming coming)
 {
     if (m_steps.table.seating.Self())
-        ShowOwnRoleButton(m_steps.table, isEnabled);
+        ShowOwnRoleButton(m_steps.table, isEnabled, coming);
 }
 
 void LegacySetup::ShowMenuButtons()
@@ -166,7 +166,8 @@ void LegacySetup::ShowMenuButtons()
 void LegacySetup::ReconnectDataCompletion(const TableSnapshot& standing)
 {
     TableContext& table = m_steps.table;
-    ShowRoleButton(true);
+    // One who rejoins finds his role named at once.
+    ShowRoleButton(true, TableButton::Coming::AtOnce);
     ShowMenuButtons();
     const int day = standing.dayNumber;
     table.game.DayNumber = day;

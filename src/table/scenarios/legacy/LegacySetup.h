@@ -2,6 +2,7 @@
 
 #include "core/Scope.h"
 #include "table/events/Payloads.h"
+#include "table/hud/TableButton.h"
 #include "table/scenarios/legacy/Payloads.h"
 #include "wire/records/Table.h"
 
@@ -37,7 +38,7 @@ private:
     void OnSuspended(bool isSuspended);
     /// The deal, or a replay of it on a tap of the role button.
     Task<> RotateOwnRoleCard(bool isReplay);
-    void ShowRoleButton(bool isEnabled);
+    void ShowRoleButton(bool isEnabled, TableButton::Coming coming = TableButton::Coming::Springing);
     void ShowMenuButtons();
 
     LegacySteps& m_steps;
