@@ -136,6 +136,17 @@ TEST_F(TutorialJourney, TheHomeTourRunsToItsEndAfterSignInAndNotOnTheNextRun)
     EXPECT_FALSE(again.IsShown(u"referral"_s));
 }
 
+TEST_F(TutorialJourney, OnAWideScreenTheHomeToursBoxesKeepClearOfTheHandAndTheRing)
+{
+    Gamer& gamer = LaunchToHome(u"wide"_s, FirstRun::AsStored);
+    gamer.Resize(QSize(2400, 1080));
+    gamer.WaitFor(u"referral"_s);
+    gamer.Pass(1s);
+    gamer.Tap(u"referral.close"_s);
+    gamer.WaitFor(u"tutorial.chat.next"_s);
+    TapThrough(gamer, u"tutorial-wide"_s, -1);
+}
+
 TEST_F(TutorialJourney, TheScenarioBrowsersTourPointsAtABannerThatTheTapChooses)
 {
     Gamer& gamer = LaunchToHome();

@@ -61,8 +61,10 @@ LayerView {
     readonly property point boxGoal: boxPlacement()
     readonly property var hand: handPlacement()
 
-    // Beside the target on the side that leaves the box nearest the centre, clear of the ring, of the hand and of
-    // what lies in the target's column or row, with room for the close button that stands out of its corner.
+    // On the line from the screen's centre to the target, on the centre's side and clear of the ring and the hand,
+    // or past the centre when the target is near it; where the screen's edge pushes it back over them, beside the
+    // target on the side that leaves it nearest the centre. Room is kept for the close button that stands out of
+    // its corner.
     function boxPlacement(): point {
         const cx = width / 2, cy = height / 2
         if (!spotted || model.fadingOut)
@@ -83,12 +85,23 @@ LayerView {
         const halfW = boxSize.width / 2 + overhang, halfH = boxSize.height / 2
         const fit = (x, y) => Qt.point(Math.max(halfW + gap, Math.min(width - halfW - gap, x)),
                                        Math.max(halfH + overhang + gap, Math.min(height - halfH - gap, y)))
+        const apartFrom = place => place.x - halfW >= clear.right || place.x + halfW <= clear.left
+                                 || place.y - halfH - overhang >= clear.bottom || place.y + halfH <= clear.top
+        const fromCentre = Math.hypot(goal.x - cx, goal.y - cy)
+        const ux = fromCentre > 0.00001 ? (goal.x - cx) / fromCentre : 0
+        const uy = fromCentre > 0.00001 ? (goal.y - cy) / fromCentre : 0
+        // What the box keeps clear of, as a circle about the target, and the box's own half diagonal.
+        const reach = Math.hypot(Math.max(clear.right - goal.x, goal.x - clear.left),
+                                 Math.max(clear.bottom - goal.y, goal.y - clear.top))
+        const along = fromCentre - reach - Math.hypot(halfW, halfH + overhang)
+        const onLine = fit(cx + ux * along, cy + uy * along)
+        if (apartFrom(onLine))
+            return onLine
         const candidates = [fit(clear.right + halfW, goal.y), fit(clear.left - halfW, goal.y),
                             fit(goal.x, clear.bottom + overhang + halfH), fit(goal.x, clear.top - halfH)]
         let best = null, bestDistance = 0
         for (const place of candidates) {
-            const apart = place.x - halfW >= clear.right || place.x + halfW <= clear.left
-                       || place.y - halfH - overhang >= clear.bottom || place.y + halfH <= clear.top
+            const apart = apartFrom(place)
             const distance = Math.hypot(place.x - cx, place.y - cy)
             if (apart && (best === null || distance < bestDistance)) {
                 best = place
@@ -98,16 +111,19 @@ LayerView {
         return best !== null ? best : fit(cx, cy)
     }
 
-    // Off the target's corner that faces the centre, pointing at it: all but outside the target's column and row,
-    // so that it covers neither the target nor the neighbours beside it. A target on a centre line counts as right of it or
-    // below.
+    // Toward the centre from the target's corner that faces it, pointing at the target: the farther the target lies
+    // from the centre, the farther the hand rests, by the step's share of that distance. The corner is taken a little
+    // outside the target so that the hand covers neither it nor the neighbours beside it. A target on a centre line
+    // counts as right of it or below.
     function handPlacement(): var {
         const x = goal.x - width / 2, y = goal.y - height / 2
         const dx = x < 0 ? 1 : -1, dy = y >= 0 ? -1 : 1
-        const d = handIcon.size * 0.4 + Math.sqrt(x * x + y * y) * model.handOffset * 0.25
+        const cornerX = x + dx * (goalSize.width / 2 + handIcon.size * 0.4)
+        const cornerY = y + dy * (goalSize.height / 2 + handIcon.size * 0.4)
+        const d = Math.hypot(cornerX, cornerY) * model.handOffset / Math.SQRT2
         const halfW = width / 2 - handIcon.size / 2, halfH = height / 2 - handIcon.size / 2
-        const hx = Math.max(-halfW, Math.min(halfW, x + dx * (goalSize.width / 2 + d)))
-        const hy = Math.max(-halfH, Math.min(halfH, y + dy * (goalSize.height / 2 + d)))
+        const hx = Math.max(-halfW, Math.min(halfW, cornerX + dx * d))
+        const hy = Math.max(-halfH, Math.min(halfH, cornerY + dy * d))
         const angle = Math.atan2(y - hy, x - hx) * 180 / Math.PI
         return { x: hx + width / 2, y: hy + height / 2, angle: angle, flipped: angle < -90 || angle >= 90 }
     }
