@@ -343,4 +343,19 @@ TEST_F(LobbyBrowser, TheFormIsClosedToANewcomer)
     EXPECT_EQ(Panel().ShownPage(), PanelFriendlyLobby::List);
 }
 
+TEST_F(LobbyBrowser, APageTakesNoTapUntilItHasFadedIn)
+{
+    Open({Lobby(u"x"_s)});
+    Panel().ShowPage(PanelFriendlyLobby::Creation);
+    clock.Advance(900ms);
+    EXPECT_EQ(Panel().ShownPage(), PanelFriendlyLobby::Creation);
+    Panel().ShowPage(PanelFriendlyLobby::List);
+    clock.Advance(2s);
+    EXPECT_EQ(Panel().ShownPage(), PanelFriendlyLobby::Creation);
+
+    Panel().ShowPage(PanelFriendlyLobby::List);
+    clock.Advance(1s);
+    EXPECT_EQ(Panel().ShownPage(), PanelFriendlyLobby::List);
+}
+
 } // namespace

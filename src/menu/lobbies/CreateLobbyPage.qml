@@ -30,6 +30,7 @@ Item {
         anchors { left: parent.left; right: parent.right; top: carousel.bottom; bottom: parent.bottom }
         spacing: Theme.gap
         visible: opacity > 0
+        enabled: root.form.ready
         opacity: root.form.ready ? 1 : 0
 
         Behavior on opacity { NumberAnimation { duration: Theme.slow } }

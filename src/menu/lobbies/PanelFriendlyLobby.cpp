@@ -111,7 +111,7 @@ void PanelFriendlyLobby::Forget()
 
 bool PanelFriendlyLobby::IsInteractable() const
 {
-    return IsOpen() && !m_isLoading && m_tab == m_page && !m_entry.IsPending();
+    return IsOpen() && !m_isLoading && !m_fade.IsBusy() && !m_entry.IsPending();
 }
 
 void PanelFriendlyLobby::ShowPage(Page page)
@@ -127,10 +127,14 @@ void PanelFriendlyLobby::ShowPage(Page page)
     }
     m_tab = page;
     emit changed();
-    m_services.clock.After(m_fade, kFade, [this] {
+    m_fade.Start([this]() -> Task<> {
+        co_await m_services.clock.Wait(kFade);
         m_page = m_tab;
         if (m_page == Creation)
             m_form.FirstMove();
+        emit changed();
+        // The page that comes in takes no tap until it is all there.
+        co_await m_services.clock.Wait(kFade);
         emit changed();
     });
 }
