@@ -34,6 +34,8 @@ QtObject {
     readonly property color danger: "#ff6470"
     readonly property color warning: "#ffc257"
     readonly property color ownSeat: "#fedf19"
+    // A mafia player's fellows, by name.
+    readonly property color teammate: "#ff0000"
     // The last fifth of a turn on the turn clock.
     readonly property color timeRunningOut: "#ec0307"
 

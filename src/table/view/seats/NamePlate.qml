@@ -23,7 +23,7 @@ ButtonBase {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: 40
         radius: Theme.radiusSmall
-        color: Theme.alpha(root.teammate ? Qt.darker(Theme.velvet, 1.5) : Theme.night, 0.92)
+        color: Theme.alpha(Theme.night, 0.92)
         border.width: root.speaker || root.own ? 2.5 : 1.5
         border.color: root.speaker ? Theme.success : root.dead ? Theme.grey : root.own ? Theme.gold
                     : root.teammate ? Theme.danger : Theme.goldDeep
@@ -36,7 +36,7 @@ ButtonBase {
             size: Theme.fontSmall - 1
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: Theme.fontTiny - 2
-            color: root.teammate ? Qt.lighter(Theme.danger, 1.2) : root.dead ? Theme.textMuted : Theme.text
+            color: root.teammate ? Theme.teammate : root.dead ? Theme.textMuted : Theme.text
         }
     }
 
