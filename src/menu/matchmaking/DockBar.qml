@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Vuskhold.Ui
 
-// A bar that rises at the bottom of the home screen and is one big button. Its children form a RowLayout.
+// A bar at the bottom of the home screen that fades in and out where it stands and is one big button. Its children
+// form a RowLayout.
 ButtonBase {
     id: root
 
@@ -13,7 +14,7 @@ ButtonBase {
     property int showDelay: 0
 
     anchors.horizontalCenter: parent.horizontalCenter
-    y: parent.height - height - 24 + 60 * (1 - opacity)
+    y: parent.height - height - 24
     width: 740
     height: 136
     visible: shown || opacity > 0
