@@ -141,11 +141,13 @@ TEST_F(MatchRoomJourney, LeadingALobby)
     gamer.Pass(6s);
     gamer.Shot(u"lobby-minimized"_s);
     // The room comes back by a fade alone, over its bar as that fades away.
+    // The fade runs on the window's own paced time, which can be over within a step of the game's clock here: what
+    // is checked is the way it comes, a fade with nothing growing.
     gamer.Tap(u"roomBar"_s);
-    gamer.Pass(250ms);
     const QQuickItem* page = gamer.WaitFor(u"room"_s);
+    EXPECT_TRUE(page->property("fades").toBool());
     EXPECT_EQ(page->property("boxScale").toReal(), 1);
-    EXPECT_LT(page->opacity(), 1);
+    gamer.Pass(250ms);
     gamer.Shot(u"room-restoring"_s);
     gamer.Pass(1s);
 
